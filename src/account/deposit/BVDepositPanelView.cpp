@@ -41,8 +41,25 @@ struct PanelStyle {
     double tipHeight = 40;
     double couponHeight = 42;
     double pageSides = 87;    // the page's margins, the grid's insets and three gaps
+    double titleTop = 10;
+    double gridTop = 10;      // under the custom amount field
+    double amountTop = 12;    // the amount to pay, under the grid
+    double amountGap = 4;     // between the amount's title and its value
+    double rateTop = 6;
+    double couponTop = 10;    // the voucher row, under the rate
+    double titleFont = 16;
+    double textFont = 14;     // the field's, its unit's and the amount's
+    double placeholderFont = 12;
+    double tipFont = 12;      // the low amount tip's
+    double rateFont = 10;
+    double fieldPadding = 12; // the field's text and its unit from the field's sides
+    double unitGap = 10;      // between the text and the unit
 };
 const PanelStyle kPanelStyle;
+
+// Unscaled: the corner radii of the custom amount field and of the card.
+constexpr double kPanelFieldRadius = 12;
+constexpr double kPanelCardRadius = 14;
 
 kit::Label* panelLabel(double size, kit::FontWeight weight, const QColor& fixed = QColor()) {
     auto* label = new kit::Label;
@@ -58,18 +75,19 @@ kit::Label* panelLabel(double size, kit::FontWeight weight, const QColor& fixed 
 class DepositCustomAmountView : public kit::View {
 public:
     DepositCustomAmountView() {
-        setCornerRadius(12);
+        setCornerRadius(kPanelFieldRadius);
         setClipsToBounds(true);
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPresetTile());
-        unitLabel = panelLabel(14, kit::FontWeight::Medium);
+        const PanelStyle& s = kPanelStyle;
+        unitLabel = panelLabel(s.textFont, kit::FontWeight::Medium);
         unitLabel->setText(QStringLiteral("USD"));
         unitLabel->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
         textField = new kit::TextField;
-        textField->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+        textField->setFont(appFont(scaledToWidth(s.textFont), kit::FontWeight::Medium));
         textField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);
         textField->setClearButtonMode(kit::ViewMode::WhileEditing);
         textField->setPlaceholder(sys::localized(QStringLiteral("入金最低金额")));
-        textField->setPlaceholderFont(appFont(scaledToWidth(12)));
+        textField->setPlaceholderFont(appFont(scaledToWidth(s.placeholderFont)));
         kit::Theme::bind(textField, QStringLiteral("amountField"), [field = textField](int theme) {
             field->setTextColor(GlobalPicker::themeTextPrimary().at(theme));
             field->setPlaceholderColor(GlobalPicker::themeTextDepositPlaceholder().at(theme));
@@ -81,12 +99,12 @@ public:
         addSubview(textField);
         addSubview(unitLabel);
         unitLabel->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kPanelStyle.fieldPadding));
             make.centerY().equalToSuperview();
         });
         textField->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(12));
-            make.trailing().equalTo(unitLabel->anchors().leading()).offset(-scaledToWidth(10));
+            make.leading().equalToSuperview().offset(scaledToWidth(kPanelStyle.fieldPadding));
+            make.trailing().equalTo(unitLabel->anchors().leading()).offset(-scaledToWidth(kPanelStyle.unitGap));
             make.top().bottom().equalToSuperview();
         });
     }
@@ -96,7 +114,7 @@ public:
 
 BVDepositPanelView::BVDepositPanelView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(14);
+    setCornerRadius(kPanelCardRadius);
     setClipsToBounds(true);
     setupUI();
     bindViewModel();
@@ -117,7 +135,7 @@ QSizeF BVDepositPanelView::tileSize() {
 
 void BVDepositPanelView::setupUI() {
     const PanelStyle& s = kPanelStyle;
-    m_title = panelLabel(16, kit::FontWeight::Medium);
+    m_title = panelLabel(s.titleFont, kit::FontWeight::Medium);
     m_title->setText(sys::localized(QStringLiteral("入金金额")));
     m_customAmount = new DepositCustomAmountView;
     auto layout = std::make_unique<RightToLeftFlowLayout>();
@@ -131,14 +149,14 @@ void BVDepositPanelView::setupUI() {
     m_grid->setBounces(false);
     m_grid->setShowsVerticalScrollIndicator(false);
     kit::themeBackgroundColor(m_grid, GlobalPicker::themeBackgroundElevated());
-    m_amountTitle = panelLabel(14, kit::FontWeight::Medium);
+    m_amountTitle = panelLabel(s.textFont, kit::FontWeight::Medium);
     m_amountTitle->setText(sys::localized(QStringLiteral("支付金额")) + QStringLiteral(":"));
-    m_amountValue = panelLabel(14, kit::FontWeight::Medium, GlobalPicker::depositCreditedRed());
-    m_lowTips = panelLabel(12, kit::FontWeight::Medium, GlobalPicker::depositCreditedRed());
+    m_amountValue = panelLabel(s.textFont, kit::FontWeight::Medium, GlobalPicker::depositCreditedRed());
+    m_lowTips = panelLabel(s.tipFont, kit::FontWeight::Medium, GlobalPicker::depositCreditedRed());
     kit::themeBackgroundColor(m_lowTips, GlobalPicker::themeBackgroundElevated());
     m_lowTips->setText(sys::localized(QStringLiteral("单笔入金金额最低$10")));
     m_lowTips->setHidden(true);
-    m_rate = panelLabel(10, kit::FontWeight::Regular);
+    m_rate = panelLabel(s.rateFont, kit::FontWeight::Regular);
     m_rate->setAlpha(0.5);
     m_coupon = new BVDepositPanelButton;
     m_line = new kit::View;
@@ -150,7 +168,7 @@ void BVDepositPanelView::setupUI() {
     const double inset = scaledToWidth(s.inset);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
-        make.top().equalToSuperview().offset(scaledToWidth(10));
+        make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
     });
     m_customAmount->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
@@ -160,15 +178,15 @@ void BVDepositPanelView::setupUI() {
     });
     m_grid->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_customAmount->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(m_customAmount->anchors().bottom()).offset(scaledToWidth(s.gridTop));
         make.height().equalTo(scaledToWidth(s.gridHeight));
     });
     m_amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
-        make.top().equalTo(m_grid->anchors().bottom()).offset(scaledToWidth(12));
+        make.top().equalTo(m_grid->anchors().bottom()).offset(scaledToWidth(s.amountTop));
     });
     m_amountValue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_amountTitle->anchors().trailing()).offset(scaledToWidth(4));
+        make.leading().equalTo(m_amountTitle->anchors().trailing()).offset(scaledToWidth(s.amountGap));
         make.centerY().equalTo(m_amountTitle);
     });
     m_lowTips->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -179,12 +197,12 @@ void BVDepositPanelView::setupUI() {
     });
     m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_amountTitle->anchors().leading());
-        make.top().equalTo(m_amountTitle->anchors().bottom()).offset(scaledToWidth(6));
+        make.top().equalTo(m_amountTitle->anchors().bottom()).offset(scaledToWidth(s.rateTop));
     });
     // The card's height follows its content: the voucher row sits under the rate line.
     m_coupon->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(10));
+        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(s.couponTop));
         make.height().equalTo(scaledToWidth(s.couponHeight));
     });
     m_line->makeConstraints([&](kit::ConstraintMaker& make) {

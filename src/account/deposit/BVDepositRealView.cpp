@@ -21,6 +21,10 @@ struct DepositRealStyle {
     double panelTop = 42;
     double panelBottom = 16;
     double inset = 12;
+    double titleFont = 16;
+    double noteFont = 12;      // the voucher's note
+    double unitFont = 14;
+    double amountFont = 14;    // the credited amount
 };
 constexpr DepositRealStyle kReal{};
 constexpr double kRealCornerRadius = 14;
@@ -29,7 +33,7 @@ double rv(double v) { return scaledToWidth(v); }
 
 kit::Label* creditedAmountLabel() {
     auto* label = new kit::Label;
-    label->setFont(appFont(rv(14), kit::FontWeight::Semibold));
+    label->setFont(appFont(rv(kReal.amountFont), kit::FontWeight::Semibold));
     label->setTextColor(GlobalPicker::depositCreditedRed());
     return label;
 }
@@ -40,7 +44,7 @@ BVDepositRealView::BVDepositRealView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kRealCornerRadius);
     setClipsToBounds(true);
-    auto* title = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
+    auto* title = BVMoneyPageViews::label(kReal.titleFont, kit::FontWeight::Medium);
     title->setText(sys::localized(QStringLiteral("实际到账金额")));
     auto* panel = new kit::View;
     kit::themeBackgroundColor(panel, GlobalPicker::themeBackgroundPage());
@@ -49,9 +53,9 @@ BVDepositRealView::BVDepositRealView(QWidget* parent) : kit::View(parent) {
     addSubview(title);
     addSubview(panel);
     m_value = creditedAmountLabel();
-    m_give = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.5);
+    m_give = BVMoneyPageViews::label(kReal.noteFont, kit::FontWeight::Regular, 0.5);
     m_give->setText(sys::localized(QStringLiteral("附1张抵金券")));
-    auto* unit = BVMoneyPageViews::label(14, kit::FontWeight::Medium);
+    auto* unit = BVMoneyPageViews::label(kReal.unitFont, kit::FontWeight::Medium);
     unit->setText(QStringLiteral("USD"));
     // Over the amount of the voucher face, on the panel's own colour, so that it covers it.
     m_valueNoCoupon = creditedAmountLabel();

@@ -52,8 +52,12 @@ struct DepositPageStyle {
     double buttonHeight = 44;
     double buttonBottom = 6;  // above the bottom safe area
     double realHeight = 128;  // the credited card: title, then its 70-high panel
+    double recordsFont = 12;  // the records button in the bar
+    double recordsTrailing = 16;
+    double buttonFont = 16;
 };
 const DepositPageStyle kDepositStyle;
+constexpr double kDepositNextRadius = 22;  // not scaled
 
 } // namespace
 
@@ -146,7 +150,7 @@ void BVDepositViewController::buildViews() {
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
 
     m_records = new kit::Button(sys::localized(QStringLiteral("入金记录")));
-    m_records->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
     m_records->titleLabel()->setNumberOfLines(0);
     kit::Theme::bind(m_records, QStringLiteral("recordsTitle"), [button = m_records](int theme) {
         button->setTitleColor(GlobalPicker::themeTextSecondary().at(theme));
@@ -155,7 +159,7 @@ void BVDepositViewController::buildViews() {
     xNavBar()->contentView()->addSubview(m_records);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     m_records->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.recordsTrailing));
         make.centerY().equalToSuperview();
     });
 
@@ -173,12 +177,12 @@ void BVDepositViewController::buildViews() {
     kit::View* realCard = m_realView;
 
     m_next = new kit::Button(sys::localized(QStringLiteral("下一步")));
-    m_next->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_next->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Medium));
     m_next->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
     m_next->setBackgroundColor(GlobalPicker::accentDisabled(), kit::StateDisabled);
     m_next->setTitleColor(GlobalPicker::textOnAccent(), kit::StateNormal);
     m_next->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
-    m_next->setCornerRadius(22);
+    m_next->setCornerRadius(kDepositNextRadius);
     m_next->setClipsToBounds(true);
     m_next->setEnabled(false);
 

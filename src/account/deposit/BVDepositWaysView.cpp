@@ -36,6 +36,10 @@ struct DepositWaysStyle {
     double nameGap = 6;
     double nameTop = 12;
     double textGap = 4;
+    double titleFont = 16;
+    double nameFont = 14;
+    double subtitleFont = 12;
+    double changeFont = 12;
 };
 constexpr DepositWaysStyle kWays{};
 constexpr double kWaysCornerRadius = 14;
@@ -49,7 +53,7 @@ BVDepositWaysView::BVDepositWaysView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kWaysCornerRadius);
     setClipsToBounds(true);
-    m_titleLabel = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
+    m_titleLabel = BVMoneyPageViews::label(kWays.titleFont, kit::FontWeight::Medium);
     m_titleLabel->setText(sys::localized(QStringLiteral("入金方式")));
     m_changeButton = new kit::Button;
     kit::themeBackgroundColor(m_changeButton, GlobalPicker::themeBackgroundPage());
@@ -60,15 +64,15 @@ BVDepositWaysView::BVDepositWaysView(QWidget* parent) : kit::View(parent) {
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_triangle->setTintColor(GlobalPicker::themeBlueColor());
     m_changeLabel = new kit::Label(sys::localized(QStringLiteral("切换")));
-    m_changeLabel->setFont(appFont(dw(12), kit::FontWeight::Medium));
+    m_changeLabel->setFont(appFont(dw(kWays.changeFont), kit::FontWeight::Medium));
     m_changeLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_changeLabel->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_wayIcon = new kit::ImageView;
     m_wayIcon->setCornerRadius(dw(kWays.logoSide) / 2);
     m_wayIcon->setClipsToBounds(true);
-    m_nameLabel = BVMoneyPageViews::label(14, kit::FontWeight::Medium);
+    m_nameLabel = BVMoneyPageViews::label(kWays.nameFont, kit::FontWeight::Medium);
     m_nameLabel->setNumberOfLines(0);
-    m_subTitleLabel = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.5);
+    m_subTitleLabel = BVMoneyPageViews::label(kWays.subtitleFont, kit::FontWeight::Regular, 0.5);
     m_subTitleLabel->setNumberOfLines(0);
     m_subTitleLabel->setLineBreakMode(kit::LineBreakMode::CharWrap);
     for (kit::View* v : std::initializer_list<kit::View*>{m_triangle, m_changeLabel, m_wayIcon, m_nameLabel, m_subTitleLabel}) {
@@ -93,10 +97,10 @@ void BVDepositWaysView::applyScaledLengths(bool first) {
         if (first) view->makeConstraints(block);
         else view->updateConstraints(block);
     };
-    m_titleLabel->setFont(appFont(dw(16), kit::FontWeight::Medium));
-    m_changeLabel->setFont(appFont(dw(12), kit::FontWeight::Medium));
-    m_nameLabel->setFont(appFont(dw(14), kit::FontWeight::Medium));
-    m_subTitleLabel->setFont(appFont(dw(12)));
+    m_titleLabel->setFont(appFont(dw(kWays.titleFont), kit::FontWeight::Medium));
+    m_changeLabel->setFont(appFont(dw(kWays.changeFont), kit::FontWeight::Medium));
+    m_nameLabel->setFont(appFont(dw(kWays.nameFont), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(dw(kWays.subtitleFont)));
     m_wayIcon->setCornerRadius(dw(kWays.logoSide) / 2);
     constrain(m_titleLabel, [](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(dw(kWays.titleLeading));

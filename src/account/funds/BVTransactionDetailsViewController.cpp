@@ -19,6 +19,18 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+
+// Design lengths of the titles' bar; the bar scales its font and gap itself, the height is scaled here.
+struct TransactionDetailsBarStyle {
+    double barHeight = 44;
+    double titleFont = 14;
+    double titleSpacing = 16;   // between two titles
+};
+constexpr TransactionDetailsBarStyle kTransactionDetailsBar{};
+
+} // namespace
+
 BVTransactionDetailsViewController::BVTransactionDetailsViewController(QObject* parent) : BaseViewController(parent) {}
 
 BVTransactionDetailsViewController::~BVTransactionDetailsViewController() { m_pendingBarReload.dispose(); }
@@ -80,9 +92,9 @@ void BVTransactionDetailsViewController::viewDidLoad() {
 
 // The bar's scaled lengths: its height, the title fonts and the gap between titles.
 void BVTransactionDetailsViewController::applyBarMetrics() {
-    m_paging->titleBarHeight = scaledToWidth(44);
-    m_paging->titleBar()->setTitleFontSize(14);
-    m_paging->titleBar()->setItemSpacing(16);
+    m_paging->titleBarHeight = scaledToWidth(kTransactionDetailsBar.barHeight);
+    m_paging->titleBar()->setTitleFontSize(kTransactionDetailsBar.titleFont);
+    m_paging->titleBar()->setItemSpacing(kTransactionDetailsBar.titleSpacing);
     m_paging->setNeedsLayout();
 }
 

@@ -44,11 +44,14 @@ struct DocumentCameraStyle {
     double doneSide = 22;
     double doneHeight = 44;
     double doneGap = 12;        // above "重拍"
+    double holeInset = 16;      // the shade's hole from the screen's sides
+    double holeHalfHeight = 118; // the hole, up and down from the shade's middle
 };
 constexpr DocumentCameraStyle kCamera;
 constexpr double kPanelCornerRadius = 20; // not scaled
 constexpr double kDoneCornerRadius = 12;  // not scaled
 constexpr double kBackWidth = 60;         // not scaled
+constexpr double kHoleCornerRadius = 16;  // not scaled
 
 kit::Label* panelLabel(const QString& text, double size, kit::FontWeight weight) {
     auto* label = new kit::Label(text);
@@ -84,14 +87,15 @@ BVCameraShadeView::BVCameraShadeView(QWidget* parent) : kit::View(parent) {
 
 QRectF BVCameraShadeView::holeRect(const QSizeF& shade, double screenWidth) {
     const double s = scaledToWidth(1);
-    return {16 * s, shade.height() / 2 - 118 * s, screenWidth - 32 * s, 236 * s};
+    return {kCamera.holeInset * s, shade.height() / 2 - kCamera.holeHalfHeight * s, screenWidth - 2 * kCamera.holeInset * s,
+            2 * kCamera.holeHalfHeight * s};
 }
 
 void BVCameraShadeView::draw(QPainter& painter, const QRectF& rect) {
     QPainterPath shade;
     shade.addRect(rect);
     QPainterPath hole;
-    hole.addRoundedRect(holeRect(bounds().size(), screenWidth()), 16, 16);
+    hole.addRoundedRect(holeRect(bounds().size(), screenWidth()), kHoleCornerRadius, kHoleCornerRadius);
     painter.fillPath(shade.subtracted(hole), GlobalPicker::cameraShade());
 }
 

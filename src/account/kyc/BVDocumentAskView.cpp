@@ -23,8 +23,10 @@ struct DocumentAskStyle {
     double iconWidth = 70;
     double iconHeight = 55;
     double captionSize = 10;
+    double itemTrim = 1;    // taken off each item's width
 };
 constexpr DocumentAskStyle kDocumentAsk;
+constexpr double kDocumentAskRadius = 12;  // not scaled
 
 // The items flow from the leading edge.
 QRectF askItemFrame(const QRectF& frame, double width) {
@@ -61,7 +63,7 @@ void BVDocumentAskCell::layoutSubviews() {
 
 BVDocumentAskView::BVDocumentAskView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(12);
+    setCornerRadius(kDocumentAskRadius);
     setClipsToBounds(true);
     const QStringList& sources = captionSources();
     for (int row = 0; row < sources.size(); ++row) {
@@ -78,7 +80,7 @@ const QStringList& BVDocumentAskView::captionSources() {
 }
 
 QSizeF BVDocumentAskView::itemSize() {
-    return {(screenWidth() - scaledToWidth(kDocumentAsk.sideSpace)) / 4 - scaledToWidth(1), scaledToWidth(kDocumentAsk.itemHeight)};
+    return {(screenWidth() - scaledToWidth(kDocumentAsk.sideSpace)) / 4 - scaledToWidth(kDocumentAsk.itemTrim), scaledToWidth(kDocumentAsk.itemHeight)};
 }
 
 double BVDocumentAskView::preferredHeight() { return scaledToWidth(kDocumentAsk.itemHeight + 2 * kDocumentAsk.insetTop); }

@@ -33,6 +33,16 @@ struct DocumentUploadStyle {
     static constexpr double rowHeight = 50;
     static constexpr double captionGap = 8;
     static constexpr double rowGap = 16;
+    static constexpr double slotGap = 10;    // between the two photo slots of a pair
+    static constexpr double buttonRadius = 12;    // not scaled
+    static constexpr double serviceSide = 22;     // the service button in the bar
+    static constexpr double serviceTrailing = 14;
+    static constexpr double buttonSide = 22;
+    static constexpr double buttonHeight = 44;
+    static constexpr double buttonBottom = 12;    // above the safe area
+    static constexpr double scrollGap = 12;       // between the form's scroll and the button
+    static constexpr double firstCaptionGap = 6;  // under the tip
+    static constexpr double areaGap = 10;         // under the photos' caption, and above and under the examples
 };
 
 kit::Label* documentCaption(const QString& source, double size = 14) {
@@ -80,7 +90,7 @@ void BVDocumentUploadViewController::viewDidLoad() {
     m_ask = new BVDocumentAskView;
     m_scroll->addSubview(m_ask);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
-    m_next->setCornerRadius(12);
+    m_next->setCornerRadius(DocumentUploadStyle::buttonRadius);
     view()->addSubview(m_next);
     view()->addSubview(m_scroll);
     m_passportHeight = BVDocumentPhotoPair::slotHeight();
@@ -103,7 +113,7 @@ void BVDocumentUploadViewController::viewDidLoad() {
         if (!weak) return;
         weak->m_type->setSelectable(same);
         const double slot = BVDocumentPhotoPair::slotHeight();
-        weak->m_passportHeight = same ? slot : 2 * slot + scaledToWidth(10);
+        weak->m_passportHeight = same ? slot : 2 * slot + scaledToWidth(DocumentUploadStyle::slotGap);
         weak->view()->setNeedsLayout();
     }));
     bag.insert(out.authType.subscribe([weak](const QString& type) { if (weak) weak->showArea(type); }));
@@ -142,15 +152,15 @@ void BVDocumentUploadViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width(), height = view()->bounds().height();
     const double s = scaledToWidth(1);
     if (kit::View* bar = m_service->superview()) {
-        const double side = 22 * s;
+        const double side = DocumentUploadStyle::serviceSide * s;
         const kit::LeadingPlacer place{bar->bounds().width(), view()->isRightToLeft()};
-        place.trailing(m_service, 14 * s, (bar->bounds().height() - side) / 2, side, side);
+        place.trailing(m_service, DocumentUploadStyle::serviceTrailing * s, (bar->bounds().height() - side) / 2, side, side);
     }
-    const double buttonY = height - bottomSafeAreaInset() - 12 * s - 44 * s;
-    m_next->setFrame({22 * s, buttonY, width - 44 * s, 44 * s});
+    const double buttonY = height - bottomSafeAreaInset() - DocumentUploadStyle::buttonBottom * s - DocumentUploadStyle::buttonHeight * s;
+    m_next->setFrame({DocumentUploadStyle::buttonSide * s, buttonY, width - 2 * DocumentUploadStyle::buttonSide * s, DocumentUploadStyle::buttonHeight * s});
     const double top = navigationBarTotalHeight();
     const double inset = DocumentUploadStyle::pageInset * s;
-    m_scroll->setFrame({inset, top, width - 2 * inset, std::max(0.0, buttonY - 12 * s - top)});
+    m_scroll->setFrame({inset, top, width - 2 * inset, std::max(0.0, buttonY - DocumentUploadStyle::scrollGap * s - top)});
     const double inner = width - 2 * inset;
     const bool rtl = view()->isRightToLeft();
     const auto caption = [&](kit::Label* label, double y) {
@@ -162,20 +172,20 @@ void BVDocumentUploadViewController::viewDidLayoutSubviews() {
     m_tip->setFrame({0, 0, inner, y});
     kit::View* rows[] = {m_type, m_number, m_date};
     for (int i = 0; i < 3; ++i) {
-        y = caption(m_captions[i], y + (i == 0 ? 6 : DocumentUploadStyle::rowGap) * s) + DocumentUploadStyle::captionGap * s;
+        y = caption(m_captions[i], y + (i == 0 ? DocumentUploadStyle::firstCaptionGap : DocumentUploadStyle::rowGap) * s) + DocumentUploadStyle::captionGap * s;
         rows[i]->setFrame({0, y, inner, DocumentUploadStyle::rowHeight * s});
         y += DocumentUploadStyle::rowHeight * s;
     }
     const double takeBottom = caption(m_captions[3], y + DocumentUploadStyle::rowGap * s);
-    const double areaTop = takeBottom + 10 * s;
+    const double areaTop = takeBottom + DocumentUploadStyle::areaGap * s;
     const double slot = BVDocumentPhotoPair::slotHeight();
-    m_idCard->setFrame({0, areaTop, inner, 2 * slot + 10 * s});
+    m_idCard->setFrame({0, areaTop, inner, 2 * slot + DocumentUploadStyle::slotGap * s});
     m_passport->setFrame({0, areaTop, inner, m_passportHeight});
     m_drive->setFrame({0, areaTop, inner, slot});
     const double askBottom = caption(m_captions[4], takeBottom + m_askOffset);
     const double askHeight = BVDocumentAskView::preferredHeight();
-    m_ask->setFrame({0, askBottom + 10 * s, inner, askHeight});
-    m_scroll->setContentSize({inner, askBottom + 10 * s + askHeight + 10 * s});
+    m_ask->setFrame({0, askBottom + DocumentUploadStyle::areaGap * s, inner, askHeight});
+    m_scroll->setContentSize({inner, askBottom + DocumentUploadStyle::areaGap * s + askHeight + DocumentUploadStyle::areaGap * s});
 }
 
 #include "moc_BVDocumentUploadViewController.cpp"

@@ -41,6 +41,12 @@ struct RealNameFormStyle {
     static constexpr double titleGap = 8;
     static constexpr double rowGap = 14;
     static constexpr double cardRadius = 14; // fixed
+    static constexpr double buttonRadius = 12; // fixed
+    static constexpr double serviceTrailing = 14;  // the service button in the bar
+    static constexpr double scrollGap = 10;        // between the form's scroll and the button
+    static constexpr double tipTop = 20;
+    static constexpr double cardGap = 12;          // between the tip and the card
+    static constexpr double cardPadding = 16;      // the titles and controls in the card
 };
 
 kit::Label* formCaption(const QString& source, double size = 14, double alpha = 1) {
@@ -92,7 +98,7 @@ void BVRealNameAuthenViewController::viewDidLoad() {
     m_scroll->addSubview(m_tip);
     m_scroll->addSubview(m_card);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
-    m_next->setCornerRadius(12);
+    m_next->setCornerRadius(RealNameFormStyle::buttonRadius);
     view()->addSubview(m_scroll);
     view()->addSubview(m_next);
 
@@ -160,28 +166,28 @@ void BVRealNameAuthenViewController::viewDidLayoutSubviews() {
     const double side = RealNameFormStyle::buttonSide * s;
     if (kit::View* bar = m_service->superview()) {
         const double barWidth = bar->bounds().width();
-        const double x = barWidth - 14 * s - side;
+        const double x = barWidth - RealNameFormStyle::serviceTrailing * s - side;
         m_service->setFrame({rtl ? barWidth - x - side : x, (bar->bounds().height() - side) / 2, side, side});
     }
     const double buttonY = height - bottomSafeAreaInset() - RealNameFormStyle::buttonBottom * s - RealNameFormStyle::buttonHeight * s;
     m_next->setFrame({RealNameFormStyle::buttonSide * s, buttonY, width - 2 * RealNameFormStyle::buttonSide * s, RealNameFormStyle::buttonHeight * s});
     const double top = navigationBarTotalHeight();
-    m_scroll->setFrame({0, top, width, std::max(0.0, buttonY - 10 * s - top)});
+    m_scroll->setFrame({0, top, width, std::max(0.0, buttonY - RealNameFormStyle::scrollGap * s - top)});
     const double inner = width - 2 * RealNameFormStyle::pageInset * s;
     const double tipHeight = m_tip->sizeThatFits({inner, 1000}).height();
-    m_tip->setFrame({RealNameFormStyle::pageInset * s, 20 * s, inner, tipHeight});
-    double y = 16 * s;
-    const double controlWidth = inner - 32 * s;
+    m_tip->setFrame({RealNameFormStyle::pageInset * s, RealNameFormStyle::tipTop * s, inner, tipHeight});
+    double y = RealNameFormStyle::cardPadding * s;
+    const double controlWidth = inner - 2 * RealNameFormStyle::cardPadding * s;
     for (int i = 0; i < m_titles.size(); ++i) {
         kit::Label* title = m_titles[i];
         const QSizeF size = title->intrinsicContentSize();
-        const double titleX = 16 * s;
+        const double titleX = RealNameFormStyle::cardPadding * s;
         title->setFrame({rtl ? inner - titleX - size.width() : titleX, y, size.width(), size.height()});
         y += size.height() + RealNameFormStyle::titleGap * s;
-        m_controls[i]->setFrame({16 * s, y, controlWidth, RealNameFormStyle::rowHeight * s});
-        y += RealNameFormStyle::rowHeight * s + (i + 1 < m_titles.size() ? RealNameFormStyle::rowGap * s : 16 * s);
+        m_controls[i]->setFrame({RealNameFormStyle::cardPadding * s, y, controlWidth, RealNameFormStyle::rowHeight * s});
+        y += RealNameFormStyle::rowHeight * s + (i + 1 < m_titles.size() ? RealNameFormStyle::rowGap * s : RealNameFormStyle::cardPadding * s);
     }
-    const double cardTop = 20 * s + tipHeight + 12 * s;
+    const double cardTop = RealNameFormStyle::tipTop * s + tipHeight + RealNameFormStyle::cardGap * s;
     m_card->setFrame({RealNameFormStyle::pageInset * s, cardTop, inner, y});
     m_scroll->setContentSize({width, cardTop + y});
 }

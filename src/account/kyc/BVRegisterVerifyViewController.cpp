@@ -8,6 +8,18 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/LeadingPlacer.h"
 
+namespace {
+
+// Design lengths of the bar's two buttons, scaled to the screen width where used.
+struct RegisterVerifyBarStyle {
+    double closeSide = 24;
+    double serviceSide = 22;
+    double sideInset = 16;   // both buttons from the bar's sides
+};
+constexpr RegisterVerifyBarStyle kRegisterVerifyBar{};
+
+} // namespace
+
 BVRegisterVerifyViewController::BVRegisterVerifyViewController(QObject* parent) : BVRealNameAuthenViewController(parent) {}
 
 void BVRegisterVerifyViewController::viewDidLoad() {
@@ -26,7 +38,8 @@ void BVRegisterVerifyViewController::viewDidLayoutSubviews() {
     kit::View* bar = xNavBar()->contentView();
     const double width = bar->bounds().width(), height = bar->bounds().height();
     const bool rtl = view()->isRightToLeft();
-    const double close = scaledToWidth(24), service = scaledToWidth(22), inset = scaledToWidth(16);
+    const double close = scaledToWidth(kRegisterVerifyBar.closeSide), service = scaledToWidth(kRegisterVerifyBar.serviceSide),
+                 inset = scaledToWidth(kRegisterVerifyBar.sideInset);
     const kit::LeadingPlacer leading{width, rtl};
     const auto place = [&](kit::View* v, double x, double side) { leading(v, x, (height - side) / 2, side, side); };
     place(m_close, width - inset - close, close);

@@ -33,6 +33,10 @@ struct ReviewProgressStyle {
     static constexpr double buttonGap = 70;
     static constexpr double buttonHeight = 44;
     static constexpr double buttonPadding = 120;
+    static constexpr double titleFont = 16;
+    static constexpr double stepFont = 14;     // the first two steps'
+    static constexpr double noteFont = 12;     // the tips, the third step and the second tips
+    static constexpr double buttonFont = 14;
 };
 
 // The verified and rejected views, in design lengths.
@@ -46,6 +50,9 @@ struct ReviewResultStyle {
     static constexpr double buttonInset = 40;
     static constexpr double buttonHeight = 44;
     static constexpr double secondGap = 14;
+    static constexpr double titleFont = 16;
+    static constexpr double tipsFont = 14;
+    static constexpr double buttonFont = 14;
 };
 
 constexpr double reviewButtonRadius = 12; // fixed
@@ -111,13 +118,13 @@ void BVVerificationingView::layoutSubviews() {
     using S = ReviewProgressStyle;
     const double s = scaledToWidth(1);
     const double width = bounds().width();
-    m_title->setFont(reviewFont(16, kit::FontWeight::Medium));
-    m_firstLabel->setFont(reviewFont(14));
-    m_secondLabel->setFont(reviewFont(14, kit::FontWeight::Medium));
-    m_tips->setFont(reviewFont(12));
-    m_thirdLabel->setFont(reviewFont(12));
-    m_tips1->setFont(reviewFont(12));
-    m_next->titleLabel()->setFont(reviewFont(14, kit::FontWeight::Medium));
+    m_title->setFont(reviewFont(S::titleFont, kit::FontWeight::Medium));
+    m_firstLabel->setFont(reviewFont(S::stepFont));
+    m_secondLabel->setFont(reviewFont(S::stepFont, kit::FontWeight::Medium));
+    m_tips->setFont(reviewFont(S::noteFont));
+    m_thirdLabel->setFont(reviewFont(S::noteFont));
+    m_tips1->setFont(reviewFont(S::noteFont));
+    m_next->titleLabel()->setFont(reviewFont(S::buttonFont, kit::FontWeight::Medium));
     const kit::LeadingPlacer place{width, isRightToLeft()};
     const double icon = S::iconSide * s;
     place(m_icon, (width - icon) / 2, S::iconTop * s, icon, icon);
@@ -190,10 +197,10 @@ void BVVerificationResultView::layoutSubviews() {
     using S = ReviewResultStyle;
     const double s = scaledToWidth(1);
     const double width = bounds().width();
-    m_title->setFont(reviewFont(16, kit::FontWeight::Medium));
-    m_tips->setFont(reviewFont(14));
-    m_main->titleLabel()->setFont(reviewFont(14, kit::FontWeight::Medium));
-    if (m_second) m_second->titleLabel()->setFont(reviewFont(14, kit::FontWeight::Medium));
+    m_title->setFont(reviewFont(S::titleFont, kit::FontWeight::Medium));
+    m_tips->setFont(reviewFont(S::tipsFont));
+    m_main->titleLabel()->setFont(reviewFont(S::buttonFont, kit::FontWeight::Medium));
+    if (m_second) m_second->titleLabel()->setFont(reviewFont(S::buttonFont, kit::FontWeight::Medium));
     const kit::LeadingPlacer place{width, isRightToLeft()};
     const double icon = S::iconSide * s;
     place(m_icon, (width - icon) / 2, S::iconTop * s, icon, icon);

@@ -42,6 +42,7 @@ struct SignedOutPageStyle {
     double buttonInset = 20;   // the buttons from the sides
     double buttonHalfGap = 8;  // each button's half of the gap between them
     double buttonHeight = 44;
+    double sectionFooterHeight = 12;
 };
 constexpr SignedOutPageStyle kSignedOutPage{};
 // Corners, not scaled.
@@ -224,7 +225,7 @@ kit::TableViewCell* BVAccountLogOutViewController::cellForRow(kit::TableView* ta
 
 std::optional<double> BVAccountLogOutViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ls(kSignedOutPage.rowHeight); }
 std::optional<double> BVAccountLogOutViewController::heightForHeader(kit::TableView*, int) { return 0.01; }
-std::optional<double> BVAccountLogOutViewController::heightForFooter(kit::TableView*, int) { return ls(12); }
+std::optional<double> BVAccountLogOutViewController::heightForFooter(kit::TableView*, int) { return ls(kSignedOutPage.sectionFooterHeight); }
 
 void BVAccountLogOutViewController::didSelectRow(kit::TableView*, kit::IndexPath path) { open(routeFor(path.section, path.row)); }
 

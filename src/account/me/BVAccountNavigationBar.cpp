@@ -33,9 +33,18 @@ struct AccountBarStyle {
     double badgePadding = 4;
     double avatarLeading = 14;
     double nameGap = 6;
+    double countFont = 10;
+    double badgeOverlapX = 10;   // the badge over the message button's trailing corner, in from its edge
+    double badgeRise = 4;        // and up above its top
+    double nameFont = 14;
 };
 constexpr AccountBarStyle kBar;
 constexpr double kAvatarSize = 32;
+constexpr double kBarBadgeRadius = 7;   // not scaled
+// The message button's touch area beyond its edges (top, left, bottom, right), not scaled: its wider
+// slack lies toward the theme button in either direction.
+constexpr kit::Insets kBarMessageHitLtr{-5, -10, -5, -20};
+constexpr kit::Insets kBarMessageHitRtl{-5, -20, -5, -10};
 
 double ns(double v) { return scaledToWidth(v); }
 
@@ -59,7 +68,7 @@ BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optiona
     m_badge = new kit::View;
     m_badge->setBackgroundColor(GlobalPicker::badgeRed());
     m_badge->setClipsToBounds(true);
-    m_badge->setCornerRadius(7);
+    m_badge->setCornerRadius(kBarBadgeRadius);
     m_badge->setUserInteractionEnabled(false);
     m_count = new kit::Label;
     m_count->setTextColor(GlobalPicker::textOnAccent());
@@ -119,15 +128,14 @@ void BVAccountNavigationBar::layoutSubviews() {
     const double themeX = w - ns(kBar.themeTrailing) - button;
     place(m_theme, {themeX, buttonY, button, button});
     place(m_msg, {themeX - ns(kBar.buttonGap) - button, buttonY, button, button});
-    // The message button's wider slack (20) lies toward the theme button in either direction.
-    m_msg->setHitAreaInsets(rtl ? kit::Insets{-5, -20, -5, -10} : kit::Insets{-5, -10, -5, -20});
-    m_count->setFont(appFont(ns(10), kit::FontWeight::Medium));
+    m_msg->setHitAreaInsets(rtl ? kBarMessageHitRtl : kBarMessageHitLtr);
+    m_count->setFont(appFont(ns(kBar.countFont), kit::FontWeight::Medium));
     const double text = m_count->intrinsicContentSize().width();
     const double badgeWidth = std::max(ns(kBar.badgeHeight), text + 2 * ns(kBar.badgePadding));
-    m_badge->setFrame({button - ns(10), -ns(4), badgeWidth, ns(kBar.badgeHeight)});
+    m_badge->setFrame({button - ns(kBar.badgeOverlapX), -ns(kBar.badgeRise), badgeWidth, ns(kBar.badgeHeight)});
     m_count->setFrame({0, 0, badgeWidth, ns(kBar.badgeHeight)});
     place(m_avatar, {ns(kBar.avatarLeading), buttonY + (button - kAvatarSize) / 2, kAvatarSize, kAvatarSize});
-    m_name->setFont(appFont(ns(14), kit::FontWeight::Semibold));
+    m_name->setFont(appFont(ns(kBar.nameFont), kit::FontWeight::Semibold));
     const QSizeF name = m_name->intrinsicContentSize();
     place(m_name, {ns(kBar.avatarLeading) + kAvatarSize + ns(kBar.nameGap), buttonY + (button - name.height()) / 2, name.width(), name.height()});
 }

@@ -45,6 +45,7 @@ namespace {
 struct MePageStyle {
     double rowHeight = 48;
     double footerHeight = 60;  // above the tab bar
+    double sectionFooterHeight = 12;
 };
 constexpr MePageStyle kMePage{};
 // Over this opacity the bar counts as shown.
@@ -334,7 +335,7 @@ kit::View* BVAccountViewController::viewForHeader(kit::TableView* table, int sec
     return m_advert;
 }
 
-std::optional<double> BVAccountViewController::heightForFooter(kit::TableView*, int) { return ms(12); }
+std::optional<double> BVAccountViewController::heightForFooter(kit::TableView*, int) { return ms(kMePage.sectionFooterHeight); }
 
 void BVAccountViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.section >= m_sections.size() || path.row >= m_sections.at(path.section).size()) return;

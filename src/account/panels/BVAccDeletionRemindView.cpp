@@ -22,10 +22,13 @@ struct RemindStyle {
     double buttonHeight = 30;
     double buttonPadding = 30;
     double bottom = 8;
+    double tipFont = 12;
+    double closeFont = 14;
 };
 constexpr RemindStyle kRemind;
 constexpr double kBannerRadius = 10;
 constexpr double kEdgeLine = 1.5;
+constexpr double kRemindCloseRadius = 15;
 
 double ds(double v) { return scaledToWidth(v); }
 
@@ -48,7 +51,7 @@ BVAccDeletionRemindView::BVAccDeletionRemindView(QWidget* parent) : kit::View(pa
     m_close->setTitleColor(GlobalPicker::textOnAccent());
     m_close->setBackgroundColor(GlobalPicker::warningRed());
     m_close->setClipsToBounds(true);
-    m_close->setCornerRadius(15);
+    m_close->setCornerRadius(kRemindCloseRadius);
     addSubview(m_card);
     m_card->addSubview(m_tint);
     addSubview(m_tip);
@@ -56,7 +59,7 @@ BVAccDeletionRemindView::BVAccDeletionRemindView(QWidget* parent) : kit::View(pa
 }
 
 double BVAccDeletionRemindView::heightForWidth(double width) const {
-    m_tip->setFont(appFont(ds(12)));
+    m_tip->setFont(appFont(ds(kRemind.tipFont)));
     const double tipWidth = std::max(0.0, width - ds(kRemind.tipLeading) - ds(kRemind.tipTrailing));
     return ds(kRemind.tipTop) + m_tip->sizeThatFits({tipWidth, 10000}).height() + ds(kRemind.buttonGap) + ds(kRemind.buttonHeight) + ds(kRemind.bottom);
 }
@@ -67,8 +70,8 @@ void BVAccDeletionRemindView::layoutSubviews() {
     const double h = bounds().height();
     m_card->setFrame({0, 0, w, h - kEdgeLine});
     m_tint->setFrame(m_card->bounds());
-    m_tip->setFont(appFont(ds(12)));
-    m_close->titleLabel()->setFont(appFont(ds(14)));
+    m_tip->setFont(appFont(ds(kRemind.tipFont)));
+    m_close->titleLabel()->setFont(appFont(ds(kRemind.closeFont)));
     const double tipWidth = std::max(0.0, w - ds(kRemind.tipLeading) - ds(kRemind.tipTrailing));
     const double tipHeight = m_tip->sizeThatFits({tipWidth, 10000}).height();
     QRectF tip(ds(kRemind.tipLeading), ds(kRemind.tipTop), tipWidth, tipHeight);

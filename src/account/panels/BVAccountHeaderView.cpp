@@ -35,6 +35,7 @@ struct HeaderStyle {
     double titleBottom = 14;
     double noPayoutsSpace = 16;  // the real headers' room above the title without the deposit row
     double demoShortfall = 4;    // the demo closing kinds end this far above the menu's bottom
+    double moreTitleFont = 15;
 };
 constexpr HeaderStyle kHeader;
 
@@ -145,7 +146,7 @@ void BVAccountHeaderView::layoutSubviews() {
     if (m_payouts && !m_uiConfigClose) m_payouts->setFrame({0, y, w, hs(payoutsHeight)});
     const double height = heightForWidth(w);
     if (m_moreTitle) {
-        m_moreTitle->setFont(appFont(hs(15), kit::FontWeight::Semibold));
+        m_moreTitle->setFont(appFont(hs(kHeader.moreTitleFont), kit::FontWeight::Semibold));
         const QSizeF title = m_moreTitle->intrinsicContentSize();
         kit::LeadingPlacer{w, isInterfaceRightToLeft()}(m_moreTitle, hs(kHeader.titleLeading), height - hs(kHeader.titleBottom) - title.height(), title.width(),
                                                          title.height());

@@ -59,10 +59,15 @@ struct AccountInfoStyle {
     double rowArrowTrailing = 16;
     double badgeGap = 10;     // from the badge to the arrow
     double lineInset = 16;
+    double nameFont = 14;
+    double uidFont = 10;
+    double rowTitleFont = 14;
+    double rowStateFont = 10;
 };
 constexpr AccountInfoStyle kInfoStyle;
 constexpr double kInfoCardRadius = 14;  // not scaled
 constexpr double kInfoTagRadius = 5;
+constexpr kit::Insets kInfoCopyHitArea{-6, -10, -6, -10};  // not scaled
 
 } // namespace
 
@@ -79,7 +84,7 @@ BVAccountInfoHeaderView::BVAccountInfoHeaderView(const rx::Observable<std::optio
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_copy->setAlpha(0.6);
-    m_copy->setHitAreaInsets({-6, -10, -6, -10});
+    m_copy->setHitAreaInsets(kInfoCopyHitArea);
     QPointer<BVAccountInfoHeaderView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->copyAction();
@@ -111,8 +116,8 @@ void BVAccountInfoHeaderView::layoutSubviews() {
                       std::max(0.0, b.height() - is(kInfoStyle.cardTop) - is(kInfoStyle.rowsTop))});
     const double w = m_card->bounds().width(), h = m_card->bounds().height();
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    m_name->setFont(appFont(is(14), kit::FontWeight::Semibold));
-    m_uid->setFont(appFont(is(10), kit::FontWeight::Medium));
+    m_name->setFont(appFont(is(kInfoStyle.nameFont), kit::FontWeight::Semibold));
+    m_uid->setFont(appFont(is(kInfoStyle.uidFont), kit::FontWeight::Medium));
     const double avatar = is(kInfoStyle.avatar);
     const double avatarTop = (h - avatar) / 2;
     m_avatar->setCornerRadius(avatar / 2);
@@ -188,8 +193,8 @@ void BVAccountInfoCell::layoutSubviews() {
     m_card->setFrame({is(kInfoStyle.side), 0, std::max(0.0, b.width() - 2 * is(kInfoStyle.side)), b.height()});
     const double w = m_card->bounds().width(), h = m_card->bounds().height();
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    m_title->setFont(appFont(is(14), kit::FontWeight::Medium));
-    m_stateLabel->setFont(appFont(is(10)));
+    m_title->setFont(appFont(is(kInfoStyle.rowTitleFont), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(is(kInfoStyle.rowStateFont)));
     const double icon = is(kInfoStyle.icon);
     place(m_icon, {is(kInfoStyle.iconLeading), (h - icon) / 2, icon, icon});
     const double titleX = is(kInfoStyle.iconLeading) + icon + is(kInfoStyle.titleGap);

@@ -29,6 +29,9 @@ struct AccountRowStyle {
     double countGap = 10;
     double tagPaddingX = 6;
     double tagPaddingY = 3;
+    double titleFont = 14;
+    double countFont = 13;
+    double tagFont = 13;
 };
 constexpr AccountRowStyle kRow;
 constexpr double kCardRadius = 12;  // not scaled
@@ -90,7 +93,7 @@ void BVAccountTableViewCell::layoutSubviews() {
     const double h = bounds.height();
     const double inset = scaledToHeight(kRow.cardInset);
     m_card->setFrame({inset, 0, w - 2 * inset, h});
-    m_title->setFont(appFont(rs(14)));
+    m_title->setFont(appFont(rs(kRow.titleFont)));
     m_redDot->setCornerRadius(rs(kRow.dotSize) / 2);
     const double icon = rs(kRow.iconSize);
     const double iconX = inset + rs(kRow.iconLeading);
@@ -132,7 +135,7 @@ void BVAccountCouponCell::layoutSubviews() {
     m_line->setHidden(true);
     const double w = bounds().width();
     const double h = bounds().height();
-    m_count->setFont(appFont(rs(13)));
+    m_count->setFont(appFont(rs(kRow.countFont)));
     const double width = m_count->intrinsicContentSize().width();
     const double right = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth) - rs(kRow.countGap);
     m_count->setFrame(leadingFrame({right - width, 0, width, h}, w));
@@ -157,7 +160,7 @@ void BVAccountSecurityCell::layoutSubviews() {
     m_line->setHidden(false);
     const double w = bounds().width();
     const double h = bounds().height();
-    m_tag->setFont(appFont(rs(13)));
+    m_tag->setFont(appFont(rs(kRow.tagFont)));
     const QSizeF text = m_tag->intrinsicContentSize();
     const double width = text.width() + 2 * rs(kRow.tagPaddingX);
     const double height = text.height() + 2 * rs(kRow.tagPaddingY);

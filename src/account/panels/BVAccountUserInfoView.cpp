@@ -49,10 +49,13 @@ struct UserInfoStyle {
     double arrowTrailing = 34;
     double arrowWidth = 7;
     double arrowHeight = 12;
+    double nameFont = 14;
+    double detailFont = 10;    // the group's, the badge's and the user id's
 };
 constexpr UserInfoStyle kInfo;
 constexpr double kPillRadius = 5;
 constexpr double kBadgeRadius = 7;
+constexpr kit::Insets kUserInfoCopyHitArea{-2, -10, -10, -10};  // not scaled
 
 double us(double v) { return scaledToWidth(v); }
 
@@ -92,7 +95,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     m_copy->setAlpha(0.6);
-    m_copy->setHitAreaInsets({-2, -10, -10, -10});
+    m_copy->setHitAreaInsets(kUserInfoCopyHitArea);
     m_arrow = makeRightArrowImageView();
     for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_uid, m_copy, m_arrow}) addSubview(v);
 
@@ -143,10 +146,10 @@ void BVAccountUserInfoView::layoutSubviews() {
     const double avatar = us(kInfo.avatar);
     m_avatar->setCornerRadius(avatar / 2);
     place(m_avatar, {us(kInfo.leading), us(kInfo.avatarTop), avatar, avatar});
-    m_name->setFont(appFont(us(14), kit::FontWeight::Medium));
-    m_group->setFont(appFont(us(10)));
-    m_badge->setFont(appFont(us(10), kit::FontWeight::Medium));
-    m_uid->setFont(appFont(us(10), kit::FontWeight::Medium));
+    m_name->setFont(appFont(us(kInfo.nameFont), kit::FontWeight::Medium));
+    m_group->setFont(appFont(us(kInfo.detailFont)));
+    m_badge->setFont(appFont(us(kInfo.detailFont), kit::FontWeight::Medium));
+    m_uid->setFont(appFont(us(kInfo.detailFont), kit::FontWeight::Medium));
     const double arrowX = w - us(kInfo.arrowTrailing) - us(kInfo.arrowWidth);
     place(m_arrow, {arrowX, us(kInfo.avatarTop) + (avatar - us(kInfo.arrowHeight)) / 2, us(kInfo.arrowWidth), us(kInfo.arrowHeight)});
     const double textX = us(kInfo.leading) + avatar + us(kInfo.textGap);

@@ -28,6 +28,40 @@
 
 namespace {
 
+// Design lengths of the demo balance reset screen, scaled to the screen width where used (with js()).
+struct AdjustAssetsStyle {
+    // The bar
+    double backLeading = 16;
+    double titleFont = 16;
+    double titleLeading = 30;    // besides the unscaled offset past the back button
+    double amountTrailing = 16;  // the amount and its title from the trailing side
+    double amountTop = 6;
+    double smallFont = 10;       // the amount's title and the demo tag
+    double demoPadding = 6;      // added to the demo tag's text width
+    double demoGap = 6;          // between the demo tag and the amount
+    double demoHeight = 14;
+    // The page
+    double pictureSide = 150;
+    double pictureTop = 142;
+    double tipInset = 29;        // the tips from the sides
+    double tipGap = 30;          // under the picture
+    double tipFont = 16;
+    double buttonSide = 22;
+    double buttonHeight = 45;
+    double buttonFont = 14;
+    double continueTipFont = 12;
+    double continueTipGap = 12;  // above the reset button
+};
+constexpr AdjustAssetsStyle kAdjustAssets{};
+
+// Unscaled: the back button's width, the title's offset past it, the amount's font size, and the
+// corner radii of the demo tag and the reset button.
+constexpr double kAdjustBackWidth = 60;
+constexpr double kAdjustTitleOffset = 40;
+constexpr double kAdjustAmountFont = 12;
+constexpr double kAdjustDemoRadius = 2;
+constexpr double kAdjustButtonRadius = 12;
+
 double js(double v) { return scaledToWidth(v); }
 
 kit::Label* centredLabel(const QString& text) {
@@ -71,7 +105,7 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
     m_demo->setTextColor(GlobalPicker::textOnAccent());
     m_demo->setBackgroundColor(GlobalPicker::demoPurple());
     m_demo->setTextAlignment(kit::TextAlignment::Center);
-    m_demo->setCornerRadius(2);
+    m_demo->setCornerRadius(kAdjustDemoRadius);
     m_demo->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_back, m_title, m_amount, m_amountTitle, m_demo}) m_bar->addSubview(v);
     m_tip = centredLabel(sys::localized(QStringLiteral("模拟账户资产少于USD50,000.00时才能调整")));
@@ -86,7 +120,7 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
     m_continue->setTitleColor(GlobalPicker::textOnAccentDisabled(), kit::StateDisabled);
     m_continue->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
     m_continue->setBackgroundColor(GlobalPicker::disabledBlueButton(), kit::StateDisabled);
-    m_continue->setCornerRadius(12);
+    m_continue->setCornerRadius(kAdjustButtonRadius);
     m_continue->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_bgImage, m_tip, m_tipCan, m_continueTip, m_glossary, m_continue, m_bar})
         view()->addSubview(v);
@@ -131,19 +165,22 @@ void BVAdjustingAssetsViewController::viewDidLayoutSubviews() {
     const double barHeight = navigationBarHeight();
     const double top = navigationBarTotalHeight() - barHeight;
     m_bar->setFrame({0, 0, w, navigationBarTotalHeight()});
-    m_back->setFrame({js(16), top, 60, barHeight});
-    m_title->setFont(appFont(js(16), kit::FontWeight::Medium));
+    const AdjustAssetsStyle& k = kAdjustAssets;
+    m_back->setFrame({js(k.backLeading), top, kAdjustBackWidth, barHeight});
+    m_title->setFont(appFont(js(k.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_title->intrinsicContentSize();
-    m_title->setFrame({js(30) + 40, top + (barHeight - title.height()) / 2, title.width(), title.height()});
-    m_amount->setFont(appFont(12, kit::FontWeight::Semibold));
-    m_amountTitle->setFont(appFont(js(10)));
-    m_demo->setFont(appFont(js(10)));
+    m_title->setFrame({js(k.titleLeading) + kAdjustTitleOffset, top + (barHeight - title.height()) / 2, title.width(), title.height()});
+    m_amount->setFont(appFont(kAdjustAmountFont, kit::FontWeight::Semibold));
+    m_amountTitle->setFont(appFont(js(k.smallFont)));
+    m_demo->setFont(appFont(js(k.smallFont)));
     const QSizeF amount = m_amount->intrinsicContentSize();
     const QSizeF amountTitle = m_amountTitle->intrinsicContentSize();
-    m_amount->setFrame({w - js(16) - amount.width(), top + js(6), amount.width(), amount.height()});
-    m_amountTitle->setFrame({w - js(16) - amountTitle.width(), top + js(6) + amount.height(), amountTitle.width(), amountTitle.height()});
-    const double demoWidth = m_demo->intrinsicContentSize().width() + js(6);
-    m_demo->setFrame({w - js(16) - amount.width() - js(6) - demoWidth, top + js(6) + (amount.height() - js(14)) / 2, demoWidth, js(14)});
+    const double trailing = js(k.amountTrailing), amountTop = top + js(k.amountTop);
+    m_amount->setFrame({w - trailing - amount.width(), amountTop, amount.width(), amount.height()});
+    m_amountTitle->setFrame({w - trailing - amountTitle.width(), amountTop + amount.height(), amountTitle.width(), amountTitle.height()});
+    const double demoWidth = m_demo->intrinsicContentSize().width() + js(k.demoPadding);
+    m_demo->setFrame({w - trailing - amount.width() - js(k.demoGap) - demoWidth, amountTop + (amount.height() - js(k.demoHeight)) / 2, demoWidth,
+                      js(k.demoHeight)});
     // The bar is laid out left to right and mirrored in a right-to-left language: back and title
     // at the right, the demo amount at the left.
     if (isInterfaceRightToLeft())
@@ -151,21 +188,23 @@ void BVAdjustingAssetsViewController::viewDidLayoutSubviews() {
             const QRectF f = v->frame();
             v->setFrame({w - f.x() - f.width(), f.y(), f.width(), f.height()});
         }
-    m_bgImage->setFrame({(w - js(150)) / 2, js(142), js(150), js(150)});
+    const double picture = js(k.pictureSide);
+    m_bgImage->setFrame({(w - picture) / 2, js(k.pictureTop), picture, picture});
     for (kit::Label* label : {m_tip, m_tipCan}) {
-        label->setFont(appFont(js(16), kit::FontWeight::Medium));
-        const double width = w - 2 * js(29);
-        label->setFrame({js(29), js(142) + js(150) + js(30), width, label->sizeThatFits({width, 1000}).height()});
+        label->setFont(appFont(js(k.tipFont), kit::FontWeight::Medium));
+        const double width = w - 2 * js(k.tipInset);
+        label->setFrame({js(k.tipInset), js(k.pictureTop) + picture + js(k.tipGap), width, label->sizeThatFits({width, 1000}).height()});
     }
-    const double buttonWidth = w - 2 * js(22);
-    const double glossaryY = b.height() - bottomSafeAreaInset() - js(45);
-    m_glossary->titleLabel()->setFont(appFont(js(14)));
-    m_glossary->setFrame({js(22), glossaryY, buttonWidth, js(45)});
-    m_continue->titleLabel()->setFont(appFont(js(14), kit::FontWeight::Medium));
-    m_continue->setFrame({js(22), glossaryY - js(45), buttonWidth, js(45)});
-    m_continueTip->setFont(appFont(js(12)));
+    const double buttonSide = js(k.buttonSide), buttonHeight = js(k.buttonHeight);
+    const double buttonWidth = w - 2 * buttonSide;
+    const double glossaryY = b.height() - bottomSafeAreaInset() - buttonHeight;
+    m_glossary->titleLabel()->setFont(appFont(js(k.buttonFont)));
+    m_glossary->setFrame({buttonSide, glossaryY, buttonWidth, buttonHeight});
+    m_continue->titleLabel()->setFont(appFont(js(k.buttonFont), kit::FontWeight::Medium));
+    m_continue->setFrame({buttonSide, glossaryY - buttonHeight, buttonWidth, buttonHeight});
+    m_continueTip->setFont(appFont(js(k.continueTipFont)));
     const double tipHeight = m_continueTip->sizeThatFits({buttonWidth, 1000}).height();
-    m_continueTip->setFrame({js(22), glossaryY - js(45) - js(12) - tipHeight, buttonWidth, tipHeight});
+    m_continueTip->setFrame({buttonSide, glossaryY - buttonHeight - js(k.continueTipGap) - tipHeight, buttonWidth, tipHeight});
 }
 
 #include "moc_BVAdjustingAssetsViewController.cpp"

@@ -39,6 +39,7 @@ struct PersonalRowStyle {
     double avatarSize = 40;
     double avatarTrailing = 12;
     double font = 14;
+    double cardSide = 14;      // the card's side, as the menu rows have it; scaled to the screen's height
 };
 constexpr PersonalRowStyle kPersonalRow;
 
@@ -100,7 +101,7 @@ private:
         const QFont font = appFont(pds(kPersonalRow.font));
         titleLabel()->setFont(font);
         value->setFont(font);
-        const double inset = scaledToHeight(14);  // the card's side, as the menu rows have it
+        const double inset = scaledToHeight(kPersonalRow.cardSide);
         const double left = inset + pds(kPersonalRow.side);
         const double right = w - inset - pds(kPersonalRow.side);
         const double room = std::max(0.0, right - left);

@@ -28,6 +28,7 @@ struct PropertyButtonStyle {
     double captionInset = 6;
     double bottom = 15;
     double separatorHeight = 33;
+    double captionFont = 12;
 };
 constexpr PropertyButtonStyle kShortcut;
 
@@ -50,7 +51,7 @@ BVAccountPropertyButton::BVAccountPropertyButton(const QString& caption, const Q
 }
 
 double BVAccountPropertyButton::heightForWidth(double width) const {
-    m_caption->setFont(appFont(menuScaled(12), kit::FontWeight::Medium));
+    m_caption->setFont(appFont(menuScaled(kShortcut.captionFont), kit::FontWeight::Medium));
     const double captionWidth = std::max(0.0, width - menuScaled(2 * kShortcut.captionInset));
     const double caption = m_caption->sizeThatFits({captionWidth, 1e6}).height();
     return menuScaled(kShortcut.iconTop + kShortcut.icon + kShortcut.captionGap) + caption + menuScaled(kShortcut.bottom);
@@ -61,7 +62,7 @@ void BVAccountPropertyButton::layoutSubviews() {
     const QRectF b = bounds();
     const double icon = menuScaled(kShortcut.icon);
     m_icon->setFrame({(b.width() - icon) / 2, menuScaled(kShortcut.iconTop), icon, icon});
-    m_caption->setFont(appFont(menuScaled(12), kit::FontWeight::Medium));
+    m_caption->setFont(appFont(menuScaled(kShortcut.captionFont), kit::FontWeight::Medium));
     const double captionWidth = std::max(0.0, b.width() - menuScaled(2 * kShortcut.captionInset));
     m_caption->setPreferredMaxLayoutWidth(captionWidth);
     const double captionTop = m_icon->frame().bottom() + menuScaled(kShortcut.captionGap);

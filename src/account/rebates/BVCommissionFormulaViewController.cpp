@@ -4,8 +4,12 @@
 #include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 
+namespace {
+constexpr double kCommissionFormulaInitialHeight = 556;  // the sheet's height until its terms are measured; scaled
+} // namespace
+
 BVCommissionFormulaViewController::BVCommissionFormulaViewController(QObject* parent)
-    : BVFormulaSheetViewController(scaledToWidth(556), false, parent) {}
+    : BVFormulaSheetViewController(scaledToWidth(kCommissionFormulaInitialHeight), false, parent) {}
 
 void BVCommissionFormulaViewController::viewDidLoad() {
     if (model) setValues(BVEarningsDetailRows::formulaValues(*model));

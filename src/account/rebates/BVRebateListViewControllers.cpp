@@ -48,6 +48,7 @@ struct RebateListStyle {
     double headerGap = 8;        // under the title card
     double headerTextInset = 16; // the titles from the card's sides
     double headerFont = 14;
+    double textGap = 4;          // the least room kept between a row's or the header's texts
 };
 constexpr RebateListStyle kRebateList;
 
@@ -129,10 +130,10 @@ public:
         if (m_look->amountInMiddle) {
             place(m_amount, (b.width() - amount.width()) / 2, (b.height() - amount.height()) / 2, amount.width(), amount.height());
             const QSizeF leading = m_leading->intrinsicContentSize();
-            const double room = std::max(0.0, (b.width() - amount.width()) / 2 - inset - listScaled(4));
+            const double room = std::max(0.0, (b.width() - amount.width()) / 2 - inset - listScaled(s.textGap));
             place(m_leading, inset, (b.height() - leading.height()) / 2, std::min(leading.width(), room), leading.height());
         } else {
-            const double room = std::max(0.0, b.width() - inset - timeInset - time.width() - listScaled(4));
+            const double room = std::max(0.0, b.width() - inset - timeInset - time.width() - listScaled(s.textGap));
             place(m_amount, inset, (b.height() - amount.height()) / 2, std::min(amount.width(), room), amount.height());
         }
         const double pixel = hairlineWidth();
@@ -184,7 +185,7 @@ public:
         const QSizeF leading = m_titles[0]->intrinsicContentSize(), middle = m_titles[1]->intrinsicContentSize(),
                      trailing = m_titles[2]->intrinsicContentSize();
         // The leading title gives way to the middle one in a language whose words are long.
-        const double leadingRoom = m_titles[1]->isHidden() ? cardWidth : std::max(0.0, (cardWidth - middle.width()) / 2 - listScaled(s.headerTextInset) - listScaled(4));
+        const double leadingRoom = m_titles[1]->isHidden() ? cardWidth : std::max(0.0, (cardWidth - middle.width()) / 2 - listScaled(s.headerTextInset) - listScaled(s.textGap));
         place(m_titles[0], listScaled(s.headerTextInset), (cardHeight - leading.height()) / 2, std::min(leading.width(), leadingRoom), leading.height());
         place(m_titles[1], (cardWidth - middle.width()) / 2, (cardHeight - middle.height()) / 2, middle.width(), middle.height());
         place.trailing(m_titles[2], listScaled(m_look.titleTrailingInset), (cardHeight - trailing.height()) / 2, trailing.width(), trailing.height());

@@ -25,16 +25,26 @@
 #include <QPointer>
 #include <QUrl>
 
+namespace {
+
+// Design lengths of the pay button under the rows, scaled to the screen width where used.
+struct DepositPayButtonStyle {
+    double height = 44;
+    double side = 14;      // from the screen's sides, as the card's
+    double bottom = 12;    // above the safe area
+    double titleFont = 16;
+};
+constexpr DepositPayButtonStyle kDepositPayButton{};
+
+// Unscaled: the button's corner radius.
+constexpr double kDepositPayButtonRadius = 22;
+
+} // namespace
+
 BVDepositRecordDetailViewController::BVDepositRecordDetailViewController(QObject* parent)
     : BVRecordDetailScreen(parent, "入金详情") {}
 
 BVDepositRecordDetailViewController::~BVDepositRecordDetailViewController() = default;
-
-namespace {
-constexpr double kPayButtonHeight = 44;  // scaled
-constexpr double kPayButtonSide = 14;    // scaled, as the card's sides
-constexpr double kPayButtonBottom = 12;  // scaled, above the safe area
-}  // namespace
 
 bool BVDepositRecordDetailViewController::offersPayment(const BVDepositRecordModel& order) {
     return order.status == QLatin1String("0") && order.orderImg.isEmpty() && !order.id.isEmpty();
@@ -59,10 +69,10 @@ rx::Observable<QList<BVDepositRecordDetailItemModel>> BVDepositRecordDetailViewC
 
 void BVDepositRecordDetailViewController::viewDidLoad() {
     m_pay = new kit::Button(sys::localized(QStringLiteral("去支付")));
-    m_pay->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_pay->titleLabel()->setFont(appFont(scaledToWidth(kDepositPayButton.titleFont), kit::FontWeight::Medium));
     m_pay->setTitleColor(GlobalPicker::textOnAccent());
     m_pay->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_pay->setCornerRadius(22);
+    m_pay->setCornerRadius(kDepositPayButtonRadius);
     m_pay->setHidden(true);
     QPointer<BVDepositRecordDetailViewController> weak(this);
     m_pay->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -76,8 +86,8 @@ void BVDepositRecordDetailViewController::viewDidLayoutSubviews() {
     BVRecordDetailScreen::viewDidLayoutSubviews();
     if (!m_pay) return;
     const QRectF b = view()->bounds();
-    const double height = scaledToWidth(kPayButtonHeight), side = scaledToWidth(kPayButtonSide);
-    const double top = b.height() - bottomSafeAreaInset() - scaledToWidth(kPayButtonBottom) - height;
+    const double height = scaledToWidth(kDepositPayButton.height), side = scaledToWidth(kDepositPayButton.side);
+    const double top = b.height() - bottomSafeAreaInset() - scaledToWidth(kDepositPayButton.bottom) - height;
     m_pay->setFrame({side, top, std::max(0.0, b.width() - 2 * side), height});
     // The last rows scroll clear of the button.
     if (kit::CollectionView* rowsView = collectionView()) {

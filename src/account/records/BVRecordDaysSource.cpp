@@ -14,6 +14,10 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
+namespace {
+constexpr double kRecordDaysSideInset = 14;  // the day cards from the list's sides; scaled
+} // namespace
+
 BVRecordDaysSource::~BVRecordDaysSource() {
     if (list) {
         list->setDataSource(nullptr);
@@ -66,7 +70,7 @@ std::optional<QSizeF> BVRecordDaysSource::sizeForItem(kit::CollectionView*, kit:
 }
 
 std::optional<kit::Insets> BVRecordDaysSource::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return kit::Insets{0, scaledToWidth(14), scaledToWidth(m_bottomInset), scaledToWidth(14)};
+    return kit::Insets{0, scaledToWidth(kRecordDaysSideInset), scaledToWidth(m_bottomInset), scaledToWidth(kRecordDaysSideInset)};
 }
 
 std::optional<double> BVRecordDaysSource::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {

@@ -29,6 +29,12 @@ struct SafetySheetStyle {
 };
 constexpr SafetySheetStyle kSafetySheet;
 
+// Unscaled: the font sizes of the title, the text and the button, and the button's corner radius.
+constexpr double kSafetyTitleFont = 16;
+constexpr double kSafetyTextFont = 13;
+constexpr double kSafetyButtonFont = 14;
+constexpr double kSafetyButtonRadius = 12;
+
 QString safetyTitle() { return sys::localized(QStringLiteral("保密模式")); }
 QString safetyText() { return sys::localized(QStringLiteral("保密模式描述")); }
 } // namespace
@@ -45,8 +51,8 @@ QUrl BVSecuritySafetyShowViewController::videoURL() {
 BVPanModalFormHeight BVSecuritySafetyShowViewController::longForm() const {
     const double w = screenWidth();
     const double textWidth = w - 2 * kSafetySheet.side;
-    return BVPanModalFormHeight::content(wrappedTextHeight(safetyTitle(), appFont(16, kit::FontWeight::Medium), textWidth) +
-                                         wrappedTextHeight(safetyText(), appFont(13), textWidth) + kSafetySheet.fixedPart +
+    return BVPanModalFormHeight::content(wrappedTextHeight(safetyTitle(), appFont(kSafetyTitleFont, kit::FontWeight::Medium), textWidth) +
+                                         wrappedTextHeight(safetyText(), appFont(kSafetyTextFont), textWidth) + kSafetySheet.fixedPart +
                                          bottomSafeAreaInset() + w);
 }
 
@@ -68,7 +74,7 @@ void BVSecuritySafetyShowViewController::viewDidLoad() {
     m_player->play();
 
     m_title = new kit::Label(safetyTitle());
-    m_title->setFont(appFont(16, kit::FontWeight::Medium));
+    m_title->setFont(appFont(kSafetyTitleFont, kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Natural);
     kit::themeTextColor(m_title, GlobalPicker::themeTextSheetTitle());
@@ -80,7 +86,7 @@ void BVSecuritySafetyShowViewController::viewDidLoad() {
     });
 
     m_content = new kit::Label(safetyText());
-    m_content->setFont(appFont(13));
+    m_content->setFont(appFont(kSafetyTextFont));
     m_content->setNumberOfLines(0);
     kit::themeTextColor(m_content, GlobalPicker::themeTextSheetHint());
     view()->addSubview(m_content);
@@ -92,12 +98,12 @@ void BVSecuritySafetyShowViewController::viewDidLoad() {
 
     m_dismiss = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dismiss->setBackgroundColor(Qt::transparent);
-    m_dismiss->setCornerRadius(12);
+    m_dismiss->setCornerRadius(kSafetyButtonRadius);
     m_dismiss->setClipsToBounds(true);
     m_dismiss->setBorderWidth(1);
     m_dismiss->setBorderColor(GlobalPicker::themeBlueColor());
     m_dismiss->setTitleColor(GlobalPicker::themeBlueColor());
-    m_dismiss->titleLabel()->setFont(appFont(14, kit::FontWeight::Medium));
+    m_dismiss->titleLabel()->setFont(appFont(kSafetyButtonFont, kit::FontWeight::Medium));
     m_dismiss->setContentEdgeInsets({0, st.buttonInset, 0, st.buttonInset});
     m_dismiss->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     view()->addSubview(m_dismiss);

@@ -25,8 +25,17 @@ struct TwoFactorSheetStyle {
     double buttonSide = 22;
     double buttonHeight = 44;
     double knowInset = 60;   // the "got it" button's title insets
+    double titleFont = 16;
+    double measuredTitleFont = 18;  // the title's size when the confirmation and other-channel sheets measure it
+    double subtitleFont = 14;
+    double buttonFont = 14;
+    // The sheet's height besides the title's, per kind.
+    double openHeight = 183;
+    double notVerifiedHeight = 178;
+    double otherWayHeight = 110;
 };
 constexpr TwoFactorSheetStyle kTwoFactorSheet;
+constexpr double kTwoFactorCancelRadius = 12;  // not scaled
 } // namespace
 
 BVTwoFactorTipViewController::BVTwoFactorTipViewController(Kind kind, rx::Observable<std::optional<BVUserModel>> user, QObject* parent)
@@ -39,11 +48,13 @@ BVPanModalFormHeight BVTwoFactorTipViewController::longForm() const {
     const auto title = [&](double size) { return wrappedTextHeight(sheetTitle(), appFont(scaledToWidth(size), kit::FontWeight::Medium), width); };
     switch (m_kind) {
     case Kind::openSms:
-    case Kind::openEmail: return BVPanModalFormHeight::content(title(18) + scaledToWidth(183));
-    case Kind::notVerified: return BVPanModalFormHeight::contentIgnoringSafeArea(title(16) + scaledToWidth(178));
+    case Kind::openEmail:
+        return BVPanModalFormHeight::content(title(kTwoFactorSheet.measuredTitleFont) + scaledToWidth(kTwoFactorSheet.openHeight));
+    case Kind::notVerified:
+        return BVPanModalFormHeight::contentIgnoringSafeArea(title(kTwoFactorSheet.titleFont) + scaledToWidth(kTwoFactorSheet.notVerifiedHeight));
     case Kind::otherWay: break;
     }
-    return BVPanModalFormHeight::content(title(18) + scaledToWidth(110));
+    return BVPanModalFormHeight::content(title(kTwoFactorSheet.measuredTitleFont) + scaledToWidth(kTwoFactorSheet.otherWayHeight));
 }
 
 void BVTwoFactorTipViewController::viewDidLoad() {
@@ -52,7 +63,7 @@ void BVTwoFactorTipViewController::viewDidLoad() {
     const bool open = m_kind == Kind::openSms || m_kind == Kind::openEmail;
     titleStr = sheetTitle();
     m_titleLabel = new kit::Label(titleStr);
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
@@ -66,7 +77,7 @@ void BVTwoFactorTipViewController::viewDidLoad() {
     double gap = st.buttonGap;
     if (open) {
         m_subTitle = new kit::Label;
-        m_subTitle->setFont(appFont(scaledToWidth(14)));
+        m_subTitle->setFont(appFont(scaledToWidth(st.subtitleFont)));
         m_subTitle->setTextAlignment(kit::TextAlignment::Center);
         kit::themeTextColor(m_subTitle, GlobalPicker::themeTextSheetHint());
         view()->addSubview(m_subTitle);
@@ -85,8 +96,8 @@ void BVTwoFactorTipViewController::viewDidLoad() {
     }
     const QString first = open ? QStringLiteral("确认") : m_kind == Kind::notVerified ? QStringLiteral("去验证") : QStringLiteral("知道了");
     const kit::FontWeight buttonWeight = open ? kit::FontWeight::Medium : kit::FontWeight::Semibold;
-    m_save = BVLoginForm::nextButton(first, 14);
-    m_save->titleLabel()->setFont(appFont(scaledToWidth(14), buttonWeight));
+    m_save = BVLoginForm::nextButton(first, st.buttonFont);
+    m_save->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), buttonWeight));
     view()->addSubview(m_save);
     const bool know = m_kind == Kind::otherWay;
     if (know) m_save->setContentEdgeInsets({0, scaledToWidth(st.knowInset), 0, scaledToWidth(st.knowInset)});
@@ -103,8 +114,8 @@ void BVTwoFactorTipViewController::viewDidLoad() {
     if (!know) {
         m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
         m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
-        m_cancel->titleLabel()->setFont(appFont(scaledToWidth(14), open ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
-        m_cancel->setCornerRadius(12);
+        m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), open ? kit::FontWeight::Regular : kit::FontWeight::Semibold));
+        m_cancel->setCornerRadius(kTwoFactorCancelRadius);
         view()->addSubview(m_cancel);
         m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(m_save->anchors().bottom());

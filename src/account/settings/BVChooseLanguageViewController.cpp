@@ -43,6 +43,11 @@ struct LanguageListStyle {
     double checkTrailing = 16;
     double lineInset = 16;
     double buttonTrailing = 14;
+    double flagFont = 16;
+    double nameFont = 14;
+    double buttonFont = 14;        // the done button's
+    double buttonHitVertical = 6;  // the done button's touch area beyond its top and bottom
+    double buttonHitSide = 16;     // and beyond its sides
 };
 constexpr LanguageListStyle kLanguage;
 constexpr double kLanguageCardRadius = 14;
@@ -91,8 +96,8 @@ void BVChooseLanguageCell::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    m_iconLabel->setFont(appFont(s(16)));
-    m_titleLabel->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_iconLabel->setFont(appFont(s(kLanguage.flagFont)));
+    m_titleLabel->setFont(appFont(s(kLanguage.nameFont), kit::FontWeight::Medium));
     const double flag = s(kLanguage.flagSize);
     m_iconLabel->setFrame(QRectF(s(kLanguage.flagLeading), midY - flag / 2, flag, flag));
     const double check = s(kLanguage.checkSize);
@@ -130,16 +135,17 @@ void BVChooseLanguageViewController::viewDidLoad() {
     BVBaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("选择语言")));
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("完成")));
-    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(14)));
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kLanguage.buttonFont)));
     m_rightButton->titleLabel()->setNumberOfLines(0);
-    setHitAreaInsets(m_rightButton, {scaledToWidth(6), scaledToWidth(16), scaledToWidth(6), scaledToWidth(16)});
+    const double hitVertical = scaledToWidth(kLanguage.buttonHitVertical), hitSide = scaledToWidth(kLanguage.buttonHitSide);
+    setHitAreaInsets(m_rightButton, {hitVertical, hitSide, hitVertical, hitSide});
     xNavBar()->contentView()->addSubview(m_rightButton);
     m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-scaledToWidth(kLanguage.buttonTrailing));
         make.centerY().equalToSuperview();
     });
     m_collectionView = BVSettingsList::make(this, this, this, [button = QPointer<kit::Button>(m_rightButton)] {
-        if (button) button->titleLabel()->setFont(appFont(scaledToWidth(14)));
+        if (button) button->titleLabel()->setFont(appFont(scaledToWidth(kLanguage.buttonFont)));
     });
     m_collectionView->registerCell(kLanguageCell, [] { return new BVChooseLanguageCell(kLanguageCell); });
     bindViewModel();

@@ -28,6 +28,10 @@ struct PriceTipsStyle {
     double buttonBottom = 24;
     double buttonInset = 60;
     double fixedHeight = 177;
+    double titleFont = 18;
+    double bodyFont = 14;      // the subtitle's and the list's
+    double noteFont = 12;      // the disclaimer's at the bottom
+    double buttonFont = 14;
 };
 constexpr PriceTipsStyle kTips;
 constexpr double kTipsButtonRadius = 12;
@@ -43,8 +47,8 @@ BVMarketPriceTipsViewController::~BVMarketPriceTipsViewController() = default;
 double BVMarketPriceTipsViewController::sheetHeight() const {
     const auto s = [](double v) { return scaledToWidth(v); };
     const double w = screenWidth() - s(2 * kTips.side);
-    return wrappedTextHeight(m_subTitle, appFont(s(14)), w) + wrappedTextHeight(m_listText, appFont(s(14)), w) +
-           wrappedTextHeight(m_bottomText, appFont(s(12)), w) + s(kTips.fixedHeight);
+    return wrappedTextHeight(m_subTitle, appFont(s(kTips.bodyFont)), w) + wrappedTextHeight(m_listText, appFont(s(kTips.bodyFont)), w) +
+           wrappedTextHeight(m_bottomText, appFont(s(kTips.noteFont)), w) + s(kTips.fixedHeight);
 }
 
 BVPanModalFormHeight BVMarketPriceTipsViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
@@ -83,11 +87,11 @@ void BVMarketPriceTipsViewController::viewDidLoad() {
 void BVMarketPriceTipsViewController::applyMetrics() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const double width = screenWidth() - s(2 * kTips.side);
-    m_titleLabel->setFont(appFont(s(18), kit::FontWeight::Medium));
-    m_subTitleLabel->setFont(appFont(s(14)));
-    m_listLabel->setFont(appFont(s(14)));
-    m_bottomLabel->setFont(appFont(s(12)));
-    m_dismissButton->titleLabel()->setFont(appFont(s(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(s(kTips.titleFont), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(s(kTips.bodyFont)));
+    m_listLabel->setFont(appFont(s(kTips.bodyFont)));
+    m_bottomLabel->setFont(appFont(s(kTips.noteFont)));
+    m_dismissButton->titleLabel()->setFont(appFont(s(kTips.buttonFont), kit::FontWeight::Medium));
     m_dismissButton->setContentEdgeInsets(kit::Insets{0, s(kTips.buttonInset), 0, s(kTips.buttonInset)});
     m_titleLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(kTips.side));

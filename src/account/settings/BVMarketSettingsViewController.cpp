@@ -56,6 +56,9 @@ struct MarketSettingsStyle {
     double previewHeight = 64;
     double previewGap = 12;
     double titleToCheck = 10;
+    double headerFont = 12;
+    double titleFont = 14;      // a row's title, and the fall label beside it
+    double subtitleFont = 10;
 };
 constexpr MarketSettingsStyle kMarket;
 constexpr double kOptionRadius = 12;
@@ -96,7 +99,7 @@ void BVMarketSettingsHeaderView::setTitle(const QString& title, bool showsInfo) 
 
 void BVMarketSettingsHeaderView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_titleLabel->setFont(appFont(s(12)));
+    m_titleLabel->setFont(appFont(s(kMarket.headerFont)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const QRectF b = bounds();
     m_titleLabel->setFrame(QRectF(s(kMarket.headerLeading), b.height() - s(kMarket.headerBottom) - title.height(), title.width(), title.height()));
@@ -160,13 +163,13 @@ void BVMarketSettingsCell::layoutSubviews() {
     const double check = s(kMarket.checkSize);
     const double checkX = b.width() - s(kMarket.checkTrailing) - check;
     m_checkImageView->setFrame(QRectF(checkX, midY - check / 2, check, check));
-    const QFont medium = appFont(s(14), kit::FontWeight::Medium);
+    const QFont medium = appFont(s(kMarket.titleFont), kit::FontWeight::Medium);
     m_titleLabel->setFont(medium);
     m_fallLabel->setFont(medium);
     const double leading = s(kMarket.rowLeading);
     switch (m_kind) {
     case Kind::price: {
-        m_subTitleLabel->setFont(appFont(s(10)));
+        m_subTitleLabel->setFont(appFont(s(kMarket.subtitleFont)));
         const QSizeF title = m_titleLabel->intrinsicContentSize();
         m_titleLabel->setFrame(QRectF(leading, s(kMarket.rowTop), std::min(title.width(), checkX - leading), title.height()));
         const QSizeF sub = m_subTitleLabel->intrinsicContentSize();

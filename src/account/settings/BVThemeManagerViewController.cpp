@@ -34,6 +34,7 @@ struct ThemeScreenStyle {
     double tipLeading = 30;
     double tipGap = 10;
     double alwaysOnGap = 20;
+    double tipFont = 12;
 };
 constexpr ThemeScreenStyle kTheme;
 
@@ -95,7 +96,7 @@ void BVThemeManagerViewController::followSystemChanged(bool on) {
 
 void BVThemeManagerViewController::applyMetrics() {
     const auto s = [](double v) { return scaledToWidth(v); };
-    m_tipLabel->setFont(appFont(s(12)));
+    m_tipLabel->setFont(appFont(s(kTheme.tipFont)));
     m_topView->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(kTheme.side));
         make.trailing().equalToSuperview().offset(-s(kTheme.side));

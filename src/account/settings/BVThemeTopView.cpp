@@ -24,6 +24,7 @@ struct ThemeCardStyle {
     double markGap = 16;
     double markSize = 14;
     double captionGap = 2;
+    double captionFont = 14;
 };
 constexpr ThemeCardStyle kThemeCard;
 constexpr double kTopViewRadius = 14;
@@ -60,7 +61,7 @@ void BVThemeSelectButton::layoutSubviews() {
     const QRectF b = bounds();
     const double w = s(kThemeCard.previewWidth), h = s(kThemeCard.previewHeight);
     m_showImageView->setFrame(QRectF((b.width() - w) / 2, s(kThemeCard.previewTop), w, h));
-    m_infoLabel->setFont(appFont(s(14)));
+    m_infoLabel->setFont(appFont(s(kThemeCard.captionFont)));
     const QSizeF caption = m_infoLabel->intrinsicContentSize();
     const double mark = s(kThemeCard.markSize);
     const double rowWidth = mark + s(kThemeCard.captionGap) + caption.width();

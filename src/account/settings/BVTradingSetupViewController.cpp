@@ -53,6 +53,8 @@ struct TradingSetupStyle {
     double infoHitArea = 8;
     double switchTrailing = 16;
     double lineInset = 16;
+    double titleFont = 14;
+    double arrowTrailing = 16;
 };
 constexpr TradingSetupStyle kSetup;
 constexpr double kSetupCardRadius = 14;
@@ -66,7 +68,7 @@ const QString kTwoCell = QStringLiteral("cell2");
 
 void setupTitle(kit::Label* label) {
     kit::themeTextColor(label, GlobalPicker::themeTextSoft());
-    label->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    label->setFont(appFont(scaledToWidth(kSetup.titleFont), kit::FontWeight::Medium));
 }
 
 kit::View* setupLine() {
@@ -113,7 +115,7 @@ void BVTradingSetupOneCell::layoutSubviews() {
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(s(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
     const double arrow = s(kSetup.arrowSize);
-    m_arrowImageView->setFrame(QRectF(b.width() - s(16) - arrow, (b.height() - arrow) / 2, arrow, arrow));
+    m_arrowImageView->setFrame(QRectF(b.width() - s(kSetup.arrowTrailing) - arrow, (b.height() - arrow) / 2, arrow, arrow));
     layoutSetupLine(m_lineView, b);
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }

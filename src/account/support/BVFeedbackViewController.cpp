@@ -35,7 +35,28 @@ struct FeedbackFormStyle {
     double buttonHeight = 42;
     double buttonBottom = 6;
     double historyTrailing = 16;
+    double titleFont = 20;
+    double subtitleFont = 14;
+    double textFont = 12;          // the text's and its hint's
+    double buttonFont = 16;
+    double historyFont = 12;
+    double buttonRadius = 21;
+    // The text within its card: from the card's leading side and top, and its width and height short
+    // of the card's (both sides together).
+    double editLeading = 14;
+    double editTop = 6;
+    double editHorizontal = 24;
+    double editVertical = 12;
+    // The hint over the empty text, likewise.
+    double hintLeading = 16.5;
+    double hintTop = 12;
+    double hintHorizontal = 26.5;
+    double pickerExtra = 48;       // the photo picker's height besides its item
+    double barCentreFromBottom = 22;  // the history button's centre up from the bar's bottom, before the title is placed
 } constexpr kForm;
+
+// Unscaled: the text card's corner radius.
+constexpr double kFeedbackCardRadius = 12;
 
 kit::Label* formLabel(const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
@@ -64,7 +85,7 @@ void BVFeedbackViewController::setupUI() {
     m_subTitleLabel->setText(sys::localized(QStringLiteral("有奖反馈提示语")));
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
-    m_bgView->setCornerRadius(12);
+    m_bgView->setCornerRadius(kFeedbackCardRadius);
     m_bgView->setClipsToBounds(true);
     m_editView = new kit::TextView;
     kit::Theme::bind(m_editView, QStringLiteral("textColor"), [edit = m_editView](int index) {
@@ -128,10 +149,10 @@ void BVFeedbackViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVFeedbackViewModel>::viewDidLayoutSubviews();
     const QRectF bounds = view()->bounds();
     const double width = bounds.width(), side = scaledToWidth(kForm.side), inner = std::max(0.0, width - 2 * side);
-    m_titleLabel->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
-    m_subTitleLabel->setFont(appFont(scaledToWidth(14)));
-    m_editView->setFont(appFont(scaledToWidth(12)));
-    m_hintLabel->setFont(appFont(scaledToWidth(12)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kForm.titleFont), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kForm.subtitleFont)));
+    m_editView->setFont(appFont(scaledToWidth(kForm.textFont)));
+    m_hintLabel->setFont(appFont(scaledToWidth(kForm.textFont)));
     double top = navigationBarTotalHeight() + scaledToWidth(kForm.titleTop);
     const double titleHeight = wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), inner);
     m_titleLabel->setFrame(BVSupportLayout::leading(width, side, top, inner, titleHeight));
@@ -142,22 +163,23 @@ void BVFeedbackViewController::viewDidLayoutSubviews() {
     const double card = scaledToWidth(kForm.cardHeight);
     m_bgView->setFrame(QRectF(side, top, inner, card));
     // The text's insets stay on their physical sides in either direction.
-    m_editView->setFrame(QRectF(scaledToWidth(14), scaledToWidth(6), std::max(0.0, inner - scaledToWidth(24)), card - scaledToWidth(12)));
-    const double hintWidth = std::max(0.0, inner - scaledToWidth(26.5));
-    m_hintLabel->setFrame(BVSupportLayout::leading(inner, scaledToWidth(16.5), scaledToWidth(12), hintWidth,
+    m_editView->setFrame(QRectF(scaledToWidth(kForm.editLeading), scaledToWidth(kForm.editTop), std::max(0.0, inner - scaledToWidth(kForm.editHorizontal)),
+                                card - scaledToWidth(kForm.editVertical)));
+    const double hintWidth = std::max(0.0, inner - scaledToWidth(kForm.hintHorizontal));
+    m_hintLabel->setFrame(BVSupportLayout::leading(inner, scaledToWidth(kForm.hintLeading), scaledToWidth(kForm.hintTop), hintWidth,
                                                    wrappedTextHeight(m_hintLabel->text(), m_hintLabel->font(), hintWidth)));
     top += card + scaledToWidth(kForm.pictureGap);
-    m_showView->setFrame(QRectF(side, top, inner, scaledToWidth(48) + BVFeedbackSelectView::itemSide(screenWidth())));
+    m_showView->setFrame(QRectF(side, top, inner, scaledToWidth(kForm.pickerExtra) + BVFeedbackSelectView::itemSide(screenWidth())));
     const double buttonHeight = scaledToWidth(kForm.buttonHeight), buttonSide = scaledToWidth(kForm.buttonSide);
-    m_submitButton->titleLabel()->setFont(appFont(scaledToWidth(16), kit::FontWeight::Medium));
-    m_submitButton->setCornerRadius(scaledToWidth(21));
+    m_submitButton->titleLabel()->setFont(appFont(scaledToWidth(kForm.buttonFont), kit::FontWeight::Medium));
+    m_submitButton->setCornerRadius(scaledToWidth(kForm.buttonRadius));
     m_submitButton->setFrame(QRectF(buttonSide, bounds.height() - bottomSafeAreaInset() - scaledToWidth(kForm.buttonBottom) - buttonHeight,
                                     std::max(0.0, width - 2 * buttonSide), buttonHeight));
-    m_historyButton->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    m_historyButton->titleLabel()->setFont(appFont(scaledToWidth(kForm.historyFont)));
     const QSizeF history = m_historyButton->intrinsicContentSize();
     const QRectF titleFrame = xNavBar()->titleLabel()->frame();
     const double barWidth = xNavBar()->bounds().width();
-    const double centreY = titleFrame.isEmpty() ? xNavBar()->bounds().height() - scaledToWidth(22) : titleFrame.center().y();
+    const double centreY = titleFrame.isEmpty() ? xNavBar()->bounds().height() - scaledToWidth(kForm.barCentreFromBottom) : titleFrame.center().y();
     m_historyButton->setFrame(BVSupportLayout::leading(barWidth, barWidth - scaledToWidth(kForm.historyTrailing) - history.width(),
                                                        centreY - history.height() / 2, history.width(), history.height()));
 }

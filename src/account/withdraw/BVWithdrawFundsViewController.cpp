@@ -49,8 +49,48 @@ struct WithdrawPageStyle {
     double fieldHeight = 40;
     double receivedHeight = 122;
     double buttonHeight = 44;
+    double recordsFont = 12;       // the records button in the bar
+    double recordsTrailing = 16;
+    double balanceFont = 20;
+    double balanceCaptionFont = 14;
+    double balanceTextInset = 24;  // the balance from the card's top, its caption from the bottom
+    double warningFont = 10;
+    double warningInset = 32;      // the warning from the page's sides
+    double warningGap = 2;         // between the warning and the amount card
+    double cardSide = 16;          // the amount and received cards and the button from the page's sides
+    double cardTitleFont = 16;
+    double cardTitleTop = 10;
+    double amountLeading = 16;     // the amount card's lines from its leading side
+    double marginFont = 12;        // the margin level's caption and value
+    double marginTop = 6;          // under the card's title
+    double marginValueGap = 2;
+    double fieldTop = 12;          // under the margin line
+    double fieldTrailing = 12;
+    double rateFont = 10;
+    double rateTop = 14;           // under the field
+    double rateBottom = 12;        // above the card's bottom
+    double receivedTitleLeading = 14;
+    double wellTop = 42;           // the received amount's well in its card
+    double wellLeading = 14;
+    double wellTrailing = 12;
+    double wellBottom = 16;
+    double wellPadding = 12;       // the amount, the tip and the unit from the well's sides
+    double receivedFont = 14;      // the amount and its unit
+    double minimumTipFont = 12;
+    double buttonFont = 16;
+    double buttonTop = 24;         // under the received card
+    double tipsFont = 12;
+    double tipsTop = 46;           // under the button
+    double contentBottom = 36;     // under the tips, above the safe area
 };
 const WithdrawPageStyle kWithdrawStyle;
+
+// Unscaled: the corner radii of the balance card and the received well, and of the button; the tips'
+// line spacing, and the room added under their text.
+constexpr double kWithdrawCardRadius = 14;
+constexpr double kWithdrawButtonRadius = 22;
+constexpr double kWithdrawTipsLineSpacing = 6;
+constexpr double kWithdrawTipsExtraHeight = 10;
 
 } // namespace
 
@@ -88,12 +128,12 @@ void BVWithdrawFundsViewController::buildViews() {
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundPage());
 
     m_records = new kit::Button(sys::localized(QStringLiteral("出金记录")));
-    m_records->titleLabel()->setFont(appFont(scaledToWidth(12)));
+    m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
     m_records->setTitleColor(GlobalPicker::themeTextPrimary().current());
     m_records->setAlpha(0.6);
     xNavBar()->contentView()->addSubview(m_records);
     m_records->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.recordsTrailing));
         make.centerY().equalToSuperview();
     });
     BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
@@ -111,14 +151,14 @@ void BVWithdrawFundsViewController::buildViews() {
 
     // The real account's balance.
     kit::View* balanceCard = new kit::View;
-    balanceCard->setCornerRadius(14);
+    balanceCard->setCornerRadius(kWithdrawCardRadius);
     balanceCard->setClipsToBounds(true);
     balanceCard->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_balance = new kit::Label;
-    m_balance->setFont(appFont(scaledToWidth(20), kit::FontWeight::Medium));
+    m_balance->setFont(appFont(scaledToWidth(s.balanceFont), kit::FontWeight::Medium));
     m_balance->setTextColor(GlobalPicker::textOnAccent());
     auto* balanceCaption = new kit::Label(sys::localized(QStringLiteral("账户余额")) + QStringLiteral("(USD)"));
-    balanceCaption->setFont(appFont(scaledToWidth(14)));
+    balanceCaption->setFont(appFont(scaledToWidth(s.balanceCaptionFont)));
     balanceCaption->setTextColor(GlobalPicker::textOnAccent());
     balanceCard->addSubview(m_balance);
     balanceCard->addSubview(balanceCaption);
@@ -127,38 +167,38 @@ void BVWithdrawFundsViewController::buildViews() {
     m_way = new BVWDWayView;
 
     m_warning = new kit::Label;
-    m_warning->setFont(appFont(scaledToWidth(10), kit::FontWeight::Medium));
+    m_warning->setFont(appFont(scaledToWidth(s.warningFont), kit::FontWeight::Medium));
     m_warning->setTextColor(GlobalPicker::warningRed());
     m_warning->setNumberOfLines(0);
 
     // The amount, its rate and the margin level it leaves.
     kit::View* amountCard = BVMoneyPageViews::card();
-    auto* amountTitle = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
+    auto* amountTitle = BVMoneyPageViews::label(s.cardTitleFont, kit::FontWeight::Medium);
     amountTitle->setText(sys::localized(QStringLiteral("金额")));
     kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("最低出金金额")), &m_amountField);
-    m_rate = BVMoneyPageViews::label(10, kit::FontWeight::Regular, 0.6);
-    m_marginCaption = BVMoneyPageViews::label(12, kit::FontWeight::Regular, 0.8);
+    m_rate = BVMoneyPageViews::label(s.rateFont, kit::FontWeight::Regular, 0.6);
+    m_marginCaption = BVMoneyPageViews::label(s.marginFont, kit::FontWeight::Regular, 0.8);
     m_marginCaption->setText(sys::localized(QStringLiteral("出金后保证金水平")));
     m_marginValue = new kit::Label(QStringLiteral(" ≈ 126%"));
-    m_marginValue->setFont(appFont(scaledToWidth(12), kit::FontWeight::Semibold));
+    m_marginValue->setFont(appFont(scaledToWidth(s.marginFont), kit::FontWeight::Semibold));
     m_marginValue->setTextColor(GlobalPicker::highlightOrange());
     for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, m_marginCaption, m_marginValue, fieldBox, m_rate}) amountCard->addSubview(v);
 
     // The amount received in the account's currency, or the minimum, in a well under the title.
     kit::View* receivedCard = BVMoneyPageViews::card();
-    auto* receivedTitle = BVMoneyPageViews::label(16, kit::FontWeight::Medium);
+    auto* receivedTitle = BVMoneyPageViews::label(s.cardTitleFont, kit::FontWeight::Medium);
     receivedTitle->setText(sys::localized(QStringLiteral("到账金额")));
     m_receivedWell = new kit::View;
-    m_receivedWell->setCornerRadius(14);
+    m_receivedWell->setCornerRadius(kWithdrawCardRadius);
     m_receivedWell->setClipsToBounds(true);
     kit::themeBackgroundColor(m_receivedWell, GlobalPicker::themeBackgroundPage());
     m_received = new kit::Label;
-    m_received->setFont(appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+    m_received->setFont(appFont(scaledToWidth(s.receivedFont), kit::FontWeight::Semibold));
     m_received->setTextColor(GlobalPicker::depositCreditedRed());
-    m_receivedUnit = BVMoneyPageViews::label(14, kit::FontWeight::Medium);
+    m_receivedUnit = BVMoneyPageViews::label(s.receivedFont, kit::FontWeight::Medium);
     m_receivedUnit->setText(QStringLiteral("USD"));
     m_minimumTip = new kit::Label;
-    m_minimumTip->setFont(appFont(scaledToWidth(12), kit::FontWeight::Medium));
+    m_minimumTip->setFont(appFont(scaledToWidth(s.minimumTipFont), kit::FontWeight::Medium));
     m_minimumTip->setTextColor(GlobalPicker::depositCreditedRed());
     kit::themeBackgroundColor(m_minimumTip, GlobalPicker::themeBackgroundElevated());
     m_minimumTip->setText(sys::localized(QStringLiteral("单笔出金金额最低$10")));
@@ -169,22 +209,22 @@ void BVWithdrawFundsViewController::buildViews() {
 
     // Off (no wallet, an amount under the minimum, the hold after a change), the button shows it
     // is, the warning line above saying why.
-    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("立即出金")), scaledToWidth(16), 22);
+    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("立即出金")), scaledToWidth(s.buttonFont), kWithdrawButtonRadius);
 
     // The tips; their customer-service phrase opens customer service.
     m_tips = new kit::Label;
     m_tips->setNumberOfLines(0);
-    m_tips->setLineSpacing(6);
+    m_tips->setLineSpacing(kWithdrawTipsLineSpacing);
     const QString tips = sys::localized(QStringLiteral("出金提示语"));
     const QString phrase = sys::localized(QStringLiteral("出金提示客服"));
     kit::TextAttributes plain;
-    plain.font = appFont(scaledToWidth(12));
+    plain.font = appFont(scaledToWidth(s.tipsFont));
     plain.color = GlobalPicker::themeTextPrimary().current();
     kit::AttributedText text(tips, plain);
     const qsizetype at = phrase.isEmpty() ? -1 : tips.indexOf(phrase);
     if (at >= 0) {
         kit::TextAttributes link;
-        link.font = appFont(scaledToWidth(12), kit::FontWeight::Medium);
+        link.font = appFont(scaledToWidth(s.tipsFont), kit::FontWeight::Medium);
         link.color = GlobalPicker::themeBlueColor();
         text = kit::AttributedText(tips.left(at), plain);
         text.append(phrase, link);
@@ -210,11 +250,11 @@ void BVWithdrawFundsViewController::buildViews() {
     });
     m_balance->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalToSuperview().offset(scaledToWidth(24));
+        make.top().equalToSuperview().offset(scaledToWidth(s.balanceTextInset));
     });
     balanceCaption->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.bottom().equalToSuperview().offset(-scaledToWidth(24));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(s.balanceTextInset));
     });
     m_way->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(balanceCard->anchors().bottom()).offset(scaledToWidth(s.gap));
@@ -223,71 +263,71 @@ void BVWithdrawFundsViewController::buildViews() {
     });
     m_warning->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_way->anchors().bottom()).offset(scaledToWidth(s.gap));
-        make.leading().equalToSuperview().offset(scaledToWidth(32));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(32));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.warningInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.warningInset));
     });
     amountCard->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_warning->anchors().bottom()).offset(scaledToWidth(2));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(m_warning->anchors().bottom()).offset(scaledToWidth(s.warningGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.cardSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.cardSide));
     });
     // Title, the margin line under it, the field, and the rate line closing the card.
     amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(s.cardTitleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
     });
     m_marginCaption->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(6));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(s.marginTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
     });
     m_marginValue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_marginCaption->anchors().trailing()).offset(scaledToWidth(2));
+        make.leading().equalTo(m_marginCaption->anchors().trailing()).offset(scaledToWidth(s.marginValueGap));
         make.centerY().equalTo(m_marginCaption);
     });
     fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_marginCaption->anchors().bottom()).offset(scaledToWidth(12));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.top().equalTo(m_marginCaption->anchors().bottom()).offset(scaledToWidth(s.fieldTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.fieldTrailing));
         make.height().equalTo(scaledToWidth(s.fieldHeight));
     });
     m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(14));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(12));
+        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(s.rateTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(s.rateBottom));
     });
     receivedCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(amountCard->anchors().bottom()).offset(scaledToWidth(s.gap));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.cardSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.cardSide));
         make.height().equalTo(scaledToWidth(s.receivedHeight));
     });
     receivedTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(10));
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
+        make.top().equalToSuperview().offset(scaledToWidth(s.cardTitleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.receivedTitleLeading));
     });
     m_receivedWell->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(42));
-        make.leading().equalToSuperview().offset(scaledToWidth(14));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalToSuperview().offset(scaledToWidth(s.wellTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.wellLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.wellTrailing));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(s.wellBottom));
     });
     for (kit::Label* label : {m_received, m_minimumTip})
         label->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(12));
+            make.leading().equalToSuperview().offset(scaledToWidth(s.wellPadding));
             make.centerY().equalToSuperview();
         });
     m_receivedUnit->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(12));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.wellPadding));
         make.centerY().equalToSuperview();
     });
     m_next->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(receivedCard->anchors().bottom()).offset(scaledToWidth(24));
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(16));
+        make.top().equalTo(receivedCard->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.cardSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.cardSide));
         make.height().equalTo(scaledToWidth(s.buttonHeight));
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(46));
+        make.top().equalTo(m_next->anchors().bottom()).offset(scaledToWidth(s.tipsTop));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
@@ -305,13 +345,13 @@ void BVWithdrawFundsViewController::viewDidLayoutSubviews() {
         m_content->setFrame({0, 0, width, std::max(m_content->frame().height(), view()->bounds().height())});
     // The tips as high as their text needs at the page's width, and 10 more.
     const double tipsWidth = std::floor(width - 2 * scaledToWidth(kWithdrawStyle.margin));
-    const double tipsHeight = std::ceil(m_tips->sizeThatFits({tipsWidth, 1e6}).height()) + 10;
+    const double tipsHeight = std::ceil(m_tips->sizeThatFits({tipsWidth, 1e6}).height()) + kWithdrawTipsExtraHeight;
     if (tipsHeight != m_tipsHeight) {
         m_tipsHeight = tipsHeight;
         m_tips->updateConstraints([&](kit::ConstraintMaker& make) { make.height().equalTo(tipsHeight); });
     }
     m_content->layoutIfNeeded();
-    const double height = m_tips->frame().bottom() + scaledToWidth(36) + bottomSafeAreaInset();
+    const double height = m_tips->frame().bottom() + scaledToWidth(kWithdrawStyle.contentBottom) + bottomSafeAreaInset();
     if (m_content->frame().size() != QSizeF(width, height)) {
         m_content->setFrame({0, 0, width, height});
         m_scroll->setContentSize({width, height});

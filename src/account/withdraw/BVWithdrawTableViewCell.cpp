@@ -28,6 +28,12 @@ struct WithdrawRowStyle {
     double edit = 14;
     double editTrailing = 24;
     double lastRadius = 16;
+    double titleFont = 14;
+    double subtitleFont = 12;
+    double editHitTop = 15;       // the edit button's touch area beyond each of its edges
+    double editHitLeft = 20;
+    double editHitBottom = 20;
+    double editHitRight = 12;
 };
 const WithdrawRowStyle kRowStyle;
 
@@ -52,10 +58,10 @@ BVWithdrawTableViewCell::BVWithdrawTableViewCell(QWidget* parent) : kit::TableVi
     m_wayIcon->setCornerRadius(scaledToWidth(s.icon / 2));
     m_wayIcon->setClipsToBounds(true);
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_subTitleLabel = new kit::Label;
-    m_subTitleLabel->setFont(appFont(scaledToWidth(12)));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(s.subtitleFont)));
     m_subTitleLabel->setAlpha(0.5);
     kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary());
     m_editButton = new kit::Button;
@@ -64,7 +70,8 @@ BVWithdrawTableViewCell::BVWithdrawTableViewCell(QWidget* parent) : kit::TableVi
     kit::Theme::bind(m_editButton, QStringLiteral("walletEdit"), [edit](int theme) {
         if (edit) edit->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
     });
-    m_editButton->setHitAreaInsets({-scaledToWidth(15), -scaledToWidth(20), -scaledToWidth(20), -scaledToWidth(12)});
+    m_editButton->setHitAreaInsets(
+        {-scaledToWidth(s.editHitTop), -scaledToWidth(s.editHitLeft), -scaledToWidth(s.editHitBottom), -scaledToWidth(s.editHitRight)});
     content->addSubview(m_bgView);
     for (kit::View* v : std::initializer_list<kit::View*>{m_wayIcon, m_titleLabel, m_subTitleLabel, m_editButton}) content->addSubview(v);
 

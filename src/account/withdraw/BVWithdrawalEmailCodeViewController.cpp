@@ -37,6 +37,10 @@ struct EmailCodeStyle {
     double buttonTop = 20;
     double buttonHeight = 44;
     double buttonRadius = 12;
+    double titleFont = 22;
+    double textFont = 14;      // the subtitle's and the tip's
+    double helpFont = 12;
+    double buttonFont = 14;
 };
 const EmailCodeStyle kEmailCodeStyle;
 
@@ -62,24 +66,24 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundLogin());
     kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundLogin());
     m_title = new kit::Label(sys::localized(QStringLiteral("邮箱验证")));
-    m_title->setFont(appFont(scaledToWidth(22), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_subTitle = new kit::Label;
-    m_subTitle->setFont(appFont(scaledToWidth(14)));
+    m_subTitle->setFont(appFont(scaledToWidth(s.textFont)));
     m_subTitle->setNumberOfLines(0);
     m_subTitle->setAlpha(0.5);
     kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary());
     m_tip = new kit::Label(sys::localized(QStringLiteral("邮箱验证码")));
-    m_tip->setFont(appFont(scaledToWidth(14)));
+    m_tip->setFont(appFont(scaledToWidth(s.textFont)));
     m_tip->setAlpha(0.5);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_verify = new BVSecurityVerifyCodeView;
     m_verify->setPlaceholder(sys::localized(QStringLiteral("请输入验证码")));
     m_help = new kit::Button(sys::localized(QStringLiteral("没有收到验证码?")));
     m_help->setTitleColor(GlobalPicker::themeBlueColor());
-    m_help->titleLabel()->setFont(appFont(scaledToWidth(12)));
-    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), scaledToWidth(14), s.buttonRadius);
+    m_help->titleLabel()->setFont(appFont(scaledToWidth(s.helpFont)));
+    m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), scaledToWidth(s.buttonFont), s.buttonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_subTitle, m_tip, m_verify, m_help, m_next}) root->addSubview(v);
     const double side = scaledToWidth(s.side);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {

@@ -45,15 +45,30 @@ struct WithdrawFormStyle {
     double footerHeight = 100;
     double footerRound = 16;
     double lock = 12;
+    double noteFont = 12;
+    double noteTop = 10;         // the footer's note under the card's rounded foot
+    double noteGap = 6;          // between the lock and the note
+    double lockDrop = 2;         // the lock below the note's top
+    double estimatedRowHeight = 92;
+    double buttonFont = 14;
+    double moreTrailing = 14;    // the more button in the bar
+    double noteBottomGap = 16;   // the note over the button, and the table over what lies under it
 };
 const WithdrawFormStyle kFormStyle;
+
+// Unscaled: the corner radii of the card's foot and the button, the more button's side and its
+// touch area beyond its edges.
+constexpr double kWithdrawFormFootRadius = 16;
+constexpr double kWithdrawFormButtonRadius = 12;
+constexpr double kWithdrawFormMoreSide = 44;
+constexpr kit::Insets kWithdrawFormMoreHitArea{-6, -16, -6, -16};
 
 double fs(double v) { return scaledToWidth(v); }
 
 kit::Label* formNote(const QString& source) {
     auto* label = new kit::Label;
     label->setNumberOfLines(0);
-    label->setFont(appFont(fs(12)));
+    label->setFont(appFont(fs(kFormStyle.noteFont)));
     label->setAlpha(0.5);
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setText(sys::localized(source));
@@ -72,7 +87,7 @@ BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : ki
     const WithdrawFormStyle& s = kFormStyle;
     m_round = new kit::View;
     kit::themeBackgroundColor(m_round, GlobalPicker::themeBackgroundElevated());
-    m_round->setCornerRadius(16);
+    m_round->setCornerRadius(kWithdrawFormFootRadius);
     m_round->setMaskedCorners(kit::BottomCorners);
     m_round->setClipsToBounds(true);
     kit::ImageView* lock = lockImage();
@@ -85,13 +100,13 @@ BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : ki
         make.height().equalTo(fs(s.footerRound));
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_round->anchors().bottom()).offset(fs(10));
-        make.leading().equalTo(lock->anchors().trailing()).offset(fs(6));
+        make.top().equalTo(m_round->anchors().bottom()).offset(fs(s.noteTop));
+        make.leading().equalTo(lock->anchors().trailing()).offset(fs(s.noteGap));
         make.trailing().equalToSuperview();
     });
     lock->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.top().equalTo(m_tips->anchors().top()).offset(fs(2));
+        make.top().equalTo(m_tips->anchors().top()).offset(fs(s.lockDrop));
         make.width().height().equalTo(fs(s.lock));
     });
 }
@@ -130,7 +145,7 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     m_table->setShowsVerticalScrollIndicator(false);
     m_table->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
     m_table->setRowHeight(kit::TableView::automaticDimension);
-    m_table->setEstimatedRowHeight(fs(92));
+    m_table->setEstimatedRowHeight(fs(s.estimatedRowHeight));
     m_table->registerCell<BVBankAuthReadonlyCell>(QStringLiteral("BVBankAuthReadonlyCell"));
     m_table->registerCell<BVBankAuthCurrencyCell>(QStringLiteral("BVBankAuthCurrencyCell"));
     m_table->registerCell<BVBankAuthChannelCell>(QStringLiteral("BVBankAuthChannelCell"));
@@ -141,19 +156,19 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     auto* footer = new BVBankAuthFooterView(formKind != Kind::outside);
     footer->setFrame(QRectF(0, 0, screenWidth() - 2 * fs(s.side), formKind != Kind::outside ? fs(s.footerHeight) : fs(s.footerRound)));
     m_table->setTableFooterView(footer);
-    m_submit = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), fs(14), 12);
+    m_submit = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), fs(s.buttonFont), kWithdrawFormButtonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_tips, m_table, m_submit}) root->addSubview(v);
 
     m_delete = new kit::Button;
     m_delete->setImage(kit::Image::named(QStringLiteral("withdraw_more")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_delete, QStringLiteral("formMore"), [button = m_delete](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-    m_delete->setHitAreaInsets({-6, -16, -6, -16});
+    m_delete->setHitAreaInsets(kWithdrawFormMoreHitArea);
     m_delete->setHidden(!walletModel);
     xNavBar()->contentView()->addSubview(m_delete);
     m_delete->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-fs(14));
+        make.trailing().equalToSuperview().offset(-fs(s.moreTrailing));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(44);
+        make.width().height().equalTo(kWithdrawFormMoreSide);
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + fs(s.tipsTop));
@@ -175,13 +190,13 @@ void BVWithdrawalFormViewController::viewDidLoad() {
         root->addSubview(m_bottomLock);
         root->addSubview(m_bottomTips);
         m_bottomTips->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalTo(m_bottomLock->anchors().trailing()).offset(fs(6));
+            make.leading().equalTo(m_bottomLock->anchors().trailing()).offset(fs(s.noteGap));
             make.trailing().equalToSuperview().offset(-fs(s.side));
-            make.bottom().equalTo(m_submit->anchors().top()).offset(-fs(16));
+            make.bottom().equalTo(m_submit->anchors().top()).offset(-fs(s.noteBottomGap));
         });
         m_bottomLock->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(fs(s.side));
-            make.top().equalTo(m_bottomTips->anchors().top()).offset(fs(2));
+            make.top().equalTo(m_bottomTips->anchors().top()).offset(fs(s.lockDrop));
             make.width().height().equalTo(fs(s.lock));
         });
         tableFloor = m_bottomTips;
@@ -190,7 +205,7 @@ void BVWithdrawalFormViewController::viewDidLoad() {
         make.top().equalTo(m_tips->anchors().bottom()).offset(fs(s.tableTop));
         make.leading().equalToSuperview().offset(fs(s.side));
         make.trailing().equalToSuperview().offset(-fs(s.side));
-        make.bottom().equalTo(tableFloor->anchors().top()).offset(-fs(16));
+        make.bottom().equalTo(tableFloor->anchors().top()).offset(-fs(s.noteBottomGap));
     });
 
     // The row flags of the kind: a crypto wallet has fields only, an outside wallet no name or currency.

@@ -30,6 +30,7 @@ struct WithdrawMethodsStyle {
     double cardGap = 12;
     double emptyRise = 60;
     double emptySpacing = 12;
+    double emptyFont = 14;
 };
 const WithdrawMethodsStyle kMethodsStyle;
 
@@ -185,7 +186,7 @@ void BVWithdrawalManagerViewController::showBindingTip(const QString& tip) {
 
 kit::AttributedText BVWithdrawalManagerViewController::emptyTitle(kit::ScrollView*) {
     kit::TextAttributes look;
-    look.font = appFont(scaledToWidth(14), kit::FontWeight::Medium);
+    look.font = appFont(scaledToWidth(kMethodsStyle.emptyFont), kit::FontWeight::Medium);
     look.color = GlobalPicker::emptyTextGrey();
     return kit::AttributedText(sys::localized(QStringLiteral("暂无数据")), look);
 }

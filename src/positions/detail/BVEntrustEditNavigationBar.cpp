@@ -16,8 +16,20 @@
 #include <QPointer>
 
 namespace {
-// The back arrow's artwork leaves this much blank space before the arrow itself.
+
+// Design lengths of the edit screen's bar, scaled to the screen width where used.
+struct EntrustEditBarStyle {
+    double titleFont = 16;
+    double titleLeading = 30;
+    double backLeading = 16;
+};
+constexpr EntrustEditBarStyle kEntrustEditBar{};
+
+// Unscaled: the back button's width, and the blank space the back arrow's artwork leaves before the
+// arrow itself.
+constexpr double kEditBarBackWidth = 60;
 constexpr double kEditBarArrowArtworkInset = 7;
+
 } // namespace
 
 BVEntrustEditNavigationBar::BVEntrustEditNavigationBar(const QRectF& frame, QWidget* parent) : BVTradeBaseNavBar(frame, parent) {
@@ -32,7 +44,7 @@ void BVEntrustEditNavigationBar::setupUI() {
     if (m_leftButton) return;
     kit::View* content = contentView();
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(kEntrustEditBar.titleFont), kit::FontWeight::Semibold));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_leftButton = new kit::Button;
@@ -40,12 +52,12 @@ void BVEntrustEditNavigationBar::setupUI() {
     content->addSubview(m_leftButton);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
-        make.leading().equalToSuperview().offset(scaledToWidth(30));
+        make.leading().equalToSuperview().offset(scaledToWidth(kEntrustEditBar.titleLeading));
     });
     m_leftButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(16));
+        make.leading().equalToSuperview().offset(scaledToWidth(kEntrustEditBar.backLeading));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().equalTo(60);
+        make.width().equalTo(kEditBarBackWidth);
         make.height().equalTo(navigationBarHeight());
     });
     // The arrow sits at the button's leading edge, clear of the title, not in the middle of the

@@ -14,20 +14,51 @@
 
 using BVOrderCardStyle::cs;
 
+namespace {
+
+// Design lengths of a cancelled order's card, scaled to the screen width where used (with cs()).
+struct HistoryCancelCardStyle {
+    double titleFont = 14;
+    double lotsFont = 10;
+    double valueFont = 13;
+    double captionFont = 12;     // the price's caption and the state's
+    double sideInset = 16;       // the title, the line and the price from the leading side
+    double titleTop = 10;
+    double titleHeight = 20;
+    double titleCentre = 20;     // the badges' centre, down from the top
+    double lineGap = 10;         // between the title and the line
+    double badgeTrailing = 14;   // the lots from the trailing side
+    double badgeGap = 4;         // between the badges, and before the chevron
+    double badgeHeight = 15;
+    double chevronGap = 6;       // between the title and its chevron
+    double chevronWidth = 7;
+    double chevronHeight = 12;
+    double dividerInset = 10;    // the divider between the halves, from the line and from the bottom
+    double valueTop = 12;        // under the line
+    double valueHeight = 18;
+    double captionGap = 6;       // between the price and its caption
+    double columnShortfall = 22; // the price's column short of half the card
+    double bottom = 14;          // under the caption
+    double stateGap = 6;         // the state from the card's middle
+};
+constexpr HistoryCancelCardStyle kHistoryCancelCard{};
+
+} // namespace
+
 BVHistoryOrderCancelContentView::BVHistoryOrderCancelContentView(QWidget* parent) : kit::View(parent) {
     BVHistoryCard::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = BVOrderCardStyle::label(kHistoryCancelCard.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_rightImageView = BVHistoryCard::chevron();
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
+    m_effortLabel = BVOrderCardStyle::label(kHistoryCancelCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
     m_lineView = BVOrderCardStyle::hairline();
     m_verticalLineView = BVOrderCardStyle::hairline();
-    m_nowValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
+    m_nowValueLabel = BVOrderCardStyle::label(kHistoryCancelCard.valueFont, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
+    m_nowLabel = BVOrderCardStyle::label(kHistoryCancelCard.captionFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
     m_nowLabel->setNumberOfLines(0);
     m_nowLabel->setText(sys::localized(QStringLiteral("挂单价格")));
-    m_stateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_stateLabel = BVOrderCardStyle::label(kHistoryCancelCard.captionFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateLabel->setNumberOfLines(0);
     m_stateLabel->setText(sys::localized(QStringLiteral("已撤销")));
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_stateView, m_leverView, m_effortLabel, m_lineView,
@@ -50,30 +81,36 @@ void BVHistoryOrderCancelContentView::configure(const BVPSPositionItemModel& mod
 QString BVHistoryOrderCancelContentView::instrumentRoute() const { return BVHistoryCard::instrumentRoute(m_pushInfo); }
 
 double BVHistoryOrderCancelContentView::heightForWidth(double width) const {
-    const double lineY = cs(10) + cs(20) + cs(10);
-    return lineY + cs(12) + cs(18) + cs(6) + BVHistoryCard::labelHeight(m_nowLabel, width / 2 - cs(22)) + cs(14);
+    const HistoryCancelCardStyle& k = kHistoryCancelCard;
+    const double lineY = cs(k.titleTop) + cs(k.titleHeight) + cs(k.lineGap);
+    return lineY + cs(k.valueTop) + cs(k.valueHeight) + cs(k.captionGap) + BVHistoryCard::labelHeight(m_nowLabel, width / 2 - cs(k.columnShortfall)) +
+           cs(k.bottom);
 }
 
 void BVHistoryOrderCancelContentView::layoutSubviews() {
     const double width = bounds().width(), height = bounds().height();
+    const HistoryCancelCardStyle& k = kHistoryCancelCard;
     const BVOrderCardStyle::Placer place(width);
-    const double titleCenter = cs(20);
-    const double effortStart = place.fitEnding(m_effortLabel, width - cs(14), titleCenter, cs(15));
-    const double leverStart = place.fitEnding(m_leverView, effortStart - cs(4), titleCenter, cs(15));
-    const double stateStart = place.fitEnding(m_stateView, leverStart - cs(4), titleCenter, cs(15));
-    const double titleWidth = std::max(0.0, std::min(m_titleLabel->intrinsicContentSize().width(), stateStart - cs(4) - cs(7) - cs(6) - cs(16)));
-    place(m_titleLabel, cs(16), cs(10), titleWidth, cs(20));
-    place(m_rightImageView, cs(16) + titleWidth + cs(6), titleCenter - cs(6), cs(7), cs(12));
-    const double lineY = cs(10) + cs(20) + cs(10);
-    place(m_lineView, cs(16), lineY, std::max(0.0, width - cs(32)), BVOrderCardStyle::hairlineWidth());
-    place(m_verticalLineView, width / 2, lineY + cs(10), BVOrderCardStyle::hairlineWidth(), std::max(0.0, height - lineY - cs(20)));
-    place(m_nowValueLabel, cs(16), lineY + cs(12), width / 2 - cs(22), cs(18));
-    const double captionWidth = width / 2 - cs(22);
-    place(m_nowLabel, cs(16), lineY + cs(12) + cs(18) + cs(6), captionWidth, BVHistoryCard::labelHeight(m_nowLabel, captionWidth));
-    const double stateWidth = std::max(0.0, width / 2 - cs(6) - cs(16));
+    const double titleCenter = cs(k.titleCentre), badge = cs(k.badgeHeight), side = cs(k.sideInset);
+    const double effortStart = place.fitEnding(m_effortLabel, width - cs(k.badgeTrailing), titleCenter, badge);
+    const double leverStart = place.fitEnding(m_leverView, effortStart - cs(k.badgeGap), titleCenter, badge);
+    const double stateStart = place.fitEnding(m_stateView, leverStart - cs(k.badgeGap), titleCenter, badge);
+    const double titleWidth = std::max(0.0, std::min(m_titleLabel->intrinsicContentSize().width(),
+                                                     stateStart - cs(k.badgeGap) - cs(k.chevronWidth) - cs(k.chevronGap) - side));
+    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(k.titleHeight));
+    place(m_rightImageView, side + titleWidth + cs(k.chevronGap), titleCenter - cs(k.chevronHeight / 2), cs(k.chevronWidth), cs(k.chevronHeight));
+    const double lineY = cs(k.titleTop) + cs(k.titleHeight) + cs(k.lineGap);
+    place(m_lineView, side, lineY, std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
+    place(m_verticalLineView, width / 2, lineY + cs(k.dividerInset), BVOrderCardStyle::hairlineWidth(),
+          std::max(0.0, height - lineY - cs(2 * k.dividerInset)));
+    place(m_nowValueLabel, side, lineY + cs(k.valueTop), width / 2 - cs(k.columnShortfall), cs(k.valueHeight));
+    const double captionWidth = width / 2 - cs(k.columnShortfall);
+    place(m_nowLabel, side, lineY + cs(k.valueTop) + cs(k.valueHeight) + cs(k.captionGap), captionWidth,
+          BVHistoryCard::labelHeight(m_nowLabel, captionWidth));
+    const double stateWidth = std::max(0.0, width / 2 - cs(k.stateGap) - side);
     const double stateHeight = BVHistoryCard::labelHeight(m_stateLabel, stateWidth);
     m_stateLabel->setTextAlignment(place.rightToLeft ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-    place(m_stateLabel, width / 2 + cs(6), lineY + (height - lineY - stateHeight) / 2, stateWidth, stateHeight);
+    place(m_stateLabel, width / 2 + cs(k.stateGap), lineY + (height - lineY - stateHeight) / 2, stateWidth, stateHeight);
 }
 
 #include "moc_BVHistoryOrderCancelContentView.cpp"

@@ -17,18 +17,37 @@
 #include <algorithm>
 
 using BVOrderCardStyle::cs;
+using BVOrderCardStyle::kSharedCard;
+using BVOrderCardStyle::SharedCardStyle;
+
+namespace {
+
+// Design lengths of the history rows besides the shared ones, scaled to the screen width where used
+// (with cs()).
+struct HistoryRowStyle {
+    double titleTop = 10;
+    double titleTrim = 2;        // kept clear of the trailing inset besides the badge
+    double badgeCentre = 20;
+    double arrowGap = 2;         // on either side of the arrow between the prices
+    double arrowSide = 12;
+    double resultFont = 13;      // the cancelled state and the profit
+    double resultHeight = 18;
+};
+constexpr HistoryRowStyle kHistoryRow{};
+
+} // namespace
 
 BVPSHistoryBaseCell::BVPSHistoryBaseCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = BVOrderCardStyle::label(kSharedCard.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_effortLabel = BVOrderCardStyle::label(kSharedCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
-    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_orderIDLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_lineView, m_timeImageView,
                                                             m_effortLabel, m_leverView, m_dateLabel, m_orderIDLabel})
         contentView()->addSubview(view);
@@ -50,33 +69,31 @@ void BVPSHistoryBaseCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const double width = contentView()->bounds().width();
     const double height = contentView()->bounds().height();
+    const HistoryRowStyle& k = kHistoryRow;
+    const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
+    const double side = cs(c.sideInset), text = cs(c.textHeight);
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, width - cs(16) - cs(2) - badgeWidth - cs(4) - cs(16));
+    const double titleRoom = std::max(0.0, width - side - cs(k.titleTrim) - badgeWidth - cs(c.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, cs(16), cs(10), titleWidth, cs(20));
-    place(m_stateView, cs(16) + titleWidth + cs(4), cs(20) - cs(7.5), badgeWidth, cs(15));
-    place(m_lineView, cs(16), cs(40), std::max(0.0, width - cs(32)), BVOrderCardStyle::hairlineWidth());
-    const double lotsCenter = cs(40) + cs(12) + cs(6);
-    place(m_timeImageView, cs(16), lotsCenter - cs(6), cs(12), cs(12));
-    const double effortWidth = place.fit(m_effortLabel, cs(34), lotsCenter, cs(18));
-    const double leverX = cs(34) + effortWidth + cs(4);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(15));
-    const double dateCenter = height - cs(13) - cs(8.5);
-    place.fit(m_dateLabel, cs(16), dateCenter, cs(17));
-    const double idCenter = dateCenter - cs(8.5) - cs(8) - cs(8.5);
-    m_idRight = width - cs(16);
-    layoutOwn(width, leverX + leverWidth, lotsCenter, idCenter);
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(8) - cs(16)));
-    place(m_orderIDLabel, cs(16), idCenter - cs(8.5), idWidth, cs(17));
+    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(c.titleHeight));
+    place(m_stateView, side + titleWidth + cs(c.badgeGap), cs(k.badgeCentre) - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
+    const auto [lotsCenter, leverEnd] = place.lotsLine(m_lineView, m_timeImageView, m_effortLabel, m_leverView);
+    const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
+    place.fit(m_dateLabel, side, dateCenter, text);
+    const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
+    m_idRight = width - side;
+    layoutOwn(width, leverEnd, lotsCenter, idCenter);
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(c.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
 }
 
 // --- cancelled ---
 
 BVPSHistoryCell::BVPSHistoryCell(const QString& reuseIdentifier, QWidget* parent) : BVPSHistoryBaseCell(reuseIdentifier, parent) {
-    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_currentLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("已撤销")));
-    m_stateLabel->setFont(appFont(cs(13), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Medium));
     m_stateLabel->setTextColor(GlobalPicker::historyStateOrange());
     contentView()->addSubview(m_currentLabel);
     contentView()->addSubview(m_stateLabel);
@@ -86,8 +103,9 @@ void BVPSHistoryCell::apply(const BVPSHistoryTexts& texts) { m_currentLabel->set
 
 void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double idCenter) {
     const BVOrderCardStyle::Placer place(width);
-    place.fitEnding(m_currentLabel, width - cs(16), lotsCenter, cs(17));
-    setIdRight(place.fitEnding(m_stateLabel, width - cs(16), idCenter, cs(18)));
+    const double trailing = width - cs(kSharedCard.sideInset);
+    place.fitEnding(m_currentLabel, trailing, lotsCenter, cs(kSharedCard.textHeight));
+    setIdRight(place.fitEnding(m_stateLabel, trailing, idCenter, cs(kHistoryRow.resultHeight)));
 }
 
 // --- closed ---
@@ -95,14 +113,14 @@ void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double 
 BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget* parent)
     : BVPSHistoryBaseCell(reuseIdentifier, parent) {
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
     m_rightImageView->setAlpha(0.6);
-    m_openLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_openLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_plLabel = new kit::Label;
-    m_plLabel->setFont(appFont(cs(13), kit::FontWeight::Semibold));
+    m_plLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Semibold));
     for (kit::View* view : std::initializer_list<kit::View*>{m_couponImageView, m_nowLabel, m_rightImageView, m_openLabel, m_plLabel})
         contentView()->addSubview(view);
     QPointer<kit::ImageView> arrow(m_rightImageView);
@@ -121,12 +139,14 @@ void BVPSHistoryOverCell::apply(const BVPSHistoryTexts& texts) {
 }
 
 void BVPSHistoryOverCell::layoutOwn(double width, double lotsX, double lotsCenter, double idCenter) {
+    const HistoryRowStyle& k = kHistoryRow;
+    const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    place(m_couponImageView, lotsX + cs(6), lotsCenter - cs(8), cs(16), cs(16));
-    const double closeX = place.fitEnding(m_openLabel, width - cs(16), lotsCenter, cs(17));
-    place(m_rightImageView, closeX - cs(2) - cs(12), lotsCenter - cs(6), cs(12), cs(12));
-    place.fitEnding(m_nowLabel, closeX - cs(2) - cs(12) - cs(2), lotsCenter, cs(17));
-    setIdRight(place.fitEnding(m_plLabel, width - cs(16), idCenter, cs(18)));
+    place(m_couponImageView, lotsX + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
+    const double closeX = place.fitEnding(m_openLabel, width - cs(c.sideInset), lotsCenter, cs(c.textHeight));
+    place(m_rightImageView, closeX - cs(k.arrowGap) - cs(k.arrowSide), lotsCenter - cs(k.arrowSide / 2), cs(k.arrowSide), cs(k.arrowSide));
+    place.fitEnding(m_nowLabel, closeX - cs(k.arrowGap) - cs(k.arrowSide) - cs(k.arrowGap), lotsCenter, cs(c.textHeight));
+    setIdRight(place.fitEnding(m_plLabel, width - cs(c.sideInset), idCenter, cs(k.resultHeight)));
 }
 
 #include "moc_BVPSHistoryCells.cpp"

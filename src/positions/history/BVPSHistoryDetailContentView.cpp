@@ -23,6 +23,52 @@
 
 using BVOrderCardStyle::cs;
 
+namespace {
+
+// Design lengths of a closed order's card, scaled to the screen width where used (with cs()).
+struct HistoryDetailCardStyle {
+    double titleFont = 14;
+    double lotsFont = 10;
+    double captionFont = 11;
+    double valueFont = 13;
+    double sideInset = 16;
+    // The title, its chevron and the share button
+    double titleTop = 10;
+    double titleHeight = 20;
+    double titleCentre = 20;     // the chevron's centre, down from the top
+    double chevronGap = 6;       // between the title and its chevron
+    double chevronWidth = 7;
+    double chevronHeight = 12;
+    double shareSide = 16;
+    double shareTrailing = 14;
+    double shareGap = 8;         // kept clear before the share button
+    double shareDrop = 2;        // the share button's centre under the title's bottom
+    double shareHitTop = 10;     // the share button's touch area beyond each of its edges
+    double shareHitLeft = 16;
+    double shareHitBottom = 16;
+    double shareHitRight = 14;
+    // The badges and the line
+    double badgeGap = 4;         // under the title, and between the badges and the lots
+    double badgeHeight = 15;
+    double lineGap = 10;         // between the badges and the line
+    // The three columns
+    double columnLineInset = 10; // the columns' dividers from the line and from the bottom
+    double valuesTop = 14;       // under the line
+    double valueHeight = 18;
+    double captionGap = 6;       // between a value and its caption
+    double captionInset = 6;     // a caption short of its column, on each side it keeps clear
+    double bottom = 14;          // under the captions
+    double infoSide = 12;
+    double infoGap = 4;          // between the result's caption and its info mark
+    double infoButtonSide = 36;  // the info mark's touch area, centred on it
+};
+constexpr HistoryDetailCardStyle kHistoryDetailCard{};
+
+// Unscaled: the history cards' corner radius.
+constexpr double kHistoryCardRadius = 14;
+
+} // namespace
+
 namespace BVHistoryCard {
 
 QString instrumentRoute(const std::optional<std::pair<QString, QString>>& pushInfo) {
@@ -51,7 +97,7 @@ kit::ImageView* chevron() {
 }
 
 void styleCard(kit::View* card) {
-    card->setCornerRadius(14);
+    card->setCornerRadius(kHistoryCardRadius);
     card->setClipsToBounds(true);
     kit::themeBackgroundColor(card, GlobalPicker::themeBackgroundElevated());
 }
@@ -62,13 +108,14 @@ double labelHeight(kit::Label* label, double width) { return std::ceil(label->si
 
 BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : kit::View(parent) {
     BVHistoryCard::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = BVOrderCardStyle::label(kHistoryDetailCard.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_rightImageView = BVHistoryCard::chevron();
     m_shareButton = makeShareButton();
-    m_shareButton->setHitAreaInsets({-cs(10), -cs(16), -cs(16), -cs(14)});
+    m_shareButton->setHitAreaInsets({-cs(kHistoryDetailCard.shareHitTop), -cs(kHistoryDetailCard.shareHitLeft), -cs(kHistoryDetailCard.shareHitBottom),
+                                     -cs(kHistoryDetailCard.shareHitRight)});
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
+    m_effortLabel = BVOrderCardStyle::label(kHistoryDetailCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
     m_lineView = BVOrderCardStyle::hairline();
     for (kit::View*& line : m_columnLines) line = BVOrderCardStyle::hairline();
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_shareButton, m_stateView, m_leverView,
@@ -76,10 +123,10 @@ BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : ki
         addSubview(view);
     const char* captions[3] = {"开仓价格", "平仓价格", "平仓净盈亏"};
     for (int i = 0; i < 3; ++i) {
-        m_captions[i] = BVOrderCardStyle::label(11, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
+        m_captions[i] = BVOrderCardStyle::label(kHistoryDetailCard.captionFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
         m_captions[i]->setNumberOfLines(0);
         m_captions[i]->setText(sys::localized(QString::fromUtf8(captions[i])));
-        m_values[i] = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
+        m_values[i] = BVOrderCardStyle::label(kHistoryDetailCard.valueFont, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
         addSubview(m_captions[i]);
         addSubview(m_values[i]);
     }
@@ -129,53 +176,62 @@ void BVPSHistoryDetailContentView::presentNetPLExplain() {
 }
 
 double BVPSHistoryDetailContentView::heightForWidth(double width) const {
-    const double column = (width - cs(32)) / 3;
+    const HistoryDetailCardStyle& k = kHistoryDetailCard;
+    const double column = (width - cs(2 * k.sideInset)) / 3;
     double captions = 0;
-    for (int i = 0; i < 2; ++i) captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[i], column - cs(6)));
-    captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[2], column - cs(6) - cs(16)));
-    const double lineY = cs(10) + cs(20) + cs(4) + cs(15) + cs(10);
-    return lineY + cs(14) + cs(18) + cs(6) + captions + cs(14);
+    for (int i = 0; i < 2; ++i) captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[i], column - cs(k.captionInset)));
+    captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[2], column - cs(k.captionInset) - cs(k.infoSide + k.infoGap)));
+    const double lineY = cs(k.titleTop) + cs(k.titleHeight) + cs(k.badgeGap) + cs(k.badgeHeight) + cs(k.lineGap);
+    return lineY + cs(k.valuesTop) + cs(k.valueHeight) + cs(k.captionGap) + captions + cs(k.bottom);
 }
 
 void BVPSHistoryDetailContentView::layoutSubviews() {
     const double width = bounds().width();
+    const HistoryDetailCardStyle& k = kHistoryDetailCard;
     const BVOrderCardStyle::Placer place(width);
-    const double shareX = width - cs(14) - cs(16);
-    const double titleWidth = std::min(m_titleLabel->intrinsicContentSize().width(), shareX - cs(8) - cs(7) - cs(6) - cs(16));
-    place(m_titleLabel, cs(16), cs(10), std::max(0.0, titleWidth), cs(20));
-    place(m_rightImageView, cs(16) + titleWidth + cs(6), cs(20) - cs(6), cs(7), cs(12));
-    place(m_shareButton, shareX, cs(30) + cs(2) - cs(8), cs(16), cs(16));
-    const double badgeCenter = cs(10) + cs(20) + cs(4) + cs(7.5);
-    const double stateWidth = place.fit(m_stateView, cs(16), badgeCenter, cs(15));
-    const double leverWidth = place.fit(m_leverView, cs(16) + stateWidth + cs(4), badgeCenter, cs(15));
-    place.fit(m_effortLabel, cs(16) + stateWidth + cs(4) + leverWidth + cs(4), badgeCenter, cs(15));
-    const double lineY = badgeCenter + cs(7.5) + cs(10);
-    const double lineWidth = std::max(0.0, width - cs(32));
-    place(m_lineView, cs(16), lineY, lineWidth, BVOrderCardStyle::hairlineWidth());
+    const double side = cs(k.sideInset), badge = cs(k.badgeHeight), valueHeight = cs(k.valueHeight);
+    const double shareX = width - cs(k.shareTrailing) - cs(k.shareSide);
+    const double titleWidth = std::min(m_titleLabel->intrinsicContentSize().width(),
+                                       shareX - cs(k.shareGap) - cs(k.chevronWidth) - cs(k.chevronGap) - side);
+    place(m_titleLabel, side, cs(k.titleTop), std::max(0.0, titleWidth), cs(k.titleHeight));
+    place(m_rightImageView, side + titleWidth + cs(k.chevronGap), cs(k.titleCentre) - cs(k.chevronHeight / 2), cs(k.chevronWidth), cs(k.chevronHeight));
+    place(m_shareButton, shareX, cs(k.titleTop + k.titleHeight) + cs(k.shareDrop) - cs(k.shareSide / 2), cs(k.shareSide), cs(k.shareSide));
+    const double badgeCenter = cs(k.titleTop) + cs(k.titleHeight) + cs(k.badgeGap) + cs(k.badgeHeight / 2);
+    const double stateWidth = place.fit(m_stateView, side, badgeCenter, badge);
+    const double leverWidth = place.fit(m_leverView, side + stateWidth + cs(k.badgeGap), badgeCenter, badge);
+    place.fit(m_effortLabel, side + stateWidth + cs(k.badgeGap) + leverWidth + cs(k.badgeGap), badgeCenter, badge);
+    const double lineY = badgeCenter + cs(k.badgeHeight / 2) + cs(k.lineGap);
+    const double lineWidth = std::max(0.0, width - cs(2 * k.sideInset));
+    place(m_lineView, side, lineY, lineWidth, BVOrderCardStyle::hairlineWidth());
     const double column = lineWidth / 3;
-    const double valuesY = lineY + cs(14), captionsY = valuesY + cs(18) + cs(6);
-    const double bottom = bounds().height() - cs(10);
+    const double valuesY = lineY + cs(k.valuesTop), captionsY = valuesY + valueHeight + cs(k.captionGap);
+    const double bottom = bounds().height() - cs(k.columnLineInset);
     for (int i = 0; i < 2; ++i)
-        place(m_columnLines[i], cs(16) + column * (i + 1), lineY + cs(10), BVOrderCardStyle::hairlineWidth(), std::max(0.0, bottom - lineY - cs(10)));
+        place(m_columnLines[i], side + column * (i + 1), lineY + cs(k.columnLineInset), BVOrderCardStyle::hairlineWidth(),
+              std::max(0.0, bottom - lineY - cs(k.columnLineInset)));
     // Opening price at the start, closing price in the middle, the result at the end.
-    place(m_values[0], cs(16), valuesY, column, cs(18));
-    place(m_captions[0], cs(16), captionsY, column - cs(6), BVHistoryCard::labelHeight(m_captions[0], column - cs(6)));
-    place(m_values[1], cs(16) + column, valuesY, column, cs(18));
+    const double captionInset = cs(k.captionInset);
+    place(m_values[0], side, valuesY, column, valueHeight);
+    place(m_captions[0], side, captionsY, column - captionInset, BVHistoryCard::labelHeight(m_captions[0], column - captionInset));
+    place(m_values[1], side + column, valuesY, column, valueHeight);
     m_values[1]->setTextAlignment(kit::TextAlignment::Center);
     m_captions[1]->setTextAlignment(kit::TextAlignment::Center);
-    place(m_captions[1], cs(16) + column + cs(6), captionsY, column - cs(12), BVHistoryCard::labelHeight(m_captions[1], column - cs(12)));
+    place(m_captions[1], side + column + captionInset, captionsY, column - cs(2 * k.captionInset),
+          BVHistoryCard::labelHeight(m_captions[1], column - cs(2 * k.captionInset)));
     const bool rtl = place.rightToLeft;
     const auto trailing = rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right;
     m_values[2]->setTextAlignment(trailing);
     m_captions[2]->setTextAlignment(trailing);
-    place(m_values[2], cs(16) + 2 * column, valuesY, column, cs(18));
-    const double infoWidth = cs(12) + cs(4);
-    const double captionWidth = std::min(m_captions[2]->intrinsicContentSize().width(), column - cs(6) - infoWidth);
+    place(m_values[2], side + 2 * column, valuesY, column, valueHeight);
+    const double info = cs(k.infoSide);
+    const double infoWidth = info + cs(k.infoGap);
+    const double captionWidth = std::min(m_captions[2]->intrinsicContentSize().width(), column - captionInset - infoWidth);
     const double captionHeight = BVHistoryCard::labelHeight(m_captions[2], captionWidth);
-    const double end = cs(16) + lineWidth;
+    const double end = side + lineWidth;
     place(m_captions[2], end - infoWidth - captionWidth, captionsY, captionWidth, captionHeight);
-    place(m_infoImageView, end - cs(12), captionsY + (captionHeight - cs(12)) / 2, cs(12), cs(12));
-    place(m_infoButton, end - cs(6) - cs(18), captionsY + captionHeight / 2 - cs(18), cs(36), cs(36));
+    place(m_infoImageView, end - info, captionsY + (captionHeight - info) / 2, info, info);
+    place(m_infoButton, end - cs(k.infoSide / 2) - cs(k.infoButtonSide / 2), captionsY + captionHeight / 2 - cs(k.infoButtonSide / 2), cs(k.infoButtonSide),
+          cs(k.infoButtonSide));
 }
 
 #include "moc_BVPSHistoryDetailContentView.cpp"

@@ -28,9 +28,26 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of the history page, scaled to the screen width where used (with historyListScaled()).
+struct HistoryListStyle {
+    double cardHeight = 126;
+    double topInset = 6;
+    double sideInset = 16;       // the cards from the list's sides, and under the last card
+    double lineSpacing = 12;
+    double itemSpacing = 16;
+    double emptyRise = 150;      // the empty notice, up from the centre
+    double bottomExtra = 36;     // under the last card besides the tab bar
+    double barHeight = 32;       // the filter bar; its panels open under it
+    double barInset = 16;        // the filter bar from the page's sides
+    double listTop = 40;
+};
+constexpr HistoryListStyle kHistoryList{};
+
 const QString kCancelledCellId = QStringLiteral("HistoryCell");
 const QString kClosedCellId = QStringLiteral("HistoryOverCell");
 double historyListScaled(double v) { return scaledToWidth(v); }
+
 } // namespace
 
 struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
@@ -59,13 +76,18 @@ struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - historyListScaled(32), historyListScaled(126));
+        return QSizeF(screenWidth() - historyListScaled(2 * kHistoryList.sideInset), historyListScaled(kHistoryList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{historyListScaled(6), historyListScaled(16), historyListScaled(16), historyListScaled(16)};
+        const double side = historyListScaled(kHistoryList.sideInset);
+        return kit::Insets{historyListScaled(kHistoryList.topInset), side, side, side};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return historyListScaled(12); }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return historyListScaled(16); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return historyListScaled(kHistoryList.lineSpacing);
+    }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return historyListScaled(kHistoryList.itemSpacing);
+    }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
     void scrollViewDidScroll(kit::ScrollView* view) override {
         if (screen->listViewDidScrollCallback) screen->listViewDidScrollCallback(view);
@@ -96,7 +118,7 @@ const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const 
 
 void BVPSHistoryViewController::setupUI() {
     xNavBar()->setHidden(true);
-    setEmptyOffset(-historyListScaled(150));
+    setEmptyOffset(-historyListScaled(kHistoryList.emptyRise));
     kit::CollectionView* list = collectionView();
     d->list = list;
     list->registerCell<BVPSHistoryCell>(kCancelledCellId);
@@ -104,7 +126,7 @@ void BVPSHistoryViewController::setupUI() {
     list->setDataSource(d.get());
     list->setCollectionDelegate(d.get());
     kit::Insets insets = list->contentInset();
-    insets.bottom = tabBarTotalHeight() + historyListScaled(36);
+    insets.bottom = tabBarTotalHeight() + historyListScaled(kHistoryList.bottomExtra);
     list->setContentInset(insets);
     view()->addSubview(list);
 
@@ -170,12 +192,14 @@ void BVPSHistoryViewController::viewDidLoad() {
 void BVPSHistoryViewController::viewDidLayoutSubviews() {
     BVBaseCollectionController<BVPSHistoryViewModel>::viewDidLayoutSubviews();
     const QRectF bounds = view()->bounds();
-    collectionView()->setFrame({0, historyListScaled(40), bounds.width(), std::max(0.0, bounds.height() - historyListScaled(40))});
-    const QRectF bar{historyListScaled(16), 0, bounds.width() - historyListScaled(32), historyListScaled(32)};
+    const HistoryListStyle& k = kHistoryList;
+    const double listTop = historyListScaled(k.listTop), barHeight = historyListScaled(k.barHeight);
+    collectionView()->setFrame({0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)});
+    const QRectF bar{historyListScaled(k.barInset), 0, bounds.width() - historyListScaled(2 * k.barInset), barHeight};
     d->shadeView->setFrame(bar);
     d->headerView->setFrame(bar);
     for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{d->timeFilter, d->orderFilter, d->breedFilter})
-        panel->setFrame({0, historyListScaled(32), bounds.width(), std::max(0.0, bounds.height() - historyListScaled(32))});
+        panel->setFrame({0, barHeight, bounds.width(), std::max(0.0, bounds.height() - barHeight)});
 }
 
 void BVPSHistoryViewController::viewWillDisappear(bool animated) {

@@ -27,8 +27,28 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of the pending orders' list, scaled to the screen width where used.
+struct PendingNumberListStyle {
+    double cardHeight = 126;
+    double topInset = 6;
+    double sideInset = 16;         // the cards from the list's sides, and under the last card
+    double lineSpacing = 12;
+    double sheetItemSpacing = 16;  // between cards side by side, on the sheet's page
+    double sheetEmptyFont = 14;
+    double foldOutEmptyFont = 12;
+};
+constexpr PendingNumberListStyle kPendingNumberList{};
+
+// Unscaled: the empty notice's offset and the gap between its picture and its title, on the sheet's
+// page and in the fold-out.
+constexpr double kPendingSheetEmptyOffset = -90;
+constexpr double kPendingSheetEmptySpacing = 12;
+constexpr double kPendingFoldOutEmptySpacing = 6;
+
 const QString kPendingCellId = QStringLiteral("PendingCell");
-}
+
+} // namespace
 
 struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
                                            kit::CollectionViewDelegateFlowLayout,
@@ -54,28 +74,31 @@ struct BVTradeNumberPendingView::Private : kit::CollectionViewDataSource,
     }
     // The card needs 126 for its three lines; shorter, its order number runs into its lots line.
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kPendingNumberList.sideInset), scaledToWidth(kPendingNumberList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        const double bottom = scaledToWidth(16) + (onSheet() ? bottomSafeAreaInset() : 0);
-        return kit::Insets{scaledToWidth(6), scaledToWidth(16), bottom, scaledToWidth(16)};
+        const double side = scaledToWidth(kPendingNumberList.sideInset);
+        const double bottom = side + (onSheet() ? bottomSafeAreaInset() : 0);
+        return kit::Insets{scaledToWidth(kPendingNumberList.topInset), side, bottom, side};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(12); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
+        return scaledToWidth(kPendingNumberList.lineSpacing);
+    }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return onSheet() ? scaledToWidth(16) : 0;
+        return onSheet() ? scaledToWidth(kPendingNumberList.sheetItemSpacing) : 0;
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { view->selectCard(path.item()); }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
-        attributes.font = appFont(scaledToWidth(onSheet() ? 14 : 12), kit::FontWeight::Medium);
+        attributes.font = appFont(scaledToWidth(onSheet() ? kPendingNumberList.sheetEmptyFont : kPendingNumberList.foldOutEmptyFont), kit::FontWeight::Medium);
         attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("当前无挂单")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
-    double emptyVerticalOffset(kit::ScrollView*) override { return onSheet() ? -90 : 0; }
-    double emptySpacing(kit::ScrollView*) override { return onSheet() ? 12 : 6; }
+    double emptyVerticalOffset(kit::ScrollView*) override { return onSheet() ? kPendingSheetEmptyOffset : 0; }
+    double emptySpacing(kit::ScrollView*) override { return onSheet() ? kPendingSheetEmptySpacing : kPendingFoldOutEmptySpacing; }
     // The cards name their order by id, so a list that changed since the tap cannot misdirect it.
     void entrustOrderCellDidTapEdit(int index) override {
         if (index >= 0 && index < rows.size()) editTrigger.onNext(rows.at(index).id);

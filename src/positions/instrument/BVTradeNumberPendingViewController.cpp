@@ -7,6 +7,10 @@
 
 #include <QPointer>
 
+namespace {
+constexpr double kPendingSheetListHeight = 316;  // the list's height above the safe area; scaled
+} // namespace
+
 BVTradeNumberPendingViewController::BVTradeNumberPendingViewController() = default;
 BVTradeNumberPendingViewController::~BVTradeNumberPendingViewController() = default;
 
@@ -26,7 +30,7 @@ void BVTradeNumberPendingViewController::viewDidLoad() {
 
 void BVTradeNumberPendingViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
-    m_list->setFrame(QRectF(0, 0, view()->bounds().width(), scaledToWidth(316) + bottomSafeAreaInset()));
+    m_list->setFrame(QRectF(0, 0, view()->bounds().width(), scaledToWidth(kPendingSheetListHeight) + bottomSafeAreaInset()));
 }
 
 #include "moc_BVTradeNumberPendingViewController.cpp"

@@ -2,6 +2,24 @@
 
 #include "base/navbar/BaseNavigationBar.h"
 
+namespace {
+
+// Design lengths of the card lists, scaled to the screen width where used.
+struct PSCardListStyle {
+    double topInset = 6;
+    double sideInset = 16;     // the cards from the list's sides, and under the last card
+};
+constexpr PSCardListStyle kPSCardList{};
+
+} // namespace
+
+double BVPSCardList::cardWidth() { return screenWidth() - scaledToWidth(2 * kPSCardList.sideInset); }
+
+std::optional<kit::Insets> BVPSCardList::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
+    const double side = scaledToWidth(kPSCardList.sideInset);
+    return kit::Insets{scaledToWidth(kPSCardList.topInset), side, side, side};
+}
+
 void BVPSCardListScreen::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);

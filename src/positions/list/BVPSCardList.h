@@ -37,7 +37,7 @@ protected:
 };
 
 // What the card lists of the positions tab share: a flow collection of cards on the page
-// background, 6 in at the top and 16 at the sides and bottom, its own empty state; a tap on a card
+// background, inset at the top, the sides and the bottom, its own empty state; a tap on a card
 // goes to the screen's selectCard, every scroll to its listViewDidScrollCallback. The subclass
 // gives the cards, their sizes and spacing and the empty look.
 struct BVPSCardList : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout, kit::EmptyStateSource {
@@ -67,9 +67,10 @@ struct BVPSCardList : kit::CollectionViewDataSource, kit::CollectionViewDelegate
         return collection;
     }
 
-    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{scaledToWidth(6), scaledToWidth(16), scaledToWidth(16), scaledToWidth(16)};
-    }
+    // A card's width: the screen's between the list's side insets.
+    static double cardWidth();
+
+    std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectCard(path.item()); }
     void scrollViewDidScroll(kit::ScrollView* view) override {

@@ -34,6 +34,23 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of the positions list, scaled to the screen width where used.
+struct PSPositionsListStyle {
+    double lineSpacing = 10;
+    double sheetEmptyFont = 14;
+    double listEmptyFont = 12;      // in the fold-out, and on the tab
+    double tabEmptyHeight = 300;    // the tab's own empty view
+    double tabEmptyOffset = 40;     // the tab's empty view, up from the centre
+};
+constexpr PSPositionsListStyle kPSPositionsList{};
+
+// Unscaled: the empty notice's offset and the gap between its picture and its title, on the sheet's
+// page and in the fold-out.
+constexpr double kPositionsSheetEmptyOffset = -90;
+constexpr double kPositionsSheetEmptySpacing = 12;
+constexpr double kPositionsFoldOutEmptySpacing = 6;
+
 const QString kOneCellId = QStringLiteral("OneCell");
 const QString kGroupCellId = QStringLiteral("Cell");
 
@@ -72,33 +89,33 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
         if (path.item() < 0 || path.item() >= dataList.size()) return QSizeF(0, 0);
         const BVPSPositionModel& group = dataList.at(path.item());
-        return QSizeF(screenWidth() - scaledToWidth(32), positionCardHeight(group, unfolded.contains(foldKey(group))));
+        return QSizeF(cardWidth(), positionCardHeight(group, unfolded.contains(foldKey(group))));
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return scaledToWidth(10);
+        return scaledToWidth(kPSPositionsList.lineSpacing);
     }
     bool forInstrument() const { return !page->quoteCode.isEmpty(); }
     bool onSheet() const { return page->instrumentPlace == BVPSPositionsViewController::InstrumentPlace::sheetPage; }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
-        attributes.font = appFont(scaledToWidth(onSheet() ? 14 : 12), kit::FontWeight::Medium);
+        attributes.font = appFont(scaledToWidth(onSheet() ? kPSPositionsList.sheetEmptyFont : kPSPositionsList.listEmptyFont), kit::FontWeight::Medium);
         attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("当前无持仓")), attributes);
     }
     kit::Image emptyImage(kit::ScrollView*) override {
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
-    double emptySpacing(kit::ScrollView*) override { return onSheet() ? 12 : 6; }
+    double emptySpacing(kit::ScrollView*) override { return onSheet() ? kPositionsSheetEmptySpacing : kPositionsFoldOutEmptySpacing; }
     kit::View* emptyCustomView(kit::ScrollView*) override {
         if (forInstrument()) return nullptr;
         auto* empty = new BVPositionEmptyView;
         empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无持仓")));
-        empty->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(300)});
+        empty->setFrame({0, 0, cardWidth(), scaledToWidth(kPSPositionsList.tabEmptyHeight)});
         return empty;
     }
     double emptyVerticalOffset(kit::ScrollView*) override {
-        if (!forInstrument()) return -scaledToWidth(40);
-        return onSheet() ? -90 : 0;
+        if (!forInstrument()) return -scaledToWidth(kPSPositionsList.tabEmptyOffset);
+        return onSheet() ? kPositionsSheetEmptyOffset : 0;
     }
 
     // An order row of a group: marks it seen in the store, then opens it.
@@ -145,7 +162,7 @@ bool BVPSPositionsViewController::isUnfolded(const BVPSPositionModel& group) con
 
 kit::CollectionView* BVPSPositionsViewController::collectionView() {
     if (!d->collection) {
-        d->collectionView(bottomSafeAreaInset() + 49, [this] { return int(d->dataList.size()); });
+        d->collectionView(tabBarTotalHeight(), [this] { return int(d->dataList.size()); });
         d->collection->registerCell<BVPSPositionsOneCell>(kOneCellId);
         d->collection->registerCell<BVPSPositionsCell>(kGroupCellId);
     }

@@ -17,7 +17,21 @@
 using BVOrderCardStyle::cs;
 
 namespace {
-constexpr double kDetailRowHeight = 40;
+
+// Design lengths of the detail rows, scaled to the screen width where used (with cs()).
+struct DetailRowsStyle {
+    double rowHeight = 40;
+    double font = 12;          // the titles' and the values'
+    double sideInset = 16;     // the title from the leading side, the value from the trailing one
+    double textCentre = 20;    // the texts' centre, down from the row's top
+    double textHeight = 18;
+    double copySide = 12;
+    double copyTop = 14;
+    double copyRoom = 16;      // what the copy button takes from the value's end, with its gap
+    double copyHitVertical = 6;  // the copy button's touch area beyond its top and bottom
+    double copyHitSide = 16;     // and beyond its sides
+};
+constexpr DetailRowsStyle kDetailRows{};
 
 // A margin row carries "voucher&margin": the margin, and the voucher's part of it when there is one.
 QString shownValue(const QString& value) {
@@ -41,9 +55,9 @@ void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
     const QString orderId = sys::localized(QStringLiteral("订单ID")) + QLatin1Char(':');
     for (const BVTradeSuccessModel& row : rows) {
         auto* cell = new kit::View;
-        auto* title = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+        auto* title = BVOrderCardStyle::label(kDetailRows.font, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
         title->setText(row.title);
-        auto* value = BVOrderCardStyle::label(12, kit::FontWeight::Regular, row.value == unset ? GlobalPicker::themePositionsHint() : GlobalPicker::themeTextPrimary());
+        auto* value = BVOrderCardStyle::label(kDetailRows.font, kit::FontWeight::Regular, row.value == unset ? GlobalPicker::themePositionsHint() : GlobalPicker::themeTextPrimary());
         value->setText(shownValue(row.value));
         value->setObjectName(QStringLiteral("value"));
         cell->addSubview(title);
@@ -54,7 +68,7 @@ void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
             copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
             kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
             copy->setAlpha(0.5);
-            copy->setHitAreaInsets({-cs(6), -cs(16), -cs(6), -cs(16)});
+            copy->setHitAreaInsets({-cs(kDetailRows.copyHitVertical), -cs(kDetailRows.copyHitSide), -cs(kDetailRows.copyHitVertical), -cs(kDetailRows.copyHitSide)});
             const QString number = row.value;
             copy->addAction(kit::ControlEvent::TouchUpInside, [number] {
                 QGuiApplication::clipboard()->setText(number);
@@ -73,24 +87,25 @@ kit::Label* BVDetailRowsView::valueLabel(int row) const {
     return m_cells.at(row)->findChild<kit::Label*>(QStringLiteral("value"));
 }
 
-double BVDetailRowsView::contentHeight() const { return cs(kDetailRowHeight) * m_cells.size(); }
+double BVDetailRowsView::contentHeight() const { return cs(kDetailRows.rowHeight) * m_cells.size(); }
 
 void BVDetailRowsView::layoutSubviews() {
+    const DetailRowsStyle& k = kDetailRows;
     const double width = bounds().width();
     for (int i = 0; i < m_cells.size(); ++i) {
         kit::View* cell = m_cells.at(i);
-        cell->setFrame({0, i * cs(kDetailRowHeight), width, cs(kDetailRowHeight)});
+        cell->setFrame({0, i * cs(k.rowHeight), width, cs(k.rowHeight)});
         const BVOrderCardStyle::Placer inCell(width);
         const auto labels = cell->findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
         auto* copy = cell->findChild<kit::Button*>(QStringLiteral("copy"));
-        double right = width - cs(16);
+        double right = width - cs(k.sideInset);
         if (copy) {
-            inCell(copy, right - cs(12), cs(14), cs(12), cs(12));
-            right -= cs(16);
+            inCell(copy, right - cs(k.copySide), cs(k.copyTop), cs(k.copySide), cs(k.copySide));
+            right -= cs(k.copyRoom);
         }
         for (kit::Label* label : labels) {
-            if (label->objectName() == QLatin1String("value")) inCell.fitEnding(label, right, cs(20), cs(18));
-            else inCell.fit(label, cs(16), cs(20), cs(18));
+            if (label->objectName() == QLatin1String("value")) inCell.fitEnding(label, right, cs(k.textCentre), cs(k.textHeight));
+            else inCell.fit(label, cs(k.sideInset), cs(k.textCentre), cs(k.textHeight));
         }
     }
 }

@@ -20,35 +20,63 @@
 #include <algorithm>
 
 using BVOrderCardStyle::cs;
+using BVOrderCardStyle::kSharedCard;
+using BVOrderCardStyle::SharedCardStyle;
+
+namespace {
+
+// Design lengths of a pending order's card besides the shared ones, scaled to the screen width where
+// used (with cs()).
+struct EntrustCardStyle {
+    // First line: edit and cancel
+    double deleteSide = 13;
+    double deleteTop = 13.5;
+    double buttonGap = 16;       // between the edit and cancel buttons
+    double editSide = 17;
+    double hitTop = 6;           // the buttons' touch areas beyond their top and bottom
+    double hitBottom = 10;
+    double hitNear = 8;          // and beyond the side toward the other button
+    double hitFar = 16;          // and the side away from it
+    // The "NEW" badge after the date
+    double newFont = 8;
+    double newGap = 6;
+    double newWidth = 28;
+    double newHeight = 14;
+};
+constexpr EntrustCardStyle kEntrustCard{};
+
+} // namespace
 
 BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     BVOrderCardStyle::styleCard(this);
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    const EntrustCardStyle& k = kEntrustCard;
+    const SharedCardStyle& c = kSharedCard;
+    m_titleLabel = BVOrderCardStyle::label(c.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_deleteButton = new kit::Button;
-    m_deleteButton->setHitAreaInsets({-cs(6), -cs(8), -cs(10), -cs(16)});
+    m_deleteButton->setHitAreaInsets({-cs(k.hitTop), -cs(k.hitNear), -cs(k.hitBottom), -cs(k.hitFar)});
     m_editButton = new kit::Button;
     m_editButton->setBackgroundImage(kit::Image::named(QStringLiteral("entrust_edit")));
-    m_editButton->setHitAreaInsets({-cs(6), -cs(16), -cs(10), -cs(8)});
+    m_editButton->setHitAreaInsets({-cs(k.hitTop), -cs(k.hitFar), -cs(k.hitBottom), -cs(k.hitNear)});
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
-    m_effortLabel = BVOrderCardStyle::label(13, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
+    m_effortLabel = BVOrderCardStyle::label(c.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_leverView = new BVPositionLeverView;
     m_couponImageView = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withTintColor(GlobalPicker::highlightOrange()));
-    m_orderIDLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_dateLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_orderIDLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_dateLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
-    m_newLabel->setFont(appFont(cs(8), kit::FontWeight::Semibold));
+    m_newLabel->setFont(appFont(cs(k.newFont), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
     m_newLabel->setTextColor(GlobalPicker::textOnAccent());
     m_newLabel->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_newLabel->setCornerRadius(cs(7));
+    m_newLabel->setCornerRadius(cs(k.newHeight / 2));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
-    m_currentLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_nowPriceLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
-    m_nowPriceTitleLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_currentLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowPriceLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
+    m_nowPriceTitleLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_nowPriceTitleLabel->setText(sys::localized(QStringLiteral("当前价格")) + QStringLiteral(": "));
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_deleteButton, m_editButton, m_lineView,
                                                             m_timeImageView, m_effortLabel, m_leverView, m_couponImageView,
@@ -107,36 +135,34 @@ void BVEntrustOrderCell::layoutSubviews() {
     // which then left the foot lines above the card's top.
     const double width = bounds().width();
     const double height = bounds().height();
+    const EntrustCardStyle& k = kEntrustCard;
+    const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
+    const double side = cs(c.sideInset), text = cs(c.textHeight);
     // First line: name, badge, edit and cancel.
-    const double deleteX = width - cs(16) - cs(13);
-    place(m_deleteButton, deleteX, cs(13.5), cs(13), cs(13));
-    const double lineCenter = cs(13.5) + cs(6.5);
-    const double editX = deleteX - cs(16) - cs(17);
-    place(m_editButton, editX, lineCenter - cs(8.5), cs(17), cs(17));
+    const double deleteX = width - side - cs(k.deleteSide);
+    place(m_deleteButton, deleteX, cs(k.deleteTop), cs(k.deleteSide), cs(k.deleteSide));
+    const double lineCenter = cs(k.deleteTop) + cs(k.deleteSide / 2);
+    const double editX = deleteX - cs(k.buttonGap) - cs(k.editSide);
+    place(m_editButton, editX, lineCenter - cs(k.editSide / 2), cs(k.editSide), cs(k.editSide));
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, editX - cs(4) - badgeWidth - cs(4) - cs(16));
+    const double titleRoom = std::max(0.0, editX - cs(c.badgeGap) - badgeWidth - cs(c.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, cs(16), lineCenter - cs(10), titleWidth, cs(20));
-    place(m_stateView, cs(16) + titleWidth + cs(4), lineCenter - cs(7.5), badgeWidth, cs(15));
-    place(m_lineView, cs(16), cs(40), std::max(0.0, width - cs(32)), BVOrderCardStyle::hairlineWidth());
+    place(m_titleLabel, side, lineCenter - cs(c.titleHeight / 2), titleWidth, cs(c.titleHeight));
+    place(m_stateView, side + titleWidth + cs(c.badgeGap), lineCenter - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
     // Lots line.
-    const double lotsCenter = cs(40) + cs(12) + cs(6);
-    place(m_timeImageView, cs(16), lotsCenter - cs(6), cs(12), cs(12));
-    const double effortWidth = place.fit(m_effortLabel, cs(34), lotsCenter, cs(18));
-    const double leverX = cs(34) + effortWidth + cs(4);
-    const double leverWidth = place.fit(m_leverView, leverX, lotsCenter, cs(15));
-    place(m_couponImageView, leverX + leverWidth + cs(6), lotsCenter - cs(8), cs(16), cs(16));
-    const double nowX = place.fitEnding(m_nowPriceLabel, width - cs(16), lotsCenter, cs(17));
-    place.fitEnding(m_nowPriceTitleLabel, nowX, lotsCenter, cs(17));
+    const auto [lotsCenter, leverEnd] = place.lotsLine(m_lineView, m_timeImageView, m_effortLabel, m_leverView);
+    place(m_couponImageView, leverEnd + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
+    const double nowX = place.fitEnding(m_nowPriceLabel, width - side, lotsCenter, text);
+    place.fitEnding(m_nowPriceTitleLabel, nowX, lotsCenter, text);
     // Foot: order number and order price, date and the "NEW" badge.
-    const double dateCenter = height - cs(13) - cs(8.5);
-    const double dateWidth = place.fit(m_dateLabel, cs(16), dateCenter, cs(17));
-    place(m_newLabel, cs(16) + dateWidth + cs(6), dateCenter - cs(7), cs(28), cs(14));
-    const double idCenter = dateCenter - cs(8.5) - cs(8) - cs(8.5);
-    const double priceX = place.fitEnding(m_currentLabel, width - cs(16), idCenter, cs(17));
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - cs(8) - cs(16)));
-    place(m_orderIDLabel, cs(16), idCenter - cs(8.5), idWidth, cs(17));
+    const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
+    const double dateWidth = place.fit(m_dateLabel, side, dateCenter, text);
+    place(m_newLabel, side + dateWidth + cs(k.newGap), dateCenter - cs(k.newHeight / 2), cs(k.newWidth), cs(k.newHeight));
+    const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
+    const double priceX = place.fitEnding(m_currentLabel, width - side, idCenter, text);
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - cs(c.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
 }
 
 #include "moc_BVEntrustOrderCell.cpp"

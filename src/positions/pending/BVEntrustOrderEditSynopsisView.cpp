@@ -14,20 +14,45 @@
 
 using BVOrderCardStyle::cs;
 
+namespace {
+
+// Design lengths of the edited order's synopsis, scaled to the screen width where used (with cs()).
+struct EditSynopsisStyle {
+    double titleFont = 14;
+    double lotsFont = 10;
+    double captionFont = 12;
+    double valueFont = 13;
+    double sideInset = 32;       // the title and the line from the sides
+    double titleTop = 10;
+    double titleHeight = 20;
+    double badgeGap = 4;         // under the title, and between the badges and the lots
+    double badgeHeight = 15;
+    double lineGap = 6;          // between the badges and the line
+    double dividerInset = 20;    // the divider between the prices, from the line and from the bottom
+    double cardMargins = 32;     // the card's width short of the screen's
+    double captionBottom = 24;
+    double captionHeight = 17;
+    double valueGap = 6;         // between a value and its caption under it
+    double valueHeight = 18;
+};
+constexpr EditSynopsisStyle kEditSynopsis{};
+
+} // namespace
+
 BVEntrustOrderEditSynopsisView::BVEntrustOrderEditSynopsisView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    m_titleLabel = BVOrderCardStyle::label(14, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
+    m_titleLabel = BVOrderCardStyle::label(kEditSynopsis.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
-    m_effortLabel = BVOrderCardStyle::label(10, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
+    m_effortLabel = BVOrderCardStyle::label(kEditSynopsis.lotsFont, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
     m_lineView = BVOrderCardStyle::hairline();
     m_verticalLineView = BVOrderCardStyle::hairline();
-    m_nowLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
+    m_nowLabel = BVOrderCardStyle::label(kEditSynopsis.captionFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
     m_nowLabel->setText(sys::localized(QStringLiteral("当前价格")));
-    m_nowValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
-    m_ballLabel = BVOrderCardStyle::label(12, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
+    m_nowValueLabel = BVOrderCardStyle::label(kEditSynopsis.valueFont, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
+    m_ballLabel = BVOrderCardStyle::label(kEditSynopsis.captionFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSoftTitle());
     m_ballLabel->setText(sys::localized(QStringLiteral("挂单价格")));
-    m_ballValueLabel = BVOrderCardStyle::label(13, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
+    m_ballValueLabel = BVOrderCardStyle::label(kEditSynopsis.valueFont, kit::FontWeight::Semibold, GlobalPicker::themeTextPrimary());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_leverView, m_effortLabel, m_lineView,
                                                             m_verticalLineView, m_nowLabel, m_nowValueLabel, m_ballLabel, m_ballValueLabel})
         addSubview(view);
@@ -52,26 +77,29 @@ void BVEntrustOrderEditSynopsisView::setCurrentPrice(const QString& text) {
 void BVEntrustOrderEditSynopsisView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
+    const EditSynopsisStyle& k = kEditSynopsis;
     const BVOrderCardStyle::Placer place(width);
-    const double titleHeight = cs(20);
-    place(m_titleLabel, cs(32), cs(10), std::max(0.0, width - cs(64)), titleHeight);
-    const double badgeCenter = cs(10) + titleHeight + cs(4) + cs(7.5);
-    const double stateWidth = place.fit(m_stateView, cs(32), badgeCenter, cs(15));
-    const double leverX = cs(32) + stateWidth + cs(4);
-    const double leverWidth = place.fit(m_leverView, leverX, badgeCenter, cs(15));
-    place.fit(m_effortLabel, leverX + leverWidth + cs(4), badgeCenter, cs(15));
-    const double lineY = badgeCenter + cs(7.5) + cs(6);
-    place(m_lineView, cs(32), lineY, std::max(0.0, width - cs(64)), BVOrderCardStyle::hairlineWidth());
-    m_verticalLineView->setFrame({width / 2, lineY + cs(20), BVOrderCardStyle::hairlineWidth(), std::max(0.0, height - lineY - cs(40))});
+    const double titleHeight = cs(k.titleHeight);
+    const double side = cs(k.sideInset), badge = cs(k.badgeHeight);
+    place(m_titleLabel, side, cs(k.titleTop), std::max(0.0, width - cs(2 * k.sideInset)), titleHeight);
+    const double badgeCenter = cs(k.titleTop) + titleHeight + cs(k.badgeGap) + cs(k.badgeHeight / 2);
+    const double stateWidth = place.fit(m_stateView, side, badgeCenter, badge);
+    const double leverX = side + stateWidth + cs(k.badgeGap);
+    const double leverWidth = place.fit(m_leverView, leverX, badgeCenter, badge);
+    place.fit(m_effortLabel, leverX + leverWidth + cs(k.badgeGap), badgeCenter, badge);
+    const double lineY = badgeCenter + cs(k.badgeHeight / 2) + cs(k.lineGap);
+    place(m_lineView, side, lineY, std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
+    m_verticalLineView->setFrame({width / 2, lineY + cs(k.dividerInset), BVOrderCardStyle::hairlineWidth(),
+                                  std::max(0.0, height - lineY - cs(2 * k.dividerInset))});
     // Each value is centred on its caption, the two columns a quarter of the card from the centre.
-    const double offset = (screenWidth() - cs(32)) * 0.25;
-    const double captionY = height - cs(24) - cs(17);
+    const double offset = (screenWidth() - cs(k.cardMargins)) * 0.25;
+    const double captionY = height - cs(k.captionBottom) - cs(k.captionHeight);
     for (auto [caption, value, center] : {std::tuple{m_nowLabel, m_nowValueLabel, width / 2 - offset},
                                           std::tuple{m_ballLabel, m_ballValueLabel, width / 2 + offset}}) {
         const double captionWidth = caption->intrinsicContentSize().width();
         const double valueWidth = value->intrinsicContentSize().width();
-        caption->setFrame({center - captionWidth / 2, captionY, captionWidth, cs(17)});
-        value->setFrame({center - valueWidth / 2, captionY - cs(6) - cs(18), valueWidth, cs(18)});
+        caption->setFrame({center - captionWidth / 2, captionY, captionWidth, cs(k.captionHeight)});
+        value->setFrame({center - valueWidth / 2, captionY - cs(k.valueGap) - cs(k.valueHeight), valueWidth, cs(k.valueHeight)});
     }
 }
 

@@ -28,7 +28,19 @@
 #include <QUrl>
 
 namespace {
+
+// Design lengths of the pending orders' cards, scaled to the screen width where used.
+struct EntrustOrderListStyle {
+    double cardHeight = 126;
+    double lineSpacing = 12;
+};
+constexpr EntrustOrderListStyle kEntrustOrderList{};
+
+// Unscaled: the empty view's height short of the screen's, besides the navigation bar's.
+constexpr double kEntrustEmptyHeightTrim = 56;
+
 const QString kEntrustCellId = QStringLiteral("OrderCell");
+
 } // namespace
 
 struct BVEntrustOrderViewController::Private : BVPSCardList, BVEntrustOrderCellDelegate {
@@ -47,15 +59,15 @@ struct BVEntrustOrderViewController::Private : BVPSCardList, BVEntrustOrderCellD
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - scaledToWidth(32), scaledToWidth(126));
+        return QSizeF(cardWidth(), scaledToWidth(kEntrustOrderList.cardHeight));
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return scaledToWidth(12);
+        return scaledToWidth(kEntrustOrderList.lineSpacing);
     }
     kit::View* emptyCustomView(kit::ScrollView*) override {
         auto* empty = new BVPositionEmptyView;
         empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无挂单")));
-        empty->setFrame({0, 0, screenWidth() - scaledToWidth(32), screenHeight() - 56 - navigationBarTotalHeight()});
+        empty->setFrame({0, 0, cardWidth(), screenHeight() - kEntrustEmptyHeightTrim - navigationBarTotalHeight()});
         return empty;
     }
     void entrustOrderCellDidTapEdit(int index) override { editTrigger.onNext(index); }

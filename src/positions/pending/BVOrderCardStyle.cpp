@@ -12,6 +12,11 @@
 #include "kit/theme/Theme.h"
 
 #include <QPointer>
+#include <algorithm>
+
+namespace {
+constexpr double kOrderCardRadius = 14;  // not scaled
+} // namespace
 
 namespace BVOrderCardStyle {
 
@@ -20,7 +25,7 @@ double cs(double designLength) { return scaledToWidth(designLength); }
 double hairlineWidth() { return 0.5; }
 
 void styleCard(kit::CollectionViewCell* cell) {
-    cell->setCornerRadius(14);
+    cell->setCornerRadius(kOrderCardRadius);
     cell->setClipsToBounds(true);
     kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundElevated());
 }
@@ -59,6 +64,17 @@ double Placer::fitEnding(kit::View* view, double right, double centerY, double h
     const double w = view->intrinsicContentSize().width();
     (*this)(view, right - w, centerY - height / 2, w, height);
     return right - w;
+}
+
+std::pair<double, double> Placer::lotsLine(kit::View* line, kit::View* clock, kit::View* lots, kit::View* lever) const {
+    const SharedCardStyle& c = kSharedCard;
+    const double side = cs(c.sideInset);
+    (*this)(line, side, cs(c.lineTop), std::max(0.0, width - cs(2 * c.sideInset)), hairlineWidth());
+    const double center = cs(c.lineTop) + cs(c.lotsTop) + cs(c.clockSide / 2);
+    (*this)(clock, side, center - cs(c.clockSide / 2), cs(c.clockSide), cs(c.clockSide));
+    const double lotsWidth = fit(lots, cs(c.lotsLeading), center, cs(c.lotsHeight));
+    const double leverX = cs(c.lotsLeading) + lotsWidth + cs(c.badgeGap);
+    return {center, leverX + fit(lever, leverX, center, cs(c.badgeHeight))};
 }
 
 } // namespace BVOrderCardStyle

@@ -3,6 +3,8 @@
 #include "kit/Font.h"
 #include "kit/layout/LeadingPlacer.h"
 
+#include <utility>
+
 namespace kit {
 class CollectionViewCell;
 class ColorPicker;
@@ -16,6 +18,31 @@ class View;
 namespace BVOrderCardStyle {
 
 double cs(double designLength);  // scaled to the screen width
+
+// Design lengths that the pending-order cards and the history rows share, scaled with cs() where used.
+struct SharedCardStyle {
+    double titleFont = 14;
+    double lotsFont = 13;
+    double textFont = 12;        // the order number, the date and the prices
+    double sideInset = 16;
+    double titleHeight = 20;
+    double badgeGap = 4;         // between the name and its badge; between the lots and the leverage
+    double badgeHeight = 15;
+    double lineTop = 40;
+    // Lots line
+    double lotsTop = 12;         // the clock under the line
+    double clockSide = 12;
+    double lotsLeading = 34;
+    double lotsHeight = 18;
+    double couponGap = 6;
+    double couponSide = 16;
+    double textHeight = 17;      // a line of the small texts
+    // Foot: the order number's line and the date's
+    double footBottom = 13;      // under the date
+    double footGap = 8;          // between the order number's line and the date's
+    double idGap = 8;            // between the order number and what ends its line
+};
+inline constexpr SharedCardStyle kSharedCard{};
 void styleCard(kit::CollectionViewCell* cell);
 kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& colour);
 kit::View* hairline();
@@ -30,6 +57,9 @@ struct Placer : kit::LeadingPlacer {
     double fit(kit::View* view, double x, double centerY, double height) const;
     // `view` at its natural width, ending at `right` from the leading edge; returns its start.
     double fitEnding(kit::View* view, double right, double centerY, double height) const;
+    // The hairline under a card's first line, then the lots line: the clock, the lots and the
+    // leverage badge; returns the lots line's centre and where the badge ends.
+    std::pair<double, double> lotsLine(kit::View* line, kit::View* clock, kit::View* lots, kit::View* lever) const;
 };
 
 } // namespace BVOrderCardStyle

@@ -15,9 +15,24 @@
 
 namespace {
 
+// Design lengths of the rating prompt, scaled to the screen width where used.
+struct ProfitEvaluationStyle {
+    double font = 16;            // the title's and the buttons'
+    double titleSide = 22;
+    double titleTop = 28;
+    double titleGap = 20;        // between the title and the first button
+    double buttonInset = 30;     // the buttons from the sides
+    double buttonHeight = 44;
+    double buttonGap = 16;       // under each button
+};
+constexpr ProfitEvaluationStyle kProfitEvaluation{};
+
+// Unscaled: the buttons' corner radius.
+constexpr double kProfitEvaluationButtonRadius = 12;
+
 QString evaluationTitle() { return sys::localized(QStringLiteral("如果您觉得我们做的还不错，请评分鼓励一下～")); }
 
-QFont evaluationFont() { return appFont(scaledToWidth(16), kit::FontWeight::Medium); }
+QFont evaluationFont() { return appFont(scaledToWidth(kProfitEvaluation.font), kit::FontWeight::Medium); }
 
 } // namespace
 
@@ -26,8 +41,11 @@ BVProfitEvaluationPanelViewController::BVProfitEvaluationPanelViewController(QOb
 BVProfitEvaluationPanelViewController::~BVProfitEvaluationPanelViewController() = default;
 
 BVPanModalFormHeight BVProfitEvaluationPanelViewController::longForm() const {
-    const double title = std::ceil(wrappedTextHeight(evaluationTitle(), evaluationFont(), screenWidth() - scaledToWidth(44)));
-    return BVPanModalFormHeight::contentIgnoringSafeArea(title + scaledToWidth(28 + 20 + 44 + 16 + 44 + 16 + 44));
+    const ProfitEvaluationStyle& k = kProfitEvaluation;
+    const double title = std::ceil(wrappedTextHeight(evaluationTitle(), evaluationFont(), screenWidth() - scaledToWidth(2 * k.titleSide)));
+    // The title, then three buttons with a gap between each two.
+    return BVPanModalFormHeight::contentIgnoringSafeArea(
+        title + scaledToWidth(k.titleTop + k.titleGap + 3 * k.buttonHeight + 2 * k.buttonGap));
 }
 
 void BVProfitEvaluationPanelViewController::viewDidLoad() {
@@ -41,7 +59,7 @@ void BVProfitEvaluationPanelViewController::viewDidLoad() {
     const auto makeButton = [this](const char* title, bool filled, std::function<void()> BVProfitEvaluationPanelViewController::*completion) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(title)));
         button->setTitleColor(GlobalPicker::themeBlueColor());
-        button->setCornerRadius(12);
+        button->setCornerRadius(kProfitEvaluationButtonRadius);
         button->setClipsToBounds(true);
         if (filled) kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundElevated());
         button->addAction(kit::ControlEvent::TouchUpInside, [this, completion] { finish(this->*completion); });
@@ -58,15 +76,16 @@ void BVProfitEvaluationPanelViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const QFont font = evaluationFont();
     m_titleLabel->setFont(font);
-    const double side = scaledToWidth(22);
+    const ProfitEvaluationStyle& k = kProfitEvaluation;
+    const double side = scaledToWidth(k.titleSide);
     const double titleHeight = std::ceil(wrappedTextHeight(m_titleLabel->text(), font, b.width() - 2 * side));
-    m_titleLabel->setFrame(QRectF(side, scaledToWidth(28), b.width() - 2 * side, titleHeight));
-    double top = scaledToWidth(28) + titleHeight + scaledToWidth(20);
-    const double inset = scaledToWidth(30), height = scaledToWidth(44);
+    m_titleLabel->setFrame(QRectF(side, scaledToWidth(k.titleTop), b.width() - 2 * side, titleHeight));
+    double top = scaledToWidth(k.titleTop) + titleHeight + scaledToWidth(k.titleGap);
+    const double inset = scaledToWidth(k.buttonInset), height = scaledToWidth(k.buttonHeight);
     for (kit::Button* button : {m_onlineButton, m_emailButton, m_cancelButton}) {
         button->titleLabel()->setFont(font);
         button->setFrame(QRectF(inset, top, b.width() - 2 * inset, height));
-        top += height + scaledToWidth(16);
+        top += height + scaledToWidth(k.buttonGap);
     }
 }
 

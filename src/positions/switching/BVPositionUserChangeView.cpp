@@ -27,7 +27,19 @@ struct BVPositionUserChangeView::Taps {
 
 namespace {
 
-constexpr double kSheetHeight = 136;
+// Design lengths of the account switch's sheet, scaled to the screen width where used; the sheet's
+// top is one too.
+struct UserChangeSheetStyle {
+    double sheetHeight = 136;
+    double hiddenAtOnceTop = -156;   // where a hide without animation leaves the sheet
+    double rowTop = 10;              // above each row
+    double rowHeight = 50;
+};
+constexpr UserChangeSheetStyle kUserChangeSheet{};
+
+// Unscaled: the sheet's corner radius and the rows' inset from its sides.
+constexpr double kUserChangeSheetRadius = 20;
+constexpr double kUserChangeRowInset = 16;
 
 void postClose(QObject* sender) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUser,
@@ -62,7 +74,7 @@ BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& se
     addSubview(m_bgView);
     m_sheet = new kit::View;
     kit::themeBackgroundColor(m_sheet, GlobalPicker::themeBackgroundPage());
-    m_sheet->setCornerRadius(20);
+    m_sheet->setCornerRadius(kUserChangeSheetRadius);
     m_sheet->setMaskedCorners(kit::BottomCorners);
     m_bgView->addSubview(m_sheet);
     QPointer<BVPositionUserChangeView> weak(this);
@@ -147,7 +159,7 @@ void BVPositionUserChangeView::hide(bool animated) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUserTransform);
     m_open = false;
     if (!animated) {
-        m_sheetTop = -156;
+        m_sheetTop = kUserChangeSheet.hiddenAtOnceTop;
         m_bgView->setBackgroundColor(Qt::transparent);
         setHidden(true);
         layoutSubviews();
@@ -156,7 +168,7 @@ void BVPositionUserChangeView::hide(bool animated) {
     QPointer<BVPositionUserChangeView> weak(this);
     kit::animate(0.3, [weak] {
         if (!weak) return;
-        weak->m_sheetTop = -kSheetHeight;
+        weak->m_sheetTop = -kUserChangeSheet.sheetHeight;
         weak->m_bgView->setBackgroundColor(Qt::transparent);
         weak->layoutSubviews();
     }, [weak](bool) {
@@ -167,12 +179,13 @@ void BVPositionUserChangeView::hide(bool animated) {
 void BVPositionUserChangeView::layoutSubviews() {
     const QRectF b = bounds();
     m_bgView->setFrame(b);
-    const double height = scaledToWidth(kSheetHeight);
+    const double height = scaledToWidth(kUserChangeSheet.sheetHeight);
     const double top = scaledToWidth(m_sheetTop);
     m_sheet->setFrame({0, top, b.width(), height});
-    const double rowWidth = b.width() - 32;
+    const double rowWidth = b.width() - 2 * kUserChangeRowInset;
+    const double rowTop = scaledToWidth(kUserChangeSheet.rowTop), rowHeight = scaledToWidth(kUserChangeSheet.rowHeight);
     for (size_t i = 0; i < m_rows.size(); ++i)
-        m_rows[i]->setFrame({16, scaledToWidth(10) + double(i) * (scaledToWidth(50) + scaledToWidth(10)), rowWidth, scaledToWidth(50)});
+        m_rows[i]->setFrame({kUserChangeRowInset, rowTop + double(i) * (rowHeight + rowTop), rowWidth, rowHeight});
     m_dismissView->setFrame({0, top + height, b.width(), std::max(0.0, b.height() - top - height)});
 }
 

@@ -11,12 +11,27 @@
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 
+namespace {
+
+// Design lengths of the advert card, scaled to the screen width where used.
+struct PSAdvertStyle {
+    double dotsHeight = 6;     // the page dots' row
+    double dotsBottom = 8;     // under the dots
+    double closeSide = 16;     // the close button at the top trailing corner
+};
+constexpr PSAdvertStyle kPSAdvert{};
+
+// Unscaled: the pager's and the close button's corner radius, as the card's.
+constexpr double kPSAdvertRadius = 12;
+
+} // namespace
+
 BVPSAdvertView::BVPSAdvertView(QWidget* parent) : BVAdvertCarouselView(BVPSAdvertDisplayManager().prefix, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     // The pager fills the card: rounded as the card is, its pictures take the round corners.
     pager()->setClipsToBounds(true);
-    pager()->setCornerRadius(12);
-    closeButton()->setCornerRadius(12);
+    pager()->setCornerRadius(kPSAdvertRadius);
+    closeButton()->setCornerRadius(kPSAdvertRadius);
 }
 
 QString BVPSAdvertView::routeForTap(int index, bool loggedIn) const {
@@ -35,8 +50,9 @@ void BVPSAdvertView::tapItem(int index) {
 void BVPSAdvertView::layoutSubviews() {
     const QRectF b = bounds();
     pager()->setFrame(b);
-    pageControl()->setFrame({0, b.height() - scaledToWidth(8) - scaledToWidth(6), b.width(), scaledToWidth(6)});
-    closeButton()->setFrame({b.width() - scaledToWidth(16), 0, scaledToWidth(16), scaledToWidth(16)});
+    const double dots = scaledToWidth(kPSAdvert.dotsHeight), close = scaledToWidth(kPSAdvert.closeSide);
+    pageControl()->setFrame({0, b.height() - scaledToWidth(kPSAdvert.dotsBottom) - dots, b.width(), dots});
+    closeButton()->setFrame({b.width() - close, 0, close, close});
 }
 
 #include "moc_BVPSAdvertView.cpp"

@@ -11,6 +11,17 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the funds buttons, scaled to the screen width where used.
+struct AccountFundsButtonStyle {
+    double cornerRadius = 21;
+    double titleFont = 16;
+};
+constexpr AccountFundsButtonStyle kAccountFundsButton{};
+
+} // namespace
+
 BVAccountFundsButton::BVAccountFundsButton(const Look& look, QWidget* parent) : kit::Button(parent) {
     m_bgLayer = new kit::GradientView;
     m_bgLayer->setUserInteractionEnabled(false);
@@ -33,11 +44,12 @@ BVAccountFundsButton::BVAccountFundsButton(const Look& look, QWidget* parent) : 
 
 void BVAccountFundsButton::layoutSubviews() {
     kit::Button::layoutSubviews();
-    setCornerRadius(scaledToWidth(21));
+    const double radius = scaledToWidth(kAccountFundsButton.cornerRadius);
+    setCornerRadius(radius);
     setClipsToBounds(true);
     m_bgLayer->setFrame(bounds());
-    m_bgLayer->setCornerRadius(scaledToWidth(21));
-    m_label->setFont(appFont(scaledToWidth(16), kit::FontWeight::Semibold));
+    m_bgLayer->setCornerRadius(radius);
+    m_label->setFont(appFont(scaledToWidth(kAccountFundsButton.titleFont), kit::FontWeight::Semibold));
     m_label->setFrame(bounds());
 }
 

@@ -14,9 +14,22 @@
 #include <QPointer>
 
 namespace {
+
+// Design lengths of an account row, scaled to the screen width where used.
+struct PositionSelectRowStyle {
+    double font = 12;
+    double sideInset = 16;
+    double equityGap = 2;      // between the equity's title and its value
+};
+constexpr PositionSelectRowStyle kPositionSelectRow{};
+
+// Unscaled: the row's corner radius and a chosen tile's border.
+constexpr double kPositionSelectRowRadius = 12;
+constexpr double kAccountTileBorderWidth = 1;
+
 kit::Label* selectRowLabel() {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaledToWidth(12)));
+    label->setFont(appFont(scaledToWidth(kPositionSelectRow.font)));
     kit::themeTextColor(label, GlobalPicker::themeTextPositionSelect());
     return label;
 }
@@ -30,7 +43,7 @@ void applyAccountTileLook(kit::View* tile, bool selected) {
         border.setAlphaF(0.6f);
         tile->setBackgroundColor(fill);
         tile->setBorderColor(border);
-        tile->setBorderWidth(1);
+        tile->setBorderWidth(kAccountTileBorderWidth);
     } else {
         tile->setBackgroundColor(GlobalPicker::themeBackgroundTile().current());
         tile->setBorderColor(Qt::transparent);
@@ -40,7 +53,7 @@ void applyAccountTileLook(kit::View* tile, bool selected) {
 
 BVPositionSelectCell::BVPositionSelectCell(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
-    setCornerRadius(12);
+    setCornerRadius(kPositionSelectRowRadius);
     m_titleLabel = selectRowLabel();
     m_equityTitleLabel = selectRowLabel();
     m_equityTitleLabel->setText(sys::localized(QStringLiteral("净值")) + QStringLiteral(": "));
@@ -70,13 +83,13 @@ void BVPositionSelectCell::configure(const BVPositionSelectModel& model, bool is
 void BVPositionSelectCell::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
-    const double inset = scaledToWidth(16);
+    const double inset = scaledToWidth(kPositionSelectRow.sideInset);
     const kit::LeadingPlacer placer{width, isInterfaceRightToLeft()};
     const auto place = [height, placer](kit::Label* label, double leading) { placer(label, leading, 0, label->intrinsicContentSize().width(), height); };
     place(m_titleLabel, inset);
     const double valueWidth = m_equityValueLabel->intrinsicContentSize().width();
     place(m_equityValueLabel, width - inset - valueWidth);
-    place(m_equityTitleLabel, width - inset - valueWidth - scaledToWidth(2) - m_equityTitleLabel->intrinsicContentSize().width());
+    place(m_equityTitleLabel, width - inset - valueWidth - scaledToWidth(kPositionSelectRow.equityGap) - m_equityTitleLabel->intrinsicContentSize().width());
     place(m_tipLabel, width - inset - m_tipLabel->intrinsicContentSize().width());
 }
 

@@ -30,6 +30,18 @@
 
 namespace {
 
+// Design lengths of the funds drop-down's buttons, scaled to the screen width where used.
+struct BalanceSelectButtonsStyle {
+    double sideInset = 16;
+    double gap = 5;            // each button's distance from the centre
+    double buttonHeight = 40;
+    double resetFont = 14;
+};
+constexpr BalanceSelectButtonsStyle kBalanceSelectButtons{};
+
+// Unscaled: the corner radius of the bar's bottom corners and of the reset button.
+constexpr double kBalanceSelectButtonsRadius = 20;
+
 // Closes the funds drop-down at once.
 void closeDropDownAtOnce(QObject* sender) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo,
@@ -46,14 +58,14 @@ BVTradeBalanceSelectButtonView::BVTradeBalanceSelectButtonView(BVSessionStore* s
                                                                BVUIConfigStore* uiConfig, QWidget* parent)
     : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
-    setCornerRadius(20);
+    setCornerRadius(kBalanceSelectButtonsRadius);
     setMaskedCorners(kit::BottomCorners);
     m_withdrawButton = new BVAccountPayoutButton;
     m_depositButton = new BVAccountDepositButton;
     m_demoAddButton = new kit::Button(sys::localized(QStringLiteral("重置余额")));
     m_demoAddButton->setTitleColor(GlobalPicker::textOnAccent());
     m_demoAddButton->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_demoAddButton->setCornerRadius(20);
+    m_demoAddButton->setCornerRadius(kBalanceSelectButtonsRadius);
     m_demoAddButton->setClipsToBounds(true);
 
     QPointer<BVTradeBalanceSelectButtonView> weak(this);
@@ -94,15 +106,15 @@ void BVTradeBalanceSelectButtonView::setupUI() {
 
 void BVTradeBalanceSelectButtonView::layoutSubviews() {
     const double width = bounds().width();
-    const double inset = scaledToWidth(16);
-    const double gap = scaledToWidth(5);
-    const double height = scaledToWidth(40);
+    const double inset = scaledToWidth(kBalanceSelectButtons.sideInset);
+    const double gap = scaledToWidth(kBalanceSelectButtons.gap);
+    const double height = scaledToWidth(kBalanceSelectButtons.buttonHeight);
     const double centre = width / 2;
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     place(m_withdrawButton, inset, 0, centre - gap - inset, height);
     place(m_depositButton, centre + gap, 0, width - inset - centre - gap, height);
     m_demoAddButton->setFrame({inset, 0, width - 2 * inset, height});
-    m_demoAddButton->titleLabel()->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_demoAddButton->titleLabel()->setFont(appFont(scaledToWidth(kBalanceSelectButtons.resetFont), kit::FontWeight::Medium));
 }
 
 kit::NavigationController* BVTradeBalanceSelectButtonView::selectedNavigation(const kit::View* view) {

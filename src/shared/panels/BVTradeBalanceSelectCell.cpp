@@ -9,9 +9,25 @@
 #include "kit/theme/Theme.h"
 #include "shared/palette/SharedPalette.h"
 
+namespace {
+
+// Design lengths of a funds tile, scaled to the screen width where used.
+struct BalanceSelectTileStyle {
+    double titleFont = 10;
+    double valueFont = 14;
+    double leadingInset = 12;
+    double edgeInset = 8;      // the title from the top, the value from the bottom
+};
+constexpr BalanceSelectTileStyle kBalanceSelectTile{};
+
+// Unscaled: the tile's corner radius.
+constexpr double kBalanceSelectTileRadius = 12;
+
+} // namespace
+
 BVTradeBalanceSelectCell::BVTradeBalanceSelectCell(QWidget* parent) : kit::View(parent) {
     setClipsToBounds(true);
-    setCornerRadius(12);
+    setCornerRadius(kBalanceSelectTileRadius);
     m_titleLabel = new kit::Label;
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextBalanceSelectTitle());
     m_valueLabel = new BVSecureLabel;
@@ -22,11 +38,11 @@ BVTradeBalanceSelectCell::BVTradeBalanceSelectCell(QWidget* parent) : kit::View(
 BVTradeBalanceSelectCell::~BVTradeBalanceSelectCell() = default;
 
 void BVTradeBalanceSelectCell::layoutSubviews() {
-    m_titleLabel->setFont(appFont(scaledToWidth(10)));
-    m_valueLabel->setFont(appFont(scaledToWidth(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kBalanceSelectTile.titleFont)));
+    m_valueLabel->setFont(appFont(scaledToWidth(kBalanceSelectTile.valueFont), kit::FontWeight::Medium));
     const double width = bounds().width();
-    const double inset = scaledToWidth(12);
-    const double edge = scaledToWidth(8);
+    const double inset = scaledToWidth(kBalanceSelectTile.leadingInset);
+    const double edge = scaledToWidth(kBalanceSelectTile.edgeInset);
     const kit::LeadingPlacer leading{width, isInterfaceRightToLeft()};
     const auto place = [width, inset, leading](kit::Label* label, double top) {
         const QSizeF size = label->intrinsicContentSize();

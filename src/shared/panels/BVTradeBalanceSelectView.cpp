@@ -31,8 +31,19 @@
 
 namespace {
 
-constexpr double kRowsHeight = 200;
-constexpr double kButtonsHeight = 56;
+// Design lengths of the funds drop-down, scaled to the screen width where used; the rows' top is
+// one too.
+struct BalanceSelectPanelStyle {
+    double rowsHeight = 200;
+    double buttonsHeight = 56;
+    double tileInset = 16;     // the tiles from the sides
+    double tileSpacing = 10;   // between the tiles, and above the first line
+    double tileHeight = 50;
+};
+constexpr BalanceSelectPanelStyle kBalanceSelectPanel{};
+
+// Unscaled: taken off each tile's width.
+constexpr double kBalanceTileWidthTrim = 1;
 
 void postBalanceClose(QObject* sender) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(sender),
@@ -154,7 +165,7 @@ void BVTradeBalanceSelectView::open() {
 void BVTradeBalanceSelectView::close(bool animated) {
     d->expandRelay.accept(false);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceTransform);
-    const double closedTop = -(kRowsHeight + kButtonsHeight);
+    const double closedTop = -(kBalanceSelectPanel.rowsHeight + kBalanceSelectPanel.buttonsHeight);
     if (!animated) {
         m_rowsTop = closedTop;
         m_bgView->setBackgroundColor(Qt::transparent);
@@ -202,15 +213,16 @@ void BVTradeBalanceSelectView::reloadRows() {
 void BVTradeBalanceSelectView::layoutSubviews() {
     const QRectF b = bounds();
     m_bgView->setFrame(b);
-    const double rowsHeight = scaledToWidth(kRowsHeight);
-    const double buttonsHeight = scaledToWidth(kButtonsHeight);
+    const BalanceSelectPanelStyle& k = kBalanceSelectPanel;
+    const double rowsHeight = scaledToWidth(k.rowsHeight);
+    const double buttonsHeight = scaledToWidth(k.buttonsHeight);
     const double top = scaledToWidth(m_rowsTop);
     m_rowsCollectionView->setFrame({0, top, b.width(), rowsHeight});
-    // Two columns of three, 10 apart, inset 16 at the sides and 10 at the top.
-    const double inset = scaledToWidth(16);
-    const double spacing = scaledToWidth(10);
-    const double itemWidth = (b.width() - scaledToWidth(42)) / 2 - 1;
-    const double itemHeight = scaledToWidth(50);
+    // Two columns of three, spaced alike between them and at the top, inset at the sides.
+    const double inset = scaledToWidth(k.tileInset);
+    const double spacing = scaledToWidth(k.tileSpacing);
+    const double itemWidth = (b.width() - scaledToWidth(2 * k.tileInset + k.tileSpacing)) / 2 - kBalanceTileWidthTrim;
+    const double itemHeight = scaledToWidth(k.tileHeight);
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     for (int i = 0; i < int(m_cells.size()); ++i) {
         const int column = i % 2;
