@@ -15,7 +15,7 @@ QList<BVFeedbackHistoryModel> historyEntries() {
     for (int i = 0; i < 150; ++i) {
         BVFeedbackHistoryModel entry;
         entry.content = (sentence.repeated(3) + QString::number(i)).left(200);
-        entry.huifu = (sentence.repeated(3) + QStringLiteral("Thanks, noted. ")).left(200);
+        entry.reply = (sentence.repeated(3) + QStringLiteral("Thanks, noted. ")).left(200);
         entry.isOn = i % 2 == 0;
         if (i % 3 == 0) entry.images = {QStringLiteral("https://img.example/a.png")};
         entries.append(entry);

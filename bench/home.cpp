@@ -23,7 +23,7 @@ struct HotCard {
         for (int i = 0; i < 10; ++i) {
             BVProductModel p;
             p.id = QString::number(i);
-            p.prono = p.quoteCode = QStringLiteral("CODE%1").arg(i);
+            p.productCode = p.quoteCode = QStringLiteral("CODE%1").arg(i);
             p.name = QStringLiteral("Instrument %1").arg(i);
             p.priceDigits = 5;
             p.buyPrice = p.buyClosePrice = 1.1;
@@ -42,7 +42,7 @@ struct HotCard {
 void runQuotes(benchmark::State& state, const char* code) {
     HotCard card;
     BVMarketSocketModel quote;
-    quote.prono = QString::fromLatin1(code);
+    quote.quoteCode = QString::fromLatin1(code);
     const int before = card.card->cell(0, 2)->configureCount() + card.card->cell(1, 2)->configureCount();
     double price = 1.1;
     for (auto _ : state) {

@@ -50,7 +50,7 @@ void InstrumentQuoteTick(benchmark::State& state) {
     window.layoutIfNeeded();
 
     BVMarketSocketModel quote;
-    quote.prono = "EURUSD";
+    quote.quoteCode = "EURUSD";
     quote.closePrice = 1.0835;
     quote.openPrice = 1.0840;
     quote.maxPrice = 1.0870;

@@ -85,7 +85,7 @@ std::vector<BVMarketSocketModel> makeTicks(int rows) {
     std::vector<BVMarketSocketModel> ticks;
     for (int i = 0; i < rows * 4; ++i) {
         BVMarketSocketModel quote;
-        quote.prono = QStringLiteral("CODE%1").arg(i % rows);
+        quote.quoteCode = QStringLiteral("CODE%1").arg(i % rows);
         quote.buyPrice = 1.1 + 0.00001 * (i % 7);
         quote.salePrice = quote.buyPrice - 0.0001;
         quote.maxPrice = 1.2;

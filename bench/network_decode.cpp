@@ -26,12 +26,12 @@ QByteArray answer(int count) {
 }
 
 struct Instrument {
-    QString id, name, prono, quoteCode, maxMulti;
+    QString id, name, productCode, quoteCode, maxMulti;
     qint64 priceDigits;
     double buyPrice, salePrice, maxPrice, minPrice;
     QList<double> threadData;
     explicit Instrument(const sys::JSON& j)
-        : id(j["id"].stringValue()), name(j["name"].stringValue()), prono(j["prono"].stringValue()),
+        : id(j["id"].stringValue()), name(j["name"].stringValue()), productCode(j["prono"].stringValue()),
           quoteCode(j["hq_prono"].stringValue()), maxMulti(j["max_multi"].stringValue()), priceDigits(j["jingdu"].intValue(2)),
           buyPrice(j["buy_price"].doubleValue()), salePrice(j["sale_price"].doubleValue()), maxPrice(j["max_price"].doubleValue()),
           minPrice(j["min_price"].doubleValue()) {

@@ -87,7 +87,7 @@ void BM_DetailQuoteTick(benchmark::State& state) {
     DetailScreen screen;
     BVMarketSocketModel quotes[2];
     for (int i = 0; i < 2; ++i) {
-        quotes[i].prono = QStringLiteral("EURUSD");
+        quotes[i].quoteCode = QStringLiteral("EURUSD");
         quotes[i].buyPrice = 1.1021 + 0.0003 * i;
         quotes[i].salePrice = quotes[i].buyPrice - 0.0001;
         quotes[i].date = screen.now;

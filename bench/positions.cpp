@@ -93,7 +93,7 @@ struct PositionsTab : bench::PositionsBenchApp {
         }
     }
     void tick(const BVMarketSocketModel& quote) {
-        positions.quoteInput().accept({quote.prono, quote.buyPrice, quote.salePrice});
+        positions.quoteInput().accept({quote.quoteCode, quote.buyPrice, quote.salePrice});
         quotes->publish(quote);
     }
 };
@@ -102,7 +102,7 @@ std::vector<BVMarketSocketModel> benchTicks(int instruments) {
     std::vector<BVMarketSocketModel> ticks;
     for (int i = 0; i < instruments * 8; ++i) {
         BVMarketSocketModel quote;
-        quote.prono = QStringLiteral("CODE%1").arg(i % instruments);
+        quote.quoteCode = QStringLiteral("CODE%1").arg(i % instruments);
         quote.buyPrice = 1.1 + 0.00001 * (i % 7);
         quote.salePrice = quote.buyPrice - 0.0001;
         ticks.push_back(quote);

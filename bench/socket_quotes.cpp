@@ -87,7 +87,7 @@ void BM_QuoteToFundsPanel(benchmark::State& state) {
     for (auto _ : state) {
         auto message = SocketMessage::decode(texts[n++ % texts.size()]);
         const BVMarketSocketModel* quote = message ? message->market() : nullptr;
-        if (quote) positions.quoteInput().accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
+        if (quote) positions.quoteInput().accept(BVQuotePrice{quote->quoteCode, quote->buyPrice, quote->salePrice});
     }
     benchmark::DoNotOptimize(funds.fundsPanel().value());
     if (!funds.fundsPanel().value()) state.SkipWithError("no funds panel was computed");

@@ -81,7 +81,7 @@ static void RunningStrategyQuoteTick(benchmark::State& state) {
     if (vm->orderPrice().isEmpty()) state.SkipWithError("the strategy did not load");
 
     BVMarketSocketModel tick;
-    tick.prono = QStringLiteral("EURUSD");
+    tick.quoteCode = QStringLiteral("EURUSD");
     int step = 0;
     for (auto _ : state) {
         // Prices wander around the levels, so validity and every figure change now and then.

@@ -17,14 +17,14 @@ std::optional<QJsonObject> orderInstrument(const SimState& state, const QString&
 }
 
 QString contractUnitOf(const QJsonObject& inst) {
-    const QString prono = inst.value(QStringLiteral("prono")).toString();
+    const QString productCode = inst.value(QStringLiteral("prono")).toString();
     switch (inst.value(QStringLiteral("typeid")).toVariant().toInt()) {
-    case 1: return prono.left(3);
+    case 1: return productCode.left(3);
     case 2: return QStringLiteral("bbl");
     case 3: return QStringLiteral("oz");
     case 4: return QStringLiteral("Index");
     case 5: return QStringLiteral("Shares");
-    default: return QString(prono).remove(QStringLiteral("USD"));
+    default: return QString(productCode).remove(QStringLiteral("USD"));
     }
 }
 

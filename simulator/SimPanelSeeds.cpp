@@ -8,7 +8,7 @@
 
 namespace {
 
-QString pronoOf(const QJsonObject& inst) { return inst.value(QStringLiteral("prono")).toString(); }
+QString productCodeOf(const QJsonObject& inst) { return inst.value(QStringLiteral("prono")).toString(); }
 QString typeIdOf(const QJsonObject& inst) { return inst.value(QStringLiteral("typeid")).toVariant().toString(); }
 QString unixIn(qint64 seconds) { return QString::number(QDateTime::currentSecsSinceEpoch() + seconds); }
 
@@ -51,7 +51,7 @@ std::optional<QDateTime> sessionEnd(const QJsonArray& hours, const QDateTime& no
 }
 
 void adjustBasics(const QJsonObject& inst, const QJsonArray& hours, QJsonObject& record) {
-    const QString prono = pronoOf(inst);
+    const QString productCode = productCodeOf(inst);
     if (record.value(QStringLiteral("status")).toString() == QLatin1String("1"))
         if (const auto end = sessionEnd(hours, SimMarketClock::now()))
             record.insert(QStringLiteral("close_time"), QString::number(SimMarketClock::toReal(*end).toSecsSinceEpoch()));
@@ -61,9 +61,9 @@ void adjustBasics(const QJsonObject& inst, const QJsonArray& hours, QJsonObject&
         record.insert(QStringLiteral("next_open_time"), nextOpen);
         record.insert(QStringLiteral("close_time"), unixIn(-3600));
     };
-    if (prono == QLatin1String("JPN225")) closeWith(QStringLiteral("1"), unixIn(754));
-    else if (prono == QLatin1String("HK50")) closeWith(QStringLiteral("0"), unixIn(7200));
-    else if (prono == QLatin1String("UK100")) closeWith(QStringLiteral("1"), QStringLiteral("soon"));
+    if (productCode == QLatin1String("JPN225")) closeWith(QStringLiteral("1"), unixIn(754));
+    else if (productCode == QLatin1String("HK50")) closeWith(QStringLiteral("0"), unixIn(7200));
+    else if (productCode == QLatin1String("UK100")) closeWith(QStringLiteral("1"), QStringLiteral("soon"));
     const QString type = typeIdOf(inst);
     if (type == QLatin1String("5")) record.insert(QStringLiteral("tdate_type"), QStringLiteral("1"));
     else if (type == QLatin1String("4")) record.insert(QStringLiteral("tdate_type"), QStringLiteral("2"));
@@ -80,7 +80,7 @@ void adjustTradeTimes(const QJsonObject& inst, QJsonObject& record) {
 
 void adjustInfo(const QJsonObject& inst, QJsonObject& info) {
     info.insert(QStringLiteral("overnight_time_weekday"), nextOvernightCharge());
-    const QString prono = pronoOf(inst);
+    const QString productCode = productCodeOf(inst);
     if (typeIdOf(inst) == QLatin1String("5")) {
         QJsonArray rows = info.value(QStringLiteral("dividend_value")).toArray();
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -90,7 +90,7 @@ void adjustInfo(const QJsonObject& inst, QJsonObject& info) {
         }
         info.insert(QStringLiteral("dividend_value"), rows);
     }
-    if (prono == QLatin1String("NAS100")) {
+    if (productCode == QLatin1String("NAS100")) {
         const auto dividend = [](qint64 days, const char* name, const char* perLot) {
             return QJsonObject{{QStringLiteral("dividendTime"), unixIn(days * 86400)},
                                {QStringLiteral("dividendName"), QString::fromLatin1(name)},
@@ -103,7 +103,7 @@ void adjustInfo(const QJsonObject& inst, QJsonObject& info) {
 }
 
 void adjustSentiment(const QJsonObject& inst, QJsonObject& record) {
-    if (pronoOf(inst) != QLatin1String("US30")) return;
+    if (productCodeOf(inst) != QLatin1String("US30")) return;
     record.insert(QStringLiteral("sentiment"), QJsonObject{{QStringLiteral("buyer"), QStringLiteral("0")},
                                                            {QStringLiteral("seller"), QStringLiteral("0")}});
 }

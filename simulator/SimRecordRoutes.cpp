@@ -228,7 +228,7 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                                             : QStringLiteral("0");
                    const QString direction = call.text(QStringLiteral("ordertype"));
                    const QString kind = call.text(QStringLiteral("paytype"));
-                   const QString prono = call.text(QStringLiteral("prono"));
+                   const QString productCode = call.text(QStringLiteral("prono"));
                    const auto all = [](const QString& v) { return v.isEmpty() || v == QLatin1String("0"); };
                    QJsonArray found;
                    const RecordRange range(call, "starttime", "endtime");
@@ -240,7 +240,7 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                        const QJsonObject order = json.value(QStringLiteral("order")).toObject();
                        if (!all(direction) && (direction == QLatin1String("1")) != (order.value(QStringLiteral("ordertype")).toString() == QLatin1String("1")))
                            continue;
-                       if (!prono.isEmpty() && order.value(QStringLiteral("prono")).toString() != prono) continue;
+                       if (!productCode.isEmpty() && order.value(QStringLiteral("prono")).toString() != productCode) continue;
                        found.append(json);
                    }
                    const int page = std::max(1, call.number(QStringLiteral("page"), 1));

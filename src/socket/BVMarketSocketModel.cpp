@@ -86,11 +86,11 @@ std::expected<BVMarketSocketModel, SocketDecodeError> BVMarketSocketModel::decod
     }
 
     BVMarketSocketModel quote;
-    auto prono = requireString(members[kCodeMember], kMemberNames[kCodeMember], QStringLiteral("Expected String/Number"));
-    if (!prono) return std::unexpected(prono.error());
+    auto quoteCode = requireString(members[kCodeMember], kMemberNames[kCodeMember], QStringLiteral("Expected String/Number"));
+    if (!quoteCode) return std::unexpected(quoteCode.error());
     auto date = requireInt(members[kDateMember], kMemberNames[kDateMember], kIntExpected);
     if (!date) return std::unexpected(date.error());
-    quote.prono = *prono;
+    quote.quoteCode = *quoteCode;
     quote.date = *date;
     for (size_t i = 0; i < kPriceKeys.size(); ++i) {
         auto value = requireDouble(members[kFirstPriceMember + i], kPriceKeys[i].key, kDoubleExpected);
@@ -113,7 +113,7 @@ std::expected<BVMarketSocketModel, SocketDecodeError> BVMarketSocketModel::decod
 
 QJsonObject BVMarketSocketModel::toJson() const {
     QJsonObject object;
-    object.insert(QStringLiteral("no"), prono);
+    object.insert(QStringLiteral("no"), quoteCode);
     object.insert(QStringLiteral("d"), qint64(date));
     for (const auto& [key, field] : kPriceKeys) object.insert(key, this->*field);
     return object;

@@ -11,7 +11,7 @@
 // One live quote of an instrument. The wire keys are short ("no", "d", "bp1", ...); `today` is the
 // day candle derived from the quote while decoding.
 struct BVMarketSocketModel {
-    QString prono;
+    QString quoteCode;
     std::int64_t date = 0;
     double closePrice = 0;
     double maxPrice = 0;

@@ -11,11 +11,11 @@ std::expected<BVMarketSocketStateModel, SocketDecodeError> BVMarketSocketStateMo
                                                             QLatin1StringView("trade_status")};
     std::array<Value, names.size()> members;
     if (!reader.readMembers(names, members)) return std::unexpected(SocketDecodeError{{}, QStringLiteral("Expect object")});
-    auto prono = requireString(members[0], names[0], expected);
-    if (!prono) return std::unexpected(prono.error());
+    auto quoteCode = requireString(members[0], names[0], expected);
+    if (!quoteCode) return std::unexpected(quoteCode.error());
     auto state = requireString(members[1], names[1], expected);
     if (!state) return std::unexpected(state.error());
-    return BVMarketSocketStateModel{*prono, *state, flexibleString(members[2]).value_or(QString())};
+    return BVMarketSocketStateModel{*quoteCode, *state, flexibleString(members[2]).value_or(QString())};
 }
 
 std::expected<BVMarketSocketStateModel, SocketDecodeError> BVMarketSocketStateModel::decode(const QJsonObject& data) {
@@ -24,7 +24,7 @@ std::expected<BVMarketSocketStateModel, SocketDecodeError> BVMarketSocketStateMo
 }
 
 QJsonObject BVMarketSocketStateModel::toJson() const {
-    return QJsonObject{{QStringLiteral("prono"), prono},
+    return QJsonObject{{QStringLiteral("prono"), quoteCode},
                        {QStringLiteral("status"), state},
                        {QStringLiteral("trade_status"), tradeStatus}};
 }

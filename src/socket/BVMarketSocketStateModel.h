@@ -10,7 +10,7 @@ class StreamJsonReader;
 
 // The trading state of one instrument, pushed when its session opens or closes.
 struct BVMarketSocketStateModel {
-    QString prono;
+    QString quoteCode;
     QString state;
     QString tradeStatus;
 

@@ -36,11 +36,11 @@ BVQuoteFeed::~BVQuoteFeed() = default;
 rx::Observable<BVMarketSocketModel> BVQuoteFeed::quotesFor(const QString& code) { return quotesFor(BVFollowedCode(code)); }
 
 rx::Observable<BVMarketSocketModel> BVQuoteFeed::quotesFor(const BVFollowedCode& code) {
-    return quotes().filter([code](const BVMarketSocketModel& quote) { return code.matches(quote.prono); });
+    return quotes().filter([code](const BVMarketSocketModel& quote) { return code.matches(quote.quoteCode); });
 }
 
 rx::Observable<BVMarketSocketStateModel> BVQuoteFeed::statesFor(const BVFollowedCode& code) {
-    return states().filter([code](const BVMarketSocketStateModel& state) { return code.matches(state.prono); });
+    return states().filter([code](const BVMarketSocketStateModel& state) { return code.matches(state.quoteCode); });
 }
 
 namespace {

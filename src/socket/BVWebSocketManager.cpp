@@ -35,7 +35,7 @@ void BVWebSocketManager::bindStore(BVPositionsStore& positions) {
     positions.entrustOrderQuoteSymbols().asObservable().bind(entrustOrderSymbols).disposed(m_disposeBag);
     quoteSubject.asObservable()
         .subscribe([input = positions.quoteInput()](const std::optional<BVMarketSocketModel>& quote) {
-            if (quote) input.accept(BVQuotePrice{quote->prono, quote->buyPrice, quote->salePrice});
+            if (quote) input.accept(BVQuotePrice{quote->quoteCode, quote->buyPrice, quote->salePrice});
         })
         .disposed(m_disposeBag);
 }

@@ -16,8 +16,8 @@ TEST(RebateDetailRows, OnlyAVoidedRecordHasAStateRow) {
         EXPECT_EQ(list.last().title, sys::localized(QStringLiteral("好友交易明细")) + ": ");
     }
     const BVEarningsDetailModel missing(sys::JSON(QJsonObject{{"jingdu", 5}}));
-    EXPECT_EQ(missing.jingDu, 5);
-    EXPECT_EQ(BVEarningsDetailModel(sys::JSON(QJsonObject{})).jingDu, 0);
+    EXPECT_EQ(missing.priceDigits, 5);
+    EXPECT_EQ(BVEarningsDetailModel(sys::JSON(QJsonObject{})).priceDigits, 0);
 }
 
 TEST(RebateDetailRows, LevelNamesAndRatios) {

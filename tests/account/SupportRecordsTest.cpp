@@ -51,7 +51,7 @@ TEST(SupportRecords, FeedbackPicturesSplitAtCommasWithEmptyPiecesDropped) {
         EXPECT_EQ(BVFeedbackHistoryModel(sys::JSON(QJsonObject{{"images", images}})).images, expected) << images.toString().toStdString();
     const BVFeedbackHistoryModel entry(sys::JSON(QJsonObject{{"is_read", 1}, {"huifu_username", "Ann"}, {"huifu", "Done"}}));
     EXPECT_EQ(entry.isRead, "1");
-    EXPECT_EQ(entry.huifuUsername, "Ann");
+    EXPECT_EQ(entry.replyUsername, "Ann");
     EXPECT_FALSE(entry.isOn);
 }
 

@@ -47,7 +47,7 @@ struct BreedPanel : bvtest::WindowTest {
             {}});
         panel = new BVDetailBreedFilterView(vm);
         panel->hideSelf = [this](const QString& title) { calls << "hide " + title; };
-        panel->pronoConfig = [this](const QString& id) { calls << "filter " + id; };
+        panel->productConfig = [this](const QString& id) { calls << "filter " + id; };
         window->addSubview(panel);
         panel->setFrame({0, 0, 375, 600});
         window->makeKeyAndVisible();
@@ -107,7 +107,7 @@ TEST_F(BreedPanel, TypingSearchesOnceItRestsAndATapChoosesTheInstrument) {
     run(400);
     EXPECT_EQ(asked.size(), 1);
     ASSERT_EQ(panel->rows().size(), 1);
-    EXPECT_EQ(panel->rows().first().prono, "EURJPY-id");
+    EXPECT_EQ(panel->rows().first().productCode, "EURJPY-id");
 
     // Open again: a tap outside with text in the field keeps the choice.
     calls.clear();

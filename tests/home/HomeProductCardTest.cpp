@@ -36,7 +36,7 @@ struct HomeProductCardTest : bvtest::WindowTest {
     }
     void quote(const char* code, double buy) {
         BVMarketSocketModel q;
-        q.prono = QString::fromLatin1(code);
+        q.quoteCode = QString::fromLatin1(code);
         q.buyPrice = q.salePrice = buy;
         feed->publish(q);
     }

@@ -18,7 +18,7 @@ namespace {
 BVProductModel hotProduct(const QString& id, const QString& quoteCode = QString()) {
     BVProductModel p;
     p.id = id;
-    p.prono = id;
+    p.productCode = id;
     p.quoteCode = quoteCode.isEmpty() ? id : quoteCode;
     return p;
 }
@@ -74,11 +74,11 @@ TEST(HomeProductRules, QuotesUpdateTheirRowOnly) {
     output.updateItemCell.subscribe([&updates](const std::pair<int, BVProductModel>& u) { updates.append(u); }).disposed(bag);
 
     BVMarketSocketModel quote;
-    quote.prono = QStringLiteral("B");
+    quote.quoteCode = QStringLiteral("B");
     quote.buyPrice = 2.5;
     quote.salePrice = 2.4;
     feed->publish(quote);
-    quote.prono = QStringLiteral("Z");
+    quote.quoteCode = QStringLiteral("Z");
     feed->publish(quote);
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates[0].first, 1);

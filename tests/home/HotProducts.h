@@ -9,8 +9,8 @@ inline QList<BVProductModel> hotProductsForTests(int count = 7) {
     for (int i = 0; i < count; ++i) {
         BVProductModel p;
         p.id = QString::number(100 + i);
-        p.prono = p.quoteCode = QStringLiteral("C%1").arg(i);
-        p.name = p.prono;
+        p.productCode = p.quoteCode = QStringLiteral("C%1").arg(i);
+        p.name = p.productCode;
         p.priceDigits = 2;
         p.buyPrice = p.buyClosePrice = 1.0;
         hot.append(p);

@@ -7,17 +7,17 @@
 
 namespace bvtest {
 
-inline BVMarketSocketModel closeSheetQuote(const QString& prono, double buy, double sale) {
+inline BVMarketSocketModel closeSheetQuote(const QString& quoteCode, double buy, double sale) {
     BVMarketSocketModel q;
-    q.prono = prono;
+    q.quoteCode = quoteCode;
     q.buyPrice = buy;
     q.salePrice = sale;
     return q;
 }
 
-inline BVMarketSocketStateModel closeSheetState(const QString& prono, const QString& state, const QString& tradeStatus) {
+inline BVMarketSocketStateModel closeSheetState(const QString& quoteCode, const QString& state, const QString& tradeStatus) {
     BVMarketSocketStateModel s;
-    s.prono = prono;
+    s.quoteCode = quoteCode;
     s.state = state;
     s.tradeStatus = tradeStatus;
     return s;

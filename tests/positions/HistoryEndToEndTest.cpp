@@ -175,21 +175,21 @@ TEST(HistoryEndToEnd, TheTimeAndInstrumentFiltersNarrowTheListAndARowOpensItsDet
     tapOn(time->selectView()->optionButton(0, 2));
     tapOn(time->affirmView()->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }));
-    const QString prono = history->listData().first().prono;
+    const QString productCode = history->listData().first().productCode;
     BVDetailBreedFilterView* breed = history->breedFilter();
     tapOn(history->headerView()->breedButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !breed->isHidden(); }));
     broker.time.settle(400);
-    QTest::keyClicks(breed->searchView()->textField()->lineEdit(), prono);
+    QTest::keyClicks(breed->searchView()->textField()->lineEdit(), productCode);
     broker.time.settle(400);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([&] { return !breed->rows().isEmpty(); }));
-    EXPECT_EQ(breed->rows().first().prono, prono);
+    EXPECT_EQ(breed->rows().first().productCode, productCode);
     tapOn(breed->tableView()->cellForRow({0, 0}));
     ASSERT_TRUE(bvtest::waitUntil([&] {
-        return !history->listData().isEmpty() && std::ranges::all_of(history->listData(), [&](const BVPSPositionItemModel& r) { return r.prono == prono; });
+        return !history->listData().isEmpty() && std::ranges::all_of(history->listData(), [&](const BVPSPositionItemModel& r) { return r.productCode == productCode; });
     }));
     EXPECT_TRUE(bvtest::waitUntil([&] { return breed->isHidden(); }));
-    EXPECT_EQ(history->headerView()->breedButton()->title(), prono);
+    EXPECT_EQ(history->headerView()->breedButton()->title(), productCode);
 
     auto opened = std::make_shared<QStringList>();
     BVURLNavigator::shared().handle(QStringLiteral("bv://position/history/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {

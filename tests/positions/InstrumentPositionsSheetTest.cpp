@@ -60,7 +60,7 @@ BVPSPositionItemModel sheetOrder(const QString& ordersn, const QString& code) {
     order.id = ordersn;
     order.ordersn = ordersn;
     order.quoteCode = code;
-    order.qhid = QStringLiteral("135");
+    order.futureId = QStringLiteral("135");
     order.orderType = QStringLiteral("1");
     order.nums = QStringLiteral("1");
     order.demoMode = QStringLiteral("1");

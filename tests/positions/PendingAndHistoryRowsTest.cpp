@@ -36,7 +36,7 @@ BVPSPositionItemModel pendingRow() {
     BVPSPositionItemModel order;
     order.id = "77";
     order.ordersn = "P1";
-    order.qhname = "Gold";
+    order.futureName = "Gold";
     order.orderType = "1";
     order.nums = "1.500";
     order.tradeUnit = "Lots";
@@ -214,7 +214,7 @@ BVPSPositionItemModel foldOutPendingOrder(const QString& id, const QString& code
     o.id = id;
     o.ordersn = QStringLiteral("SN") + id;
     o.quoteCode = code;
-    o.qhid = code;
+    o.futureId = code;
     o.isNew = isNew;
     o.demoMode = QStringLiteral("1");
     return o;
@@ -240,7 +240,7 @@ TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSee
     FoldOutPendingTab tab;
     BVPositionsStore::shared().entrustOrderList().accept(
         {foldOutPendingOrder("1", "XAUUSD"), foldOutPendingOrder("2", "EURUSD", "1"), foldOutPendingOrder("3", "XAUUSD"), foldOutPendingOrder("4", "EURUSD")});
-    tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
+    tab.view.quoteCodeSubject.onNext(QStringLiteral("EURUSD"));
     tab.settle();
     ASSERT_EQ(tab.view.rows().size(), 2);
     EXPECT_EQ(tab.view.rows()[0].id, "2");
@@ -260,7 +260,7 @@ TEST(InstrumentPendingTab, ShowsOnlyThisInstrumentsOrdersAndATapMarksTheOrderSee
 TEST(InstrumentPendingTab, AnInstrumentWithoutPendingOrdersShowsTheNotice) {
     FoldOutPendingTab tab;
     BVPositionsStore::shared().entrustOrderList().accept({foldOutPendingOrder("1", "XAUUSD")});
-    tab.view.pronoSubject.onNext(QStringLiteral("EURUSD"));
+    tab.view.quoteCodeSubject.onNext(QStringLiteral("EURUSD"));
     tab.settle();
     EXPECT_TRUE(tab.view.rows().isEmpty());
     kit::EmptyState* empty = kit::EmptyState::of(tab.view.collectionView());

@@ -52,7 +52,7 @@ namespace {
 BVTradeInfoModel pendingTradeInfo(const BVPSPositionItemModel& order) {
     std::optional<BVTradeInfoModel> info;
     rx::DisposeBag bag;
-    BVApiManager::shared().requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable()
+    BVApiManager::shared().requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable()
         .subscribe([&info](const sys::JSON& json) { info = BVTradeInfoModel(json); })
         .disposed(bag);
     EXPECT_TRUE(bvtest::waitUntil([&info] { return info.has_value(); }));
@@ -188,7 +188,7 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     FundsPanelModel funds;
     funds.usableBalance = funds.equity = 1e9;
     BVFundsStore::shared().fundsPanel().accept(funds);
-    const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.qhid));
+    const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.futureId));
     BVEntrustOrderEditViewModel vm(BVPositionsServices::app());
     rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.priceDigits), false)};
     rx::BehaviorSubject<QString> lots{QStringLiteral("0.02")};

@@ -69,10 +69,10 @@ TEST_F(DetailTest, TheOrderItsCandlesOnItsSideAndTheSixRows) {
     EXPECT_EQ(prices.last(), "1.2000") << "a buy shows its buy price";
 
     BVMarketSocketModel quote;
-    quote.prono = "Q8";
+    quote.quoteCode = "Q8";
     quote.buyPrice = 9;
     quotes->publish(quote);
-    quote.prono = "Q7";
+    quote.quoteCode = "Q7";
     quote.buyPrice = 1.25;
     quotes->publish(quote);
     flush();
@@ -142,7 +142,7 @@ namespace {
 BVPSPositionItemModel closedOrder() {
     BVPSPositionItemModel order;
     order.ordersn = "H1";
-    order.qhid = "135";
+    order.futureId = "135";
     order.orderType = "1";
     order.price = 1.1;
     order.saleprice = 1.2;

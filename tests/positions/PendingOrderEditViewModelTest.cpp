@@ -39,7 +39,7 @@ struct EditTest : bvtest::PositionsFixture {
     void make(const BVPSPositionItemModel& o, const QString& tipsRate = "0") {
         viewModel = std::make_unique<BVEntrustOrderEditViewModel>(services());
         BVTradeMarginLevelModel levels;
-        levels.bzjRate = "50";
+        levels.marginLevel = "50";
         levels.tipsRate = tipsRate;
         out = viewModel->transform({o, info(), levels, price.asObservable(), lots.asObservable(), tpOn.asObservable(),
                                     tpPrice.asObservable(), tpSwitched.asObservable(), slOn.asObservable(), slPrice.asObservable(),
@@ -94,10 +94,10 @@ TEST_F(EditTest, SeedsLimitsAndDefaultsFromTheOrder) {
     EXPECT_EQ(defaultTakeProfit, "1.99");
     // The live price of the sell side, from this instrument's quotes only.
     BVMarketSocketModel quote;
-    quote.prono = "Q8";
+    quote.quoteCode = "Q8";
     quote.salePrice = 9;
     quotes->publish(quote);
-    quote.prono = "Q7";
+    quote.quoteCode = "Q7";
     quote.salePrice = 2.346;
     quotes->publish(quote);
     flush();

@@ -190,8 +190,8 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
     const auto centreOf = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr).center(); };
     bvtest::tap(sim.window.get(), centreOf(card->titleLabel()));
     ASSERT_EQ(opened->size(), 1);
-    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("a")), order.qhid);
-    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), order.prono);
+    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("a")), order.futureId);
+    EXPECT_EQ(QUrlQuery(opened->at(0)).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), order.productCode);
     bvtest::tap(sim.window.get(), centreOf(card->nowInfoButton()));
     ASSERT_EQ(opened->size(), 2);
     EXPECT_EQ(opened->at(1).path(), QStringLiteral("/keywords"));

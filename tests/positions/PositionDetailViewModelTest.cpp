@@ -185,10 +185,10 @@ TEST_F(PositionDetailTest, QuotesLevelsAndTheClosedElsewhereEvent) {
     bind();
     load();
     BVMarketSocketModel q;
-    q.prono = "3";  // the instrument id is not the quote code
+    q.quoteCode = "3";  // the instrument id is not the quote code
     q.salePrice = 2;
     quotes->publish(q);
-    q.prono = "Q3";
+    q.quoteCode = "Q3";
     q.salePrice = 1.25;
     q.buyPrice = 1.24;
     quotes->publish(q);

@@ -301,7 +301,7 @@ TEST_F(DetailViewsTest, TheCurrentPriceIconTakesTapsAroundIt) {
     root->view()->addSubview(card);
     card->setFrame({16, 300, 343, 160});
     BVPSPositionItemModel order;
-    order.qhname = QStringLiteral("Gold");
+    order.futureName = QStringLiteral("Gold");
     order.orderType = QStringLiteral("1");
     card->setPosition(order);
     window->layoutIfNeeded();

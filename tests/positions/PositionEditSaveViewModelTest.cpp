@@ -55,7 +55,7 @@ struct PositionEditTest : bvtest::PositionsFixture {
     }
     void quote(double buy, double sale) {
         BVMarketSocketModel q;
-        q.prono = "Q5";
+        q.quoteCode = "Q5";
         q.buyPrice = buy;
         q.salePrice = sale;
         quotes->publish(q);

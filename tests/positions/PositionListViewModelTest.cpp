@@ -49,9 +49,9 @@ struct PositionListTest : bvtest::PositionsFixture {
         positions.positionList().accept(list);
         flush();
     }
-    void quote(const QString& prono, double buy, double sale) {
+    void quote(const QString& quoteCode, double buy, double sale) {
         BVMarketSocketModel q;
-        q.prono = prono;
+        q.quoteCode = quoteCode;
         q.buyPrice = buy;
         q.salePrice = sale;
         quotes->publish(q);

@@ -43,8 +43,8 @@ TEST_F(BottomBarViewModelTest, CountsThisInstrumentsOrdersOnly) {
         return g;
     };
     BVPSPositionItemModel pending, other;
-    pending.qhid = "7";
-    other.qhid = "8";
+    pending.futureId = "7";
+    other.futureId = "8";
     positions.positionList().accept({group("7", 3), group("8", 5), group("7", 1)});
     positions.entrustOrderList().accept({pending, other, pending});
     time.flush();

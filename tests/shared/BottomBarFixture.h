@@ -119,7 +119,7 @@ struct BottomBarViewModelTest : MarketListFixture {
         panel.onNext(p);
         lots.onNext("0.1");
         BVTradeMarginLevelModel l;
-        l.bzjRate = "100";
+        l.marginLevel = "100";
         l.tipsRate = tips;
         levels.onNext(l);
         FundsPanelModel f;

@@ -125,7 +125,7 @@ TEST_F(BottomBarViewModelTest, AOneClickTapBeforeTheDataWaitsForItInsteadOfBeing
     buyOne.onNext({});
     sellOne.onNext({});
     BVTradeMarginLevelModel l;
-    l.bzjRate = "100";
+    l.marginLevel = "100";
     l.tipsRate = "50";
     levels.onNext(l);
     time.flush();

@@ -16,7 +16,7 @@ struct PendingListTest : testing::Test {
     BVPositionsStore positions;
     BVFundsStore funds{{time.scheduler, &account, &positions}};
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
-    rx::PublishSubject<QString> prono, edit, cancel;
+    rx::PublishSubject<QString> quoteCode, edit, cancel;
     rx::PublishSubject<sys::JSON> cancelAnswer;
     std::shared_ptr<bvtest::FakeRequests> requests = [this] {
         auto fake = std::make_shared<bvtest::FakeRequests>();
@@ -31,12 +31,12 @@ struct PendingListTest : testing::Test {
     int closes = 0;
     BVTradeNumberPendingViewModel vm{{requests, &positions, &funds, quotes, time.scheduler, [this] { ++closes; }}};
     std::optional<BVTradeNumberPendingViewModel::Output> out;
-    void SetUp() override { out = vm.transform({prono.asObservable(), edit.asObservable(), cancel.asObservable()}); }
+    void SetUp() override { out = vm.transform({quoteCode.asObservable(), edit.asObservable(), cancel.asObservable()}); }
     static BVPSPositionItemModel order(const QString& id, const QString& code) {
         BVPSPositionItemModel o;
         o.id = id;
         o.quoteCode = code;
-        o.qhid = code.mid(1);
+        o.futureId = code.mid(1);
         o.demoMode = "1";
         return o;
     }
@@ -47,18 +47,18 @@ TEST_F(PendingListTest, ShowsThisInstrumentsOrdersWithItsLivePrices) {
     rx::DisposeBag bag;
     const auto lists = collect(out->list.asObservable(), bag);
     positions.entrustOrderList().accept({order("1", "Q8"), order("2", "Q7"), order("3", "Q7")});
-    prono.onNext("Q7");
+    quoteCode.onNext("Q7");
     time.flush();
     ASSERT_EQ(lists->last().size(), 2);
     time.flush();
     EXPECT_EQ(lists->last().first().id, "2");
     BVMarketSocketModel quote;
-    quote.prono = "Q8";
+    quote.quoteCode = "Q8";
     quote.buyPrice = 9;
     quotes->publish(quote);
     time.flush();
     EXPECT_EQ(lists->last().first().buyPrice, 0);
-    quote.prono = "Q7";
+    quote.quoteCode = "Q7";
     quote.salePrice = 1.5;
     quotes->publish(quote);
     time.flush();
@@ -71,7 +71,7 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     rx::DisposeBag bag;
     const auto lists = collect(out->list.asObservable(), bag);
     positions.entrustOrderList().accept({order("2", "Q7"), order("3", "Q7")});
-    prono.onNext("Q7");
+    quoteCode.onNext("Q7");
     cancel.onNext("3");
     cancel.onNext("3");  // a second tap while the first runs
     cancel.onNext("2");
@@ -93,7 +93,7 @@ TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);
     positions.entrustOrderList().accept({order("2", "Q7")});
-    prono.onNext("Q7");
+    quoteCode.onNext("Q7");
     edit.onNext("2");
     time.flush();
     ASSERT_EQ(edits->size(), 1);
@@ -116,7 +116,7 @@ TEST_F(PendingListTest, EditTapsWhileTheReadsRunAreDroppedAndAFailedReadLetsTheN
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);
     positions.entrustOrderList().accept({order("2", "Q7")});
-    prono.onNext("Q7");
+    quoteCode.onNext("Q7");
     edit.onNext("2");
     edit.onNext("2");
     time.flush();

@@ -189,7 +189,7 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         EXPECT_FALSE(pending->isHidden());
         ASSERT_TRUE(bvtest::waitUntil([&] { return pending->rows().size() == 1; }));
         const BVPSPositionItemModel order = pending->rows().first();
-        EXPECT_EQ(order.qhid, "139");
+        EXPECT_EQ(order.futureId, "139");
         // The card as the list shows it now: live quotes redraw the list and may hand the row a new cell.
         const auto shownCard = [&]() -> BVEntrustOrderCell* {
             BVEntrustOrderCell* card = nullptr;

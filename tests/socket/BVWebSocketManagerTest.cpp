@@ -121,7 +121,7 @@ TEST_F(MarketStreamTest, PublishesQuotesAndStatesAndIgnoresEverythingElse) {
     handshake();
     std::vector<QString> quotes;
     auto subscription = stream.quoteSubject.subscribe([&](const std::optional<BVMarketSocketModel>& q) {
-        if (q) quotes.push_back(q->prono);
+        if (q) quotes.push_back(q->quoteCode);
     });
 
     receive(QStringLiteral("pong"));
@@ -142,7 +142,7 @@ TEST_F(MarketStreamTest, PublishesQuotesAndStatesAndIgnoresEverythingElse) {
     receive(quote.arg("A"));
     receive(quote.arg("B"));
     EXPECT_EQ(quotes, (std::vector<QString>{"A", "B"}));
-    EXPECT_EQ(stream.stateSubject.value()->prono, "A");
+    EXPECT_EQ(stream.stateSubject.value()->quoteCode, "A");
     subscription.dispose();
 }
 

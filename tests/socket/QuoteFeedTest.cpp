@@ -15,7 +15,7 @@ namespace {
 
 BVMarketSocketModel feedQuote(const QString& code, double buy) {
     BVMarketSocketModel quote;
-    quote.prono = code;
+    quote.quoteCode = code;
     quote.buyPrice = buy;
     return quote;
 }
@@ -25,9 +25,9 @@ TEST(QuoteFeed, QuotesAndStatesOfAFollowedCodeFollowItsChanges) {
     const BVFollowedCode code;
     QStringList seen;
     rx::DisposeBag bag;
-    bag.insert(feed.quotesFor(code).subscribe([&](const BVMarketSocketModel& q) { seen << q.prono; }));
-    bag.insert(feed.statesFor(code).subscribe([&](const BVMarketSocketStateModel& s) { seen << "state " + s.prono; }));
-    bag.insert(feed.quotesFor(QStringLiteral("B")).subscribe([&](const BVMarketSocketModel& q) { seen << "fixed " + q.prono; }));
+    bag.insert(feed.quotesFor(code).subscribe([&](const BVMarketSocketModel& q) { seen << q.quoteCode; }));
+    bag.insert(feed.statesFor(code).subscribe([&](const BVMarketSocketStateModel& s) { seen << "state " + s.quoteCode; }));
+    bag.insert(feed.quotesFor(QStringLiteral("B")).subscribe([&](const BVMarketSocketModel& q) { seen << "fixed " + q.quoteCode; }));
 
     feed.publish(feedQuote("", 1));  // no code followed yet: not even the empty one
     feed.publish(feedQuote("A", 1));
@@ -59,7 +59,7 @@ TEST(QuoteFeed, TheStreamsFeedHandsOnItsQuotesCodesAndClaims) {
     EXPECT_TRUE(prices.isEmpty()) << "no quote yet";
     stream.quoteSubject.onNext(feedQuote("A", 1));
     bag.insert(feed->quotesFor(QStringLiteral("A")).subscribe([&](const BVMarketSocketModel& q) { prices << 10 * q.buyPrice; }));
-    bag.insert(feed->states().subscribe([&](const BVMarketSocketStateModel& s) { states << s.prono; }));
+    bag.insert(feed->states().subscribe([&](const BVMarketSocketStateModel& s) { states << s.quoteCode; }));
     stream.stateSubject.onNext(BVMarketSocketStateModel{"A", "1", "1"});
     EXPECT_EQ(prices, (QList<double>{1, 10})) << "a late subscriber gets the latest quote first";
     EXPECT_EQ(states, QStringList{"A"});

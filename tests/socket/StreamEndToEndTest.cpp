@@ -61,7 +61,7 @@ TEST_F(StreamEndToEnd, QuotesFlowAgainAfterTheServerDropsEveryConnection) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return quotes >= 3; }));
     {
         std::lock_guard lock(mutex);
-        EXPECT_EQ(last->prono, "EURUSD");
+        EXPECT_EQ(last->quoteCode, "EURUSD");
         EXPECT_GT(last->buyPrice, last->salePrice); // a real spread, buy side above sale side
         EXPECT_NEAR(last->buyPrice, 1.085, 0.01);
         EXPECT_DOUBLE_EQ(last->closePrice, 1.0790) << "the day's change counts from the last session's close";
@@ -85,7 +85,7 @@ TEST_F(StreamEndToEnd, SessionChangesArriveAsStatusMessages) {
     auto subscription = stream.stateSubject.subscribe([&](const std::optional<BVMarketSocketStateModel>& s) {
         if (!s) return;
         std::lock_guard lock(mutex);
-        states << s->prono + "=" + s->state;
+        states << s->quoteCode + "=" + s->state;
     });
     broker.closed = {"XAUUSD"};
     stream.tempSymbols.onNext({"XAUUSD"});

@@ -63,7 +63,7 @@ TEST(StreamValueReader, LenientTextOfEveryJsonKind) {
 TEST(MarketQuote, DecodesMixedNumberFormsAndDerivesTheDayCandle) {
     auto quote = BVMarketSocketModel::decode(object(kQuoteData));
     ASSERT_TRUE(quote.has_value()) << quote.error().text().toStdString();
-    EXPECT_EQ(quote->prono, "EURUSD");
+    EXPECT_EQ(quote->quoteCode, "EURUSD");
     EXPECT_DOUBLE_EQ(quote->buyPrice, 10.5);
     EXPECT_DOUBLE_EQ(quote->salePrice, 10.3);
     EXPECT_DOUBLE_EQ(quote->totalVolume, 1200);
@@ -88,7 +88,7 @@ TEST(MarketQuote, DecodesMixedNumberFormsAndDerivesTheDayCandle) {
 TEST(MarketQuote, NumericInstrumentCodeBecomesText) {
     QJsonObject data = object(kQuoteData);
     data["no"] = 1001;
-    EXPECT_EQ(BVMarketSocketModel::decode(data)->prono, "1001");
+    EXPECT_EQ(BVMarketSocketModel::decode(data)->quoteCode, "1001");
 }
 
 TEST(MarketQuote, AnyMissingOrUnconvertibleKeyFailsTheQuote) {
@@ -267,7 +267,7 @@ TEST(InstrumentState, StringOrNumberTexts) {
     EXPECT_EQ(one->state, "1");
     EXPECT_EQ(one->tradeStatus, "");
     EXPECT_EQ(BVMarketSocketStateModel::decode(object(R"({"prono":7,"status":2.5,"trade_status":"3"})"))->state, "2.5");
-    EXPECT_EQ(BVMarketSocketStateModel::decode(object(R"({"prono":7,"status":2.5,"trade_status":"3"})"))->prono, "7");
+    EXPECT_EQ(BVMarketSocketStateModel::decode(object(R"({"prono":7,"status":2.5,"trade_status":"3"})"))->quoteCode, "7");
     EXPECT_EQ(BVMarketSocketStateModel::decode(object(R"({"prono":"X","status":"0","trade_status":[1]})"))->tradeStatus, "");
     auto boolean = BVMarketSocketStateModel::decode(object(R"({"prono":"XAU","status":true})"));
     ASSERT_FALSE(boolean.has_value());
@@ -278,11 +278,11 @@ TEST(SocketMessageEnvelope, DecodesEachKind) {
     auto quote = SocketMessage::decode(QByteArray(R"({"type":"quote","data":)") + kQuoteData + "}");
     ASSERT_TRUE(quote.has_value());
     ASSERT_NE(quote->market(), nullptr);
-    EXPECT_EQ(quote->market()->prono, "EURUSD");
+    EXPECT_EQ(quote->market()->quoteCode, "EURUSD");
 
     auto state = SocketMessage::decode(QByteArray(R"({"type":"status","data":{"prono":"XAU","status":"1"}})"));
     ASSERT_NE(state->state(), nullptr);
-    EXPECT_EQ(state->state()->prono, "XAU");
+    EXPECT_EQ(state->state()->quoteCode, "XAU");
 
     for (const char* text : {R"({"type":"notice","data":null})", R"({"type":"Quote","data":{"no":1}})"}) {
         auto unknown = SocketMessage::decode(QByteArray(text));

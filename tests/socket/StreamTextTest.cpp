@@ -27,8 +27,8 @@ Decoded throughQt(const QByteArray& text) {
 std::string describe(const Decoded& decoded) {
     if (!decoded) return "error " + decoded.error().text().toStdString();
     if (const auto* quote = decoded->market())
-        return "quote " + quote->prono.toStdString() + " d=" + std::to_string(quote->date) + " bp1=" + std::to_string(quote->buyPrice);
-    if (const auto* state = decoded->state()) return "status " + state->prono.toStdString() + " " + state->state.toStdString();
+        return "quote " + quote->quoteCode.toStdString() + " d=" + std::to_string(quote->date) + " bp1=" + std::to_string(quote->buyPrice);
+    if (const auto* state = decoded->state()) return "status " + state->quoteCode.toStdString() + " " + state->state.toStdString();
     return "unknown " + decoded->unknown()->type.toStdString();
 }
 

@@ -123,9 +123,9 @@ struct InstrumentPage {
     void run() { time.flush(); }
 };
 
-BVMarketSocketModel liveQuote(const QString& prono, double buy) {
+BVMarketSocketModel liveQuote(const QString& quoteCode, double buy) {
     BVMarketSocketModel q;
-    q.prono = prono;
+    q.quoteCode = quoteCode;
     q.buyPrice = buy;
     q.salePrice = buy - 0.1;
     q.closePrice = 10;

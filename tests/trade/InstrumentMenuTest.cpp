@@ -144,11 +144,11 @@ TEST(InstrumentMenu, QuotesChangeOneRowAndVisibleRowsSubscribe) {
     list.getData.onNext({});
     list.time.flush();
     BVMarketSocketModel quote;
-    quote.prono = "Q3";
+    quote.quoteCode = "Q3";
     quote.buyPrice = 12.5;
     quote.date = 77;
     list.quotes->publish(quote);
-    quote.prono = "NOT-LISTED";
+    quote.quoteCode = "NOT-LISTED";
     list.quotes->publish(quote);
     list.time.flush();
     ASSERT_EQ(list.updates.size(), 1);
@@ -237,7 +237,7 @@ protected:
         };
         auto search = std::make_shared<BVTradeDetailMenuViewModel>(server, rx::just(QStringLiteral("0")));
         menu = std::make_unique<BVTradeDetailMenuViewController>(search);
-        menu->prono = "GBPUSD";
+        menu->productCode = "GBPUSD";
     }
     void TearDown() override {
         menu.reset();
@@ -292,7 +292,7 @@ TEST_F(SwitchMenu, SearchCoversTheTabsMarksThePageInstrumentAndSwitches) {
     };
     EXPECT_FALSE(mark(0));
     EXPECT_TRUE(mark(1));
-    menu->prono = "EURUSD";  // the page switched; the menu is shown again
+    menu->productCode = "EURUSD";  // the page switched; the menu is shown again
     menu->refreshCurrentInstrument();
     EXPECT_TRUE(mark(0));
     EXPECT_FALSE(mark(1));
@@ -458,7 +458,7 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
     QStringList regions;
     for (int i = 0; i < 9; ++i) regions.append(QString::number(31 + i));
     page->categoryModel = menuCategory("2", "B", regions);
-    page->prono = "P1";
+    page->productCode = "P1";
     window.setRootViewController(page);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();

@@ -64,8 +64,8 @@ TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !menu->searchResults().isEmpty(); }));
     EXPECT_FALSE(menu->searchTableView()->isHidden());
     for (const BVProductModel& found : menu->searchResults())
-        EXPECT_TRUE(found.prono.contains("GBP", Qt::CaseInsensitive) || found.name.contains("GBP", Qt::CaseInsensitive))
-            << qPrintable(found.prono);
+        EXPECT_TRUE(found.productCode.contains("GBP", Qt::CaseInsensitive) || found.name.contains("GBP", Qt::CaseInsensitive))
+            << qPrintable(found.productCode);
     menu->searchView()->searchText.accept(QString());
     ASSERT_TRUE(bvtest::waitUntil([&] { return menu->searchResults().isEmpty(); }));
     EXPECT_TRUE(menu->searchTableView()->isHidden());

@@ -152,8 +152,8 @@ TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRowsByCode) {
     // A change made elsewhere marks the rows too, by instrument code (here the watchlist's ids are
     // another numbering); a tap beyond the rows is ignored.
     QList<BVProductModel> watched = watchlistOf({"101", "3"});
-    watched[0].prono = "P1";
-    watched[1].prono = "P5";
+    watched[0].productCode = "P1";
+    watched[1].productCode = "P5";
     instruments.userProductList().accept(watched);
     time.flush();
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");

@@ -77,7 +77,7 @@ TEST(MarketListRules, QuotesFindTheirRowByQuoteCodeEvenWithDuplicates) {
     list[3].quoteCode = "Q1";  // a duplicate code: the first row keeps it
     rows.setRows(list);
     BVMarketSocketModel quote;
-    quote.prono = "Q2";
+    quote.quoteCode = "Q2";
     quote.buyPrice = 1.5;
     quote.date = 77;
     EXPECT_EQ(rows.applyQuote(quote), 2);
@@ -85,9 +85,9 @@ TEST(MarketListRules, QuotesFindTheirRowByQuoteCodeEvenWithDuplicates) {
     EXPECT_EQ(rows.at(2).date, 77);
     EXPECT_FALSE(rows.at(2).originData);
     EXPECT_TRUE(rows.at(1).originData);
-    quote.prono = "Q1";
+    quote.quoteCode = "Q1";
     EXPECT_EQ(rows.applyQuote(quote), 1);
-    quote.prono = "nowhere";
+    quote.quoteCode = "nowhere";
     EXPECT_FALSE(rows.applyQuote(quote));
     EXPECT_FALSE(rows.applyState({"nowhere", "0", "0"}));
     EXPECT_EQ(rows.applyState({"Q0", "0", "1"}), 0);
@@ -144,7 +144,7 @@ TEST_F(ChildListFixture, LiveQuotesChangeOneRowAndTheVisibleRowsAreSubscribed) {
     loadFirstPage();
     const int listsBefore = int(lists.size());
     BVMarketSocketModel quote;
-    quote.prono = "Q3";
+    quote.quoteCode = "Q3";
     quote.salePrice = 2.25;
     quotes->publish(quote);
     EXPECT_TRUE(cells.isEmpty()) << "quotes are applied on the main scheduler";
@@ -153,7 +153,7 @@ TEST_F(ChildListFixture, LiveQuotesChangeOneRowAndTheVisibleRowsAreSubscribed) {
     EXPECT_EQ(cells[0].first, 2);
     EXPECT_EQ(cells[0].second.salePrice, 2.25);
     EXPECT_EQ(lists.size(), listsBefore) << "a quote does not hand out the whole list";
-    quote.prono = "elsewhere";
+    quote.quoteCode = "elsewhere";
     quotes->publish(quote);
     quotes->publish(BVMarketSocketStateModel{"Q1", "0", "0"});
     time.flush();

@@ -69,7 +69,7 @@ struct MarketOnSimulator : testing::Test {
     }
     static BVMarketSocketModel quoteFor(const BVProductModel& row, double buy) {
         BVMarketSocketModel quote;
-        quote.prono = row.quoteCode;
+        quote.quoteCode = row.quoteCode;
         quote.buyPrice = buy;
         quote.salePrice = buy - 0.0001;
         quote.maxPrice = buy;

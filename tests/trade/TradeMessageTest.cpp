@@ -50,7 +50,7 @@ TEST(TradeMessage, OneOpenedCardPerOrderNumber) {
     order.nums = QStringLiteral("0.5");
     order.price = QStringLiteral("1.2345");
     order.priceDigits = 4;
-    order.qhname = QStringLiteral("EURUSD");
+    order.futureName = QStringLiteral("EURUSD");
     BVOrderPlacedHandler::announce(order);
     auto* card = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     ASSERT_NE(card, nullptr);

@@ -94,7 +94,7 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     // A recent search picked from the history reaches the search at once.
     QString code;
     for (const BVProductModel& row : hot->rows()->rows())
-        if (row.selected != "1" && code.isEmpty()) code = row.prono;
+        if (row.selected != "1" && code.isEmpty()) code = row.productCode;
     ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), code}});
     EXPECT_EQ(add->navBar()->searchView()->textField()->text(), code);
@@ -130,7 +130,7 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
 
     // An alert set meanwhile: searching the instrument shows its mark in the accent colour.
     sim.server->state().alertBook().addAlert(sim.demoUser, {first.id, first.name, 5}, 1, QStringLiteral("9.9"), 9.9, 1, 1);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), first.prono}});
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), first.productCode}});
     ASSERT_TRUE(bvtest::waitUntil([picker] { return !picker->results()->rows().isEmpty(); }));
     ASSERT_TRUE(bvtest::waitUntil([picker] { return picker->tableView()->cellForRow({0, 0}) != nullptr; }));
     auto* cell = dynamic_cast<BVHubMarketAddTableViewCell*>(picker->tableView()->cellForRow({0, 0}));
@@ -231,7 +231,7 @@ TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheIn
     ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
     QString code;
     for (const BVProductModel& row : hot->rows()->rows())
-        if (row.selected != "1" && code.isEmpty()) code = row.prono;
+        if (row.selected != "1" && code.isEmpty()) code = row.productCode;
     ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
     QStringList opened;
     appNavigator().handle(QStringLiteral("bv://trade/product/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
@@ -249,7 +249,7 @@ TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheIn
     time.settle(600);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
     const BVProductModel result = add->results()->rows().first();
-    EXPECT_EQ(result.prono, code);
+    EXPECT_EQ(result.productCode, code);
     ASSERT_TRUE(bvtest::waitUntil([add] { return add->tableView()->cellForRow({0, 0}) != nullptr; }));
     tapOn(static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->collectBtn());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(result.id); }));

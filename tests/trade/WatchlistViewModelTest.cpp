@@ -49,10 +49,10 @@ TEST_F(WatchlistFixture, TabsShowTheirCategoryOfTheStoresWatchlistWithLiveQuotes
     EXPECT_TRUE(quotes->visibleCodes.isEmpty()) << "the quote codes are emptied at binding";
 
     BVMarketSocketModel quote;
-    quote.prono = "Q3";
+    quote.quoteCode = "Q3";
     quote.buyPrice = 9;
     quotes->publish(quote);
-    quote.prono = "Q2";  // another tab's instrument
+    quote.quoteCode = "Q2";  // another tab's instrument
     quotes->publish(quote);
     time.flush();
     ASSERT_EQ(cells.size(), 1);

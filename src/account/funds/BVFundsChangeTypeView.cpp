@@ -42,7 +42,7 @@ BVFundsChangeTypeView::BVFundsChangeTypeView(QWidget* parent) : BVFundsChangeDef
 QString BVFundsChangeTypeView::typeValue(const BVFundsDetailModel& model) {
     const QString& mark = model.markType;
     if (mark == QLatin1String("1") || mark == QLatin1String("2") || mark == QLatin1String("3"))
-        return model.order ? model.order->qhname : QString();
+        return model.order ? model.order->futureName : QString();
     if (mark == QLatin1String("4")) return model.order ? model.order->paytypeText : QString();
     if (mark == QLatin1String("5")) return model.coupon ? model.coupon->name : QString();
     if (mark == QLatin1String("6")) return sys::localized(QStringLiteral("佣金划转"));

@@ -3,7 +3,7 @@
 #include "sys/JSON.h"
 
 BVFundsOrderModel::BVFundsOrderModel(const sys::JSON& json)
-    : id(json["id"].stringValue()), qhname(json["qhname"].stringValue()), userid(json["userid"].stringValue()),
+    : id(json["id"].stringValue()), futureName(json["qhname"].stringValue()), userid(json["userid"].stringValue()),
       ordersn(json["ordersn"].stringValue()), status(json["status"].stringValue()), paytype(json["paytype"].stringValue()),
       price(json["price"].stringValue()), payprice(json["payprice"].stringValue()),
       currencySymbol(json["currency_symbol"].stringValue()), paytime(json["paytime"].stringValue()),

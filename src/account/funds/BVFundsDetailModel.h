@@ -12,7 +12,7 @@ namespace sys { class JSON; }
 // text ("" when missing); the wallet details are always present (five empty texts at worst).
 struct BVFundsOrderModel {
     QString id;
-    QString qhname;
+    QString futureName;
     QString userid;
     QString ordersn;
     QString status;

@@ -14,8 +14,8 @@ BVEarningsDetailModel::BVEarningsDetailModel(const sys::JSON& json)
       spreadPrice(json["spread_price"].stringValue()), tradeNums(json["trade_nums"].stringValue()), createtime(json["createtime"].stringValue()),
       nickname(json["nickname"].stringValue()), createtimeText(json["createtime_text"].stringValue()),
       closedTime(json["pingcang_time"].stringValue()), nums(json["nums"].stringValue()), snums(json["snums"].stringValue()),
-      tradingId(json["trading_id"].stringValue()), jingDu(int(json["jingdu"].intValue())), uniOrdersn(json["uniordersn"].stringValue()),
-      orderType(json["ordertype"].stringValue()), qhname(json["qhname"].stringValue()), beforeAmount(json["before_amount"].stringValue()),
+      tradingId(json["trading_id"].stringValue()), priceDigits(int(json["jingdu"].intValue())), uniOrdersn(json["uniordersn"].stringValue()),
+      orderType(json["ordertype"].stringValue()), futureName(json["qhname"].stringValue()), beforeAmount(json["before_amount"].stringValue()),
       afterAmount(json["after_amount"].stringValue()), status(json["status"].stringValue()), remark(json["remark"].stringValue()),
       ratio(json["ratio"].stringValue()), moneyCode(json["money_code"].stringValue()) {}
 
@@ -73,7 +73,7 @@ QList<BVPLExplainModel> formulaValues(const BVEarningsDetailModel& model) {
                                    times,
                                    {localizedDecimalText(model.snums), L("合约大小")},
                                    times,
-                                   {formattedDecimal(model.spreadPrice, model.jingDu), L("价差金额")},
+                                   {formattedDecimal(model.spreadPrice, model.priceDigits), L("价差金额")},
                                    times,
                                    {ratePercent(model.rate), L("佣金比例")}};
     if (model.moneyCode != QLatin1String("USD")) {

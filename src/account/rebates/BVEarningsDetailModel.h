@@ -10,13 +10,13 @@ class JSON;
 }
 
 // One rebate in full ("app.user/get_recom_log_detail"): the commission, the friend and the trade
-// that earned it. Texts as sent ("" when missing); `jingDu` 0 when missing.
+// that earned it. Texts as sent ("" when missing); `priceDigits` 0 when missing.
 struct BVEarningsDetailModel {
     explicit BVEarningsDetailModel(const sys::JSON& json);
     QString id, userid, fromuid, level, price, rate, ordersn, spreadPrice, tradeNums, createtime, nickname, createtimeText, closedTime, nums,
         snums, tradingId;
-    int jingDu = 0;
-    QString uniOrdersn, orderType, qhname, beforeAmount, afterAmount, status, remark, ratio, moneyCode;
+    int priceDigits = 0;
+    QString uniOrdersn, orderType, futureName, beforeAmount, afterAmount, status, remark, ratio, moneyCode;
 };
 
 // A row of a rebate's detail: its localised title ("…: ") over the whole record.

@@ -256,10 +256,10 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 d->rows.last().fold = true;
                 if (m_isSelect) {
                     const QList<std::pair<QString, QString>> trade{
-                        {model.qhname, QString()},
+                        {model.futureName, QString()},
                         {sys::localized(QStringLiteral("交易数量")) + sep, localizedDecimalText(model.nums)},
                         {sys::localized(QStringLiteral("合约大小")) + sep, localizedDecimalText(model.snums)},
-                        {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.jingDu)},
+                        {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.priceDigits)},
                         {sys::localized(QStringLiteral("佣金金额")) + sep, earningsDollars(model.price)},
                         {sys::localized(QStringLiteral("平仓时间")) + sep, timestampDateTimeText(model.closedTime)},
                         {sys::localized(QStringLiteral("订单ID")) + sep, model.ordersn}};

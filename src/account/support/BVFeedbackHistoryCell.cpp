@@ -118,8 +118,8 @@ BVFeedbackHistoryCell::~BVFeedbackHistoryCell() = default;
 
 void BVFeedbackHistoryCell::configure(const BVFeedbackHistoryModel& model) {
     m_contentLabel->setText(model.content);
-    if (!model.huifu.isEmpty()) {
-        m_revertLabel->setText(model.huifu);
+    if (!model.reply.isEmpty()) {
+        m_revertLabel->setText(model.reply);
         kit::themeTextColor(m_revertLabel, GlobalPicker::themeTextSoft());
     } else {
         m_revertLabel->setText(sys::localized(QStringLiteral("待处理")));

@@ -5,7 +5,7 @@
 
 namespace sys { class JSON; }
 
-// One suggestion the user sent, with the service team's reply once there is one (`huifu`, empty
+// One suggestion the user sent, with the service team's reply once there is one (`reply`, empty
 // until then). `isOn` is the list's own state: the entry is shown expanded; false after decoding.
 struct BVFeedbackHistoryModel {
     QString id;
@@ -16,10 +16,10 @@ struct BVFeedbackHistoryModel {
     QStringList images;  // "images" split at every ",", empty pieces dropped
     QString addtime;     // Unix seconds as text
     QString isRead;
-    QString huifu;
-    QString huifutime;
-    QString huifuUsername;
-    QString huifuAdmin;
+    QString reply;
+    QString replyTime;
+    QString replyUsername;
+    QString replyAdmin;
     bool isOn = false;
 
     BVFeedbackHistoryModel() = default;

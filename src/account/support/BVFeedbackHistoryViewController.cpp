@@ -102,7 +102,7 @@ QSizeF BVFeedbackHistoryViewController::itemSize(const BVFeedbackHistoryModel& m
     double height = content + scaledToWidth(st.closedFrame);
     if (model.isOn) {
         // Measured on the reply even while the card shows the pending text.
-        height = content + measuredTextHeight(model.huifu, font, width) + scaledToWidth(st.openFrame);
+        height = content + measuredTextHeight(model.reply, font, width) + scaledToWidth(st.openFrame);
         if (!model.images.isEmpty()) height += scaledToWidth(st.picturesHeight);
     }
     return QSizeF(screenWidth() - scaledToWidth(st.cardInsets), height);

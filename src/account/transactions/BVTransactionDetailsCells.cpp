@@ -152,7 +152,7 @@ void BVTransactionDetailsItemCell::configure(const BVTransactionRecordModel& mod
     else kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     if (m_hasOrder) {
         const BVOrderModel& order = *model.order;
-        m_titleLabel->setText(order.qhname);
+        m_titleLabel->setText(order.futureName);
         m_stateView->setOrderType(order.ordertype);
         m_effortLabel->setText(localizedDecimalText(order.nums) + order.tradeUnit);
         m_leverView->setLeverage(order.multi);

@@ -26,7 +26,7 @@ BVOrderModel::BVOrderModel(const sys::JSON& json)
       geyeNums(json["geye_nums"].stringValue()),
       geye(json["geye"].stringValue()),
       threeRate(json["three_rate"].stringValue()),
-      geyePaytime(json["geye_paytime"].stringValue()),
+      overnightPayTime(json["geye_paytime"].stringValue()),
       geye6(json["geye6"].stringValue()),
       geye7(json["geye7"].stringValue()),
       fromCouponId(json["from_coupon_id"].stringValue()) {}

@@ -33,7 +33,7 @@ struct BVOrderModel : BVOrderTexts {
     QString geyeNums;
     QString geye;
     QString threeRate;
-    QString geyePaytime;
+    QString overnightPayTime;
     QString geye6;
     QString geye7;
     QString fromCouponId;

@@ -140,7 +140,7 @@ void BVTransactionRecordViewController::setupUI() {
         closeBreed(title);
         if (bar) bar->updateBreedButton(false, title);
     };
-    d->breedFilter->pronoConfig = [p](const QString& code) { p->queryBreed.onNext(code); };
+    d->breedFilter->productConfig = [p](const QString& code) { p->queryBreed.onNext(code); };
 }
 
 void BVTransactionRecordViewController::viewDidLayoutSubviews() {

@@ -17,7 +17,7 @@ struct BVTransactionRecordViewModel::Private {
     BVDetailTimeRange range;
     QString orderType = QStringLiteral("0");
     QString payType = QStringLiteral("0");
-    QString prono;
+    QString productCode;
 };
 
 BVTransactionRecordViewModel::BVTransactionRecordViewModel(Services services)
@@ -32,7 +32,7 @@ BVTransactionRecordViewModel::FundsDetailOutput BVTransactionRecordViewModel::tr
     pages.request = [services, s](int page) {
         const auto [start, end] = recordRangeSeconds(s->range, *services.clock);
         return services.requests
-            ->requestJSON(BVEndpoint::amountLog(QStringLiteral("2"), start, end, s->orderType, s->payType, s->prono, page, kTransactionPageSize))
+            ->requestJSON(BVEndpoint::amountLog(QStringLiteral("2"), start, end, s->orderType, s->payType, s->productCode, page, kTransactionPageSize))
             .asObservable();
     };
     pages.show = [s](const QList<sys::JSON>& rows, bool more) { s->rows.show(rows, more); };
@@ -40,7 +40,7 @@ BVTransactionRecordViewModel::FundsDetailOutput BVTransactionRecordViewModel::tr
     pages.pullKeepsTotal = true;
     auto times = takeRecordFilter(input.queryTime, [s](const BVDetailTimeRange& range) { s->range = range; });
     auto orders = takeRecordFilter(input.queryOrder, [s](const std::pair<QString, QString>& order) { std::tie(s->orderType, s->payType) = order; });
-    auto breeds = takeRecordFilter(input.queryBreed, [s](const QString& code) { s->prono = code; });
+    auto breeds = takeRecordFilter(input.queryBreed, [s](const QString& code) { s->productCode = code; });
     bindPages(std::move(pages), {rx::merge(input.getData, input.reloadTrigger), rx::merge(times, orders, breeds), rx::empty<rx::Unit>()});
     return {s->rows.list.asObservable()};
 }

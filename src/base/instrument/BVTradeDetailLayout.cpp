@@ -128,7 +128,7 @@ QList<BVTradeSuccessModel> detailRows(const BVTradeDetailInfoModel& info, const 
         row("价格币种", info.currency),
         row("浮动价差", formattedDecimal(info.spread, basics.priceDigits)),
         row("交易费", formattedDecimal(info.charge, 2)),
-        row("隔夜费", localizedDecimalText(info.geyePrice) + amp + localizedDecimalText(info.geyepriceKong) + amp
+        row("隔夜费", localizedDecimalText(info.buyOvernightFee) + amp + localizedDecimalText(info.sellOvernightFee) + amp
                          + info.overnightTimeWeekday),
         // Without any day in the hours the row keeps only the hours type.
         row("交易时段", basics.tdateType + amp + (hours.timeText.isEmpty() ? QString() : hours.timeText.first().join(QLatin1Char(',')))),

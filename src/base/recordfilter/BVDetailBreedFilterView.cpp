@@ -171,7 +171,7 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
         view.d->nowFeature = chosen.second;
         // The product's callback may take the view away.
         const QPointer<BVDetailBreedFilterView> alive(&view);
-        if (view.pronoConfig) view.pronoConfig(chosen.first);
+        if (view.productConfig) view.productConfig(chosen.first);
         if (alive && alive->hideSelf) alive->hideSelf(chosen.second);
     });
     subscribeFor(this, d->viewModel->hudLoading.asObservable(), [](BVDetailBreedFilterView& view, bool loading) { view.d->setLoading(loading); });
@@ -206,7 +206,7 @@ void BVDetailBreedFilterView::didHide() { d->searchView->textField()->resignFirs
 void BVDetailBreedFilterView::backdropTapped() {
     if (d->searchView->textField()->text().isEmpty()) {
         d->nowFeature.clear();
-        if (pronoConfig) pronoConfig(QString());
+        if (productConfig) productConfig(QString());
         if (hideSelf) hideSelf(QString());
         return;
     }

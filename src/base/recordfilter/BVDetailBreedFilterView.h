@@ -15,7 +15,7 @@ namespace kit { class TableView; }
 
 // A record list's instrument panel ("Breed"): a search field and, while it holds text, the
 // instruments found, pulled to search again and paged by their footer. A chosen one restricts the
-// list (`pronoConfig` with its id) and titles the bar's button with its code; emptying the field
+// list (`productConfig` with its id) and titles the bar's button with its code; emptying the field
 // and closing removes the restriction. The list hands in the search's view model, made with its
 // own request.
 class BVDetailBreedFilterView : public BVRecordFilterPanel {
@@ -25,7 +25,7 @@ public:
     ~BVDetailBreedFilterView() override;
 
     std::function<void(const QString& title)> hideSelf;
-    std::function<void(const QString& futureId)> pronoConfig;
+    std::function<void(const QString& futureId)> productConfig;
 
     BVDetailBreedFilterViewModel& viewModel();
     BVDetailBreedSearchView* searchView() const;

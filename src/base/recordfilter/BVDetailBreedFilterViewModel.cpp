@@ -50,7 +50,7 @@ BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::tr
         const BVProductModel product = tapped;
         p->rows.accept({product});
         p->chosenCode.accept(product.feature);
-        p->chosen.accept(std::pair{p->s.filterValue ? p->s.filterValue(product) : product.prono, product.feature});
+        p->chosen.accept(std::pair{p->s.filterValue ? p->s.filterValue(product) : product.productCode, product.feature});
     }));
 
     // Only the newest search runs; an empty text empties the rows without a request.

@@ -5,9 +5,9 @@
 BVBillInfo::BVBillInfo(const sys::JSON& json)
     : userId(json["user_id"].stringValue()),
       amount(json["amount"].stringValue()),
-      fanyongs(json["fanyongs"].stringValue()),
-      tixians(json["tixians"].stringValue()),
-      chongzhis(json["chongzhis"].stringValue()),
+      rebates(json["fanyongs"].stringValue()),
+      withdrawals(json["tixians"].stringValue()),
+      deposits(json["chongzhis"].stringValue()),
       overnightFees(json["geye_amount"].stringValue()),
       recAmount(json["rec_amount"].stringValue()),
       demoOpenPositions(json["moni_chicang"].stringValue()),

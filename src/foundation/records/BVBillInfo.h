@@ -9,9 +9,9 @@ namespace sys { class JSON; }
 struct BVBillInfo {
     QString userId;
     QString amount;        // real account balance
-    QString fanyongs;      // rebates
-    QString tixians;       // withdrawals
-    QString chongzhis;     // deposits
+    QString rebates;
+    QString withdrawals;
+    QString deposits;
     QString overnightFees;    // overnight fees
     QString recAmount;
     QString demoOpenPositions;   // open positions of the demo account

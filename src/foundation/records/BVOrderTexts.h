@@ -11,9 +11,9 @@ struct BVOrderTexts {
     QString id;
     QString userid;
     QString ordersn;
-    QString qhid;
-    QString qhname;
-    QString prono;
+    QString futureId;
+    QString futureName;
+    QString productCode;
     QString nums;        // lots
     QString stopProfit;  // "stop_profit"
     QString stoploss;

@@ -10,8 +10,8 @@ BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
     for (const sys::JSON& element : json["list"].arrayValue()) list.append(BVPSPositionItemModel(element));
     if (!list.isEmpty()) {
         const BVPSPositionItemModel& first = list.first();
-        futureId = first.qhid;
-        prono = first.prono;
+        futureId = first.futureId;
+        productCode = first.productCode;
         quoteCode = first.quoteCode;
         rate = first.rate;
         snums = first.snums;

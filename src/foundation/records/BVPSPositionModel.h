@@ -14,7 +14,7 @@ struct BVPSPositionModel {
     QString futureId;
     QString orderType;
     QList<BVPSPositionItemModel> list;
-    QString prono;
+    QString productCode;
     QString quoteCode;
     QString rate;
     QString snums;

@@ -21,7 +21,7 @@ BVProductModel::BVProductModel(const sys::JSON& json)
     : id(json["id"].stringValue()),
       typeid_(json["typeid"].stringValue()),
       name(json["name"].stringValue()),
-      prono(json["prono"].stringValue()),
+      productCode(json["prono"].stringValue()),
       quoteCode(json["hq_prono"].stringValue()),
       feature(json["feature"].stringValue()),
       thumb(json["thumb"].stringValue()),

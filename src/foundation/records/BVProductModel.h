@@ -11,7 +11,7 @@ struct BVProductModel {
     QString id;
     QString typeid_;  // "typeid": the instrument's category
     QString name;
-    QString prono;    // instrument code
+    QString productCode;  // instrument code
     QString quoteCode;  // quote code
     QString feature;
     QString thumb;

@@ -19,8 +19,8 @@ BVTradeDetailInfoModel::BVTradeDetailInfoModel(const sys::JSON& json)
       limitNums(json["limit_nums"].stringValue()),
       maxPosition(json["max_position"].stringValue()),
       charge(json["charge"].stringValue()),
-      geyePrice(json["geye_price"].stringValue()),
-      geyepriceKong(json["geyeprice_kong"].stringValue()),
+      buyOvernightFee(json["geye_price"].stringValue()),
+      sellOvernightFee(json["geyeprice_kong"].stringValue()),
       overnightTimeWeekday(json["overnight_time_weekday"].stringValue()),
       spread(json["spread"].stringValue()),
       dividendTitle(json["dividend_title"].stringValue()) {

@@ -31,8 +31,8 @@ struct BVTradeDetailInfoModel {
     QString limitNums;
     QString maxPosition;
     QString charge;
-    QString geyePrice;
-    QString geyepriceKong;
+    QString buyOvernightFee;
+    QString sellOvernightFee;
     QString overnightTimeWeekday;
     QString spread;
     QString dividendTitle;

@@ -11,7 +11,7 @@ BVTradeDetailsDefaultModel::BVTradeDetailsDefaultModel(const sys::JSON& json)
     : id(json["id"].stringValue()),
       typeid_(json["typeid"].stringValue()),
       name(json["name"].stringValue()),
-      prono(json["prono"].stringValue()),
+      productCode(json["prono"].stringValue()),
       quoteCode(json["hq_prono"].stringValue()),
       feature(json["feature"].stringValue()),
       tradeStatus(json["trade_status"].stringValue()),

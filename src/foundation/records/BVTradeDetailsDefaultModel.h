@@ -23,7 +23,7 @@ struct BVTradeDetailsDefaultModel {
     QString id;
     QString typeid_;
     QString name;
-    QString prono;
+    QString productCode;
     QString quoteCode;  // the instrument's code in the quote stream
     QString feature;
     QString tradeStatus;

@@ -16,7 +16,7 @@ struct TradeInfoTextField {
 const TradeInfoTextField kTradeInfoTextFields[] = {
     {&BVTradeInfoModel::id, "id"},
     {&BVTradeInfoModel::name, "name"},
-    {&BVTradeInfoModel::prono, "prono"},
+    {&BVTradeInfoModel::productCode, "prono"},
     {&BVTradeInfoModel::quoteCode, "hq_prono"},
     {&BVTradeInfoModel::feature, "feature"},
     {&BVTradeInfoModel::rate, "rate"},
@@ -48,4 +48,4 @@ BVTradeInfoModel::BVTradeInfoModel(const sys::JSON& json) {
 }
 
 BVTradeMarginLevelModel::BVTradeMarginLevelModel(const sys::JSON& json)
-    : bzjRate(json["bzj_rate"].stringValue()), tipsRate(json["tips_rate"].stringValue()) {}
+    : marginLevel(json["bzj_rate"].stringValue()), tipsRate(json["tips_rate"].stringValue()) {}

@@ -10,7 +10,7 @@ namespace sys { class JSON; }
 struct BVTradeInfoModel {
     QString id;
     QString name;
-    QString prono;
+    QString productCode;
     QString quoteCode;
     QString feature;
     QString rate;
@@ -35,7 +35,7 @@ struct BVTradeInfoModel {
 
 // The margin levels of the projected-margin warning, in percent (answer of `tradeMarginAlertLevel`).
 struct BVTradeMarginLevelModel {
-    QString bzjRate;   // shown as the reference level
+    QString marginLevel;  // shown as the reference level
     QString tipsRate;  // projected level below which the warning shows
 
     BVTradeMarginLevelModel() = default;

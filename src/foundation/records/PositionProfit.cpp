@@ -51,11 +51,11 @@ void repriceGroup(BVPSPositionModel& group, double buyPrice, double salePrice, P
     }
 }
 
-QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QString& prono, double buyPrice,
+QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QString& quoteCode, double buyPrice,
                                        double salePrice) {
     QList<qsizetype> changed;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list[i].quoteCode != prono) continue;
+        if (list[i].quoteCode != quoteCode) continue;
         repriceGroup(list[i], buyPrice, salePrice, PLRounding::None);
         changed.append(i);
     }

@@ -34,9 +34,9 @@ double roundProfitLoss(double value, PLRounding rounding);
 // totals; `totalProfitLoss` sums the (rounded) values, `totalProfitLossForGroup` the unrounded.
 void repriceGroup(BVPSPositionModel& group, double buyPrice, double salePrice, PLRounding rounding);
 
-// Reprices, unrounded, every group of `list` whose quote code is `prono` (a buy and a sell group of
+// Reprices, unrounded, every group of `list` whose quote code is `quoteCode` (a buy and a sell group of
 // one instrument both match); the indices of the changed groups in ascending order.
-QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QString& prono, double buyPrice,
+QList<qsizetype> repriceGroupsForQuote(QList<BVPSPositionModel>& list, const QString& quoteCode, double buyPrice,
                                        double salePrice);
 
 // The group's average open price derived back from its profit before overnight fees: the closing

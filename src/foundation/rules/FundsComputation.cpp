@@ -27,7 +27,7 @@ QList<double> groupProfitSums(const QList<BVPSPositionModel>& groups) {
 bool applyQuote(QList<double>& sums, const QList<BVPSPositionModel>& groups, const BVQuotePrice& quote) {
     bool inRange = true;
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (groups[i].quoteCode != quote.prono) continue;
+        if (groups[i].quoteCode != quote.quoteCode) continue;
         double sum = 0;
         for (const auto& position : groups[i].list)
             if (auto value = positionFloatingProfit(position, quote.salePrice, quote.buyPrice)) sum += *value;

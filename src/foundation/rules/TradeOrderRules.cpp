@@ -158,7 +158,7 @@ MarginLevelCheck marginLevelCheck(bool reminderOn, const QString& total, double 
     const std::optional<double> threshold = parsedDouble(levels.tipsRate);
     const bool warn = threshold ? level < *threshold : level < 0;
     if (!warn) return {};
-    return {true, decimalText(level, 2, true) + QLatin1Char('%'), levels.bzjRate + QLatin1Char('%')};
+    return {true, decimalText(level, 2, true) + QLatin1Char('%'), levels.marginLevel + QLatin1Char('%')};
 }
 
 } // namespace TradeOrderRules

@@ -85,7 +85,7 @@ bool fundsCheck(const QString& totalAmount, double usableBalance);
 struct MarginLevelCheck {
     bool warn = false;
     QString nowLevel;  // "300.00%"
-    QString tipLevel;  // bzjRate + "%"
+    QString tipLevel;  // marginLevel + "%"
 };
 MarginLevelCheck marginLevelCheck(bool reminderOn, const QString& totalAmount, double equity, double margin,
                                   const BVTradeMarginLevelModel& levels);

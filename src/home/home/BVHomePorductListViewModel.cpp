@@ -31,7 +31,7 @@ BVHomePorductListViewModel::HomePorductListOutput BVHomePorductListViewModel::tr
     output.updateItemCell = m_quoteFeed->quotes()
                                 .observeOn(rx::MainScheduler::instance())
                                 .compactMap([page](const BVMarketSocketModel& quote) -> std::optional<Update> {
-                                    const auto found = page->rowOf.constFind(quote.prono);
+                                    const auto found = page->rowOf.constFind(quote.quoteCode);
                                     if (found == page->rowOf.cend()) return std::nullopt;
                                     return Update(*found, BVHomeProductRules::withQuote(page->rows[*found], quote));
                                 });

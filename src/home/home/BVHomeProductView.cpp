@@ -269,7 +269,7 @@ void BVHomeProductView::pageWillAppear() {
     QSet<QString> codes;
     const int page = currentPage();
     if (page >= 0 && page < pageCount())
-        for (const BVProductModel& p : d->pages[size_t(page)]->products) codes.insert(p.prono);
+        for (const BVProductModel& p : d->pages[size_t(page)]->products) codes.insert(p.productCode);
     d->feed->setVisibleCodes(codes);
 }
 

@@ -31,7 +31,7 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
     auto records = input.model.map([this](const BVPSPositionModel& group) {
         BVCloseSheetRecord record;
         record.quoteCode = group.quoteCode;
-        record.prono = group.prono;
+        record.productCode = group.productCode;
         record.name = group.name;
         record.side = group.orderType;
         record.tradeNum = localizedDecimalText(group.nums) + group.tradeUnit;

@@ -17,8 +17,8 @@ BVClosePositionAlertViewModel::Output BVClosePositionAlertViewModel::transform(c
     auto records = input.model.map([this](const BVPSPositionItemModel& order) {
         BVCloseSheetRecord record;
         record.quoteCode = order.quoteCode;
-        record.prono = order.prono;
-        record.name = order.qhname;
+        record.productCode = order.productCode;
+        record.name = order.futureName;
         record.side = order.orderType;
         record.tradeNum = localizedDecimalText(order.nums) + order.tradeUnit;
         record.leverage = order.multi;

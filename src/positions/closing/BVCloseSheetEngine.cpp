@@ -18,7 +18,7 @@ BVPSProfitTone closeSheetTone(double amount, bool notTrading) {
 // are what the stream threads filter by.
 struct BVCloseSheetEngine::Private {
     BVFollowedCode quoteCode;
-    BVFollowedCode prono;
+    BVFollowedCode productCode;
     std::optional<BVCloseSheetRecord> record;
     std::optional<BVMarketSocketModel> quote;
     bool notTrading = false;
@@ -53,7 +53,7 @@ BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVClose
         auto shared = weak.lock();
         if (!shared) return;
         shared->quoteCode.set(record.quoteCode);
-        shared->prono.set(record.prono);
+        shared->productCode.set(record.productCode);
         shared->record = record;
         shared->notTrading = record.notTrading;
         shared->name.accept(record.name);
@@ -71,7 +71,7 @@ BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVClose
                            shared->recompute();
                        }
                    }));
-    bag.insert(m_services.quoteFeed->statesFor(d->prono)
+    bag.insert(m_services.quoteFeed->statesFor(d->productCode)
                    .observeOn(main)
                    .subscribe([weak](const BVMarketSocketStateModel& state) {
                        if (auto shared = weak.lock()) {

@@ -25,7 +25,7 @@ BVPSProfitTone closeSheetTone(double amount, bool notTrading);
 // of the table each sheet's view model fills in for every record it is given.
 struct BVCloseSheetRecord {
     QString quoteCode;  // the code its quotes come under
-    QString prono;      // the code its trading states come under
+    QString productCode;  // the code its trading states come under
     QString name;
     QString side;
     QString tradeNum;

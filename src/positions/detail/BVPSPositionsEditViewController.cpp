@@ -187,7 +187,7 @@ double BVPositionsEditSynopsisView::preferredHeight() {
 void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) {
     m_stateView->setOrderType(order.orderType);
     m_leverView->setLeverage(order.multi);
-    m_titleLabel->setText(order.qhname);
+    m_titleLabel->setText(order.futureName);
     m_effortLabel->setText(order.nums + order.tradeUnit);
     m_openValueLabel->setText(formattedText(order.price, int(order.priceDigits)));
     m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.priceDigits)));

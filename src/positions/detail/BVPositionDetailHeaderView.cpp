@@ -321,12 +321,12 @@ BVPLExplainViewController* BVPositionDetailInfoView::netPLExplainVC() {
 }
 
 void BVPositionDetailInfoView::setPosition(const BVPSPositionItemModel& order) {
-    m_futureId = order.qhid;
-    m_prono = order.prono;
+    m_futureId = order.futureId;
+    m_productCode = order.productCode;
     m_hasOrder = true;
     m_stateView->setOrderType(order.orderType);
     m_leverView->setLeverage(order.multi);
-    m_titleLabel->setText(order.qhname);
+    m_titleLabel->setText(order.futureName);
     m_effortLabel->setText(localizedDecimalText(order.nums) + order.tradeUnit);
     m_openValueLabel->setText(formattedText(order.price, int(order.priceDigits)));
     m_nowValueLabel->setText(formattedText(order.isBuy() ? order.sellPrice : order.buyPrice, int(order.priceDigits)));
@@ -344,7 +344,7 @@ void BVPositionDetailInfoView::setNetPLModel(const QList<BVPLExplainModel>& valu
 QString BVPositionDetailInfoView::instrumentRoute() const {
     if (!m_hasOrder) return {};
     return QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(m_futureId))
-           + QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(m_prono));
+           + QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(m_productCode));
 }
 
 // A tap before the first order does nothing.

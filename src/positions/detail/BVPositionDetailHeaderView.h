@@ -67,7 +67,7 @@ private:
     kit::Button* m_nowInfoButton = nullptr;
     kit::Button* m_floatInfoButton = nullptr;
     QPointer<BVPLExplainViewController> m_netPLExplainVC;
-    QString m_futureId, m_prono;
+    QString m_futureId, m_productCode;
     bool m_hasOrder = false;
 };
 

@@ -144,7 +144,7 @@ void BVPositionDetailViewController::bindViewModel() {
     }).disposed(m_bag);
     output.positionModel.subscribe([weak](const BVPSPositionItemModel& order) {
         if (!weak) return;
-        weak->m_navBar->titleLabel()->setText(order.qhname);
+        weak->m_navBar->titleLabel()->setText(order.futureName);
         weak->m_navBar->codeLabel()->setText(order.feature);
         weak->m_headerView->setOpenPrice(order.price);
         weak->m_headerView->setPricePrecision(int(order.priceDigits));

@@ -102,7 +102,7 @@ rx::Observable<T> detailPresent(const rx::BehaviorRelay<std::optional<T>>& relay
 
 rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionItemModel& order, const QString& time,
                                                              const ActivityIndicator& progress) {
-    const BVAPI api = BVEndpoint::kLineData(order.qhid, m_env.period ? m_env.period() : QStringLiteral("5m"),
+    const BVAPI api = BVEndpoint::kLineData(order.futureId, m_env.period ? m_env.period() : QStringLiteral("5m"),
                                        detailCandleSide(order.orderType), time, 1000);
     return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
 }
@@ -215,7 +215,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                        auto shared = weak.lock();
                        if (!shared || !shared->order) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *shared->order;
-                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable().take(1))
+                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable().take(1))
                            .map([order](const sys::JSON& json) { return EditData{order, BVTradeInfoModel(json)}; })
                            .catchError([](const rx::Error&) { return rx::empty<EditData>(); });
                    })
@@ -260,7 +260,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                            created ? periodForOrderAge((double(now.toSecsSinceEpoch()) - *created) / 60.0, QStringLiteral("1d")) : QString();
                        const QString side = order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy");
                        const QString time = QString::number(double(now.toMSecsSinceEpoch()) / 1000.0, 'f', 3);
-                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::kLineData(order.qhid, period, side, time, 30)).asObservable().take(1))
+                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::kLineData(order.futureId, period, side, time, 30)).asObservable().take(1))
                            .map([](const sys::JSON& json) {
                                std::vector<KLineModel> bars;
                                for (const sys::JSON& line : json.arrayValue()) bars.emplace_back(line.string());

@@ -69,8 +69,8 @@ BVHistoryOrderCancelContentView::BVHistoryOrderCancelContentView(QWidget* parent
 }
 
 void BVHistoryOrderCancelContentView::configure(const BVPSPositionItemModel& model) {
-    m_pushInfo = std::make_pair(model.qhid, model.prono);
-    m_titleLabel->setText(model.qhname);
+    m_pushInfo = std::make_pair(model.futureId, model.productCode);
+    m_titleLabel->setText(model.futureName);
     m_effortLabel->setText(localizedDecimalText(model.nums) + model.tradeUnit);
     m_stateView->setOrderType(model.orderType);
     m_leverView->setLeverage(model.multi);

@@ -151,8 +151,8 @@ QString BVPSHistoryDetailContentView::floatValueText(const QString& ykprice) {
 }
 
 void BVPSHistoryDetailContentView::configure(const BVPSPositionItemModel& model) {
-    m_pushInfo = std::make_pair(model.qhid, model.prono);
-    m_titleLabel->setText(model.qhname);
+    m_pushInfo = std::make_pair(model.futureId, model.productCode);
+    m_titleLabel->setText(model.futureName);
     m_effortLabel->setText(localizedDecimalText(model.nums) + QLatin1Char(' ') + model.tradeUnit);
     m_stateView->setOrderType(model.orderType);
     m_leverView->setLeverage(model.multi);

@@ -153,7 +153,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
         screen.d->table->reloadData();
     });
     subscribeFor(this, out.model, [](Screen& screen, const BVPSPositionItemModel& order) {
-        screen.d->navBar->titleLabel()->setText(order.qhname);
+        screen.d->navBar->titleLabel()->setText(order.futureName);
         screen.d->navBar->codeLabel()->setText(order.feature);
         screen.d->contentView->configure(order);
         screen.d->cancelContentView->configure(order);

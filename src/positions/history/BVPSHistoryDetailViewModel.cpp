@@ -179,7 +179,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<QuoteList> {
                        if (!p->order) return rx::empty<QuoteList>();
                        const BVPSPositionItemModel& order = *p->order;
-                       const BVAPI api = BVEndpoint::kLineData(order.qhid, shareCandlePeriod(order.createTime, order.endTime),
+                       const BVAPI api = BVEndpoint::kLineData(order.futureId, shareCandlePeriod(order.createTime, order.endTime),
                                                           order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy"), order.endTime, 30);
                        return hudLoading.track(services.requests->requestJSON(api).asObservable().map(shareBars))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });

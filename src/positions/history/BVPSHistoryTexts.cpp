@@ -9,7 +9,7 @@
 BVPSHistoryTexts historyTexts(const BVPSPositionItemModel& record) {
     BVPSHistoryTexts texts;
     texts.cancelled = record.status == QLatin1String("-1");
-    texts.title = record.qhname;
+    texts.title = record.futureName;
     texts.buy = record.isBuy();
     texts.lots = localizedDecimalText(record.nums) + QLatin1Char(' ') + record.tradeUnit;
     texts.leverage = record.multi + QLatin1Char('X');

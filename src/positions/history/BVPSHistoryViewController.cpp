@@ -170,7 +170,7 @@ void BVPSHistoryViewController::setupUI() {
         weak->toggleBreedFilter(true);
         weak->d->headerView->updateBreedButton(false, title);
     };
-    d->breedFilter->pronoConfig = [weak](const QString& futureId) {
+    d->breedFilter->productConfig = [weak](const QString& futureId) {
         if (weak) weak->d->queryBreed.onNext(futureId);
     };
 }

@@ -143,7 +143,7 @@ kit::CollectionView* BVTradeNumberPendingView::collectionView() const { return d
 const QList<BVPSPositionItemModel>& BVTradeNumberPendingView::rows() const { return d->rows; }
 
 void BVTradeNumberPendingView::bindViewModel() {
-    const auto out = d->viewModel->transform({pronoSubject.asObservable(), d->editTrigger.asObservable(), d->deleteTrigger.asObservable()});
+    const auto out = d->viewModel->transform({quoteCodeSubject.asObservable(), d->editTrigger.asObservable(), d->deleteTrigger.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVTradeNumberPendingView> weak(this);
     bag.insert(out.list.drive([weak](const QList<BVPSPositionItemModel>& rows) {

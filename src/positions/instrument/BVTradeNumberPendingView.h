@@ -28,7 +28,7 @@ public:
                                       BVTradeNumberPendingPlace place = BVTradeNumberPendingPlace::foldOut);
     ~BVTradeNumberPendingView() override;
 
-    rx::PublishSubject<QString> pronoSubject;
+    rx::PublishSubject<QString> quoteCodeSubject;
     // Called with the tapped order on the sheet's page; the fold-out opens the detail route itself.
     std::function<void(const BVPSPositionItemModel&)> orderClick;
 

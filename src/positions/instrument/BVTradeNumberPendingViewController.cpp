@@ -25,7 +25,7 @@ void BVTradeNumberPendingViewController::viewDidLoad() {
         if (self && self->orderClick) self->orderClick(order);
     };
     view()->addSubview(m_list);
-    m_list->pronoSubject.onNext(quoteCode);
+    m_list->quoteCodeSubject.onNext(quoteCode);
 }
 
 void BVTradeNumberPendingViewController::viewDidLayoutSubviews() {

@@ -173,7 +173,7 @@ void BVTradePositionContentView::showInstrument(kit::ViewController* owner, cons
         if (self) self->totalProfitLoss.accept(BVInstrumentPositions::totalProfitLoss(groups));
     };
     owner->addChild(m_positions, this);
-    m_pending->pronoSubject.onNext(quoteCode);
+    m_pending->quoteCodeSubject.onNext(quoteCode);
     m_positions->view()->setHidden(m_segment->selectedSegmentIndex() != 0);
     setNeedsLayout();
 }

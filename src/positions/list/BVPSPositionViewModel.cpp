@@ -79,7 +79,7 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
         listQueue->schedule([weak, main, quote] {
             auto shared = weak.lock();
             if (!shared) return;
-            const QList<qsizetype> changed = repriceGroupsForQuote(shared->work, quote.prono, quote.buyPrice, quote.salePrice);
+            const QList<qsizetype> changed = repriceGroupsForQuote(shared->work, quote.quoteCode, quote.buyPrice, quote.salePrice);
             if (changed.isEmpty()) return;
             QList<Update> updates;
             updates.reserve(changed.size());

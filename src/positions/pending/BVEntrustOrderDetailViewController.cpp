@@ -129,9 +129,9 @@ void BVEntrustOrderDetailViewController::bindViewModel() {
     };
     using Screen = BVEntrustOrderDetailViewController;
     bag.insert(out.positionModel.subscribe(onScreen([](Screen&, Private& s, const BVPSPositionItemModel& order) {
-        s.navBar->titleLabel()->setText(order.qhname);
+        s.navBar->titleLabel()->setText(order.futureName);
         s.navBar->codeLabel()->setText(order.feature);
-        s.bottomView->title = order.qhname;
+        s.bottomView->title = order.futureName;
         s.headerView->setOpenPrice(order.price);
         s.headerView->infoView()->configure(order);
     })));

@@ -82,7 +82,7 @@ struct BVEntrustOrderDetailViewModel::Private {
     BVAPI candles(const QString& time) const {
         QString period = env.period();
         if (period.isEmpty()) period = QStringLiteral("5m");
-        return BVEndpoint::kLineData(shown->qhid, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
+        return BVEndpoint::kLineData(shown->futureId, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
     }
 };
 
@@ -169,7 +169,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     bag.insert(services.quoteFeed->quotes().subscribe([weak, services](const BVMarketSocketModel& quote) {
         services.mainScheduler->schedule([weak, quote] {
             auto p = weak.lock();
-            if (!p || !p->shown || quote.prono != p->shown->quoteCode) return;
+            if (!p || !p->shown || quote.quoteCode != p->shown->quoteCode) return;
             p->currentPrice.accept(formattedText(p->shown->isBuy() ? quote.buyPrice : quote.salePrice, int(p->shown->priceDigits)));
             p->quotes.onNext(quote);
         });
@@ -184,7 +184,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
                    .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
                        if (!p->shown) return rx::empty<EditData>();
                        const BVPSPositionItemModel order = *p->shown;
-                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.qhid)).asObservable());
+                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
                        auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })

@@ -114,8 +114,8 @@ QString BVEntrustOrderDetailInfoView::priceExplanationRoute() {
 
 void BVEntrustOrderDetailInfoView::configure(const BVPSPositionItemModel& model) {
     BVEntrustOrderEditSynopsisView::configure(model);
-    m_route = QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(model.qhid)) +
-              QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(model.prono));
+    m_route = QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(model.futureId)) +
+              QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(model.productCode));
 }
 
 void BVEntrustOrderDetailInfoView::layoutSubviews() {

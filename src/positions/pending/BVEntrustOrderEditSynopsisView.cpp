@@ -61,7 +61,7 @@ BVEntrustOrderEditSynopsisView::BVEntrustOrderEditSynopsisView(QWidget* parent) 
 void BVEntrustOrderEditSynopsisView::configure(const BVPSPositionItemModel& model) {
     m_stateView->setOrderType(model.orderType);
     m_leverView->setLeverage(model.multi);
-    m_titleLabel->setText(model.qhname);
+    m_titleLabel->setText(model.futureName);
     m_effortLabel->setText(localizedDecimalText(model.nums) + model.tradeUnit);
     const int digits = int(model.priceDigits);
     m_ballValueLabel->setText(formattedText(model.price, digits));

@@ -10,7 +10,7 @@ QString positionDateText(const QString& seconds) {
 
 BVEntrustOrderTexts entrustOrderTexts(const BVPSPositionItemModel& order) {
     BVEntrustOrderTexts texts;
-    texts.title = order.qhname;
+    texts.title = order.futureName;
     fillOrderBadges(texts, order);
     texts.date = positionDateText(order.createTime);
     const int digits = int(order.priceDigits);

@@ -69,7 +69,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
         listQueue->schedule([weak, main, quote] {
             auto shared = weak.lock();
             if (!shared) return;
-            const auto found = shared->byCode.constFind(quote.prono);
+            const auto found = shared->byCode.constFind(quote.quoteCode);
             if (found == shared->byCode.cend() || shared->work.isEmpty()) return;
             QList<Update> updates;
             for (int index : *found) {
@@ -97,7 +97,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                    .flatMapLatest([this, weak, services](int index) -> rx::Observable<EditData> {
                        auto shared = weak.lock();
                        if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
-                       const QString futureId = shared->shown.at(index).qhid;
+                       const QString futureId = shared->shown.at(index).futureId;
                        auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(futureId)).asObservable());
                        auto levels = loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)

@@ -80,7 +80,7 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_titleLabel = shareLabel(kOrderShareContent.titleFont, kit::FontWeight::Semibold);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
-    m_titleLabel->setText(model.qhname);
+    m_titleLabel->setText(model.futureName);
     m_bgView = new kit::View;
     m_orderTitle = shareLabel(kOrderShareContent.orderTitleFont, kit::FontWeight::Regular);
     m_orderTitle->setAlpha(0.8);

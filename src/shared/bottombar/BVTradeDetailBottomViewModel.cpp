@@ -48,7 +48,7 @@ std::pair<int, int> instrumentOrderCounts(const QList<BVPSPositionModel>& positi
     for (const BVPSPositionModel& group : positions)
         if (group.futureId == futureId) open += int(group.list.size());
     for (const BVPSPositionItemModel& order : pending)
-        if (order.qhid == futureId) ++waiting;
+        if (order.futureId == futureId) ++waiting;
     return {open, waiting};
 }
 

@@ -78,13 +78,13 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
     const ActivityIndicator* hud = &hudLoading;
     const ActivityIndicator* inline_ = &loading;
 
-    bag.insert(input.prono.subscribe([p](const QString& code) {
+    bag.insert(input.quoteCode.subscribe([p](const QString& code) {
         p->code = code;
         p->refilter();
     }));
     bag.insert(p->s.positions->entrustOrderList().asObservable().subscribe([p](const auto&) { p->refilter(); }));
     bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
-        if (quote.prono.isEmpty() || quote.prono != p->code) return;
+        if (quote.quoteCode.isEmpty() || quote.quoteCode != p->code) return;
         p->shown.accept(applyQuote(quote, p->stored));
     }));
 
@@ -94,7 +94,7 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                        const auto p = weak.lock();
                        const auto order = p ? p->order(id) : std::nullopt;
                        if (!order) return rx::empty<EditContext>();
-                       return rx::zip(hud->track(p->s.requests->requestJSON(BVEndpoint::tradeNeedInfo(order->qhid)).asObservable()),
+                       return rx::zip(hud->track(p->s.requests->requestJSON(BVEndpoint::tradeNeedInfo(order->futureId)).asObservable()),
                                       inline_->track(p->s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()),
                                       [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
                            .take(1)

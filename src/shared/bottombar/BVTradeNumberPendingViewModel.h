@@ -40,7 +40,7 @@ public:
         BVTradeMarginLevelModel levels;
     };
     struct Input {
-        rx::Observable<QString> prono;
+        rx::Observable<QString> quoteCode;
         rx::Observable<QString> editTrigger;    // order id
         rx::Observable<QString> deleteTrigger;  // order id, after the user confirmed
     };

@@ -29,7 +29,7 @@ void BVMarketListRows::indexRowsFrom(qsizetype first) {
 }
 
 std::optional<qsizetype> BVMarketListRows::applyQuote(const BVMarketSocketModel& quote) {
-    const auto it = m_indexByQuoteCode.constFind(quote.prono);
+    const auto it = m_indexByQuoteCode.constFind(quote.quoteCode);
     if (it == m_indexByQuoteCode.cend() || !contains(*it)) return std::nullopt;
     applyQuoteToRow(m_rows[*it], quote);
     return *it;
@@ -46,7 +46,7 @@ void applyQuoteToRow(BVProductModel& row, const BVMarketSocketModel& quote) {
 }
 
 std::optional<qsizetype> BVMarketListRows::applyState(const BVMarketSocketStateModel& state) {
-    const auto it = m_indexByQuoteCode.constFind(state.prono);
+    const auto it = m_indexByQuoteCode.constFind(state.quoteCode);
     if (it == m_indexByQuoteCode.cend() || !contains(*it)) return std::nullopt;
     BVProductModel& row = m_rows[*it];
     row.status = state.state;

@@ -10,8 +10,8 @@ struct PlacedOrderField {
 };
 const PlacedOrderField kPlacedOrderFields[] = {
     {"userid", &BVTradeConfigModel::userid},         {"ordersn", &BVTradeConfigModel::ordersn},
-    {"createtime", &BVTradeConfigModel::createTime}, {"qhid", &BVTradeConfigModel::qhid},
-    {"qhname", &BVTradeConfigModel::qhname},         {"prono", &BVTradeConfigModel::prono},
+    {"createtime", &BVTradeConfigModel::createTime}, {"qhid", &BVTradeConfigModel::futureId},
+    {"qhname", &BVTradeConfigModel::futureName},         {"prono", &BVTradeConfigModel::productCode},
     {"snums", &BVTradeConfigModel::snums},           {"nums", &BVTradeConfigModel::nums},
     {"stoploss", &BVTradeConfigModel::stoploss},     {"stop_profit", &BVTradeConfigModel::stopProfit},
     {"price", &BVTradeConfigModel::price},           {"jiaoyi_fee", &BVTradeConfigModel::tradingFee},

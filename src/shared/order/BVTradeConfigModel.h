@@ -13,9 +13,9 @@ struct BVTradeConfigModel {
     QString userid;
     QString ordersn;
     QString createTime;
-    QString qhid;
-    QString qhname;
-    QString prono;
+    QString futureId;
+    QString futureName;
+    QString productCode;
     QString snums;
     QString nums;
     QString stoploss;

@@ -111,7 +111,7 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
     bag.insert(feed->quotes()
                    .withLatestFrom(quoteCode.asObservable(),
                                    [](const BVMarketSocketModel& q, const QString& code) {
-                                       return !code.isEmpty() && q.prono == code ? std::optional(q) : std::nullopt;
+                                       return !code.isEmpty() && q.quoteCode == code ? std::optional(q) : std::nullopt;
                                    })
                    .filter([](const std::optional<BVMarketSocketModel>& q) { return q.has_value(); })
                    .bind(live));

@@ -58,10 +58,10 @@ struct BVInstrumentMenu::Private {
     std::map<int, kit::ViewController*> lists;
     bool watchlistFirst = false;
     BVPageIndexObserver paging;
-    BVMenuSearchResults search{[this] { return menu->prono; }, [this](const BVProductModel& product) {
+    BVMenuSearchResults search{[this] { return menu->productCode; }, [this](const BVProductModel& product) {
                                    sys::NotificationCenter::defaultCenter().post(
                                        table.pickNotification, {},
-                                       {{QStringLiteral("id"), product.id}, {QStringLiteral("prono"), product.prono}});
+                                       {{QStringLiteral("id"), product.id}, {QStringLiteral("prono"), product.productCode}});
                                }};
 
     Private(BVInstrumentMenu* m, const BVInstrumentMenuTable& t) : menu(m), table(t) {}
@@ -148,13 +148,13 @@ kit::ViewController* BVInstrumentMenu::listAt(int index) {
     kit::ViewController* page = nullptr;
     if (index == 0 && d->watchlistFirst) {
         BVTradeDetailOptionalViewController* watchlist = d->table.makeWatchlistPage();
-        watchlist->prono = prono;
+        watchlist->productCode = productCode;
         page = watchlist;
     } else {
         const QList<BVProductCategoryModel> categories = menuCategories();
         const int category = isLoggedIn() ? index : index + 1;
         BVProductListViewController* list = d->table.makeCategoryPage();
-        list->prono = prono;
+        list->productCode = productCode;
         if (category < categories.size()) {
             list->categoryModel = categories[category];
             list->typeId = categories[category].id;
@@ -181,7 +181,7 @@ void BVInstrumentMenu::selectTab(int index) {
 
 void BVInstrumentMenu::refreshCurrentInstrument() {
     searchTableView()->reloadData();
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{QStringLiteral("prono"), prono}});
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{QStringLiteral("prono"), productCode}});
 }
 
 void BVInstrumentMenu::viewDidLoad() {

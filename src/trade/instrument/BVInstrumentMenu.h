@@ -42,7 +42,7 @@ class BVInstrumentMenu : public kit::ViewController {
 public:
     ~BVInstrumentMenu() override;
 
-    QString prono;
+    QString productCode;
 
     BVTradeMenuHeaderView* searchView();
     kit::Button* switchButton();

@@ -15,7 +15,7 @@ void BVLiveProductRows::load(const QList<BVProductModel>& rows) {
 }
 
 void BVLiveProductRows::apply(const BVMarketSocketModel& quote) {
-    const auto found = rowIndexByCode.value().constFind(quote.prono);
+    const auto found = rowIndexByCode.value().constFind(quote.quoteCode);
     if (found == rowIndexByCode.value().constEnd()) return;
     QList<BVProductModel> rows = shownList.value();
     const int i = *found;
@@ -31,7 +31,7 @@ QSet<QString> BVLiveProductRows::visibleCodes(const QList<int>& indexes) const {
     const QList<BVProductModel> rows = loadedList.value();
     QSet<QString> codes;
     for (int i : indexes)
-        if (i >= 0 && i < rows.size()) codes.insert(rows[i].prono);
+        if (i >= 0 && i < rows.size()) codes.insert(rows[i].productCode);
     return codes;
 }
 

@@ -31,8 +31,8 @@ const QString kSearchCellId = QStringLiteral("SearchCell");
 
 } // namespace
 
-BVMenuSearchResults::BVMenuSearchResults(std::function<QString()> currentProno, std::function<void(const BVProductModel&)> choose)
-    : m_currentProno(std::move(currentProno)), m_choose(std::move(choose)) {}
+BVMenuSearchResults::BVMenuSearchResults(std::function<QString()> currentProductCode, std::function<void(const BVProductModel&)> choose)
+    : m_currentProductCode(std::move(currentProductCode)), m_choose(std::move(choose)) {}
 
 BVMenuSearchResults::~BVMenuSearchResults() = default;
 
@@ -89,7 +89,7 @@ kit::TableViewCell* BVMenuSearchResults::cellForRow(kit::TableView* table, kit::
     auto* cell = static_cast<BVTradeMenuTableViewCell*>(table->dequeueReusableCell(kSearchCellId, path));
     if (path.row < m_results.size()) {
         cell->configure(m_results[path.row]);
-        cell->setCheck(m_results[path.row].prono == m_currentProno());
+        cell->setCheck(m_results[path.row].productCode == m_currentProductCode());
     }
     return cell;
 }

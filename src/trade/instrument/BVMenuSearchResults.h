@@ -23,7 +23,7 @@ class BVTradeMenuHeaderView;
 // runs. A tap hands the instrument to `choose`.
 class BVMenuSearchResults : public kit::TableViewDataSource, public kit::TableViewDelegate, public kit::EmptyStateSource {
 public:
-    BVMenuSearchResults(std::function<QString()> currentProno, std::function<void(const BVProductModel&)> choose);
+    BVMenuSearchResults(std::function<QString()> currentProductCode, std::function<void(const BVProductModel&)> choose);
     ~BVMenuSearchResults() override;
 
     // The results table, hidden until the box holds text.
@@ -44,7 +44,7 @@ public:
     double emptyVerticalOffset(kit::ScrollView*) override;
 
 private:
-    std::function<QString()> m_currentProno;
+    std::function<QString()> m_currentProductCode;
     std::function<void(const BVProductModel&)> m_choose;
     QList<BVProductModel> m_results;
 };

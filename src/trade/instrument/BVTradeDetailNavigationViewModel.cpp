@@ -7,7 +7,7 @@ BVTradeDetailNavigationViewModel::NavigationOutput BVTradeDetailNavigationViewMo
     return {
         basics.map([](const BVTradeDetailsDefaultModel& m) { return m.name; }).startWith(QString()).asDriverOnErrorComplete(),
         basics.map([](const BVTradeDetailsDefaultModel& m) { return m.feature; }).startWith(QString()).asDriverOnErrorComplete(),
-        input.menuSwitchTrigger.withLatestFrom(basics, [](const rx::Unit&, const BVTradeDetailsDefaultModel& m) { return m.prono; })
+        input.menuSwitchTrigger.withLatestFrom(basics, [](const rx::Unit&, const BVTradeDetailsDefaultModel& m) { return m.productCode; })
             .asDriverOnErrorComplete(),
     };
 }

@@ -39,10 +39,10 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
 
     // Live quote and trading state of the instrument on screen, picked by its quote code.
     bag.insert(p->services.quoteFeed->quotes()
-                   .filter([p](const BVMarketSocketModel& q) { return q.prono == p->quoteCode.value(); })
+                   .filter([p](const BVMarketSocketModel& q) { return q.quoteCode == p->quoteCode.value(); })
                    .subscribe([p](const BVMarketSocketModel& q) { p->liveQuote.accept(q); }));
     bag.insert(p->services.quoteFeed->states()
-                   .filter([p](const BVMarketSocketStateModel& s) { return s.prono == p->quoteCode.value(); })
+                   .filter([p](const BVMarketSocketStateModel& s) { return s.quoteCode == p->quoteCode.value(); })
                    .subscribe([p](const BVMarketSocketStateModel& s) {
                        p->closed.accept(s.state == QLatin1String("0") || s.tradeStatus == QLatin1String("0"));
                    }));

@@ -365,7 +365,7 @@ void BVTradeDetailsViewController::setPositionsCount(int total) {
 void BVTradeDetailsViewController::openMenu(const QString& code) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
                                                   {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
-    popupViewController()->currentProno = code;
+    popupViewController()->currentProductCode = code;
     present(popupViewController(), false);
 }
 

@@ -47,7 +47,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
         if (path.row < page->dataSource.size()) {
             const BVProductModel& model = page->dataSource[path.row];
             cell->configure(model);
-            cell->setCheck(model.prono == page->prono);
+            cell->setCheck(model.productCode == page->productCode);
         }
         return cell;
     }
@@ -55,7 +55,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
         if (path.row < 0 || path.row >= page->dataSource.size()) return;
         const BVProductModel& model = page->dataSource[path.row];
         sys::NotificationCenter::defaultCenter().post(page->switchNotification, {},
-                                                      {{QStringLiteral("id"), model.id}, {QStringLiteral("prono"), model.prono}});
+                                                      {{QStringLiteral("id"), model.id}, {QStringLiteral("prono"), model.productCode}});
     }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes look;
@@ -130,7 +130,7 @@ void BVTradeMenuListPage::viewDidLoad() {
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSelected, [weak](const sys::Notification& n) {
         if (!weak) return;
         const QVariant code = n.userInfo.value(QStringLiteral("prono"));
-        weak->prono = code.typeId() == QMetaType::QString ? code.toString() : QString();
+        weak->productCode = code.typeId() == QMetaType::QString ? code.toString() : QString();
         weak->tableView()->reloadData();
     }, objectDisposeBag(this));
 }

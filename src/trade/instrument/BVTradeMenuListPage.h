@@ -24,7 +24,7 @@ public:
     explicit BVTradeMenuListPage(QObject* parent = nullptr);
     ~BVTradeMenuListPage() override;
 
-    QString prono;
+    QString productCode;
     QList<BVProductModel> dataSource;
     // What a tap on a row posts (with the instrument's "id" and "prono").
     QString switchNotification;

@@ -57,8 +57,8 @@ void TranslucentPopupViewController::viewDidLoad() {
     detailVC()->switchButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { slideOutAndDismiss(); });
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSwitch, [this](const sys::Notification& n) {
         const QString id = n.userInfo.value(QStringLiteral("id")).toString();
-        const QString prono = n.userInfo.value(QStringLiteral("prono")).toString();
-        if (onSwitchToDetail) onSwitchToDetail(id, prono);
+        const QString productCode = n.userInfo.value(QStringLiteral("prono")).toString();
+        if (onSwitchToDetail) onSwitchToDetail(id, productCode);
         slideOutAndDismiss();
     }, objectDisposeBag(this));
 }
@@ -83,7 +83,7 @@ void TranslucentPopupViewController::viewWillAppear(bool animated) {
 }
 
 void TranslucentPopupViewController::slideIn() {
-    detailVC()->prono = currentProno;
+    detailVC()->productCode = currentProductCode;
     detailVC()->refreshCurrentInstrument();
     m_shown = true;
     kit::View* panel = detailVC()->view();

@@ -16,8 +16,8 @@ public:
     explicit TranslucentPopupViewController(QObject* parent = nullptr);
     ~TranslucentPopupViewController() override;
 
-    QString currentProno;
-    std::function<void(const QString& id, const QString& prono)> onSwitchToDetail;
+    QString currentProductCode;
+    std::function<void(const QString& id, const QString& productCode)> onSwitchToDetail;
 
     BVTradeDetailMenuViewController* detailVC();
     kit::View* dismissView();

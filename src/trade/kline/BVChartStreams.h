@@ -18,7 +18,7 @@ struct BVChartStreams {
 
     rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataShowModel>> panelDataModelBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> nameBehavior{std::nullopt};
-    rx::BehaviorRelay<std::optional<QString>> pronoBehavior{std::nullopt};
+    rx::BehaviorRelay<std::optional<QString>> quoteCodeBehavior{std::nullopt};
     rx::BehaviorRelay<bool> hasVolume{true};
     rx::BehaviorRelay<std::optional<QString>> buyPriceBehavior{std::nullopt};
     rx::BehaviorRelay<std::optional<QString>> salePriceBehavior{std::nullopt};

@@ -195,7 +195,7 @@ void BVChartView::bindViewModel() {
 void BVChartView::bindInstrument(const BVChartInstrument& instrument) {
     m_streams->priceDigitsBehavior.accept(instrument.priceDigits);
     m_streams->nameBehavior.accept(instrument.name);
-    m_streams->pronoBehavior.accept(instrument.prono);
+    m_streams->quoteCodeBehavior.accept(instrument.quoteCode);
     m_streams->hasVolume.accept(instrument.hasVolume);
     m_streams->futureIdBehavior.accept(instrument.futureId);
 }

@@ -25,7 +25,7 @@ struct BVChartInstrument {
     QString futureId;
     int priceDigits = 2;
     QString name;
-    QString prono;
+    QString quoteCode;
     bool hasVolume = true;
 };
 

@@ -165,9 +165,9 @@ void BVLandscapeScreenKLineVC::viewDidLayoutSubviews() {
 void BVLandscapeScreenKLineVC::bindStreams() {
     rx::DisposeBag& bag = objectDisposeBag(this);
     BVChartStreams& s = *m_streams;
-    s.pronoBehavior.asObservable()
-        .subscribe([this](const std::optional<QString>& prono) {
-            if (prono) m_prono = *prono;
+    s.quoteCodeBehavior.asObservable()
+        .subscribe([this](const std::optional<QString>& quoteCode) {
+            if (quoteCode) m_quoteCode = *quoteCode;
         })
         .disposed(bag);
     s.quoteLineModelSubject.asObservable()
@@ -300,7 +300,7 @@ void BVLandscapeScreenKLineVC::didToggleIndicator(const QString& name, bool isSu
 
 void BVLandscapeScreenKLineVC::navBarDidTapSwitch() {
     BVLeftPopupViewController* popup = popupViewController();
-    popup->setCurrentProno(m_prono);
+    popup->setCurrentProductCode(m_quoteCode);
     popup->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
     present(popup, false);
 }

@@ -64,7 +64,7 @@ public:
     bool isTimeShare() const { return m_isTimeShare; }
     double mainHeight() const { return m_heights.mainHeight; }
     double subHeight() const { return m_heights.subHeight; }
-    QString prono() const { return m_prono; }
+    QString quoteCode() const { return m_quoteCode; }
     ChartView* chartView() const { return m_chartView; }
     BVLandscapeScreenKLineNavBar* navBar() const { return m_navBar; }
     BVLandScreenKLineSwitchView* switchView() const { return m_switchView; }
@@ -94,7 +94,7 @@ private:
     bool m_isHasVolume = true;
     bool m_loadingOver = true;
     bool m_isResigningActive = false;
-    QString m_prono;
+    QString m_quoteCode;
     Heights m_heights;
     double m_scaledForWidth = 0; // the view's width the scaled lengths were last set for
     BVLandscapeScreenKLineNavBar* m_navBar = nullptr;

@@ -33,9 +33,9 @@ BVLeftPopupViewController::BVLeftPopupViewController(std::shared_ptr<BVTradeDeta
 
 BVLeftPopupViewController::~BVLeftPopupViewController() = default;
 
-void BVLeftPopupViewController::setCurrentProno(const QString& prono) {
-    m_currentProno = prono;
-    BVConsole::print(QStringLiteral("currentProno:") + prono);
+void BVLeftPopupViewController::setCurrentProductCode(const QString& productCode) {
+    m_currentProductCode = productCode;
+    BVConsole::print(QStringLiteral("currentProno:") + productCode);
 }
 
 BVLeftDetailMenuViewController* BVLeftPopupViewController::detailVC() {
@@ -85,7 +85,7 @@ void BVLeftPopupViewController::viewDidLayoutSubviews() { layoutPanel(); }
 void BVLeftPopupViewController::viewWillAppear(bool animated) {
     kit::ViewController::viewWillAppear(animated);
     m_closing = false;
-    detailVC()->prono = m_currentProno;
+    detailVC()->productCode = m_currentProductCode;
     detailVC()->refreshCurrentInstrument();
     kit::performWithoutAnimation([this] {
         m_open = false;

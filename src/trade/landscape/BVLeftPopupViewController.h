@@ -26,8 +26,8 @@ public:
     BVLeftPopupViewController(std::shared_ptr<BVTradeDetailMenuViewModel> searchModel, QObject* parent);
     ~BVLeftPopupViewController() override;
 
-    void setCurrentProno(const QString& prono);
-    QString currentProno() const { return m_currentProno; }
+    void setCurrentProductCode(const QString& productCode);
+    QString currentProductCode() const { return m_currentProductCode; }
     BVLeftDetailMenuViewController* detailVC();
     kit::View* dismissView();
     bool isOpen() const { return m_open; }
@@ -45,7 +45,7 @@ private:
     void layoutPanel();
 
     std::shared_ptr<BVTradeDetailMenuViewModel> m_searchModel;
-    QString m_currentProno;
+    QString m_currentProductCode;
     BVLeftDetailMenuViewController* m_detailVC = nullptr;
     kit::View* m_dismissView = nullptr;
     bool m_open = false;

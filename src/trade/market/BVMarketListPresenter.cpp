@@ -64,7 +64,7 @@ int storedListStyle() { return int(BVUserDefaults::integer(BVUserDefaultsKey::tr
 QString instrumentRoute(const BVProductModel& row) {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("a"), QString::fromUtf8(QUrl::toPercentEncoding(row.id)));
-    query.addQueryItem(QStringLiteral("b"), QString::fromUtf8(QUrl::toPercentEncoding(row.prono)));
+    query.addQueryItem(QStringLiteral("b"), QString::fromUtf8(QUrl::toPercentEncoding(row.productCode)));
     return QStringLiteral("bv://trade/product/detail?") + query.toString(QUrl::FullyEncoded);
 }
 

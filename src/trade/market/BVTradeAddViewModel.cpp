@@ -26,7 +26,7 @@ BVTradeAddViewModel::TradeSearchOutput BVTradeAddViewModel::transform(const Trad
                        else clearRows();
                    }));
     // The search results know a watched instrument by its code.
-    bindPaging(&BVProductModel::prono);
+    bindPaging(&BVProductModel::productCode);
     bindStarTaps(input.buttonTapped, false);
     return {list()};
 }

@@ -46,7 +46,7 @@ void announce(const BVTradeConfigModel& order) {
         sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出")),
         localizedDecimalText(order.nums) + order.tradeUnit,
         sys::localized(market ? QStringLiteral("成交价") : QStringLiteral("挂单价")), formattedDecimal(order.price, order.priceDigits, true),
-        order.qhname);
+        order.futureName);
 }
 
 } // namespace BVOrderPlacedHandler

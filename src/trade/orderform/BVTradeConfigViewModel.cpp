@@ -189,7 +189,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     Private::bindLoads(p, input.getData, reloadTrigger.asObservable(), errors, tracker, bag);
 
     bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
-        if (p->quoteCode.isEmpty() || quote.prono != p->quoteCode) return;
+        if (p->quoteCode.isEmpty() || quote.quoteCode != p->quoteCode) return;
         p->quote.accept(quote);
         p->live = Private::Sides{quote.buyPrice, quote.salePrice};
         p->reprice();

@@ -52,7 +52,7 @@ public:
 
     struct TradeConfigInput {
         rx::Observable<QString> futureId;
-        QString prono;
+        QString productCode;
         rx::Observable<QString> oneClickLotSize;
         rx::Observable<rx::Unit> getData;
         rx::Observable<int> orderType;

@@ -89,7 +89,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
         {successTitle("创建时间"), timestampDateTimeText(order.createTime)},
     };
     if (filled) list.append({successTitle("开仓方式"), sys::localized(QStringLiteral("市价成交"))});
-    list.append({successTitle("商品"), order.qhname});
+    list.append({successTitle("商品"), order.futureName});
     list.append({successTitle("方向"), order.multi + QLatin1Char(',')
                                           + sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出"))});
     list.append({successTitle(filled ? "开仓价格" : "挂单价格"), formattedDecimal(order.price, order.priceDigits, true)});

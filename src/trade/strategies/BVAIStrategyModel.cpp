@@ -88,7 +88,7 @@ int strategyDigits(const QString& text) {
 
 BVAIStrategyModel::BVAIStrategyModel(const sys::JSON& json)
     : id(json["id"].stringValue()), futuresId(json["futures_id"].stringValue()), name(json["name"].stringValue()),
-      prono(json["prono"].stringValue()), period(json["period"].stringValue()), trend(json["trend"].stringValue()),
+      productCode(json["prono"].stringValue()), period(json["period"].stringValue()), trend(json["trend"].stringValue()),
       pattern(json["pattern"].stringValue()), analysisType(BVAnalysisTypes::fromRawValue(json["analysis_type"].stringValue())),
       hitPrice(json["hit_price"].stringValue()), entryPrice(json["entry_price"].stringValue()),
       takeProfit(json["take_profit"].stringValue()), stopLoss(json["stop_loss"].stringValue()),

@@ -45,7 +45,7 @@ struct BVAIStrategyModel {
     QString id;
     QString futuresId;
     QString name;
-    QString prono;
+    QString productCode;
     QString period;
     QString trend;
     QString pattern;

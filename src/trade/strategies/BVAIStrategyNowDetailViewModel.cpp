@@ -262,7 +262,7 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
         p->apply(data);
     }));
     bag.insert(s.quoteFeed->quotes().observeOn(s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
-        if (p->quoteCode.isEmpty() || quote.prono != p->quoteCode) return;
+        if (p->quoteCode.isEmpty() || quote.quoteCode != p->quoteCode) return;
         p->live = StrategySides{quote.buyPrice, quote.salePrice};
         p->reprice();
     }));

@@ -87,13 +87,13 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     QTest::keyClicks(page->breedFilter()->searchView()->textField()->lineEdit(), "EURUSD");
     sim.time.settle(400);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->breedFilter()->rows().isEmpty(); }));
-    EXPECT_EQ(page->breedFilter()->rows().first().prono, "EURUSD");
+    EXPECT_EQ(page->breedFilter()->rows().first().productCode, "EURUSD");
     sim.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(sim.window.get(), 2), shots + QStringLiteral("/transactions-breed-phone-dark.png")));
     sim.tapOn(page->breedFilter()->tableView()->cellForRow({0, 0}));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         return !page->dataList().isEmpty() && std::ranges::all_of(page->dataList(), [](const BVTransactionRecordModel& r) {
-            return r.order && r.order->prono == QLatin1String("EURUSD");
+            return r.order && r.order->productCode == QLatin1String("EURUSD");
         });
     }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->breedFilter()->isHidden(); }));

@@ -74,14 +74,14 @@ TEST(TransactionRecordModels, DecodesTextsAndAnOrderOnlyWhenThereIsOne) {
     const BVTransactionRecordModel plain(parsedRecord(R"({"amount": -12.5, "type_name": "1", "order": {"qhname": "Gold", "discount": "0.00"}})"));
     EXPECT_EQ(plain.amount, "-12.5");
     ASSERT_TRUE(plain.order.has_value());
-    EXPECT_EQ(plain.order->qhname, "Gold");
+    EXPECT_EQ(plain.order->futureName, "Gold");
     EXPECT_EQ(plain.order->discount, "0.00");
     EXPECT_EQ(BVTransactionRecordModel(parsedRecord(R"({"amount": "-12.5"})")).amount, "-12.5");
     for (const char* none : {R"({"order": null})", R"({"order": {}})", R"({"order": []})", R"({"order": "x"})", "{}"})
         EXPECT_FALSE(BVTransactionRecordModel(parsedRecord(none)).order.has_value()) << none;
     const BVTransactionRecordModel listed(parsedRecord(R"({"order": [{"qhname": "Gold"}]})"));
     ASSERT_TRUE(listed.order.has_value());
-    EXPECT_EQ(listed.order->qhname, "");
+    EXPECT_EQ(listed.order->futureName, "");
 }
 
 TEST_F(TransactionRecords, FirstLoadSendsTheDefaultQuery) {

@@ -86,7 +86,7 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     ASSERT_TRUE(landscape);
     EXPECT_EQ(window->orientation(), kit::Orientation::Landscape);
     EXPECT_EQ(landscape->chartView()->data().size(), 300u);
-    EXPECT_EQ(landscape->prono(), "EURUSD");
+    EXPECT_EQ(landscape->quoteCode(), "EURUSD");
 
     // A toggle on the landscape column reaches the instrument page's chart.
     const auto& titles = landscape->indicatorSwitchView()->titles();
@@ -117,7 +117,7 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     run(500);
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->value("id").toString(), picked.id);
-    EXPECT_EQ(switched->value("prono").toString(), picked.prono);
+    EXPECT_EQ(switched->value("prono").toString(), picked.productCode);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
 
     // Buy leaves the screen first, then hands the order to the instrument page.
@@ -346,7 +346,7 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     tapAt(metals->tableView(), metals->tableView()->rectForRow({0, 1}));
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->value("id").toString(), picked.id);
-    EXPECT_EQ(switched->value("prono").toString(), picked.prono);
+    EXPECT_EQ(switched->value("prono").toString(), picked.productCode);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
 
     switched.reset();
@@ -363,11 +363,11 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     run(300);
     EXPECT_FALSE(menu->searchTableView()->isHidden());
     const BVProductModel found = menu->searchResults().first();
-    EXPECT_EQ(found.prono, "GBPUSD");
+    EXPECT_EQ(found.productCode, "GBPUSD");
     tapAt(menu->searchTableView(), menu->searchTableView()->rectForRow({0, 0}));
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->value("id").toString(), found.id);
-    EXPECT_EQ(switched->value("prono").toString(), found.prono);
+    EXPECT_EQ(switched->value("prono").toString(), found.productCode);
     EXPECT_EQ(landscape->presentedViewController(), nullptr);
 }
 

@@ -95,7 +95,7 @@ TEST_F(LandscapeMenu, SlidesInAndOutFromTheLeadingEdge) {
         auto* screen = new kit::ViewController;
         window->setRootViewController(screen);
         auto* popup = new BVLeftPopupViewController(screen);
-        popup->setCurrentProno("EURUSD");
+        popup->setCurrentProductCode("EURUSD");
         screen->present(popup, false);
         run(0);
         const double width = popup->view()->width();
@@ -103,7 +103,7 @@ TEST_F(LandscapeMenu, SlidesInAndOutFromTheLeadingEdge) {
         const double shown = rtl ? width - BVLeftPopupViewController::panelWidth : 0;
         const double hidden = rtl ? width : -BVLeftPopupViewController::panelWidth;
         kit::View* panel = popup->detailVC()->view();
-        EXPECT_EQ(popup->detailVC()->prono, "EURUSD");
+        EXPECT_EQ(popup->detailVC()->productCode, "EURUSD");
 
         run(150); // half way in
         const double x = panel->presentationFrame().x();

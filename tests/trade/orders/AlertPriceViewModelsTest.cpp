@@ -75,10 +75,10 @@ TEST(PriceAlertsPage, LoadsOneBatchReadsTheGroupsByIdAndFollowsOnlyItsInstrument
         EXPECT_TRUE(page.broker.requests->lines().contains(R"(app.message/notification_setting {"id":"3,4"})"));
 
         BVMarketSocketModel other;
-        other.prono = "GBPUSD";
+        other.quoteCode = "GBPUSD";
         page.broker.quotes->publish(other);
         BVMarketSocketModel mine;
-        mine.prono = "EURUSD";
+        mine.quoteCode = "EURUSD";
         mine.buyPrice = 1.3;
         page.time.flush();
         EXPECT_FALSE(page.quote.value);

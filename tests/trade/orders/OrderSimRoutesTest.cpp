@@ -36,9 +36,9 @@ TEST(OrderSimRoutes, TradeInfoCarriesBelievableOrderEntryData) {
         const BVTradeInfoModel info(sim.response("app.future/trade_info", R"({"future_id":")" + id.toUtf8() + "\"}"));
         EXPECT_EQ(info.id, id);
         EXPECT_EQ(info.priceDigits, inst.value(QStringLiteral("jingdu")).toInt());
-        EXPECT_DOUBLE_EQ(info.unitPrice.toDouble(), std::pow(10.0, -info.priceDigits)) << qPrintable(info.prono);
+        EXPECT_DOUBLE_EQ(info.unitPrice.toDouble(), std::pow(10.0, -info.priceDigits)) << qPrintable(info.productCode);
         const QStringList leverages = info.multi.split(QLatin1Char(','));
-        EXPECT_EQ(leverages.last(), inst.value(QStringLiteral("max_multi")).toString()) << qPrintable(info.prono);
+        EXPECT_EQ(leverages.last(), inst.value(QStringLiteral("max_multi")).toString()) << qPrintable(info.productCode);
         EXPECT_TRUE(leverages.contains(info.defaultMulti));
         EXPECT_LT(info.minNums.toDouble(), info.limitNums.toDouble());
         EXPECT_FALSE(info.buyNums.first().isEmpty());
@@ -71,5 +71,5 @@ TEST(OrderSimRoutes, VouchersRangeFromNoneToThreeAndIncludeAnExpiredOne) {
     EXPECT_TRUE(sawExpired);
     const BVTradeMarginLevelModel levels(sim.response("app.index/get_trade_config", "{}"));
     EXPECT_FALSE(levels.tipsRate.isEmpty());
-    EXPECT_FALSE(levels.bzjRate.isEmpty());
+    EXPECT_FALSE(levels.marginLevel.isEmpty());
 }

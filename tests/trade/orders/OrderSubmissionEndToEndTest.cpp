@@ -409,7 +409,7 @@ TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce
     ASSERT_TRUE(form.ready());
     ASSERT_TRUE(bvtest::waitUntil([&] {
         const std::optional<BVMarketSocketModel> quote = stream.quoteSubject.value();
-        return quote && quote->prono == QLatin1String("BTCUSD");
+        return quote && quote->quoteCode == QLatin1String("BTCUSD");
     }));
 
     form.fault({{"delayMs", 400}});

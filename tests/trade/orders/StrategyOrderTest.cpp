@@ -181,12 +181,12 @@ TEST(StrategyOrder, LoadsAndPricesLiveFromItsOwnInstrument) {
     EXPECT_EQ(o.latest(o.out->minAndMaxNums), std::pair(QStringLiteral("0.01"), QStringLiteral("50")));
     EXPECT_TRUE(o.latest(o.out->takeProfitIsOn));
     BVMarketSocketModel other;
-    other.prono = "GBPUSD";
+    other.quoteCode = "GBPUSD";
     other.buyPrice = 2;
     o.quote(other);
     EXPECT_EQ(o.vm->orderPrice(), "1.1050");
     BVMarketSocketModel tick;
-    tick.prono = "EURUSD";
+    tick.quoteCode = "EURUSD";
     tick.buyPrice = 1.1102;
     tick.salePrice = 1.1100;
     o.quote(tick);

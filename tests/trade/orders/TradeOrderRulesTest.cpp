@@ -105,7 +105,7 @@ TEST(TradeOrderRules, FundsAndMarginLevelChecks) {
     EXPECT_TRUE(fundsCheck(QStringLiteral("abc"), 0));
 
     BVTradeMarginLevelModel levels;
-    levels.bzjRate = QStringLiteral("100");
+    levels.marginLevel = QStringLiteral("100");
     levels.tipsRate = QStringLiteral("500");
     const MarginLevelCheck warned = marginLevelCheck(true, QStringLiteral("1000"), 10000, 2000, levels);
     EXPECT_TRUE(warned.warn);
@@ -143,7 +143,7 @@ TEST(TradeOrderRecords, TradeInfoDecodesLeniently) {
     EXPECT_EQ(info.quoteCode, "EURUSD");
     EXPECT_EQ(BVTradeInfoModel(sys::JSON::parse("{}")).buyNums, QStringList{QString()});
     const BVTradeMarginLevelModel levels(sys::JSON::parse(R"({"bzj_rate":100,"tips_rate":"150"})"));
-    EXPECT_EQ(levels.bzjRate, "100");
+    EXPECT_EQ(levels.marginLevel, "100");
     EXPECT_EQ(levels.tipsRate, "150");
 }
 
