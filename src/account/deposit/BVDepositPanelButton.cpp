@@ -25,7 +25,7 @@ struct VoucherRowStyle {
     double tileHeight = 20;
     double font = 14;
 };
-constexpr VoucherRowStyle kRow{};
+constexpr VoucherRowStyle kDepositPanelRow{};
 constexpr double kFadedAlpha = 0.5;
 constexpr double kTipAlpha = 0.8;
 
@@ -40,11 +40,11 @@ BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setTintColor(GlobalPicker::highlightOrange());
     m_tip = new kit::Label(sys::localized(QStringLiteral("领取抵金券")));
-    m_tip->setFont(appFont(vr(kRow.font)));
+    m_tip->setFont(appFont(vr(kDepositPanelRow.font)));
     m_tip->setAlpha(kTipAlpha);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_value = new kit::Label;
-    m_value->setFont(appFont(vr(kRow.font), kit::FontWeight::Medium));
+    m_value->setFont(appFont(vr(kDepositPanelRow.font), kit::FontWeight::Medium));
     m_value->setTextColor(GlobalPicker::highlightOrange());
     m_valueView = new BVDepositPanelValueView;
     m_valueView->setUserInteractionEnabled(false);
@@ -54,26 +54,26 @@ BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent
         addSubview(v);
     }
     m_icon->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vr(kRow.edgeInset));
+        make.leading().equalToSuperview().offset(vr(kDepositPanelRow.edgeInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(vr(kRow.iconSide), vr(kRow.iconSide)));
+        make.size().equalTo(QSizeF(vr(kDepositPanelRow.iconSide), vr(kDepositPanelRow.iconSide)));
     });
     m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_icon->anchors().trailing()).offset(vr(kRow.gap));
+        make.leading().equalTo(m_icon->anchors().trailing()).offset(vr(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
     });
     m_arrow->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-vr(kRow.edgeInset));
+        make.trailing().equalToSuperview().offset(-vr(kDepositPanelRow.edgeInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(vr(kRow.arrowSide), vr(kRow.arrowSide)));
+        make.size().equalTo(QSizeF(vr(kDepositPanelRow.arrowSide), vr(kDepositPanelRow.arrowSide)));
     });
     m_valueView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kRow.gap));
+        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(vr(kRow.tileHeight));
+        make.height().equalTo(vr(kDepositPanelRow.tileHeight));
     });
     m_value->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kRow.gap));
+        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
     });
 }

@@ -17,6 +17,15 @@
 
 #include <QPointer>
 
+namespace {
+// Design lengths of the earnings page, scaled to the screen's width.
+struct EarningsMainStyle {
+    double titleBarHeight = 44; // the tabs' bar
+    double headerHeight = 72;   // the rewards header above the tabs
+};
+constexpr EarningsMainStyle kEarningsMain;
+} // namespace
+
 BVEarningsMainViewModel::BVEarningsMainViewModel(std::shared_ptr<BVCommissionTransferService> transfer)
     : BVCommissionBalanceViewModel(std::move(transfer)) {}
 
@@ -51,7 +60,7 @@ void BVEarningsMainViewController::viewDidLoad() {
     kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView, viewModel().user());
     m_pagingView = new BVPagingListView;
     m_pagingView->animatesTitleTaps = true;
-    m_pagingView->titleBarHeight = scaledInt(44);
+    m_pagingView->titleBarHeight = scaledInt(kEarningsMain.titleBarHeight);
     m_pagingView->titleBar()->setTitleFontSize(14);
     m_pagingView->titleBar()->setItemSpacing(20);
     kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundPage());
@@ -64,7 +73,7 @@ void BVEarningsMainViewController::viewDidLoad() {
         make.leading().trailing().bottom().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
     });
-    m_pagingView->setHeaderView(header, scaledInt(72));
+    m_pagingView->setHeaderView(header, scaledInt(kEarningsMain.headerHeight));
     const QStringList titles{sys::localized(QStringLiteral("返利明细")), sys::localized(QStringLiteral("划转明细"))};
     for (int i = 0; i < titles.size(); ++i) {
         auto* container = new kit::View;

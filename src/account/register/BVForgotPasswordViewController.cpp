@@ -37,7 +37,7 @@ struct ForgotPasswordStyle {
 };
 constexpr ForgotPasswordStyle kForgotPassword{};
 // The buttons' corners, not scaled.
-constexpr double kButtonCornerRadius = 10;
+constexpr double kForgotPasswordButtonRadius = 10;
 
 } // namespace
 
@@ -66,9 +66,9 @@ void BVForgotPasswordViewController::viewDidLoad() {
     m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
     m_cancel->setBorderWidth(1);
     m_cancel->setBorderColor(GlobalPicker::themeBlueColor());
-    m_cancel->setCornerRadius(kButtonCornerRadius);
+    m_cancel->setCornerRadius(kForgotPasswordButtonRadius);
     m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), st.buttonFont);
-    m_continue->setCornerRadius(kButtonCornerRadius);
+    m_continue->setCornerRadius(kForgotPasswordButtonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{picture, title, m_tip, m_cancel, m_continue}) root->addSubview(v);
     picture->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(st.pictureTop));

@@ -62,7 +62,7 @@ struct RegisterPageStyle {
 constexpr RegisterPageStyle kRegister{};
 // Lengths that are not scaled.
 constexpr double kArrowGap = 6;
-constexpr double kFieldCornerRadius = 12;
+constexpr double kRegisterFieldCornerRadius = 12;
 const kit::Insets kSelectHitArea{-4, -6, -4, -100};
 const kit::Insets kCheckBoxHitArea{8, 16, 8, 30};  // from the leading side
 
@@ -113,7 +113,7 @@ void BVRegisterViewController::setupUI() {
     // The referral field inside its folding box.
     auto* field = new kit::View;
     kit::themeBackgroundColor(field, GlobalPicker::themeBackgroundMuted());
-    field->setCornerRadius(kFieldCornerRadius);
+    field->setCornerRadius(kRegisterFieldCornerRadius);
     field->setClipsToBounds(true);
     field->setAlpha(0);
     m_codeBox->addSubview(field);

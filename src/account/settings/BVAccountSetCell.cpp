@@ -28,7 +28,7 @@ struct SettingsRowStyle {
     double titleFont = 14;
     double valueFont = 12;
 };
-constexpr SettingsRowStyle kRow;
+constexpr SettingsRowStyle kAccountSetRow;
 
 } // namespace
 
@@ -61,7 +61,7 @@ BVAccountSetCell::BVAccountSetCell(const QString& identifier)
     kit::themeTextColor(m_cacheSizeLabel, GlobalPicker::themeTextSettingValue());
     m_cacheSizeLabel->setHidden(true);
     m_redView->setBackgroundColor(GlobalPicker::settingsEntryDot());
-    m_redView->setCornerRadius(kRow.dotSize / 2);
+    m_redView->setCornerRadius(kAccountSetRow.dotSize / 2);
     m_redView->setHidden(true);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     contentView()->addSubview(m_bgView);
@@ -96,32 +96,32 @@ void BVAccountSetCell::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    const double inset = scaledToHeight(kRow.cardInset);
+    const double inset = scaledToHeight(kAccountSetRow.cardInset);
     m_bgView->setFrame(QRectF(inset, 0, b.width() - 2 * inset, b.height()));
 
-    const double arrow = s(kRow.arrowSize);
-    const double arrowX = b.width() - s(kRow.arrowTrailing) - arrow;
+    const double arrow = s(kAccountSetRow.arrowSize);
+    const double arrowX = b.width() - s(kAccountSetRow.arrowTrailing) - arrow;
     m_arrowImageView->setFrame(QRectF(arrowX, midY - arrow / 2, arrow, arrow));
 
     double valueLeft = arrowX;
-    m_cacheSizeLabel->setFont(appFont(s(kRow.valueFont)));
+    m_cacheSizeLabel->setFont(appFont(s(kAccountSetRow.valueFont)));
     if (!m_cacheSizeLabel->isHidden()) {
         const QSizeF value = m_cacheSizeLabel->intrinsicContentSize();
-        valueLeft = arrowX - s(kRow.valueGap) - value.width();
+        valueLeft = arrowX - s(kAccountSetRow.valueGap) - value.width();
         m_cacheSizeLabel->setFrame(QRectF(valueLeft, midY - value.height() / 2, value.width(), value.height()));
     }
 
     // The title takes what the value leaves, and shrinks down to half its size before it is cut.
-    m_titleLabel->setFont(appFont(s(kRow.titleFont), kit::FontWeight::Medium));
-    const double titleX = s(kRow.titleLeading);
-    const double dotRoom = s(kRow.dotGap) + kRow.dotSize;
+    m_titleLabel->setFont(appFont(s(kAccountSetRow.titleFont), kit::FontWeight::Medium));
+    const double titleX = s(kAccountSetRow.titleLeading);
+    const double dotRoom = s(kAccountSetRow.dotGap) + kAccountSetRow.dotSize;
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const double titleWidth = std::max(0.0, std::min(title.width(), valueLeft - s(kRow.valueGap) - dotRoom - titleX));
+    const double titleWidth = std::max(0.0, std::min(title.width(), valueLeft - s(kAccountSetRow.valueGap) - dotRoom - titleX));
     m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, titleWidth, title.height()));
-    m_redView->setFrame(QRectF(titleX + titleWidth + s(kRow.dotGap), midY - kRow.dotSize / 2, kRow.dotSize, kRow.dotSize));
+    m_redView->setFrame(QRectF(titleX + titleWidth + s(kAccountSetRow.dotGap), midY - kAccountSetRow.dotSize / 2, kAccountSetRow.dotSize, kAccountSetRow.dotSize));
 
     const double hairline = settingsHairline();
-    m_lineView->setFrame(QRectF(s(kRow.lineInset), b.height() - hairline, b.width() - 2 * s(kRow.lineInset), hairline));
+    m_lineView->setFrame(QRectF(s(kAccountSetRow.lineInset), b.height() - hairline, b.width() - 2 * s(kAccountSetRow.lineInset), hairline));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }
 

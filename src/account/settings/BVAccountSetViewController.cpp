@@ -43,7 +43,7 @@ struct SettingsListStyle {
     double buttonFont = 14;
 };
 constexpr SettingsListStyle kList;
-constexpr double kCardRadius = 14;
+constexpr double kAccountSetCardRadius = 14;
 constexpr double kButtonRadius = 12;
 constexpr int kPreferencesSection = 0;
 
@@ -214,7 +214,7 @@ kit::TableViewCell* BVAccountSetViewController::cellForRow(kit::TableView* table
     cell->setRedDotHidden(!entry.dot || BVHubRedDotManager::isSeen(seen, *entry.dot));
     if (path.section != kPreferencesSection) {
         cell->setCacheSize(cacheSize());
-        cell->setCardCorners(kit::AllCorners, kCardRadius);
+        cell->setCardCorners(kit::AllCorners, kAccountSetCardRadius);
         cell->setLineHidden(true);
         return cell;
     }
@@ -222,8 +222,8 @@ kit::TableViewCell* BVAccountSetViewController::cellForRow(kit::TableView* table
     else if (path.row == 5) cell->setCacheSize(themeText(kit::Theme::index()));
     else cell->setCacheSize(std::nullopt);
     const int rows = numberOfRows(table, path.section);
-    if (path.row == 0) cell->setCardCorners(kit::TopCorners, kCardRadius);
-    else if (path.row == rows - 1) cell->setCardCorners(kit::BottomCorners, kCardRadius);
+    if (path.row == 0) cell->setCardCorners(kit::TopCorners, kAccountSetCardRadius);
+    else if (path.row == rows - 1) cell->setCardCorners(kit::BottomCorners, kAccountSetCardRadius);
     else cell->setCardCorners(0, 0);
     cell->setLineHidden(path.row == rows - 1);
     return cell;

@@ -52,7 +52,7 @@ struct LanguageListStyle {
 constexpr LanguageListStyle kLanguage;
 constexpr double kLanguageCardRadius = 14;
 constexpr int kLanguageLineTag = 100;
-const QString kLanguageCell = QStringLiteral("cell");
+const QString kChooseLanguageCell = QStringLiteral("cell");
 
 } // namespace
 
@@ -147,7 +147,7 @@ void BVChooseLanguageViewController::viewDidLoad() {
     m_collectionView = BVSettingsList::make(this, this, this, [button = QPointer<kit::Button>(m_rightButton)] {
         if (button) button->titleLabel()->setFont(appFont(scaledToWidth(kLanguage.buttonFont)));
     });
-    m_collectionView->registerCell(kLanguageCell, [] { return new BVChooseLanguageCell(kLanguageCell); });
+    m_collectionView->registerCell(kChooseLanguageCell, [] { return new BVChooseLanguageCell(kChooseLanguageCell); });
     bindViewModel();
 }
 
@@ -190,7 +190,7 @@ BVChooseLanguageCell* BVChooseLanguageViewController::row(int index) const {
 }
 
 kit::CollectionViewCell* BVChooseLanguageViewController::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
-    auto* cell = static_cast<BVChooseLanguageCell*>(view->dequeueReusableCell(kLanguageCell, path));
+    auto* cell = static_cast<BVChooseLanguageCell*>(view->dequeueReusableCell(kChooseLanguageCell, path));
     const int i = path.item();
     const int n = int(m_list.size());
     const BVChooseLanguageModel& entry = m_list[i];

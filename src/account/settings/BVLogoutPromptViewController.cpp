@@ -30,7 +30,7 @@ struct LogoutPromptStyle {
     double textFont = 14;
 };
 constexpr LogoutPromptStyle kPrompt;
-constexpr double kButtonRadius = 12;
+constexpr double kLogoutPromptButtonRadius = 12;
 
 QString logoutExplanation() { return sys::localized(QStringLiteral("退出后将无法收到Brissvale的消息提醒")); }
 
@@ -62,7 +62,7 @@ void BVLogoutPromptViewController::viewDidLoad() {
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancelButton->setBackgroundColor(Qt::transparent);
     for (kit::Button* button : {m_continueButton, m_cancelButton}) {
-        button->setCornerRadius(kButtonRadius);
+        button->setCornerRadius(kLogoutPromptButtonRadius);
         button->setClipsToBounds(true);
     }
     for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_subTitleLabel),

@@ -31,7 +31,7 @@ struct OperateTipsStyle {
 };
 const OperateTipsStyle kTips;
 constexpr double kDimCornerRadius = 16;
-constexpr double kCardCornerRadius = 20;
+constexpr double kOperateTipsCardRadius = 20;
 constexpr double kButtonCornerRadius = 12;
 
 double tl(double v) { return scaledToWidth(v); }
@@ -46,7 +46,7 @@ BVOperateTipsView::BVOperateTipsView(const QString& tip, std::function<void()> s
     setClipsToBounds(true);
     m_cover = new kit::View;
     kit::themeBackgroundColor(m_cover, GlobalPicker::themeBackgroundElevated());
-    m_cover->setCornerRadius(kCardCornerRadius);
+    m_cover->setCornerRadius(kOperateTipsCardRadius);
     m_cover->setClipsToBounds(true);
     addSubview(m_cover);
     m_title = new kit::Label(sys::localized(QStringLiteral("温馨提示")));

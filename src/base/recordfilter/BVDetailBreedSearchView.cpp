@@ -25,6 +25,7 @@ struct BreedSearchStyle {
     double iconInset = 10;
     double icon = 12;
     double textTrailing = 12;
+    double textFont = 12;
 };
 constexpr BreedSearchStyle breedSearchStyle;
 } // namespace
@@ -53,8 +54,8 @@ BVDetailBreedSearchView::~BVDetailBreedSearchView() = default;
 void BVDetailBreedSearchView::layoutSubviews() {
     const auto cs = [](double v) { return scaledToWidth(v); };
     const BreedSearchStyle& s = breedSearchStyle;
-    m_textField->setFont(appFont(cs(12), kit::FontWeight::Medium));
-    m_textField->setPlaceholderFont(appFont(cs(12)));
+    m_textField->setFont(appFont(cs(s.textFont), kit::FontWeight::Medium));
+    m_textField->setPlaceholderFont(appFont(cs(s.textFont)));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
     const bool rtl = isInterfaceRightToLeft();
     m_textField->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);

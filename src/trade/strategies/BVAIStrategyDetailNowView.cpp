@@ -50,7 +50,7 @@ struct NowCardStyle {
 constexpr NowCardStyle kNowCard{};
 
 // Unscaled: the card's and its button's corner radius; the range bubble's gap above the lots.
-constexpr double kCardCornerRadius = 12;
+constexpr double kStrategyNowCardRadius = 12;
 constexpr double kTipGap = 2;
 
 } // namespace
@@ -58,7 +58,7 @@ constexpr double kTipGap = 2;
 BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(kCardCornerRadius);
+    setCornerRadius(kStrategyNowCardRadius);
     levelButton = new BVAIStrategyLevelButton;
     editView = new BVDetailOneClickEditView;
     tipView = new BVTradeTipView;
@@ -78,7 +78,7 @@ BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::Vie
     actionButton->titleLabel()->setFont(appFont(scaledToWidth(kNowCard.buttonFontSize), kit::FontWeight::Medium));
     actionButton->setTitleColor(GlobalPicker::textOnAccent());
     actionButton->setBackgroundColor(BVTradeColorManager::shared().selfUpColor());
-    actionButton->setCornerRadius(kCardCornerRadius);
+    actionButton->setCornerRadius(kStrategyNowCardRadius);
     actionButton->setClipsToBounds(true);
     kit::Label* availableTitle = makePrimaryLabel(kNowCard.marginTitleFontSize, kit::FontWeight::Regular, 0.5);
     availableTitle->setText(sys::localized(QStringLiteral("可用保证金")));

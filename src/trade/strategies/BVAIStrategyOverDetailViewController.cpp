@@ -65,7 +65,6 @@ void BVAIStrategyOverDetailViewController::viewDidLayoutSubviews() {
 
 void BVAIStrategyOverDetailViewController::bindViewModel() {
     BVAIStrategyOverDetailViewModel& vm = viewModel();
-    rx::DisposeBag& bag = objectDisposeBag(this);
     rx::PublishSubject<rx::Unit> getData;
     const auto out = vm.transform({m_id, getData.asObservable()});
     subscribeFor(this, out.model, [](BVAIStrategyOverDetailViewController& screen, const BVAIStrategyModel& model) {
