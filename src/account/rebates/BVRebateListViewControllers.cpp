@@ -52,6 +52,9 @@ struct RebateListStyle {
 };
 constexpr RebateListStyle kRebateList;
 
+// Unscaled: the blur of the title card's shadow in the light theme.
+constexpr double kRebateHeaderShadowBlur = 30;
+
 // The shortest decimal text of an amount read leniently (0 when it does not read), in dollars.
 QString commissionDollars(const QString& amount) {
     return QStringLiteral("$") + formattedDecimal(QString::number(parsedDouble(amount).value_or(0), 'f', QLocale::FloatingPointShortest), 2);
@@ -161,7 +164,7 @@ public:
         kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
         m_card->setCornerRadius(listScaled(kRebateList.cardRadius));
         // Its look is fixed when it is made: a soft shadow in the light theme, clipped in the dark.
-        if (kit::Theme::index() == 1) m_card->setShadow({GlobalPicker::listTitleCardShadow(), QPointF(0, 0), 30, 1});
+        if (kit::Theme::index() == 1) m_card->setShadow({GlobalPicker::listTitleCardShadow(), QPointF(0, 0), kRebateHeaderShadowBlur, 1});
         else m_card->setClipsToBounds(true);
         addSubview(m_card);
         for (const char* title : {look.leadingTitle, look.middleTitle, look.trailingTitle}) {

@@ -63,10 +63,13 @@ struct DetailBottomStyle {
 };
 constexpr DetailBottomStyle kDetailBottom{};
 
-// Unscaled: the price buttons' corner radius and their price's inset from the sides; the icons' opacity.
+// Unscaled: the price buttons' corner radius and their price's inset from the sides; the icons' opacity; the bar's
+// shadow, cast upwards.
 constexpr double kPriceCornerRadius = 6;
 constexpr double kPriceValueInsetX = 3;
 constexpr double kBarIconAlpha = 0.8;
+constexpr QPointF kDetailBarShadowOffset{0, -4};
+constexpr double kDetailBarShadowBlur = 5;
 
 kit::Button* iconButton(kit::View* parent, const QString& image, const kit::Insets& hitArea, bool tinted) {
     auto* button = new kit::Button;
@@ -124,7 +127,7 @@ void BVTradeDetailBottomPriceView::layoutSubviews() {
 
 BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
-    setShadow({GlobalPicker::instrumentBarShadow(), {0, -4}, 5, 1});
+    setShadow({GlobalPicker::instrumentBarShadow(), kDetailBarShadowOffset, kDetailBarShadowBlur, 1});
     quickOrderEnabled.accept(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     isUserLoggedIn.accept(isLoggedIn());
 

@@ -18,6 +18,9 @@ namespace {
 
 QColor popupBackdrop(bool open) { return open ? GlobalPicker::backdropDeepLandscape() : QColor(Qt::transparent); }
 
+// Unscaled: the panel's corner radius.
+constexpr double kLeftPopupCornerRadius = 12;
+
 } // namespace
 
 BVLeftPopupViewController::BVLeftPopupViewController(QObject* parent) : BVLeftPopupViewController(nullptr, parent) {}
@@ -63,7 +66,7 @@ void BVLeftPopupViewController::viewDidLoad() {
     addChild(detailVC(), view());
     // The panel's trailing corners are rounded; the pair follows the writing direction.
     kit::View* panel = detailVC()->view();
-    panel->setCornerRadius(12);
+    panel->setCornerRadius(kLeftPopupCornerRadius);
     panel->setMaskedCorners(isInterfaceRightToLeft() ? kit::TopLeftCorner | kit::BottomLeftCorner : kit::TopRightCorner | kit::BottomRightCorner);
     panel->setClipsToBounds(true);
     QPointer<BVLeftPopupViewController> weak(this);

@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+namespace {
+// Unscaled: the hairline along the bottom.
+constexpr double kAddCountryLineHeight = 0.5;
+} // namespace
+
 struct BVTradeAddCountryView::DragEvents : kit::ScrollViewDelegate {
     void scrollViewWillBeginDragging(kit::ScrollView*) override { postTradeCountryScrollEnabled(false); }
     void scrollViewDidEndDragging(kit::ScrollView*, bool) override { postTradeCountryScrollEnabled(true); }
@@ -79,7 +84,7 @@ void BVTradeAddCountryView::tapChip(int index) {
 void BVTradeAddCountryView::layoutSubviews() {
     const QRectF b = bounds();
     m_scrollView->setFrame(b);
-    m_lineView->setFrame({0, b.height() - 0.5, b.width(), 0.5});
+    m_lineView->setFrame({0, b.height() - kAddCountryLineHeight, b.width(), kAddCountryLineHeight});
     layoutRegionChips(m_scrollView, m_chips, b.width());
 }
 
