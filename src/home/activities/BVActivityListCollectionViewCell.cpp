@@ -10,18 +10,26 @@
 #include <QPointer>
 #include <QUrl>
 
+namespace {
+// Unscaled: the card's corner radius and soft shadow, and the picture's corner radius.
+constexpr double kActivityCellCornerRadius = 16;
+constexpr QPointF kActivityCellShadowOffset{0, 2};
+constexpr double kActivityCellShadowRadius = 4;
+constexpr double kActivityImageCornerRadius = 14;
+} // namespace
+
 BVActivityListCollectionViewCell::BVActivityListCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(16);
+    setCornerRadius(kActivityCellCornerRadius);
     kit::Shadow shadow;
     shadow.color = GlobalPicker::cardShadow();
     shadow.opacity = 0.05;
-    shadow.offset = {0, 2};
-    shadow.radius = 4;
+    shadow.offset = kActivityCellShadowOffset;
+    shadow.radius = kActivityCellShadowRadius;
     setShadow(shadow);
     m_imageView = new kit::ImageView;
-    m_imageView->setCornerRadius(14);
+    m_imageView->setCornerRadius(kActivityImageCornerRadius);
     m_imageView->setClipsToBounds(true);
     contentView()->addSubview(m_imageView);
 }

@@ -2,9 +2,14 @@
 
 #include "home/palette/HomePalette.h"
 
+namespace {
+// Unscaled: the bar's corner radius.
+constexpr double kImmobileBarCornerRadius = 4;
+} // namespace
+
 ImmobileIndicatorView::ImmobileIndicatorView() : m_lineView(new kit::View) {
     m_lineView->setBackgroundColor(GlobalPicker::systemLightGrey());
-    m_lineView->setCornerRadius(4);
+    m_lineView->setCornerRadius(kImmobileBarCornerRadius);
     m_lineView->setUserInteractionEnabled(false);
     setUserInteractionEnabled(false);
 }

@@ -22,6 +22,10 @@ double advertScaled(double v) { return scaledToWidth(v); }
 constexpr double kAdvertClose = 16;
 constexpr double kAdvertCloseCorner = 12;
 
+// Unscaled: the carousel's corner radius and the gap between its page dots.
+constexpr double kAdvertCornerRadius = 12;
+constexpr double kAdvertDotSpacing = 2;
+
 } // namespace
 
 struct BVHomeAdvertView::Private : BVHomePictureCarousel<BVHomeAdvertView, BVAdvertModel, &BVAdvertModel::adpic> {
@@ -31,7 +35,7 @@ struct BVHomeAdvertView::Private : BVHomePictureCarousel<BVHomeAdvertView, BVAdv
 
 BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
     d->view = this;
-    setCornerRadius(12);
+    setCornerRadius(kAdvertCornerRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     d->pager = new FSPagerView;
@@ -42,7 +46,7 @@ BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::
     d->pager->delegate = d.get();
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(2);
+    d->dots->setItemSpacing(kAdvertDotSpacing);
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
     d->close->setImageEdgeInsets({advertScaled(2), advertScaled(2), advertScaled(2), advertScaled(2)});

@@ -9,6 +9,10 @@
 
 namespace {
 double bannerScaled(double v) { return scaledToWidth(v); }
+
+// Unscaled: the carousel's corner radius and the gap between its page dots.
+constexpr double kHomeBannerCornerRadius = 16;
+constexpr double kHomeBannerDotSpacing = 2;
 } // namespace
 
 struct BVHomeBannerView::Private : BVHomePictureCarousel<BVHomeBannerView, BVHomeBannerModel, &BVHomeBannerModel::image> {};
@@ -16,20 +20,20 @@ struct BVHomeBannerView::Private : BVHomePictureCarousel<BVHomeBannerView, BVHom
 BVHomeBannerView::BVHomeBannerView(QWidget* parent) : kit::View(parent), d(std::make_unique<Private>()) {
     d->view = this;
     setBackgroundColor(Qt::transparent);
-    setCornerRadius(16);
+    setCornerRadius(kHomeBannerCornerRadius);
     setClipsToBounds(true);
     d->pager = new FSPagerView;
     d->pager->registerCell(BVHomeBlocks::cellIdentifier(), [] { return new BVHomeBannerCell(BVHomeBlocks::cellIdentifier()); });
     d->pager->setAutomaticSlidingInterval(2.5);
     d->pager->setInfinite(true);
-    d->pager->setCornerRadius(16);
+    d->pager->setCornerRadius(kHomeBannerCornerRadius);
     d->pager->setClipsToBounds(true);
     d->pager->dataSource = d.get();
     d->pager->delegate = d.get();
     kit::themeBackgroundColor(d->pager, GlobalPicker::themeBackgroundElevated());
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(2);
+    d->dots->setItemSpacing(kHomeBannerDotSpacing);
     d->dots->setFillColor(GlobalPicker::pageDotNormal(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
     addSubview(d->pager);

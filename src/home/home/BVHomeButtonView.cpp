@@ -41,6 +41,11 @@ struct ButtonAreaStyle {
 };
 const ButtonAreaStyle kButtons;
 
+// Unscaled: the area's and its close button's corner radius; the room under a button's title.
+constexpr double kHomeButtonsCornerRadius = 16;
+constexpr double kHomeButtonsCloseRadius = 16;
+constexpr double kHomeButtonTitleBottom = 6;
+
 double buttonScaled(double v) { return scaledToWidth(v); }
 
 class BVHomeButtonCell : public kit::Control {
@@ -62,7 +67,7 @@ public:
         const double icon = buttonScaled(kButtons.icon);
         imageView->setFrame({(b.width() - icon) / 2, buttonScaled(kButtons.iconTop), icon, icon});
         const double top = buttonScaled(kButtons.iconTop) + icon + buttonScaled(kButtons.titleGap);
-        titleLabel->setFrame({0, top, b.width(), std::max(0.0, b.height() - top - 6)});
+        titleLabel->setFrame({0, top, b.width(), std::max(0.0, b.height() - top - kHomeButtonTitleBottom)});
     }
     kit::ImageView* imageView;
     kit::Label* titleLabel;
@@ -80,12 +85,12 @@ struct BVHomeButtonView::Private {
 
 BVHomeButtonView::BVHomeButtonView(QWidget* parent, BVHomeButtonServices services) : kit::View(parent), d(std::make_unique<Private>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(16);
+    setCornerRadius(kHomeButtonsCornerRadius);
     setClipsToBounds(true);
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
     d->close->setImageEdgeInsets({buttonScaled(kButtons.closeInset), buttonScaled(kButtons.closeInset), buttonScaled(kButtons.closeInset), buttonScaled(kButtons.closeInset)});
-    d->close->setCornerRadius(16);
+    d->close->setCornerRadius(kHomeButtonsCloseRadius);
     d->close->setMaskedCorners(isInterfaceRightToLeft() ? kit::BottomRightCorner : kit::BottomLeftCorner);
     d->close->setClipsToBounds(true);
     QPointer<kit::Button> close(d->close);

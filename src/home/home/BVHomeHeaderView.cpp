@@ -38,6 +38,9 @@ struct HeaderStyle {
 };
 const HeaderStyle kHeader;
 
+// Unscaled: the gap between the more button's title and its arrow.
+constexpr double kHeaderMoreArrowGap = 6;
+
 double headerScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
@@ -61,7 +64,7 @@ BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     m_moreButton->setTitleColor(GlobalPicker::noteGrey());
     kit::Image arrow = kit::Image::named(QStringLiteral("home_right"));
     m_moreButton->setImage(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
-    layoutImage(m_moreButton, ButtonImagePosition::right, 6);
+    layoutImage(m_moreButton, ButtonImagePosition::right, kHeaderMoreArrowGap);
     m_moreButton->setHitAreaInsets({-10, -headerScaled(16), -10, -headerScaled(16)});
     m_moreButton->addAction(kit::ControlEvent::TouchUpInside, [] {
         kit::Window* window = kit::Window::keyWindow();
@@ -164,7 +167,7 @@ void BVHomeHeaderView::layoutSubviews() {
     const QRectF more = m_moreView->bounds();
     const QSizeF titleSize = m_moreTitle->sizeThatFits(more.size());
     // As wide as its title and arrow with the gap between them, which its insets add.
-    const QSizeF buttonSize = m_moreButton->sizeThatFits(more.size()) + QSizeF(6, 0);
+    const QSizeF buttonSize = m_moreButton->sizeThatFits(more.size()) + QSizeF(kHeaderMoreArrowGap, 0);
     const bool rtl = isInterfaceRightToLeft();
     m_moreTitle->setFrame({rtl ? more.width() - titleSize.width() : 0, headerScaled(14), titleSize.width(), titleSize.height()});
     m_moreButton->setFrame({rtl ? 0 : more.width() - buttonSize.width(), headerScaled(14) + (titleSize.height() - buttonSize.height()) / 2,

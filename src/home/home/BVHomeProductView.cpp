@@ -49,6 +49,10 @@ struct ProductCardStyle {
 };
 const ProductCardStyle kCard;
 
+// Unscaled: the card's corner radius and the gap between its page dots.
+constexpr double kProductCardCornerRadius = 16;
+constexpr double kProductDotSpacing = 4;
+
 double cardScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
@@ -199,7 +203,7 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFee
     d->card = this;
     d->feed = quoteFeed ? std::move(quoteFeed) : BVQuoteFeed::app();
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(16);
+    setCornerRadius(kProductCardCornerRadius);
     setClipsToBounds(true);
     d->scroll = new kit::ScrollView;
     d->scroll->setPagingEnabled(true);
@@ -210,7 +214,7 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFee
     addSubview(d->scroll);
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(4);
+    d->dots->setItemSpacing(kProductDotSpacing);
     d->dots->setFillColor(GlobalPicker::homeProductPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::themeBlueColor(), FSControlState::selected);
     addSubview(d->dots);

@@ -29,6 +29,9 @@ struct StatementSheetStyle {
 };
 const StatementSheetStyle kSheet;
 
+// Unscaled: the agree button's corner radius.
+constexpr double kStatementAgreeCornerRadius = 12;
+
 double sheetScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
@@ -83,7 +86,7 @@ void BVStatementUpdateViewController::viewDidLoad() {
     m_agree->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize), kit::FontWeight::Semibold));
     m_agree->setTitleColor(GlobalPicker::textOnAccent());
     m_agree->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_agree->setCornerRadius(12);
+    m_agree->setCornerRadius(kStatementAgreeCornerRadius);
     m_agree->setClipsToBounds(true);
     m_disagree = new kit::Button;
     m_disagree->setTitle(sys::localized(QStringLiteral("不同意并退出")));

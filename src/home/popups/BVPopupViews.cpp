@@ -48,6 +48,10 @@ struct PopupStyle {
 };
 const PopupStyle kPopup;
 
+// Unscaled: the announcement card's corner radius; the room added to the coupon's amount.
+constexpr double kAfficheCardRadius = 12;
+constexpr double kCouponValueExtraWidth = 5;
+
 double popupScaled(double v) { return scaledToWidth(v); }
 
 // The selected tab's screen of the window's tab bar, when there is one.
@@ -100,7 +104,7 @@ QString couponAmountText(const QString& money) {
 BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit::View(parent), closeAction(std::move(close)) {
     setBackgroundColor(GlobalPicker::backdropDim());
     m_card = new kit::View;
-    m_card->setCornerRadius(12);
+    m_card->setCornerRadius(kAfficheCardRadius);
     m_card->setClipsToBounds(true);
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
     m_title = new kit::Label;
@@ -258,7 +262,7 @@ void BVHomeCouponView::layoutSubviews() {
     const double valueBlock = popupScaled(isIPad() ? 240 : 152);
     const QSizeF valueSize = m_value->sizeThatFits({w, couponH});
     const QSizeF unitSize = m_unit->sizeThatFits({w, couponH});
-    const double valueW = valueSize.width() + 5;
+    const double valueW = valueSize.width() + kCouponValueExtraWidth;
     const double amountX = couponX + (valueBlock - valueW - unitSize.width()) / 2;
     // The amount leads and the name trails, as the plate's picture mirrors for a right-to-left
     // language: the frames below are the left-to-right ones, flipped within the card.
