@@ -25,13 +25,22 @@
 
 namespace {
 
+// The banner's corner radius, its text's insets from its top and bottom and from its sides, the gap between
+// title and text, its inset from the window's sides, and how far its top stands above the navigation bar's bottom.
+constexpr double kPushBannerCornerRadius = 14;
+constexpr double kPushBannerPaddingY = 10;
+constexpr double kPushBannerPaddingX = 14;
+constexpr double kPushBannerLineGap = 4;
+constexpr double kPushBannerSideInset = 8;
+constexpr double kPushBannerRaise = 36;
+
 // The banner of a push shown in front: title and text on a card under the status bar; a tap opens
 // the push's route, and it goes by itself after five seconds.
 class PushBanner : public kit::Button {
 public:
     explicit PushBanner(const QVariantMap& payload) {
         setBackgroundColor(GlobalPicker::pushBannerBackground());
-        setCornerRadius(14);
+        setCornerRadius(kPushBannerCornerRadius);
         setClipsToBounds(true);
         auto* title = new kit::Label(payload.value(QStringLiteral("title")).toString());
         title->setFont(appFont(14, kit::FontWeight::Semibold));
@@ -45,15 +54,15 @@ public:
             addSubview(l);
         }
         title->makeConstraints([](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(10);
-            make.leading().equalToSuperview().offset(14);
-            make.trailing().equalToSuperview().offset(-14);
+            make.top().equalToSuperview().offset(kPushBannerPaddingY);
+            make.leading().equalToSuperview().offset(kPushBannerPaddingX);
+            make.trailing().equalToSuperview().offset(-kPushBannerPaddingX);
         });
         body->makeConstraints([title](kit::ConstraintMaker& make) {
-            make.top().equalTo(title->anchors().bottom()).offset(4);
-            make.leading().equalToSuperview().offset(14);
-            make.trailing().equalToSuperview().offset(-14);
-            make.bottom().equalToSuperview().offset(-10);
+            make.top().equalTo(title->anchors().bottom()).offset(kPushBannerLineGap);
+            make.leading().equalToSuperview().offset(kPushBannerPaddingX);
+            make.trailing().equalToSuperview().offset(-kPushBannerPaddingX);
+            make.bottom().equalToSuperview().offset(-kPushBannerPaddingY);
         });
         setObjectName(QStringLiteral("pushBanner"));
         tap().subscribe([this, payload](const rx::Unit&) {
@@ -74,9 +83,9 @@ void presentPushInFront(const QVariantMap& payload) {
     auto* banner = new PushBanner(payload);
     window->addSubview(banner);
     banner->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() - 36);
-        make.leading().equalToSuperview().offset(8);
-        make.trailing().equalToSuperview().offset(-8);
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() - kPushBannerRaise);
+        make.leading().equalToSuperview().offset(kPushBannerSideInset);
+        make.trailing().equalToSuperview().offset(-kPushBannerSideInset);
     });
     banner->raise();
     QPointer<kit::View> guard(banner);

@@ -11,6 +11,11 @@ namespace {
 constexpr double kCapsuleHeight = 62;
 constexpr double kCapsuleBottom = 21;
 constexpr double kCapsuleInset = 20;
+// The capsule's and the selection indicator's corner radius, and the capsule's shadow.
+constexpr double kTabBarCornerRadius = 31;
+constexpr double kTabIndicatorCornerRadius = 27;
+constexpr QPointF kTabBarShadowOffset{0, 4};
+constexpr double kTabBarShadowBlur = 16;
 } // namespace
 
 BVCustomTabBar::BVCustomTabBar(QWidget* parent)
@@ -18,12 +23,12 @@ BVCustomTabBar::BVCustomTabBar(QWidget* parent)
       m_container(new kit::View), m_indicator(new kit::View) {
     addSubview(m_container);
     m_container->addSubview(m_indicator);
-    m_container->setCornerRadius(31);
-    m_indicator->setCornerRadius(27);
+    m_container->setCornerRadius(kTabBarCornerRadius);
+    m_indicator->setCornerRadius(kTabIndicatorCornerRadius);
     // Frosted glass stands as a nearly opaque capsule with a soft shadow.
     kit::Theme::bind(this, QStringLiteral("tabBar"), [this](int index) {
         m_container->setBackgroundColor(GlobalPicker::themeBackgroundFloatingTabBar().at(index));
-        m_container->setShadow({GlobalPicker::themeTabBarShadow().at(index), QPointF(0, 4), 16, 1});
+        m_container->setShadow({GlobalPicker::themeTabBarShadow().at(index), kTabBarShadowOffset, kTabBarShadowBlur, 1});
         m_indicator->setBackgroundColor(GlobalPicker::themeFillTabIndicator().at(index));
     });
     auto* press = new kit::LongPressGestureRecognizer(this);

@@ -10,6 +10,23 @@
 #include "shell/ui/BVTabBarMarks.h"
 #include "sys/Localization.h"
 
+namespace {
+// The title under the icon: its gap and the height it is measured in.
+constexpr double kTabItemTitleGap = 2;
+constexpr double kTabItemTitleMeasureHeight = 20;
+// The number badge at the icon's top-trailing corner: its height (also its least width), the widest its text is
+// measured, the room added to the text, and how far it overlaps the icon.
+constexpr double kTabBadgeHeight = 20;
+constexpr double kTabBadgeTextMaxWidth = 100;
+constexpr double kTabBadgePaddingX = 12;
+constexpr double kTabBadgeOverlapX = 8;
+constexpr double kTabBadgeRaise = 4;
+// The dot shown in place of an empty badge.
+constexpr double kTabDotOverlapX = 4;
+constexpr double kTabDotRaise = 2;
+constexpr double kTabDotSide = 6;
+} // namespace
+
 BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& selectedImage, const QString& title, QWidget* parent)
     : kit::Control(parent), m_image(image), m_selectedImage(selectedImage), m_icon(new kit::ImageView), m_title(new kit::Label(title)),
       m_badge(new kit::View), m_badgeLabel(new kit::Label) {
@@ -82,18 +99,18 @@ void BVCustomTabBarItem::updateAppearance() {
 void BVCustomTabBarItem::layoutSubviews() {
     const bool single = m_style.kind == DisplayStyle::Kind::singleImage;
     const double size = m_style.iconSize;
-    const QSizeF titleSize = single ? QSizeF() : m_title->sizeThatFits({bounds().width(), 20});
-    const double total = size + (single ? 0 : 2 + titleSize.height());
+    const QSizeF titleSize = single ? QSizeF() : m_title->sizeThatFits({bounds().width(), kTabItemTitleMeasureHeight});
+    const double total = size + (single ? 0 : kTabItemTitleGap + titleSize.height());
     const double top = (bounds().height() - total) / 2 - (single ? m_style.verticalOffset : 0);
     const QRectF icon((bounds().width() - size) / 2, top, size, size);
     m_icon->setFrame(icon);
-    m_title->setFrame({0, icon.bottom() + 2, bounds().width(), titleSize.height()});
+    m_title->setFrame({0, icon.bottom() + kTabItemTitleGap, bounds().width(), titleSize.height()});
     if (!m_badgeLabel->isHidden()) {
-        const double width = std::max(20.0, m_badgeLabel->sizeThatFits({100, 20}).width() + 12);
-        m_badge->setFrame({icon.right() - 8, icon.top() - 4, width, 20});
-        m_badgeLabel->setFrame({0, 0, width, 20});
+        const double width = std::max(kTabBadgeHeight, m_badgeLabel->sizeThatFits({kTabBadgeTextMaxWidth, kTabBadgeHeight}).width() + kTabBadgePaddingX);
+        m_badge->setFrame({icon.right() - kTabBadgeOverlapX, icon.top() - kTabBadgeRaise, width, kTabBadgeHeight});
+        m_badgeLabel->setFrame({0, 0, width, kTabBadgeHeight});
     } else {
-        m_badge->setFrame({icon.right() - 4, icon.top() - 2, 6, 6});
+        m_badge->setFrame({icon.right() - kTabDotOverlapX, icon.top() - kTabDotRaise, kTabDotSide, kTabDotSide});
     }
     m_badge->setCornerRadius(m_badge->frame().height() / 2);
 }

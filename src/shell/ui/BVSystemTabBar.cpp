@@ -18,6 +18,25 @@ namespace {
 
 constexpr double kItemHeight = 49;
 constexpr double kIconSize = 24;
+// A button's icon from its top, the title's gap under it and the room kept under the title.
+constexpr double kSystemTabIconTop = 5;
+constexpr double kSystemTabTitleGap = 2;
+constexpr double kSystemTabTitleBottom = 4;
+// The number badge at the icon's top-trailing corner: its height (also its least width), the widest its text is
+// measured, the room added to the text, how far it overlaps the icon, and its corner radius.
+constexpr double kSystemBadgeHeight = 20;
+constexpr double kSystemBadgeTextMaxWidth = 100;
+constexpr double kSystemBadgePaddingX = 12;
+constexpr double kSystemBadgeOverlapX = 8;
+constexpr double kSystemBadgeRaise = 4;
+constexpr double kSystemBadgeCornerRadius = 10;
+// The red dot: its side and corner radius, its inset from the icon's top-trailing corner, and where it goes on a
+// button without an icon (past the middle, from the top).
+constexpr double kSystemDotSide = 6;
+constexpr double kSystemDotCornerRadius = 3;
+constexpr double kSystemDotIconInset = 2;
+constexpr double kSystemDotFallbackOffsetX = 10;
+constexpr double kSystemDotFallbackTop = 8;
 
 class TabButton : public kit::Control {
 public:
@@ -51,12 +70,12 @@ public:
 protected:
     void layoutSubviews() override {
         const double height = std::min(kItemHeight, bounds().height());
-        const QRectF icon((bounds().width() - kIconSize) / 2, 5, kIconSize, kIconSize);
+        const QRectF icon((bounds().width() - kIconSize) / 2, kSystemTabIconTop, kIconSize, kIconSize);
         m_icon->setFrame(icon);
-        m_title->setFrame({0, icon.bottom() + 2, bounds().width(), std::max(0.0, height - icon.bottom() - 4)});
-        const double width = std::max(20.0, m_badge->sizeThatFits({100, 20}).width() + 12);
-        m_badge->setFrame({icon.right() - 8, icon.top() - 4, width, 20});
-        m_badge->setCornerRadius(10);
+        m_title->setFrame({0, icon.bottom() + kSystemTabTitleGap, bounds().width(), std::max(0.0, height - icon.bottom() - kSystemTabTitleBottom)});
+        const double width = std::max(kSystemBadgeHeight, m_badge->sizeThatFits({kSystemBadgeTextMaxWidth, kSystemBadgeHeight}).width() + kSystemBadgePaddingX);
+        m_badge->setFrame({icon.right() - kSystemBadgeOverlapX, icon.top() - kSystemBadgeRaise, width, kSystemBadgeHeight});
+        m_badge->setCornerRadius(kSystemBadgeCornerRadius);
     }
 
 private:
@@ -118,10 +137,11 @@ void BVSystemTabBar::addRedDot(int index) {
         auto* dot = new kit::View;
         dot->setTag(index + redDotTagOffset);
         dot->setBackgroundColor(GlobalPicker::badgeRed());
-        dot->setCornerRadius(3);
+        dot->setCornerRadius(kSystemDotCornerRadius);
         const QRectF icon = static_cast<TabButton*>(button)->icon()->frame();
-        const QPointF origin = icon.isValid() ? QPointF(icon.right() - 2, icon.top() + 2) : QPointF(button->bounds().width() / 2 + 10, 8);
-        dot->setFrame({origin, QSizeF(6, 6)});
+        const QPointF origin = icon.isValid() ? QPointF(icon.right() - kSystemDotIconInset, icon.top() + kSystemDotIconInset)
+                                             : QPointF(button->bounds().width() / 2 + kSystemDotFallbackOffsetX, kSystemDotFallbackTop);
+        dot->setFrame({origin, QSizeF(kSystemDotSide, kSystemDotSide)});
         button->addSubview(dot);
         dot->show();
     }

@@ -5,6 +5,11 @@
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 
+namespace {
+// The title's inset from the bar's sides.
+constexpr double kPlaceholderTitleInset = 16;
+} // namespace
+
 BVTabPlaceholderPage::BVTabPlaceholderPage(const QString& title, QWidget* parent)
     : kit::View(parent), m_bar(new kit::View), m_title(new kit::Label(title)) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
@@ -20,7 +25,7 @@ void BVTabPlaceholderPage::layoutSubviews() {
     const double barHeight = navigationBarHeight();
     const double top = navigationBarTotalHeight();
     m_bar->setFrame({0, 0, bounds().width(), top});
-    m_title->setFrame({16, top - barHeight, bounds().width() - 32, barHeight});
+    m_title->setFrame({kPlaceholderTitleInset, top - barHeight, bounds().width() - 2 * kPlaceholderTitleInset, barHeight});
 }
 
 #include "moc_BVTabPlaceholderPage.cpp"
