@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+namespace {
+// The side of a bar's square mark.
+constexpr double kSARDotSide = 3;
+} // namespace
+
 std::size_t SARConfiguration::hash() const {
     return IndicatorKey::combine(period, minAF, maxAF, upColor, downColor, reversalColor, fillColor);
 }
@@ -54,7 +59,7 @@ void SARChart::render(const RendererContext& context) {
         for (size_t k = 0; k < slice.values.size(); ++k) {
             const SARIndicator& e = slice.values[k];
             const QPointF centre(barWidth * 0.5 + step * (slice.lower + int(k)), context.yPosition(e.sar));
-            (e.isReversal ? reversal : e.isUp ? up : down).addRect(QRectF(centre - QPointF(1.5, 1.5), QSizeF(3, 3)));
+            (e.isReversal ? reversal : e.isUp ? up : down).addRect(QRectF(centre - QPointF(kSARDotSide / 2, kSARDotSide / 2), QSizeF(kSARDotSide, kSARDotSide)));
         }
     }
     upLayer.setPath(up);

@@ -8,6 +8,11 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+namespace {
+// The side of the pulse on the last price, centred on it.
+constexpr double kTimeSharePulseSide = 10;
+} // namespace
+
 // ---- pulse
 
 AnimationLayer::AnimationLayer() {
@@ -101,7 +106,7 @@ void TimeShareLayer::update(const RendererContext& context) {
     path.lineTo(0, 0);
     maskPath = path;
     const QPointF last = point(end - 1) + frame.topLeft();
-    pulseLayer.setFrame(QRectF(last.x() - 5, last.y() - 5, 10, 10));
+    pulseLayer.setFrame(QRectF(last.x() - kTimeSharePulseSide / 2, last.y() - kTimeSharePulseSide / 2, kTimeSharePulseSide, kTimeSharePulseSide));
     setNeedsDisplay();
 }
 

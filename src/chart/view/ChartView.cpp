@@ -22,6 +22,11 @@
 #include <limits>
 #include <unordered_set>
 
+namespace {
+// The width the view asks for before it is laid out.
+constexpr int kChartViewHintWidth = 375;
+} // namespace
+
 void addChartLayer(ChartView& view, ChartLayer& layer) { view.layer().addSublayer(&layer); }
 
 ChartView::ChartView(QWidget* parent)
@@ -261,7 +266,7 @@ double ChartView::intrinsicHeight() const {
     return m_contentInset.top() + m_contentInset.bottom() + m_descriptor.totalHeight();
 }
 
-QSize ChartView::sizeHint() const { return QSize(375, int(std::ceil(intrinsicHeight()))); }
+QSize ChartView::sizeHint() const { return QSize(kChartViewHintWidth, int(std::ceil(intrinsicHeight()))); }
 
 // MARK: render pass
 

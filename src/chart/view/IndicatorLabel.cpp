@@ -8,8 +8,18 @@
 #include <QPainter>
 #include <cmath>
 
+namespace {
+// The outline: its stroke, its leading inset and the width it gives up, its corner radius; the room added
+// to the text's width.
+constexpr double kIndicatorLabelLineWidth = 0.6;
+constexpr double kIndicatorLabelShapeInsetX = 0.6;
+constexpr double kIndicatorLabelShapeWidthLoss = 1;
+constexpr double kIndicatorLabelCornerRadius = 2;
+constexpr double kIndicatorLabelPaddingX = 12;
+} // namespace
+
 IndicatorLabel::IndicatorLabel(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)) {
-    shapeLayer.setLineWidth(0.6);
+    shapeLayer.setLineWidth(kIndicatorLabelLineWidth);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -18,7 +28,8 @@ IndicatorLabel::IndicatorLabel(QWidget* parent) : QWidget(parent), m_label(new Q
 
 QPainterPath IndicatorLabel::shapePath(QSizeF size) const {
     QPainterPath path;
-    path.addRoundedRect(QRectF(0.6, 0, size.width() - 1, size.height()), 2, 2);
+    path.addRoundedRect(QRectF(kIndicatorLabelShapeInsetX, 0, size.width() - kIndicatorLabelShapeWidthLoss, size.height()),
+                        kIndicatorLabelCornerRadius, kIndicatorLabelCornerRadius);
     return path;
 }
 
@@ -26,7 +37,7 @@ QRectF IndicatorLabel::labelFrame(QSizeF size) const { return QRectF(QPointF(0, 
 
 QSizeF IndicatorLabel::sizeThatFits(QSizeF proposed) const {
     // Measured in the app font at the scaled size 9 whatever the label's own font.
-    return QSizeF(chartTextWidth(m_label->text(), 9) + 12, proposed.height());
+    return QSizeF(chartTextWidth(m_label->text(), 9) + kIndicatorLabelPaddingX, proposed.height());
 }
 
 double IndicatorLabel::labelTextWidth() const {

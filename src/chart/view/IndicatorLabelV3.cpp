@@ -7,6 +7,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+// The arrow's tip from the trailing edge; the text's leading inset and the room it leaves at the trailing side
+// beside the arrow; the room added around the text.
+constexpr double kIndicatorLabelV3ArrowInset = 4;
+constexpr double kIndicatorLabelV3TextInset = 4;
+constexpr double kIndicatorLabelV3TextTrailing = 12;
+constexpr double kIndicatorLabelV3PaddingX = 18;
+constexpr double kIndicatorLabelV3PaddingY = 8;
+} // namespace
+
 IndicatorLabelV3::IndicatorLabelV3(QWidget* parent) : IndicatorLabel(parent) {
     label()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPalette palette = label()->palette();
@@ -34,20 +44,20 @@ QPainterPath IndicatorLabelV3::shapePath(QSizeF size) const {
 QPainterPath IndicatorLabelV3::arrowPath(QSizeF size) const {
     const double w = size.width(), midY = size.height() / 2, tw = m_triangleWidth;
     QPainterPath path;
-    path.moveTo(w - tw - 4, midY - tw / 2);
-    path.lineTo(w - 4, midY);
-    path.lineTo(w - tw - 4, midY + tw / 2);
+    path.moveTo(w - tw - kIndicatorLabelV3ArrowInset, midY - tw / 2);
+    path.lineTo(w - kIndicatorLabelV3ArrowInset, midY);
+    path.lineTo(w - tw - kIndicatorLabelV3ArrowInset, midY + tw / 2);
     path.closeSubpath();
     return path;
 }
 
 QRectF IndicatorLabelV3::labelFrame(QSizeF size) const {
-    return QRectF(4, 0, size.width() - m_triangleWidth - 12, size.height());
+    return QRectF(kIndicatorLabelV3TextInset, 0, size.width() - m_triangleWidth - kIndicatorLabelV3TextTrailing, size.height());
 }
 
 QSizeF IndicatorLabelV3::sizeThatFits(QSizeF proposed) const {
-    return QSizeF(std::min(labelTextWidth(), proposed.width()) + m_triangleWidth + 18,
-                  QFontMetricsF(label()->font()).height() + 8);
+    return QSizeF(std::min(labelTextWidth(), proposed.width()) + m_triangleWidth + kIndicatorLabelV3PaddingX,
+                  QFontMetricsF(label()->font()).height() + kIndicatorLabelV3PaddingY);
 }
 
 void IndicatorLabelV3::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,11 @@
 #include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 
+namespace {
+// The side of the dot on the selected price.
+constexpr double kSelectionDotSide = 4;
+} // namespace
+
 SelectionIndicatorDrawer::SelectionIndicatorDrawer() {
     const QColor light = GlobalPicker::chartSelectionLine();
     std::vector<QColor> colors;
@@ -40,7 +45,7 @@ void SelectionIndicatorDrawer::draw(const QRectF& visibleRect, const QColor& lin
     pointLayer.setHidden(m_hidden || !showsHorizontalLine);
     if (showsHorizontalLine) {
         QPainterPath dot;
-        dot.addEllipse(QRectF(point.x() - 2, point.y() - 2, 4, 4));
+        dot.addEllipse(QRectF(point.x() - kSelectionDotSide / 2, point.y() - kSelectionDotSide / 2, kSelectionDotSide, kSelectionDotSide));
         pointLayer.setPath(dot);
         pointLayer.setFillColor(GlobalPicker::themeTextPrimary().current());
         pointLayer.setStrokeColor(std::nullopt);
