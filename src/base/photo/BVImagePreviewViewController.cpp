@@ -9,6 +9,12 @@
 #include <QPointer>
 #include <algorithm>
 
+namespace {
+// The picture's corner radius, and the largest side it is fitted to.
+constexpr double kImagePreviewCornerRadius = 16;
+constexpr double kImagePreviewMaxSide = 420;
+} // namespace
+
 BVImagePreviewViewController::BVImagePreviewViewController(QObject* parent) : kit::ViewController(parent) {}
 
 BVImagePreviewViewController::~BVImagePreviewViewController() { m_ticket.cancel(); }
@@ -25,7 +31,7 @@ void BVImagePreviewViewController::viewDidLoad() {
     m_imageView->setContentMode(kit::ContentMode::ScaleAspectFit);
     m_imageView->setUserInteractionEnabled(true);
     m_imageView->setClipsToBounds(true);
-    m_imageView->setCornerRadius(16);
+    m_imageView->setCornerRadius(kImagePreviewCornerRadius);
     m_scrollView->addSubview(m_imageView);
     auto* doubleTap = new kit::TapGestureRecognizer;
     doubleTap->numberOfTapsRequired = 2;
@@ -91,8 +97,8 @@ void BVImagePreviewViewController::handleDoubleTap() {
 
 std::optional<QSizeF> BVImagePreviewViewController::fittedSize(const QSizeF& image, const QSizeF& root) {
     if (image.width() <= 0 || image.height() <= 0) return std::nullopt;
-    const double maxWidth = std::min(0.8 * root.width(), 420.0);
-    const double maxHeight = std::min(0.8 * root.height(), 420.0);
+    const double maxWidth = std::min(0.8 * root.width(), kImagePreviewMaxSide);
+    const double maxHeight = std::min(0.8 * root.height(), kImagePreviewMaxSide);
     const double scale = std::min({maxWidth / image.width(), maxHeight / image.height(), 1.0});
     return QSizeF(image.width() * scale, image.height() * scale);
 }

@@ -26,6 +26,9 @@ struct PickerSheetStyle {
     static constexpr double buttonMeasureFontSize = 14; // scaled: the font a button's width is measured in
 };
 
+// Unscaled: the hairline under the title bar.
+constexpr double kPickerSeparatorHeight = 0.5;
+
 double pickerButtonWidth(const QString& title) {
     return QFontMetricsF(appFont(scaledToWidth(PickerSheetStyle::buttonMeasureFontSize))).horizontalAdvance(title) + PickerSheetStyle::buttonPadding;
 }
@@ -86,7 +89,7 @@ void BVBottomPickerSheet::viewWillLayoutSubviews() {
     const kit::LeadingPlacer place{width, view()->isRightToLeft()};
     place(m_cancelButton, inset, PickerSheetStyle::buttonTop, cancelWidth, buttonHeight);
     place.trailing(m_doneButton, inset, PickerSheetStyle::buttonTop, doneWidth, buttonHeight);
-    m_separator->setFrame({0, barHeight - 0.5, width, 0.5});
+    m_separator->setFrame({0, barHeight - kPickerSeparatorHeight, width, kPickerSeparatorHeight});
     if (m_content) m_content->setFrame({0, barHeight, width, contentHeight()});
 }
 

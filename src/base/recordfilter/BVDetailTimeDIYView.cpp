@@ -22,11 +22,15 @@ namespace {
 
 double diyScaled(double length) { return scaledToWidth(length); }
 
+// Unscaled: a day button's and the dash between them's corner radius.
+constexpr double kDIYDayButtonCornerRadius = 8;
+constexpr double kDIYLineCornerRadius = 0.5;
+
 QString diyDayText(const QDate& day) { return day.toString(QStringLiteral("dd-MM-yyyy")); }
 
 kit::Button* diyDayButton() {
     auto* button = new kit::Button;
-    button->setCornerRadius(8);
+    button->setCornerRadius(kDIYDayButtonCornerRadius);
     button->setBorderWidth(1);
     button->setBorderColor(Qt::transparent);
     button->setClipsToBounds(true);
@@ -48,7 +52,7 @@ BVDetailTimeDIYView::BVDetailTimeDIYView(QWidget* parent) : kit::View(parent) {
     m_startButton = diyDayButton();
     m_endButton = diyDayButton();
     m_lineView = new kit::View;
-    m_lineView->setCornerRadius(0.5);
+    m_lineView->setCornerRadius(kDIYLineCornerRadius);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_startButton, m_endButton, m_lineView}) addSubview(v);
     m_startButton->addAction(kit::ControlEvent::TouchUpInside, [this] { startButtonAction(); });

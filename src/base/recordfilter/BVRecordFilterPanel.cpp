@@ -7,6 +7,11 @@
 
 #include <QPointer>
 
+namespace {
+// The content's bottom corners' radius.
+constexpr double kFilterPanelCornerRadius = 12;
+} // namespace
+
 BVRecordFilterPanel::BVRecordFilterPanel(const QString& name, double contentHeight, QWidget* parent)
     : kit::View(parent), m_name(name), m_contentHeight(contentHeight) {
     setHidden(true);
@@ -15,7 +20,7 @@ BVRecordFilterPanel::BVRecordFilterPanel(const QString& name, double contentHeig
     m_disView = new kit::View;
     m_disView->setBackgroundColor(Qt::transparent);
     m_contentView = new kit::View;
-    m_contentView->setCornerRadius(12);
+    m_contentView->setCornerRadius(kFilterPanelCornerRadius);
     m_contentView->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     m_contentView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_contentView, GlobalPicker::themeBackgroundPage());

@@ -42,6 +42,7 @@ constexpr OptionGridStyle kOptionGrid{26, 0, 16, 20, 1};
 constexpr OptionGridStyle kPresetGrid{38, 8, 10, 0, 2};
 constexpr double kOptionItemHeight = 40;
 constexpr double kOptionCornerRadius = 8;  // not scaled
+constexpr double kFilterButtonBarCornerRadius = 12;  // not scaled: the button bar's bottom corners
 
 const OptionGridStyle& gridStyle(int columns) { return columns == 2 ? kPresetGrid : kOptionGrid; }
 
@@ -147,7 +148,7 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
 
 BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    setCornerRadius(12);
+    setCornerRadius(kFilterButtonBarCornerRadius);
     setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     m_resetButton = new kit::Button(sys::localized(QStringLiteral("重置")));
     m_resetButton->setTitleColor(GlobalPicker::inactiveGrey());

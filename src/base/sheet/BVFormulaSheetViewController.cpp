@@ -21,6 +21,10 @@
 
 namespace {
 double formulaScaled(double v) { return scaledToWidth(v); }
+
+// Unscaled: the close button's and the title bar's corner radius.
+constexpr double kFormulaCloseCornerRadius = 12;
+constexpr double kFormulaTopCornerRadius = 16;
 } // namespace
 
 BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
@@ -102,7 +106,7 @@ void BVFormulaSheetViewController::viewDidLoad() {
     }
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_closeButton = makeSheetCloseButton();
-    m_closeButton->setCornerRadius(12);
+    m_closeButton->setCornerRadius(kFormulaCloseCornerRadius);
     m_closeButton->setClipsToBounds(true);
     auto layout = std::make_unique<BVLimitedOfferFlowLayout>();
     layout->delegate = this;
@@ -131,7 +135,7 @@ void BVFormulaSheetViewController::viewDidLayoutSubviews() {
     m_layout->setMinimumInteritemSpacing(es(8));
     m_layout->setSectionInset({0, es(16), 0, es(16)});
     m_topView->setFrame({0, 0, b.width(), es(56)});
-    m_topView->setCornerRadius(16);
+    m_topView->setCornerRadius(kFormulaTopCornerRadius);
     m_topView->setMaskedCorners(kit::TopCorners);
     const double titleWidth = std::max(0.0, b.width() - es(36));
     m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(20), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});

@@ -16,11 +16,16 @@
 
 namespace {
 double offerScaled(double v) { return scaledToWidth(v); }
+
+// Unscaled: a product cell's and the dismiss button's corner radius, and the room the button adds to its title.
+constexpr double kOfferCellCornerRadius = 6;
+constexpr double kOfferDismissCornerRadius = 12;
+constexpr double kOfferDismissExtraWidth = 120;
 } // namespace
 
 BVLimitedOfferCell::BVLimitedOfferCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeActivityCard());
-    setCornerRadius(6);
+    setCornerRadius(kOfferCellCornerRadius);
     setClipsToBounds(true);
     m_titleLabel = new kit::Label;
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -90,7 +95,7 @@ void BVLimitedOfferViewController::viewDidLoad() {
     m_names = products.value_or(QStringList());
     m_dismissButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_dismissButton->setBackgroundColor(Qt::transparent);
-    m_dismissButton->setCornerRadius(12);
+    m_dismissButton->setCornerRadius(kOfferDismissCornerRadius);
     m_dismissButton->setBorderWidth(1);
     m_dismissButton->setBorderColor(GlobalPicker::themeBlueColor());
     m_dismissButton->setTitleColor(GlobalPicker::themeBlueColor());
@@ -118,7 +123,7 @@ void BVLimitedOfferViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     m_dismissButton->titleLabel()->setFont(appFont(offerScaled(14), kit::FontWeight::Medium));
     m_titleLabel->setFont(appFont(offerScaled(16), kit::FontWeight::Medium));
-    const double buttonWidth = std::ceil(m_dismissButton->titleLabel()->intrinsicContentSize().width()) + 120;
+    const double buttonWidth = std::ceil(m_dismissButton->titleLabel()->intrinsicContentSize().width()) + kOfferDismissExtraWidth;
     const double buttonHeight = offerScaled(44);
     const double buttonTop = b.height() - offerScaled(8) - bottomSafeAreaInset() - buttonHeight;
     m_dismissButton->setFrame({(b.width() - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight});
