@@ -22,6 +22,26 @@
 namespace {
 double formulaScaled(double v) { return scaledToWidth(v); }
 
+// Design lengths of the formula sheet and its terms, scaled to the screen width where used (with formulaScaled()).
+struct FormulaSheetStyle {
+    // A term
+    double termTitleFontSize = 10;
+    double termHeight = 36;
+    // The title bar
+    double titleFontSize = 16;
+    double barHeight = 56;           // the list starts under it
+    double titleTop = 20;
+    double titleSideMargins = 36;    // taken off the width, half on each side
+    double closeSize = 24;
+    double closeTrailing = 16;
+    double closeTop = 14;
+    // The list
+    double termSpacing = 8;          // between rows and between terms in a row
+    double listSideInset = 16;
+    double contentBottom = 26;       // added under the terms to the sheet's height
+};
+constexpr FormulaSheetStyle kFormulaSheet{};
+
 // Unscaled: the close button's and the title bar's corner radius.
 constexpr double kFormulaCloseCornerRadius = 12;
 constexpr double kFormulaTopCornerRadius = 16;
@@ -32,7 +52,7 @@ BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* pa
     m_valueLabel->setFont(explainValueFont());
     kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(formulaScaled(10)));
+    m_titleLabel->setFont(appFont(formulaScaled(kFormulaSheet.termTitleFontSize)));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextFormulaSheetTitle());
     contentView()->addSubview(m_valueLabel);
     contentView()->addSubview(m_titleLabel);
@@ -90,7 +110,7 @@ kit::CollectionViewCell* BVFormulaSheetViewController::cellForItem(kit::Collecti
 
 QSizeF BVFormulaSheetViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
     if (path.item() >= m_values.size()) return {0, 0};
-    return {std::ceil(explainItemWidth(m_values.at(path.item()))), formulaScaled(36)};
+    return {std::ceil(explainItemWidth(m_values.at(path.item()))), formulaScaled(kFormulaSheet.termHeight)};
 }
 
 void BVFormulaSheetViewController::viewDidLoad() {
@@ -130,18 +150,18 @@ void BVFormulaSheetViewController::viewDidLoad() {
 void BVFormulaSheetViewController::viewDidLayoutSubviews() {
     const auto es = formulaScaled;
     const QRectF b = view()->bounds();
-    m_titleLabel->setFont(appFont(es(16), kit::FontWeight::Medium));
-    m_layout->setMinimumLineSpacing(es(8));
-    m_layout->setMinimumInteritemSpacing(es(8));
-    m_layout->setSectionInset({0, es(16), 0, es(16)});
-    m_topView->setFrame({0, 0, b.width(), es(56)});
+    m_titleLabel->setFont(appFont(es(kFormulaSheet.titleFontSize), kit::FontWeight::Medium));
+    m_layout->setMinimumLineSpacing(es(kFormulaSheet.termSpacing));
+    m_layout->setMinimumInteritemSpacing(es(kFormulaSheet.termSpacing));
+    m_layout->setSectionInset({0, es(kFormulaSheet.listSideInset), 0, es(kFormulaSheet.listSideInset)});
+    m_topView->setFrame({0, 0, b.width(), es(kFormulaSheet.barHeight)});
     m_topView->setCornerRadius(kFormulaTopCornerRadius);
     m_topView->setMaskedCorners(kit::TopCorners);
-    const double titleWidth = std::max(0.0, b.width() - es(36));
-    m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(20), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
-    const double close = es(24);
-    kit::LeadingPlacer{b.width(), view()->isRightToLeft()}.trailing(m_closeButton, es(16), es(14), close, close);
-    m_collectionView->setFrame({0, es(56), b.width(), std::max(0.0, b.height() - es(56))});
+    const double titleWidth = std::max(0.0, b.width() - es(kFormulaSheet.titleSideMargins));
+    m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(kFormulaSheet.titleTop), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
+    const double close = es(kFormulaSheet.closeSize);
+    kit::LeadingPlacer{b.width(), view()->isRightToLeft()}.trailing(m_closeButton, es(kFormulaSheet.closeTrailing), es(kFormulaSheet.closeTop), close, close);
+    m_collectionView->setFrame({0, es(kFormulaSheet.barHeight), b.width(), std::max(0.0, b.height() - es(kFormulaSheet.barHeight))});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();
     updateHeight();
@@ -155,7 +175,7 @@ void BVFormulaSheetViewController::updateHeight() {
     const double height = m_layout->contentMaxHeight();
     if (height == m_contentHeight) return;
     m_contentHeight = height;
-    m_currentPanModalHeight = height + formulaScaled(56) + formulaScaled(26);
+    m_currentPanModalHeight = height + formulaScaled(kFormulaSheet.barHeight) + formulaScaled(kFormulaSheet.contentBottom);
     if (auto* presentation = panModalPresentationController(this)) {
         presentation->refreshLayout();
         presentation->moveToState(BVPanModalState::longForm, true);
