@@ -8,6 +8,13 @@
 
 namespace {
 double optionPanelScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the order filter panel, scaled to the screen width where used (with optionPanelScaled()).
+struct OrderFilterPanelStyle {
+    double gridTop = 8;
+    double buttonBarHeight = 44;     // along the panel's bottom
+};
+constexpr OrderFilterPanelStyle kOrderFilterPanel{};
 } // namespace
 
 BVDetailOrderFilterView::BVDetailOrderFilterView(QWidget* parent) : BVDetailOrderFilterView(BVDetailOrderFilterConfig::orderKind(), parent) {}
@@ -54,8 +61,8 @@ void BVDetailOrderFilterView::didHide() {
 void BVDetailOrderFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    m_selectView->setFrame({0, optionPanelScaled(8), width, optionPanelScaled(m_model.config().gridHeight)});
-    m_buttonView->setFrame({0, contentHeight() - optionPanelScaled(44), width, optionPanelScaled(44)});
+    m_selectView->setFrame({0, optionPanelScaled(kOrderFilterPanel.gridTop), width, optionPanelScaled(m_model.config().gridHeight)});
+    m_buttonView->setFrame({0, contentHeight() - optionPanelScaled(kOrderFilterPanel.buttonBarHeight), width, optionPanelScaled(kOrderFilterPanel.buttonBarHeight)});
 }
 
 #include "moc_BVDetailOrderFilterView.cpp"

@@ -22,6 +22,15 @@ namespace {
 
 double diyScaled(double length) { return scaledToWidth(length); }
 
+// Design lengths of the custom days, scaled to the screen width where used (with diyScaled()).
+struct TimeDIYStyle {
+    double titleFontSize = 14;
+    double dayFontSize = 12;
+    double closedHeight = 86;
+    double openHeight = 302;         // with the day picker shown
+};
+constexpr TimeDIYStyle kTimeDIY{};
+
 // Unscaled: a day button's and the dash between them's corner radius.
 constexpr double kDIYDayButtonCornerRadius = 8;
 constexpr double kDIYLineCornerRadius = 0.5;
@@ -36,7 +45,7 @@ kit::Button* diyDayButton() {
     button->setClipsToBounds(true);
     kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundDateButton());
     kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int theme) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
-    button->titleLabel()->setFont(appFont(diyScaled(12)));
+    button->titleLabel()->setFont(appFont(diyScaled(kTimeDIY.dayFontSize)));
     return button;
 }
 
@@ -47,7 +56,7 @@ BVDetailTimeDIYView::BVDetailTimeDIYView(QWidget* parent) : kit::View(parent) {
     m_minDate = m_maxDate = m_startMaxDate = m_endMinDate = today;
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("自定义")));
-    m_titleLabel->setFont(appFont(diyScaled(14), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(diyScaled(kTimeDIY.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_startButton = diyDayButton();
     m_endButton = diyDayButton();
@@ -66,8 +75,8 @@ BVDetailTimeDIYView::BVDetailTimeDIYView(QWidget* parent) : kit::View(parent) {
 
 BVDetailTimeDIYView::~BVDetailTimeDIYView() = default;
 
-double BVDetailTimeDIYView::closedHeight() { return diyScaled(86); }
-double BVDetailTimeDIYView::openHeight() { return diyScaled(302); }
+double BVDetailTimeDIYView::closedHeight() { return diyScaled(kTimeDIY.closedHeight); }
+double BVDetailTimeDIYView::openHeight() { return diyScaled(kTimeDIY.openHeight); }
 
 // The picker's kind follows the interface language: day, month, year for Chinese, else month
 // names first. A new picker takes the old one's place and state.

@@ -10,10 +10,20 @@
 
 namespace {
 double timePanelScaled(double v) { return scaledToWidth(v); }
+
+// Design lengths of the time filter panel, scaled to the screen width where used (with timePanelScaled()).
+struct TimeFilterPanelStyle {
+    double contentHeight = 274;      // with the custom days' picker closed
+    double pickerHeight = 216;       // what opening the picker adds
+    double presetGridHeight = 128;
+    double customDaysGap = 16;       // between the presets and the custom days
+    double buttonBarHeight = 44;     // along the panel's bottom
+};
+constexpr TimeFilterPanelStyle kTimeFilterPanel{};
 } // namespace
 
 BVDetailTimeFilterView::BVDetailTimeFilterView(QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Time"), timePanelScaled(274), parent), clock(BVClock::app()),
+    : BVRecordFilterPanel(QStringLiteral("Time"), timePanelScaled(kTimeFilterPanel.contentHeight), parent), clock(BVClock::app()),
       m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
     m_selectView = new BVRecordFilterOptionGrid(2);
     m_diyView = new BVDetailTimeDIYView;
@@ -58,7 +68,7 @@ void BVDetailTimeFilterView::refresh() {
 }
 
 void BVDetailTimeFilterView::diyStateChanged(bool isOpen, double height) {
-    const double picker = timePanelScaled(216);
+    const double picker = timePanelScaled(kTimeFilterPanel.pickerHeight);
     setContentHeight(contentHeight() + (isOpen ? picker : -picker));
     m_diyHeight = height;
     kit::animate(0.3, [this] { layoutIfNeeded(); });
@@ -76,9 +86,9 @@ void BVDetailTimeFilterView::didHide() {
 void BVDetailTimeFilterView::layoutSubviews() {
     BVRecordFilterPanel::layoutSubviews();
     const double width = contentView()->bounds().width();
-    m_selectView->setFrame({0, 0, width, timePanelScaled(128)});
-    m_diyView->setFrame({0, timePanelScaled(128 + 16), width, m_diyHeight});
-    m_affirmView->setFrame({0, contentHeight() - timePanelScaled(44), width, timePanelScaled(44)});
+    m_selectView->setFrame({0, 0, width, timePanelScaled(kTimeFilterPanel.presetGridHeight)});
+    m_diyView->setFrame({0, timePanelScaled(kTimeFilterPanel.presetGridHeight + kTimeFilterPanel.customDaysGap), width, m_diyHeight});
+    m_affirmView->setFrame({0, contentHeight() - timePanelScaled(kTimeFilterPanel.buttonBarHeight), width, timePanelScaled(kTimeFilterPanel.buttonBarHeight)});
 }
 
 #include "moc_BVDetailTimeFilterView.cpp"

@@ -40,7 +40,21 @@ struct OptionGridStyle {
 };
 constexpr OptionGridStyle kOptionGrid{26, 0, 16, 20, 1};
 constexpr OptionGridStyle kPresetGrid{38, 8, 10, 0, 2};
-constexpr double kOptionItemHeight = 40;
+
+// The design lengths both grids and the button bar share, scaled to the screen width where used (with
+// recordFilterScaled()).
+struct RecordFilterViewsStyle {
+    // The grids
+    double headerFontSize = 14;
+    double optionFontSize = 12;
+    double optionHeight = 40;
+    double gridSideInset = 16;
+    // The button bar
+    double barSideInset = 16;
+    double barButtonFontSize = 14;
+    double confirmHeight = 44;       // at most; the bar's height if that is less
+};
+constexpr RecordFilterViewsStyle kRecordFilterViews{};
 constexpr double kOptionCornerRadius = 8;  // not scaled
 constexpr double kFilterButtonBarCornerRadius = 12;  // not scaled: the button bar's bottom corners
 
@@ -69,14 +83,14 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
         m_buttons.clear();
         for (int g = 0; g < groups.size(); ++g) {
             auto* header = new kit::Label;
-            header->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
+            header->setFont(appFont(recordFilterScaled(kRecordFilterViews.headerFontSize), kit::FontWeight::Medium));
             kit::themeTextColor(header, GlobalPicker::themeTextPrimary());
             addSubview(header);
             m_headers.append(header);
             QList<kit::Button*> row;
             for (int k = 0; k < groups.at(g).values.size(); ++k) {
                 auto* button = new kit::Button;
-                button->titleLabel()->setFont(appFont(recordFilterScaled(12)));
+                button->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
                 button->titleLabel()->setNumberOfLines(2);
                 button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
                 button->setCornerRadius(kOptionCornerRadius);
@@ -112,7 +126,7 @@ double BVRecordFilterOptionGrid::contentHeight() const {
     double height = 0;
     for (const auto& group : m_groups) {
         const auto rows = (group.values.size() + m_columns - 1) / m_columns;
-        height += recordFilterScaled(style.headerHeight) + recordFilterScaled(kOptionItemHeight) * rows
+        height += recordFilterScaled(style.headerHeight) + recordFilterScaled(kRecordFilterViews.optionHeight) * rows
                   + recordFilterScaled(style.spacing) * std::max<qsizetype>(0, rows - 1) + recordFilterScaled(style.groupBottom);
     }
     return height;
@@ -123,14 +137,14 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    const double inset = recordFilterScaled(16);
+    const double inset = recordFilterScaled(kRecordFilterViews.gridSideInset);
     const double gap = recordFilterScaled(style.spacing);
-    const double itemHeight = recordFilterScaled(kOptionItemHeight);
+    const double itemHeight = recordFilterScaled(kRecordFilterViews.optionHeight);
     const double cell = std::max(0.0, (width - 2 * inset - gap * (m_columns - 1)) / m_columns - style.itemTrim);
     double y = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
         kit::Label* header = m_headers[g];
-        header->setFont(appFont(recordFilterScaled(14), kit::FontWeight::Medium));
+        header->setFont(appFont(recordFilterScaled(kRecordFilterViews.headerFontSize), kit::FontWeight::Medium));
         header->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
         header->setFrame({inset, y + recordFilterScaled(style.titleTop), std::max(0.0, width - 2 * inset), header->intrinsicContentSize().height()});
         y += recordFilterScaled(style.headerHeight);
@@ -138,7 +152,7 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
         for (int k = 0; k < count; ++k) {
             const int column = k % m_columns;
             const int line = k / m_columns;
-            m_buttons[g][k]->titleLabel()->setFont(appFont(recordFilterScaled(12)));
+            m_buttons[g][k]->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
             place(m_buttons[g][k], inset + column * (cell + gap), y + line * (itemHeight + gap), cell, itemHeight);
         }
         const qsizetype rows = (count + m_columns - 1) / m_columns;
@@ -166,11 +180,11 @@ void BVRecordFilterButtonBar::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const double half = width / 2;
-    const double inset = recordFilterScaled(16);
-    for (kit::Button* button : {m_resetButton, m_sureButton}) button->titleLabel()->setFont(appFont(recordFilterScaled(14)));
+    const double inset = recordFilterScaled(kRecordFilterViews.barSideInset);
+    for (kit::Button* button : {m_resetButton, m_sureButton}) button->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.barButtonFontSize)));
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     place(m_resetButton, inset, 0, std::max(0.0, half - inset), height);
-    const double sure = std::min(height, recordFilterScaled(44));
+    const double sure = std::min(height, recordFilterScaled(kRecordFilterViews.confirmHeight));
     place(m_sureButton, half, height - sure, std::max(0.0, half - inset), sure);
     m_vLine->setFrame({half - hairlineWidth() / 2, 0, hairlineWidth(), height});
     m_hLine->setFrame({0, 0, width, hairlineWidth()});
