@@ -18,8 +18,16 @@ namespace {
 
 double advertScaled(double v) { return scaledToWidth(v); }
 
-// The advert carousel's close button: its side (scaled) and its corner radius (not scaled).
-constexpr double kAdvertClose = 16;
+struct HomeAdvertStyle {
+    double closeSide = 16;
+    double closeImageInset = 2;   // around the cross inside the close button
+    double closeHitOutset = 8;    // the close button's touch area reaches this far past it
+    double dotsBottom = 8;
+    double dotsHeight = 6;
+};
+constexpr HomeAdvertStyle kHomeAdvert{};
+
+// Unscaled: the close button's corner radius.
 constexpr double kAdvertCloseCorner = 12;
 
 // Unscaled: the carousel's corner radius and the gap between its page dots.
@@ -49,7 +57,8 @@ BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::
     d->dots->setItemSpacing(kAdvertDotSpacing);
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
-    d->close->setImageEdgeInsets({advertScaled(2), advertScaled(2), advertScaled(2), advertScaled(2)});
+    const double imageInset = advertScaled(kHomeAdvert.closeImageInset);
+    d->close->setImageEdgeInsets({imageInset, imageInset, imageInset, imageInset});
     kit::themeBackgroundColor(d->close, GlobalPicker::themeHomeAdvertCloseFill());
     // Rounded where it meets the carousel's inside and where it meets the outside corner; mirrored
     // right to left, where it sits at the top-left.
@@ -57,7 +66,8 @@ BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::
     d->close->setMaskedCorners(isInterfaceRightToLeft() ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner)
                                                         : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
     d->close->setClipsToBounds(true);
-    d->close->setHitAreaInsets({-advertScaled(8), -advertScaled(8), -advertScaled(8), -advertScaled(8)});
+    const double hitOutset = advertScaled(kHomeAdvert.closeHitOutset);
+    d->close->setHitAreaInsets({-hitOutset, -hitOutset, -hitOutset, -hitOutset});
     addSubview(d->pager);
     addSubview(d->dots);
     addSubview(d->close);
@@ -91,8 +101,9 @@ void BVHomeAdvertView::tapItem(int index) {
 void BVHomeAdvertView::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
-    d->dots->setFrame({0, b.height() - advertScaled(8) - advertScaled(6), b.width(), advertScaled(6)});
-    const double c = advertScaled(kAdvertClose);
+    const double dotsH = advertScaled(kHomeAdvert.dotsHeight);
+    d->dots->setFrame({0, b.height() - advertScaled(kHomeAdvert.dotsBottom) - dotsH, b.width(), dotsH});
+    const double c = advertScaled(kHomeAdvert.closeSide);
     d->close->setFrame({isInterfaceRightToLeft() ? 0 : b.width() - c, 0, c, c});
 }
 

@@ -10,6 +10,12 @@
 namespace {
 double bannerScaled(double v) { return scaledToWidth(v); }
 
+struct HomeBannerStyle {
+    double dotsBottom = 8;
+    double dotsHeight = 4;
+};
+constexpr HomeBannerStyle kHomeBanner{};
+
 // Unscaled: the carousel's corner radius and the gap between its page dots.
 constexpr double kHomeBannerCornerRadius = 16;
 constexpr double kHomeBannerDotSpacing = 2;
@@ -63,7 +69,8 @@ void BVHomeBannerView::tapItem(int index) {
 void BVHomeBannerView::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
-    d->dots->setFrame({0, b.height() - bannerScaled(8) - bannerScaled(4), b.width(), bannerScaled(4)});
+    const double dotsH = bannerScaled(kHomeBanner.dotsHeight);
+    d->dots->setFrame({0, b.height() - bannerScaled(kHomeBanner.dotsBottom) - dotsH, b.width(), dotsH});
 }
 
 #include "moc_BVHomeBannerView.cpp"

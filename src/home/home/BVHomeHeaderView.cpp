@@ -30,13 +30,17 @@ struct HeaderStyle {
     double affiche = 42;
     double buttons = 84;
     double more = 45;
+    double moreTitleTop = 14;
+    double moreTitleFontSize = 16;
+    double moreButtonFontSize = 12;
+    double moreHitOutset = 16;  // the more button's touch area reaches this far past its sides
     double product = 318;
     double advertGap = 10;
     double advert = 76, advertTablet = 106;
     double side = 14;
     double minimumWidth = 200;  // not scaled
 };
-const HeaderStyle kHeader;
+constexpr HeaderStyle kHeader{};
 
 // Unscaled: the gap between the more button's title and its arrow.
 constexpr double kHeaderMoreArrowGap = 6;
@@ -56,16 +60,16 @@ BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     m_moreView = new kit::View;
     m_moreView->setBackgroundColor(Qt::transparent);
     m_moreTitle = new kit::Label(sys::localized(QStringLiteral("热门产品")));
-    m_moreTitle->setFont(appFont(headerScaled(16), kit::FontWeight::Semibold));
+    m_moreTitle->setFont(appFont(headerScaled(kHeader.moreTitleFontSize), kit::FontWeight::Semibold));
     kit::themeTextColor(m_moreTitle, GlobalPicker::themeTextPrimary());
     m_moreButton = new kit::Button;
     m_moreButton->setTitle(sys::localized(QStringLiteral("更多")));
-    m_moreButton->titleLabel()->setFont(appFont(headerScaled(12)));
+    m_moreButton->titleLabel()->setFont(appFont(headerScaled(kHeader.moreButtonFontSize)));
     m_moreButton->setTitleColor(GlobalPicker::noteGrey());
     kit::Image arrow = kit::Image::named(QStringLiteral("home_right"));
     m_moreButton->setImage(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
     layoutImage(m_moreButton, ButtonImagePosition::right, kHeaderMoreArrowGap);
-    m_moreButton->setHitAreaInsets({-10, -headerScaled(16), -10, -headerScaled(16)});
+    m_moreButton->setHitAreaInsets({-10, -headerScaled(kHeader.moreHitOutset), -10, -headerScaled(kHeader.moreHitOutset)});
     m_moreButton->addAction(kit::ControlEvent::TouchUpInside, [] {
         kit::Window* window = kit::Window::keyWindow();
         if (auto* tabs = window ? qobject_cast<kit::TabBarController*>(window->rootViewController()) : nullptr) tabs->selectTab(1);
@@ -124,7 +128,7 @@ void BVHomeHeaderView::closeButtonArea() {
         if (area) area->setFrame(from.translated(screenWidth(), 0));
     }, [weak, area](bool) {
         if (!weak) return;
-        weak->grow(-headerScaled(84));
+        weak->grow(-headerScaled(kHeader.buttons));
         if (area) area->deleteLater();
         weak->m_buttonView = nullptr;
         kit::animate(0.3, [weak] {
@@ -169,8 +173,9 @@ void BVHomeHeaderView::layoutSubviews() {
     // As wide as its title and arrow with the gap between them, which its insets add.
     const QSizeF buttonSize = m_moreButton->sizeThatFits(more.size()) + QSizeF(kHeaderMoreArrowGap, 0);
     const bool rtl = isInterfaceRightToLeft();
-    m_moreTitle->setFrame({rtl ? more.width() - titleSize.width() : 0, headerScaled(14), titleSize.width(), titleSize.height()});
-    m_moreButton->setFrame({rtl ? 0 : more.width() - buttonSize.width(), headerScaled(14) + (titleSize.height() - buttonSize.height()) / 2,
+    const double moreTop = headerScaled(kHeader.moreTitleTop);
+    m_moreTitle->setFrame({rtl ? more.width() - titleSize.width() : 0, moreTop, titleSize.width(), titleSize.height()});
+    m_moreButton->setFrame({rtl ? 0 : more.width() - buttonSize.width(), moreTop + (titleSize.height() - buttonSize.height()) / 2,
                             buttonSize.width(), buttonSize.height()});
     place(m_productView, headerScaled(kHeader.product));
     if (m_advertView && m_isShowAdvert && m_advertView->superview() == this) {

@@ -45,9 +45,20 @@ struct ProductCardStyle {
     double chartTrailing = 96;
     double chartWidth = 90;
     double titleTrailing = 194;
+    double titleMinimumWidth = 100;
+    double titleFontSize = 14;
+    double codeFontSize = 10;
+    double priceFontSize = 13;
+    double rateFontSize = 11;
+    double hotIcon = 18;
+    double chartTop = 6;            // under the title's top
+    double chartBottom = 12;
+    double separatorSide = 16;
+    double screenSide = 14;         // the card's inset from each side of the screen
     double dotsBottom = 10;
+    double dotsHeight = 4;
 };
-const ProductCardStyle kCard;
+constexpr ProductCardStyle kCard{};
 
 // Unscaled: the card's corner radius and the gap between its page dots.
 constexpr double kProductCardCornerRadius = 16;
@@ -72,19 +83,19 @@ BVHomePorductListCell::BVHomePorductListCell(QWidget* parent) : kit::Control(par
     setBackgroundColor(Qt::transparent);
     d->icon = new kit::ImageView;
     d->title = new kit::Label;
-    d->title->setFont(appFont(cardScaled(14), kit::FontWeight::Medium));
+    d->title->setFont(appFont(cardScaled(kCard.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(d->title, GlobalPicker::themeTextPrimary());
     d->code = new kit::Label;
-    d->code->setFont(appFont(cardScaled(10)));
+    d->code->setFont(appFont(cardScaled(kCard.codeFontSize)));
     d->code->setTextColor(GlobalPicker::instrumentCodeGrey());
     d->hot = new kit::LottieView(QStringLiteral("homepage_fire"));
     d->hot->setLoopMode(kit::LottieLoopMode::Loop);
     d->hot->setUserInteractionEnabled(false);
     d->price = new kit::Label;
-    d->price->setFont(appFont(cardScaled(13), kit::FontWeight::Medium));
+    d->price->setFont(appFont(cardScaled(kCard.priceFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(d->price, GlobalPicker::themeTextPrimary());
     d->rate = new kit::Label;
-    d->rate->setFont(appFont(cardScaled(11)));
+    d->rate->setFont(appFont(cardScaled(kCard.rateFontSize)));
     d->rate->setTextColor(GlobalPicker::unchangedGrey());
     d->chart = new LineChartView;
     d->separator = new kit::View;
@@ -141,20 +152,21 @@ void BVHomePorductListCell::layoutSubviews() {
     place(d->icon, cardScaled(kCard.side), mid - icon / 2, icon, icon);
     const double textX = cardScaled(kCard.side) + icon + cardScaled(kCard.iconGap);
     const double titleH = d->title->sizeThatFits(b.size()).height();
-    place(d->title, textX, mid - 2 - titleH, std::max(cardScaled(100), b.width() - cardScaled(kCard.titleTrailing) - textX), titleH);
+    place(d->title, textX, mid - 2 - titleH, std::max(cardScaled(kCard.titleMinimumWidth), b.width() - cardScaled(kCard.titleTrailing) - textX), titleH);
     const QSizeF codeSize = d->code->sizeThatFits(b.size());
     const double codeWidth = std::min(codeSize.width(), b.width() / 3);
     place(d->code, textX, mid + 2, codeWidth, codeSize.height());
-    const double flame = cardScaled(18);
+    const double flame = cardScaled(kCard.hotIcon);
     place(d->hot, textX + codeWidth, mid + 2 + (codeSize.height() - flame) / 2, flame, flame);
     const QSizeF priceSize = d->price->sizeThatFits(b.size());
     place(d->price, b.width() - cardScaled(kCard.priceTrailing) - priceSize.width(), mid - 2 - priceSize.height(), priceSize.width(), priceSize.height());
     const QSizeF rateSize = d->rate->sizeThatFits(b.size());
     place(d->rate, b.width() - cardScaled(kCard.priceTrailing) - rateSize.width(), mid + 2, rateSize.width(), rateSize.height());
-    place(d->chart, b.width() - cardScaled(kCard.chartTrailing) - cardScaled(kCard.chartWidth), mid - 2 - titleH + cardScaled(6), cardScaled(kCard.chartWidth),
-          std::max(0.0, b.height() - cardScaled(12) - (mid - 2 - titleH + cardScaled(6))));
+    const double chartY = mid - 2 - titleH + cardScaled(kCard.chartTop);
+    place(d->chart, b.width() - cardScaled(kCard.chartTrailing) - cardScaled(kCard.chartWidth), chartY, cardScaled(kCard.chartWidth),
+          std::max(0.0, b.height() - cardScaled(kCard.chartBottom) - chartY));
     const double pixel = 1.0 / std::max(1.0, devicePixelRatioF());
-    place(d->separator, cardScaled(16), b.height() - pixel, b.width() - cardScaled(32), pixel);
+    place(d->separator, cardScaled(kCard.separatorSide), b.height() - pixel, b.width() - cardScaled(2 * kCard.separatorSide), pixel);
 }
 
 // ---- The card ----
@@ -179,7 +191,7 @@ struct BVHomeProductView::Private : kit::ScrollViewDelegate {
     std::vector<std::unique_ptr<HotPage>> pages;
     QPointF lastOffset;
 
-    double pageWidth() const { return card->bounds().width() > 0 ? card->bounds().width() : screenWidth() - cardScaled(28); }
+    double pageWidth() const { return card->bounds().width() > 0 ? card->bounds().width() : screenWidth() - cardScaled(2 * kCard.screenSide); }
     void scrollViewDidScroll(kit::ScrollView* view) override {
         const QPointF offset = view->contentOffset();
         if (offset == lastOffset) return;
@@ -287,7 +299,8 @@ void BVHomeProductView::layoutSubviews() {
         for (int r = 0; r < page.cells.size(); ++r) page.cells[r]->setFrame({0, r * cardScaled(kCard.rowHeight), w, cardScaled(kCard.rowHeight)});
     }
     d->scroll->setContentSize({w * double(d->pages.size()), b.height()});
-    d->dots->setFrame({0, b.height() - cardScaled(kCard.dotsBottom) - cardScaled(4), w, cardScaled(4)});
+    const double dotsH = cardScaled(kCard.dotsHeight);
+    d->dots->setFrame({0, b.height() - cardScaled(kCard.dotsBottom) - dotsH, w, dotsH});
 }
 
 #include "moc_BVHomeProductView.cpp"

@@ -57,8 +57,9 @@ struct HomeBarStyle {
     double gap = 20;
     double giftRaise = 2;  // not scaled
     double titleBar = 42;
+    double iconHitOutset = 10;  // an icon's touch area reaches this far past its sides
 };
-const HomeBarStyle kBar;
+constexpr HomeBarStyle kBar{};
 
 double barScaled(double v) { return scaledToWidth(v); }
 
@@ -89,7 +90,7 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
             weak->setBackgroundImage(kit::Image::named(image).withTintColor(GlobalPicker::themeHomeBarIcon().at(theme)));
             weak->setAlpha(theme == 0 ? 0.8 : 1.0);
         });
-        button->setHitAreaInsets({-5, -barScaled(10), -5, -barScaled(10)});
+        button->setHitAreaInsets({-5, -barScaled(kBar.iconHitOutset), -5, -barScaled(kBar.iconHitOutset)});
         return button;
     };
     m_service = iconButton(QStringLiteral("nav_service"));

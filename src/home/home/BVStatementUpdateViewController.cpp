@@ -25,9 +25,10 @@ struct StatementSheetStyle {
     double bottomGap = 16;
     double buttonHeight = 44, buttonExtra = 120, buttonGap = 6, bottom = 8, buttonsGap = 16;
     double textInset = 44;
+    double formLinksHeight = 20;  // the room the sheet's height keeps for the links
     double maxShare = 0.8;
 };
-const StatementSheetStyle kSheet;
+constexpr StatementSheetStyle kSheet{};
 
 // Unscaled: the agree button's corner radius.
 constexpr double kStatementAgreeCornerRadius = 12;
@@ -139,7 +140,10 @@ BVPanModalFormHeight BVStatementUpdateViewController::longForm() const {
     measure.setFont(appFont(sheetScaled(kSheet.contentSize)));
     measure.setText(m_announcement.content);
     const double contentH = std::ceil(measure.sizeThatFits({width, 10000}).height());
-    const double total = titleH + contentH + sheetScaled(24) + sheetScaled(14) + sheetScaled(16) + sheetScaled(20) + sheetScaled(16) + sheetScaled(16) + sheetScaled(44) + sheetScaled(6) + sheetScaled(44) + sheetScaled(8) + bottomSafeAreaInset();
+    const double buttonH = sheetScaled(kSheet.buttonHeight);
+    const double total = titleH + contentH + sheetScaled(kSheet.titleTop) + sheetScaled(kSheet.contentGap) + sheetScaled(kSheet.linkGap) +
+                         sheetScaled(kSheet.formLinksHeight) + sheetScaled(kSheet.bottomGap) + sheetScaled(kSheet.buttonsGap) + buttonH +
+                         sheetScaled(kSheet.buttonGap) + buttonH + sheetScaled(kSheet.bottom) + bottomSafeAreaInset();
     return BVPanModalFormHeight::content(std::min(total, kSheet.maxShare * screenHeight()));
 }
 

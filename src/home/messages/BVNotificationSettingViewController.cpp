@@ -28,6 +28,7 @@ struct NotificationSettingsStyle {
     double rowHeight = 46, side = 14, leading = 16, trailing = 12, radius = 14;
     double titleFont = 14, headerTitleFont = 16, headerTipFont = 12, headerInset = 20, headerGap = 6, headerExtra = 28, channelHeaderExtra = 22;
     double buttonHeight = 24, buttonFont = 12, buttonPadding = 6, buttonRadius = 12;
+    double listBottom = 16;  // under the last card
 };
 constexpr NotificationSettingsStyle kSettings;
 
@@ -239,9 +240,9 @@ std::optional<double> BVNotificationSettingViewController::heightForHeader(kit::
            ss(channels ? s.channelHeaderExtra : s.headerExtra);
 }
 
-// The last card stands 16 above the end of the list.
+// The last card stands clear of the end of the list.
 std::optional<double> BVNotificationSettingViewController::heightForFooter(kit::TableView*, int section) {
-    return section == m_list.size() - 1 ? ss(16) : 0.0;
+    return section == m_list.size() - 1 ? ss(kSettings.listBottom) : 0.0;
 }
 
 kit::View* BVNotificationSettingViewController::viewForHeader(kit::TableView*, int section) {

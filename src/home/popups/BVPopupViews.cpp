@@ -39,6 +39,23 @@ struct PopupStyle {
     double afficheInset = 120;   // the card is the window width less this
     double afficheRatio = 1.16;
     double cardRaise = 20;
+    // The announcement card's insides
+    double afficheSide = 12;             // the title's and the body's side insets
+    double afficheTitleTop = 16;
+    double afficheTitleFontSize = 15;
+    double afficheTitleGap = 6;          // between the title and the body
+    double afficheBodyGap = 8;           // between the body and the button
+    double afficheButtonFontSize = 13;
+    double afficheButtonRadius = 18;
+    double afficheButtonPadding = 120;   // added to the button's text width
+    double afficheButtonHeight = 36;
+    double afficheButtonBottom = 12;
+    // The coupon plate (phone lengths; the tablet's stand beside them where they are used)
+    double couponTitleSide = 20;
+    double couponUnitDrop = 8;           // the unit's centre sits this far under the plate's
+    double couponButtonBottom = 37;
+    double couponTabletButtonGap = 68;   // under the coupon picture, on a tablet
+    double couponTabletCloseGap = 76;    // under the button, on a tablet
     double couponInset = 80;
     double couponRaise = 36;
     double activeInset = 80;
@@ -46,7 +63,7 @@ struct PopupStyle {
     double close = 24;
     double closeGap = 38;
 };
-const PopupStyle kPopup;
+constexpr PopupStyle kPopup{};
 
 // Unscaled: the announcement card's corner radius; the room added to the coupon's amount.
 constexpr double kAfficheCardRadius = 12;
@@ -108,7 +125,7 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_card->setClipsToBounds(true);
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
     m_title = new kit::Label;
-    m_title->setFont(appFont(popupScaled(15), kit::FontWeight::Medium));
+    m_title->setFont(appFont(popupScaled(kPopup.afficheTitleFontSize), kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
@@ -118,10 +135,10 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_content->setShowsScrollIndicators(true);
     m_close = new kit::Button;
     m_close->setTitle(sys::localized(QStringLiteral("已了解")));
-    m_close->titleLabel()->setFont(appFont(popupScaled(13), kit::FontWeight::Medium));
+    m_close->titleLabel()->setFont(appFont(popupScaled(kPopup.afficheButtonFontSize), kit::FontWeight::Medium));
     m_close->setTitleColor(GlobalPicker::textOnAccent());
     m_close->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_close->setCornerRadius(popupScaled(18));
+    m_close->setCornerRadius(popupScaled(kPopup.afficheButtonRadius));
     m_close->setClipsToBounds(true);
     addSubview(m_card);
     m_card->addSubview(m_title);
@@ -162,13 +179,16 @@ void BVAfficheView::layoutSubviews() {
     const double w = isIPad() ? 360 : b.width() - popupScaled(kPopup.afficheInset);
     const double h = isIPad() ? 490 : w * kPopup.afficheRatio;
     m_card->setFrame({(b.width() - w) / 2, b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2, w, h});
-    const double inner = w - 2 * popupScaled(12);
+    const double side = popupScaled(kPopup.afficheSide);
+    const double inner = w - 2 * side;
     const double titleH = m_title->sizeThatFits({inner, h}).height();
-    m_title->setFrame({popupScaled(12), popupScaled(16), inner, titleH});
-    const double buttonW = m_close->titleLabel()->sizeThatFits({w, h}).width() + popupScaled(120);
-    m_close->setFrame({(w - buttonW) / 2, h - popupScaled(12) - popupScaled(36), buttonW, popupScaled(36)});
-    const double top = popupScaled(16) + titleH + popupScaled(6);
-    m_content->setFrame({popupScaled(12), top, inner, std::max(0.0, h - popupScaled(12) - popupScaled(36) - popupScaled(8) - top)});
+    m_title->setFrame({side, popupScaled(kPopup.afficheTitleTop), inner, titleH});
+    const double buttonW = m_close->titleLabel()->sizeThatFits({w, h}).width() + popupScaled(kPopup.afficheButtonPadding);
+    const double buttonH = popupScaled(kPopup.afficheButtonHeight);
+    const double buttonBottom = popupScaled(kPopup.afficheButtonBottom);
+    m_close->setFrame({(w - buttonW) / 2, h - buttonBottom - buttonH, buttonW, buttonH});
+    const double top = popupScaled(kPopup.afficheTitleTop) + titleH + popupScaled(kPopup.afficheTitleGap);
+    m_content->setFrame({side, top, inner, std::max(0.0, h - buttonBottom - buttonH - popupScaled(kPopup.afficheBodyGap) - top)});
 }
 
 // ---- Coupon ----
@@ -252,9 +272,9 @@ void BVHomeCouponView::layoutSubviews() {
     const double raise = popupScaled(isIPad() ? 72 : kPopup.couponRaise);
     m_background->setFrame({(b.width() - w) / 2, b.height() / 2 - raise - w / 2, w, w});
     const double titleTop = popupScaled(isIPad() ? 178 : 18);
-    const double titleW = w - popupScaled(40);
+    const double titleW = w - 2 * popupScaled(kPopup.couponTitleSide);
     const double titleH = m_titleView->sizeThatFits({titleW, w}).height();  // measured at its own width, so it wraps where it shows
-    m_titleView->setFrame({popupScaled(20), titleTop, titleW, titleH});
+    m_titleView->setFrame({popupScaled(kPopup.couponTitleSide), titleTop, titleW, titleH});
     const double couponW = popupScaled(isIPad() ? 406 : 256), couponH = popupScaled(isIPad() ? 142 : 86);
     const double couponY = titleTop + titleH + popupScaled(isIPad() ? 60 : 37);
     const double couponX = (w - couponW) / 2;
@@ -270,16 +290,16 @@ void BVHomeCouponView::layoutSubviews() {
         view->setFrame(isRightToLeft() ? QRectF(w - frame.right(), frame.y(), frame.width(), frame.height()) : frame);
     };
     place(m_value, {amountX, couponY + (couponH - valueSize.height()) / 2, valueW, valueSize.height()});
-    place(m_unit, {amountX + valueW, couponY + couponH / 2 + popupScaled(8) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
+    place(m_unit, {amountX + valueW, couponY + couponH / 2 + popupScaled(kPopup.couponUnitDrop) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
     const double nameW = popupScaled(isIPad() ? 166 : 104);
     const double nameH = m_name->sizeThatFits({nameW, couponH}).height();
     place(m_name, {couponX + couponW - nameW, couponY + (couponH - nameH) / 2, nameW, nameH});
     const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + popupScaled(isIPad() ? 136 : 86);
     const double buttonH = popupScaled(isIPad() ? 64 : 40);
-    const double buttonY = isIPad() ? couponY + couponH + popupScaled(68) : w - popupScaled(37) - buttonH;
+    const double buttonY = isIPad() ? couponY + couponH + popupScaled(kPopup.couponTabletButtonGap) : w - popupScaled(kPopup.couponButtonBottom) - buttonH;
     m_get->setFrame({(w - buttonW) / 2, buttonY, buttonW, buttonH});
     const double c = popupScaled(isIPad() ? 38 : kPopup.close);
-    const double closeY = isIPad() ? m_background->frame().y() + buttonY + buttonH + popupScaled(76) : m_background->frame().bottom();
+    const double closeY = isIPad() ? m_background->frame().y() + buttonY + buttonH + popupScaled(kPopup.couponTabletCloseGap) : m_background->frame().bottom();
     m_close->setFrame({(b.width() - c) / 2, closeY, c, c});
 }
 
