@@ -28,6 +28,15 @@ struct TimeDIYStyle {
     double dayFontSize = 12;
     double closedHeight = 86;
     double openHeight = 302;         // with the day picker shown
+    double side = 16;                // the title and the day buttons from the sides
+    double buttonTop = 30;
+    double buttonHeight = 40;
+    double buttonHalfGap = 8;        // half the gap between the two day buttons
+    double dashWidth = 6;            // the dash between the buttons
+    double dashTop = 50;
+    double pickerSide = 20;
+    double pickerGap = 16;           // below the buttons
+    double pickerHeight = 200;
 };
 constexpr TimeDIYStyle kTimeDIY{};
 
@@ -166,12 +175,14 @@ void BVDetailTimeDIYView::layoutSubviews() {
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, 16 * s, 0, std::min(title.width(), width - 32 * s), title.height());
-    const double buttonWidth = std::max(0.0, width / 2 - 8 * s - 16 * s);
-    place(m_startButton, 16 * s, 30 * s, buttonWidth, 40 * s);
-    place(m_endButton, width / 2 + 8 * s, 30 * s, buttonWidth, 40 * s);
-    m_lineView->setFrame({(width - 6 * s) / 2, 50 * s, 6 * s, 1 / SnapshotKit::screenScale()});
-    place(m_pickerView, 20 * s, (30 + 40 + 16) * s, std::max(0.0, width - 40 * s), 200 * s);
+    const TimeDIYStyle& k = kTimeDIY;
+    place(m_titleLabel, k.side * s, 0, std::min(title.width(), width - 2 * k.side * s), title.height());
+    const double buttonWidth = std::max(0.0, width / 2 - k.buttonHalfGap * s - k.side * s);
+    place(m_startButton, k.side * s, k.buttonTop * s, buttonWidth, k.buttonHeight * s);
+    place(m_endButton, width / 2 + k.buttonHalfGap * s, k.buttonTop * s, buttonWidth, k.buttonHeight * s);
+    m_lineView->setFrame({(width - k.dashWidth * s) / 2, k.dashTop * s, k.dashWidth * s, 1 / SnapshotKit::screenScale()});
+    place(m_pickerView, k.pickerSide * s, (k.buttonTop + k.buttonHeight + k.pickerGap) * s, std::max(0.0, width - 2 * k.pickerSide * s),
+          k.pickerHeight * s);
 }
 
 #include "moc_BVDetailTimeDIYView.cpp"

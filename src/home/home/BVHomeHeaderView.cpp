@@ -39,6 +39,7 @@ struct HeaderStyle {
     double advert = 76, advertTablet = 106;
     double side = 14;
     double minimumWidth = 200;  // not scaled
+    double initialHeight = 630, initialHeightTablet = 730;  // before the parts have measured themselves
 };
 constexpr HeaderStyle kHeader{};
 
@@ -49,8 +50,10 @@ double headerScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
 
-double BVHomeHeaderView::advertGrowth() { return headerScaled(isIPad() ? 116 : 86); }
-double BVHomeHeaderView::initialHeight() { return headerScaled(isIPad() ? 730 : 630); }
+double BVHomeHeaderView::advertGrowth() {
+    return headerScaled((isIPad() ? kHeader.advertTablet : kHeader.advert) + kHeader.advertGap);
+}
+double BVHomeHeaderView::initialHeight() { return headerScaled(isIPad() ? kHeader.initialHeightTablet : kHeader.initialHeight); }
 
 BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());

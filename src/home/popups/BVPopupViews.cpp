@@ -57,7 +57,6 @@ struct PopupStyle {
     double couponTabletButtonGap = 68;   // under the coupon picture, on a tablet
     double couponTabletCloseGap = 76;    // under the button, on a tablet
     double couponInset = 80;
-    double couponRaise = 36;
     double activeInset = 80;
     double activeRatio = 1.32;
     double close = 24;
@@ -65,8 +64,35 @@ struct PopupStyle {
 };
 constexpr PopupStyle kPopup{};
 
+// The coupon plate's design lengths and font sizes, one set for a phone and one for a tablet.
+struct CouponPlateStyle {
+    double titleFont, nameFont, valueFont, unitFont, buttonFont;
+    double buttonRadius;
+    double raise;         // the plate's centre above the screen's
+    double titleTop;
+    double couponWidth, couponHeight;
+    double couponGap;     // between the title and the coupon picture
+    double valueBlock;    // the amount's part of the coupon picture
+    double nameWidth;
+    double buttonPadding; // added to the button's text width
+    double buttonHeight;
+    double close;
+};
+constexpr CouponPlateStyle kCouponPlatePhone{.titleFont = 24, .nameFont = 16, .valueFont = 42, .unitFont = 20, .buttonFont = 16,
+                                             .buttonRadius = 20, .raise = 36, .titleTop = 18, .couponWidth = 256,
+                                             .couponHeight = 86, .couponGap = 37, .valueBlock = 152, .nameWidth = 104,
+                                             .buttonPadding = 86, .buttonHeight = 40, .close = 24};
+constexpr CouponPlateStyle kCouponPlateTablet{.titleFont = 38, .nameFont = 26, .valueFont = 66, .unitFont = 32, .buttonFont = 26,
+                                              .buttonRadius = 32, .raise = 72, .titleTop = 178, .couponWidth = 406,
+                                              .couponHeight = 142, .couponGap = 60, .valueBlock = 240, .nameWidth = 166,
+                                              .buttonPadding = 136, .buttonHeight = 64, .close = 38};
+const CouponPlateStyle& couponPlate() { return isIPad() ? kCouponPlateTablet : kCouponPlatePhone; }
+
 // Unscaled: the announcement card's corner radius; the room added to the coupon's amount.
 constexpr double kAfficheCardRadius = 12;
+// Unscaled: the announcement's and the activity's cards on a tablet.
+constexpr double kAfficheTabletWidth = 360, kAfficheTabletHeight = 490;
+constexpr double kActiveTabletWidth = 360, kActiveTabletHeight = 475.2;
 constexpr double kCouponValueExtraWidth = 5;
 
 double popupScaled(double v) { return scaledToWidth(v); }
@@ -176,8 +202,8 @@ void BVAfficheView::closeButtonAction() {
 
 void BVAfficheView::layoutSubviews() {
     const QRectF b = bounds();
-    const double w = isIPad() ? 360 : b.width() - popupScaled(kPopup.afficheInset);
-    const double h = isIPad() ? 490 : w * kPopup.afficheRatio;
+    const double w = isIPad() ? kAfficheTabletWidth : b.width() - popupScaled(kPopup.afficheInset);
+    const double h = isIPad() ? kAfficheTabletHeight : w * kPopup.afficheRatio;
     m_card->setFrame({(b.width() - w) / 2, b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2, w, h});
     const double side = popupScaled(kPopup.afficheSide);
     const double inner = w - 2 * side;
@@ -199,7 +225,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_background = new kit::ImageView(kit::Image::named(QStringLiteral("home_coupon_bg")));
     m_background->setUserInteractionEnabled(true);
     m_titleView = new kit::Label(sys::localized(QStringLiteral("恭喜你获得")));
-    m_titleView->setFont(appFont(popupScaled(isIPad() ? 38 : 24), kit::FontWeight::Semibold));
+    m_titleView->setFont(appFont(popupScaled(couponPlate().titleFont), kit::FontWeight::Semibold));
     m_titleView->setTextAlignment(kit::TextAlignment::Center);
     m_titleView->setNumberOfLines(0);  // a long translation wraps rather than losing its end
     m_titleView->setTextColor(GlobalPicker::couponPopupTitle());
@@ -209,21 +235,21 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
         image->setImage(kit::Image::named(name).imageFlippedForRightToLeftLayoutDirection());
     });
     m_name = new kit::Label;
-    m_name->setFont(appFont(popupScaled(isIPad() ? 26 : 16), kit::FontWeight::Medium));
+    m_name->setFont(appFont(popupScaled(couponPlate().nameFont), kit::FontWeight::Medium));
     m_name->setNumberOfLines(0);
     m_name->setTextAlignment(kit::TextAlignment::Center);
     m_value = new kit::Label;
-    m_value->setFont(appFont(popupScaled(isIPad() ? 66 : 42), kit::FontWeight::Semibold));
+    m_value->setFont(appFont(popupScaled(couponPlate().valueFont), kit::FontWeight::Semibold));
     m_unit = new kit::Label(QStringLiteral("USD"));
-    m_unit->setFont(appFont(popupScaled(isIPad() ? 32 : 20), kit::FontWeight::Medium));
+    m_unit->setFont(appFont(popupScaled(couponPlate().unitFont), kit::FontWeight::Medium));
     for (kit::Label* label : {m_name, m_unit}) kit::themeTextColor(label, GlobalPicker::themeCouponPopupText());
     kit::themeTextColor(m_value, GlobalPicker::themeCouponPopupValue());
     m_get = new kit::Button;
     m_get->setTitle(sys::localized(QStringLiteral("立即领取")));
-    m_get->titleLabel()->setFont(appFont(popupScaled(isIPad() ? 26 : 16), kit::FontWeight::Medium));
+    m_get->titleLabel()->setFont(appFont(popupScaled(couponPlate().buttonFont), kit::FontWeight::Medium));
     m_get->setTitleColor(GlobalPicker::textOnAccent());
     m_get->setBackgroundColor(GlobalPicker::highlightOrange());
-    m_get->setCornerRadius(popupScaled(isIPad() ? 32 : 20));
+    m_get->setCornerRadius(popupScaled(couponPlate().buttonRadius));
     m_get->setClipsToBounds(true);
     m_close = closeCross();
     addSubview(m_background);
@@ -268,18 +294,19 @@ void BVHomeCouponView::pushAction() {
 
 void BVHomeCouponView::layoutSubviews() {
     const QRectF b = bounds();
+    const CouponPlateStyle& k = couponPlate();
     const double w = isIPad() ? std::min(screenWidth(), screenHeight()) : b.width() - popupScaled(kPopup.couponInset);
-    const double raise = popupScaled(isIPad() ? 72 : kPopup.couponRaise);
+    const double raise = popupScaled(k.raise);
     m_background->setFrame({(b.width() - w) / 2, b.height() / 2 - raise - w / 2, w, w});
-    const double titleTop = popupScaled(isIPad() ? 178 : 18);
+    const double titleTop = popupScaled(k.titleTop);
     const double titleW = w - 2 * popupScaled(kPopup.couponTitleSide);
     const double titleH = m_titleView->sizeThatFits({titleW, w}).height();  // measured at its own width, so it wraps where it shows
     m_titleView->setFrame({popupScaled(kPopup.couponTitleSide), titleTop, titleW, titleH});
-    const double couponW = popupScaled(isIPad() ? 406 : 256), couponH = popupScaled(isIPad() ? 142 : 86);
-    const double couponY = titleTop + titleH + popupScaled(isIPad() ? 60 : 37);
+    const double couponW = popupScaled(k.couponWidth), couponH = popupScaled(k.couponHeight);
+    const double couponY = titleTop + titleH + popupScaled(k.couponGap);
     const double couponX = (w - couponW) / 2;
     m_couponImage->setFrame({couponX, couponY, couponW, couponH});
-    const double valueBlock = popupScaled(isIPad() ? 240 : 152);
+    const double valueBlock = popupScaled(k.valueBlock);
     const QSizeF valueSize = m_value->sizeThatFits({w, couponH});
     const QSizeF unitSize = m_unit->sizeThatFits({w, couponH});
     const double valueW = valueSize.width() + kCouponValueExtraWidth;
@@ -291,14 +318,14 @@ void BVHomeCouponView::layoutSubviews() {
     };
     place(m_value, {amountX, couponY + (couponH - valueSize.height()) / 2, valueW, valueSize.height()});
     place(m_unit, {amountX + valueW, couponY + couponH / 2 + popupScaled(kPopup.couponUnitDrop) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
-    const double nameW = popupScaled(isIPad() ? 166 : 104);
+    const double nameW = popupScaled(k.nameWidth);
     const double nameH = m_name->sizeThatFits({nameW, couponH}).height();
     place(m_name, {couponX + couponW - nameW, couponY + (couponH - nameH) / 2, nameW, nameH});
-    const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + popupScaled(isIPad() ? 136 : 86);
-    const double buttonH = popupScaled(isIPad() ? 64 : 40);
+    const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + popupScaled(k.buttonPadding);
+    const double buttonH = popupScaled(k.buttonHeight);
     const double buttonY = isIPad() ? couponY + couponH + popupScaled(kPopup.couponTabletButtonGap) : w - popupScaled(kPopup.couponButtonBottom) - buttonH;
     m_get->setFrame({(w - buttonW) / 2, buttonY, buttonW, buttonH});
-    const double c = popupScaled(isIPad() ? 38 : kPopup.close);
+    const double c = popupScaled(k.close);
     const double closeY = isIPad() ? m_background->frame().y() + buttonY + buttonH + popupScaled(kPopup.couponTabletCloseGap) : m_background->frame().bottom();
     m_close->setFrame({(b.width() - c) / 2, closeY, c, c});
 }
@@ -353,8 +380,8 @@ void BVAdvertActiveView::pushAction() {
 
 void BVAdvertActiveView::layoutSubviews() {
     const QRectF b = bounds();
-    const double w = isIPad() ? 360 : b.width() - popupScaled(kPopup.activeInset);
-    const double h = isIPad() ? 475.2 : w * kPopup.activeRatio;
+    const double w = isIPad() ? kActiveTabletWidth : b.width() - popupScaled(kPopup.activeInset);
+    const double h = isIPad() ? kActiveTabletHeight : w * kPopup.activeRatio;
     const double y = b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2;
     m_picture->setFrame({(b.width() - w) / 2, y, w, h});
     const double c = popupScaled(kPopup.close);

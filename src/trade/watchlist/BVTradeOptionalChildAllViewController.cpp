@@ -17,6 +17,17 @@
 
 #include <QPointer>
 
+namespace {
+
+// Design lengths of the watchlist's list, scaled to the screen width where used.
+struct WatchlistAllStyle {
+    double footerHeight = 60;       // under the rows: the add and edit buttons
+    double emptyFooterHeight = 350; // with no rows: the empty state
+};
+constexpr WatchlistAllStyle kWatchlistAll{};
+
+} // namespace
+
 BVTradeOptionalChildAllViewController::BVTradeOptionalChildAllViewController(QObject* parent)
     : BaseViewController(parent), m_viewModel(std::make_shared<BVTradeOptionalChildAllViewModel>()) {}
 
@@ -35,7 +46,7 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
     const QString footerKind = kit::CollectionView::elementKindSectionFooter;
     m_collectionView->registerSupplementaryView<BVTradeOptionalFooterView>(footerKind, QStringLiteral("DataFooter"));
     m_collectionView->registerSupplementaryView<BVTradeOptionalNoDataFooterView>(footerKind, QStringLiteral("NoDataFooter"));
-    m_host->presenter()->footerSize = [](bool hasRows) { return QSizeF(screenWidth(), scaledToWidth(hasRows ? 60 : 350)); };
+    m_host->presenter()->footerSize = [](bool hasRows) { return QSizeF(screenWidth(), scaledToWidth(hasRows ? kWatchlistAll.footerHeight : kWatchlistAll.emptyFooterHeight)); };
     m_host->presenter()->footerView = [footerKind](kit::CollectionView* list, kit::IndexPath path, bool hasRows) {
         return list->dequeueReusableSupplementaryView(footerKind, hasRows ? QStringLiteral("DataFooter") : QStringLiteral("NoDataFooter"), path);
     };
