@@ -46,6 +46,7 @@ struct MePageStyle {
     double rowHeight = 48;
     double footerHeight = 60;  // above the tab bar
     double sectionFooterHeight = 12;
+    double advertHeaderHeight = 94, advertHeaderHeightTablet = 124;  // the advert above the first section
 };
 constexpr MePageStyle kMePage{};
 // Over this opacity the bar counts as shown.
@@ -313,8 +314,8 @@ std::optional<double> BVAccountViewController::heightForRow(kit::TableView*, kit
 
 std::optional<double> BVAccountViewController::heightForHeader(kit::TableView*, int section) {
     if (section == 0 && m_showAdvert && BVAdvertDisplayManager(QStringLiteral("AccountAdvert")).hasAdvertToShow(m_adverts))
-        return ms(isIPad() ? 124 : 94);
-    if (section == 0 && m_showAdvert && m_advert && !m_advert->advertList().isEmpty()) return ms(isIPad() ? 124 : 94);
+        return ms(isIPad() ? kMePage.advertHeaderHeightTablet : kMePage.advertHeaderHeight);
+    if (section == 0 && m_showAdvert && m_advert && !m_advert->advertList().isEmpty()) return ms(isIPad() ? kMePage.advertHeaderHeightTablet : kMePage.advertHeaderHeight);
     return 0.01;
 }
 
