@@ -104,7 +104,8 @@ print(json.dumps(calendars))
     QProcess process;
     process.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        reading.refusal = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        // The reader's last line: the error, after any traceback.
+        reading.refusal = QString::fromUtf8(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
         if (reading.refusal.isEmpty()) reading.refusal = QStringLiteral("python3 did not run: ") + process.errorString();
         return reading;
     }
@@ -156,7 +157,7 @@ TEST(CalendarStore, ANewStoreHasOneLocalSourceAndCalendarAndEventsSurviveARestar
     EXPECT_TRUE(text.contains("DTSTART:20231114T221320Z"));
     EXPECT_EQ(text.count("BEGIN:VCALENDAR"), 1);
     const SecondReading second = readWithVobject(path);
-    EXPECT_EQ(second.refusal, QString());
+    EXPECT_TRUE(second.refusal.isEmpty()) << second.refusal.toStdString();
     ASSERT_EQ(second.calendars.size(), 1);
     EXPECT_EQ(second.calendars[0].first, QStringLiteral("Brisvale"));
 }
@@ -248,7 +249,7 @@ TEST(CalendarStore, TheFileIsValidICalendarWithTheTimeOfWritingAsStamp) {
     const auto readBySecondReader = [&path](const char* step) {
         SCOPED_TRACE(step);
         const SecondReading reading = readWithVobject(path);
-        EXPECT_EQ(reading.refusal, QString());
+        EXPECT_TRUE(reading.refusal.isEmpty()) << reading.refusal.toStdString();
         return reading;
     };
     const qint64 before = QDateTime::currentSecsSinceEpoch();
