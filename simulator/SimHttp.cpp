@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QTimeZone>
 
 namespace {
 
@@ -36,8 +38,13 @@ SimReply SimReply::methodNotAllowed(const QByteArray& method, const QString& mes
     return reply;
 }
 
+QByteArray simHttpDate(const QDateTime& time) {
+    return QLocale::c().toString(time.toTimeZone(QTimeZone::utc()), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
+}
+
 QByteArray SimReply::http(bool keepAlive) const {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + simReasonPhrase(status) + "\r\n";
+    head += "Date: " + simHttpDate(QDateTime::currentDateTimeUtc()) + "\r\n";
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (!allow.isEmpty()) head += "Allow: " + allow + "\r\n";

@@ -39,5 +39,10 @@ struct SimReply {
     QByteArray http(bool keepAlive = true) const;
 };
 
+class QDateTime;
+
+// A Date header's value: the time in UTC as RFC 9110's IMF-fixdate ("Sun, 06 Nov 1994 08:49:37 GMT").
+QByteArray simHttpDate(const QDateTime& time);
+
 // The reason phrase for a status line.
 QByteArray simReasonPhrase(int status);

@@ -37,33 +37,29 @@ bool isToken(QByteArrayView name) {
     return true;
 }
 
-// Stands in for the client's socket while a HEAD request is answered as a GET: the answer's head
-// goes on to the client, the body (which an answer to HEAD never carries) is dropped.
-class SimHeadAnswer : public QTcpSocket {
-public:
-    SimHeadAnswer(QTcpSocket* client, QObject* parent) : QTcpSocket(parent), m_client(client) { setOpenMode(QIODevice::WriteOnly); }
+// Where a request head ends: the first empty line, after CRLF or a bare LF. The index of the
+// terminator's first LF and its length; -1 while it has not come.
+qsizetype headTerminator(const QByteArray& bytes, qsizetype* length) {
+    const qsizetype bare = bytes.indexOf("\n\n"), crlf = bytes.indexOf("\n\r\n");
+    if (bare < 0 && crlf < 0) return -1;
+    const bool bareFirst = crlf < 0 || (bare >= 0 && bare < crlf);
+    *length = bareFirst ? 2 : 3;
+    return bareFirst ? bare : crlf;
+}
 
-protected:
-    qint64 writeData(const char* data, qint64 size) override {
-        if (m_headSent || !m_client) return size;
-        m_head.append(data, size);
-        const qsizetype end = m_head.indexOf("\r\n\r\n");
-        if (end >= 0) {
-            m_client->write(m_head.left(end + 4));
-            m_client->flush();
-            m_headSent = true;
-            m_head.clear();
-            deleteLater();
-        }
-        return size;
-    }
-    qint64 readData(char*, qint64) override { return -1; }
+// The methods of HTTP (RFC 9110 §9 and PATCH); another gets 501.
+bool isKnownMethod(QByteArrayView method) {
+    for (const char* known : {"GET", "HEAD", "POST", "PUT", "DELETE", "CONNECT", "OPTIONS", "TRACE", "PATCH"})
+        if (method == known) return true;
+    return false;
+}
 
-private:
-    QPointer<QTcpSocket> m_client;
-    QByteArray m_head;
-    bool m_headSent = false;
-};
+// The tokens of a comma-separated header value, in lower case.
+QList<QByteArray> headerTokens(const QByteArray& value) {
+    QList<QByteArray> tokens;
+    for (const QByteArray& token : value.split(',')) tokens << token.trimmed().toLower();
+    return tokens;
+}
 
 // A chunk size: hexadecimal digits only, no more than a 64-bit count holds.
 std::optional<qint64> chunkSize(QByteArrayView text) {
@@ -102,7 +98,7 @@ void SimHttpConnection::readAvailable() {
 void SimHttpConnection::readRequests() {
     if (m_passOver > 0) {
         m_passOver -= m_socket->skip(m_passOver);
-        if (m_passOver == 0) m_socket->disconnectFromHost();
+        if (m_passOver == 0) sendReady();
         return;
     }
     while (!m_closing) {
@@ -110,17 +106,19 @@ void SimHttpConnection::readRequests() {
             // Only as much as a head may take is kept before the head is whole.
             m_buffer += m_socket->read(std::max<qsizetype>(0, kMaxHeadBytes + 4 - m_buffer.size()));
             if (!canStartRequest(m_buffer)) return refuse(400, QStringLiteral("Not an HTTP request"));
-            if (!m_buffer.contains("\r\n\r\n")) {
+            qsizetype terminatorLength = 0;
+            const qsizetype headEnd = headTerminator(m_buffer, &terminatorLength);
+            if (headEnd < 0) {
                 if (m_buffer.size() > kMaxHeadBytes) return refuse(400, QStringLiteral("The request head is too long"));
                 return;
             }
-            if (!readHead()) return;
+            if (!readHead(headEnd, terminatorLength)) return;
         }
         if (m_chunkPart != ChunkPart::none) {
             // Chunks are read as they come; what follows the last one belongs to the next request.
             m_buffer += m_socket->readAll();
             switch (readChunks()) {
-            case ChunkRead::more: return;
+            case ChunkRead::more: return sendContinueIfOwed();
             case ChunkRead::malformed: return refuse(400, QStringLiteral("Malformed chunked body"));
             case ChunkRead::tooLarge: return refuse(413, QStringLiteral("The request body is too large"));
             case ChunkRead::done: break;
@@ -130,24 +128,79 @@ void SimHttpConnection::readRequests() {
         } else {
             // The body is read up to its declared length; what follows belongs to the next request.
             if (m_buffer.size() < m_bodyLength) m_buffer += m_socket->read(m_bodyLength - m_buffer.size());
-            if (m_buffer.size() < m_bodyLength) return;
+            if (m_buffer.size() < m_bodyLength) return sendContinueIfOwed();
             QByteArray body = m_buffer.left(m_bodyLength);
             m_buffer.remove(0, m_bodyLength);
             dispatch(std::move(*m_request), std::move(body));
         }
         if (m_buffer.isEmpty() && m_socket->bytesAvailable() == 0) return;
     }
+    // After the last request: what the client still sends is not read as requests.
+    if (m_socket->isOpen()) m_socket->readAll();
 }
 
 void SimHttpConnection::dispatch(SimRequest request, QByteArray body) {
     m_request.reset();
+    m_continueOwed = false;
     request.body = std::move(body);
-    if (request.method != "HEAD") {
-        m_handler(request, m_socket);
+    Answer answer;
+    answer.sequence = m_nextSequence++;
+    answer.keepAlive = m_requestKeepAlive;
+    answer.headOnly = request.method == "HEAD";
+    if (answer.headOnly) request.method = "GET";
+    if (!answer.keepAlive) m_closing = true;
+    m_answers.push_back(answer);
+    m_handler(request, SimAnswer(this, answer.sequence));
+}
+
+void SimHttpConnection::answered(quint64 sequence, const std::optional<SimReply>& reply) {
+    const auto it = std::find_if(m_answers.begin(), m_answers.end(), [&](const Answer& a) { return a.sequence == sequence; });
+    if (it == m_answers.end() || it->ready) return;
+    it->ready = true;
+    it->drop = !reply;
+    if (reply) {
+        it->bytes = reply->http(it->keepAlive);
+        if (it->headOnly) it->bytes.truncate(it->bytes.indexOf("\r\n\r\n") + 4);
+    }
+    sendReady();
+}
+
+void SimHttpConnection::sendReady() {
+    while (!m_answers.empty() && m_answers.front().ready) {
+        const Answer answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        if (answer.drop) {
+            m_closing = true;
+            m_answers.clear();
+            m_socket->abort();
+            return;
+        }
+        m_socket->write(answer.bytes);
+    }
+    if (!m_answers.empty()) return;
+    m_socket->flush();
+    if (m_closing) {
+        if (m_passOver == 0 && m_socket->state() == QAbstractSocket::ConnectedState) m_socket->disconnectFromHost();
         return;
     }
-    request.method = "GET";
-    m_handler(request, new SimHeadAnswer(m_socket, this));
+    sendContinueIfOwed();
+}
+
+void SimHttpConnection::sendContinueIfOwed() {
+    if (!m_continueOwed || !m_answers.empty() || m_closing) return;
+    m_continueOwed = false;
+    m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    m_socket->flush();
+}
+
+SimAnswer::SimAnswer(SimHttpConnection* connection, quint64 sequence) : m_connection(connection), m_sequence(sequence) {}
+
+void SimAnswer::send(const SimReply& reply) const {
+    if (m_connection) m_connection->answered(m_sequence, reply);
+}
+
+void SimAnswer::drop() const {
+    if (m_connection) m_connection->answered(m_sequence, std::nullopt);
 }
 
 SimHttpConnection::ChunkRead SimHttpConnection::readChunks() {
@@ -206,22 +259,28 @@ SimHttpConnection::ChunkRead SimHttpConnection::readChunks() {
     }
 }
 
-bool SimHttpConnection::readHead() {
-    const qsizetype headEnd = m_buffer.indexOf("\r\n\r\n");
+bool SimHttpConnection::readHead(qsizetype headEnd, qsizetype terminatorLength) {
     const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
-    m_buffer.remove(0, headEnd + 4);
+    m_buffer.remove(0, headEnd + terminatorLength);
 
     const QList<QByteArray> requestLine = lines.first().chopped(lines.first().endsWith('\r') ? 1 : 0).split(' ');
     if (requestLine.size() != 3 || requestLine[1].isEmpty() || (requestLine[2] != "HTTP/1.1" && requestLine[2] != "HTTP/1.0")) {
         refuse(400, QStringLiteral("Not an HTTP request"));
         return false;
     }
+    if (!isKnownMethod(requestLine[0])) {
+        refuse(501, QStringLiteral("Unknown method %1").arg(QString::fromLatin1(requestLine[0])));
+        return false;
+    }
+    const bool http10 = requestLine[2] == "HTTP/1.0";
     SimRequest request;
     request.method = requestLine[0];
     const QUrl target(QString::fromLatin1(requestLine[1]));
     request.path = target.path();
     request.query = target.query(QUrl::FullyEncoded);
     request.remoteAddress = m_socket->peerAddress().toString();
+    int hosts = 0;
+    QList<QByteArray> connectionOptions;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
         const qsizetype colon = line.indexOf(':');
@@ -235,8 +294,18 @@ bool SimHttpConnection::readHead() {
             refuse(400, QStringLiteral("Conflicting Content-Length"));
             return false;
         }
+        if (name == "host") ++hosts;
+        if (name == "connection") connectionOptions += headerTokens(value);
         request.headers.insert(name, value);
     }
+    // An HTTP/1.1 request names its host once; no request names two.
+    if (hosts > 1 || (hosts == 0 && !http10)) {
+        refuse(400, hosts ? QStringLiteral("More than one Host") : QStringLiteral("No Host"));
+        return false;
+    }
+    m_requestKeepAlive = !connectionOptions.contains("close") && (!http10 || connectionOptions.contains("keep-alive"));
+    // A client of HTTP/1.0 does not wait for a "100 Continue", and may not be sent one.
+    m_continueOwed = !http10 && request.header("expect").toLower() == "100-continue";
     if (request.headers.contains("transfer-encoding")) {
         // Only chunked is taken, and never with a Content-Length beside it (two framings of one
         // body are how requests get smuggled past a server).
@@ -274,9 +343,16 @@ bool SimHttpConnection::readHead() {
 
 void SimHttpConnection::refuse(int status, const QString& message, qint64 passOver) {
     m_closing = true;
+    m_continueOwed = false;
+    m_request.reset();
     m_buffer.clear();
-    m_socket->write(SimReply::fail(status, message).http(false));
+    Answer answer;
+    answer.sequence = m_nextSequence++;
+    answer.keepAlive = false;
+    answer.ready = true;
+    answer.bytes = SimReply::fail(status, message).http(false);
+    m_answers.push_back(answer);
     m_passOver = std::max<qint64>(passOver, 0);
-    if (m_passOver == 0) m_socket->disconnectFromHost();
-    else readAvailable();
+    sendReady();
+    if (m_passOver > 0) readAvailable();
 }

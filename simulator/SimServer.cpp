@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -20,7 +19,7 @@ std::expected<std::unique_ptr<SimServer>, QString> SimServer::create(const SimOp
 SimServer::SimServer(SimState state, const SimOptions& options)
     : m_state(std::move(state)),
       m_readTimeoutMs(options.readTimeoutMs),
-      m_stream(std::make_unique<StreamServer>(m_streamBackend, StreamServer::Options{options.seed, options.quoteRate})) {
+      m_stream(std::make_unique<StreamServer>(m_streamBackend, StreamServer::Options{options.seed, options.quoteRate, options.streamCloseWaitMs})) {
     m_state.signInListener = [this](const QString& userId, const QString& deviceUid) {
         m_stream->userSignedIn(userId, deviceUid, QStringLiteral("Your account was signed in on another device"));
     };
@@ -108,49 +107,48 @@ QUrl SimServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%
 void SimServer::acceptConnections() {
     while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        new SimHttpConnection(socket, [this](const SimRequest& request, QTcpSocket* from) { handle(request, from); }, m_readTimeoutMs);
+        new SimHttpConnection(socket, [this](const SimRequest& request, const SimAnswer& answer) { handle(request, answer); }, m_readTimeoutMs);
     }
 }
 
-void SimServer::handle(SimRequest request, QTcpSocket* socket) {
+void SimServer::handle(SimRequest request, const SimAnswer& answer) {
     if (request.path.startsWith(QLatin1String("/sim/"))) {
-        socket->write(control(request).http());
+        answer.send(control(request));
         return;
     }
     // The push gateway: a device polls {"registration": id} for the pushes of its signed-in user.
     if (request.path == QLatin1String("/push/pending") && request.method == "POST") {
         const QString registration = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("registration")).toString();
-        socket->write(SimReply::ok(m_state.alertBook().takePending(registration)).http());
+        answer.send(SimReply::ok(m_state.alertBook().takePending(registration)));
         return;
     }
     if (request.path.startsWith(QLatin1String("/pmsync/"))) {
-        socket->write(simStrategyPicture(request).http());
+        answer.send(simStrategyPicture(request));
         return;
     }
     if (request.path.startsWith(QLatin1String("/uploads/"))) {
-        socket->write(simUploadedFile(request, m_state).http());
+        answer.send(simUploadedFile(request, m_state));
         return;
     }
     if (request.path.startsWith(QLatin1String("/pay/"))) {
-        socket->write(simDepositPayPage(request, *m_deposits).http());
+        answer.send(simDepositPayPage(request, *m_deposits));
         publishBookEvents();
         return;
     }
     if (request.path.startsWith(QLatin1String("/pages/"))) {
         m_faults.count(request.path);
-        socket->write(simWebPage(request).http());
+        answer.send(simWebPage(request));
         return;
     }
     if (!request.path.startsWith(QLatin1String("/api/"))) {
-        socket->write(SimReply::fail(404, QStringLiteral("Unknown path: %1").arg(request.path)).http());
+        answer.send(SimReply::fail(404, QStringLiteral("Unknown path: %1").arg(request.path)));
         return;
     }
     request.path = request.path.mid(5);
 
     const std::optional<SimFault> fault = m_faults.take(request.path);
     if (!fault) {
-        socket->write(m_router.dispatch(request, m_state).http());
-        socket->flush();
+        answer.send(m_router.dispatch(request, m_state));
         publishBookEvents();
         return;
     }
@@ -160,18 +158,17 @@ void SimServer::handle(SimRequest request, QTcpSocket* socket) {
         executed = m_router.dispatch(request, m_state);
         publishBookEvents();
     }
-    // The socket may go away while an answer is held back; the pointer notices.
-    QPointer<QTcpSocket> guarded(socket);
-    QTimer::singleShot(fault->delayMs, this, [this, guarded, request, executed, fault = *fault] {
-        if (!guarded) return;
+    // The connection may go away while an answer is held back; the answer knows. The requests
+    // behind this one on its connection are answered after it.
+    QTimer::singleShot(fault->delayMs, this, [this, answer, request, executed, fault = *fault] {
+        if (!answer.isLive()) return;
         if (fault.drop) {
-            guarded->abort();
+            answer.drop();
             return;
         }
-        if (fault.status && !fault.body.isNull()) guarded->write(SimReply::raw(fault.status, fault.body, "text/html").http());
-        else if (fault.status) guarded->write(SimReply::fail(fault.status, QStringLiteral("Simulated failure")).http());
-        else guarded->write((executed ? *executed : m_router.dispatch(request, m_state)).http());
-        guarded->flush();
+        if (fault.status && !fault.body.isNull()) answer.send(SimReply::raw(fault.status, fault.body, "text/html"));
+        else if (fault.status) answer.send(SimReply::fail(fault.status, QStringLiteral("Simulated failure")));
+        else answer.send(executed ? *executed : m_router.dispatch(request, m_state));
         publishBookEvents();
     });
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QTcpSocket;
+class SimAnswer;
 
 struct SimOptions {
     quint32 seed = 1;
@@ -25,6 +26,7 @@ struct SimOptions {
     double quoteRate = 2;                           // stream quotes per second per instrument
     bool seedBooks = true;                          // the demo and the verified user start with orders
     int readTimeoutMs = 10000;                      // a request left incomplete this long gets 408 and the close
+    int streamCloseWaitMs = 2000;                   // a stream closed for a fault waits this long for the client's close
 };
 
 // The local broker: serves the REST API under "/api/" and the fault controls under "/sim/",
@@ -51,7 +53,7 @@ public:
 private:
     SimServer(SimState state, const SimOptions& options);
     void acceptConnections();
-    void handle(SimRequest request, QTcpSocket* socket);
+    void handle(SimRequest request, const SimAnswer& answer);
     SimReply control(const SimRequest& request);
     SimReply streamControl(const QString& action, const SimRequest& request);
     // Sends what the order book has queued for the user stream.

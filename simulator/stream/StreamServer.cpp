@@ -12,7 +12,7 @@
 
 StreamServer::StreamServer(const StreamBackend& backend, Options options, QObject* parent)
     : QObject(parent), m_backend(backend), m_options(std::move(options)),
-      m_server(std::make_unique<WebSocketListener>()),
+      m_server(std::make_unique<WebSocketListener>(m_options.closeWaitMs)),
       m_quoteTimer(new QTimer(this)), m_sessionTimer(new QTimer(this)) {
     if (!m_options.clock) m_options.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
     const double rate = std::clamp(m_options.quoteRate, 0.01, 1000.0);

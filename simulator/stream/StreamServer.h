@@ -31,6 +31,8 @@ public:
     struct Options {
         quint64 seed = 1;
         double quoteRate = 2; // quotes per second per instrument
+        // How long a connection the server closed for a fault waits for the client's close.
+        int closeWaitMs = 2000;
         // Wall clock in UTC seconds; tests may replace it.
         std::function<qint64()> clock;
     };

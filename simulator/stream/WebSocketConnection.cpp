@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -41,11 +42,16 @@ quint64 bigEndian(const QByteArray& bytes, qsizetype from, int count) {
 
 } // namespace
 
-WebSocketConnection::WebSocketConnection(QTcpSocket* socket, QObject* parent) : QObject(parent), m_socket(socket) {
+WebSocketConnection::WebSocketConnection(QTcpSocket* socket, QObject* parent, int closeWaitMs)
+    : QObject(parent), m_socket(socket), m_closeWait(new QTimer(this)) {
     socket->setParent(this);
+    m_closeWait->setSingleShot(true);
+    m_closeWait->setInterval(std::max(closeWaitMs, 1));
+    connect(m_closeWait, &QTimer::timeout, this, &WebSocketConnection::finish);
     connect(socket, &QTcpSocket::readyRead, this, &WebSocketConnection::readAvailable);
     connect(socket, &QTcpSocket::disconnected, this, [this] {
         m_state = State::closed;
+        m_closeWait->stop();
         if (m_finished) return;
         m_finished = true;
         emit disconnected();
@@ -70,6 +76,7 @@ void WebSocketConnection::readAvailable() {
         return;
     }
     m_buffer += m_socket->readAll();
+    if (m_state == State::closing) return readUntilClose();
     if (m_state == State::handshake) readHandshake();
     if (m_state == State::open) readFrames();
 }
@@ -195,11 +202,50 @@ void WebSocketConnection::fail(quint16 code, const QString& reason) {
     QByteArray payload;
     payload.append(char(code >> 8)).append(char(code & 0xFF)).append(reason.toUtf8().left(123));
     sendFrame(closeFrame, payload);
-    finish();
+    // Closing now, with the client's bytes still coming, would reset the connection, and the
+    // close frame with it: the client's close is waited for first.
+    m_state = State::closing;
+    m_messageOpcode = 0;
+    m_message.clear();
+    m_closeWait->start();
+    readUntilClose();
+}
+
+void WebSocketConnection::readUntilClose() {
+    while (!m_framesLost) {
+        if (m_passOver > 0) {
+            const qsizetype take = qsizetype(std::min<quint64>(m_passOver, quint64(m_buffer.size())));
+            m_buffer.remove(0, take);
+            m_passOver -= quint64(take);
+            if (m_passOver > 0) return;
+        }
+        if (m_buffer.size() < 2) return;
+        const quint8 opcode = quint8(m_buffer[0]) & 0x0F, second = quint8(m_buffer[1]);
+        quint64 length = second & 0x7F;
+        qsizetype at = 2;
+        if (length == 126) {
+            if (m_buffer.size() < 4) return;
+            length = bigEndian(m_buffer, 2, 2);
+            at = 4;
+        } else if (length == 127) {
+            if (m_buffer.size() < 10) return;
+            length = bigEndian(m_buffer, 2, 8);
+            at = 10;
+            if (length >> 63) break;
+        }
+        if (second & 0x80) at += 4;
+        if (m_buffer.size() < at) return;
+        if (opcode == closeFrame) return finish();
+        m_buffer.remove(0, at);
+        m_passOver = length;
+    }
+    m_framesLost = true;
+    m_buffer.clear();
 }
 
 void WebSocketConnection::finish() {
     m_state = State::closed;
+    m_closeWait->stop();
     m_buffer.clear();
     m_socket->disconnectFromHost();  // after what was written has gone
 }
@@ -219,10 +265,10 @@ void WebSocketConnection::sendFrame(quint8 opcode, const QByteArray& payload) {
     m_socket->write(frame + payload);
 }
 
-WebSocketListener::WebSocketListener(QObject* parent) : QObject(parent) {
+WebSocketListener::WebSocketListener(int closeWaitMs, QObject* parent) : QObject(parent), m_closeWaitMs(closeWaitMs) {
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            auto* connection = new WebSocketConnection(socket, this);
+            auto* connection = new WebSocketConnection(socket, this, m_closeWaitMs);
             QPointer<WebSocketConnection> weak(connection);
             // One that ends before its handshake was accepted is nobody's.
             connect(connection, &WebSocketConnection::disconnected, this, [weak] {

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 
 class QTcpSocket;
+class QTimer;
 
 // One client of the stream server: the server side of RFC 6455, read as strictly as a real broker's
 // server reads it. The opening handshake must be a GET over HTTP/1.1 with Host, Upgrade: websocket,
@@ -15,13 +16,15 @@ class QTcpSocket;
 // a known opcode, lengths in their shortest form, control frames whole and at most 125 bytes,
 // fragments in order, text in UTF-8 and close codes that may be sent; a frame that breaks a rule
 // closes the connection with 1002 (1007 for text that is not UTF-8, 1009 for a message over 1 MB)
-// and a reason that names the fault. Pings get their pong; a close is answered with the same code
-// and then the connection ends.
+// and a reason that names the fault; the connection then reads on, passing over what comes, until
+// the client's close frame (or the client's end of the connection) comes, or `closeWaitMs` passed,
+// and only then ends, so that a client still sending reads the close rather than a reset. Pings get
+// their pong; a close is answered with the same code and then the connection ends.
 class WebSocketConnection : public QObject {
     Q_OBJECT
 public:
     // Takes the socket (its parent becomes this connection) and reads its handshake.
-    explicit WebSocketConnection(QTcpSocket* socket, QObject* parent = nullptr);
+    explicit WebSocketConnection(QTcpSocket* socket, QObject* parent = nullptr, int closeWaitMs = 2000);
     ~WebSocketConnection() override;
 
     bool isOpen() const { return m_state == State::open; }
@@ -38,14 +41,16 @@ signals:
     void disconnected();
 
 private:
-    enum class State { handshake, open, closed };
+    enum class State { handshake, open, closing, closed };
     void readAvailable();
     void readHandshake();
     void readFrames();
     // Refuses the upgrade with an HTTP answer and ends the connection.
     void refuseHandshake(int status, const QByteArray& reason, const QByteArray& extraHeaders = {});
-    // Sends a close with `code` and `reason` and stops reading; the connection ends after it.
+    // Sends a close with `code` and `reason` and waits for the client's close; the connection ends after it.
     void fail(quint16 code, const QString& reason);
+    // After the server's close: passes over the client's frames until its close frame.
+    void readUntilClose();
     void sendFrame(quint8 opcode, const QByteArray& payload);
     void handleClose(const QByteArray& payload);
     void finish();
@@ -57,13 +62,18 @@ private:
     quint8 m_messageOpcode = 0;
     QByteArray m_message;
     bool m_finished = false;
+    // While closing: the bytes of the frame being passed over still to come; whether the frames can
+    // no longer be told apart (then only the client's end or the wait ends the connection).
+    quint64 m_passOver = 0;
+    bool m_framesLost = false;
+    QTimer* m_closeWait;
 };
 
 // The stream server's listening socket: hands out each connection whose handshake was accepted.
 class WebSocketListener : public QObject {
     Q_OBJECT
 public:
-    explicit WebSocketListener(QObject* parent = nullptr);
+    explicit WebSocketListener(int closeWaitMs = 2000, QObject* parent = nullptr);
     bool listen(const QHostAddress& address, quint16 port);
     quint16 serverPort() const { return m_server.serverPort(); }
     // The next open connection, now owned by the caller; null when none is waiting.
@@ -74,5 +84,6 @@ signals:
 
 private:
     QTcpServer m_server;
+    int m_closeWaitMs;
     QList<QPointer<WebSocketConnection>> m_pending;
 };

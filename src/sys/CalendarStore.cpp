@@ -163,17 +163,6 @@ struct CalendarStore::Private {
             icalmemory_free_buffer(text);
             icalcomponent_free(vcalendar);
         };
-        // RFC 5545 wants at least one component in a VCALENDAR, and at least one line in an X-
-        // component: one without entries holds a component of the store's own saying so, which
-        // readers skip.
-        const auto appendKeepingAComponent = [&append](icalcomponent* vcalendar) {
-            if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) {
-                icalcomponent* empty = icalcomponent_new_x("X-BV-EMPTY");
-                addCalendarXProperty(empty, "X-BV-ENTRIES", QStringLiteral("0"));
-                icalcomponent_add_component(vcalendar, empty);
-            }
-            append(vcalendar);
-        };
         const auto header = [](const Source& source) {
             icalcomponent* vcalendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
             icalcomponent_add_property(vcalendar, icalproperty_new_version("2.0"));
@@ -184,10 +173,8 @@ struct CalendarStore::Private {
             return vcalendar;
         };
         for (const Source& source : sources) {
-            bool hasCalendar = false;
             for (const Calendar& calendar : calendars) {
                 if (calendar.sourceIdentifier != source.identifier) continue;
-                hasCalendar = true;
                 icalcomponent* vcalendar = header(source);
                 addCalendarXProperty(vcalendar, "X-BV-CALENDAR-ID", calendar.identifier);
                 addCalendarXProperty(vcalendar, "X-WR-CALNAME", calendar.title);
@@ -201,14 +188,22 @@ struct CalendarStore::Private {
                     const QDateTime stamp = stamps.value(event.identifier);
                     icalcomponent_set_dtstamp(ev, calendarTimeFromUtc(stamp.isValid() ? stamp : QDateTime::currentDateTimeUtc()));
                     icalcomponent_set_dtstart(ev, calendarTimeFromUtc(event.startDate));
-                    icalcomponent_set_dtend(ev, calendarTimeFromUtc(event.endDate));
+                    // An entry of no length has no DTEND: one must come after DTSTART.
+                    if (event.endDate > event.startDate) icalcomponent_set_dtend(ev, calendarTimeFromUtc(event.endDate));
                     icalcomponent_add_component(vcalendar, ev);
                 }
-                appendKeepingAComponent(vcalendar);
+                // A VCALENDAR holds at least one component: a calendar without entries is left out.
+                if (icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) append(vcalendar);
+                else icalcomponent_free(vcalendar);
             }
-            if (!hasCalendar) appendKeepingAComponent(header(source));
         }
-        if (AtomicFile::write(file(), out)) return true;
+        // Without any entry there is nothing to write: no file reads back as a new store, an
+        // empty one (no source left) as a device without calendar accounts.
+        if (out.isEmpty() && !sources.isEmpty()) {
+            if (!QFile::exists(file()) || QFile::remove(file())) return true;
+        } else if (AtomicFile::write(file(), out)) {
+            return true;
+        }
         if (error) *error = QStringLiteral("cannot write ") + file();
         return false;
     }

@@ -13,9 +13,11 @@ namespace sys {
 // Stand-in for the device's calendar database: sources (accounts), the calendars in them and
 // their events. Everything lives in one iCalendar file ("Calendars.ics" in the data folder), one
 // VCALENDAR per calendar that names its calendar and source in X- properties and holds its events
-// as VEVENTs (UID, SUMMARY, DTSTART and DTEND in UTC, DTSTAMP the time the entry was last saved);
-// a VCALENDAR without events holds one empty X-BV-EMPTY component, as RFC 5545 wants one. A store whose file does not exist yet has one
-// local source holding one calendar. Every change is written at once, atomically. Access follows the
+// as VEVENTs (UID, SUMMARY, DTSTART and, for an entry that lasts, DTEND in UTC, DTSTAMP the time the
+// entry was last saved). A calendar without events has no VCALENDAR, as RFC 5545 wants a component
+// in each, so the file holds only calendars with entries; with none at all there is no file, and a
+// store whose file does not exist yet has one local source holding one calendar (an empty file:
+// no source at all). Every change is written at once, atomically. Access follows the
 // calendar permission kept in the data folder (the system settings sheet switches it); a request
 // while it is not determined is answered as `setAnswerToRequest` says (granted by default).
 class CalendarStore {

@@ -166,9 +166,60 @@ TEST_F(SimStreamProtocolTest, AFaultyFrameClosesWithItsCodeAndReason) {
         EXPECT_EQ(close.opcode, 0x8);
         EXPECT_EQ(close.closeCode(), c.code);
         EXPECT_EQ(close.closeReason(), QByteArray(c.reason));
+        // The client's close ends it, as a client's does.
+        socket.write(clientFrame(0x88, closePayload(c.code)));
         EXPECT_TRUE(closedByServer());
         socket.abort();
     }
+}
+
+// A client still sending when its message went over the limit reads the 1009 in full: the server
+// passes over the rest and closes once the client's close comes, not before (a close with unread
+// bytes would reset the connection and lose the close frame).
+TEST_F(SimStreamProtocolTest, AClientStillSendingAfterAnOversizedMessageReadsItsClose) {
+    ASSERT_TRUE(open());
+    const quint64 length = 3 * 1024 * 1024;
+    QByteArray head;
+    head.append(char(0x81)).append(char(0x80 | 127));
+    for (int shift = 56; shift >= 0; shift -= 8) head.append(char((length >> shift) & 0xFF));
+    head.append("\x12\x34\x56\x78", 4);
+    socket.write(head);
+    // The whole message goes out before anything is read back.
+    const QByteArray chunk(256 * 1024, 'x');
+    for (quint64 sent = 0; sent < length; sent += quint64(chunk.size())) socket.write(chunk);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return socket.bytesToWrite() == 0 || socket.state() != QAbstractSocket::ConnectedState; }));
+    EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState) << socket.errorString().toStdString();
+    socket.write(clientFrame(0x81, "ping"));
+    const ServerFrame close = nextFrame();
+    EXPECT_EQ(close.opcode, 0x8);
+    EXPECT_EQ(close.closeCode(), 1009);
+    EXPECT_EQ(close.closeReason(), QByteArray("A message larger than 1 MB"));
+    EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState) << "closed before the client's close";
+    socket.write(clientFrame(0x88, closePayload(1009)));
+    EXPECT_TRUE(closedByServer());
+    EXPECT_TRUE(received.isEmpty()) << "nothing after the close";
+}
+
+// A client that never sends its close is closed once the server's wait for it has passed.
+TEST(SimStreamClosing, AClientThatNeverClosesIsClosedAfterTheWait) {
+    SimOptions options;
+    options.streamCloseWaitMs = 100;
+    const std::unique_ptr<SimServer> server = bvtest::startSimulator(options);
+    ASSERT_TRUE(server);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->stream().port());
+    ASSERT_TRUE(socket.waitForConnected(3000));
+    socket.write(handshake());
+    socket.write(clientFrame(0x83, "x"));
+    QByteArray got;
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        got += socket.readAll();
+        return socket.state() == QAbstractSocket::UnconnectedState;
+    }, 3000));
+    got += socket.readAll();
+    EXPECT_TRUE(got.startsWith("HTTP/1.1 101 ")) << got.left(40).toStdString();
+    EXPECT_TRUE(got.contains("Unknown opcode 3"));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return server->stream().connectionCount() == 0; }));
 }
 
 // What a well-behaved client sends is served: a masked "ping" text in fragments gets "pong", a

@@ -6,13 +6,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTimeZone>
 #include <QWebSocket>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -530,6 +534,133 @@ TEST_F(SimulatorTest, MethodsAndBodyFramingsAsARealServer) {
     EXPECT_EQ(server->requestCount(QStringLiteral("app.index/get_statement")), 0);
 }
 
+// The answer at the front of `got` once it is whole (head and Content-Length body), taken off it.
+std::optional<RawAnswer> takeAnswer(QByteArray& got) {
+    const qsizetype end = got.indexOf("\r\n\r\n");
+    if (end < 0) return std::nullopt;
+    RawAnswer answer;
+    answer.head = got.left(end + 2);
+    const qsizetype length = answer.header("Content-Length").toLongLong();
+    if (got.size() < end + 4 + length) return std::nullopt;
+    answer.body = got.mid(end + 4, length);
+    got.remove(0, end + 4 + length);
+    return answer;
+}
+
+// Whether a Date header is an IMF-fixdate of about now.
+bool isDateOfNow(const QByteArray& value) {
+    const QDateTime date = QLocale::c().toDateTime(QString::fromLatin1(value), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+    if (!date.isValid()) return false;
+    QDateTime utc = date;
+    utc.setTimeZone(QTimeZone::utc());
+    return std::abs(utc.secsTo(QDateTime::currentDateTimeUtc())) < 120;
+}
+
+// As RFC 9112 has it: a request that asks for the close (HTTP/1.1 with "Connection: close",
+// HTTP/1.0 without keep-alive) gets its answer with "Connection: close" and the connection closed,
+// what it pipelined after left unanswered; an HTTP/1.1 request without one Host gets 400, a method
+// HTTP does not know 501; head lines ending in a bare LF are read. Every answer has its Date.
+TEST_F(SimulatorTest, ConnectionOptionsHostAndMethodAsRfc9112Says) {
+    const QByteArray get = "GET /api/app.index/get_region ";
+    const QByteArray next = "GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    struct Case {
+        const char* what;
+        QByteArray request;
+        const char* status;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1", get + "HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "200 OK", false},
+        {"close", get + "HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n" + next, "200 OK", true},
+        {"close among options", get + "HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: TE\r\nConnection: Close, te\r\nTE: trailers\r\n\r\n", "200 OK", true},
+        {"HTTP/1.0", get + "HTTP/1.0\r\n\r\n", "200 OK", true},
+        {"HTTP/1.0 keep-alive", get + "HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", "200 OK", false},
+        {"no Host", get + "HTTP/1.1\r\n\r\n" + next, "400 Bad Request", true},
+        {"two Hosts", get + "HTTP/1.1\r\nHost: 127.0.0.1\r\nHost: example.com\r\n\r\n", "400 Bad Request", true},
+        {"two Hosts in HTTP/1.0", get + "HTTP/1.0\r\nHost: 127.0.0.1\r\nHost: example.com\r\n\r\n", "400 Bad Request", true},
+        {"unknown method", "BREW /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "501 Not Implemented", true},
+        {"bare LF", get + "HTTP/1.1\nHost: 127.0.0.1\n\n", "200 OK", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server->port());
+        ASSERT_TRUE(socket.waitForConnected(3000));
+        socket.write(c.request);
+        QByteArray got;
+        std::optional<RawAnswer> answer;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            got += socket.readAll();
+            return (answer = takeAnswer(got)).has_value() || socket.state() == QAbstractSocket::UnconnectedState;
+        }, 3000)) << "no answer";
+        ASSERT_TRUE(answer) << got.left(80).toStdString();
+        EXPECT_TRUE(answer->head.startsWith("HTTP/1.1 " + QByteArray(c.status) + "\r\n")) << answer->head.toStdString();
+        EXPECT_TRUE(isDateOfNow(answer->header("Date"))) << answer->head.toStdString();
+        EXPECT_EQ(answer->header("Connection"), c.closes ? "close" : "keep-alive");
+        if (c.closes) {
+            EXPECT_TRUE(bvtest::waitUntil([&] {
+                got += socket.readAll();
+                return socket.state() == QAbstractSocket::UnconnectedState;
+            }, 3000)) << "the connection stayed open";
+            EXPECT_TRUE(got.isEmpty()) << "answered after the close: " << got.left(80).toStdString();
+        } else {
+            // Still open: the next request on it is answered.
+            socket.write(next);
+            std::optional<RawAnswer> second;
+            EXPECT_TRUE(bvtest::waitUntil([&] {
+                got += socket.readAll();
+                return (second = takeAnswer(got)).has_value() || socket.state() == QAbstractSocket::UnconnectedState;
+            }, 3000));
+            EXPECT_TRUE(second && second->head.startsWith("HTTP/1.1 200 OK\r\n"));
+        }
+    }
+}
+
+// An answer held back by a fault still goes out before the answers to the requests pipelined
+// behind it, and a "100 Continue" waits for the answers before it; a client that asks for one gets
+// it before it sends its body.
+TEST_F(SimulatorTest, AnswersGoOutInRequestOrderAndExpectContinueIsAnswered) {
+    SimFault held;
+    held.delayMs = 150;
+    server->faults().add(QStringLiteral("app.index/get_region"), held);
+    const QByteArray host = "Host: 127.0.0.1\r\n";
+    const QList<RawAnswer> ordered = answersTo(server->port(),
+                                               "GET /api/app.index/get_region HTTP/1.1\r\n" + host + "\r\n"
+                                               "GET /api/app.user/two_step_login HTTP/1.1\r\n" + host + "\r\n",
+                                               {false, false});
+    ASSERT_EQ(ordered.size(), 2);
+    EXPECT_TRUE(ordered[0].head.startsWith("HTTP/1.1 200 OK\r\n")) << "the held answer first: " << ordered[0].head.toStdString();
+    EXPECT_TRUE(ordered[1].head.startsWith("HTTP/1.1 405 ")) << ordered[1].head.toStdString();
+
+    const QByteArray login = R"({"email":"demo@brisvale.example","mobile":"","password":"Demo1234!","device_uuid":"D1"})";
+    const QByteArray expecting = "POST /api/app.user/two_step_login HTTP/1.1\r\n" + host +
+                                 "Content-Type: application/json\r\nExpect: 100-continue\r\nContent-Length: " + QByteArray::number(login.size()) + "\r\n\r\n";
+    server->faults().add(QStringLiteral("app.index/get_region"), held);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server->port());
+    ASSERT_TRUE(socket.waitForConnected(3000));
+    socket.write("GET /api/app.index/get_region HTTP/1.1\r\n" + host + "\r\n" + expecting);
+    QByteArray got;
+    std::optional<RawAnswer> first;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        got += socket.readAll();
+        if (!first) first = takeAnswer(got);
+        return (first && got.startsWith("HTTP/1.1 100 Continue\r\n\r\n")) || socket.state() == QAbstractSocket::UnconnectedState;
+    }, 3000)) << "no 100 Continue after the held answer: " << got.left(80).toStdString();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->head.startsWith("HTTP/1.1 200 OK\r\n")) << "the held answer before the 100: " << first->head.toStdString();
+    got.remove(0, qsizetype(strlen("HTTP/1.1 100 Continue\r\n\r\n")));
+    socket.write(login);
+    std::optional<RawAnswer> signedIn;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        got += socket.readAll();
+        return (signedIn = takeAnswer(got)).has_value() || socket.state() == QAbstractSocket::UnconnectedState;
+    }, 3000));
+    ASSERT_TRUE(signedIn);
+    EXPECT_TRUE(signedIn->head.startsWith("HTTP/1.1 200 OK\r\n")) << signedIn->head.toStdString();
+    EXPECT_FALSE(QJsonDocument::fromJson(signedIn->body).object().value("response").toObject().value("token").toString().isEmpty());
+}
+
 TEST_F(SimulatorTest, ABodyOverTheLimitIsRefusedAsSoonAsItsLengthIsRead) {
     // The answer comes after the head alone, before the body; the rest the client sends is passed
     // over and the connection closed.
@@ -572,7 +703,7 @@ TEST(SimulatorReadTimeout, AnIncompleteRequestIsClosedAfterTheReadTimeOut) {
     }));
     EXPECT_TRUE(wholeAnswer.startsWith("HTTP/1.1 200 OK\r\n"));
     for (const QByteArray& partial : {QByteArray("GET /api/app.index/get_region HTTP/1.1\r\nHost: 127.0.0.1\r\n"),
-                                      QByteArray("POST /api/app.index/get_statement HTTP/1.1\r\nContent-Length: 10\r\n\r\n{\"a\"")}) {
+                                      QByteArray("POST /api/app.index/get_statement HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n{\"a\"")}) {
         SCOPED_TRACE(partial.left(30).toStdString());
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server->port());
@@ -715,7 +846,7 @@ TEST_F(SimulatorTest, OrdersFillThroughTheBookTellTheStreamAfterwardsAndExecuted
     EXPECT_EQ(positions(), seeded + 2);
     call("POST", QStringLiteral("/sim/fault"), R"({"path":"app.trading/create_order","drop":true,"execute":true})");
     // Sent by hand: an HTTP client would quietly send it again on the dropped connection.
-    const RawExchange dropped = exchange(server->port(), "POST /api/app.trading/create_order HTTP/1.1\r\ntoken: " + token
+    const RawExchange dropped = exchange(server->port(), "POST /api/app.trading/create_order HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + token
                                                              + "\r\nContent-Type: application/json\r\nContent-Length: "
                                                              + QByteArray::number(order.size()) + "\r\n\r\n" + order);
     EXPECT_TRUE(dropped.answer.isEmpty());

@@ -4,6 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimeZone>
 #include <atomic>
@@ -25,7 +30,6 @@ struct ReadEntry {
 struct ReadFile {
     int calendars = 0;
     int calendarsWithoutComponent = 0;
-    int componentsWithoutLine = 0;  // RFC 5545: an X- component holds at least one line
     QList<ReadEntry> entries;
 };
 
@@ -40,9 +44,6 @@ ReadFile readWithLibical(const QString& path) {
     const auto readCalendar = [&](icalcomponent* vcalendar) {
         ++read.calendars;
         if (!icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) ++read.calendarsWithoutComponent;
-        for (icalcomponent* c = icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT); c;
-             c = icalcomponent_get_next_component(vcalendar, ICAL_ANY_COMPONENT))
-            if (!icalcomponent_get_first_property(c, ICAL_ANY_PROPERTY)) ++read.componentsWithoutLine;
         for (icalcomponent* ev = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT); ev;
              ev = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT))
             read.entries.append({QString::fromUtf8(icalcomponent_get_uid(ev)), QString::fromUtf8(icalcomponent_get_summary(ev)),
@@ -57,6 +58,64 @@ ReadFile readWithLibical(const QString& path) {
     }
     icalcomponent_free(root);
     return read;
+}
+
+// The file as a second reader reads it: python3-vobject (installed by scripts/setup), strict about
+// the nesting of components, with the rules of RFC 5545 it leaves to the writer checked on top: a
+// component in every VCALENDAR, a DTEND only after its DTSTART. Each calendar's title and entries
+// (uid, start, end or -1); a refusal is the reader's error text.
+struct SecondReading {
+    bool fileExists = false;
+    QString refusal;
+    struct Entry {
+        QString uid;
+        qint64 start = 0, end = -1;
+    };
+    QList<std::pair<QString, QList<Entry>>> calendars;
+};
+
+SecondReading readWithVobject(const QString& path) {
+    static const char* const script = R"(
+import json, sys
+import vobject
+text = open(sys.argv[1], encoding="utf-8").read()
+calendars = []
+for calendar in vobject.readComponents(text, validate=True):
+    if calendar.name != "VCALENDAR":
+        sys.exit("a top-level %s" % calendar.name)
+    if not list(calendar.components()):
+        sys.exit("a VCALENDAR without a component")
+    entries = []
+    for event in calendar.contents.get("vevent", []):
+        start = event.dtstart.value.timestamp()
+        end = event.dtend.value.timestamp() if "dtend" in event.contents else None
+        if end is not None and end <= start:
+            sys.exit("DTEND not after DTSTART in %s" % event.uid.value)
+        entries.append({"uid": event.uid.value, "start": int(start), "end": -1 if end is None else int(end)})
+    calendars.append({"title": calendar.contents["x-wr-calname"][0].value, "entries": entries})
+print(json.dumps(calendars))
+)";
+    SecondReading reading;
+    reading.fileExists = QFile::exists(path);
+    if (!reading.fileExists) return reading;
+    // The system's interpreter, where the distribution's packages are.
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                            : QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        // The reader's last line: the error, after any traceback.
+        reading.refusal = QString::fromUtf8(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
+        if (reading.refusal.isEmpty()) reading.refusal = QStringLiteral("python3 did not run: ") + process.errorString();
+        return reading;
+    }
+    for (const QJsonValue calendar : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+        QList<SecondReading::Entry> entries;
+        for (const QJsonValue entry : calendar[QStringLiteral("entries")].toArray())
+            entries.append({entry[QStringLiteral("uid")].toString(), entry[QStringLiteral("start")].toInteger(), entry[QStringLiteral("end")].toInteger()});
+        reading.calendars.append({calendar[QStringLiteral("title")].toString(), entries});
+    }
+    return reading;
 }
 
 } // namespace
@@ -85,7 +144,8 @@ TEST(CalendarStore, ANewStoreHasOneLocalSourceAndCalendarAndEventsSurviveARestar
         EXPECT_FALSE(saved.identifier.isEmpty());
     }
     Store reopened(path);
-    EXPECT_EQ(reopened.calendars().size(), 2);
+    // The first calendar held no event, so it has no VCALENDAR to come back from.
+    EXPECT_EQ(reopened.calendars().size(), 1);
     EXPECT_EQ(reopened.calendar(own.identifier), own);
     const QList<Store::Event> events = reopened.events(utcSeconds(1'699'999'999), utcSeconds(1'700'000'001));
     ASSERT_EQ(events.size(), 1);
@@ -95,7 +155,11 @@ TEST(CalendarStore, ANewStoreHasOneLocalSourceAndCalendarAndEventsSurviveARestar
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("DTSTART:20231114T221320Z"));
-    EXPECT_EQ(text.count("BEGIN:VCALENDAR"), 2);
+    EXPECT_EQ(text.count("BEGIN:VCALENDAR"), 1);
+    const SecondReading second = readWithVobject(path);
+    EXPECT_TRUE(second.refusal.isEmpty()) << second.refusal.toStdString();
+    ASSERT_EQ(second.calendars.size(), 1);
+    EXPECT_EQ(second.calendars[0].first, QStringLiteral("Brisvale"));
 }
 
 TEST(CalendarStore, RangesCalendarsAndRemoval) {
@@ -176,56 +240,86 @@ TEST(CalendarStore, AccessIsKeptAndARequestWhileNotDeterminedIsAnsweredOffTheMai
     EXPECT_EQ(Store::access(), Store::Access::denied);
 }
 
-// What another program reads of the file: every VCALENDAR holds a component, also with no event
-// at all; an entry's DTSTAMP is when it was saved, not when the event starts, and stays so across
-// a restart; its UID is the one it was saved under.
+// What another program reads of the file, after every write: only calendars with entries, no
+// component of the store's own, and with no entry left no file at all, which reads back as a new
+// store; an entry's DTSTAMP is when it was saved, not when the event starts, and stays so across a
+// restart; its UID is the one it was saved under; an entry of no length has DTSTART alone.
 TEST(CalendarStore, TheFileIsValidICalendarWithTheTimeOfWritingAsStamp) {
     const QString path = sys::DataFolder::filePath(QStringLiteral("cal.ics"));
+    const auto readBySecondReader = [&path](const char* step) {
+        SCOPED_TRACE(step);
+        const SecondReading reading = readWithVobject(path);
+        EXPECT_TRUE(reading.refusal.isEmpty()) << reading.refusal.toStdString();
+        return reading;
+    };
     const qint64 before = QDateTime::currentSecsSinceEpoch();
+    Store::Calendar own{QString(), QStringLiteral("Brisvale"), Store::CalendarType::local, QString()};
     {
         Store store(path);
-        Store::Calendar own{QString(), QStringLiteral("Brisvale"), Store::CalendarType::local, store.sources().first().identifier};
+        own.sourceIdentifier = store.sources().first().identifier;
         ASSERT_TRUE(store.saveCalendar(own));
-        const ReadFile empty = readWithLibical(path);
-        EXPECT_EQ(empty.calendars, 2);
-        EXPECT_EQ(empty.calendarsWithoutComponent, 0);
-        EXPECT_EQ(empty.componentsWithoutLine, 0);
-        EXPECT_TRUE(empty.entries.isEmpty());
+        EXPECT_FALSE(readBySecondReader("two calendars, no entry").fileExists);
+        EXPECT_EQ(readWithLibical(path).calendars, 0);
 
         Store::Event event{QStringLiteral("brisvale-event-42"), QStringLiteral("Rate decision "), utcSeconds(1'900'000'000),
                            utcSeconds(1'900'000'000), own.identifier};
         ASSERT_TRUE(store.saveEvent(event));
+        Store::Event lasting{QStringLiteral("brisvale-event-43"), QStringLiteral("Auction"), utcSeconds(1'900'000'100),
+                             utcSeconds(1'900'003'700), own.identifier};
+        ASSERT_TRUE(store.saveEvent(lasting));
     }
     const qint64 after = QDateTime::currentSecsSinceEpoch();
     const ReadFile written = readWithLibical(path);
+    EXPECT_EQ(written.calendars, 1);
     EXPECT_EQ(written.calendarsWithoutComponent, 0);
-    ASSERT_EQ(written.entries.size(), 1);
+    ASSERT_EQ(written.entries.size(), 2);
     EXPECT_EQ(written.entries[0].uid, QStringLiteral("brisvale-event-42"));
     EXPECT_EQ(written.entries[0].start, 1'900'000'000);
     EXPECT_GE(written.entries[0].stamp, before);
     EXPECT_LE(written.entries[0].stamp, after);
+    const SecondReading second = readBySecondReader("two entries");
+    ASSERT_EQ(second.calendars.size(), 1);
+    EXPECT_EQ(second.calendars[0].first, QStringLiteral("Brisvale"));
+    ASSERT_EQ(second.calendars[0].second.size(), 2);
+    EXPECT_EQ(second.calendars[0].second[0].uid, QStringLiteral("brisvale-event-42"));
+    EXPECT_EQ(second.calendars[0].second[0].start, 1'900'000'000);
+    EXPECT_EQ(second.calendars[0].second[0].end, -1) << "an entry of no length has no DTEND";
+    EXPECT_EQ(second.calendars[0].second[1].end, 1'900'003'700);
 
-    // Written again after a restart (another calendar saved), the entry keeps its stamp.
+    // Written again after a restart (another calendar saved), the entries keep their stamps, and
+    // both ends read back as they were saved.
     {
         Store store(path);
         Store::Calendar other{QString(), QStringLiteral("Work"), Store::CalendarType::local, store.sources().first().identifier};
         ASSERT_TRUE(store.saveCalendar(other));
+        const QList<Store::Event> events = store.events(utcSeconds(0), utcSeconds(2'000'000'000));
+        ASSERT_EQ(events.size(), 2);
+        EXPECT_EQ(events[0].endDate, events[0].startDate);
+        EXPECT_EQ(events[1].endDate, utcSeconds(1'900'003'700));
     }
     const ReadFile again = readWithLibical(path);
-    ASSERT_EQ(again.entries.size(), 1);
+    ASSERT_EQ(again.entries.size(), 2);
     EXPECT_EQ(again.entries[0].stamp, written.entries[0].stamp);
-    EXPECT_EQ(again.calendarsWithoutComponent, 0);
+    EXPECT_EQ(readBySecondReader("after a restart").calendars.size(), 1);
 
-    // The last entry removed: still no VCALENDAR without a component, and the store reads it back.
+    // The last entries removed: no file, and the store reads back as a new one, without entries.
     {
         Store store(path);
         ASSERT_TRUE(store.removeEvent(QStringLiteral("brisvale-event-42")));
+        EXPECT_EQ(readBySecondReader("one entry left").calendars.size(), 1);
+        ASSERT_TRUE(store.removeEvent(QStringLiteral("brisvale-event-43")));
     }
-    const ReadFile emptied = readWithLibical(path);
-    EXPECT_EQ(emptied.calendars, 3);
-    EXPECT_EQ(emptied.calendarsWithoutComponent, 0);
-    EXPECT_EQ(emptied.componentsWithoutLine, 0);
+    EXPECT_FALSE(readBySecondReader("no entry left").fileExists);
     Store reopened(path);
-    EXPECT_EQ(reopened.calendars().size(), 3);
+    EXPECT_EQ(reopened.calendars().size(), 1);
+    EXPECT_TRUE(reopened.defaultCalendarForNewEvents());
     EXPECT_TRUE(reopened.events(utcSeconds(0), utcSeconds(2'000'000'000)).isEmpty());
+
+    // A device without calendar accounts: an empty file, which the second reader takes too.
+    reopened.removeAll();
+    const SecondReading none = readBySecondReader("no source");
+    EXPECT_TRUE(none.fileExists);
+    EXPECT_TRUE(none.calendars.isEmpty());
+    Store without(path);
+    EXPECT_TRUE(without.sources().isEmpty());
 }
