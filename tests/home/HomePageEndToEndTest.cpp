@@ -37,6 +37,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +80,17 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     BVHomeHeaderView* header = home->headerView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return header->bannerView()->bannerList().size() == 5 && header->afficheView()->modelList().size() == 3; }));
     EXPECT_EQ(header->afficheView()->modelList().first().title, "Trading hours over the holiday");
+    // Each announcement of the strip opens the page of that announcement, under the same title.
+    for (int i = 0; i < 3; ++i) {
+        const BVNoticeModel notice = header->afficheView()->modelList().at(i);
+        header->afficheView()->tapItem(i);
+        ASSERT_FALSE(opened.routes.isEmpty());
+        const QString id = QUrlQuery(QUrl(opened.routes.takeLast())).queryItemValue(QStringLiteral("a"));
+        EXPECT_EQ(id, notice.id);
+        const std::optional<QJsonObject> page = server->messages().announcement(id, QStringLiteral("en"));
+        ASSERT_TRUE(page) << id.toStdString();
+        EXPECT_EQ(page->value(QStringLiteral("title")).toString(), notice.title) << i;
+    }
     EXPECT_EQ(server->requestCount(QStringLiteral("app.activity/banner_activity")), 1);
 
     // A pull loads banners and announcements again and ends.
