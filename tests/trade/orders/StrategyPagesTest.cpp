@@ -322,8 +322,9 @@ TEST(StrategyPages, TheReportShowsItsTextsAsWrittenInEveryLanguage) {
         EXPECT_TRUE(disclaimer.startsWith(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")));
         EXPECT_TRUE(disclaimer.endsWith(QStringLiteral("不承担任何责任")));
         EXPECT_TRUE(texts.contains(disclaimer)) << language;
-        for (const QString& translated : {sys::localized(QStringLiteral("策略报告")), sys::localized(QStringLiteral("订阅")),
-                                          sys::localized(QStringLiteral("免责声明")), sys::localized(QStringLiteral("交易策略"))})
+        // Texts other pages translate stay as written here.
+        for (const QString& translated : {sys::localized(QStringLiteral("免责声明")), sys::localized(QStringLiteral("交易策略")),
+                                          BVStrategyDetailFooterView::disclaimer()})
             EXPECT_FALSE(texts.contains(translated)) << language << " " << translated.toStdString();
         cards->setContentOffset({0, 0});
         shown.window->layoutIfNeeded();
