@@ -144,6 +144,16 @@ QJsonArray vouchersByStatus(const SimCall& call, const QString& status, const Si
         const QJsonArray claimed = call.state.userRecord(*call.userId).value(QStringLiteral("claimedActivityVouchers")).toArray();
         for (const QJsonValue& id : claimed)
             list.append(voucher(id.toString(), "Activity voucher", "20", "2", now + 7 * 86400));
+        // The home popup's coupons the user claimed, under their own name and amount.
+        const QJsonArray popupClaims = call.state.userRecord(*call.userId).value(QStringLiteral("claimedCoupons")).toArray();
+        for (const QJsonValue& value : call.state.content(QStringLiteral("couponPopups")).toArray()) {
+            const QJsonObject coupon = value.toObject();
+            if (!popupClaims.contains(coupon.value(QStringLiteral("id")))) continue;
+            QJsonObject claimedCoupon = voucher(coupon.value(QStringLiteral("id")).toString(), "", "", "1", now + 30 * 86400);
+            claimedCoupon.insert(QStringLiteral("name"), coupon.value(QStringLiteral("name")));
+            claimedCoupon.insert(QStringLiteral("money"), coupon.value(QStringLiteral("money")));
+            list.append(claimedCoupon);
+        }
     } else if (status == QLatin1String("1")) {
         // Each spent on one of the user's real orders: an open position, a pending order and a closed
         // one where the user has them, else another of the user's open or closed orders.

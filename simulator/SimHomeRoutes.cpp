@@ -1,4 +1,5 @@
-// The home page: its banners, announcements and adverts, and the coupon claim of its popup.
+// The home page: its banners and adverts, and the coupon claim of its popup (its announcements are
+// the message book's, SimMessageRoutes).
 #include "SimRouter.h"
 #include "SimState.h"
 
@@ -51,16 +52,6 @@ void addHomeRoutes(SimRouter& router) {
                        QJsonObject{{"id", "5"}, {"type", "index_banner"}, {"name", "reports"}, {"title", "Strategy reports"},
                                    {"image", homePicture(call, "home-banner-5")}, {"url", "bv://home/strategy/report"}, {"login_view", "0"}},
                    });
-               }});
-    // The latest announcements, as many as asked for ("nums", 3 by default).
-    router.add(QStringLiteral("app.index/gonggao_list"), {"POST", false, {}, [](SimCall& call) {
-                   const QJsonArray all = call.state.content(QStringLiteral("homeNotices")).toArray();
-                   bool ok = false;
-                   const int wanted = call.text(QStringLiteral("nums")).toInt(&ok);
-                   const int count = ok && wanted >= 0 ? std::min<int>(wanted, int(all.size())) : std::min<int>(3, int(all.size()));
-                   QJsonArray list;
-                   for (int i = 0; i < count; ++i) list.append(all.at(i));
-                   return SimReply::ok(list);
                }});
     router.add(QStringLiteral("app.coupon/get_coupon"), {"POST", true, {}, [](SimCall& call) { return simClaimPopupCoupon(call); }});
 }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSeedMessages = 20;
@@ -21,7 +23,17 @@ QString messageContent(int n, const QString& origin) {
 
 } // namespace
 
-SimMessageBook::SimMessageBook(qint64 seedTime) : m_seedTime(seedTime) {}
+SimMessageBook::SimMessageBook(qint64 seedTime, const QJsonArray& namedAnnouncements) : m_seedTime(seedTime) {
+    for (const QJsonValue& value : namedAnnouncements) {
+        const QJsonObject named = value.toObject();
+        m_namedAnnouncements.insert(named.value(QStringLiteral("id")).toString(), named);
+    }
+}
+
+QString SimMessageBook::announcementTitle(int n, const QString& language) const {
+    const QString title = m_namedAnnouncements.value(QString::number(n)).value(QStringLiteral("title")).toString();
+    return simText(title.isEmpty() ? QStringLiteral("Announcement %1").arg(n) : title, language);
+}
 
 QList<SimMessageBook::Message>& SimMessageBook::messagesOf(const QString& userId) {
     auto it = m_messages.find(userId);
@@ -105,10 +117,19 @@ QJsonArray SimMessageBook::announcements(const QString& device, const QString& l
     for (int i = 1; i <= kAnnouncements; ++i) {
         const QString id = QString::number(i);
         list.append(QJsonObject{{QStringLiteral("id"), id},
-                                {QStringLiteral("title"), simText(QStringLiteral("Announcement %1").arg(i), language)},
+                                {QStringLiteral("title"), announcementTitle(i, language)},
                                 {QStringLiteral("createtime"), QString::number(m_seedTime - qint64(i) * 86400)},
                                 {QStringLiteral("is_read"), read.contains(id) ? QStringLiteral("1") : QStringLiteral("0")}});
     }
+    return list;
+}
+
+QJsonArray SimMessageBook::latestAnnouncements(int count, const QString& language) const {
+    QJsonArray list;
+    for (int i = 1; i <= std::min(count, kAnnouncements); ++i)
+        list.append(QJsonObject{{QStringLiteral("id"), QString::number(i)},
+                                {QStringLiteral("title"), announcementTitle(i, language)},
+                                {QStringLiteral("createtime"), QString::number(m_seedTime - qint64(i) * 86400)}});
     return list;
 }
 
@@ -131,12 +152,14 @@ bool SimMessageBook::readAnnouncements(const QString& device, const QString& ids
 std::optional<QJsonObject> SimMessageBook::announcement(const QString& id, const QString& language) const {
     const int n = id.toInt();
     if (n < 1 || n > kAnnouncements || QString::number(n) != id) return std::nullopt;
+    const QString named = m_namedAnnouncements.value(id).value(QStringLiteral("content")).toString();
     return QJsonObject{{QStringLiteral("id"), id},
-                       {QStringLiteral("title"), simText(QStringLiteral("Announcement %1").arg(n), language)},
+                       {QStringLiteral("title"), announcementTitle(n, language)},
                        {QStringLiteral("createtime"), QString::number(m_seedTime - qint64(n) * 86400)},
                        {QStringLiteral("content"),
-                        QStringLiteral("<p>Dear clients, the trading hours of some instruments change this week.</p>"
-                                       "<p>Written as entities: &lt;b&gt;stays text&lt;/b&gt;.</p>"
-                                       "<p><a href=\"https://www.brisvale.example/notice/%1\">Read more</a></p>")
-                            .arg(n)}};
+                        !named.isEmpty() ? named
+                                         : QStringLiteral("<p>Dear clients, the trading hours of some instruments change this week.</p>"
+                                                          "<p>Written as entities: &lt;b&gt;stays text&lt;/b&gt;.</p>"
+                                                          "<p><a href=\"https://www.brisvale.example/notice/%1\">Read more</a></p>")
+                                               .arg(n)}};
 }

@@ -11,7 +11,8 @@
 // The users' system messages and the broker's announcements. Each user's messages are seeded on
 // first use (twenty, newest first, the first five unread); `add` puts a new one in front. Each
 // message is the user's own copy under its `rec_id`. Announcements are one list for everyone
-// (forty-five), read per device.
+// (forty-five, newest first), read per device; those named at construction (records of id, title
+// and content HTML) carry their own title and text, the others a numbered one.
 class SimMessageBook {
 public:
     struct Message {
@@ -24,7 +25,7 @@ public:
         bool seen = false;
     };
 
-    explicit SimMessageBook(qint64 seedTime);
+    explicit SimMessageBook(qint64 seedTime, const QJsonArray& namedAnnouncements = {});
 
     // Page `page` (from 1) of `size` messages as the list's page record.
     QJsonObject page(const QString& userId, int page, int size, const QString& origin);
@@ -38,6 +39,8 @@ public:
     QString add(const QString& userId, const QString& title, const QString& content, qint64 time);
 
     QJsonArray announcements(const QString& device, const QString& language) const;
+    // The newest `count` announcements (id, title, time), as the home page's strip lists them.
+    QJsonArray latestAnnouncements(int count, const QString& language) const;
     // "" marks every announcement read; false when an id is unknown.
     bool readAnnouncements(const QString& device, const QString& ids);
     std::optional<QJsonObject> announcement(const QString& id, const QString& language) const;
@@ -47,7 +50,10 @@ public:
 private:
     QList<Message>& messagesOf(const QString& userId);
 
+    QString announcementTitle(int n, const QString& language) const;
+
     qint64 m_seedTime;
+    QHash<QString, QJsonObject> m_namedAnnouncements;
     int m_next = 1;
     QHash<QString, QList<Message>> m_messages;
     QHash<QString, QSet<QString>> m_readAnnouncements;

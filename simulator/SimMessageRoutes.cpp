@@ -63,6 +63,12 @@ void addMessageRoutes(SimRouter& router, SimMessageBook& book) {
                         return SimReply::fail(404, QStringLiteral("Unknown announcement"));
                     return SimReply::ok(QJsonValue::Null);
                 }});
+    // The home page's strip: the latest announcements, as many as asked for ("nums", 3 by default).
+    router.add(QStringLiteral("app.index/gonggao_list"), {"POST", false, {}, [&book](SimCall& call) {
+                   bool ok = false;
+                   const int wanted = call.text(QStringLiteral("nums")).toInt(&ok);
+                   return SimReply::ok(book.latestAnnouncements(ok && wanted >= 0 ? wanted : 3, call.language()));
+               }});
     router.add(QStringLiteral("app.cms_archives/details"), {"POST", false, {QStringLiteral("id")}, [&book](SimCall& call) {
                    const auto announcement = book.announcement(call.text(QStringLiteral("id")), call.language());
                    if (!announcement) return SimReply::fail(404, QStringLiteral("Unknown article: %1").arg(call.text(QStringLiteral("id"))));

@@ -65,7 +65,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addHomeRoutes(m_router);
     addActivityRoutes(m_router, *m_book);
     // Messages and announcements.
-    m_messages = std::make_unique<SimMessageBook>(QDateTime::currentSecsSinceEpoch());
+    m_messages = std::make_unique<SimMessageBook>(QDateTime::currentSecsSinceEpoch(), m_state.content(QStringLiteral("homeNotices")).toArray());
     addMessageRoutes(m_router, *m_messages);
     // Invite rewards and commission.
     addInviteRoutes(m_router, *m_book);

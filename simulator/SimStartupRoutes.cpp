@@ -65,6 +65,13 @@ void addStartupRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.user/app_advertising"), contentRoute(QStringLiteral("openScreenAd")));
     router.add(QStringLiteral("app.index/notice_dialog"), contentRoute(QStringLiteral("notices")));
     router.add(QStringLiteral("app.activity/activity_dialog"), contentRoute(QStringLiteral("activityPopups")));
-    router.add(QStringLiteral("app.coupon/special_coupon"), contentRoute(QStringLiteral("couponPopups"), true));
+    // The coupon popups the user has not claimed yet.
+    router.add(QStringLiteral("app.coupon/special_coupon"), {"POST", true, {}, [](SimCall& call) {
+                   const QJsonArray claimed = call.state.userRecord(*call.userId).value(QStringLiteral("claimedCoupons")).toArray();
+                   QJsonArray open;
+                   for (const QJsonValue& coupon : call.state.content(QStringLiteral("couponPopups")).toArray())
+                       if (!claimed.contains(coupon.toObject().value(QStringLiteral("id")))) open.append(coupon);
+                   return SimReply::ok(open);
+               }});
     router.add(QStringLiteral("app.index/get_withdraw_config"), contentRoute(QStringLiteral("withdrawConfig")));
 }

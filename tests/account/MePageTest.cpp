@@ -7,6 +7,7 @@
 #include "account/me/BVAccountNavigationBar.h"
 #include "account/me/BVAccountViewController.h"
 #include "account/panels/BVAccDeletionRemindView.h"
+#include "account/panels/BVAccountBalanceTile.h"
 #include "account/panels/BVAccountBalanceView.h"
 #include "account/panels/BVAccountFooterView.h"
 #include "account/panels/BVAccountRealPayoutsView.h"
@@ -621,6 +622,38 @@ TEST_F(MePanelsTest, TheBalancePanelsShowRoundCorners) {
         EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, 40)), 255) << "the picture fills the card";
         delete panel;
     }
+}
+
+// The badge in the card's top-right corner covers neither tile's title nor its help button, real
+// and demo, left to right and right to left (where the equity tile lies under the badge).
+TEST_F(MePanelsTest, TheBadgeLeavesTheTitlesAndHelpButtonsClear) {
+    for (const char* language : {"en", "ar", "de"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window.setLanguage(QString::fromLatin1(language));
+        for (const bool demo : {false, true}) {
+            auto* panel = demo ? static_cast<BVAccountBalanceView*>(new BVAccountDemoBalanceView) : new BVAccountBalanceView;
+            screen->view()->addSubview(panel);
+            panel->setFrame({16, 100, 343, 98});
+            panel->layoutIfNeeded();
+            const QRectF badge = panel->labelImageView()->convertRect(panel->labelImageView()->bounds(), nullptr);
+            for (kit::View* side : {panel->leftView(), panel->rightView()}) {
+                auto* tile = qobject_cast<BVAccountBalanceTile*>(side);
+                ASSERT_TRUE(tile);
+                tile->layoutIfNeeded();
+                const QRectF title = tile->titleLabel()->convertRect(tile->titleLabel()->bounds(), nullptr);
+                const QRectF help = tile->queryButton()->convertRect(tile->queryButton()->bounds(), nullptr);
+                const QRectF card = tile->convertRect(tile->bounds(), nullptr);
+                const std::string where = std::string(language) + (demo ? " demo " : " real ") + tile->titleLabel()->text().toStdString();
+                EXPECT_FALSE(title.intersects(badge)) << where;
+                EXPECT_FALSE(help.intersects(badge)) << where;
+                EXPECT_TRUE(card.contains(title) && card.contains(help)) << where;
+                EXPECT_FALSE(tile->titleLabel()->isTruncated()) << where;
+            }
+            delete panel;
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(MePanelsTest, AdvertsShowWithinTheirLimitsAndTheCarouselClosesAway) {

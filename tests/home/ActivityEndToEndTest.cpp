@@ -20,6 +20,7 @@
 #include "home/vouchers/BVCouponCardCell.h"
 #include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
+#include "home/vouchers/BVPendingCouponCell.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
 #include "home/vouchers/BVGiftCouponsViewModel.h"
 #include "kit/text/Label.h"
@@ -41,6 +42,7 @@
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -187,6 +189,43 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     used->viewModel().reloadTrigger.onNext(rx::Unit());
     broker.time.settle(300);
     EXPECT_EQ(used->list().size(), 3);
+}
+
+// A usable voucher with one day, one hour or one minute left says so without a plural that does
+// not agree with the count, in the languages whose nouns follow their number.
+TEST(ActivityEndToEnd, AUsableVoucherWithOneUnitLeftReadsWithoutAWrongPlural) {
+    struct Language {
+        const char* code;
+        std::vector<const char*> wrongPlurals;
+    };
+    const Language languages[] = {
+        {"en", {"1 days", "1 hours", "1 minutes"}},           {"de", {"1 Tagen", "1 Stunden", "1 Minuten"}},
+        {"fr", {"1 jours", "1 heures", "1 minutes"}},         {"es", {"1 días", "1 horas", "1 minutos"}},
+        {"pt-BR", {"1 dias", "1 horas", "1 minutos"}},        {"pl", {"1 dni", "1 godz"}},
+    };
+    const std::pair<qint64, const char*> lefts[] = {{86400 + 3600, "优惠券到期天"}, {3600 + 120, "优惠券到期时"}, {120, "优惠券到期分"}};
+    kit::Window window;
+    window.makeKeyAndVisible();
+    for (const Language& language : languages) {
+        window.setLanguage(QString::fromLatin1(language.code));
+        for (const auto& [seconds, key] : lefts) {
+            auto* card = new BVPendingCouponCell;
+            window.addSubview(card);
+            BVDepositCouponsItemModel voucher;
+            voucher.id = QStringLiteral("7001");
+            voucher.name = QStringLiteral("Welcome voucher");
+            voucher.money = QStringLiteral("10");
+            voucher.tradeNums = QStringLiteral("1");
+            voucher.expiretime = QString::number(QDateTime::currentSecsSinceEpoch() + seconds);
+            card->configure(voucher);
+            const QString shown = card->timeLabel()->text();
+            EXPECT_EQ(shown, sys::localized(QString::fromUtf8(key)).arg(QStringLiteral("1"))) << language.code;
+            for (const char* wrong : language.wrongPlurals)
+                EXPECT_FALSE(shown.contains(QString::fromUtf8(wrong))) << language.code << ": " << shown.toStdString();
+            delete card;
+        }
+    }
+    window.setLanguage(QStringLiteral("en"));
 }
 
 // On a tablet every card holds its button whole; an expired voucher shows its name and ID in the

@@ -15,6 +15,7 @@
 #include "home/home/BVHomeAfficheView.h"
 #include "home/home/BVHomeBannerView.h"
 #include "home/home/BVHomeHeaderView.h"
+#include "base/strip/BVPagingListView.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
 #include "home/popups/BVPopupViews.h"
@@ -37,6 +38,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,17 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     BVHomeHeaderView* header = home->headerView();
     ASSERT_TRUE(bvtest::waitUntil([&] { return header->bannerView()->bannerList().size() == 5 && header->afficheView()->modelList().size() == 3; }));
     EXPECT_EQ(header->afficheView()->modelList().first().title, "Trading hours over the holiday");
+    // Each announcement of the strip opens the page of that announcement, under the same title.
+    for (int i = 0; i < 3; ++i) {
+        const BVNoticeModel notice = header->afficheView()->modelList().at(i);
+        header->afficheView()->tapItem(i);
+        ASSERT_FALSE(opened.routes.isEmpty());
+        const QString id = QUrlQuery(QUrl(opened.routes.takeLast())).queryItemValue(QStringLiteral("a"));
+        EXPECT_EQ(id, notice.id);
+        const std::optional<QJsonObject> page = server->messages().announcement(id, QStringLiteral("en"));
+        ASSERT_TRUE(page) << id.toStdString();
+        EXPECT_EQ(page->value(QStringLiteral("title")).toString(), notice.title) << i;
+    }
     EXPECT_EQ(server->requestCount(QStringLiteral("app.activity/banner_activity")), 1);
 
     // A pull loads banners and announcements again and ends.
@@ -148,3 +161,53 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
 }
 
 } // namespace
+
+
+// Dragged up as far as it goes, the page pins its title bar right under the navigation bar, the three
+// titles whole below it, on a phone, a compact phone and a tablet (whose safe areas differ).
+TEST(HomePageEndToEnd, TheTitleBarPinsUnderTheBarWithItsTitlesShowing) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        bvtest::PacedTime time;
+        std::unique_ptr<SimServer> server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        {
+            kit::Window window(profile);
+            auto* tabs = new kit::TabBarController;
+            auto* home = new BVHomeViewController(BVHomeServices::app());
+            tabs->setViewControllers({new kit::NavigationController(home), new kit::NavigationController(new kit::ViewController)});
+            window.setRootViewController(tabs);
+            window.makeKeyAndVisible();
+            window.layoutIfNeeded();
+            time.settle(1000);
+            window.layoutIfNeeded();
+            const QRectF page = home->mainScrollView()->convertRect(home->mainScrollView()->bounds(), nullptr);
+            for (int drag = 0; drag < 3; ++drag) {
+                const QPointF from(page.center().x(), page.top() + page.height() * 0.7);
+                bvtest::mouse(&window, QEvent::MouseButtonPress, from);
+                for (int i = 1; i <= 12; ++i) {
+                    time.settle(16);
+                    bvtest::mouse(&window, QEvent::MouseMove, from - QPointF(0, 30.0 * i));
+                }
+                time.settle(200);
+                bvtest::mouse(&window, QEvent::MouseButtonRelease, from - QPointF(0, 360));
+                time.settle(1500);
+            }
+            window.layoutIfNeeded();
+            EXPECT_NEAR(home->mainScrollView()->contentOffset().y(), std::floor(home->headerHeight()), 0.5) << "the header scrolled away";
+            const double barBottom = home->navBar()->convertRect(home->navBar()->bounds(), nullptr).bottom();
+            BVPagingTitleBar* titles = home->pagingView()->titleBar();
+            EXPECT_NEAR(titles->convertRect(titles->bounds(), nullptr).top(), barBottom, 0.5);
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_TRUE(titles->titleButton(i));
+                const QRectF title = titles->titleButton(i)->convertRect(titles->titleButton(i)->bounds(), nullptr);
+                EXPECT_GE(title.top(), barBottom - 0.5) << i << ": the title below the bar";
+            }
+        }
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(SimMessageRoutes, AnnouncementsAreReadPerDeviceAndTheCategoriesAreEight) 
     EXPECT_EQ(call("app.index/content_list", {{"uuid", "dev-2"}, {"page", 1}}, {}).response["data"][1]["is_read"].toString(), "0");
     EXPECT_EQ(call("app.index/set_annou_read", {{"uuid", "dev-2"}, {"message_ids", ""}}, {}).status, 200);
     EXPECT_EQ(call("app.index/content_list", {{"uuid", "dev-2"}, {"page", 1}}, {}).response["data"][44]["is_read"].toString(), "1");
-    EXPECT_EQ(call("app.cms_archives/details", {{"id", "3"}}, {}).response["title"].toString(), "Announcement 3");
+    EXPECT_EQ(call("app.cms_archives/details", {{"id", "4"}}, {}).response["title"].toString(), "Announcement 4");
     EXPECT_EQ(call("app.cms_archives/details", {{"id", "46"}}, {}).status, 404);
 
     const QJsonArray groups = call("app.message/notification_setting", {{"id", ""}}).response.toArray();
@@ -104,6 +105,53 @@ TEST_F(SimMessageRoutes, AnnouncementsAreReadPerDeviceAndTheCategoriesAreEight) 
     EXPECT_EQ(call("app.message/change_notification_setting", {{"options_id", "8-2"}, {"value", "0"}}).status, 200);
     EXPECT_EQ(call("app.message/change_notification_setting", {{"options_id", "8-3"}, {"value", "0"}}).status, 400);
     EXPECT_EQ(call("app.message/notification_setting", {{"id", "8"}}).response[0]["options"][1]["value"].toString(), "0");
+}
+
+// The home page's strip lists the newest announcements under the titles, times and texts their
+// own pages and the announcement list give them.
+TEST_F(SimMessageRoutes, TheHomeStripsAnnouncementsAreTheListsNewest) {
+    const QJsonArray strip = call("app.index/gonggao_list", {{"nums", 3}}, {}).response.toArray();
+    ASSERT_EQ(strip.size(), 3);
+    const QJsonArray all = call("app.index/content_list", {{"uuid", "dev-1"}, {"page", 1}, {"nums", 30}, {"chaid", 50}}, {}).response["data"].toArray();
+    for (int i = 0; i < 3; ++i) {
+        const QJsonValue shown = strip[i];
+        EXPECT_EQ(shown["id"], all[i]["id"]) << i;
+        EXPECT_EQ(shown["title"], all[i]["title"]) << i;
+        EXPECT_EQ(shown["createtime"], all[i]["createtime"]) << i;
+        const QJsonValue page = call("app.cms_archives/details", {{"id", shown["id"].toString()}}, {}).response;
+        EXPECT_EQ(page["title"], shown["title"]) << i;
+        EXPECT_FALSE(page["title"].toString().startsWith("Announcement")) << i;
+    }
+    const QJsonValue maintenance = call("app.cms_archives/details", {{"id", strip[2]["id"].toString()}}, {}).response;
+    EXPECT_TRUE(maintenance["title"].toString().startsWith("Scheduled maintenance"));
+    EXPECT_TRUE(maintenance["content"].toString().contains("maintenance"));
+    EXPECT_EQ(call("app.index/gonggao_list", {}, {}).response.toArray().size(), 3);
+}
+
+// The home popup's coupon, once claimed, is among the user's usable vouchers with the name and
+// amount the popup showed, and the popup no longer offers it to that user.
+TEST_F(SimMessageRoutes, AClaimedPopupCouponIsAVoucherAndLeavesThePopup) {
+    const QJsonArray offered = call("app.coupon/special_coupon", {}).response.toArray();
+    ASSERT_EQ(offered.size(), 1);
+    const QJsonValue coupon = offered[0];
+    const auto usable = [&] { return call("app.coupon/user_coupon", {{"status", "0"}, {"product_id", ""}}).response; };
+    const auto listed = [&](const QJsonValue& answer) {
+        const QJsonArray list = answer.isArray() ? answer.toArray() : answer["data"].toArray();
+        for (const QJsonValue& voucher : list)
+            if (voucher["id"] == coupon["id"]) return std::optional<QJsonValue>(voucher);
+        return std::optional<QJsonValue>();
+    };
+    EXPECT_FALSE(listed(usable()));
+    for (const QJsonValue& voucher : usable().toArray())
+        EXPECT_NE(voucher["name"], coupon["name"]) << "another voucher of the same name with another amount";
+    ASSERT_EQ(call("app.coupon/get_coupon", {{"coupon_id", coupon["id"].toString()}}).status, 200);
+    const std::optional<QJsonValue> voucher = listed(usable());
+    ASSERT_TRUE(voucher);
+    EXPECT_EQ((*voucher)["name"], coupon["name"]);
+    EXPECT_EQ((*voucher)["money"].toString().toDouble(), coupon["money"].toString().toDouble());
+    EXPECT_TRUE(call("app.coupon/special_coupon", {}).response.toArray().isEmpty());
+    const QByteArray other = server->state().login(QStringLiteral("verified@brisvale.example"), {}, QStringLiteral("Demo1234!"))->toUtf8();
+    EXPECT_EQ(call("app.coupon/special_coupon", {}, other).response.toArray().size(), 1) << "another user is still offered it";
 }
 
 } // namespace

@@ -130,8 +130,11 @@ void BVCameraViewController::viewDidLoad() {
     m_preview->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_preview->setClipsToBounds(true);
     m_shade = new BVCameraShadeView;
-    // The shot covers the camera's picture and its frame, scaled to fill.
+    // The shot covers the camera's picture and its frame as the live picture showed it: filled at its
+    // own aspect, the overflow cut off.
     m_shotView = new kit::ImageView;
+    m_shotView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    m_shotView->setClipsToBounds(true);
     m_shotView->setHidden(true);
     m_back = new kit::Button;
     m_back->setImage(kit::Image::named(isInterfaceRightToLeft() ? QStringLiteral("nav_back_rtl") : QStringLiteral("nav_back_ltr"))

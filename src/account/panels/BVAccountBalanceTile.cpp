@@ -52,6 +52,12 @@ void BVAccountBalanceTile::placeAfterAmount(kit::Button* button, double size, do
     setNeedsLayout();
 }
 
+void BVAccountBalanceTile::setTopRightClearance(double width) {
+    if (width == m_topRightClearance) return;
+    m_topRightClearance = width;
+    setNeedsLayout();
+}
+
 void BVAccountBalanceTile::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
@@ -59,12 +65,28 @@ void BVAccountBalanceTile::layoutSubviews() {
     const auto& st = kBalanceTile;
     m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Semibold));
     m_valueLabel->setFont(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Semibold));
-    const double titleWidth = std::max(0.0, width - scaledToWidth(st.titleSides));
-    m_titleLabel->setPreferredMaxLayoutWidth(titleWidth);
-    const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    m_titleLabel->setFrame({(width - titleWidth) / 2, scaledToWidth(st.titleTop), titleWidth, titleHeight});
     const double icon = scaledToWidth(st.queryIconSide);
-    place(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon});
+    if (m_topRightClearance <= 0) {
+        const double titleWidth = std::max(0.0, width - scaledToWidth(st.titleSides));
+        m_titleLabel->setPreferredMaxLayoutWidth(titleWidth);
+        const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
+        m_titleLabel->setFrame({(width - titleWidth) / 2, scaledToWidth(st.titleTop), titleWidth, titleHeight});
+        place(m_queryButton, {width / 2 + BVAccountTiles::queryButtonOffset(m_titleLabel), m_titleLabel->frame().center().y() - icon / 2, icon, icon});
+    } else {
+        // The title and its help button, side by side as one row, centred in the room left of the
+        // covered corner; a title too wide for it wraps.
+        const double room = std::max(0.0, width - m_topRightClearance);
+        const double gap = BVAccountTiles::queryButtonGap();
+        const double titleWidth = std::max(0.0, room - scaledToWidth(st.titleSides) / 2 - gap - icon);
+        m_titleLabel->setPreferredMaxLayoutWidth(titleWidth);
+        m_titleLabel->setFrame({0, scaledToWidth(st.titleTop), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
+        const double text = std::min(titleWidth, BVAccountTiles::titleTextWidth(m_titleLabel));
+        const double rowLeft = std::max(0.0, (room - (text + gap + icon)) / 2);
+        const bool rtl = isInterfaceRightToLeft();
+        const QRectF title = m_titleLabel->frame();
+        m_titleLabel->setFrame({rtl ? rowLeft + icon + gap : rowLeft, title.y(), text, title.height()});
+        m_queryButton->setFrame({rtl ? rowLeft : rowLeft + text + gap, m_titleLabel->frame().center().y() - icon / 2, icon, icon});
+    }
     const QSizeF value = m_valueLabel->sizeThatFits({width, 1e6});
     m_valueLabel->setFrame({(width - value.width()) / 2, height - scaledToWidth(st.valueBottom) - value.height(), value.width(), value.height()});
     if (!m_afterAmount) return;

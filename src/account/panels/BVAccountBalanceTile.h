@@ -16,6 +16,9 @@ public:
     kit::Button* queryButton() const { return m_queryButton; }
     BVSecureLabel* valueLabel() const { return m_valueLabel; }
 
+    // The width of the tile's top-right corner that something above the tile covers (the panel's
+    // badge); the title and its help button keep clear of it. 0 by default.
+    void setTopRightClearance(double width);
     // The help button's action.
     virtual void queryButtonAction() = 0;
     void layoutSubviews() override;
@@ -30,5 +33,6 @@ protected:
 
 private:
     kit::Button* m_afterAmount = nullptr;
+    double m_topRightClearance = 0;
     double m_afterSize = 0, m_afterGap = 0;
 };

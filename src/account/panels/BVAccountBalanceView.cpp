@@ -3,6 +3,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/panels/BVAccountBalanceLeftView.h"
 #include "account/panels/BVAccountBalanceRightView.h"
+#include "account/panels/BVAccountBalanceTile.h"
 #include "account/panels/BVRealDealMenuView.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -74,6 +75,10 @@ void BVAccountBalanceView::layoutSubviews() {
     const double lineHeight = balanceScaled(st.lineHeight);
     m_line->setFrame({half - hairlineWidth() / 2, b.height() - balanceScaled(st.lineBottom) - lineHeight, hairlineWidth(), lineHeight});
     m_badge->setFrame({b.width() - balanceScaled(st.badgeWidth), 0, balanceScaled(st.badgeWidth), balanceScaled(st.badgeHeight)});
+    // The tile under the badge keeps its title and help button clear of it.
+    for (kit::View* tile : {m_left, m_right})
+        if (auto* figure = qobject_cast<BVAccountBalanceTile*>(tile))
+            figure->setTopRightClearance(tile == (rtl ? m_left : m_right) ? balanceScaled(st.badgeWidth) : 0);
 }
 
 BVAccountDemoBalanceView::BVAccountDemoBalanceView(QWidget* parent) : BVAccountBalanceView([] {

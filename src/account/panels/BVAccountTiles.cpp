@@ -132,11 +132,14 @@ kit::Button* makeEyeButton() {
     return button;
 }
 
-double queryButtonOffset(kit::Label* title) {
+double titleTextWidth(kit::Label* title) {
     const QFontMetricsF metrics(title->font());
     const double bound = std::max(1.0, title->bounds().width());
-    const QRectF text = metrics.boundingRect(QRectF(0, 0, bound, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, title->text());
-    return std::ceil(text.width()) / 2 + tileScaled(kAccountTiles.queryGap);
+    return std::ceil(metrics.boundingRect(QRectF(0, 0, bound, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, title->text()).width());
 }
+
+double queryButtonGap() { return tileScaled(kAccountTiles.queryGap); }
+
+double queryButtonOffset(kit::Label* title) { return titleTextWidth(title) / 2 + queryButtonGap(); }
 
 } // namespace BVAccountTiles

@@ -42,5 +42,9 @@ kit::Button* makeEyeButton();
 // Where the help button starts: half the title text's width (bounded by the label) plus 4, from
 // the tile's centre.
 double queryButtonOffset(kit::Label* title);
+// The title's text as laid out within the label's width, widened to whole points, and the gap
+// between it and the help button.
+double titleTextWidth(kit::Label* title);
+double queryButtonGap();
 
 } // namespace BVAccountTiles

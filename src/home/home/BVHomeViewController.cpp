@@ -199,6 +199,9 @@ void BVHomeViewController::viewDidLoad() {
     m_scroll = new BVHomeMainScrollView;
     m_scroll->setShowsVerticalScrollIndicator(false);
     m_scroll->setAlwaysBounceVertical(true);
+    // The page scrolls exactly its header away, so that the title bar pins right under the bar; the
+    // lists below keep the home indicator's room themselves.
+    m_scroll->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_scroll->setDelegate(m_events.get());
     kit::themeBackgroundColor(m_scroll, GlobalPicker::themeBackgroundPage());
     view()->addSubview(m_scroll);

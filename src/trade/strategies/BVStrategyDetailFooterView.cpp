@@ -34,10 +34,11 @@ constexpr StrategyDisclaimerStyle kStrategyDisclaimer{};
 
 } // namespace
 
-QString BVStrategyDetailFooterView::disclaimer() {
-    return sys::localized(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")) + BVStrategyAnalysisSource::providerName() +
-           sys::localized(QStringLiteral("提供，且策略观点仅为分析员个人独立评估及判断，未考虑投资者的投资目标及财务状况。所有策略观点均不构成投资建议或推荐，"
-                          "仅供参考。我司亦不保证策略观点的准确性，对交易策略所透成的负面结果不承担任何责任"));
+QString BVStrategyDetailFooterView::disclaimer(Text text) {
+    const auto shown = [text](const QString& source) { return text == Text::Translated ? sys::localized(source) : source; };
+    return shown(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")) + BVStrategyAnalysisSource::providerName() +
+           shown(QStringLiteral("提供，且策略观点仅为分析员个人独立评估及判断，未考虑投资者的投资目标及财务状况。所有策略观点均不构成投资建议或推荐，"
+                                "仅供参考。我司亦不保证策略观点的准确性，对交易策略所透成的负面结果不承担任何责任"));
 }
 
 BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::View(parent) {

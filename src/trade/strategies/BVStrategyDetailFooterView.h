@@ -11,7 +11,9 @@ class BVStrategyDetailFooterView : public kit::View {
     Q_OBJECT
 public:
     explicit BVStrategyDetailFooterView(QWidget* parent = nullptr);
-    static QString disclaimer();
+    // The disclaimer in the interface language, or as written (the strategy report shows it so).
+    enum class Text { Translated, AsWritten };
+    static QString disclaimer(Text text = Text::Translated);
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* disLabel() const { return m_disLabel; }
 

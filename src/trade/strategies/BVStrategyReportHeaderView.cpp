@@ -9,7 +9,6 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "sys/Localization.h"
 #include "trade/strategies/BVStrategyReportParts.h"
 #include "trade/strategies/BVStrategyReportProductContentView.h"
 #include "trade/strategies/BVStrategyReportProductListView.h"
@@ -51,7 +50,7 @@ BVStrategyReportHeaderView::BVStrategyReportHeaderView(const QString& reuseIdent
     gradientView->setHidden(kit::Theme::index() == 1);
     listView = new BVStrategyReportProductListView;
     contentView = new BVStrategyReportProductContentView;
-    pictureTitleLabel = new kit::Label(sys::localized(QStringLiteral("策略报告")));
+    pictureTitleLabel = new kit::Label(QStringLiteral("策略报告"));
     pictureTitleLabel->setFont(appFont(scaledToWidth(kReportTop.pictureTitleFontSize), kit::FontWeight::Bold));
     pictureTitleLabel->setTextColor(GlobalPicker::reportPictureTitle());
     pictureTitleLabel->setAdjustsFontSizeToFitWidth(true);

@@ -11,7 +11,6 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "sys/Localization.h"
 #include "trade/strategies/BVStrategyReportParts.h"
 #include "trade/strategies/BVStrategyViews.h"
 
@@ -92,7 +91,7 @@ BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent
     subscrilbeButton->setCornerRadius(scaledToWidth(kReportInstrumentCard.subscribeCornerRadius));
     subscrilbeButton->setClipsToBounds(true);
     auto* subscribe = makeReportLabel(kReportInstrumentCard.subscribeFont, kit::FontWeight::Medium, GlobalPicker::textOnAccent(),
-                                      sys::localized(QStringLiteral("订阅")));
+                                      QStringLiteral("订阅"));
     subscribe->setUserInteractionEnabled(false);
     subscrilbeButton->addSubview(subscribe);
     auto layout = std::make_unique<kit::CollectionViewFlowLayout>();

@@ -16,7 +16,6 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "sys/Localization.h"
 #include "trade/strategies/BVStrategyAnalysisSource.h"
 #include "trade/strategies/BVStrategyDetailFooterView.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
@@ -150,19 +149,19 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     setCornerRadius(kReportCardRadius);
     kit::View* content = contentView();
     gradientView = makeReportStripe({-1, 0});
-    titleLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), sys::localized(QStringLiteral("美国原油(WTI)期货(U4)当日内：")));
-    stateLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::safeGreen(), sys::localized(QStringLiteral("下跌趋势")));
+    titleLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), QStringLiteral("美国原油(WTI)期货(U4)当日内："));
+    stateLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::safeGreen(), QStringLiteral("下跌趋势"));
     turningPointLabel = BVStrategyViews::makePrimaryLabel(kReport.turningPointFont, kit::FontWeight::Medium, 0.9);
-    turningPointLabel->setText(sys::localized(QStringLiteral("转折点：1.4567")));
-    title1View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("交易策略")), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。")));
-    title2View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("备选策略")), sys::localized(QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。")));
-    title3View = new BVStrategyReportTitleView(sys::localized(QStringLiteral("技术点评")), sys::localized(QStringLiteral("RSI技术指标在50%中性区域之下。")));
+    turningPointLabel->setText(QStringLiteral("转折点：1.4567"));
+    title1View = new BVStrategyReportTitleView(QStringLiteral("交易策略"), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。"));
+    title2View = new BVStrategyReportTitleView(QStringLiteral("备选策略"), QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。"));
+    title3View = new BVStrategyReportTitleView(QStringLiteral("技术点评"), QStringLiteral("RSI技术指标在50%中性区域之下。"));
     imageView = new kit::ImageView;
     imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     imageView->setClipsToBounds(true);
     loadReportPicture(imageView);
     button = new kit::Button;
-    button->setTitle(sys::localized(QStringLiteral("立即交易")));
+    button->setTitle(QStringLiteral("立即交易"));
     button->setTitleColor(GlobalPicker::textOnAccent());
     button->titleLabel()->setFont(appFont(scaledToWidth(kReport.buttonFontSize), kit::FontWeight::Medium));
     button->setBackgroundColor(GlobalPicker::themeBlueColor());
@@ -210,10 +209,10 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
 BVStrategyReportFooterView::BVStrategyReportFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
     titleLabel = BVStrategyViews::makePrimaryLabel(kReport.footerTitleFont, kit::FontWeight::Regular, 0.9);
-    titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
+    titleLabel->setText(QStringLiteral("免责声明"));
     tipLabel = BVStrategyViews::makePrimaryLabel(kReport.footerTipFont, kit::FontWeight::Regular, 0.5);
     tipLabel->setNumberOfLines(0);
-    tipLabel->setText(BVStrategyDetailFooterView::disclaimer());
+    tipLabel->setText(BVStrategyDetailFooterView::disclaimer(BVStrategyDetailFooterView::Text::AsWritten));
     addSubview(titleLabel);
     addSubview(tipLabel);
     titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
@@ -245,7 +244,7 @@ double BVStrategyReportViewController::barAlpha(double offsetY) {
 
 void BVStrategyReportViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setTitle(sys::localized(QStringLiteral("策略报告")));
+    setTitle(QStringLiteral("策略报告"));
     BaseNavigationBar* bar = xNavBar();
     bar->titleLabel()->setAlpha(0);
     bar->setBackgroundColor(GlobalPicker::reportBarTintClear());

@@ -114,6 +114,58 @@ TEST_F(KycDocumentCameraTest, AShotIsConfirmedRetakenAndHandedOverOnDone) {
     EXPECT_EQ(handed.size(), 1) << "back hands nothing over";
 }
 
+// The shipped identity card feed lies inside the frame's hole on a phone, a compact phone and a
+// tablet, and its shot shows the card where and as wide and high as the live picture did.
+TEST_F(KycDocumentCameraTest, TheShippedCardSitsInTheFrameAndItsShotKeepsItsShape) {
+    kit::Camera::setSource(kit::Camera::Position::back, QStringLiteral(BV_TEST_DATA "/../../resources/camera/id-card.svg"));
+    const QColor cardColours[] = {QColor(0xe9, 0xee, 0xf5), QColor(0x3d, 0x6f, 0xb6)};  // its face and its band
+    // The card in the camera area: the box of the pixels of its colours (the shade dims them outside
+    // the hole, so only the part inside counts in the live picture).
+    const auto cardBox = [&](const QImage& picture, double cameraHeight) {
+        QRect box;
+        for (int y = 0; y < int(cameraHeight) && y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                for (const QColor& card : cardColours)
+                    if (std::abs(c.red() - card.red()) + std::abs(c.green() - card.green()) + std::abs(c.blue() - card.blue()) < 12)
+                        box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    };
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        window = std::make_unique<kit::Window>(profile);
+        forgetDeviceFacts();
+        navigation = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        run();
+        BVCameraViewController* camera = open(1);
+        window->layoutIfNeeded();
+        const double cameraHeight = scaledToWidth(475);
+        const QRectF hole = BVCameraShadeView::holeRect({window->bounds().width(), cameraHeight}, window->bounds().width());
+        const QRect live = cardBox(kit::renderView(window.get(), 1), cameraHeight);
+        ASSERT_FALSE(live.isEmpty());
+        // The whole card shows: its box inside the hole, with some of the hole around it.
+        EXPECT_GT(live.left(), hole.left() + 1) << "the card is narrower than the frame";
+        EXPECT_LT(live.right(), hole.right() - 1);
+        EXPECT_GT(live.top(), hole.top() + 1) << "the card is lower than the frame";
+        EXPECT_LT(live.bottom(), hole.bottom() - 1);
+        tap(camera->takeButton());
+        ASSERT_TRUE(camera->showsShot());
+        window->layoutIfNeeded();
+        const QRect shot = cardBox(kit::renderView(window.get(), 1), cameraHeight);
+        EXPECT_NEAR(shot.left(), live.left(), 2);
+        EXPECT_NEAR(shot.right(), live.right(), 2);
+        EXPECT_NEAR(shot.top(), live.top(), 2);
+        EXPECT_NEAR(shot.bottom(), live.bottom(), 2);
+        window.reset();
+        flushDeletes();
+    }
+    window = std::make_unique<kit::Window>();
+    forgetDeviceFacts();
+}
+
 // A photo area shows the photo handed back under a dim with the way to take it again, and
 // publishes it; a second photo replaces the first.
 TEST_F(KycDocumentCameraTest, APhotoAreaShowsThePhotoWithTheWayToTakeItAgain) {

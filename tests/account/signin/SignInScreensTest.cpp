@@ -496,6 +496,10 @@ TEST_F(SignInScreens, CodeRowsAndRuleTicksFollowTheReadingDirection) {
                 kit::View* hit = window->rootView()->hitTest(nearTrailingEnd);
                 while (hit && hit != code->sendButton()) hit = hit->superview();
                 EXPECT_EQ(hit, code->sendButton()) << "a tap at the trailing end reaches 发送";
+                int sameTitle = 0;
+                for (auto* button : window->findChildren<kit::Button*>())
+                    if (button->isVisible() && button->title() == code->sendButton()->title()) ++sameTitle;
+                EXPECT_EQ(sameTitle, 1) << "no other button reads like 发送: " << code->sendButton()->title().toStdString();
             }
             for (auto* rule : window->findChildren<BVRegisterSetCheckView*>()) {
                 if (!rule->isVisible()) continue;

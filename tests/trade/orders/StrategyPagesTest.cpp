@@ -33,6 +33,7 @@
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVAIStrategyViewController.h"
 #include "trade/strategies/BVStrategyDetailBottomView.h"
+#include "trade/strategies/BVStrategyDetailFooterView.h"
 #include "trade/strategies/BVStrategyDetailHeaderView.h"
 #include "trade/strategies/BVStrategyDetailTableViewCell.h"
 #include "trade/strategies/BVStrategyDetailViewController.h"
@@ -260,9 +261,9 @@ TEST(StrategyPages, TheReportFadesInItsBarAndKeepsItsTop) {
             cards->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
         ASSERT_TRUE(header);
         EXPECT_EQ(header->gradientView->isHidden(), t == 1) << "the fade shows only when made in the dark theme";
-        // The report's name lies over the picture as text of the interface language.
+        // The report's name lies over the picture.
         ASSERT_TRUE(header->pictureTitleLabel);
-        EXPECT_EQ(header->pictureTitleLabel->text(), sys::localized(QStringLiteral("策略报告")));
+        EXPECT_EQ(header->pictureTitleLabel->text(), QStringLiteral("策略报告"));
         EXPECT_LT(header->pictureTitleLabel->frame().bottom(), header->listView->frame().top());
         QFile picture(QStringLiteral(":/images/strategy_report_top_bg_cn.svg"));
         ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
@@ -292,6 +293,52 @@ TEST(StrategyPages, TheSummaryCardShowsItsTitleAndParagraphAsWrittenInEveryLangu
         EXPECT_EQ(card.contentLabel()->text(), paragraph.repeated(3)) << language;
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// Every text of the report is its built-in one, whatever the interface language: no English title or
+// button beside the Chinese paragraphs; the instrument rows show their built-in figures.
+TEST(StrategyPages, TheReportShowsItsTextsAsWrittenInEveryLanguage) {
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        sys::Localization::setLanguage(QString::fromLatin1(language));
+        auto* page = new BVStrategyReportViewController;
+        ShownScreen shown(page);
+        // What the page shows from its top to its foot.
+        QStringList texts;
+        kit::CollectionView* cards = page->collectionView();
+        for (double y = 0;; y += cards->bounds().height() / 2) {
+            cards->setContentOffset({0, std::min(y, cards->maximumContentOffset().y())});
+            shown.window->layoutIfNeeded();
+            for (const kit::Label* label : shown.window->findChildren<kit::Label*>())
+                if (label->isVisibleTo(shown.window.get())) texts << label->text();
+            if (y >= cards->maximumContentOffset().y()) break;
+        }
+        texts.removeDuplicates();
+        for (const char* text : {"策略报告", "订阅", "美国原油(WTI)期货(U4)当日内：", "下跌趋势", "转折点：1.4567", "交易策略", "备选策略",
+                                 "技术点评", "RSI技术指标在50%中性区域之下。", "立即交易", "免责声明"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << language << " " << text;
+        EXPECT_EQ(page->title(), QStringLiteral("策略报告")) << language;
+        const QString disclaimer = BVStrategyDetailFooterView::disclaimer(BVStrategyDetailFooterView::Text::AsWritten);
+        EXPECT_TRUE(disclaimer.startsWith(QStringLiteral("交易策略的参考点位和分析观点由第三方提供商")));
+        EXPECT_TRUE(disclaimer.endsWith(QStringLiteral("不承担任何责任")));
+        EXPECT_TRUE(texts.contains(disclaimer)) << language;
+        // Texts other pages translate stay as written here.
+        for (const QString& translated : {sys::localized(QStringLiteral("免责声明")), sys::localized(QStringLiteral("交易策略")),
+                                          BVStrategyDetailFooterView::disclaimer()})
+            EXPECT_FALSE(texts.contains(translated)) << language << " " << translated.toStdString();
+        cards->setContentOffset({0, 0});
+        shown.window->layoutIfNeeded();
+        auto* header = dynamic_cast<BVStrategyReportHeaderView*>(cards->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
+        ASSERT_TRUE(header);
+        // The instrument card's five rows, each with its built-in figures.
+        EXPECT_EQ(header->listView->collectionView->numberOfItems(0), 5);
+        int rows = 0;
+        for (const kit::Label* label : header->listView->findChildren<kit::Label*>())
+            rows += label->text() == QStringLiteral("74.532") && label->isVisibleTo(shown.window.get());
+        EXPECT_EQ(rows, 5) << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    sys::Localization::setLanguage(QStringLiteral("en"));
 }
 
 TEST(StrategyPages, PicturesOfTheAnalystDetailAndTheReport) {
