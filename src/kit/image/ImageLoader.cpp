@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -140,7 +141,10 @@ struct ImageLoader::Private {
     void store(const QString& k, const QByteArray& bytes) {
         const QString path = diskPath(k);
         disk.start([path, entry = cacheEntry(bytes)] {
-            if (!sys::AtomicFile::write(path, entry, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) QFile::remove(path);
+            // A folder that has gone meanwhile (the data folder changed) is not made again.
+            if (!QFileInfo(QFileInfo(path).path()).isDir()) return;
+            // A failed write leaves the entry as it was (whole, or none); a cut one is refused on reading.
+            sys::AtomicFile::write(path, entry, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         });
     }
 
