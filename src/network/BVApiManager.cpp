@@ -103,6 +103,7 @@ struct BVApiManager::Private {
     QList<std::shared_ptr<Pending>> waiting;  // held back by a 401 until a login or its cancellation
     sys::NotificationCenter::ObserverId loginObserver = 0;
     sys::NotificationCenter::ObserverId cancelObserver = 0;
+    sys::NotificationCenter::ObserverId signOutObserver = 0;
 };
 
 const QSet<QString>& BVApiManager::casesWhoseCallersShowLostAnswers() {
@@ -137,6 +138,10 @@ BVApiManager::BVApiManager() : d(std::make_unique<Private>()) {
     auto& center = sys::NotificationCenter::defaultCenter();
     d->loginObserver = center.addObserver(BVNotificationName::loginSuccess, [this](const sys::Notification&) { resendAfterLogin(); });
     d->cancelObserver = center.addObserver(BVNotificationName::cancelLogin, [this](const sys::Notification&) { failCancelledLogin(); });
+    // The user's own pictures leave with the session.
+    d->signOutObserver = center.addObserver(BVNotificationName::signOut, [](const sys::Notification&) {
+        kit::ImageLoader::shared().forgetSessionPictures();
+    });
 }
 
 BVApiManager::~BVApiManager() = default;

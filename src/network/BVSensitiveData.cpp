@@ -17,9 +17,12 @@ const QSet<QString>& sensitiveKeys() {
         // identity documents, birthday and names
         QStringLiteral("idcard"), QStringLiteral("passport_no"), QStringLiteral("car_no"), QStringLiteral("birthday"),
         QStringLiteral("family_name"), QStringLiteral("realname"),
+        // how the user is reached and signs in
+        QStringLiteral("email"), QStringLiteral("mobile"),
         // push tokens, advertising identifiers, addresses of the device
         QStringLiteral("fcm_token"), QStringLiteral("jpush_id"), QStringLiteral("idfa"), QStringLiteral("idfv"),
-        QStringLiteral("adid"), QStringLiteral("ip"), QStringLiteral("ip_adresse"),
+        QStringLiteral("adid"), QStringLiteral("ip"), QStringLiteral("ip_adresse"), QStringLiteral("device_uuid"),
+        QStringLiteral("uuid"),
     };
     return keys;
 }

@@ -1,14 +1,19 @@
 #include "sys/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QStandardPaths>
 #include <map>
+#include <sys/stat.h>
 
 namespace sys {
 namespace {
 
+// The data folder is the user's alone: its folders are made 0700, and the process creates its
+// files 0600 (the mask is set once, before the folder is first named).
 struct State {
+    State() { ::umask(S_IRWXG | S_IRWXO); }
     QMutex mutex;
     QString path;
     int nextId = 1;
@@ -18,6 +23,11 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+void makeOwnerOnlyFolder(const QString& path) {
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QString defaultPath() {
@@ -32,7 +42,7 @@ QString DataFolder::path() {
     QMutexLocker lock(&s.mutex);
     if (s.path.isEmpty()) {
         s.path = defaultPath();
-        QDir().mkpath(s.path);
+        makeOwnerOnlyFolder(s.path);
     }
     return s.path;
 }
@@ -43,7 +53,7 @@ void DataFolder::setPath(const QString& path) {
     {
         QMutexLocker lock(&s.mutex);
         s.path = QDir(path).absolutePath();
-        QDir().mkpath(s.path);
+        makeOwnerOnlyFolder(s.path);
         listeners = s.listeners;
     }
     for (auto& [id, listener] : listeners) listener();
@@ -79,7 +89,7 @@ QString DataFolder::filePath(const QString& name) {
 
 QString DataFolder::cachesPath() {
     const QString caches = filePath(QStringLiteral("Caches"));
-    QDir().mkpath(caches);
+    makeOwnerOnlyFolder(caches);
     return caches;
 }
 

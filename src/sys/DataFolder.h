@@ -7,7 +7,8 @@ namespace sys {
 
 // The folder that holds everything the app stores: settings, keychain items, caches.
 // Defaults to the platform's app-data location; `--data-dir DIR` or BRISVALE_DATA_DIR override it,
-// and every test points it at a temporary folder of its own.
+// and every test points it at a temporary folder of its own. It is the user's alone: its folders
+// are 0700 and the files the process creates 0600.
 class DataFolder {
 public:
     static QString path();

@@ -72,6 +72,32 @@ TEST(ParsedDouble, ReadsInSeveralLocales) {
     }
 }
 
+// What the app writes it reads back, in every interface language: negative numbers (Arabic's
+// sign is the letter mark and a hyphen), grouped and ungrouped, with and without fraction digits.
+TEST(ParsedDouble, ReadsBackWhatFormattedTextWritesInEveryInterfaceLanguage) {
+    const double values[] = {-12.5, 12.5, -0.07, 0, 1234567.891, -1234567.891, -98765.4321, 1e-4, -5};
+    for (const BVChooseLanguageModel& language : BVLanguageManager::shared().data()) {
+        LocaleScope scope(language.languageCode.toLatin1().constData());
+        for (double value : values)
+            for (int digits : {0, 2, 4})
+                for (bool grouping : {true, false}) {
+                    const QString text = formattedText(value, digits, grouping);
+                    const double power = std::pow(10.0, digits);
+                    const double written = std::nearbyint(value * power) / power;  // halves to even, as written
+                    // One text reads otherwise on purpose: a plain "98.765" is a decimal in every
+                    // locale, also where "." groups thousands.
+                    if (digits == 0 && grouping && QLocale().groupSeparator() == QLatin1String(".") && std::abs(written) >= 1000
+                        && std::abs(written) < 1e6)
+                        continue;
+                    EXPECT_EQ(parsedDouble(text), std::optional<double>(written))
+                        << language.languageCode.toStdString() << " " << text.toStdString() << " of " << value;
+                }
+    }
+    LocaleScope arabic("ar");
+    EXPECT_EQ(formattedText(-12.5, 2), QStringLiteral("\u061c-\u0661\u0662\u066b\u0665\u0660"));
+    EXPECT_EQ(parsedDouble(QStringLiteral("\u061c-\u0661\u0662\u066b\u0665\u0660")), -12.5);
+}
+
 TEST(ParsedDouble, FastPathOnlyForOnePointAndShortFractions) {
     LocaleScope scope("de_DE");
     // Several points take the locale path, where "." groups thousands.

@@ -37,15 +37,15 @@
 
 namespace {
 
-sys::JSON pageActivity() {
-    const auto rule = [](const char* id, const char* url, const char* complete) {
-        return QJsonObject{{"id", id}, {"name", "Task"}, {"price", "1"}, {"perform", "0"}, {"page_url", url}, {"is_complete", complete}};
-    };
+QJsonObject pageRule(const char* id, const char* url, const char* complete) {
+    return QJsonObject{{"id", id}, {"name", "Task"}, {"price", "1"}, {"perform", "0"}, {"page_url", url}, {"is_complete", complete}};
+}
+
+sys::JSON pageActivity(QJsonArray rules = {pageRule("1", "bv://account/deposit", "1"), pageRule("2", "bv://account/deposit", "0"),
+                                           pageRule("3", "bv://trade/product/list", "0")}) {
     return sys::JSON(QJsonObject{
         {"id", "5"}, {"title", "Spring"}, {"endtime", "4102444800"}, {"content", "• One\n• Two"},
-        {"coupon", QJsonArray{QJsonObject{{"id", "51"}, {"name", "Welcome"}, {"is_get", "0"},
-                                          {"rules", QJsonArray{rule("1", "bv://account/deposit", "1"), rule("2", "bv://account/deposit", "0"),
-                                                               rule("3", "bv://trade/product/list", "0")}}}}}});
+        {"coupon", QJsonArray{QJsonObject{{"id", "51"}, {"name", "Welcome"}, {"is_get", "0"}, {"rules", rules}}}}});
 }
 
 struct DetailPage {
@@ -62,7 +62,7 @@ struct DetailPage {
         requests->answers[BVCase::activityDetail] = pageActivity();
         requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
         for (const char* route : {"bv://user/login", "bv://account/deposit", "bv://trade/product/list", "bv://account/user/real/name/verifi",
-                                  "bv://account/verification/status"})
+                                  "bv://account/verification/status", "bv://page/webview"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url.toString();
                 return true;
@@ -167,4 +167,20 @@ TEST(ActivityDetailPage, RowsSignInFirstSayWhenDoneAndDepositsAskForAVerifiedRea
         table->setContentOffset({0, total * 2});
         EXPECT_NEAR(bar->titleLabel()->alpha(), 1, 1e-9);
     }
+}
+
+// A task's address comes from the server and passes the guard of outside addresses: a web page
+// route only with an https address, a bare https address as the web page route, an unregistered
+// route or any other scheme not at all.
+TEST(ActivityDetailPage, ATasksAddressPassesTheOutsideGuard) {
+    DetailPage screen;
+    screen.requests->answers[BVCase::activityDetail] =
+        pageActivity({pageRule("1", "bv://page/webview?a=http%3A%2F%2Fphish.example%2Fsign-in", "0"), pageRule("2", "javascript:alert(1)", "0"),
+                      pageRule("3", "bv://nowhere/else", "0"), pageRule("4", "https://rewards.example/task", "0"),
+                      pageRule("5", "bv://page/webview?a=https%3A%2F%2Frewards.example%2Fweek", "0")});
+    screen.signIn("1");
+    screen.open();
+    for (int row : {0, 1, 2, 3, 4}) screen.tapRow(row);
+    EXPECT_EQ(screen.opened, QStringList({"bv://page/webview?a=https%3A%2F%2Frewards.example%2Ftask",
+                                          "bv://page/webview?a=https%3A%2F%2Frewards.example%2Fweek"}));
 }

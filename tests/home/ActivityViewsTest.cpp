@@ -123,9 +123,11 @@ sys::JSON sheetActivity() {
     const QJsonObject deposit{{"id", "2"}, {"name", "Deposit"}, {"price", "100"}, {"perform", "0"}, {"page_url", "bv://account/deposit"}, {"is_complete", "0"}};
     const QJsonObject root{{"id", "3"}, {"name", "Trade"}, {"price", "1"}, {"perform", "0"}, {"page_url", "bv://page/root?a=1"}, {"is_complete", "0"}};
     const QJsonObject done{{"id", "4"}, {"name", "Sign up"}, {"price", "1"}, {"perform", "1"}, {"page_url", "bv://user/login"}, {"is_complete", "1"}};
+    const QJsonObject phish{{"id", "5"}, {"name", "Read"}, {"price", "1"}, {"perform", "0"},
+                            {"page_url", "bv://page/webview?a=http%3A%2F%2Fphish.example%2F"}, {"is_complete", "0"}};
     return sys::JSON(QJsonObject{{"id", "7"}, {"title", "Gold week"}, {"endtime", "4102444800"},
                                  {"coupon", QJsonArray{QJsonObject{{"id", "71"}, {"name", "Sign-up"}, {"is_get", "0"}, {"rules", QJsonArray{done}}},
-                                                       QJsonObject{{"id", "72"}, {"name", "Deposit"}, {"is_get", "0"}, {"rules", QJsonArray{deposit, root}}}}}});
+                                                       QJsonObject{{"id", "72"}, {"name", "Deposit"}, {"is_get", "0"}, {"rules", QJsonArray{deposit, root, phish}}}}}});
 }
 
 } // namespace
@@ -144,6 +146,8 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
     requests->answers[BVCase::pickUpActivities] = sys::JSON(QJsonObject{{"amount_log_id", "123"}});
     SheetDelegate banner;
+    for (const char* route : {"bv://user/login", "bv://account/deposit", "bv://page/root", "bv://page/webview"})
+        BVURLNavigator::shared().handle(QString::fromUtf8(route), [](const QUrl&, const QVariantMap&, QObject*) { return true; });
     const auto openSheet = [&] {
         auto* sheet = new BVActivityDetailModeViewController(BVAppStores::session().userModel().asObservable());
         BVActivityServices services;
@@ -162,6 +166,10 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     // A done task only says so; the sheet stays.
     sheet->table()->didSelectRow(table, {0, 0});
     EXPECT_EQ(page->presentedViewController(), sheet);
+    // A task whose address the outside guard refuses (a web page over http) is not handed on.
+    sheet->table()->didSelectRow(table, {1, 2});
+    EXPECT_EQ(page->presentedViewController(), sheet);
+    EXPECT_TRUE(banner.routes.isEmpty());
     // The app's root only closes the sheet.
     sheet->table()->didSelectRow(table, {1, 1});
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
@@ -198,6 +206,7 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     bvtest::tap(&window, at);
     EXPECT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
 
+    BVURLNavigator::shared().reset();
     BVAppStores::session().userModel().accept(std::nullopt);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     window.setRootViewController(nullptr);

@@ -4,6 +4,7 @@
 #include "base/alert/BVErrorView.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/capture/SnapshotKit.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
@@ -334,12 +335,18 @@ TEST_F(ActivityWebScreen, TheSharedPictureHasTheLogoStripThePageAndTheInviteCode
         auto* poster = qobject_cast<BVCalendarShareV2ViewController*>(page->presentedViewController());
         ASSERT_NE(poster, nullptr) << "theme " << index;
         const QImage picture = poster->centerImage;
-        const int logo = int(std::lround(scaledToWidth(62))), code = int(std::lround(scaledToWidth(104)));
-        ASSERT_EQ(picture.height(), logo + 1216 + code);
-        EXPECT_EQ(picture.pixelColor(picture.width() - 4, logo / 2), GlobalPicker::themeBackgroundShareLogo().at(index)) << "the logo strip on top";
-        EXPECT_EQ(picture.pixelColor(4, logo + 600), shared->pageColour);
-        const QImage strip = picture.copy(0, logo + 1216, picture.width(), code);
-        EXPECT_EQ(strip.pixelColor(4, code - 4), GlobalPicker::themeBackgroundBase().at(index));
+        // At the share pictures' scale, as wide as the page in points (the window draws at 1×).
+        const double scale = SnapshotKit::screenScale();
+        ASSERT_EQ(scale, 2);
+        ASSERT_EQ(window->devicePixelRatioF(), 1);
+        EXPECT_EQ(picture.width(), int(375 * scale));
+        const int logo = int(std::ceil(scaledToWidth(62) * scale)), code = int(std::floor(scaledToWidth(104) * scale));
+        ASSERT_NEAR(picture.height(), logo + 1216 * scale + code, 1);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 8, logo / 2), GlobalPicker::themeBackgroundShareLogo().at(index)) << "the logo strip on top";
+        EXPECT_EQ(picture.pixelColor(8, logo + 1200), shared->pageColour);
+        EXPECT_EQ(picture.pixelColor(picture.width() - 2, logo + 2400), shared->pageColour) << "the page fills the width";
+        const QImage strip = picture.copy(0, picture.height() - code, picture.width(), code);
+        EXPECT_EQ(strip.pixelColor(8, code - 8), GlobalPicker::themeBackgroundBase().at(index));
         EXPECT_EQ(bvtest::readQrCodes(strip), QStringList{link}) << "theme " << index;
         poster->dismiss(false);
         window->layoutIfNeeded();

@@ -2,6 +2,7 @@
 // heights; the phone and tablet screens against the simulator (rows open their detail, a bell marks
 // the week, share asks to sign in or opens the poster, a failed load shows the error view).
 #include "base/alert/BVErrorView.h"
+#include "base/capture/SnapshotKit.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -15,6 +16,7 @@
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
+#include "home/weekly/BVEconomicBannerView.h"
 #include "home/weekly/BVEconomicEventFooterCell.h"
 #include "home/weekly/BVEconomicEventHeaderCell.h"
 #include "home/weekly/BVEconomicEventIpadHeaderCell.h"
@@ -420,6 +422,38 @@ TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {
     EXPECT_GT(poster->centerImage.height(), screen->collectionView()->bounds().height()); // the whole list, not one screen
     EXPECT_TRUE(screen->collectionView()->isScrollEnabled());
     EXPECT_FALSE(BVProgressHUD::isShowNow());
+}
+
+// The poster is drawn at the share pictures' scale, the list's own top first (no band of the bar's
+// place above it), the QR strip last.
+TEST(WeeklyCalendarScreen, ThePosterStartsWithTheListAtTheSharePicturesScale) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        BVEconomicEventsScreen* screen = profile.isPad() ? static_cast<BVEconomicEventsScreen*>(new BVEconomicEventsForiPadViewController)
+                                                            : new BVEconomicEventsViewController;
+        WeeklyOnSimulator app(profile);
+        app.show(screen);
+        ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+        app.signIn();
+        screen->shareButtonAction();
+        BVCalendarShareV2ViewController* poster = nullptr;
+        ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(screen->presentedViewController())) != nullptr; }));
+        const QImage picture = poster->centerImage;
+        const double scale = SnapshotKit::screenScale();
+        EXPECT_EQ(picture.width(), int(screen->collectionView()->width() * scale));
+        EXPECT_EQ(picture.devicePixelRatio(), scale);
+        // The first rows are the banner picture's first rows, not the page behind the bars.
+        screen->collectionView()->setContentOffset({0, 0});
+        app.window->layoutIfNeeded();
+        auto* banner = qobject_cast<BVEconomicBannerView*>(
+            screen->collectionView()->supplementaryView(kit::CollectionView::elementKindSectionHeader, kit::IndexPath::forItem(0, 0)));
+        ASSERT_NE(banner, nullptr);
+        kit::View* artwork = banner->showImageView()->isHidden() ? banner->showOtherImageView() : banner->showImageView();
+        ASSERT_GT(artwork->frame().top(), 0);
+        const QImage art = SnapshotKit::renderHierarchy(artwork);
+        for (int x : {8, picture.width() / 2, picture.width() - 8})
+            for (int y : {2, 20})
+                EXPECT_EQ(picture.pixelColor(x, y), art.pixelColor(x, y)) << x << ", " << y;
+    }
 }
 
 TEST(WeeklyCalendarScreen, AFailedLoadShowsTheErrorViewWhoseRetryLoadsTheWeek) {

@@ -2,13 +2,22 @@
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
 #include "support/TestSupport.h"
+#include "sys/DataFolder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QImage>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
 
 using namespace kit;
 
@@ -22,7 +31,207 @@ QUrl writePng(const QString& name, QSize size) {
     return QUrl::fromLocalFile(path);
 }
 
+QByteArray pngBytes(QSize size) {
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A noisy photo, tens of kilobytes as JPEG: cut anywhere it still decodes (the rest grey).
+QByteArray noisyJpeg(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    std::mt19937 noise(7);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, noise() | 0xff000000u);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+QString cacheFolder() { return sys::DataFolder::cachesPath() + QStringLiteral("/ImageCache"); }
+
+QString cacheFileOf(const QUrl& url) {
+    return cacheFolder() + QLatin1Char('/')
+           + QString::fromLatin1(QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QStringList cacheFiles() { return QDir(cacheFolder()).entryList(QDir::Files | QDir::Hidden); }
+
+// A small HTTP server: answers each path with what `answer` gives (a whole response), and notes
+// each request's path with its "token" header.
+class PictureServer {
+public:
+    struct Request {
+        QString path;
+        QByteArray token;
+    };
+    std::function<QByteArray(const QString& path)> answer;
+    QList<Request> requests;
+
+    PictureServer() {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_pending[socket] += socket->readAll();
+                    const QByteArray& text = m_pending[socket];
+                    if (!text.contains("\r\n\r\n")) return;
+                    const QList<QByteArray> lines = text.left(text.indexOf("\r\n\r\n")).split('\n');
+                    Request request{QString::fromLatin1(lines.value(0).split(' ').value(1)), {}};
+                    for (const QByteArray& line : lines.mid(1))
+                        if (line.toLower().startsWith("token:")) request.token = line.mid(6).trimmed();
+                    m_pending.remove(socket);
+                    requests << request;
+                    socket->write(answer(request.path));
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    int port() const { return m_server.serverPort(); }
+
+    static QByteArray picture(const QByteArray& bytes) {
+        return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " + QByteArray::number(bytes.size())
+               + "\r\n\r\n" + bytes;
+    }
+    static QByteArray redirect(const QString& to) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + to.toUtf8() + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    }
+
+private:
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+};
+
+Image loadNow(ImageLoader& loader, const QUrl& url, bool* immediate = nullptr) {
+    std::optional<Image> got;
+    loader.load(url, [&](const Image& image) { got = image; });
+    if (immediate) *immediate = got.has_value();
+    EXPECT_TRUE(bvtest::waitUntil([&] { return got.has_value(); }, 10000)) << url.toString().toStdString();
+    return got.value_or(Image());
+}
+
 } // namespace
+
+// The session's token goes only to the origin it belongs to: a redirect of a picture of that
+// origin to another one is followed without it, one within the origin keeps it. Pictures fetched
+// with it never reach the disk cache and leave the memory cache at sign-out; others stay.
+TEST(ImageLoader, TheSessionsHeadersGoToTheirOwnOriginOnlyAndItsPicturesStayInMemory) {
+    PictureServer api, elsewhere;
+    api.answer = [&](const QString& path) {
+        if (path == QLatin1String("/uploads/away.png")) return PictureServer::redirect(elsewhere.origin() + QStringLiteral("/p.png"));
+        if (path == QLatin1String("/uploads/home.png")) return PictureServer::redirect(QStringLiteral("/uploads/real.png"));
+        return PictureServer::picture(pngBytes({12, 9}));
+    };
+    elsewhere.answer = [&](const QString& path) {
+        if (path == QLatin1String("/back.png")) return PictureServer::redirect(api.origin() + QStringLiteral("/uploads/real.png"));
+        return PictureServer::picture(pngBytes({7, 5}));
+    };
+    ImageLoader loader;
+    loader.setRequestHeaders([&](const QUrl& url) {
+        return url.port() == api.port() ? QList<std::pair<QByteArray, QByteArray>>{{"token", "secret-token"}}
+                                        : QList<std::pair<QByteArray, QByteArray>>{};
+    });
+    const QUrl away(api.origin() + QStringLiteral("/uploads/away.png"));
+    EXPECT_EQ(loadNow(loader, away).size(), QSizeF(7, 5));
+    ASSERT_EQ(elsewhere.requests.size(), 1);
+    EXPECT_EQ(api.requests.value(0).token, "secret-token");
+    EXPECT_TRUE(elsewhere.requests[0].token.isEmpty()) << "the token followed the redirect to another origin";
+
+    EXPECT_EQ(loadNow(loader, QUrl(api.origin() + QStringLiteral("/uploads/home.png"))).size(), QSizeF(12, 9));
+    ASSERT_EQ(api.requests.size(), 3);
+    EXPECT_EQ(api.requests[2].path, QStringLiteral("/uploads/real.png"));
+    EXPECT_EQ(api.requests[2].token, "secret-token");
+    // Another origin's redirect into the session's origin: that step carries it.
+    const QUrl back(elsewhere.origin() + QStringLiteral("/back.png"));
+    EXPECT_EQ(loadNow(loader, back).size(), QSizeF(12, 9));
+    EXPECT_EQ(api.requests.last().token, "secret-token");
+
+    const QUrl plain(elsewhere.origin() + QStringLiteral("/plain.png"));
+    EXPECT_EQ(loadNow(loader, plain).size(), QSizeF(7, 5));
+    loader.waitForDiskWrites();
+    EXPECT_EQ(cacheFiles(), QStringList{QFileInfo(cacheFileOf(plain)).fileName()}) << "only the picture fetched without the session";
+    EXPECT_EQ(QFileInfo(cacheFileOf(plain)).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    loader.forgetSessionPictures();
+    bool immediate = false;
+    loadNow(loader, plain, &immediate);
+    EXPECT_TRUE(immediate);
+    const int asked = int(api.requests.size());
+    loadNow(loader, away, &immediate);
+    EXPECT_FALSE(immediate) << "a picture of the session outlived it";
+    EXPECT_EQ(api.requests.size(), asked + 1);
+}
+
+// Only whole pictures are served from the disk: a file cut by a full disk (in the old form or the
+// new) is fetched again and replaced by a whole one, and a write the disk refuses leaves nothing
+// that a later start would serve.
+TEST(ImageLoader, TheDiskCacheServesOnlyWholePictures) {
+    const QByteArray photo = noisyJpeg({240, 180});
+    ASSERT_GT(photo.size(), 30000);
+    const QByteArray cut = photo.left(photo.size() * 7 / 10);
+    ASSERT_FALSE(Image::fromData(cut).isNull()) << "the cut photo must still decode for the case to mean anything";
+    const QString source = bvtest::dataFolder() + QStringLiteral("/photo.jpg");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(photo);
+    file.close();
+    const QUrl url = QUrl::fromLocalFile(source);
+    {
+        SCOPED_TRACE("cut files");
+        QByteArray header("BVIMG1\n");
+        const quint32 length = quint32(photo.size());
+        for (int shift : {24, 16, 8, 0}) header.append(char((length >> shift) & 0xff));
+        header.append(QCryptographicHash::hash(photo, QCryptographicHash::Sha1));
+        for (const QByteArray& stored : {cut, header + photo.left(photo.size() / 2)}) {
+            ImageLoader loader;
+            QDir().mkpath(cacheFolder());
+            QFile entry(cacheFileOf(url));
+            ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+            entry.write(stored);
+            entry.close();
+            bool immediate = true;
+            EXPECT_EQ(loadNow(loader, url, &immediate).size(), QSizeF(240, 180));
+            EXPECT_FALSE(immediate) << "a cut picture was served";
+            loader.waitForDiskWrites();
+            EXPECT_EQ(QFileInfo(cacheFileOf(url)).size(), header.size() + photo.size());
+            ImageLoader later;
+            loadNow(later, url, &immediate);
+            EXPECT_TRUE(immediate) << "the whole picture replaced the cut one";
+        }
+    }
+    {
+        SCOPED_TRACE("a failed write");
+        QDir(cacheFolder()).removeRecursively();
+        ImageLoader loader;
+        // The disk takes only the first 16 KiB of any file.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 16384;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const Image got = loadNow(loader, url);
+        loader.waitForDiskWrites();
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(got.size(), QSizeF(240, 180)) << "the picture itself is shown";
+        EXPECT_TRUE(cacheFiles().isEmpty()) << cacheFiles().join(' ').toStdString();
+        ImageLoader later;
+        bool immediate = true;
+        EXPECT_EQ(loadNow(later, url, &immediate).size(), QSizeF(240, 180));
+        EXPECT_FALSE(immediate) << "what the full disk kept was served";
+    }
+}
 
 TEST(ImageLoader, CachesInMemoryAndOnDiskAndHonoursCancellation) {
     ImageLoader loader;
@@ -36,6 +245,7 @@ TEST(ImageLoader, CachesInMemoryAndOnDiskAndHonoursCancellation) {
     bool immediate = false;
     loader.load(url, [&](const Image&) { immediate = true; });
     EXPECT_TRUE(immediate);
+    loader.waitForDiskWrites();
     loader.clearMemoryCache();
     immediate = false;
     loader.load(url, [&](const Image&) { immediate = true; }); // from the disk cache

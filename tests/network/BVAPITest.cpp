@@ -704,7 +704,7 @@ TEST(BVAPITable, TextFormNamesTheValuesAndMasksSecrets) {
     EXPECT_EQ(BVEndpoint::protocolBasicInfo("101").description(), QStringLiteral("protocolBasicInfo(futureId: \"101\")"));
     EXPECT_EQ(BVEndpoint::feedbackList(2).description(), QStringLiteral("feedbackList(2)"));
     EXPECT_EQ(BVEndpoint::twoStepLogin("", "a@b.example", "Secret1", "U1").description(),
-              QStringLiteral("twoStepLogin(mobile: \"\", email: \"a@b.example\", password: ******, deviceIdentifier: \"U1\")"));
+              QStringLiteral("twoStepLogin(mobile: ******, email: ******, password: ******, deviceIdentifier: ******)"));
     const QString realauth = BVEndpoint::realauth("Morgan", "Alex", "1", "1990-01-02", "GB", "44", "Leeds", "LS1", "id", "N123", "2030",
                                              std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0.9, "f")
                                  .description();
@@ -753,12 +753,13 @@ TEST(BVAPIRequestLog, WritesNoValueOfAPrivateCallNoSecretAnywhereAndNoAnswerBody
         ASSERT_TRUE(logged.contains(api.path()));
         EXPECT_FALSE(logged.contains(QLatin1String("answer-body")));
         // The values the log may not write: all of a private call's, and those sent under a secret
-        // or personal key by any other.
+        // or personal key by any other (how the user is reached, the device's identifier).
         QStringList hidden;
         if (api.isPrivate()) hidden = call.seeds;
         const QJsonObject sent = api.body().value_or(QJsonObject());
+        static const QStringList personal{"email", "mobile", "device_uuid", "uuid"};
         for (auto it = sent.begin(); it != sent.end(); ++it)
-            if (BVSensitiveData::isSensitiveKey(it.key()))
+            if (BVSensitiveData::isSensitiveKey(it.key()) || personal.contains(it.key()))
                 hidden << (it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble(), 'f', 0));
         for (const QString& seed : call.seeds) {
             if (hidden.contains(seed)) EXPECT_FALSE(logged.contains(seed)) << seed.toStdString() << " in\n" << logged.toStdString();
@@ -776,6 +777,12 @@ TEST(BVAPIRequestLog, TheCallsOfMoneyIdentityBindingsAndPersonalDataArePrivate) 
                              BVEndpoint::checkoutVoucher("o1", "http://h/uploads/voucher.png"), BVEndpoint::uploadFile("bytes"),
                              BVEndpoint::bindEmail("a@b.example", "1", "c"), BVEndpoint::bindMobile("7700900123", "1", "c"),
                              BVEndpoint::sendSms("7700900123", "bind"), BVEndpoint::sendEms("a@b.example", "bind"), BVEndpoint::updateUserAvatar("a.png"),
+                             // sign-in, registration and password reset
+                             BVEndpoint::twoStepLogin("7700900123", "a@b.example", "p", "U"), BVEndpoint::twoStepcredentialsLogin("c", "1", "U"),
+                             BVEndpoint::appleIDLogin("c", "r", "U"), BVEndpoint::googleLogin("t", "r", "U"), BVEndpoint::facebookLogin("t", "r", "U"),
+                             BVEndpoint::facebookJWTLogin("j", "n", "r", "U"), BVEndpoint::registerCredential("register", "a@b.example", "", "1", "email"),
+                             BVEndpoint::register_("c", "p", "r", "U"), BVEndpoint::resetPwdToCredential("7700900123", "", "reset", "1", "mobile"),
+                             BVEndpoint::resetPassword("c", "p", "p"),
                              BVEndpoint::fundsDetail("1", 0, 1, 1, 20, "1"), BVEndpoint::submitFeedback("text", "http://h/uploads/a.png"),
                              BVEndpoint::realauth("M", "A", "1", "1990-01-02", "GB", "44", "1 High Street", "LS1", "id", "N1", "2030",
                                              QString("front.png"), QString("back.png"), std::nullopt, std::nullopt, std::nullopt, 0.9, "face.png")})

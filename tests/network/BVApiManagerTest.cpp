@@ -12,9 +12,11 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/DataFolder.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
+#include <QDir>
 #include <QImage>
 #include <algorithm>
 
@@ -390,7 +392,8 @@ TEST_F(ApiTest, UnreadCountAnswersUnauthorisedWithoutLogin) {
 }
 
 // The server gives a user's uploaded picture only to that user's session: the image loader fetches
-// pictures of the API's own origin with the session token, and a signed-out one gets none.
+// pictures of the API's own origin with the session token, keeps them in memory only until the
+// sign-out, and a signed-out one gets none.
 TEST_F(ApiTest, TheUsersOwnUploadsAreFetchedWithTheSession) {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -407,6 +410,16 @@ TEST_F(ApiTest, TheUsersOwnUploadsAreFetchedWithTheSession) {
         return fetched.value_or(kit::Image());
     };
     EXPECT_FALSE(fetch(address).isNull());
+    // Kept in memory for the session only: never in the disk cache, gone at sign-out.
+    kit::ImageLoader::shared().waitForDiskWrites();
+    EXPECT_TRUE(QDir(sys::DataFolder::cachesPath() + QStringLiteral("/ImageCache")).entryList(QDir::Files).isEmpty());
+    bool kept = false;
+    kit::ImageLoader::shared().load(address, [&](const kit::Image&) { kept = true; });
+    EXPECT_TRUE(kept);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
+    kept = false;
+    kit::ImageLoader::shared().load(address, [&](const kit::Image&) { kept = true; });
+    EXPECT_FALSE(kept) << "the user's picture outlived the session";
     BVAPISession::clearToken();
     // Another address of the same picture (the loader keeps what it fetched by address).
     QUrl again = address;
@@ -454,10 +467,9 @@ TEST_F(ApiTest, TheLogNeverWritesSecretsOrPersonalData) {
                                                "ADID-79", "203.0.113.9", "UA", std::nullopt)));
     await(api.requestJSON(BVEndpoint::addFCMToken("fcm-abc", "jp-def", "en")));
     const QString all = (log + qt.lines()).join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QLatin1String("demo@brisvale.example")));
     EXPECT_TRUE(all.contains(QLatin1String("    token: ******")));
     EXPECT_TRUE(all.contains(QStringLiteral("🌐 发送请求到: ") + primary->baseUrl().toString() + QLatin1String("app.user/two_step_login")));
-    for (const char* secret : {"tok-3f9a", "Pa55-secret", "Morgan", "Alexandra", "1990-03-04", "P99887766", "IDFA-77", "IDFV-78",
+    for (const char* secret : {"tok-3f9a", "Pa55-secret", "demo@brisvale.example", "UUID-1", "Morgan", "Alexandra", "1990-03-04", "P99887766", "IDFA-77", "IDFV-78",
                                "ADID-79", "203.0.113.9", "fcm-abc", "jp-def"})
         EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
     EXPECT_TRUE(all.contains(QStringLiteral("password: ******")));

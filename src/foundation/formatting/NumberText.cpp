@@ -4,10 +4,13 @@
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/LockedNumberFormatter.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <charconv>
 #include <cstdint>
+#include <unicode/unum.h>
 
 namespace {
 
@@ -28,6 +31,35 @@ bool isCBlank(QChar c) {
     default:
         return false;
     }
+}
+
+// The whole text read by ICU's decimal parser of the locale, the reader of what its formatter
+// writes (QLocale refuses some of the signs it writes itself: Arabic's "؜-").
+std::optional<double> icuDouble(const QString& text, const QLocale& locale) {
+    struct Parser {
+        UNumberFormat* format = nullptr;
+        ~Parser() { if (format) unum_close(format); }
+    };
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<Parser>> parsers;
+    const QString name = locale.language() == QLocale::C ? QStringLiteral("en") : locale.name();
+    const QMutexLocker lock(&mutex);
+    std::shared_ptr<Parser>& parser = parsers[name];
+    if (!parser) {
+        parser = std::make_shared<Parser>();
+        UErrorCode status = U_ZERO_ERROR;
+        parser->format = unum_open(UNUM_DECIMAL, nullptr, 0, name.toLatin1().constData(), nullptr, &status);
+        if (U_FAILURE(status) && parser->format) {
+            unum_close(parser->format);
+            parser->format = nullptr;
+        }
+    }
+    if (!parser->format) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t position = 0;
+    const double value = unum_parseDouble(parser->format, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()), &position, &status);
+    if (U_FAILURE(status) || position != text.size()) return std::nullopt;
+    return value;
 }
 
 std::optional<double> localeDouble(const QString& text, const QLocale& locale) {
@@ -112,6 +144,7 @@ std::optional<double> parsedDouble(const QString& input) {
         }
     }
     const QLocale current;
+    if (auto value = icuDouble(text, current)) return value;
     if (auto value = localeDouble(text, current)) return value;
     if (auto value = localeDouble(text, QLocale::c())) return value;
 

@@ -10,6 +10,7 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "home/palette/HomePalette.h"
@@ -108,18 +109,21 @@ void BVActivityDetailModeViewController::handOff(const QString& route) {
 
 void BVActivityDetailModeViewController::didSelectRule(const BVActivityRule& rule) {
     if (!BVActivityDetailTable::mayOpenRule(this, rule)) return;
-    if (rule.pageUrl == QLatin1String("bv://account/deposit") && isRealName != QLatin1String("1")) {
+    // The server's address goes through the guard of outside addresses like any other.
+    const QString route = BVOutsideRoutes::routeForServerAddress(rule.pageUrl);
+    if (route.isEmpty()) return;
+    if (route == QLatin1String("bv://account/deposit") && isRealName != QLatin1String("1")) {
         QPointer<BVActivityDetailModeViewController> weak(this);
         BVActivityDetailTable::askForVerification(this, [weak] {
             if (weak) weak->handOff(BVVerificationRoutes::routeForStatus(weak->isRealName));
         });
         return;
     }
-    if (rule.pageUrl == QLatin1String("bv://page/root?a=1")) {
+    if (route == QLatin1String("bv://page/root?a=1")) {
         dismiss(true);
         return;
     }
-    handOff(rule.pageUrl);
+    handOff(route);
 }
 
 kit::View* BVActivityDetailModeViewController::customIndicator() const { return new ImmobileIndicatorView; }

@@ -9,6 +9,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/GlobalPicker.h"
@@ -110,7 +111,10 @@ void BVActivityDetailViewController::bindViewModel() {
 
 void BVActivityDetailViewController::didSelectRule(const BVActivityRule& rule) {
     if (!BVActivityDetailTable::mayOpenRule(this, rule)) return;
-    if (rule.pageUrl == QLatin1String("bv://account/deposit")) {
+    // The server's address goes through the guard of outside addresses like any other.
+    const QString route = BVOutsideRoutes::routeForServerAddress(rule.pageUrl);
+    if (route.isEmpty()) return;
+    if (route == QLatin1String("bv://account/deposit")) {
         if (BVAccountStore::shared().demoAccount().value() == QLatin1String("1")) demoTrigger.onNext(true);
         if (isRealName != QLatin1String("1")) {
             QPointer<BVActivityDetailViewController> weak(this);
@@ -120,7 +124,7 @@ void BVActivityDetailViewController::didSelectRule(const BVActivityRule& rule) {
             return;
         }
     }
-    appNavigator().open(rule.pageUrl, navigationController());
+    appNavigator().open(route, navigationController());
 }
 
 void BVActivityDetailViewController::openIdentityVerificationRoute() {

@@ -1,6 +1,7 @@
 #include "home/activities/BVActivityWebViewController.h"
 
 #include "base/alert/BVErrorView.h"
+#include "base/capture/SnapshotKit.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/route/BVVerificationRoutes.h"
@@ -34,22 +35,30 @@
 
 #include <QJsonArray>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 namespace bridge = BVActivityWebBridge;
 
-// One picture of the header, the page and the footer, as wide as the widest.
-QImage composeLongImage(const QImage& header, const QImage& page, const QImage& footer) {
-    const int width = std::max({header.width(), page.width(), footer.width()});
-    const int height = header.height() + page.height() + footer.height();
+// One picture of the header, the page and the footer, one below the other at the share pictures'
+// scale (the page, grabbed at the window's, is drawn to its size in points), as wide as the widest.
+QImage composeLongImage(kit::View* header, const QImage& page, kit::View* footer) {
+    const double pageScale = page.devicePixelRatio() > 0 ? page.devicePixelRatio() : 1;
+    const QSizeF pagePoints = page.isNull() ? QSizeF() : QSizeF(page.width() / pageScale, page.height() / pageScale);
+    const double width = std::max({header->bounds().width(), pagePoints.width(), footer->bounds().width()});
+    const double height = header->bounds().height() + pagePoints.height() + footer->bounds().height();
+    const double scale = SnapshotKit::screenScale();
     if (width <= 0 || height <= 0) return QImage();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(width * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.drawImage(0, 0, header);
-    painter.drawImage(0, header.height(), page);
-    painter.drawImage(0, header.height() + page.height(), footer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPointF(0, 0), SnapshotKit::renderHierarchy(header, false));
+    if (!page.isNull()) painter.drawImage(QRectF(QPointF(0, header->bounds().height()), pagePoints), page);
+    painter.drawImage(QPointF(0, header->bounds().height() + pagePoints.height()), SnapshotKit::renderHierarchy(footer, false));
     return image;
 }
 
@@ -65,11 +74,10 @@ constexpr ActivitySharePictureStyle kActivitySharePicture{};
 constexpr double kWebProgressHeight = 2;
 constexpr double kWebContentBottomExtra = 16;
 
-// A strip's picture at the page's width and its own height.
-QImage pictureOf(kit::View* view, double width, double height) {
+// A strip laid out at the page's width and its own height.
+void layOutStrip(kit::View* view, double width, double height) {
     view->setFrame({0, 0, width, height});
     view->layoutIfNeeded();
-    return view->grab().toImage();
 }
 
 } // namespace
@@ -312,8 +320,9 @@ void BVActivityWebViewController::shareLongImage() {
         BVShareLogoView header;
         BVShareCodeView footer;
         // The strip has the signed-in user's invite code from the moment it is made.
-        weak->m_poster = composeLongImage(pictureOf(&header, width, scaledToWidth(kActivitySharePicture.logoStripHeight)), page,
-                                          pictureOf(&footer, width, scaledToWidth(kActivitySharePicture.codeStripHeight)));
+        layOutStrip(&header, width, scaledToWidth(kActivitySharePicture.logoStripHeight));
+        layOutStrip(&footer, width, scaledToWidth(kActivitySharePicture.codeStripHeight));
+        weak->m_poster = composeLongImage(&header, page, &footer);
         auto* poster = new BVCalendarShareV2ViewController;
         poster->centerImage = weak->m_poster;
         poster->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);

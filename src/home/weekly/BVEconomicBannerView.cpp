@@ -62,6 +62,11 @@ QString currentWeekRangeText(const QDateTime& now, const QTimeZone& zone, bool t
            QDateTime::fromSecsSinceEpoch(end, zone).toString(format);
 }
 
+double BVEconomicBannerView::pictureTop(bool tablet, double height) {
+    const WeeklyBannerStyle& st = tablet ? kWeeklyBannerTablet : kWeeklyBannerPhone;
+    return std::max(0.0, height - scaledToWidth(st.pictureBottom) - scaledToWidth(st.pictureHeight));
+}
+
 BVEconomicBannerView::BVEconomicBannerView(bool tablet, const QString& identifier) : kit::CollectionReusableView(identifier) {
     const WeeklyBannerStyle st = tablet ? kWeeklyBannerTablet : kWeeklyBannerPhone;
     kit::themeBackgroundColor(this, GlobalPicker::themeWeeklyCalendarPage());

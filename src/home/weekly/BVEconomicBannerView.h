@@ -37,6 +37,10 @@ public:
     kit::Label* subTitle() const { return m_subTitle; }
     kit::Label* timeLabel() const { return m_timeLabel; }
 
+    // Where the picture starts in a banner `height` tall: what lies above it is the page behind
+    // the status and navigation bars.
+    static double pictureTop(bool tablet, double height);
+
 protected:
     BVEconomicBannerView(bool tablet, const QString& identifier);
 

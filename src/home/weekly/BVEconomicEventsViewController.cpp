@@ -20,6 +20,7 @@
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarManager.h"
+#include "home/weekly/BVEconomicBannerView.h"
 #include "home/weekly/BVEconomicEventRowCell.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -36,6 +37,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -211,14 +213,19 @@ void BVEconomicEventsScreen::shareButtonAction() {
     m_collectionView->setContentOffset(m_collectionView->contentOffset(), false);
     m_collectionView->setScrollEnabled(false);
     QPointer<BVEconomicEventsScreen> weak(this);
-    ViewSnapshots::snapshotLongImage(m_collectionView, nullptr, m_codeView, [weak, loading](const QImage& image) {
+    // The poster starts with the banner's picture: the band above it is the page behind the bars.
+    const double band = BVEconomicBannerView::pictureTop(m_tablet, statusBarHeight() + weekLength(listStyle(m_tablet).headerHeight));
+    ViewSnapshots::snapshotLongImage(m_collectionView, nullptr, m_codeView, [weak, loading, band](const QImage& image) {
         // The overlay goes even when the screen has gone; a capture without a picture opens no poster.
         loading->set(false);
         if (!weak) return;
         weak->m_capturing = false;
-        if (!image.isNull()) {
+        const int cut = int(std::floor(band * image.devicePixelRatio()));
+        if (!image.isNull() && cut < image.height()) {
+            QImage picture = image.copy(0, cut, image.width(), image.height() - cut);
+            picture.setDevicePixelRatio(image.devicePixelRatio());
             auto* poster = new BVCalendarShareV2ViewController;
-            poster->centerImage = image;
+            poster->centerImage = picture;
             poster->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
             weak->present(poster, true);
         }

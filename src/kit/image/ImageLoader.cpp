@@ -1,15 +1,21 @@
 #include "kit/image/ImageLoader.h"
 
 #include "kit/image/Image.h"
+#include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+#include <QtEndian>
 #include <list>
 #include <utility>
 
@@ -17,13 +23,73 @@ namespace kit {
 
 namespace {
 constexpr int memoryLimit = 200;
+constexpr int redirectLimit = 5;
+
+// A disk cache entry: the magic, the picture's length (32 bits, big-endian), the SHA-1 of the
+// picture, then the picture. An entry whose length or digest does not match is not whole.
+constexpr char entryMagic[] = "BVIMG1\n";
+constexpr qsizetype entryMagicSize = sizeof entryMagic - 1;
+constexpr qsizetype entryDigestSize = 20;
+constexpr qsizetype entryHeaderSize = entryMagicSize + 4 + entryDigestSize;
+
+QByteArray cacheEntry(const QByteArray& picture) {
+    QByteArray entry;
+    entry.reserve(entryHeaderSize + picture.size());
+    entry.append(entryMagic, entryMagicSize);
+    char length[4];
+    qToBigEndian(quint32(picture.size()), length);
+    entry.append(length, 4);
+    entry.append(QCryptographicHash::hash(picture, QCryptographicHash::Sha1));
+    entry.append(picture);
+    return entry;
 }
+
+// The length the header of an entry announces, or -1 when it is no entry.
+qsizetype announcedLength(const QByteArray& header) {
+    if (header.size() < entryHeaderSize || !header.startsWith(QByteArrayView(entryMagic, entryMagicSize))) return -1;
+    return qsizetype(qFromBigEndian<quint32>(header.constData() + entryMagicSize));
+}
+
+// The picture of a whole entry; empty for a cut, altered or foreign file.
+QByteArray pictureOfEntry(const QByteArray& entry) {
+    const qsizetype length = announcedLength(entry);
+    if (length <= 0 || entry.size() != entryHeaderSize + length) return {};
+    QByteArray picture = entry.mid(entryHeaderSize);
+    if (QCryptographicHash::hash(picture, QCryptographicHash::Sha1) != entry.mid(entryMagicSize + 4, entryDigestSize)) return {};
+    return picture;
+}
+
+// Removes what is no whole entry from a cache folder by the cheap signs (header and size): files
+// of an older form (among them pictures that needed the session, kept readable by others),
+// pictures cut by a full disk, temporary files of an interrupted write.
+void sweepCacheFolder(const QString& folder) {
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        const bool whole = file.open(QIODevice::ReadOnly) && [&] {
+            const qsizetype length = announcedLength(file.read(entryHeaderSize));
+            return length > 0 && file.size() == entryHeaderSize + length;
+        }();
+        file.close();
+        if (!whole) QFile::remove(path);
+    }
+}
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+} // namespace
 
 struct ImageLoader::Private {
     QNetworkAccessManager* network = nullptr;
     RequestHeaders headers;
+    struct Remembered {
+        QString key;
+        Image image;
+        bool session = false;  // fetched with the session's headers
+    };
     // Least recently used at the front.
-    std::list<std::pair<QString, Image>> memory;
+    std::list<Remembered> memory;
     struct Waiter {
         std::shared_ptr<bool> cancelled;
         std::function<void(const Image&)> done;
@@ -31,44 +97,119 @@ struct ImageLoader::Private {
     struct Download {
         QPointer<QNetworkReply> reply;
         std::vector<Waiter> waiters;
+        // Some step of the way (the address or a redirect) carried the session's headers.
+        bool session = false;
+        int redirects = 0;
     };
     QHash<QString, Download> inFlight;
+    // Disk writes and sweeps, one at a time, off the main thread.
+    QThreadPool disk;
+    QSet<QString> preparedFolders;
+
+    Private() { disk.setMaxThreadCount(1); }
 
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
-    static QString diskPath(const QString& key) {
+    QString diskPath(const QString& key) {
         const QString folder = sys::DataFolder::cachesPath() + QStringLiteral("/ImageCache");
-        QDir().mkpath(folder);
+        if (!preparedFolders.contains(folder)) {
+            preparedFolders.insert(folder);
+            QDir().mkpath(folder);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            disk.start([folder] { sweepCacheFolder(folder); });
+        }
         return folder + QLatin1Char('/') +
                QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
     }
 
     Image fromMemory(const QString& k) {
         for (auto it = memory.begin(); it != memory.end(); ++it)
-            if (it->first == k) {
+            if (it->key == k) {
                 memory.splice(memory.end(), memory, it);
-                return memory.back().second;
+                return memory.back().image;
             }
         return {};
     }
 
-    void remember(const QString& k, const Image& image) {
-        memory.emplace_back(k, image);
+    void remember(const QString& k, const Image& image, bool session) {
+        memory.push_back({k, image, session});
         if (int(memory.size()) > memoryLimit) memory.pop_front();
+    }
+
+    // Written whole or not at all: through a temporary file that replaces the entry only once
+    // every byte is on disk, readable by the user alone.
+    void store(const QString& k, const QByteArray& bytes) {
+        const QString path = diskPath(k);
+        disk.start([path, entry = cacheEntry(bytes)] {
+            // A folder that has gone meanwhile (the data folder changed) is not made again.
+            if (!QFileInfo(QFileInfo(path).path()).isDir()) return;
+            // A failed write leaves the entry as it was (whole, or none); a cut one is refused on reading.
+            sys::AtomicFile::write(path, entry, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+    }
+
+    QNetworkRequest requestFor(const QUrl& url, bool* session) const {
+        QNetworkRequest request(url);
+        // Redirects are followed here, so that each address gets only the headers meant for it.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        if (headers) {
+            const auto extra = headers(url);
+            for (const auto& [name, value] : extra) request.setRawHeader(name, value);
+            if (!extra.isEmpty()) *session = true;
+        }
+        return request;
     }
 
     void finish(const QString& k, const QByteArray& bytes) {
         Download download = inFlight.take(k);
         Image image = Image::fromData(bytes, 1);
         if (!image.isNull()) {
-            remember(k, image);
-            QFile f(diskPath(k));
-            if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+            remember(k, image, download.session);
+            // A picture that needed the session stays in memory only, and goes at sign-out.
+            if (!download.session) store(k, bytes);
         }
         for (auto& w : download.waiters)
             if (!*w.cancelled && w.done) w.done(image);
     }
+
+    void fetch(const QString& k, const QUrl& url);
 };
+
+void ImageLoader::Private::fetch(const QString& k, const QUrl& url) {
+    if (!network) network = new QNetworkAccessManager;
+    Download& download = inFlight[k];
+    QNetworkReply* reply = network->get(requestFor(url, &download.session));
+    download.reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, k, reply] {
+        reply->deleteLater();
+        auto it = inFlight.find(k);
+        if (it == inFlight.end() || it->reply != reply) return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && isRedirect(status)) {
+            const QUrl next = reply->url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+            const bool downgrade = reply->url().scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https");
+            const bool web = next.scheme() == QLatin1String("http") || next.scheme() == QLatin1String("https");
+            if (next.isValid() && web && !downgrade && ++it->redirects <= redirectLimit) {
+                fetch(k, next);
+                return;
+            }
+            finish(k, {});
+            return;
+        }
+        const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        finish(k, bytes);
+    });
+    // Give up a download once every waiter has cancelled.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, k, reply] {
+        auto it = inFlight.find(k);
+        if (it == inFlight.end() || it->reply != reply) return;
+        const bool anyone = std::any_of(it->waiters.begin(), it->waiters.end(), [](auto& w) { return !*w.cancelled; });
+        if (!anyone) {
+            inFlight.erase(it);
+            reply->abort();
+        }
+    });
+}
 
 ImageLoader& ImageLoader::shared() {
     static ImageLoader loader;
@@ -86,12 +227,12 @@ ImageLoader::~ImageLoader() {
             dl.reply->abort();
         }
     delete d->network;
+    d->disk.waitForDone();
 }
 
 void ImageLoader::Ticket::cancel() {
     if (flag) *flag = true;
 }
-
 
 ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const Image&)> done) {
     Ticket ticket{std::make_shared<bool>(false)};
@@ -100,45 +241,34 @@ ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const 
         done(cached);
         return ticket;
     }
-    if (QFile f(Private::diskPath(k)); f.open(QIODevice::ReadOnly)) {
-        Image image = Image::fromData(f.readAll(), 1);
+    if (QFile f(d->diskPath(k)); f.open(QIODevice::ReadOnly)) {
+        const QByteArray picture = pictureOfEntry(f.readAll());
+        Image image = picture.isEmpty() ? Image() : Image::fromData(picture, 1);
         if (!image.isNull()) {
-            d->remember(k, image);
+            d->remember(k, image, false);
             done(image);
             return ticket;
         }
+        // Not whole (or not a picture): fetched again, and replaced once fetched.
+        f.close();
+        f.remove();
     }
     auto& download = d->inFlight[k];
     download.waiters.push_back({ticket.flag, std::move(done)});
     if (download.reply) return ticket;
-    if (!d->network) d->network = new QNetworkAccessManager;
-    QNetworkRequest request(url);
-    if (d->headers)
-        for (const auto& [name, value] : d->headers(url)) request.setRawHeader(name, value);
-    QNetworkReply* reply = d->network->get(request);
-    download.reply = reply;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, k, reply] {
-        reply->deleteLater();
-        if (!d->inFlight.contains(k) || d->inFlight[k].reply != reply) return;
-        const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-        d->finish(k, bytes);
-    });
-    // Give up a download once every waiter has cancelled.
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, k, reply] {
-        auto it = d->inFlight.find(k);
-        if (it == d->inFlight.end()) return;
-        const bool anyone = std::any_of(it->waiters.begin(), it->waiters.end(), [](auto& w) { return !*w.cancelled; });
-        if (!anyone) {
-            d->inFlight.erase(it);
-            reply->abort();
-        }
-    });
+    d->fetch(k, url);
     return ticket;
 }
 
 void ImageLoader::setRequestHeaders(RequestHeaders headers) { d->headers = std::move(headers); }
 
 void ImageLoader::clearMemoryCache() { d->memory.clear(); }
+
+void ImageLoader::forgetSessionPictures() {
+    d->memory.remove_if([](const Private::Remembered& r) { return r.session; });
+}
+
+void ImageLoader::waitForDiskWrites() { d->disk.waitForDone(); }
 
 int ImageLoader::downloadsInFlight() const { return int(d->inFlight.size()); }
 

@@ -16,7 +16,9 @@ class Image;
 // Loads remote images once: a memory cache, then a disk cache in the data folder, then the
 // network. Callers get a ticket; cancelling it (a reused cell) drops their callback, and a
 // download nobody waits for any more is aborted. Callbacks run on the main thread; cached images
-// answer at once.
+// answer at once. Redirects are followed by the loader, each address with its own headers; a
+// picture fetched with headers (the session's) is kept in memory only. The disk cache keeps whole
+// pictures only, readable by the user alone, written off the main thread.
 class ImageLoader {
 public:
     class Ticket {
@@ -35,6 +37,10 @@ public:
     using RequestHeaders = std::function<QList<std::pair<QByteArray, QByteArray>>(const QUrl&)>;
     void setRequestHeaders(RequestHeaders headers);
     void clearMemoryCache();
+    // Drops the pictures fetched with headers from the memory cache (at sign-out).
+    void forgetSessionPictures();
+    // Returns once the disk cache's pending writes have ended.
+    void waitForDiskWrites();
     int downloadsInFlight() const;
 
 private:
