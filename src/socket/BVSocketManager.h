@@ -85,6 +85,7 @@ public:
     State state() const { return m_state; }
     bool isConnected() const { return m_isConnected; }
     int reconnectAttempts() const { return m_reconnectAttempts; }
+    // On the work scheduler's monotonic clock.
     rx::TimePoint lastPongTime() const { return m_lastPongTime; }
     std::shared_ptr<BVWebSocketClient> socket() const { return m_socket; }
 
