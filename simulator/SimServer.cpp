@@ -92,14 +92,26 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     m_kycReview.start();
 }
 
-std::expected<QUrl, QString> SimServer::start(quint16 port) {
+std::expected<QUrl, QString> SimServer::start(quint16 port, quint16 streamPort) {
     if (!m_listener.listen(QHostAddress::LocalHost, port))
         return std::unexpected(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
     m_port = m_listener.serverPort();
     m_state.setHttpOrigin(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
-    if (!m_stream->listen(0)) return std::unexpected(QStringLiteral("cannot open the stream port on 127.0.0.1"));
-    m_state.setStreamAddress(QStringLiteral("127.0.0.1"), m_stream->port());
+    if (!m_stream->listen(streamPort)) {
+        m_listener.close();
+        return std::unexpected(QStringLiteral("cannot open the stream port 127.0.0.1:%1").arg(streamPort));
+    }
+    m_streamPort = m_stream->port();
+    m_state.setStreamAddress(QStringLiteral("127.0.0.1"), m_streamPort);
     return baseUrl();
+}
+
+void SimServer::stop() {
+    m_listener.close();
+    // Accepted HTTP connections are the listener's children; a client keeping one alive must find
+    // it gone too.
+    for (QTcpSocket* socket : m_listener.findChildren<QTcpSocket*>()) socket->abort();
+    m_stream->close();
 }
 
 QUrl SimServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/api/").arg(m_port)); }

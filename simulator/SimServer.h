@@ -36,10 +36,16 @@ class SimServer : public QObject {
 public:
     static std::expected<std::unique_ptr<SimServer>, QString> create(const SimOptions& options = {});
 
-    // Listens on 127.0.0.1:port (0 picks a free port) and returns the API's base URL.
-    std::expected<QUrl, QString> start(quint16 port = 0);
+    // Listens on 127.0.0.1:port for the API and on streamPort for the streams (0 picks a free
+    // port) and returns the API's base URL.
+    std::expected<QUrl, QString> start(quint16 port = 0, quint16 streamPort = 0);
+    // Goes down as a broker's servers do: stops listening and drops every open connection, HTTP
+    // and stream. Its data stays, the sessions with it, so that start() again (on the same ports
+    // when given them: port(), streamPort()) brings back the same broker.
+    void stop();
     QUrl baseUrl() const;
     quint16 port() const { return m_port; }
+    quint16 streamPort() const { return m_streamPort; }
 
     SimFaults& faults() { return m_faults; }
     SimState& state() { return m_state; }
@@ -64,6 +70,7 @@ private:
     SimRouter m_router;
     QTcpServer m_listener;
     quint16 m_port = 0;
+    quint16 m_streamPort = 0;
     int m_readTimeoutMs = 10000;
     SimStreamBackend m_streamBackend{m_state};
     std::unique_ptr<StreamServer> m_stream;

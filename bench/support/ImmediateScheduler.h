@@ -13,6 +13,7 @@ public:
     rx::TimePoint now() const override {
         return std::chrono::duration_cast<rx::TimePoint>(std::chrono::system_clock::now().time_since_epoch());
     }
+    rx::TimePoint monotonicNow() const override { return rx::steadyNow(); }
     rx::Disposable schedule(std::function<void()> action) override {
         action();
         return {};

@@ -41,6 +41,13 @@ bool StreamServer::listen(quint16 port) {
 
 quint16 StreamServer::port() const { return m_server->serverPort(); }
 
+void StreamServer::close() {
+    m_server->close();
+    m_quoteTimer->stop();
+    m_sessionTimer->stop();
+    dropAllConnections();
+}
+
 qint64 StreamServer::now() const { return m_options.clock(); }
 
 void StreamServer::onNewConnection() {

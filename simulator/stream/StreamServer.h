@@ -43,6 +43,9 @@ public:
     // Listens on 127.0.0.1; port 0 picks a free one.
     bool listen(quint16 port = 0);
     quint16 port() const;
+    // Stops listening and drops every connection, as a server that goes down; listen() again
+    // resumes, with the instruments' prices where they were.
+    void close();
 
     // Sends {"type": type, "data": data} to every connection signed in as `userId`.
     void publishUserEvent(const QString& userId, const QString& type, const QJsonObject& data);

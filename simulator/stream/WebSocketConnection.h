@@ -76,6 +76,8 @@ public:
     explicit WebSocketListener(int closeWaitMs = 2000, QObject* parent = nullptr);
     bool listen(const QHostAddress& address, quint16 port);
     quint16 serverPort() const { return m_server.serverPort(); }
+    // Stops listening; connections already handed out stay with their owners.
+    void close() { m_server.close(); }
     // The next open connection, now owned by the caller; null when none is waiting.
     WebSocketConnection* nextPendingConnection();
 

@@ -1,7 +1,9 @@
 #include "network/BVBaseURLManager.h"
 
+#include "foundation/keys/BVNotificationName.h"
 #include "network/BVConsole.h"
 #include "network/BVTokenAddress.h"
+#include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 
 #include <QVariantMap>
@@ -22,6 +24,9 @@ bool isAllowedBase(const QString& address) {
 void reportRefused(const QString& address) {
     BVConsole::print(QStringLiteral("⚠️ refused base URL %1: only https, or http to this machine").arg(address));
 }
+
+// Told on the main thread, after the move, to whoever keeps something on the server in use.
+void postMoved() { sys::NotificationCenter::defaultCenter().post(BVNotificationName::baseURLDidChange); }
 
 } // namespace
 
@@ -73,6 +78,7 @@ void BVBaseURLManager::switchToNext() {
         url = m_urls.at(m_currentIndex);
     }
     BVConsole::print(QStringLiteral("🔄 BaseURL 已切换到: ") + url);
+    postMoved();
 }
 
 bool BVBaseURLManager::switchToNextIfAvailable() {
@@ -83,17 +89,21 @@ bool BVBaseURLManager::switchToNextIfAvailable() {
         url = m_urls.at(++m_currentIndex);
     }
     BVConsole::print(QStringLiteral("🔄 BaseURL 已切换到: ") + url);
+    postMoved();
     return true;
 }
 
 void BVBaseURLManager::reset() {
     QString url;
+    bool moved = false;
     {
         std::lock_guard lock(m_mutex);
+        moved = m_currentIndex != 0;
         m_currentIndex = 0;
         url = m_urls.value(0);
     }
     BVConsole::print(QStringLiteral("🔄 BaseURL 已重置到: ") + url);
+    if (moved) postMoved();
 }
 
 void BVBaseURLManager::setBaseURLs(const QStringList& urls) {

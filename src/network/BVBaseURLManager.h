@@ -8,7 +8,8 @@
 // The REST API's base URLs, primary first, and the one in use. Every launch starts on the primary.
 // The built-in two are settings with built-in defaults; a developer or test can point the app at
 // one other address (the local simulator) with --api-base URL or BRISVALE_API_BASE. Thread-safe:
-// a read after a switch sees the switch.
+// a read after a switch sees the switch. A switch or reset that moves the index posts
+// BVNotificationName::baseURLDidChange.
 class BVBaseURLManager {
 public:
     static BVBaseURLManager& shared();

@@ -13,6 +13,8 @@ SchedulerPtr BackgroundScheduler::instance() {
 
 TimePoint BackgroundScheduler::now() const { return TimePoint(QDateTime::currentMSecsSinceEpoch()); }
 
+TimePoint BackgroundScheduler::monotonicNow() const { return steadyNow(); }
+
 Disposable BackgroundScheduler::schedule(std::function<void()> action) {
     Disposable flag = Disposable::create();
     QThreadPool::globalInstance()->start([flag, action = std::move(action)] {

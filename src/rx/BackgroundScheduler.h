@@ -10,6 +10,7 @@ public:
     static SchedulerPtr instance();
 
     TimePoint now() const override;
+    TimePoint monotonicNow() const override;
     Disposable schedule(std::function<void()> action) override;
     Disposable scheduleAfter(Duration due, std::function<void()> action) override;
 };

@@ -65,6 +65,8 @@ bool MainScheduler::isMainThread() {
 
 TimePoint MainScheduler::now() const { return TimePoint(QDateTime::currentMSecsSinceEpoch()); }
 
+TimePoint MainScheduler::monotonicNow() const { return steadyNow(); }
+
 Disposable MainScheduler::schedule(std::function<void()> action) {
     if (isMainThread() && queuedOnMain.load(std::memory_order_acquire) == 0) {
         action();

@@ -13,6 +13,7 @@ public:
     static bool isMainThread();
 
     TimePoint now() const override;
+    TimePoint monotonicNow() const override;
     Disposable schedule(std::function<void()> action) override;
     Disposable scheduleAfter(Duration due, std::function<void()> action) override;
     Disposable schedulePeriodic(Duration period, std::function<void()> action) override;

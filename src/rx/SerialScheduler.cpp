@@ -16,6 +16,7 @@ public:
     explicit SerialScheduler(QString name) : m_name(std::move(name)) {}
 
     TimePoint now() const override { return TimePoint(QDateTime::currentMSecsSinceEpoch()); }
+    TimePoint monotonicNow() const override { return steadyNow(); }
 
     Disposable schedule(std::function<void()> action) override {
         Disposable flag = Disposable::create();

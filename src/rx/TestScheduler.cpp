@@ -7,6 +7,7 @@ namespace rx {
 // Due times are milliseconds of the virtual clock.
 struct TestScheduler::Private : detail::DueActions {
     TimePoint now{0};
+    Duration timeOfDayOffset{0};
 };
 
 TestScheduler::TestScheduler(TimePoint initial) : d(std::make_shared<Private>()) { d->now = initial; }
@@ -19,7 +20,17 @@ std::shared_ptr<TestScheduler> TestScheduler::make(TimePoint initial) {
 
 TimePoint TestScheduler::now() const {
     std::lock_guard lock(d->m);
+    return d->now + d->timeOfDayOffset;
+}
+
+TimePoint TestScheduler::monotonicNow() const {
+    std::lock_guard lock(d->m);
     return d->now;
+}
+
+void TestScheduler::moveTimeOfDay(Duration by) {
+    std::lock_guard lock(d->m);
+    d->timeOfDayOffset += by;
 }
 
 Disposable TestScheduler::schedule(std::function<void()> action) { return scheduleAfter(Duration(0), std::move(action)); }
@@ -56,14 +67,14 @@ void TestScheduler::advanceTo(TimePoint time) {
     d->now = std::max(d->now, time);
 }
 
-void TestScheduler::advanceBy(Duration delta) { advanceTo(now() + delta); }
+void TestScheduler::advanceBy(Duration delta) { advanceTo(monotonicNow() + delta); }
 
 void TestScheduler::start(int limit) {
     for (int i = 0; i < limit && runNext(TimePoint::max()); ++i) {
     }
 }
 
-void TestScheduler::flush() { advanceTo(now()); }
+void TestScheduler::flush() { advanceTo(monotonicNow()); }
 
 int TestScheduler::pendingCount() const {
     std::lock_guard lock(d->m);

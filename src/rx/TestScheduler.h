@@ -15,7 +15,9 @@ public:
     ~TestScheduler() override;
     static std::shared_ptr<TestScheduler> make(TimePoint initial = TimePoint(0));
 
+    // The virtual time, moved by moveTimeOfDay's offset; due times and monotonicNow() ignore it.
     TimePoint now() const override;
+    TimePoint monotonicNow() const override;
     Disposable schedule(std::function<void()> action) override;
     Disposable scheduleAfter(Duration due, std::function<void()> action) override;
 
@@ -26,6 +28,9 @@ public:
     // Runs what is due now without moving the clock.
     void flush();
     int pendingCount() const;
+    // Sets the clock of the time of day by `by` (forward or back) without moving virtual time,
+    // as a user or the network does to a device's clock.
+    void moveTimeOfDay(Duration by);
 
 private:
     struct Private;

@@ -195,7 +195,7 @@ public:
 protected:
     void next(const void* element) override {
         std::lock_guard lock(m_mutex);
-        const TimePoint now = m_params.scheduler->now();
+        const TimePoint now = m_params.scheduler->monotonicNow();
         if (m_params.latest) m_pending = m_params.boxer(element);
         if (m_timerArmed) return;
         const Duration left = m_lastSent ? m_params.span - (now - *m_lastSent) : Duration(0);
@@ -226,7 +226,7 @@ private:
         if (m_pending) {
             Box out = std::move(m_pending);
             m_pending = Box();
-            m_lastSent = m_params.scheduler->now();
+            m_lastSent = m_params.scheduler->monotonicNow();
             m_down->onNext(out.get());
         }
         if (m_completed) m_down->onCompleted();

@@ -40,10 +40,11 @@ BVSocketManager::BVSocketManager(Config config, URLMaker makeURL, Environment en
             return std::make_shared<BVQtWebSocketClient>(url, timeout);
         };
     }
-    m_lastPongTime = m_env.work->now();
+    m_lastPongTime = m_env.work->monotonicNow();
 }
 
 BVSocketManager::~BVSocketManager() {
+    onReconnectsSpent = nullptr;
     m_heartbeat.dispose();
     m_pendingReconnect.dispose();
     if (m_socket) m_socket->setEventHandler({});
@@ -99,7 +100,7 @@ void BVSocketManager::makeRequest(const QUrl& url) {
 
 void BVSocketManager::startHeartbeat() {
     stopHeartbeat();
-    m_lastPongTime = m_env.work->now();
+    m_lastPongTime = m_env.work->monotonicNow();
     m_heartbeat = m_env.work->schedulePeriodic(seconds(m_config.heartbeatInterval), [weak = weak_from_this()] {
         if (auto self = weak.lock()) self->heartbeatTick();
     });
@@ -112,7 +113,7 @@ void BVSocketManager::stopHeartbeat() {
 
 void BVSocketManager::heartbeatTick() {
     if (!m_isConnected) return;
-    if (m_env.work->now() - m_lastPongTime > seconds(m_config.heartbeatTimeout)) {
+    if (m_env.work->monotonicNow() - m_lastPongTime > seconds(m_config.heartbeatTimeout)) {
         handleDisconnect(QStringLiteral("heartbeat_timeout"));
         return;
     }
@@ -120,7 +121,7 @@ void BVSocketManager::heartbeatTick() {
 }
 
 void BVSocketManager::heartbeatAnswered() {
-    onWork([](BVSocketManager& self) { self.m_lastPongTime = self.m_env.work->now(); });
+    onWork([](BVSocketManager& self) { self.m_lastPongTime = self.m_env.work->monotonicNow(); });
     onCallbacks([](BVSocketManager& self) {
         if (self.onPong) self.onPong();
     });
@@ -141,6 +142,9 @@ void BVSocketManager::handleDisconnect(const QString& reason) {
         return;
     }
     setState(State::disconnected(QStringLiteral("reconnect_exceeded:") + reason));
+    // The prices and events of this stream stop here: say so where it can be read.
+    qInfo().noquote() << QStringLiteral("⚠️ %1: reconnections spent (%2), the stream is down").arg(m_config.name, reason);
+    if (onReconnectsSpent) onReconnectsSpent();
 }
 
 void BVSocketManager::disconnect() {
@@ -190,6 +194,16 @@ void BVSocketManager::networkPathChanged(bool satisfied) {
     });
 }
 
+void BVSocketManager::addressChanged() {
+    onWork([](BVSocketManager& self) {
+        const bool away = self.m_inBackground && self.m_config.disconnectOnBackground;
+        if (self.m_isConnected || self.m_closedOnRequest || away || self.m_state.kind == State::Kind::Idle) return;
+        self.m_pendingReconnect.dispose();
+        self.m_reconnectAttempts = 0;
+        self.attemptConnection();
+    });
+}
+
 void BVSocketManager::handleEvent(const BVWebSocketEvent& event) {
     using Kind = BVWebSocketEvent::Kind;
     switch (event.kind) {
@@ -197,7 +211,7 @@ void BVSocketManager::handleEvent(const BVWebSocketEvent& event) {
         onWork([](BVSocketManager& self) {
             self.m_isConnected = true;
             self.m_reconnectAttempts = 0;
-            self.m_lastPongTime = self.m_env.work->now();
+            self.m_lastPongTime = self.m_env.work->monotonicNow();
             self.setState(State::connected());
             self.startHeartbeat();
             self.onCallbacks([client = self.m_socket](BVSocketManager& self) {

@@ -64,6 +64,9 @@ public:
     std::function<void(const QByteArray&)> onBinary;
     std::function<void(const std::optional<BVWebSocketError>&)> onError;
     std::function<void()> onPong;
+    // On the work scheduler when the reconnections are spent (the state has just become
+    // "reconnect_exceeded:..."); set by whoever keeps the stream address, not by the owner.
+    std::function<void()> onReconnectsSpent;
 
     // Each only enqueues its work and returns.
     void connect();
@@ -74,11 +77,15 @@ public:
     void appDidBecomeActive();
     void appDidEnterBackground();
     void networkPathChanged(bool satisfied);
+    // The stream address changed: a connection that is down, and was neither closed on request nor
+    // sent to the background, tries the new address at once, with its reconnections counted afresh.
+    void addressChanged();
 
     const Config& config() const { return m_config; }
     State state() const { return m_state; }
     bool isConnected() const { return m_isConnected; }
     int reconnectAttempts() const { return m_reconnectAttempts; }
+    // On the work scheduler's monotonic clock.
     rx::TimePoint lastPongTime() const { return m_lastPongTime; }
     std::shared_ptr<BVWebSocketClient> socket() const { return m_socket; }
 

@@ -1,6 +1,7 @@
 #include "socket/BVSocketSystemEvents.h"
 
 #include "socket/BVSocketManager.h"
+#include "socket/BVStreamAddressFollower.h"
 #include "sys/Reachability.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ void followSystemEvents(const std::shared_ptr<BVSocketManager>& connection) {
             if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) self->appDidEnterBackground();
         });
     }
+    BVStreamAddressFollower::shared().follow(connection);
     sys::Reachability& reachability = sys::Reachability::shared();
     reachability.startNotifier();
     // Every reading, the one now included, for as long as the process runs (a connection that is

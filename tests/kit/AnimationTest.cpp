@@ -36,6 +36,25 @@ TEST(Animation, AlphaMovesOverTheDurationAndCompletesFinished) {
     EXPECT_EQ(finished, true);
 }
 
+// Setting the device's clock mid-way neither ends an animation at once nor holds it back.
+TEST(Animation, RunsItsDurationWhateverTheTimeOfDayDoes) {
+    for (const auto jump : {rx::Duration(1h), rx::Duration(-1h)}) {
+        VirtualTime time;
+        View v;
+        std::optional<bool> finished;
+        animate(0.3, [&] { v.setAlpha(0); }, [&](bool f) { finished = f; });
+        time.advance(100);
+        time.scheduler->moveTimeOfDay(jump);
+        time.advance(50);
+        EXPECT_GT(v.presentationAlpha(), 0.2) << jump.count();
+        EXPECT_LT(v.presentationAlpha(), 0.8) << jump.count();
+        EXPECT_FALSE(finished) << jump.count();
+        time.advance(200);
+        EXPECT_EQ(v.presentationAlpha(), 0) << jump.count();
+        EXPECT_EQ(finished, true) << jump.count();
+    }
+}
+
 TEST(Animation, DelayChainedCompletionsAndInterruption) {
     VirtualTime time;
     View v;

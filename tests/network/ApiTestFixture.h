@@ -57,6 +57,7 @@ class TimerLog : public rx::Scheduler {
 public:
     explicit TimerLog(std::shared_ptr<rx::TestScheduler> clock) : m_clock(std::move(clock)) {}
     rx::TimePoint now() const override { return m_clock->now(); }
+    rx::TimePoint monotonicNow() const override { return m_clock->monotonicNow(); }
     rx::Disposable schedule(std::function<void()> action) override { return m_clock->schedule(std::move(action)); }
     rx::Disposable scheduleAfter(rx::Duration due, std::function<void()> action) override {
         m_delays.push_back(due);

@@ -133,6 +133,84 @@ TEST_F(ApiTest, FailsOverToTheBackupAndBack) {
     EXPECT_EQ(primary->requestCount(QStringLiteral("app.index/get_region")), 1);
 }
 
+// What moves the index and what does not: a failed secure connection moves it but is not sent
+// again; answers below 500 and a cancel leave it; a 5xx from the backup changes nothing.
+TEST_F(ApiTest, OnlyServerErrorsAndUnreachableServersMoveTheIndex) {
+    auto backup = startSimulator();
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    auto& api = BVApiManager::shared();
+    // Lines of the failover plugin and of the manager's resend, from line `from` of the log on.
+    const auto failoverLines = [&](qsizetype from) {
+        return std::ranges::count_if(log.mid(from), [](const QString& l) { return l.startsWith(QStringLiteral("⚠️")); });
+    };
+
+    // A server that does not speak TLS where https is asked: -1200.
+    auto plain = startSimulator();
+    QUrl secure = plain->baseUrl();
+    secure.setScheme(QStringLiteral("https"));
+    urls.setBaseURLs({secure.toString(), backup->baseUrl().toString()});
+    const auto insecure = await(api.requestJSON(BVEndpoint::statement()));
+    ASSERT_TRUE(insecure.error);
+    EXPECT_EQ(insecure.error->code, -1200);
+    EXPECT_EQ(urls.currentIndex(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ 检测到网络错误，已切换到备用 baseURL")));
+    scheduler->advanceBy(std::chrono::seconds(5)); // past every back-off
+    ASSERT_TRUE(arrived({backup.get()}));
+    EXPECT_EQ(sentTo(secure.toString()), 1);
+    EXPECT_EQ(backup->requestCount(statementPath), 0);
+    takeToasts();
+
+    struct Case {
+        const char* name;
+        QString path;
+        int status;
+        BVAPI api;
+    };
+    for (const Case& c : {Case{"404", statementPath, 404, BVEndpoint::statement()},
+                          Case{"401", QStringLiteral("app.message/getUnreadCount"), 401, BVEndpoint::messageCount()}}) {
+        urls.setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+        const qsizetype from = log.size();
+        fault(*primary, c.path, c.status);
+        const auto refused = await(api.requestJSON(c.api));
+        ASSERT_TRUE(refused.error) << c.name;
+        EXPECT_EQ(refused.error->code, c.status) << c.name;
+        scheduler->advanceBy(std::chrono::seconds(5));
+        ASSERT_TRUE(arrived({primary.get(), backup.get()}));
+        EXPECT_EQ(urls.currentIndex(), 0) << c.name;
+        EXPECT_EQ(primary->requestCount(c.path), 1) << c.name;
+        EXPECT_EQ(backup->requestCount(c.path), 0) << c.name;
+        EXPECT_EQ(failoverLines(from), 0) << c.name;
+        takeToasts();
+    }
+
+    // Cancelled by its caller while the primary holds the answer back.
+    urls.setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+    fault(*primary, statementPath, 0, 1, 60000);
+    const int statementsBefore = primary->requestCount(statementPath);
+    rx::Disposable cancelled = api.requestJSON(BVEndpoint::statement()).subscribe([](const sys::JSON&) {}, [](const rx::Error&) {});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(statementPath) == statementsBefore + 1; }));
+    cancelled.dispose();
+    scheduler->advanceBy(std::chrono::seconds(30));
+    EXPECT_EQ(urls.currentIndex(), 0);
+    EXPECT_EQ(backup->requestCount(statementPath), 0);
+
+    // The backup current and answering 503: it stays current, nothing is printed, and the read is
+    // not sent to the primary.
+    urls.setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});
+    urls.switchToNext();
+    const qsizetype from = log.size();
+    fault(*backup, QStringLiteral("app.index/get_region"), 503, 10);
+    const auto failed = await(api.requestList(BVEndpoint::countrys()));
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->code, 503);
+    scheduler->advanceBy(std::chrono::seconds(5));
+    ASSERT_TRUE(arrived({primary.get(), backup.get()}));
+    EXPECT_EQ(urls.currentIndex(), 1);
+    EXPECT_EQ(backup->requestCount(QStringLiteral("app.index/get_region")), 1);
+    EXPECT_EQ(primary->requestCount(QStringLiteral("app.index/get_region")), 0);
+    EXPECT_EQ(failoverLines(from), 0);
+}
+
 TEST_F(ApiTest, AStateChangeIsNeverSentTwice) {
     auto backup = startSimulator();
     BVBaseURLManager& urls = BVBaseURLManager::shared();

@@ -15,13 +15,13 @@ struct Timeline {
     std::shared_ptr<rx::TestScheduler> s = rx::TestScheduler::make();
     rx::PublishSubject<int> subject;
     void at(long long ms, int value) {
-        s->scheduleAfter(rx::Duration(ms) - s->now(), [this, value] { subject.onNext(value); });
+        s->scheduleAfter(rx::Duration(ms) - s->monotonicNow(), [this, value] { subject.onNext(value); });
     }
     void completeAt(long long ms) {
-        s->scheduleAfter(rx::Duration(ms) - s->now(), [this] { subject.onCompleted(); });
+        s->scheduleAfter(rx::Duration(ms) - s->monotonicNow(), [this] { subject.onCompleted(); });
     }
     void failAt(long long ms) {
-        s->scheduleAfter(rx::Duration(ms) - s->now(), [this] { subject.onError(failure()); });
+        s->scheduleAfter(rx::Duration(ms) - s->monotonicNow(), [this] { subject.onError(failure()); });
     }
 };
 
@@ -57,6 +57,23 @@ TEST(TimeOperators, ThrottleGivesTheFirstAtOnceAndTheLatestAtTheEndOfTheWindow) 
         t.s->advanceTo(2000ms);
         EXPECT_EQ(r.values, c.values) << c.name;
         EXPECT_EQ(r.times, c.times) << c.name;
+    }
+}
+
+// The window is an interval: a clock set back does not hold elements back for the length of the
+// jump, nor does one set forward open the window early.
+TEST(TimeOperators, ThrottleWindowIgnoresTheClockBeingSet) {
+    for (const auto jump : {rx::Duration(-1h), rx::Duration(1h)}) {
+        Timeline t;
+        Recorder<int> r(t.s);
+        r.subscribe(t.subject.asObservable().throttle(500ms, t.s, false));
+        t.at(0, 1);
+        t.s->advanceTo(100ms);
+        t.s->moveTimeOfDay(jump);
+        t.at(200, 2); // inside the window
+        t.at(600, 3); // after it
+        t.s->advanceTo(2000ms);
+        EXPECT_EQ(r.values, (V{1, 3})) << jump.count();
     }
 }
 

@@ -124,6 +124,74 @@ TEST_F(SocketManagerTest, SilentServerIsDroppedThenReconnectionsRunOutOfBudget) 
     EXPECT_EQ(clients.count(), 1u); // every attempt reused the client of the unchanged address
 }
 
+// Setting the device's clock is no silence and hides none: the heartbeat measures on the
+// monotonic clock, and its timer keeps its pace.
+TEST_F(SocketManagerTest, ClockSetForwardOrBackDoesNotChangeTheHeartbeat) {
+    for (const auto jump : {rx::Duration(23h), rx::Duration(-23h)}) {
+        SCOPED_TRACE(jump.count());
+        scheduler = rx::TestScheduler::make();
+        manager = make(BVSocketManager::Config{QStringLiteral("test")});
+        connectAndHandshake();
+        const auto pings = [&] { return clients.last().texts.count(QStringLiteral("ping")); };
+
+        scheduler->advanceBy(10s);
+        scheduler->moveTimeOfDay(jump);
+        scheduler->advanceBy(40s); // 50 s: the first ping, answered
+        EXPECT_EQ(pings(), 1);
+        fire(BVWebSocketEvent::pong());
+        scheduler->advanceBy(50s); // 100 s: answered 50 s ago, so it pings again
+        EXPECT_EQ(pings(), 2);
+        EXPECT_TRUE(manager->isConnected());
+
+        scheduler->advanceBy(50s); // 150 s: silent for 100 s, dropped
+        EXPECT_EQ(pings(), 2);
+        EXPECT_FALSE(manager->isConnected());
+        EXPECT_EQ(clients.last().closeCodes, std::vector<quint16>{1000});
+    }
+}
+
+// A new stream address reaches a connection that is down at once, with a fresh budget; one that is
+// up, closed on request or never asked to connect stays as it is.
+TEST_F(SocketManagerTest, ANewAddressIsTriedAtOnceByAConnectionThatIsDown) {
+    int spent = 0;
+    manager->onReconnectsSpent = [&] { ++spent; };
+    manager->addressChanged(); // never asked to connect
+    run();
+    EXPECT_EQ(clients.count(), 0u);
+
+    connectAndHandshake();
+    url = QUrl(QStringLiteral("ws://127.0.0.1:9001"));
+    manager->addressChanged(); // up: it stays on the old server until it drops
+    run();
+    EXPECT_EQ(clients.count(), 1u);
+
+    url = QUrl(QStringLiteral("ws://127.0.0.1:9000"));
+    for (int failure = 0; failure <= 5; ++failure) {
+        fire(BVWebSocketEvent::failure(std::nullopt));
+        scheduler->advanceBy(5s);
+    }
+    EXPECT_EQ(states.back(), State::disconnected(QStringLiteral("reconnect_exceeded:error")));
+    EXPECT_EQ(spent, 1);
+
+    url = QUrl(QStringLiteral("ws://127.0.0.1:9001"));
+    manager->addressChanged();
+    run();
+    ASSERT_EQ(clients.count(), 2u);
+    EXPECT_EQ(clients.last().url(), *url);
+    EXPECT_EQ(clients.last().connects, 1);
+    EXPECT_EQ(states.back(), State::connecting());
+    EXPECT_EQ(manager->reconnectAttempts(), 0);
+    fire(BVWebSocketEvent::failure(std::nullopt)); // counted afresh: a retry, not the end
+    EXPECT_EQ(manager->reconnectAttempts(), 1);
+
+    manager->disconnect();
+    run();
+    url = QUrl(QStringLiteral("ws://127.0.0.1:9002"));
+    manager->addressChanged();
+    scheduler->advanceBy(10s);
+    EXPECT_EQ(clients.count(), 2u);
+}
+
 TEST_F(SocketManagerTest, HandshakeResetsTheBudget) {
     connectAndHandshake();
     for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QWebSocket>
 #include <gtest/gtest.h>
 
@@ -147,8 +148,11 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 #include "SimServer.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
+#include "network/BVBaseURLManager.h"
+#include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
 #include "socket/BVSocketAddress.h"
+#include "socket/BVStreamAddressFollower.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
@@ -188,6 +192,9 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
         requests->fail(list);
     env.services.requests = requests;
     env.presenter.presentRemoteLogin = [&](std::function<void()>, std::function<void()>) { ++notices; };
+    BVSocketManager::Config fast = BVUserSocketManager::config();
+    fast.reconnectDelay = 0.05;
+    env.config = fast;
     BVUserSocketManager stream(env);
     stream.socketManager()->connect();
     ASSERT_TRUE(bvtest::waitUntil([&] { return stream.socketManager()->isConnected(); }));
@@ -198,9 +205,70 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
         return session.userModel().value()->msgNums == "5";
     }));
 
+    // The broker goes down and comes back on the same ports: the stream reconnects by itself and
+    // its session is still known there.
+    const quint16 port = (*server)->port(), streamPort = (*server)->streamPort();
+    const int accepted = (*server)->stream().connectionsAccepted();
+    (*server)->stop();
+    ASSERT_TRUE((*server)->start(port, streamPort).has_value());
+    EXPECT_EQ((*server)->streamPort(), streamPort);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        (*server)->stream().publishUserEvent("10086", "message", QJsonObject{{"unread_nums", 7}});
+        return session.userModel().value()->msgNums == "7";
+    }));
+    EXPECT_GT((*server)->stream().connectionsAccepted(), accepted);
+
     const auto second = broker.login("demo@brisvale.example", "", "Demo1234!");
     broker.signedInOn(*second, "DEVICE-2");
     ASSERT_TRUE(bvtest::waitUntil([&] { return notices == 1; }));
+    setSocketAddress(std::nullopt);
+}
+
+quint16 freeLoopbackPort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+// The broker goes down and comes back at the backup address with a new stream port: once the
+// stream has spent its reconnections on the old port, it asks the broker in use (REST fails over
+// to the backup) for the stream address and the quotes flow again.
+TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
+    SimOptions options;
+    options.quoteRate = 20;
+    auto server = SimServer::create(options);
+    ASSERT_TRUE(server.has_value());
+    ASSERT_TRUE((*server)->start().has_value());
+    const quint16 backupPort = freeLoopbackPort();
+    BVBaseURLManager& urls = BVBaseURLManager::shared();
+    urls.setBaseURLs({(*server)->baseUrl().toString(), QStringLiteral("http://127.0.0.1:%1/api/").arg(backupPort)});
+    setSocketAddress(BVSocketModel(sys::JSON((*server)->state().socketConfig())));
+
+    BVStreamAddressFollower follower(BVRequestService::app());
+    BVSocketManager::Config fast = BVWebSocketManager::config();
+    fast.reconnectDelay = 0.05;
+    BVWebSocketManager stream({{}, {}, rx::MainScheduler::instance(), fast});
+    follower.follow(stream.socketManager());
+    std::atomic<int> quotes{0};
+    auto subscription = stream.quoteSubject.subscribe([&](const std::optional<BVMarketSocketModel>& q) {
+        if (q) ++quotes;
+    });
+    stream.currentSymbols.onNext({"BTCUSD"});
+    stream.socketManager()->connect();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return quotes >= 2; }));
+
+    const quint16 oldStreamPort = (*server)->streamPort();
+    (*server)->stop();
+    ASSERT_TRUE((*server)->start(backupPort).has_value());
+    ASSERT_NE((*server)->streamPort(), oldStreamPort);
+    const int before = quotes;
+    EXPECT_TRUE(bvtest::waitUntil([&] { return quotes >= before + 2; }, 15000));
+    EXPECT_TRUE(stream.isConnected());
+    EXPECT_EQ(urls.currentIndex(), 1);
+    EXPECT_EQ(socketAddress()->port, QString::number((*server)->streamPort()));
+
+    subscription.dispose();
+    urls.setBaseURLs({});
     setSocketAddress(std::nullopt);
 }
 

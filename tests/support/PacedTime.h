@@ -21,6 +21,7 @@ namespace bvtest {
 class PacedClock final : public rx::Scheduler, public std::enable_shared_from_this<PacedClock> {
 public:
     rx::TimePoint now() const override { return m_time->now(); }
+    rx::TimePoint monotonicNow() const override { return m_time->monotonicNow(); }
     rx::Disposable schedule(std::function<void()> action) override { return add(rx::Duration(0), std::move(action), true); }
     rx::Disposable scheduleAfter(rx::Duration due, std::function<void()> action) override {
         return add(due, std::move(action), false);

@@ -76,7 +76,7 @@ void ChartScrollController::animateTo(QPointF offset) {
     m_scheduler = kit::Clock::scheduler();
     m_animFrom = m_view.contentOffset();
     m_animTo = offset;
-    m_animStart = m_scheduler->now();
+    m_animStart = m_scheduler->monotonicNow();
     m_ticker = m_scheduler->schedulePeriodic(rx::Duration(frameMs), [this] { tick(); });
 }
 
@@ -94,7 +94,7 @@ void ChartScrollController::stop() {
 void ChartScrollController::tick() {
     if (m_animTo) {
         constexpr double durationMs = 300;
-        const double t = std::min(1.0, double((m_scheduler->now() - m_animStart).count()) / durationMs);
+        const double t = std::min(1.0, double((m_scheduler->monotonicNow() - m_animStart).count()) / durationMs);
         const double eased = 1 - (1 - t) * (1 - t);
         const QPointF p = *m_animFrom + (*m_animTo - *m_animFrom) * eased;
         if (t >= 1) {

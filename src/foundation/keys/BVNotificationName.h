@@ -48,6 +48,9 @@ inline const QString hotProductClick = QStringLiteral("hotProductClick");       
 inline const QString tradeCountryScrollEnabled = QStringLiteral("tradeCountryScrollEnabled");  // {"value": bool}
 inline const QString homeScrollEnabled = QStringLiteral("homeScrollEnabled");                  // {"value": bool}
 
+// Network: the REST base address in use moved to another of the list (failover or reset).
+inline const QString baseURLDidChange = QStringLiteral("baseURLDidChange");
+
 // Orders and positions.
 inline const QString singleCloseComplete = QStringLiteral("singleCloseComplete");
 inline const QString seePositionEntrustList = QStringLiteral("seePositionEnturstList");          // {"index": int}

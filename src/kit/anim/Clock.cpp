@@ -13,7 +13,7 @@ rx::SchedulerPtr& installed() {
 
 rx::SchedulerPtr Clock::scheduler() { return installed() ? installed() : rx::SharingScheduler::current(); }
 
-double Clock::nowMs() { return double(scheduler()->now().count()); }
+double Clock::nowMs() { return double(scheduler()->monotonicNow().count()); }
 
 Clock::Mock::Mock(rx::SchedulerPtr scheduler) : m_previous(installed()) { installed() = std::move(scheduler); }
 

@@ -9,6 +9,7 @@ namespace kit {
 class Clock {
 public:
     static rx::SchedulerPtr scheduler();
+    // The clock scheduler's monotonic time: animations and gestures measure intervals with it.
     static double nowMs();
 
     class Mock {

@@ -38,7 +38,7 @@ Tween::Tween() : d(std::make_shared<Private>()) {}
 
 Tween::~Tween() { stop(); }
 
-double Tween::nowMs() { return double(clock()->now().count()); }
+double Tween::nowMs() { return double(clock()->monotonicNow().count()); }
 
 double Tween::apply(TweenCurve curve, double t) {
     t = std::clamp(t, 0.0, 1.0);
