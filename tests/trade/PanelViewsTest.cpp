@@ -9,6 +9,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
+#include "base/sheet/BVPanModal.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
@@ -271,6 +272,45 @@ TEST_F(PanelViewTest, TheClosingTimeRowShowsItsTimeAndOpensTheHoursSheet) {
     EXPECT_NEAR(frame.height(), BVTradeClosedDetailViewController::sheetContentHeight(), 1);
     EXPECT_NEAR(frame.bottom(), window->bounds().height(), 1);
     EXPECT_GT(bottomSafeAreaInset(), 0);
+}
+
+// The week's rows: each day's hours stand in their column 90 from the leading edge, and a day name
+// longer than that column ("Wednesday", "Donnerstag") pushes its hours on rather than run into them.
+TEST_F(PanelViewTest, TheHoursSheetKeepsEachDaysHoursClearOfItsName) {
+    window->makeKeyAndVisible();
+    for (const char* language : {"en", "de"}) {
+        BVLanguageManager::shared().setLanguage(language);
+        auto* sheet = new BVTradeClosedDetailViewController;
+        QStringList week;
+        for (int day = 0; day < 7; ++day) week.append(QStringLiteral("09:00-17:%1").arg(day, 2, 10, QLatin1Char('0')));
+        sheet->weekTimeArray = week;
+        presentPanModal(screen, sheet);
+        run();
+        sheet->view()->layoutIfNeeded();
+        int rows = 0;
+        bool pushed = false;
+        for (int day = 0; day < 7; ++day) {
+            kit::Label* hours = nullptr;
+            for (kit::Label* label : sheet->tableView()->findChildren<kit::Label*>())
+                if (label->text() == week[day] && label->isVisibleTo(window.get())) hours = label;
+            if (!hours) continue;
+            const QRectF shown = hours->convertRect(hours->bounds(), sheet->view());
+            kit::Label* name = nullptr;
+            for (kit::Label* label : hours->superview()->findChildren<kit::Label*>())
+                if (label != hours && label->superview() == hours->superview() && !label->text().isEmpty()) name = label;
+            ASSERT_NE(name, nullptr) << language << day;
+            const QRectF title = name->convertRect(QRectF(QPointF(), name->sizeThatFits({1000, 100})), sheet->view());
+            EXPECT_GE(shown.left(), title.right() + scaledToWidth(8) - 0.5) << language << " " << name->text().toStdString();
+            EXPECT_GE(shown.left(), scaledToWidth(90) - 0.5);
+            pushed = pushed || shown.left() > scaledToWidth(90) + 0.5;
+            ++rows;
+        }
+        EXPECT_GT(rows, 3) << language;
+        EXPECT_TRUE(pushed) << language << ": a long day name moves its hours";
+        dismissPanModal(sheet, false);
+        run();
+    }
+    BVLanguageManager::shared().setLanguage("en");
 }
 
 TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {

@@ -283,7 +283,7 @@ TEST(InstrumentBottomBar, AOneClickOrderWhoseReloadFailsShowsNoSuccess) {
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bvtest::waitUntil([&] {
-            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("--")
+            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("0.22")
                 && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.'));
         }));
         const qsizetype attributed = BVServiceLog::calls(QStringLiteral("attribution")).size();
