@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/GlobalPicker.h"
 #include "sys/NotificationCenter.h"
 #include "sys/TimeZone.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
@@ -385,6 +386,59 @@ TEST_F(PanelViewTest, ContractDetailsHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(2, rows), 20 + 16 * 3 + 8 * 2 + 16);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(1, rows), 101);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
+}
+
+// The introduction folds to three lines ending in the link "...More", dots and word one link; a tap on
+// it (on a dot too) shows the whole text ending in " Less", whose tap folds it again; a tap on the
+// text itself does nothing. A short text shows no link while folded.
+TEST_F(PanelViewTest, TheIntroductionsLinksFoldAndUnfoldIt) {
+    window->makeKeyAndVisible();
+    auto* tab = place(new BVDetailView, {0, 0, 375, 800});
+    QString intro;
+    for (int i = 0; i < 40; ++i) intro += QStringLiteral("Sentence %1 of the introduction. ").arg(i);
+    tab->setDescribeStr(intro);
+    run(0);
+    kit::Label* label = nullptr;
+    for (kit::Label* candidate : tab->findChildren<kit::Label*>())
+        if (candidate->text().startsWith(QStringLiteral("Sentence 0"))) label = candidate;
+    ASSERT_NE(label, nullptr);
+    const QString more = QStringLiteral("...") + sys::localized(QStringLiteral("展开"));
+    const QString less = QStringLiteral(" ") + sys::localized(QStringLiteral("收起"));
+    const auto linkOf = [&](const QString& value) {
+        for (const kit::AttributedText::Run& r : label->attributedText().runs())
+            if (r.attributes.link == value) return label->attributedText().string().mid(r.start, r.length);
+        return QString();
+    };
+    // A point of the label showing the character at `index`, in the window.
+    const auto pointOf = [&](int index) {
+        tab->layoutIfNeeded();
+        for (double y = 1; y < label->bounds().height(); y += 2)
+            for (double x = 1; x < label->bounds().width(); x += 1)
+                if (label->characterIndexAt({x, y}) == index) return label->convertPoint({x, y}, nullptr);
+        return QPointF(-1, -1);
+    };
+    ASSERT_TRUE(label->text().endsWith(more));
+    EXPECT_EQ(linkOf(QStringLiteral("more")), more);
+    EXPECT_EQ(label->attributedText().attributesAt(int(label->text().size() - more.size())).color.value_or(QColor()), GlobalPicker::themeBlueColor());
+    const double folded = tab->currentDetailHeight();
+
+    bvtest::tap(window.get(), pointOf(2));  // the text: nothing
+    run(0);
+    EXPECT_TRUE(label->text().endsWith(more));
+    bvtest::tap(window.get(), pointOf(int(label->text().size() - more.size())));  // the first dot
+    run(0);
+    ASSERT_TRUE(label->text().endsWith(less));
+    EXPECT_TRUE(label->text().startsWith(intro.trimmed()));
+    EXPECT_EQ(linkOf(QStringLiteral("less")), less);
+    EXPECT_GT(tab->currentDetailHeight(), folded + 50);
+    bvtest::tap(window.get(), pointOf(int(label->text().size() - 1)));
+    run(0);
+    EXPECT_TRUE(label->text().endsWith(more));
+    EXPECT_DOUBLE_EQ(tab->currentDetailHeight(), folded);
+
+    tab->setDescribeStr(QStringLiteral("Short."));
+    run(0);
+    EXPECT_EQ(linkOf(QStringLiteral("more")), QString());
 }
 
 // A table deletes the footer it lets go of: the tab keeps its dividend footer through a swap out
