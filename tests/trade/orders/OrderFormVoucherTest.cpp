@@ -276,6 +276,44 @@ TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCom
     EXPECT_EQ(cancelled, 1);  // the order waits no longer
 }
 
+// The warning's text in both themes: the theme's text colour, the projected level in orange and the
+// warning level in red, both medium; an absent level leaves its place empty and unmarked.
+TEST_F(MarginRulesTest, TheWarningMarksBothLevelsInTheirColoursInEitherTheme) {
+    const int theme = kit::Theme::index();
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        for (bool withNow : {true, false}) {
+            auto* warning = new BVTradeMarginLevelViewController;
+            if (withNow) warning->nowLevel = QStringLiteral("123.45%");
+            warning->tipLevel = QStringLiteral("150%");
+            presentPanModal(page, warning);
+            run();
+            kit::Label* tip = nullptr;
+            for (kit::Label* label : warning->view()->findChildren<kit::Label*>())
+                if (label->text().contains(QStringLiteral("150%"))) tip = label;
+            ASSERT_NE(tip, nullptr);
+            const kit::AttributedText& text = tip->attributedText();
+            const auto colourAt = [&](qsizetype at) { return text.attributesAt(int(at)).color.value_or(QColor()); };
+            const auto weightAt = [&](qsizetype at) { return text.attributesAt(int(at)).font.value_or(QFont()).weight(); };
+            EXPECT_EQ(colourAt(0), index == 0 ? QColor(255, 255, 255) : QColor(51, 51, 51)) << index;
+            const qsizetype red = tip->text().indexOf(QStringLiteral("150%"));
+            EXPECT_EQ(colourAt(red), QColor(236, 67, 86)) << index;
+            EXPECT_EQ(weightAt(red), QFont::Medium);
+            const qsizetype orange = tip->text().indexOf(QStringLiteral("123.45%"));
+            EXPECT_EQ(orange >= 0, withNow);
+            if (withNow) {
+                EXPECT_EQ(colourAt(orange), QColor(255, 143, 31)) << index;
+                EXPECT_EQ(weightAt(orange), QFont::Medium);
+            }
+            for (int at = 0; at < text.length(); ++at)
+                if (colourAt(at) == QColor(255, 143, 31)) EXPECT_TRUE(withNow) << "orange only with a projected level";
+            warning->dismiss(false);
+            run();
+        }
+    }
+    kit::Theme::setIndex(theme);
+}
+
 // The lots input's range bubble: it shows while the field is edited, over the field at its
 // leading edge, as wide as its line and 12 more, the text's height and 12 and the triangle's 6
 // high; the same dark box in both themes; gone when the editing ends.
