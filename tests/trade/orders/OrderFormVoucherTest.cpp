@@ -28,6 +28,7 @@
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeNumbersView.h"
+#include "base/orderform/BVTradeConfigInfoView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
 
@@ -501,4 +502,53 @@ TEST_F(MarginRulesTest, TheWarningsDepositAsksAnUnverifiedUserToVerifyFirst) {
         EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
     }
     BVURLNavigator::shared().reset();
+}
+
+namespace {
+
+class PaymentSummaryTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    void SetUp() override {
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+    }
+};
+
+} // namespace
+
+// The summary's three amounts, in dollars with two decimals and the locale's separators, margin at
+// the leading edge, deduction in the middle and total at the trailing edge; an amount that does not
+// read as a number shows the "$" alone.
+TEST_F(PaymentSummaryTest, AmountsShowInDollarsWithTheLocalesSeparators) {
+    auto* summary = new BVTradeConfigInfoView;
+    page->view()->addSubview(summary);
+    summary->setFrame({0, 200, 375, 60});
+    const struct {
+        const char* locale;
+        const char* margin;
+    } cases[] = {{"en_US", "$1,234.50"}, {"de_DE", "$1.234,50"}, {"fr_FR", "$1\u202f234,50"}};
+    for (const auto& c : cases) {
+        bvtest::LocaleScope locale(c.locale);
+        summary->cashDepositText(QStringLiteral("1234.5"));
+        summary->serviceChargeText(QStringLiteral("0.00"));
+        summary->totalText(QStringLiteral("abc"));
+        run(0);
+        summary->layoutIfNeeded();
+        const auto shown = [&](const QString& text) {
+            for (kit::Label* label : summary->findChildren<kit::Label*>())
+                if (label->text() == text) return label;
+            return static_cast<kit::Label*>(nullptr);
+        };
+        kit::Label* margin = shown(QString::fromUtf8(c.margin));
+        kit::Label* deduction = shown(QLocale().toString(0.0, 'f', 2).prepend(QLatin1Char('$')));
+        kit::Label* total = shown(QStringLiteral("$"));
+        ASSERT_NE(margin, nullptr) << c.locale;
+        ASSERT_NE(deduction, nullptr) << c.locale;
+        ASSERT_NE(total, nullptr) << c.locale;
+        const auto middle = [&](kit::Label* label) { return label->convertRect(label->bounds(), summary).center().x(); };
+        EXPECT_NEAR(middle(margin), 375.0 / 6, 1) << c.locale;
+        EXPECT_NEAR(middle(deduction), 375.0 / 2, 1);
+        EXPECT_NEAR(middle(total), 375.0 * 5 / 6, 1);
+    }
 }
