@@ -163,14 +163,14 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         sim.window->layoutIfNeeded();
         // The strip unfolds from 36 to 358 over 0.25 s while the page above dims to black at 0.7,
         // and folds back the same way.
-        kit::View* cover = sim.page->positionsCover();
+        kit::View* dimCover = sim.page->positionsCover();
         const auto shownHeight = [&] { return fold->presentationFrame().height(); };
-        const auto dimming = [&] { return cover->valueForKeyPath(QStringLiteral("backgroundColor")).value<QColor>().alphaF(); };
+        const auto dimming = [&] { return dimCover->valueForKeyPath(QStringLiteral("backgroundColor")).value<QColor>().alphaF(); };
         {
             bvtest::PacedTime::Finger held(sim.time);
             sim.tap(fold->titleView());
             ASSERT_TRUE(sim.page->positionsExpanded());
-            EXPECT_FALSE(cover->isHidden());
+            EXPECT_FALSE(dimCover->isHidden());
             sim.time.settle(125);
             EXPECT_GT(shownHeight(), scaledToWidth(36) + 20);
             EXPECT_LT(shownHeight(), scaledToWidth(358) - 20);
@@ -181,11 +181,11 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
             EXPECT_NEAR(dimming(), 0.7, 0.01);
             sim.tap(fold->titleView());
             sim.time.settle(125);
-            EXPECT_FALSE(cover->isHidden()) << "the cover clears before it goes";
+            EXPECT_FALSE(dimCover->isHidden()) << "the cover clears before it goes";
             EXPECT_LT(dimming(), 0.6);
             EXPECT_LT(shownHeight(), scaledToWidth(358) - 20);
             sim.time.settle(150);
-            EXPECT_TRUE(cover->isHidden());
+            EXPECT_TRUE(dimCover->isHidden());
             EXPECT_NEAR(shownHeight(), scaledToWidth(36), 0.5);
             sim.tap(fold->titleView());
         }
