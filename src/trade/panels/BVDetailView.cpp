@@ -310,7 +310,7 @@ void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
     link.color = GlobalPicker::themeBlueColor();
     if (expanded) {
         link.link = QStringLiteral("less");
-        setAttributedText(kit::AttributedText(text + QLatin1Char(' '), body).append(sys::localized(QStringLiteral("收起")), link));
+        setAttributedText(kit::AttributedText(text, body).append(QLatin1Char(' ') + sys::localized(QStringLiteral("收起")), link));
         return;
     }
     link.link = QStringLiteral("more");
