@@ -65,6 +65,8 @@ BVDetailOneClickOpenView::BVDetailOneClickOpenView(QWidget* parent) : kit::View(
     }));
 }
 
+BVTradeTipView* BVDetailOneClickOpenView::tipView() const { return m_tip.data(); }
+
 // The bubble may stand in the page's view: it goes with the bar.
 BVDetailOneClickOpenView::~BVDetailOneClickOpenView() {
     for (QObject* watched : std::as_const(m_watched)) watched->removeEventFilter(this);
@@ -81,6 +83,7 @@ kit::View* BVDetailOneClickOpenView::tipHost() const {
 
 void BVDetailOneClickOpenView::showTip(bool shown) {
     m_tipShown = shown;
+    if (!m_tip) return;
     for (QObject* watched : std::as_const(m_watched)) watched->removeEventFilter(this);
     m_watched.clear();
     kit::View* host = shown ? tipHost() : this;
@@ -98,6 +101,7 @@ bool BVDetailOneClickOpenView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BVDetailOneClickOpenView::placeTip() {
+    if (!m_tip) return;
     // Folded (no height, clipped), the bar shows no bubble.
     const bool visible = m_tipShown && !(clipsToBounds() && bounds().height() <= 0) && !isHidden();
     m_tip->setHidden(!visible);

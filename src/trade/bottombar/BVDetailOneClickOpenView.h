@@ -2,6 +2,8 @@
 
 #include "kit/View.h"
 
+#include <QPointer>
+
 namespace kit { class Button; }
 class BVDetailOneClickCashView;
 class BVDetailOneClickEditView;
@@ -18,7 +20,7 @@ public:
     kit::Button* changeButton() const { return m_change; }
     BVDetailOneClickLevelButton* levelButton() const { return m_level; }
     BVDetailOneClickEditView* editView() const { return m_edit; }
-    BVTradeTipView* tipView() const { return m_tip; }
+    BVTradeTipView* tipView() const;
     BVDetailOneClickCashView* cashView() const { return m_cash; }
     void layoutSubviews() override;
 
@@ -35,6 +37,6 @@ private:
     kit::Button* m_change = nullptr;
     BVDetailOneClickLevelButton* m_level = nullptr;
     BVDetailOneClickEditView* m_edit = nullptr;
-    BVTradeTipView* m_tip = nullptr;
+    QPointer<BVTradeTipView> m_tip;  // it may stand in the screen's view, which can go first
     BVDetailOneClickCashView* m_cash = nullptr;
 };
