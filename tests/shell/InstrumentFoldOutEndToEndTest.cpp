@@ -106,6 +106,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         sim.window->layoutIfNeeded();
         sim.tap(fold->titleView());
         EXPECT_TRUE(sim.page->positionsExpanded());
+        sim.time.settle(300);  // the unfolding
         sim.window->layoutIfNeeded();
         BVPSPositionsOneCell* card = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] {
