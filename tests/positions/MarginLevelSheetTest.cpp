@@ -99,8 +99,21 @@ TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPh
         auto* scroll = sheet->view()->findChild<kit::ScrollView*>();
         ASSERT_NE(scroll, nullptr);
         EXPECT_LE(scroll->convertRect(scroll->bounds(), nullptr).bottom(), window->bounds().height() + 0.5);
-        scroll->setContentOffset({0, std::max(0.0, scroll->contentSize().height() - scroll->bounds().height())});
-        run();
+        // Fingers push the text up, each held a moment before it lets go, until it goes no further.
+        const QRectF area = scroll->convertRect(scroll->bounds(), nullptr);
+        for (int drag = 0; drag < 4; ++drag) {
+            const double x = area.center().x(), from = area.bottom() - 20;
+            bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, from});
+            for (double y = from; y >= area.top() + 20; y -= 10) {
+                run(16);
+                bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+            }
+            run(200);
+            bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, area.top() + 20});
+            run(2000);
+        }
+        EXPECT_EQ(page->presentedViewController(), sheet) << "pushing the text up leaves the sheet open";
+        EXPECT_NEAR(scroll->contentOffset().y(), std::max(0.0, scroll->contentSize().height() - scroll->bounds().height()), 1);
         QList<kit::Label*> blocks;
         for (kit::View* v : scroll->subviews())
             if (auto* label = qobject_cast<kit::Label*>(v); label && !label->text().isEmpty()) blocks.append(label);

@@ -11,6 +11,7 @@
 #include "base/chart/LineChartView.h"
 #include "kit/theme/Theme.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -215,6 +216,7 @@ int pixelsNear(const QImage& shot, const QRect& box, const QColor& colour) {
 // the boxes in their side's colours even on a falling day, the watchlist mark (style 2) or the
 // accent-blue name (style 4) in the market lists, and style 4's sparkline in the change's colour.
 TEST_F(MarketCellWindow, TheTwoPriceRowsShowHighLowSideColoursMarkAndSparkline) {
+    bvtest::LooksRestored restored;
     kit::Theme::setIndex(1);
     window->makeKeyAndVisible();
     const BVTradeColorManager& colours = BVTradeColorManager::shared();
@@ -266,5 +268,4 @@ TEST_F(MarketCellWindow, TheTwoPriceRowsShowHighLowSideColoursMarkAndSparkline) 
     row.selected = QStringLiteral("0");
     fourth->configureMarket(row);
     EXPECT_EQ(name->textColor(), GlobalPicker::themeTextPrimary().current());
-    kit::Theme::setIndex(0);
 }

@@ -17,6 +17,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "rx/DisposeBag.h"
 #include "support/TestSupport.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -239,7 +240,7 @@ TEST_F(MarketRegionBar, AStylePreviewTapStoresTheStyleAndTellsTheLists) {
 // The four previews are pictures of their styles, one of each, in the theme in force: dark ones
 // ("style_lt_N") in the dark theme, light ones ("style_N") in the light, swapped by a theme switch.
 TEST_F(MarketRegionBar, TheStylePreviewsAreFourDistinctPicturesInTheThemeInForce) {
-    const int theme = kit::Theme::index();
+    bvtest::LooksRestored restored;
     kit::Theme::setIndex(0);
     window->makeKeyAndVisible();
     BVTradeStyleSwitchViewController::present(screen);
@@ -266,5 +267,4 @@ TEST_F(MarketRegionBar, TheStylePreviewsAreFourDistinctPicturesInTheThemeInForce
     const QPoint middleTop(dark.width() / 2, 4);
     EXPECT_LT(dark.pixelColor(middleTop).lightness(), 80);
     EXPECT_GT(light.pixelColor(middleTop).lightness(), 200);
-    kit::Theme::setIndex(theme);
 }

@@ -14,6 +14,7 @@
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "foundation/GlobalPicker.h"
@@ -278,6 +279,7 @@ TEST_F(PanelViewTest, TheClosingTimeRowShowsItsTimeAndOpensTheHoursSheet) {
 // The week's rows: each day's hours stand in their column 90 from the leading edge, and a day name
 // longer than that column ("Wednesday", "Donnerstag") pushes its hours on rather than run into them.
 TEST_F(PanelViewTest, TheHoursSheetKeepsEachDaysHoursClearOfItsName) {
+    bvtest::LooksRestored restored;
     window->makeKeyAndVisible();
     for (const char* language : {"en", "de"}) {
         BVLanguageManager::shared().setLanguage(language);
@@ -311,7 +313,6 @@ TEST_F(PanelViewTest, TheHoursSheetKeepsEachDaysHoursClearOfItsName) {
         dismissPanModal(sheet, false);
         run();
     }
-    BVLanguageManager::shared().setLanguage("en");
 }
 
 TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {

@@ -23,6 +23,7 @@
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
 #include "kit/empty/EmptyState.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
@@ -280,7 +281,7 @@ TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCom
 // The warning's text in both themes: the theme's text colour, the projected level in orange and the
 // warning level in red, both medium; an absent level leaves its place empty and unmarked.
 TEST_F(MarginRulesTest, TheWarningMarksBothLevelsInTheirColoursInEitherTheme) {
-    const int theme = kit::Theme::index();
+    bvtest::LooksRestored restored;
     for (int index : {0, 1}) {
         kit::Theme::setIndex(index);
         for (bool withNow : {true, false}) {
@@ -312,7 +313,6 @@ TEST_F(MarginRulesTest, TheWarningMarksBothLevelsInTheirColoursInEitherTheme) {
             run();
         }
     }
-    kit::Theme::setIndex(theme);
 }
 
 // The lots input's range bubble: it shows while the field is edited, over the field at its
