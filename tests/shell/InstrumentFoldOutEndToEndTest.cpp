@@ -22,6 +22,7 @@
 #include "kit/text/Label.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/alert/BVAlertView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
@@ -83,7 +84,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(fold, nullptr);
         ASSERT_TRUE(bvtest::waitUntil([&] {
-            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("--")
+            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("0.22")
                 && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.'));
         }));
         EXPECT_TRUE(fold->isHidden());
@@ -105,6 +106,7 @@ TEST(InstrumentFoldOut, OneClickBuyFillsOnceShowsInTheFoldOutAndQuickCloseEmptie
         sim.window->layoutIfNeeded();
         sim.tap(fold->titleView());
         EXPECT_TRUE(sim.page->positionsExpanded());
+        sim.time.settle(300);  // the unfolding
         sim.window->layoutIfNeeded();
         BVPSPositionsOneCell* card = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] {
@@ -160,7 +162,34 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         ASSERT_NE(fold, nullptr);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
         sim.window->layoutIfNeeded();
-        sim.tap(fold->titleView());
+        // The strip unfolds from 36 to 358 over 0.25 s while the page above dims to black at 0.7,
+        // and folds back the same way.
+        kit::View* dimCover = sim.page->positionsCover();
+        const auto shownHeight = [&] { return fold->presentationFrame().height(); };
+        const auto dimming = [&] { return dimCover->valueForKeyPath(QStringLiteral("backgroundColor")).value<QColor>().alphaF(); };
+        {
+            bvtest::PacedTime::Finger held(sim.time);
+            sim.tap(fold->titleView());
+            ASSERT_TRUE(sim.page->positionsExpanded());
+            EXPECT_FALSE(dimCover->isHidden());
+            sim.time.settle(125);
+            EXPECT_GT(shownHeight(), scaledToWidth(36) + 20);
+            EXPECT_LT(shownHeight(), scaledToWidth(358) - 20);
+            EXPECT_GT(dimming(), 0.1);
+            EXPECT_LT(dimming(), 0.6);
+            sim.time.settle(150);
+            EXPECT_NEAR(shownHeight(), scaledToWidth(358), 0.5);
+            EXPECT_NEAR(dimming(), 0.7, 0.01);
+            sim.tap(fold->titleView());
+            sim.time.settle(125);
+            EXPECT_FALSE(dimCover->isHidden()) << "the cover clears before it goes";
+            EXPECT_LT(dimming(), 0.6);
+            EXPECT_LT(shownHeight(), scaledToWidth(358) - 20);
+            sim.time.settle(150);
+            EXPECT_TRUE(dimCover->isHidden());
+            EXPECT_NEAR(shownHeight(), scaledToWidth(36), 0.5);
+            sim.tap(fold->titleView());
+        }
         ASSERT_TRUE(sim.page->positionsExpanded());
         sim.time.settle(300);
         sim.window->layoutIfNeeded();

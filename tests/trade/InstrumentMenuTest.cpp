@@ -15,6 +15,8 @@
 #include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
@@ -178,6 +180,49 @@ TEST(InstrumentMenu, WatchlistFollowsTheStoreAndASignedOutPullEmptiesIt) {
     EXPECT_TRUE(store.value().isEmpty());
     EXPECT_TRUE(rows.isEmpty());
     sub.dispose();
+}
+
+// Signed in, a pull on the watchlist page asks for the user's instruments of the account in use
+// ({"moni"}) and shows them through the store; a failed pull keeps the store and the rows.
+TEST(InstrumentMenuPage, ASignedInPullAsksForTheAccountsWatchlistAndAFailureKeepsIt) {
+    bvtest::VirtualTime time;
+    rx::BehaviorRelay<QList<BVProductModel>> store{{BVProductModel(bvtest::json(R"({"id":"101","prono":"EURUSD","hq_prono":"EURUSD"})"))}};
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers[BVCase::userProduct] = sys::JSON(QJsonArray{QJsonObject{{"id", "7"}, {"prono", "XAU"}, {"hq_prono", "XAU"}},
+                                                                   QJsonObject{{"id", "8"}, {"prono", "OIL"}, {"hq_prono", "OIL"}}});
+    auto vm = std::make_shared<BVTradeDetailOptionalViewModel>(BVTradeDetailOptionalViewModel::Services{
+        requests, std::make_shared<bvtest::FakeQuoteFeed>(), store, rx::just(QStringLiteral("1")), [] { return true; }});
+    kit::Window window;
+    auto* page = new BVTradeDetailOptionalViewController(vm);
+    window.setRootViewController(page);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    time.flush();
+    ASSERT_EQ(page->dataSource.size(), 1);
+    EXPECT_TRUE(requests->sent.isEmpty()) << "the page shows the store's list without asking";
+    const auto pull = [&] {
+        kit::TableView* table = page->tableView();
+        bvtest::pullDown(&window, table->convertRect(table->bounds(), nullptr), [&](int ms) {
+            time.scheduler->advanceBy(std::chrono::milliseconds(ms));
+            QCoreApplication::processEvents();
+        });
+        time.scheduler->advanceBy(std::chrono::milliseconds(2000));
+        window.layoutIfNeeded();
+    };
+    pull();
+    ASSERT_EQ(requests->count(BVCase::userProduct), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::userProduct), (QJsonObject{{"moni", "1"}}));
+    ASSERT_EQ(store.value().size(), 2);
+    EXPECT_EQ(store.value().first().productCode, "XAU");
+    EXPECT_EQ(page->dataSource.size(), 2);
+    EXPECT_EQ(page->tableView()->numberOfRows(0), 2);
+
+    requests->fail(BVCase::userProduct);
+    pull();
+    EXPECT_EQ(requests->count(BVCase::userProduct), 2);
+    EXPECT_EQ(store.value().size(), 2) << "a failure changes nothing";
+    EXPECT_EQ(page->tableView()->numberOfRows(0), 2);
+    EXPECT_FALSE(page->refreshHeader()->isRefreshing()) << "the pull ends";
 }
 
 TEST(InstrumentMenu, TabTitlesAndRowPrices) {

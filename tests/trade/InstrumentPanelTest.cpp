@@ -106,11 +106,16 @@ TEST(InstrumentData, SharesFromCandles) {
     auto [buyer, seller] = sentimentShares({bar("1,11,9,10,10,10,100"), bar("2,12,10,11,12,12,50"), bar("3,5,5,5,5,5,999")});
     EXPECT_NEAR(buyer, 0.667, 1e-3);
     EXPECT_NEAR(seller, 0.333, 1e-3);
-    std::tie(buyer, seller) = sentimentShares({bar("1,11,9,10,11,11,100")});  // all buying
-    EXPECT_DOUBLE_EQ(buyer, 1);
-    std::tie(buyer, seller) = sentimentShares({bar("1,9,9,9,9,9,100"), bar("2,x,1,1,1,1,5")});
-    EXPECT_DOUBLE_EQ(buyer, 0.5);
-    EXPECT_DOUBLE_EQ(seller, 0.5);
+    // No positive sell total (all buying, a close above the high, no bar with a range): an even split.
+    for (const QList<KLineModel>& candles : {QList{bar("1,11,9,10,11,11,100")}, QList{bar("1,11,9,10,13,13,100")},
+                                             QList{bar("1,9,9,9,9,9,100"), bar("2,x,1,1,1,1,5")}}) {
+        std::tie(buyer, seller) = sentimentShares(candles);
+        EXPECT_DOUBLE_EQ(buyer, 0.5);
+        EXPECT_DOUBLE_EQ(seller, 0.5);
+    }
+    std::tie(buyer, seller) = sentimentShares({bar("1,11,9,10,9,9,100")});  // all selling
+    EXPECT_DOUBLE_EQ(buyer, 0);
+    EXPECT_DOUBLE_EQ(seller, 1);
 }
 
 TEST(InstrumentData, QuotesMoveTheWindowsAndPercentages) {

@@ -7,8 +7,11 @@
 #include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
+#include "kit/controller/Screenshot.h"
+#include "base/chart/LineChartView.h"
 #include "kit/theme/Theme.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -186,4 +189,83 @@ TEST_F(MarketCellWindow, ColumnTitlesFollowTheScreenWidth) {
     EXPECT_NEAR(boxes->buyPriceLabel()->frame().width(), scaledToWidth(80), 0.5);
     EXPECT_NEAR(boxes->buyPriceLabel()->frame().left() - boxes->sellPriceLabel()->frame().right(), scaledToWidth(10), 0.5);
     EXPECT_NEAR(columns->bounds().width() - columns->sellPriceLabel()->frame().right(), scaledToWidth(106), 0.5);
+}
+
+namespace {
+
+kit::Label* labelShowing(kit::View* cell, const QString& text) {
+    for (kit::Label* label : cell->findChildren<kit::Label*>())
+        if (label->text() == text && !label->isHidden()) return label;
+    return nullptr;
+}
+
+// How many pixels of `shot` within `box` are near `colour`.
+int pixelsNear(const QImage& shot, const QRect& box, const QColor& colour) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 40) ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+// The two-price rows on the light page: white behind them, the day's high and low under the boxes,
+// the boxes in their side's colours even on a falling day, the watchlist mark (style 2) or the
+// accent-blue name (style 4) in the market lists, and style 4's sparkline in the change's colour.
+TEST_F(MarketCellWindow, TheTwoPriceRowsShowHighLowSideColoursMarkAndSparkline) {
+    bvtest::LooksRestored restored;
+    kit::Theme::setIndex(1);
+    window->makeKeyAndVisible();
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    BVProductModel row = cellRow(99, true, "1");  // a fall from the close of 100
+    row.maxPrice = 102.5;
+    row.minPrice = 98.25;
+    row.threadData = {100, 99.5, 99.8, 99};
+
+    auto* second = place<BVTradeSecondCollectionViewCell>({375, 80});
+    second->configureMarket(row);
+    run(0);
+    EXPECT_NE(labelShowing(second, QStringLiteral("H:102.50")), nullptr);
+    EXPECT_NE(labelShowing(second, QStringLiteral("L:98.25")), nullptr);
+    EXPECT_EQ(second->buyPriceLabel()->textColor(), colours.selfUpColor());
+    EXPECT_EQ(second->sellPriceLabel()->textColor(), colours.selfDownColor());
+    QColor buyFill = colours.selfUpColor();
+    buyFill.setAlphaF(0.2);
+    EXPECT_EQ(second->buyPriceLabel()->backgroundColor().rgba(), buyFill.rgba());
+    const auto mark = [&] {
+        for (kit::ImageView* image : second->findChildren<kit::ImageView*>())
+            if (image->frame().width() > 0 && image->frame().top() > second->buyPriceLabel()->frame().top()
+                && image->frame().right() < second->buyPriceLabel()->frame().left() - 100)
+                return image;
+        return static_cast<kit::ImageView*>(nullptr);
+    };
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_FALSE(mark()->isHidden()) << "a watched instrument shows its mark";
+    QImage shot = kit::renderView(second, 1);
+    EXPECT_EQ(shot.pixelColor(200, 3).rgb(), QColor(255, 255, 255).rgb()) << "the row stands on white";
+    row.selected = QStringLiteral("0");
+    second->configureMarket(row);
+    run(0);
+    EXPECT_TRUE(mark()->isHidden());
+
+    row.selected = QStringLiteral("1");
+    auto* fourth = place<BVTradeFourthCollectionViewCell>({375, 102});
+    fourth->configureMarket(row);
+    run(0);
+    kit::Label* name = labelShowing(fourth, QStringLiteral("Gold"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->textColor(), GlobalPicker::themeBlueColor());
+    shot = kit::renderView(fourth, 1);
+    EXPECT_EQ(shot.pixelColor(200, 3).rgb(), QColor(255, 255, 255).rgb());
+    auto* chart = fourth->findChild<LineChartView*>();
+    ASSERT_NE(chart, nullptr);
+    const QRect chartBox = chart->convertRect(chart->bounds(), fourth).toAlignedRect();
+    EXPECT_GT(pixelsNear(shot, chartBox, colours.selfDownColor()), 20) << "a falling day's line in the fall colour";
+    EXPECT_EQ(pixelsNear(shot, chartBox, colours.selfUpColor()), 0);
+    row.selected = QStringLiteral("0");
+    fourth->configureMarket(row);
+    EXPECT_EQ(name->textColor(), GlobalPicker::themeTextPrimary().current());
 }

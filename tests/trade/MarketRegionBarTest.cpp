@@ -9,11 +9,15 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
+#include "kit/image/Image.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/theme/Theme.h"
 #include "kit/Touch.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/DisposeBag.h"
 #include "support/TestSupport.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -25,6 +29,7 @@
 #include "trade/watchlist/BVTradeAddCountryView.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -230,4 +235,36 @@ TEST_F(MarketRegionBar, AStylePreviewTapStoresTheStyleAndTellsTheLists) {
     run();
     EXPECT_EQ(screen->presentedViewController(), sheet);
     BVUserDefaults::set(saved, BVUserDefaultsKey::tradeDisplayTypeKey);
+}
+
+// The four previews are pictures of their styles, one of each, in the theme in force: dark ones
+// ("style_lt_N") in the dark theme, light ones ("style_N") in the light, swapped by a theme switch.
+TEST_F(MarketRegionBar, TheStylePreviewsAreFourDistinctPicturesInTheThemeInForce) {
+    bvtest::LooksRestored restored;
+    kit::Theme::setIndex(0);
+    window->makeKeyAndVisible();
+    BVTradeStyleSwitchViewController::present(screen);
+    run();
+    auto* sheet = qobject_cast<BVTradeStyleSwitchViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    std::map<int, std::vector<QImage>> shots;
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        run(0);
+        for (int n = 0; n < 4; ++n) {
+            kit::Button* preview = sheet->previews()[size_t(n)];
+            const kit::Image picture = preview->backgroundImage();
+            EXPECT_FALSE(picture.isPlaceholder()) << index << " " << n;
+            EXPECT_EQ(picture.name(), (index == 0 ? QStringLiteral("style_lt_%1") : QStringLiteral("style_%1")).arg(n));
+            shots[index].push_back(kit::renderView(preview, 1));
+        }
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) EXPECT_NE(shots[index][size_t(a)], shots[index][size_t(b)]) << index << ": " << a << " and " << b;
+    }
+    // The dark picture is dark and the light one light, each filling its preview.
+    const QImage& dark = shots[0][0];
+    const QImage& light = shots[1][0];
+    const QPoint middleTop(dark.width() / 2, 4);
+    EXPECT_LT(dark.pixelColor(middleTop).lightness(), 80);
+    EXPECT_GT(light.pixelColor(middleTop).lightness(), 200);
 }

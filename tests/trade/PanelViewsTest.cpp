@@ -9,12 +9,15 @@
 #include "kit/image/ImageView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
+#include "base/sheet/BVPanModal.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/GlobalPicker.h"
 #include "sys/NotificationCenter.h"
 #include "sys/TimeZone.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
@@ -273,6 +276,45 @@ TEST_F(PanelViewTest, TheClosingTimeRowShowsItsTimeAndOpensTheHoursSheet) {
     EXPECT_GT(bottomSafeAreaInset(), 0);
 }
 
+// The week's rows: each day's hours stand in their column 90 from the leading edge, and a day name
+// longer than that column ("Wednesday", "Donnerstag") pushes its hours on rather than run into them.
+TEST_F(PanelViewTest, TheHoursSheetKeepsEachDaysHoursClearOfItsName) {
+    bvtest::LooksRestored restored;
+    window->makeKeyAndVisible();
+    for (const char* language : {"en", "de"}) {
+        BVLanguageManager::shared().setLanguage(language);
+        auto* sheet = new BVTradeClosedDetailViewController;
+        QStringList week;
+        for (int day = 0; day < 7; ++day) week.append(QStringLiteral("09:00-17:%1").arg(day, 2, 10, QLatin1Char('0')));
+        sheet->weekTimeArray = week;
+        presentPanModal(screen, sheet);
+        run();
+        sheet->view()->layoutIfNeeded();
+        int rows = 0;
+        bool pushed = false;
+        for (int day = 0; day < 7; ++day) {
+            kit::Label* hours = nullptr;
+            for (kit::Label* label : sheet->tableView()->findChildren<kit::Label*>())
+                if (label->text() == week[day] && label->isVisibleTo(window.get())) hours = label;
+            if (!hours) continue;
+            const QRectF shown = hours->convertRect(hours->bounds(), sheet->view());
+            kit::Label* name = nullptr;
+            for (kit::Label* label : hours->superview()->findChildren<kit::Label*>())
+                if (label != hours && label->superview() == hours->superview() && !label->text().isEmpty()) name = label;
+            ASSERT_NE(name, nullptr) << language << day;
+            const QRectF title = name->convertRect(QRectF(QPointF(), name->sizeThatFits({1000, 100})), sheet->view());
+            EXPECT_GE(shown.left(), title.right() + scaledToWidth(8) - 0.5) << language << " " << name->text().toStdString();
+            EXPECT_GE(shown.left(), scaledToWidth(90) - 0.5);
+            pushed = pushed || shown.left() > scaledToWidth(90) + 0.5;
+            ++rows;
+        }
+        EXPECT_GT(rows, 3) << language;
+        EXPECT_TRUE(pushed) << language << ": a long day name moves its hours";
+        dismissPanModal(sheet, false);
+        run();
+    }
+}
+
 TEST(PriceChangeTexts, SignsColoursAndPlaceholders) {
     bvtest::LocaleScope english("en_US");
     EXPECT_EQ(priceChangeText(0.3), QStringLiteral("+0.30%"));
@@ -345,6 +387,59 @@ TEST_F(PanelViewTest, ContractDetailsHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(2, rows), 20 + 16 * 3 + 8 * 2 + 16);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(1, rows), 101);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
+}
+
+// The introduction folds to three lines ending in the link "...More", dots and word one link; a tap on
+// it (on a dot too) shows the whole text ending in " Less", whose tap folds it again; a tap on the
+// text itself does nothing. A short text shows no link while folded.
+TEST_F(PanelViewTest, TheIntroductionsLinksFoldAndUnfoldIt) {
+    window->makeKeyAndVisible();
+    auto* tab = place(new BVDetailView, {0, 0, 375, 800});
+    QString intro;
+    for (int i = 0; i < 40; ++i) intro += QStringLiteral("Sentence %1 of the introduction. ").arg(i);
+    tab->setDescribeStr(intro);
+    run(0);
+    kit::Label* label = nullptr;
+    for (kit::Label* candidate : tab->findChildren<kit::Label*>())
+        if (candidate->text().startsWith(QStringLiteral("Sentence 0"))) label = candidate;
+    ASSERT_NE(label, nullptr);
+    const QString more = QStringLiteral("...") + sys::localized(QStringLiteral("展开"));
+    const QString less = QStringLiteral(" ") + sys::localized(QStringLiteral("收起"));
+    const auto linkOf = [&](const QString& value) {
+        for (const kit::AttributedText::Run& r : label->attributedText().runs())
+            if (r.attributes.link == value) return label->attributedText().string().mid(r.start, r.length);
+        return QString();
+    };
+    // A point of the label showing the character at `index`, in the window.
+    const auto pointOf = [&](int index) {
+        tab->layoutIfNeeded();
+        for (double y = 1; y < label->bounds().height(); y += 2)
+            for (double x = 1; x < label->bounds().width(); x += 1)
+                if (label->characterIndexAt({x, y}) == index) return label->convertPoint({x, y}, nullptr);
+        return QPointF(-1, -1);
+    };
+    ASSERT_TRUE(label->text().endsWith(more));
+    EXPECT_EQ(linkOf(QStringLiteral("more")), more);
+    EXPECT_EQ(label->attributedText().attributesAt(int(label->text().size() - more.size())).color.value_or(QColor()), GlobalPicker::themeBlueColor());
+    const double folded = tab->currentDetailHeight();
+
+    bvtest::tap(window.get(), pointOf(2));  // the text: nothing
+    run(0);
+    EXPECT_TRUE(label->text().endsWith(more));
+    bvtest::tap(window.get(), pointOf(int(label->text().size() - more.size())));  // the first dot
+    run(0);
+    ASSERT_TRUE(label->text().endsWith(less));
+    EXPECT_TRUE(label->text().startsWith(intro.trimmed()));
+    EXPECT_EQ(linkOf(QStringLiteral("less")), less);
+    EXPECT_GT(tab->currentDetailHeight(), folded + 50);
+    bvtest::tap(window.get(), pointOf(int(label->text().size() - 1)));
+    run(0);
+    EXPECT_TRUE(label->text().endsWith(more));
+    EXPECT_DOUBLE_EQ(tab->currentDetailHeight(), folded);
+
+    tab->setDescribeStr(QStringLiteral("Short."));
+    run(0);
+    EXPECT_EQ(linkOf(QStringLiteral("more")), QString());
 }
 
 // A table deletes the footer it lets go of: the tab keeps its dividend footer through a swap out

@@ -221,6 +221,7 @@ TEST_F(OneClickSheetTest, ConfirmRunsTheCompletionOnceBeforeClosingAndCancelRuns
     };
     presentPanModal(page, sheet);
     run();
+    EXPECT_EQ(sheet->titleLabel()->textAlignment(), kit::TextAlignment::Center);
     EXPECT_TRUE(sheet->loadingView()->isAnimationPlaying());
     EXPECT_EQ(sheet->loadingView()->animationName(), "quick_open_light");
     sheet->saveButtonAction();

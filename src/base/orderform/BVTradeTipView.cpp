@@ -8,6 +8,9 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "base/orderform/OrderFormStyle.h"
 
+#include <algorithm>
+#include <cmath>
+
 using OrderFormStyle::s;
 
 namespace {
@@ -63,6 +66,12 @@ void BVTradeTipView::layoutTriangle() {
         make.bottom().equalToSuperview();
         make.size().equalTo(QSizeF(s(kTradeTip.pointerWidth), s(kTradeTip.pointerHeight)));
     });
+}
+
+QSizeF BVTradeTipView::sizeThatFits(QSizeF size) const {
+    const double inset = s(kTradeTip.textInset);
+    const QSizeF text = m_title->sizeThatFits(QSizeF(std::max(0.0, size.width() - 2 * inset), size.height()));
+    return {std::ceil(text.width()) + 2 * inset, std::ceil(text.height()) + 2 * inset + s(kTradeTip.pointerHeight)};
 }
 
 #include "moc_BVTradeTipView.cpp"

@@ -20,6 +20,8 @@ public:
     void setContent(const std::optional<QString>& text);
     // Points the triangle at the middle instead of near the leading edge.
     void layoutTriangle();
+    // The text and its insets over the pointer: the size a bubble placed by frame takes.
+    QSizeF sizeThatFits(QSizeF size) const override;
 
     kit::Label* titleLabel() const { return m_title; }
 

@@ -114,12 +114,13 @@ QString defaultStopLossPrice(const QString& orderPrice, int direction, int price
 std::optional<PriceCheckFailure> takeProfitCheck(bool on, int direction, const QString& takeProfit, const QString& orderPrice,
                                                  const QString& unitPrice) {
     if (!on) return std::nullopt;
-    const std::optional<double> t = parsedDouble(takeProfit);
+    // An empty or unreadable price counts as 0: a buy then fails, a sell passes.
+    const double t = parsedOr(takeProfit, 0);
     const double c = parsedOr(orderPrice, 0);
     const double u = parsedOr(unitPrice, 0);
     if (direction == 1) {
-        if (!t || *t < c) return PriceCheckFailure{QStringLiteral("最小止盈价为"), c + u};
-    } else if (!t || *t > c) {
+        if (t < c) return PriceCheckFailure{QStringLiteral("最小止盈价为"), c + u};
+    } else if (t > c) {
         return PriceCheckFailure{QStringLiteral("最大止盈价为"), c - u};
     }
     return std::nullopt;
@@ -128,12 +129,13 @@ std::optional<PriceCheckFailure> takeProfitCheck(bool on, int direction, const Q
 std::optional<PriceCheckFailure> stopLossCheck(bool on, int direction, const QString& stopLoss, const QString& orderPrice,
                                                const QString& unitPrice) {
     if (!on) return std::nullopt;
-    const std::optional<double> s = parsedDouble(stopLoss);
+    // An empty or unreadable price counts as 0: a buy above 0 then passes, a sell fails.
+    const double s = parsedOr(stopLoss, 0);
     const double c = parsedOr(orderPrice, 0);
     const double u = parsedOr(unitPrice, 0);
     if (direction == 1) {
-        if (!s || c <= *s) return PriceCheckFailure{QStringLiteral("最大止损价为"), c - u};
-    } else if (!s || *s <= c) {
+        if (c <= s) return PriceCheckFailure{QStringLiteral("最大止损价为"), c - u};
+    } else if (s <= c) {
         return PriceCheckFailure{QStringLiteral("最小止损价为"), c + u};
     }
     return std::nullopt;

@@ -119,7 +119,7 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
     std::map<int, std::pair<int, kit::TextAttributes>> marks;
     const auto mark = [&](const QString& term, const kit::TextAttributes& look) {
         if (term.isEmpty()) return;
-        const int at = int(text.indexOf(term));
+        const int at = int(text.indexOf(term, 0, Qt::CaseInsensitive));
         if (at >= 0) marks.emplace(at, std::pair<int, kit::TextAttributes>(int(term.size()), look));
     };
     mark(sys::localized(QStringLiteral("维持保证金")), medium);

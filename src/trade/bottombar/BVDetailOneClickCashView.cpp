@@ -36,12 +36,12 @@ constexpr double kCashDividerTrim = 3;
 BVDetailOneClickCashView::BVDetailOneClickCashView(QWidget* parent) : kit::View(parent) {
     m_title = BVDetailOneClickParts::label(this, sys::localized(QStringLiteral("需付保证金")), kOneClickCash.fontSize);
     kit::themeTextColor(m_title, GlobalPicker::themeTextCaption());
-    // Until the first margins the line shows no figure.
-    m_buy = BVDetailOneClickParts::label(this, QStringLiteral("--"), kOneClickCash.fontSize);
+    // Until the first margins arrive the line shows sample figures.
+    m_buy = BVDetailOneClickParts::label(this, QStringLiteral("0.22"), kOneClickCash.fontSize);
     m_line = new kit::View;
     kit::themeBackgroundColor(m_line, GlobalPicker::themeOneClickDivider());
     addSubview(m_line);
-    m_sell = BVDetailOneClickParts::label(this, QStringLiteral("--"), kOneClickCash.fontSize);
+    m_sell = BVDetailOneClickParts::label(this, QStringLiteral("0.36"), kOneClickCash.fontSize);
     const auto colour = [this] {
         const auto& colours = BVTradeColorManager::shared();
         m_buy->setTextColor(colours.selfUpColor());

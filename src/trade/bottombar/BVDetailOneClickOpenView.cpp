@@ -6,14 +6,17 @@
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/model/BVHasDisposeBag.h"
+#include "base/screen/OwningViewController.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
+#include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <algorithm>
 
@@ -56,10 +59,58 @@ BVDetailOneClickOpenView::BVDetailOneClickOpenView(QWidget* parent) : kit::View(
     m_tip = new BVTradeTipView;
     m_tip->layoutTriangle();
     addSubview(m_tip);
-    QPointer<kit::View> tip(m_tip);
-    objectDisposeBag(this).insert(m_edit->tipViewState.asObservable().subscribe([tip](bool hidden) {
-        if (tip) tip->setHidden(hidden);
+    QPointer<BVDetailOneClickOpenView> self(this);
+    objectDisposeBag(this).insert(m_edit->tipViewState.asObservable().subscribe([self](bool hidden) {
+        if (self) self->showTip(!hidden);
     }));
+}
+
+BVTradeTipView* BVDetailOneClickOpenView::tipView() const { return m_tip.data(); }
+
+// The bubble may stand in the page's view: it goes with the bar.
+BVDetailOneClickOpenView::~BVDetailOneClickOpenView() {
+    for (QObject* watched : std::as_const(m_watched)) watched->removeEventFilter(this);
+    if (m_tip && m_tip->superview() != this) delete m_tip;
+}
+
+// The bubble rises above the bar's top edge, past the bounds of the bar and of the bottom bar
+// around it, so while it shows it stands in the view of the screen that holds the bar, above the
+// page's parts, and follows the bar as it moves (it rides on the keyboard).
+kit::View* BVDetailOneClickOpenView::tipHost() const {
+    kit::ViewController* owner = owningViewController(const_cast<BVDetailOneClickOpenView*>(this));
+    return owner && owner->isViewLoaded() ? owner->view() : const_cast<BVDetailOneClickOpenView*>(this);
+}
+
+void BVDetailOneClickOpenView::showTip(bool shown) {
+    m_tipShown = shown;
+    if (!m_tip) return;
+    for (QObject* watched : std::as_const(m_watched)) watched->removeEventFilter(this);
+    m_watched.clear();
+    kit::View* host = shown ? tipHost() : this;
+    if (m_tip->superview() != host) host->addSubview(m_tip);
+    for (kit::View* v = this; v && v != host; v = v->superview()) {
+        v->installEventFilter(this);
+        m_watched.append(v);
+    }
+    placeTip();
+}
+
+bool BVDetailOneClickOpenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) placeTip();
+    return kit::View::eventFilter(watched, event);
+}
+
+void BVDetailOneClickOpenView::placeTip() {
+    if (!m_tip) return;
+    // Folded (no height, clipped), the bar shows no bubble.
+    const bool visible = m_tipShown && !(clipsToBounds() && bounds().height() <= 0) && !isHidden();
+    m_tip->setHidden(!visible);
+    if (!visible) return;
+    kit::View* host = m_tip->superview();
+    const QSizeF tip = m_tip->sizeThatFits(QSizeF(bounds().width(), 1e6));
+    const QRectF edit = m_edit->convertRect(m_edit->bounds(), host);
+    m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(kOneClickOpen.tipGap) - tip.height(), tip.width(), tip.height()));
+    if (host != this) host->bringSubviewToFront(m_tip);
 }
 
 void BVDetailOneClickOpenView::layoutSubviews() {
@@ -75,9 +126,7 @@ void BVDetailOneClickOpenView::layoutSubviews() {
     const double editWidth = std::max(0.0, levelLeading - s(kOneClickOpen.gap) - s(kOneClickOpen.inset));
     place(m_edit, s(kOneClickOpen.inset), s(kOneClickOpen.editTop), editWidth, s(kOneClickOpen.controlHeight));
     m_cash->setFrame(QRectF(0, b.height() - s(kOneClickOpen.cashHeight), w, s(kOneClickOpen.cashHeight)));
-    const QSizeF tip = m_tip->sizeThatFits(QSizeF(w, 1e6));
-    const QRectF edit = m_edit->frame();
-    m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(kOneClickOpen.tipGap) - tip.height(), tip.width(), tip.height()));
+    placeTip();
 }
 
 #include "moc_BVDetailOneClickOpenView.cpp"

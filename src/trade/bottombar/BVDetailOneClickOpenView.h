@@ -2,6 +2,8 @@
 
 #include "kit/View.h"
 
+#include <QPointer>
+
 namespace kit { class Button; }
 class BVDetailOneClickCashView;
 class BVDetailOneClickEditView;
@@ -14,17 +16,27 @@ class BVDetailOneClickOpenView : public kit::View {
     Q_OBJECT
 public:
     explicit BVDetailOneClickOpenView(QWidget* parent = nullptr);
+    ~BVDetailOneClickOpenView() override;
     kit::Button* changeButton() const { return m_change; }
     BVDetailOneClickLevelButton* levelButton() const { return m_level; }
     BVDetailOneClickEditView* editView() const { return m_edit; }
-    BVTradeTipView* tipView() const { return m_tip; }
+    BVTradeTipView* tipView() const;
     BVDetailOneClickCashView* cashView() const { return m_cash; }
     void layoutSubviews() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showTip(bool shown);
+    void placeTip();
+    kit::View* tipHost() const;
+
+    bool m_tipShown = false;
+    QList<QObject*> m_watched;  // the superviews whose moves move the bubble
     kit::Button* m_change = nullptr;
     BVDetailOneClickLevelButton* m_level = nullptr;
     BVDetailOneClickEditView* m_edit = nullptr;
-    BVTradeTipView* m_tip = nullptr;
+    QPointer<BVTradeTipView> m_tip;  // it may stand in the screen's view, which can go first
     BVDetailOneClickCashView* m_cash = nullptr;
 };

@@ -7,9 +7,10 @@
 
 BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject* parent) : BVOneClickAffirmSheetBase(186, parent) {}
 
-// The phone's cancel button is as wide as its title and 60 on each side.
+// The phone's cancel button is as wide as its title and 60 on each side; the title is centred.
 void BVOneClickAffirmAlertViewController::viewDidLoad() {
     BVOneClickAffirmSheetBase::viewDidLoad();
+    titleLabel()->setTextAlignment(kit::TextAlignment::Center);
     m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
 }
 

@@ -27,9 +27,10 @@ std::pair<double, double> sentimentShares(const QList<KLineModel>& candles) {
         buy += barBuy;
         sell += volume - barBuy;
     }
+    // Without a positive sell total both totals count as 1: an even split. A buy total below 0 (closes
+    // under the low) counts as 0, so that the shares stay between 0 and 1.
+    if (sell <= 0) return {0.5, 0.5};
     buy = std::max(buy, 0.0);
-    sell = std::max(sell, 0.0);
-    if (buy + sell <= 0) return {0.5, 0.5};
     return {buy / (buy + sell), sell / (buy + sell)};
 }
 

@@ -56,6 +56,8 @@ constexpr TradeDetailsStyle kTradeDetails;
 // section counts as empty and hides.
 constexpr double kShareFooterGap = 16;
 constexpr double kHiddenSectionHeight = 0.5;
+// How long the positions bar takes to unfold or fold, and its cover to dim or clear.
+constexpr double kPositionsFoldSeconds = 0.25;
 
 BVTradeDetailsViewController::ShareDelivery& shareDelivery() {
     static BVTradeDetailsViewController::ShareDelivery delivery;
@@ -218,7 +220,7 @@ void BVTradeDetailsViewController::setupUI() {
     d->piece(Slot::positions)->setHidden(true);
     d->positionCover = new kit::View;
     d->positionCover->setHidden(true);
-    d->positionCover->setBackgroundColor(GlobalPicker::backdropDeep());
+    d->positionCover->setBackgroundColor(Qt::transparent);
     auto* tap = new kit::TapGestureRecognizer(d->positionCover);
     tap->addAction([this](kit::GestureRecognizer*) { showPositions(false); });
     d->positionCover->addGestureRecognizer(tap);
@@ -344,20 +346,37 @@ void BVTradeDetailsViewController::switchToInstrument(const QString& id) {
     bgScrollView()->setContentOffset(QPointF(0, 0), false);
 }
 
-void BVTradeDetailsViewController::showPositions(bool expanded) {
+// The bar unfolds (or folds) and the cover dims (or clears) together; a fold ends with the cover
+// hidden. Without animation (the count dropping to 0) both change at once.
+void BVTradeDetailsViewController::showPositions(bool expanded, bool animated) {
     const bool changed = d->positionsOpen != expanded;
     d->positionsOpen = expanded;
-    d->positionCover->setHidden(!expanded);
-    layoutPage();
+    kit::View* cover = d->positionCover;
+    if (expanded) cover->setHidden(false);
+    const auto apply = [this, cover, expanded] {
+        cover->setBackgroundColor(expanded ? GlobalPicker::backdropDeep() : QColor(Qt::transparent));
+        layoutPage();
+    };
+    if (!animated || !changed) {
+        apply();
+        cover->setHidden(!expanded);
+    } else {
+        QPointer<BVTradeDetailsViewController> weak(this);
+        kit::animate(kPositionsFoldSeconds, apply, [weak, cover](bool) {
+            if (weak && !weak->d->positionsOpen) cover->setHidden(true);
+        });
+    }
     if (changed && positionsExpandChanged) positionsExpandChanged(expanded);
 }
 
 bool BVTradeDetailsViewController::positionsExpanded() const { return d->positionsOpen; }
 
+kit::View* BVTradeDetailsViewController::positionsCover() const { return d->positionCover; }
+
 void BVTradeDetailsViewController::setPositionsCount(int total) {
     d->ordersSum = total;
     d->piece(Slot::positions)->setHidden(total == 0);
-    if (total == 0 && d->positionsOpen) showPositions(false);
+    if (total == 0 && d->positionsOpen) showPositions(false, false);
     d->scrollBottom = d->hasActivity || total > 0 ? scaledToWidth(kTradeDetails.foldedBarHeight) : 0;
     layoutPage();
 }

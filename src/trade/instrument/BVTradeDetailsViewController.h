@@ -42,8 +42,10 @@ public:
     void setDetailHeight(double height);
     void reloadIndicators();
     void switchToInstrument(const QString& id);
-    void showPositions(bool expanded);
+    void showPositions(bool expanded, bool animated = true);
     bool positionsExpanded() const;
+    // The cover that dims the page above the unfolded positions bar.
+    kit::View* positionsCover() const;
     // The positions fold-out shows while the instrument has open positions or pending orders; the
     // scroll content then ends above its strip.
     void setPositionsCount(int total);

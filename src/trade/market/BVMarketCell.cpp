@@ -84,7 +84,7 @@ void BVMarketCell::startSkeletonShimmer() {
 
 void BVMarketCell::addSkeletonCover() {
     m_coverView = new kit::View;
-    kit::themeBackgroundColor(m_coverView, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_coverView, GlobalPicker::themeBackgroundBase());
     contentView()->addSubview(m_coverView);
     m_coverView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 }

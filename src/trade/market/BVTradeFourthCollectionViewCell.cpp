@@ -82,7 +82,7 @@ kit::View* fourthCellPriceBox(const QString& tag, kit::Label** tagLabel, kit::La
 BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     kit::View* content = contentView();
 
     m_buyBox = fourthCellPriceBox(sys::localized(QStringLiteral("买入")), &m_buyTagLabel, &m_buyPriceLabel);
@@ -131,7 +131,7 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
     m_numberBgView->makeConstraints([](kit::ConstraintMaker& make) { make.trailing().lessThanOrEqualToSuperview().offset(-kFourthRowBadgeTrailing); });
 
     m_lineChartView = new LineChartView;
-    kit::themeBackgroundColor(m_lineChartView, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_lineChartView, GlobalPicker::themeBackgroundBase());
     content->addSubview(m_lineChartView);
     m_lineChartView->makeConstraints([this, s](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));

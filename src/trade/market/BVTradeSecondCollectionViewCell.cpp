@@ -74,7 +74,7 @@ QColor secondCellTint(const QColor& color) {
 BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     kit::View* content = contentView();
 
     m_buyPriceLabel = secondCellPriceBox();

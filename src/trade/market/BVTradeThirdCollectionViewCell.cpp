@@ -48,7 +48,7 @@ constexpr double kThirdRowRateBlockRadius = 6;
 BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     addFlashViews();
     kit::View* content = contentView();
 

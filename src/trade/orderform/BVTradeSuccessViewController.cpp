@@ -109,7 +109,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
 bool BVTradeSuccessViewController::filled() const { return model && model->buyType == QLatin1String("1"); }
 
 BVPanModalFormHeight BVTradeSuccessViewController::longForm() const {
-    return BVPanModalFormHeight::contentIgnoringSafeArea(s(filled() ? kSuccess.filledHeight : kSuccess.pendingHeight));
+    return BVPanModalFormHeight::content(s(filled() ? kSuccess.filledHeight : kSuccess.pendingHeight));
 }
 
 void BVTradeSuccessViewController::viewDidLoad() {

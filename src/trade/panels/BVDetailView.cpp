@@ -310,7 +310,7 @@ void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
     link.color = GlobalPicker::themeBlueColor();
     if (expanded) {
         link.link = QStringLiteral("less");
-        setAttributedText(kit::AttributedText(text + QLatin1Char(' '), body).append(sys::localized(QStringLiteral("收起")), link));
+        setAttributedText(kit::AttributedText(text, body).append(QLatin1Char(' ') + sys::localized(QStringLiteral("收起")), link));
         return;
     }
     link.link = QStringLiteral("more");
@@ -326,15 +326,16 @@ void BVDetailMoreLabel::setText(const QString& text, bool expanded) {
     if (whole <= threeLines + 0.5) {
         setAttributedText(kit::AttributedText(text, body));
     } else {
-        // The longest beginning that leaves room for "... expand" within three lines.
-        const QString suffix = sys::localized(QStringLiteral("展开"));
+        // The longest beginning that leaves room for the link "...expand" within three lines; the
+        // dots belong to the link.
+        const QString more = QStringLiteral("...") + sys::localized(QStringLiteral("展开"));
         int lo = 0, hi = int(text.size());
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            if (heightOf(kit::AttributedText(text.left(mid) + QStringLiteral("... "), body).append(suffix, link)) <= threeLines + 0.5) lo = mid;
+            if (heightOf(kit::AttributedText(text.left(mid), body).append(more, link)) <= threeLines + 0.5) lo = mid;
             else hi = mid - 1;
         }
-        setAttributedText(kit::AttributedText(text.left(lo) + QStringLiteral("... "), body).append(suffix, link));
+        setAttributedText(kit::AttributedText(text.left(lo), body).append(more, link));
     }
     setNumberOfLines(3);
 }

@@ -42,6 +42,7 @@ struct TradeClosedDetailStyle {
     double rowHighlightInset = 16;   // today's band, from each side
     double dayLeading = 32;
     double hoursLeading = 90;
+    double dayHoursGap = 8;          // at least, between a long day name and its hours
     double hoursTrailing = 22;
     double rowLineInset = 32;
     double rowFontSize = 12;
@@ -147,8 +148,10 @@ public:
             make.leading().equalToSuperview().offset(scaledToWidth(kHours.dayLeading));
             make.centerY().equalToSuperview();
         });
+        // A day name longer than the hours' column leaves a gap before them.
         m_valueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(kHours.hoursLeading));
+            make.leading().equalToSuperview().offset(scaledToWidth(kHours.hoursLeading)).priority(kit::Priority::high);
+            make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kHours.dayHoursGap));
             make.trailing().equalToSuperview().offset(-scaledToWidth(kHours.hoursTrailing));
             make.centerY().equalToSuperview();
         });

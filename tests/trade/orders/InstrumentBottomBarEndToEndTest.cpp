@@ -38,6 +38,8 @@
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
+#include "base/orderform/BVTradeTipView.h"
+#include "foundation/GlobalPicker.h"
 #include "trade/bottombar/UnitTextField.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
@@ -230,6 +232,15 @@ TEST(InstrumentBottomBar, TheBarRidesOnTheKeyboardWhileTheLotsAreTyped) {
         EXPECT_NEAR(inWindow(bar->oneClickView()).bottom(), keys.top(), 1) << "the one-click row sits on the keys";
         EXPECT_NEAR(inWindow(bar).top(), keys.top() - scaledToWidth(66), 1);
         EXPECT_LE(inWindow(sim.page->bgScrollView()).bottom(), inWindow(bar).top() + 0.5);
+        // The range bubble stands above the lots field, over the page above the bar, drawn whole.
+        BVTradeTipView* tip = bar->oneClickView()->tipView();
+        ASSERT_FALSE(tip->isHidden());
+        const QRectF bubble = inWindow(tip);
+        EXPECT_NEAR(bubble.bottom(), inWindow(lots).top() - scaledToWidth(2), 0.5);
+        EXPECT_NEAR(bubble.center().x(), inWindow(lots).center().x(), 0.5);
+        EXPECT_LT(bubble.top(), inWindow(bar).top()) << "it rises above the bar";
+        const QImage shot = kit::renderView(sim.window.get(), 1);
+        EXPECT_EQ(shot.pixelColor(QPointF(bubble.left() + 3, bubble.top() + 3).toPoint()).rgb(), GlobalPicker::tipBackground().rgb());
 
         sim.tap(lots->plusButton());
         sim.time.settle();
@@ -241,6 +252,7 @@ TEST(InstrumentBottomBar, TheBarRidesOnTheKeyboardWhileTheLotsAreTyped) {
         sim.time.settle();
         EXPECT_FALSE(kit::Keyboard::isVisible(sim.window.get()));
         EXPECT_DOUBLE_EQ(inWindow(bar).bottom(), bottom);
+        EXPECT_TRUE(tip->isHidden()) << "the bubble goes with the typing";
         BVOneClickSetting::store(false);
     }
     BVTradeDetailSlots::reset();
@@ -271,7 +283,7 @@ TEST(InstrumentBottomBar, AOneClickOrderWhoseReloadFailsShowsNoSuccess) {
         auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bvtest::waitUntil([&] {
-            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("--")
+            return bar->showsOneClick() && bar->oneClickView()->cashView()->buyCashLabel()->text() != QLatin1String("0.22")
                 && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.'));
         }));
         const qsizetype attributed = BVServiceLog::calls(QStringLiteral("attribution")).size();

@@ -13,6 +13,7 @@
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
 
@@ -252,4 +253,15 @@ TEST_F(InstrumentBottomBarView, TheLeverageSheetListsTheMarginsAndHandsBackTheTa
     run();
     EXPECT_EQ(leverage->selectMultis.value(), "20");
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// Until the first margins the margin line shows its samples; then the texts as the view model sends them.
+TEST_F(InstrumentBottomBarView, TheMarginLineShowsItsSamplesUntilTheFirstMargins) {
+    BVDetailBottomView* bar = makeBar(true, true);
+    BVDetailOneClickCashView* cash = bar->oneClickView()->cashView();
+    EXPECT_EQ(cash->buyCashLabel()->text(), "0.22");
+    EXPECT_EQ(cash->sellCashLabel()->text(), "0.36");
+    bar->updatePayCashDeposit({QStringLiteral("1,234.50"), QStringLiteral("1,230.00")});
+    EXPECT_EQ(cash->buyCashLabel()->text(), "1,234.50");
+    EXPECT_EQ(cash->sellCashLabel()->text(), "1,230.00");
 }

@@ -23,11 +23,13 @@
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
 #include "kit/empty/EmptyState.h"
+#include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeNumbersView.h"
+#include "base/orderform/BVTradeConfigInfoView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
 
@@ -276,6 +278,43 @@ TEST_F(MarginRulesTest, TheRulesSheetsAdjustActionClosesTheWarningThenRunsItsCom
     EXPECT_EQ(cancelled, 1);  // the order waits no longer
 }
 
+// The warning's text in both themes: the theme's text colour, the projected level in orange and the
+// warning level in red, both medium; an absent level leaves its place empty and unmarked.
+TEST_F(MarginRulesTest, TheWarningMarksBothLevelsInTheirColoursInEitherTheme) {
+    bvtest::LooksRestored restored;
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        for (bool withNow : {true, false}) {
+            auto* warning = new BVTradeMarginLevelViewController;
+            if (withNow) warning->nowLevel = QStringLiteral("123.45%");
+            warning->tipLevel = QStringLiteral("150%");
+            presentPanModal(page, warning);
+            run();
+            kit::Label* tip = nullptr;
+            for (kit::Label* label : warning->view()->findChildren<kit::Label*>())
+                if (label->text().contains(QStringLiteral("150%"))) tip = label;
+            ASSERT_NE(tip, nullptr);
+            const kit::AttributedText& text = tip->attributedText();
+            const auto colourAt = [&](qsizetype at) { return text.attributesAt(int(at)).color.value_or(QColor()); };
+            const auto weightAt = [&](qsizetype at) { return text.attributesAt(int(at)).font.value_or(QFont()).weight(); };
+            EXPECT_EQ(colourAt(0), index == 0 ? QColor(255, 255, 255) : QColor(51, 51, 51)) << index;
+            const qsizetype red = tip->text().indexOf(QStringLiteral("150%"));
+            EXPECT_EQ(colourAt(red), QColor(236, 67, 86)) << index;
+            EXPECT_EQ(weightAt(red), QFont::Medium);
+            const qsizetype orange = tip->text().indexOf(QStringLiteral("123.45%"));
+            EXPECT_EQ(orange >= 0, withNow);
+            if (withNow) {
+                EXPECT_EQ(colourAt(orange), QColor(255, 143, 31)) << index;
+                EXPECT_EQ(weightAt(orange), QFont::Medium);
+            }
+            for (int at = 0; at < text.length(); ++at)
+                if (colourAt(at) == QColor(255, 143, 31)) EXPECT_TRUE(withNow) << "orange only with a projected level";
+            warning->dismiss(false);
+            run();
+        }
+    }
+}
+
 // The lots input's range bubble: it shows while the field is edited, over the field at its
 // leading edge, as wide as its line and 12 more, the text's height and 12 and the triangle's 6
 // high; the same dark box in both themes; gone when the editing ends.
@@ -463,4 +502,53 @@ TEST_F(MarginRulesTest, TheWarningsDepositAsksAnUnverifiedUserToVerifyFirst) {
         EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
     }
     BVURLNavigator::shared().reset();
+}
+
+namespace {
+
+class PaymentSummaryTest : public bvtest::WindowTest {
+protected:
+    kit::ViewController* page = new kit::ViewController;
+    void SetUp() override {
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+    }
+};
+
+} // namespace
+
+// The summary's three amounts, in dollars with two decimals and the locale's separators, margin at
+// the leading edge, deduction in the middle and total at the trailing edge; an amount that does not
+// read as a number shows the "$" alone.
+TEST_F(PaymentSummaryTest, AmountsShowInDollarsWithTheLocalesSeparators) {
+    auto* summary = new BVTradeConfigInfoView;
+    page->view()->addSubview(summary);
+    summary->setFrame({0, 200, 375, 60});
+    const struct {
+        const char* locale;
+        const char* margin;
+    } cases[] = {{"en_US", "$1,234.50"}, {"de_DE", "$1.234,50"}, {"fr_FR", "$1\u202f234,50"}};
+    for (const auto& c : cases) {
+        bvtest::LocaleScope locale(c.locale);
+        summary->cashDepositText(QStringLiteral("1234.5"));
+        summary->serviceChargeText(QStringLiteral("0.00"));
+        summary->totalText(QStringLiteral("abc"));
+        run(0);
+        summary->layoutIfNeeded();
+        const auto shown = [&](const QString& text) {
+            for (kit::Label* label : summary->findChildren<kit::Label*>())
+                if (label->text() == text) return label;
+            return static_cast<kit::Label*>(nullptr);
+        };
+        kit::Label* margin = shown(QString::fromUtf8(c.margin));
+        kit::Label* deduction = shown(QLocale().toString(0.0, 'f', 2).prepend(QLatin1Char('$')));
+        kit::Label* total = shown(QStringLiteral("$"));
+        ASSERT_NE(margin, nullptr) << c.locale;
+        ASSERT_NE(deduction, nullptr) << c.locale;
+        ASSERT_NE(total, nullptr) << c.locale;
+        const auto middle = [&](kit::Label* label) { return label->convertRect(label->bounds(), summary).center().x(); };
+        EXPECT_NEAR(middle(margin), 375.0 / 6, 1) << c.locale;
+        EXPECT_NEAR(middle(deduction), 375.0 / 2, 1);
+        EXPECT_NEAR(middle(total), 375.0 * 5 / 6, 1);
+    }
 }

@@ -211,6 +211,8 @@ TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSucce
 
     form.time.settle(600);
     form.window->layoutIfNeeded();
+    // The opened order's sheet: 658 of content above the safe area.
+    EXPECT_NEAR(sheet->view()->convertRect(sheet->view()->bounds(), nullptr).height(), scaledToWidth(658) + bottomSafeAreaInset(), 0.5);
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-success-phone.png"))));
 
     // Continue trading leaves the sheet; the form takes a new order.
@@ -579,6 +581,7 @@ TEST(OrderSubmission, APendingOrderMadeByTapsIsHeldWithTheSteppedLots) {
     form.time.settle(700);
     form.window->layoutIfNeeded();
     BVTradeSuccessViewController* success = form.successSheet();
+    EXPECT_NEAR(success->view()->convertRect(success->view()->bounds(), nullptr).height(), scaledToWidth(544) + bottomSafeAreaInset(), 0.5);
     kit::Button* copy = nullptr;
     for (kit::Button* button : success->view()->findChildren<kit::Button*>())
         if (button != success->resumeButton() && button != success->seeButton() && button != success->rememberButton()) copy = button;

@@ -90,11 +90,14 @@ TEST(TradeOrderRules, TakeProfitAndStopLossChecks) {
     EXPECT_EQ(stopLossCheck(true, 1, QStringLiteral("100"), c, u), (PriceCheckFailure{QStringLiteral("最大止损价为"), 99.5}));
     EXPECT_EQ(stopLossCheck(true, 1, QStringLiteral("99"), c, u), passes);
     EXPECT_EQ(stopLossCheck(true, 2, QStringLiteral("100"), c, u), (PriceCheckFailure{QStringLiteral("最小止损价为"), 100.5}));
-    // A switched-on protection without a readable price fails on both sides.
-    for (int side : {1, 2}) {
-        EXPECT_TRUE(takeProfitCheck(true, side, QString(), c, u)) << side;
-        EXPECT_TRUE(takeProfitCheck(true, side, QStringLiteral("x"), c, u)) << side;
-        EXPECT_TRUE(stopLossCheck(true, side, QString(), c, u)) << side;
+    // A switched-on protection without a readable price counts it as 0: the take-profit fails a buy and
+    // passes a sell, the stop-loss passes a buy above 0 and fails a sell and a buy at 0.
+    for (const QString& empty : {QString(), QStringLiteral("x")}) {
+        EXPECT_EQ(takeProfitCheck(true, 1, empty, c, u), (PriceCheckFailure{QStringLiteral("最小止盈价为"), 100.5}));
+        EXPECT_EQ(takeProfitCheck(true, 2, empty, c, u), passes);
+        EXPECT_EQ(stopLossCheck(true, 1, empty, c, u), passes);
+        EXPECT_EQ(stopLossCheck(true, 2, empty, c, u), (PriceCheckFailure{QStringLiteral("最小止损价为"), 100.5}));
+        EXPECT_EQ(stopLossCheck(true, 1, empty, QStringLiteral("0"), u), (PriceCheckFailure{QStringLiteral("最大止损价为"), -0.5}));
     }
 }
 
