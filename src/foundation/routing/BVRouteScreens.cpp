@@ -4,6 +4,7 @@
 #include <QMetaProperty>
 
 #include <limits>
+#include <type_traits>
 
 namespace {
 
