@@ -7,6 +7,7 @@
 #include "shell/popups/BVPositionPopupManager.h"
 #include "shell/popups/BVTradePopupManager.h"
 #include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/ui/BVPingShowViewController.h"
 
 namespace BVShellScreens {
 
@@ -16,6 +17,8 @@ void registerScreens() {
     BVRouteScreens::add<BVPositionPopupManager>(BVScreenName::positionsPopupChain);
     BVRouteScreens::add<BVMinePopupManager>(BVScreenName::mePopupChain);
     BVRouteScreens::add<BVHomePopupManager>(BVScreenName::homePopupChain);
+    // No route opens the quote log; the developer's bv://dev/screen does.
+    BVRouteScreens::add<BVPingShowViewController>(BVScreenName::quoteLog);
 }
 
 } // namespace BVShellScreens

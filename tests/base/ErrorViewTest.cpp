@@ -98,6 +98,22 @@ TEST(TrapezoidButton, BoundsItsCornerRadiusByTheShape) {
     EXPECT_EQ(empty.trapezoidBackgroundColor(), QColor(Qt::transparent));
 }
 
+// The button's background colour fills the trapezoid, never the rectangle behind it; none is clear.
+TEST(TrapezoidButton, ItsBackgroundColourFillsTheTrapezoid) {
+    BVTrapezoidButton button;
+    button.setFrame(QRectF(0, 0, 100, 40));
+    const QColor red(220, 30, 30);
+    button.setBackgroundColor(red);
+    EXPECT_EQ(button.backgroundColor(), red);
+    EXPECT_EQ(button.trapezoidBackgroundColor(), red);
+    EXPECT_EQ(button.kit::View::backgroundColor(), QColor(Qt::transparent));
+    const QImage drawn = button.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(50, 20).rgb(), red.rgb());
+    EXPECT_NE(drawn.pixelColor(97, 2).rgb(), red.rgb()) << "the cut top right corner stays clear";
+    button.setBackgroundColor(QColor());
+    EXPECT_EQ(button.backgroundColor(), QColor(Qt::transparent));
+}
+
 TEST(ButtonLayout, HitAreaSwapsSidesUnderRightToLeftAndLayoutNeedsAnImage) {
     const kit::Insets asked{10, 20, 10, 5};
     kit::Button button;
@@ -113,6 +129,47 @@ TEST(ButtonLayout, HitAreaSwapsSidesUnderRightToLeftAndLayoutNeedsAnImage) {
     kit::Button titled(QStringLiteral("Share"));
     layoutImage(&titled, ButtonImagePosition::top, 4);
     EXPECT_EQ(titled.imageEdgeInsets(), kit::Insets{}) << "no image: unchanged";
+}
+
+// With an image, each position puts it on that side of the title, centred on it; left and right
+// follow the reading direction. Side by side the gap is the spacing; stacked, each moves by half of
+// the other's height and half the spacing, which leaves half the spacing between them.
+TEST(ButtonAdditions, TheImageSitsOnTheAskedSideOfTheTitle) {
+    struct Case { const char* language; ButtonImagePosition position; const char* side; };
+    const Case cases[] = {
+        {"en", ButtonImagePosition::top, "above"}, {"en", ButtonImagePosition::bottom, "below"},
+        {"en", ButtonImagePosition::left, "left"}, {"en", ButtonImagePosition::right, "right"},
+        {"ar", ButtonImagePosition::left, "right"}, {"ar", ButtonImagePosition::right, "left"},
+        {"ar", ButtonImagePosition::top, "above"},
+    };
+    const double spacing = 6;
+    for (const Case& c : cases) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(c.language));
+        kit::Window window;
+        window.setLanguage(QLatin1String(c.language));
+        window.makeKey();
+        auto* root = new kit::View;
+        window.setContentView(root);
+        auto* button = new kit::Button(QStringLiteral("Share"));
+        QImage square(20, 20, QImage::Format_ARGB32);
+        square.fill(Qt::black);
+        button->setImage(kit::Image::fromImage(square));
+        root->addSubview(button);
+        button->setFrame({40, 200, 200, 80});
+        window.layoutIfNeeded();
+        layoutImage(button, c.position, spacing);
+        window.layoutIfNeeded();
+        const QRectF image = button->imageView()->frame(), title = button->titleLabel()->frame();
+        const std::string what = std::string(c.language) + " " + c.side;
+        const QString side = QLatin1String(c.side);
+        if (side == "above") EXPECT_NEAR(title.top() - image.bottom(), spacing / 2, 0.5) << what;
+        if (side == "below") EXPECT_NEAR(image.top() - title.bottom(), spacing / 2, 0.5) << what;
+        if (side == "left") EXPECT_NEAR(title.left() - image.right(), spacing, 0.5) << what;
+        if (side == "right") EXPECT_NEAR(image.left() - title.right(), spacing, 0.5) << what;
+        if (side == "above" || side == "below") EXPECT_NEAR(image.center().x(), title.center().x(), 0.5) << what;
+        else EXPECT_NEAR(image.center().y(), title.center().y(), 0.5) << what;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 

@@ -186,3 +186,53 @@ TEST_F(PagerViewTest, EveryDragEndPostsHomeScrollEnabled) {
     EXPECT_EQ(pager->currentIndex, 1);
     EXPECT_DOUBLE_EQ(std::fmod(offsetX(), 375), 0);
 }
+
+// A transformer set on the pager belongs to it and reshapes the shown items at once; taken away,
+// the items are plain again.
+TEST_F(PagerViewTest, ATransformerSetOnThePagerFadesTheNeighboursAndCanBeTakenAway) {
+    source.count = 5;
+    pager->setItemSize({200, 180});
+    pager->reloadData();
+    pager->scrollToItem(2, false);
+    window.layoutIfNeeded();
+    ASSERT_NE(pager->cellForItem(3), nullptr);
+    EXPECT_DOUBLE_EQ(pager->cellForItem(3)->alpha(), 1);
+
+    auto transformer = std::make_shared<FSPagerViewTransformer>(FSPagerViewTransformerType::shrinkFade);
+    pager->setTransformer(transformer);
+    window.layoutIfNeeded();
+    EXPECT_EQ(transformer->pagerView(), pager);
+    EXPECT_EQ(pager->transformer(), transformer.get());
+    ASSERT_NE(pager->cellForItem(2), nullptr);
+    ASSERT_NE(pager->cellForItem(3), nullptr);
+    EXPECT_DOUBLE_EQ(pager->cellForItem(2)->alpha(), 1);
+    EXPECT_LT(pager->cellForItem(3)->alpha(), 1) << "the neighbour fades";
+
+    pager->setTransformer(nullptr);
+    window.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(pager->cellForItem(3)->alpha(), 1);
+}
+
+// A background view goes behind everything, over the whole pager, taken from where it was; a new
+// one leaves the former where it is.
+TEST_F(PagerViewTest, ABackgroundViewSitsBehindTheItemsOverTheWholePager) {
+    auto* elsewhere = new kit::View;
+    window.contentView()->addSubview(elsewhere);
+    auto* first = new kit::View;
+    elsewhere->addSubview(first);
+    pager->setBackgroundView(first);
+    window.layoutIfNeeded();
+    EXPECT_EQ(pager->backgroundView(), first);
+    EXPECT_EQ(first->superview(), pager);
+    EXPECT_EQ(pager->subviews().front(), first);
+    EXPECT_EQ(first->frame(), pager->bounds());
+
+    auto* second = new kit::View;
+    pager->setBackgroundView(second);
+    pager->setFrame({0, 100, 375, 240});
+    window.layoutIfNeeded();
+    EXPECT_EQ(pager->subviews().front(), second);
+    EXPECT_EQ(second->frame(), pager->bounds());
+    EXPECT_EQ(first->superview(), pager) << "the former stays";
+    EXPECT_EQ(first->frame().height(), 180) << "and is no longer laid out";
+}

@@ -226,6 +226,39 @@ TEST_F(Overlays, SingleBarTimeShareHasNoWidth) {
     EXPECT_NEAR(line->timeShareLayer.pulseLayer.frame().center().x(), view->layout().midX(0), 1e-9);
 }
 
+// Scrolled back so that the newest bar is out of view, the line ends, and the dot sits, on the bar
+// just right of the visible ones; with only the first bar in view the line starts at its centre and
+// runs to the second bar's.
+TEST_F(Overlays, TimeShareFollowsTheVisibleBarsOneBarBeyondThem) {
+    auto line = std::make_shared<TimeShareChart>(Qt::blue);
+    auto view = chart({overlayGroup(200, {line})}, risingBars(200));
+    BarRange displayed{};
+    view->onDidDisplayRange = [&](BarRange range) { displayed = range; };
+    const QuoteLayout& layout = view->layout();
+    const double step = layout.midX(1) - layout.midX(0);
+
+    view->setContentOffset({step * 60, 0});
+    view->render();
+    ASSERT_FALSE(displayed.isEmpty());
+    ASSERT_LT(displayed.upper + 1, 200) << "the newest bar is out of view";
+    const TimeShareLayer& drawn = line->timeShareLayer;
+    EXPECT_NEAR(drawn.frame.left(), layout.midX(displayed.lower - 1), 1e-9);
+    EXPECT_NEAR(drawn.frame.right(), layout.midX(displayed.upper), 1e-9);
+    EXPECT_NEAR(drawn.pulseLayer.frame().center().x(), layout.midX(displayed.upper), 1e-9) << "not on the newest bar";
+    EXPECT_EQ(drawn.linePath.elementCount(), displayed.upper - displayed.lower + 2);
+
+    view->setContentOffset({-(view->frameWidth() - step / 2), 0});
+    view->render();
+    ASSERT_EQ(displayed.lower, 0);
+    ASSERT_EQ(displayed.upper, 1) << "only the first bar in view";
+    EXPECT_NEAR(drawn.frame.left(), layout.midX(0), 1e-9) << "no bar before the first";
+    EXPECT_NEAR(drawn.frame.width(), step, 1e-9);
+    ASSERT_EQ(drawn.linePath.elementCount(), 2);
+    EXPECT_NEAR(drawn.linePath.elementAt(0).x, 0, 1e-9);
+    EXPECT_NEAR(drawn.linePath.elementAt(1).x, step, 1e-9);
+    EXPECT_NEAR(drawn.pulseLayer.frame().center().x(), layout.midX(1), 1e-9);
+}
+
 TEST_F(Overlays, InformationPanels) {
     setPriceDigits(2);
     auto timePanel = std::make_shared<BVTimeInfoPreviewPanel>(116, 85);

@@ -15,6 +15,7 @@
 #include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace chartseed;
@@ -239,4 +240,114 @@ TEST_F(IndicatorRenderTest, EveryPaneDrawsAndIsSavedDarkAndLight) {
         EXPECT_TRUE(boll->middleLayer().path().isEmpty());
         EXPECT_FALSE(boll->upperLayer().path().isEmpty());
     }
+}
+
+// Closes that have not moved since the first bar give an undefined RSI: the caption shows "--",
+// the pane's range and the line leave those bars out, and the line starts at the first move.
+TEST_F(IndicatorRenderTest, AnUndefinedRSIIsNeitherCaptionedCountedNorDrawn) {
+    QuoteList bars;
+    for (const double close : {5.0, 5.0, 5.0, 5.0, 6.0, 5.9, 7.0}) {
+        KLineModelV2 bar;
+        bar.open = bar.high = bar.low = bar.close = close;
+        bars.push_back(bar);
+    }
+    auto rsi = std::make_shared<RSIChart>(2, blue);
+    const RendererContext context = contextFor(*rsi, bars);
+    EXPECT_EQ(texts(rsi->captions(3, context)), QStringList{"RSI(2):--"});
+    EXPECT_EQ(texts(rsi->captions(4, context)), QStringList{"RSI(2):100.00"});
+    const std::optional<ExtremePoint> range = rsi->extremePoint(context.contextValues, {0, 7});
+    ASSERT_TRUE(range);
+    EXPECT_NEAR(range->min, 100 - 100 / 6.0, 1e-9) << "the undefined bars are not counted";
+    EXPECT_EQ(range->max, 100);
+
+    ChartView view;
+    view.setDescriptor(ChartDescriptor(6, {pane(200, {rsi})}));
+    view.resize(375, int(view.intrinsicHeight()));
+    view.replaceData(bars);
+    view.render();
+    const QPainterPath path = rsi->layer().path();
+    ASSERT_EQ(path.elementCount(), 3) << "bars 4, 5 and 6 only";
+    for (int i = 0; i < path.elementCount(); ++i) {
+        EXPECT_TRUE(std::isfinite(path.elementAt(i).x) && std::isfinite(path.elementAt(i).y));
+    }
+    const double step = view.configuration().barWidth + view.configuration().spacing;
+    EXPECT_NEAR(path.elementAt(0).x, view.configuration().barWidth * 0.5 + step * 4, 0.01);
+}
+
+namespace {
+
+// The subpaths of a path, each as the x positions of its points.
+std::vector<std::vector<double>> subpathXs(const QPainterPath& path) {
+    std::vector<std::vector<double>> parts;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() || parts.empty()) parts.emplace_back();
+        parts.back().push_back(e.x);
+    }
+    return parts;
+}
+
+} // namespace
+
+// Each run of bars of one trend is a polyline of its own in that trend's colour, through exactly
+// the centres of its bars (visible ones and one more on each side); two runs are never joined,
+// and each has a fill of its own.
+TEST_F(IndicatorRenderTest, SUPERDrawsEachTrendRunApart) {
+    // Swinging closes, so that the trend flips several times in view.
+    QuoteList bars;
+    for (int i = 0; i < 300; ++i) {
+        KLineModelV2 bar;
+        bar.close = 100 + 10 * std::sin(i / 6.0);
+        bar.open = bar.close - 0.2;
+        bar.high = bar.close + 0.6;
+        bar.low = bar.close - 0.6;
+        bars.push_back(bar);
+    }
+    auto super = std::make_shared<SUPERChart>(10, 3);
+    ChartView view;
+    view.setDescriptor(ChartDescriptor(6, {pane(280, {std::make_shared<CandlestickChart>(1), super})}));
+    view.resize(375, int(view.intrinsicHeight()));
+    BarRange displayed{};
+    view.onDidDisplayRange = [&](BarRange range) { displayed = range; };
+    view.replaceData(bars);
+    view.render();
+    ASSERT_FALSE(displayed.isEmpty());
+
+    const auto output = super->processor.process(bars);
+    const BVChartConfiguration& c = view.zoomedConfiguration();
+    const auto centre = [&](int bar) { return c.barWidth * 0.5 + (c.barWidth + c.spacing) * bar; };
+    // The expected runs over the widened range.
+    std::vector<std::vector<double>> up, down;
+    std::optional<bool> runIsUp;
+    const int lower = std::max(displayed.lower - 1, 0), upper = std::min(displayed.upper + 1, int(bars.size()));
+    for (int bar = lower; bar < upper; ++bar) {
+        const std::optional<SUPERIndicator> e = output.element(bar);
+        if (!e) continue;
+        auto& runs = e->isUp ? up : down;
+        if (runIsUp != e->isUp) runs.emplace_back();
+        runs.back().push_back(centre(bar));
+        runIsUp = e->isUp;
+    }
+    ASSERT_GE(up.size() + down.size(), 3u) << "the swings flip the trend at least twice in view";
+    const std::size_t upRuns = up.size(), downRuns = down.size();
+    // A path drops a lone starting point that another run's start follows: a one-bar run draws no line.
+    for (auto* runs : {&up, &down})
+        for (std::size_t i = runs->size(); i-- > 1;)
+            if ((*runs)[i - 1].size() == 1) runs->erase(runs->begin() + std::ptrdiff_t(i - 1));
+
+    const auto near = [](const std::vector<std::vector<double>>& got, const std::vector<std::vector<double>>& expected) {
+        if (got.size() != expected.size()) return false;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            if (got[i].size() != expected[i].size()) return false;
+            for (std::size_t k = 0; k < got[i].size(); ++k)
+                if (std::fabs(got[i][k] - expected[i][k]) > 0.01) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(subpathXs(super->upLayer().path()), up)) << "up runs";
+    EXPECT_TRUE(near(subpathXs(super->downLayer().path()), down)) << "down runs";
+    EXPECT_EQ(subpathXs(super->upFillLayer().path()).size(), upRuns);
+    EXPECT_EQ(subpathXs(super->downFillLayer().path()).size(), downRuns);
+    EXPECT_EQ(super->upLayer().strokeColor(), view.configuration().style.upColor);
+    EXPECT_EQ(super->downLayer().strokeColor(), view.configuration().style.downColor);
 }

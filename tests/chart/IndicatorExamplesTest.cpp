@@ -184,14 +184,18 @@ TEST(RSI, WorkedExamples) {
         {"only rising", {1, 2, 3, 4, 5}, 2, {100, 100, 100}},
         {"only falling", {5, 4, 3, 2, 1}, 2, {0, 0, 0}},
         {"equal closes enter as zero", {1, 1, 2, 2}, 2, {100, 100}},
-        {"never moved", {3, 3, 3, 3}, 2, {50, 50}},
+        {"never moved: undefined", {3, 3, 3, 3}, 2, {NAN, NAN}},
+        {"undefined until the first move", {3, 3, 3, 4, 3}, 2, {NAN, 100, 100.0 / 3}},
         {"too short", {1, 2}, 2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto out = RSIAlgorithm{c.period}.compute(c.closes);
         ASSERT_EQ(out.size(), c.rsi.size());
-        for (size_t k = 0; k < out.size(); ++k) EXPECT_NEAR(out[k], c.rsi[k], 1e-12);
+        for (size_t k = 0; k < out.size(); ++k) {
+            if (std::isnan(c.rsi[k])) EXPECT_TRUE(std::isnan(out[k])) << k;
+            else EXPECT_NEAR(out[k], c.rsi[k], 1e-12);
+        }
     }
     const std::vector<double> alternating{1, 2, 1, 2};
     const auto rs = RSAlgorithm{2}.compute(alternating);

@@ -175,7 +175,8 @@ TEST(IndicatorReference, RSIWithWilderSmoothing) {
                 up = (up * (n - 1) + std::max(c[i] - c[i - 1], 0.0)) / n;
                 down = (down * (n - 1) + std::max(c[i - 1] - c[i], 0.0)) / n;
             }
-            const double rsi = down == 0 ? (up == 0 ? 50 : 100) : 100 - 100 / (1 + up / down);
+            // Unchanged closes over the whole smoothing history: 0/0, undefined.
+            const double rsi = down == 0 ? (up == 0 ? NAN : 100) : 100 - 100 / (1 + up / down);
             expectClose(out[i - n], rsi, "rsi(" + std::to_string(n) + ") at " + std::to_string(i));
         }
     }

@@ -1,9 +1,12 @@
-// The tag views' shapes and the alert button's routes.
+// The tag views' shapes, texts, colours and transitions, and the alert button's routes.
 #include "chart/view/IndicatorLabel.h"
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/IndicatorLabelV2.h"
 #include "chart/view/IndicatorLabelV3.h"
 #include "chart/view/PriceAlertRoutes.h"
+#include "kit/anim/Clock.h"
+#include "kit/theme/Theme.h"
+#include "rx/TestScheduler.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
 
@@ -126,4 +129,92 @@ TEST_F(AlertButton, OffersTheWatchSheetOrTheLogin) {
     sys::Device::setProfile(QSize(812, 375), sys::Device::Idiom::Phone);
     tag->alertButtonAction(); // landscape phone: close the screen first, then tell the app
     EXPECT_EQ(events, (QStringList{"dismiss", "landscapeNoLogin"}));
+}
+
+// A price too wide for its one-line tag loses its middle, not its ends; one that fits shows whole.
+TEST(PriceTags, AWidePriceIsElidedInTheMiddle) {
+    QWidget chart;
+    chart.resize(375, 200);
+    auto* plain = new IndicatorLabel(&chart);
+    auto* v1 = new IndicatorLabelV1(&chart);
+    auto* v2 = new IndicatorLabelV2(&chart);
+    auto* v3 = new IndicatorLabelV3(&chart);
+    chart.show();
+    const QString price = QStringLiteral("12345678.90123");
+    for (IndicatorLabel* tag : std::initializer_list<IndicatorLabel*>{plain, v1, v2, v3}) {
+        tag->label()->setText(price);
+        tag->resize(200, 16);
+        EXPECT_EQ(tag->shownText(), price) << tag->metaObject()->className();
+        tag->resize(60, 16);
+        const QString shown = tag->shownText();
+        SCOPED_TRACE(tag->metaObject()->className());
+        EXPECT_NE(shown, price);
+        const qsizetype dots = shown.indexOf(QChar(0x2026));
+        ASSERT_GT(dots, 0) << shown.toStdString();
+        EXPECT_LT(dots, shown.size() - 1) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(u'1') && shown.endsWith(u'3')) << shown.toStdString();
+        EXPECT_LE(QFontMetricsF(tag->label()->font()).horizontalAdvance(shown), tag->label()->contentsRect().width());
+    }
+}
+
+// The alert button's grey follows a theme switch made after the tag was built.
+TEST(PriceTags, TheAlertButtonFollowsTheTheme) {
+    auto countOf = [](const QImage& image, const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    kit::Theme::setIndex(0);
+    QWidget chart;
+    auto* tag = new IndicatorLabelV2(&chart);
+    tag->resize(80, 16);
+    chart.show();
+    const QColor dark(133, 133, 133), light(122, 122, 122);
+    const QImage made = tag->alertButton()->grab().toImage();
+    EXPECT_GT(countOf(made, dark), 10 * countOf(made, light) + 10);
+    kit::Theme::setIndex(1);
+    const QImage switched = tag->alertButton()->grab().toImage();
+    EXPECT_GT(countOf(switched, light), 10 * countOf(switched, dark) + 10);
+    kit::Theme::setIndex(0);
+}
+
+// The floating tag's outline and fill move to new values over a quarter second while it is shown;
+// changes while it is hidden show at once.
+TEST(PriceTags, TheFloatingTagMovesToANewOutlineAndFill) {
+    auto scheduler = rx::TestScheduler::make();
+    kit::Clock::Mock clock(scheduler);
+    QWidget screen;
+    screen.resize(375, 200);
+    auto* tag = new IndicatorLabelV3(&screen);
+    tag->shapeLayer.setFillColor(QColor(0, 0, 0));
+    tag->setGeometry(10, 10, 60, 20);
+    screen.show();
+    tag->grab();
+    EXPECT_EQ(tag->presentedLook().size, QSizeF(60, 20));
+
+    tag->resize(100, 20);
+    tag->shapeLayer.setFillColor(QColor(200, 100, 0));
+    tag->grab();
+    EXPECT_TRUE(tag->isAnimating());
+    EXPECT_EQ(tag->presentedLook().size, QSizeF(60, 20)) << "it starts where it was";
+    scheduler->advanceBy(std::chrono::milliseconds(125));
+    const IndicatorLabelV3::Look half = tag->presentedLook();
+    EXPECT_GT(half.size.width(), 60);
+    EXPECT_LT(half.size.width(), 100);
+    EXPECT_GT(half.fill.red(), 0);
+    EXPECT_LT(half.fill.red(), 200);
+    scheduler->advanceBy(std::chrono::milliseconds(150));
+    EXPECT_FALSE(tag->isAnimating());
+    EXPECT_EQ(tag->presentedLook().size, QSizeF(100, 20));
+    EXPECT_EQ(tag->presentedLook().fill, QColor(200, 100, 0));
+    const QImage drawn = tag->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() - 2).rgb(), QColor(200, 100, 0).rgb());
+
+    tag->hide();
+    tag->resize(50, 20);
+    tag->show();
+    tag->grab();
+    EXPECT_FALSE(tag->isAnimating());
+    EXPECT_EQ(tag->presentedLook().size, QSizeF(50, 20));
 }

@@ -11,6 +11,7 @@
 #include "chart/view/ChartView.h"
 
 #include <QLocale>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +219,67 @@ TEST(CaptionView, WrapsRowsAndPaintsItsTexts) {
     v.setAttributedTexts({});
     v.sizeToFit();
     EXPECT_EQ(v.frame().height(), 0);
+}
+
+// What the view paints is what a one-line label per caption would show at its frame: the same
+// glyphs, in the caption's font and colour, at the left of the frame and centred in its height;
+// a change of the texts repaints them.
+TEST(CaptionView, PaintsEachTextAsALabelAtItsFrameWould) {
+    QFont font;
+    font.setPixelSize(11);
+    const QList<Caption> captions{{"MA5:1.2345", font, QColor(255, 170, 0)}, {"MA10:1.2301", font, QColor(0, 170, 255)},
+                                  {"MA30:--", font, QColor(200, 90, 255)}};
+    CaptionView view;
+    view.setPadding({8, 4, 8, 4});
+    view.setHorizontalSpacing(4);
+    view.setVerticalSpacing(2);
+    view.setAttributedTexts(captions);
+    view.setFrame({0, 0, 120, 0});
+    view.sizeToFit();
+    const QSize size = view.size();
+    const auto painted = [&] {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        view.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const auto labelled = [&](const QList<Caption>& texts) {
+        QWidget host;
+        host.resize(size);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            auto* label = new QLabel(texts[i].text, &host);
+            label->setFont(texts[i].font);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, texts[i].color);
+            label->setPalette(palette);
+            label->setGeometry(view.labelFrames()[std::size_t(i)].toAlignedRect());
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        host.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                n += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 24;
+            }
+        return n;
+    };
+    ASSERT_GE(view.labelFrames().size(), 3u);
+    EXPECT_GT(view.labelFrames()[2].top(), view.labelFrames()[0].top()) << "the third caption wraps";
+    const QImage first = painted();
+    EXPECT_LE(differing(first, labelled(captions)), 4);
+
+    QList<Caption> changed = captions;
+    changed[1].text = QStringLiteral("MA10:9.8765");
+    view.setAttributedTexts(changed);
+    view.sizeToFit();
+    const QImage second = painted();
+    EXPECT_GT(differing(first, second), 10) << "a new value is painted";
+    EXPECT_LE(differing(second, labelled(changed)), 4);
 }
 
 TEST(CaptionView, OnlyAPixelWidthChangeMarksItDirty) {

@@ -99,6 +99,7 @@
 #include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -341,4 +342,41 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     EXPECT_TRUE(bvtest::waitUntil([] {
         return BVUserSocketManager::shared().socketManager()->state().kind == BVSocketManager::State::Kind::Connected;
     })) << "the user's stream stays closed after signing in again";
+}
+
+namespace {
+
+class RouteAtLaunch : public NewUserRoad {
+protected:
+    void SetUp() override {
+        routeAtLaunch = QStringLiteral("bv://account/market/settings");
+        NewUserRoad::SetUp();
+    }
+};
+
+} // namespace
+
+// A screen a route opens at launch stays on top through the start-up popups, the app's first
+// activation and the user's first taps on it, seconds later; back shows home with the notice it
+// came up with.
+TEST_F(RouteAtLaunch, TheOpenedScreenStaysThroughTheStartupPopupsAndTheFirstTaps) {
+    kit::ViewController* opened = top();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(QLatin1String(opened->metaObject()->className()), QLatin1String("BVMarketSettingsViewController"));
+    for (const int seconds : {5, 7}) {
+        time.settle(seconds * 1000);
+        // The first tap makes the window active, as it does on a desktop.
+        if (seconds == 5) emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        tapOn(opened->view());
+        time.settle(1500);
+        window->layoutIfNeeded();
+        EXPECT_EQ(top(), opened) << "after a tap " << seconds << " s on";
+        EXPECT_EQ(tabs->selectedIndex(), 0);
+    }
+    tapBack();
+    time.settle(1000);
+    EXPECT_EQ(tab(0)->viewControllers().size(), 1u);
+    bool noticeShown = false;
+    for (auto* notice : window->findChildren<BVAfficheView*>()) noticeShown = noticeShown || notice->isVisible();
+    EXPECT_TRUE(noticeShown) << "home comes back with its notice";
 }

@@ -1,6 +1,8 @@
 // What the new user's road does with the app: its start from a fresh data folder, and a finger and
 // the keys on its window (declared in NewUserRoadFixture.h).
 #include "NewUserRoadFixture.h"
+
+#include "shell/routing/BVCommandLineRoute.h"
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
@@ -126,7 +128,13 @@ void NewUserRoad::SetUp() {
     splash->deleteLater();
     time.settle(300);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
-    time.settle(1500);
+    if (routeAtLaunch.isEmpty()) {
+        time.settle(1500);
+    } else {
+        time.settle(500);
+        ASSERT_TRUE(BVCommandLineRoute::open(routeAtLaunch)) << routeAtLaunch.toStdString();
+        time.settle(1000);
+    }
     closeAlerts();
 }
 

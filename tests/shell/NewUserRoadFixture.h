@@ -36,6 +36,8 @@ protected:
     bvtest::SentRequests sent;
     BVTabBarViewController* tabs = nullptr;
     QNetworkAccessManager manager;
+    // Opened on the selected tab as the command line's --open does, before the start-up popups close.
+    QString routeAtLaunch;
 
     void SetUp() override;
     void TearDown() override;

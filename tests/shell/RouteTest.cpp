@@ -7,6 +7,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
+#include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
@@ -25,6 +26,18 @@ namespace {
 
 // A screen that records the fields a route set on it.
 class FakeScreen : public QObject {};
+
+// A screen whose route numbers land on int properties, as the transaction and alert screens' do.
+class IndexedScreen : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int selectIndex MEMBER selectIndex)
+    Q_PROPERTY(int showIndex MEMBER showIndex)
+    Q_PROPERTY(QString futureId MEMBER futureId)
+public:
+    int selectIndex = -7;
+    int showIndex = -7;
+    QString futureId;
+};
 
 class RouteTest : public testing::Test {
 protected:
@@ -114,6 +127,38 @@ TEST_F(RouteTest, FieldsAreCopiedFromTheQueryDecodedAndConverted) {
     EXPECT_EQ(shown[3].fields, (QVariantMap{{"id", "0"}}));
     EXPECT_EQ(shown[4].presentation, BVRoutePresentation::pushHidingBottomBar);
     EXPECT_EQ(lastContext, &navigation);
+}
+
+// A number wider than the screen's property is never cut to its low bits (4294967297 would read as
+// 1, a valid page): the property keeps its default, whatever the number's width.
+TEST_F(RouteTest, ANumberOutsideThePropertysRangeLeavesTheScreensDefault) {
+    BVUserDefaults::set(QStringLiteral("tok-1"), BVUserDefaultsKey::token);  // the transactions route needs a session
+    QList<std::pair<int, int>> indexes;
+    BVRouteScreens::setPresenter([&](QObject* screen, QObject*, BVRoutePresentation) {
+        auto* indexed = static_cast<IndexedScreen*>(screen);
+        indexes.append({indexed->selectIndex, indexed->showIndex});
+        delete screen;
+        return true;
+    });
+    BVRouteScreens::add<IndexedScreen>(BVScreenName::transactionDetails);
+    BVRouteScreens::add<IndexedScreen>(BVScreenName::priceAlerts);
+    const std::pair<const char*, std::pair<int, int>> cases[] = {
+        {"bv://account/transaction/details?a=4294967297", {-7, -7}},
+        {"bv://account/transaction/details?a=2147483648", {-7, -7}},
+        {"bv://account/transaction/details?a=-2147483649", {-7, -7}},
+        {"bv://account/transaction/details?a=9223372036854775807", {-7, -7}},
+        {"bv://account/transaction/details?a=2147483647", {2147483647, -7}},
+        {"bv://account/transaction/details?a=2", {2, -7}},
+        {"bv://trade/watch/setting/detail?a=114&b=4294967297", {-7, -7}},
+        {"bv://trade/watch/setting/detail?a=114&b=-4294967295", {-7, -7}},
+        {"bv://trade/watch/setting/detail?a=114&b=1", {-7, 1}},
+    };
+    for (const auto& [route, expected] : cases) {
+        indexes.clear();
+        EXPECT_TRUE(appNavigator().open(QString::fromLatin1(route), &navigation)) << route;
+        ASSERT_EQ(indexes.size(), 1) << route;
+        EXPECT_EQ(indexes[0], expected) << route;
+    }
 }
 
 TEST_F(RouteTest, HomeRoutesDecodeAddressesAndDefaultIdentifiers) {
@@ -284,3 +329,5 @@ TEST_F(RouteTest, QuickActionsOpenTheirRoutesAndTheLaunchActionIsConsumedOnce) {
 }
 
 } // namespace
+
+#include "RouteTest.moc"

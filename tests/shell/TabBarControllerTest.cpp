@@ -57,6 +57,8 @@
 #include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
+#include "kit/scroll/ScrollView.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/stores/BVAppInfoStore.h"
@@ -263,6 +265,34 @@ TEST_F(TabBarControllerTest, AGivenThemeHoldsOverTheSystemAndTheStoredChoice) {
         }
     }
     application.setGivenAppearance(kit::Appearance::Unspecified);
+    application.setFallbackAppearance(kit::Appearance::Unspecified);
+    kit::Theme::setIndex(0);
+}
+
+// The scroll indicators follow the theme the tab shell loads with: light over the dark theme, dark
+// over the light one, on every scroll view, also those made before it.
+TEST_F(TabBarControllerTest, ScrollIndicatorsTakeTheStyleOfTheLoadedTheme) {
+    kit::Application& application = kit::Application::shared();
+    struct Case { bool follow; kit::Appearance system; qint64 stored; int theme; };
+    const Case cases[] = {
+        {true, kit::Appearance::Dark, 1, 0}, {true, kit::Appearance::Light, 0, 1},
+        {false, kit::Appearance::Light, 0, 0}, {false, kit::Appearance::Dark, 1, 1}, {false, kit::Appearance::Dark, 5, 1},
+    };
+    for (const Case& c : cases) {
+        kit::ScrollView::setAppearanceIndicatorStyle(kit::ScrollView::IndicatorStyle::Default);
+        application.setFallbackAppearance(c.system);
+        BVUserDefaults::set(c.follow, BVUserDefaultsKey::followSystem);
+        BVUserDefaults::set(c.stored, BVUserDefaultsKey::userInterfaceKey);
+        kit::ScrollView earlier;
+        const QColor before = earlier.indicatorColor();
+        makeRoot();
+        EXPECT_EQ(kit::Theme::index(), c.theme);
+        kit::ScrollView later;
+        const QColor expected = c.theme == 0 ? QColor(255, 255, 255, 128) : QColor(0, 0, 0, 128);
+        EXPECT_NE(before, expected);
+        EXPECT_EQ(earlier.indicatorColor(), expected) << c.follow << " " << c.stored;
+        EXPECT_EQ(later.indicatorColor(), expected) << c.follow << " " << c.stored;
+    }
     application.setFallbackAppearance(kit::Appearance::Unspecified);
     kit::Theme::setIndex(0);
 }

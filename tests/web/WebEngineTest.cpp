@@ -11,6 +11,8 @@
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 using bvtest::ConsoleLines;
 using bvtest::WebPage;
@@ -312,4 +315,31 @@ TEST(WebEngine, APageIsDrawnOnTheColourBehindItsViewAndAScreenPresentedOverItCov
     ASSERT_TRUE(cover->isOnScreen());
     const QPoint middle = page.web->mapTo(page.window.get(), QPoint(page.web->width() / 2, 40));
     EXPECT_TRUE(bvtest::waitUntil([&] { return page.window->grab().toImage().pixelColor(middle) == coverColour; }));
+}
+
+// As on a phone, a page has no menu of the engine's own (back, reload, save, view source): a right
+// click reaches the page's script and opens nothing.
+TEST(WebEngine, ARightClickOnAPageOpensNoMenu) {
+    WebPage page;
+    page.listen("nativeBridge");
+    ASSERT_TRUE(page.load("/pages/bridge/")) << page.events.join(", ").toStdString();
+    ASSERT_TRUE(page.waitForDrawnFrame());
+    page.evaluate("document.addEventListener('contextmenu', function () {"
+                  " window.webkit.messageHandlers.nativeBridge.postMessage('menu'); }); 0");
+    QWidget* widget = page.web->backend()->widget();
+    QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+    const QPoint at(target->width() / 2, target->height() / 3);
+    // A right press, the menu request the window makes of it, the release.
+    QTest::mousePress(target, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+    QTest::mouseRelease(target, Qt::RightButton, {}, at);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.received("nativeBridge").contains(QJsonValue("menu")); })) << "the click reached the page";
+    // The engine's menu request follows the page's event; a later round trip to the page has seen it.
+    page.evaluate("1");
+    page.evaluate("2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->inherits("QMenu") && top->isVisible()) << "the engine's menu is open";
 }

@@ -2,6 +2,7 @@
 
 #include "account/deposit/BVDepositWaysParts.h"
 #include "account/palette/AccountPalette.h"
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -83,7 +84,7 @@ void BVDepositSheetFrame::viewDidLoad() {
 
     m_rows = std::make_unique<Rows>();
     m_rows->sheet = this;
-    m_collectionView = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    m_collectionView = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setAlwaysBounceVertical(true);
     registerCells(m_collectionView);

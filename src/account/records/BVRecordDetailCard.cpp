@@ -11,6 +11,7 @@
 #include "account/records/BVDepositRecordOtherAmountCell.h"
 #include "account/records/BVRecordDetailRowCell.h"
 #include "account/records/BVWithdrawalRecordDetailStateCell.h"
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -53,7 +54,7 @@ BVRecordDetailCard::~BVRecordDetailCard() {
 void BVRecordDetailCard::build(BVBaseViewControllerCore* screen, const QString& title, CellMaker makeCell) {
     m_makeCell = std::move(makeCell);
     screen->xNavBar()->setTitle(title);
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setEstimatedItemSize({std::max(1.0, screenWidth() - 2 * scaledToWidth(recordDetailCardStyle.side)), scaledToWidth(recordDetailCardStyle.estimatedHeight)});
     m_collectionView = new kit::CollectionView(std::move(layout));
     kit::themeBackgroundColor(m_collectionView, GlobalPicker::themeBackgroundPage());

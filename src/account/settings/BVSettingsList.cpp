@@ -1,5 +1,6 @@
 #include "account/settings/BVSettingsList.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
@@ -18,7 +19,7 @@ namespace BVSettingsList {
 
 kit::CollectionView* make(kit::ViewController* screen, kit::CollectionViewDataSource* dataSource, kit::CollectionViewDelegate* delegate,
                           std::function<void()> turned) {
-    auto* list = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    auto* list = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
     kit::themeBackgroundColor(list, GlobalPicker::themeBackgroundPage());
     list->setAlwaysBounceVertical(true);
     list->setDataSource(dataSource);

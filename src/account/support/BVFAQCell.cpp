@@ -2,6 +2,7 @@
 
 #include "account/support/BVFAQDetailViewController.h"
 #include "account/support/BVSupportLayout.h"
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -119,7 +120,7 @@ BVFAQCell::BVFAQCell(const QString& reuseIdentifier, QWidget* parent)
     m_lineView->setClipsToBounds(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setNumberOfLines(1);
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->registerCell<BVFAQItemCell>(kFAQItemCellId);
     m_collectionView->setBackgroundColor(Qt::transparent);

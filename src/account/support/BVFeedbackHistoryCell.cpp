@@ -1,6 +1,7 @@
 #include "account/support/BVFeedbackHistoryCell.h"
 
 #include "account/support/BVSupportLayout.h"
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/photo/BVPhotoBrowser.h"
 #include "base/display/ScreenMetrics.h"
@@ -190,7 +191,7 @@ struct BVFeedbackHistoryInImageCell::Strip : kit::CollectionViewDataSource, kit:
 BVFeedbackHistoryInImageCell::BVFeedbackHistoryInImageCell(const QString& reuseIdentifier, QWidget* parent)
     : BVFeedbackHistoryCell(reuseIdentifier, parent), m_strip(std::make_unique<Strip>()) {
     m_strip->card = this;
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setScrollDirection(kit::CollectionScrollDirection::Horizontal);
     m_showCollectionView = new kit::CollectionView(std::move(layout));
     m_showCollectionView->setBackgroundColor(Qt::transparent);

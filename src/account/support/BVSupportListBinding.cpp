@@ -1,5 +1,6 @@
 #include "account/support/BVSupportListBinding.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -38,7 +39,7 @@ void bind(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, kit::Ref
 }
 
 kit::CollectionView* makeList(kit::View* parent, kit::CollectionViewDataSource* source, kit::CollectionViewDelegate* delegate, BVRefreshHeader** header) {
-    auto* list = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    auto* list = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
     kit::themeBackgroundColor(list, GlobalPicker::themeBackgroundPage());
     list->setAlwaysBounceVertical(true);
     list->setDataSource(source);

@@ -18,6 +18,11 @@ public:
     // The fill of the trapezoid; the button's own background stays clear.
     QColor trapezoidBackgroundColor() const { return m_fill; }
     void setTrapezoidBackgroundColor(const QColor& color);
+    // The button's background colour is the trapezoid's fill (none gives a clear one); the
+    // rectangle behind it stays clear.
+    QColor backgroundColor() const { return m_fill; }
+    void setBackgroundColor(const QColor& color) { setTrapezoidBackgroundColor(color); }
+    using kit::Button::setBackgroundColor;
 
     // The radius used: the wished one bounded by the height, the top edge and the offset.
     double effectiveCornerRadius() const;

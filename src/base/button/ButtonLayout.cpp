@@ -4,6 +4,9 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 
+#include <algorithm>
+#include <utility>
+
 void setHitAreaInsets(kit::Control* button, const kit::Insets& insets) {
     if (!button) return;
     // The control's insets shrink its area: growing is a negative inset.
@@ -36,6 +39,12 @@ void layoutImage(kit::Button* button, ButtonImagePosition position, double s) {
         imageInsets = rtl ? kit::Insets{0, -tw - s / 2, 0, tw + s / 2} : kit::Insets{0, tw + s / 2, 0, -tw - s / 2};
         titleInsets = rtl ? kit::Insets{0, iw + s / 2, 0, -iw - s / 2} : kit::Insets{0, -iw - s / 2, 0, iw + s / 2};
         break;
+    }
+    // Right to left the image stands right of the title: stacked, it is centred over the title by
+    // the same amounts from the other side.
+    if (rtl && (position == ButtonImagePosition::top || position == ButtonImagePosition::bottom)) {
+        std::swap(imageInsets.left, imageInsets.right);
+        std::swap(titleInsets.left, titleInsets.right);
     }
     button->setImageEdgeInsets(imageInsets);
     button->setTitleEdgeInsets(titleInsets);

@@ -142,6 +142,21 @@ void FSPagerView::setItemSize(QSizeF size) {
     invalidateLayout(true);
 }
 
+void FSPagerView::setTransformer(std::shared_ptr<FSPagerViewTransformer> transformer) {
+    m_transformer = std::move(transformer);
+    if (m_transformer) m_transformer->setPagerView(this);
+    invalidateLayout(true);
+}
+
+void FSPagerView::setBackgroundView(kit::View* view) {
+    m_backgroundView = view;
+    if (view) {
+        view->removeFromSuperview();
+        insertSubview(view, 0);
+    }
+    setNeedsLayout();
+}
+
 void FSPagerView::setInfinite(bool on) {
     m_isInfinite = on;
     reloadData();

@@ -6,6 +6,8 @@
 #include "kit/collection/CollectionViewDataSource.h"
 #include "rx/Disposable.h"
 
+#include <QPointer>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +55,11 @@ public:
     bool removesInfiniteLoopForSingleItem() const { return m_removesInfiniteLoopForSingleItem; }
     void setRemovesInfiniteLoopForSingleItem(bool on);
     FSPagerViewTransformer* transformer() const { return m_transformer.get(); }
+    // The pager keeps the transformer and becomes its carousel; none takes the effects away.
+    void setTransformer(std::shared_ptr<FSPagerViewTransformer> transformer);
+    // Shown behind the items, over the pager's whole bounds; a former one is left where it is.
+    kit::View* backgroundView() const { return m_backgroundView; }
+    void setBackgroundView(kit::View* view);
     bool isTracking() const;
     // The current page as a real number in [0, numberOfItems).
     double scrollOffset() const;
@@ -126,7 +133,7 @@ private:
     QSizeF m_itemSize{0, 0};
     bool m_isInfinite = false;
     bool m_removesInfiniteLoopForSingleItem = false;
-    kit::View* m_backgroundView = nullptr;
+    QPointer<kit::View> m_backgroundView;
     std::shared_ptr<FSPagerViewTransformer> m_transformer;
 
     FSPagerViewLayout* m_layout;

@@ -1,5 +1,6 @@
 #include "base/sheet/BVVoucherChooserSheet.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -115,7 +116,7 @@ void BVVoucherChooserSheet::viewDidLoad() {
     m_cards = std::make_unique<Cards>();
     m_cards->sheet = this;
     m_cards->look = shown;
-    m_collectionView = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    m_collectionView = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
     m_collectionView->setBackgroundColor(Qt::transparent);
     m_collectionView->setAlwaysBounceVertical(true);
     registerCards(m_collectionView);

@@ -1,5 +1,6 @@
 #include "chart/host/BVKLineSwitchMoreView.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLineIndicatorCell.h"
@@ -49,7 +50,7 @@ BVKLineSwitchMoreView::BVKLineSwitchMoreView(QWidget* parent)
       m_source(std::make_unique<Source>(this)) {
     for (const char* title : {"1分", "4时", "周", "月"}) m_titles << sys::localized(QString::fromUtf8(title));
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setItemSize(QSizeF(scaledToWidth(kMorePeriods.itemWidth), scaledToWidth(kMorePeriods.itemHeight)));
     layout->setMinimumInteritemSpacing(kMorePeriodsSpacing);
     layout->setMinimumLineSpacing(kMorePeriodsSpacing);

@@ -8,7 +8,9 @@ namespace {
 
 typedef double Pair __attribute__((vector_size(16)));
 
-const auto strengthIndex = [](double rs) { return std::isnan(rs) ? 50.0 : 100 - 100 / (rs + 1); };
+// Closes that never moved give 0/0, an undefined RS and RSI; the series keeps it as NaN, and the
+// line, its caption and the pane's range pass over it.
+const auto strengthIndex = [](double rs) { return 100 - 100 / (rs + 1); };
 const auto strength = [](double rs) { return rs; };
 
 // `value(rs)` is what each bar gets.

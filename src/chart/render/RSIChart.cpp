@@ -1,14 +1,19 @@
 #include "chart/render/RSIChart.h"
 
+#include <cmath>
+
 template class IndicatorLineSet<RSIConfiguration, RSIAlgorithm>;
 template class IndicatorLineSet<WRConfiguration, WRAlgorithm>;
 
 namespace {
 
-// One line named "<name>(<period>):" in its colour.
+// One line named "<name>(<period>):" in its colour; an undefined value (NaN) is no value.
 std::vector<ChartLine> namedLine(const char* name, int period, const QColor& color) {
     return {{ChartLine::Kind::line, QString::fromLatin1(name) + u'(' + QString::number(period) + QStringLiteral("):"), color,
-             [](const void* e) { return std::optional(*static_cast<const double*>(e)); }}};
+             [](const void* e) {
+                 const double value = *static_cast<const double*>(e);
+                 return std::isnan(value) ? std::nullopt : std::optional(value);
+             }}};
 }
 
 } // namespace

@@ -16,9 +16,27 @@ constexpr double kIndicatorLabelShapeInsetX = 0.6;
 constexpr double kIndicatorLabelShapeWidthLoss = 1;
 constexpr double kIndicatorLabelCornerRadius = 2;
 constexpr double kIndicatorLabelPaddingX = 12;
+
+// One line that, too wide for its frame, loses the middle of its text rather than both ends.
+class MiddleElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QString shownText() const {
+        return QFontMetricsF(font()).elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRectF(contentsRect()), int(alignment()) | Qt::TextSingleLine, shownText());
+    }
+};
+
 } // namespace
 
-IndicatorLabel::IndicatorLabel(QWidget* parent) : QWidget(parent), m_label(new QLabel(this)) {
+IndicatorLabel::IndicatorLabel(QWidget* parent) : QWidget(parent), m_label(new MiddleElidingLabel(this)) {
     shapeLayer.setLineWidth(kIndicatorLabelLineWidth);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setTextFormat(Qt::PlainText);
@@ -39,6 +57,8 @@ QSizeF IndicatorLabel::sizeThatFits(QSizeF proposed) const {
     // Measured in the app font at the scaled size 9 whatever the label's own font.
     return QSizeF(chartTextWidth(m_label->text(), 9) + kIndicatorLabelPaddingX, proposed.height());
 }
+
+QString IndicatorLabel::shownText() const { return static_cast<const MiddleElidingLabel*>(m_label)->shownText(); }
 
 double IndicatorLabel::labelTextWidth() const {
     return std::ceil(QFontMetricsF(m_label->font()).horizontalAdvance(m_label->text()));

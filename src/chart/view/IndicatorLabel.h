@@ -16,6 +16,8 @@ public:
 
     ShapeLayer shapeLayer;
     QLabel* label() const { return m_label; }
+    // The label's text as drawn: whole when it fits its frame, else with its middle left out.
+    QString shownText() const;
 
     // The outline for a tag of this size, in the tag's coordinates.
     virtual QPainterPath shapePath(QSizeF size) const;

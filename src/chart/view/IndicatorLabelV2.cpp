@@ -33,7 +33,8 @@ IndicatorLabelV2::IndicatorLabelV2(QWidget* parent) : IndicatorLabel(parent), m_
     m_alertButton->setIcon(whiteAlertIcon());
     m_alertButton->setAutoRaise(true);
     connect(m_alertButton, &QToolButton::clicked, this, [this] { alertButtonAction(); });
-    applyButtonTheme();
+    // The button's grey follows every theme switch, not only the theme it was made in.
+    kit::Theme::bind(this, QStringLiteral("alertButton"), [this](int) { applyButtonTheme(); });
 }
 
 void IndicatorLabelV2::applyButtonTheme() {

@@ -1,6 +1,10 @@
 #include "foundation/routing/BVRouteScreens.h"
 
 #include <QHash>
+#include <QMetaProperty>
+
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -12,6 +16,37 @@ struct Registry {
 Registry& registry() {
     static Registry instance;
     return instance;
+}
+
+template <typename T>
+bool fitsIn(qint64 value) {
+    if constexpr (std::is_signed_v<T>)
+        return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+    else
+        return value >= 0 && static_cast<quint64>(value) <= std::numeric_limits<T>::max();
+}
+
+// Whether a route's number can be set on the screen's property as it is. Qt would cut a number too
+// wide for an integer property to its low bits (4294967297 into an int is 1), a value the screen's own
+// checks would take as valid; such a number is left out, so the screen keeps its default.
+bool fitsProperty(const QObject* screen, const char* name, const QVariant& value) {
+    if (value.metaType().id() != QMetaType::LongLong) return true;
+    const int index = screen->metaObject()->indexOfProperty(name);
+    if (index < 0) return true;
+    const qint64 number = value.toLongLong();
+    switch (screen->metaObject()->property(index).metaType().id()) {
+    case QMetaType::Int: return fitsIn<int>(number);
+    case QMetaType::UInt: return fitsIn<uint>(number);
+    case QMetaType::Short: return fitsIn<short>(number);
+    case QMetaType::UShort: return fitsIn<ushort>(number);
+    case QMetaType::Long: return fitsIn<long>(number);
+    case QMetaType::ULong: return fitsIn<ulong>(number);
+    case QMetaType::ULongLong: return fitsIn<qulonglong>(number);
+    case QMetaType::Char:
+    case QMetaType::SChar: return fitsIn<signed char>(number);
+    case QMetaType::UChar: return fitsIn<uchar>(number);
+    default: return true;
+    }
 }
 
 } // namespace
@@ -51,7 +86,10 @@ bool show(const QString& className, const QVariantMap& fields, QObject* context,
     if (!registry().presenter || !context) return false;
     QObject* screen = makeScreen(className);
     if (!screen) return false;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) screen->setProperty(it.key().toUtf8().constData(), it.value());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        const QByteArray name = it.key().toUtf8();
+        if (fitsProperty(screen, name.constData(), it.value())) screen->setProperty(name.constData(), it.value());
+    }
     if (registry().presenter(screen, context, presentation)) return true;
     delete screen;
     return false;

@@ -9,7 +9,8 @@
     X(positionsPopupChain, "BVPositionPopupManager") \
     X(tabBar, "BVTabBarViewController")              \
     X(mePopupChain, "BVMinePopupManager")            \
-    X(homePopupChain, "BVHomePopupManager")
+    X(homePopupChain, "BVHomePopupManager")      \
+    X(quoteLog, "BVPingShowViewController")
 
 namespace BVScreenName {
 

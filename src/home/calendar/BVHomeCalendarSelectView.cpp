@@ -1,5 +1,6 @@
 #include "home/calendar/BVHomeCalendarSelectView.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
@@ -126,7 +127,7 @@ BVHomeCalendarSelectView::BVHomeCalendarSelectView(QWidget* parent) : kit::View(
         make.width().height().equalTo(scaledToWidth(kDayStrip.buttonSide));
     });
 
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setScrollDirection(kit::CollectionScrollDirection::Horizontal);
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->setBackgroundColor(Qt::transparent);

@@ -1,5 +1,6 @@
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -109,7 +110,7 @@ void BVGiftCouponsSubViewController::selectVoucher(int index) {
 
 void BVGiftCouponsSubViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    auto* collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    auto* collection = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
     d->collection = collection;
     collection->setBackgroundColor(Qt::transparent);
     collection->setAlwaysBounceVertical(true);

@@ -1,5 +1,6 @@
 #include "home/weekly/BVEconomicEventsViewController.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -95,7 +96,7 @@ void BVEconomicEventsScreen::setupUI() {
         make.height().equalTo(weekLength(104));
     });
 
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     m_collectionView = new kit::CollectionView(std::move(layout));
     m_collectionView->setHidden(true);
     if (m_tablet) {

@@ -7,6 +7,7 @@
 #include "rx/Rx.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -181,8 +182,13 @@ void Button::layoutSubviews() {
         titleRect.moveLeft(x);
         imageRect.moveLeft(x + t.width());
     }
+    // An inset moves its element's box; the element keeps its own size, centred in the box, and
+    // shrinks only where the box is smaller: negative insets on both sides of an axis move it by
+    // half their difference rather than stretch it.
     auto inset = [](QRectF r, const Insets& in) {
-        return r.adjusted(in.left, in.top, -in.right, -in.bottom);
+        const QRectF box = r.adjusted(in.left, in.top, -in.right, -in.bottom);
+        const QSizeF size(std::clamp(box.width(), 0.0, r.width()), std::clamp(box.height(), 0.0, r.height()));
+        return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
     };
     d->image->setFrame(inset(imageRect, d->imageInsets));
     d->title->setFrame(inset(titleRect, d->titleInsets));

@@ -31,6 +31,11 @@ double axisOf(QPointF p, Axis a) { return a == Axis::Horizontal ? p.x() : p.y();
 void setAxis(QPointF& p, Axis a, double v) { (a == Axis::Horizontal ? p.rx() : p.ry()) = v; }
 double sizeOf(QSizeF s, Axis a) { return a == Axis::Horizontal ? s.width() : s.height(); }
 
+ScrollView::IndicatorStyle& appearanceStyle() {
+    static ScrollView::IndicatorStyle style = ScrollView::IndicatorStyle::Default;
+    return style;
+}
+
 double timeOf(const Touch& t) { return t.timestamp > 0 ? t.timestamp : Tween::nowMs(); }
 
 } // namespace
@@ -41,7 +46,7 @@ ScrollView::ScrollView(std::unique_ptr<Private> data, QWidget* parent) : View(st
     setClipsToBounds(true);
     for (auto*& ind : d_func()->indicator) {
         ind = new View;
-        ind->setBackgroundColor(QColor(128, 128, 128, 150));
+        ind->setBackgroundColor(indicatorColor());
         ind->setCornerRadius(indicatorThickness / 2);
         ind->setUserInteractionEnabled(false);
         ind->setHidden(true);
@@ -180,6 +185,23 @@ void ScrollView::setShowsHorizontalScrollIndicator(bool on) { d_func()->showsH =
 void ScrollView::setVerticalScrollIndicatorInsets(const Insets& insets) { d_func()->indicatorInsets = insets; }
 bool ScrollView::indicatorsVisible() const { return d_func()->indicatorsShown; }
 
+ScrollView::IndicatorStyle ScrollView::indicatorStyle() const {
+    const auto& own = d_func()->indicatorStyle;
+    return own ? IndicatorStyle(*own) : appearanceStyle();
+}
+void ScrollView::setIndicatorStyle(IndicatorStyle style) { d_func()->indicatorStyle = int(style); }
+ScrollView::IndicatorStyle ScrollView::appearanceIndicatorStyle() { return appearanceStyle(); }
+void ScrollView::setAppearanceIndicatorStyle(IndicatorStyle style) { appearanceStyle() = style; }
+
+QColor ScrollView::indicatorColor() const {
+    switch (indicatorStyle()) {
+    case IndicatorStyle::Black: return QColor(0, 0, 0, 128);
+    case IndicatorStyle::White: return QColor(255, 255, 255, 128);
+    case IndicatorStyle::Default: break;
+    }
+    return QColor(128, 128, 128, 150);
+}
+
 bool ScrollView::isTracking() const { return d_func()->tracking; }
 bool ScrollView::isDragging() const { return d_func()->dragging; }
 bool ScrollView::isDecelerating() const { return d_func()->decelerating; }
@@ -252,6 +274,7 @@ void ScrollView::applyOffset(QPointF offset) {
                              : QRectF(box.left() + along, box.bottom() - indicatorThickness - indicatorMargin, length,
                                       indicatorThickness);
         ind->setFrame(r);
+        ind->setBackgroundColor(indicatorColor());
         if (ind->isHidden()) {
             ind->setHidden(false);
         }

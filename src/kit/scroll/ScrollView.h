@@ -75,6 +75,15 @@ public:
     void setVerticalScrollIndicatorInsets(const Insets& insets);
     // Shown while scrolling and a moment after.
     bool indicatorsVisible() const;
+    // The indicators' colour: grey on any content by default, dark for light pages, light for dark ones.
+    enum class IndicatorStyle { Default, Black, White };
+    IndicatorStyle indicatorStyle() const;
+    void setIndicatorStyle(IndicatorStyle style);
+    // The style every scroll view takes that has not been given one of its own, those already made too.
+    static IndicatorStyle appearanceIndicatorStyle();
+    static void setAppearanceIndicatorStyle(IndicatorStyle style);
+    // The colour the indicators are drawn in now.
+    QColor indicatorColor() const;
 
     bool isTracking() const;     // a finger is down on the content
     bool isDragging() const;     // and has moved it

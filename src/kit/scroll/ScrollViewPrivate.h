@@ -8,6 +8,7 @@
 #include "kit/scroll/Tween.h"
 
 #include <QPointer>
+#include <optional>
 #include <vector>
 
 namespace kit {
@@ -23,6 +24,7 @@ struct ScrollView::Private : View::Private {
     bool bounces = true, bounceV = false, bounceH = false, paging = false, scrollEnabled = true;
     double rate = kinetics::normalDeceleration;
     bool showsV = true, showsH = true;
+    std::optional<int> indicatorStyle; // ScrollView::IndicatorStyle, when given to this view
     Insets indicatorInsets;
     ScrollViewDelegate* delegate = nullptr;
     std::vector<ScrollViewDelegate*> observers;

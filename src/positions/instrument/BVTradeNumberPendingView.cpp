@@ -1,5 +1,6 @@
 #include "positions/instrument/BVTradeNumberPendingView.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -116,7 +117,7 @@ BVTradeNumberPendingView::BVTradeNumberPendingView(std::shared_ptr<BVTradeNumber
     d->viewModel = std::move(viewModel);
     d->place = place;
     setBackgroundColor(Qt::transparent);
-    d->collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+    d->collection = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
     kit::themeBackgroundColor(d->collection, d->onSheet() ? GlobalPicker::themeBackgroundPage()
                                                           : GlobalPicker::themeBackgroundBar());
     d->collection->setAlwaysBounceVertical(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/BaseViewController.h"
 #include "foundation/GlobalPicker.h"
@@ -55,7 +56,7 @@ struct BVPSCardList : kit::CollectionViewDataSource, kit::CollectionViewDelegate
     // counts `count()` cards.
     kit::CollectionView* collectionView(double bottomInset, std::function<int()> count) {
         if (collection) return collection;
-        collection = new kit::CollectionView(std::make_unique<kit::CollectionViewFlowLayout>());
+        collection = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
         kit::themeBackgroundColor(collection, GlobalPicker::themeBackgroundPage());
         collection->setAlwaysBounceVertical(true);
         collection->setDataSource(this);

@@ -32,6 +32,7 @@
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
@@ -249,6 +250,8 @@ void BVTabBarViewController::applyDisplaySettings() {
         theme = BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
     }
     if (kit::Theme::index() != theme) kit::Theme::setIndex(theme);
+    // Light indicators over the dark theme's pages, dark ones over the light theme's.
+    kit::ScrollView::setAppearanceIndicatorStyle(theme == 0 ? kit::ScrollView::IndicatorStyle::White : kit::ScrollView::IndicatorStyle::Black);
     kit::Application::shared().setIdleTimerDisabled(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
 }
 

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyReportProductListView.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
@@ -94,7 +95,7 @@ BVStrategyReportProductListView::BVStrategyReportProductListView(QWidget* parent
                                       QStringLiteral("订阅"));
     subscribe->setUserInteractionEnabled(false);
     subscrilbeButton->addSubview(subscribe);
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setItemSize({screenWidth() - scaledToWidth(kReportInstrumentCard.rowWidthLess), scaledToWidth(kReportInstrumentCard.rowHeight)});
     layout->setMinimumInteritemSpacing(0);
     layout->setMinimumLineSpacing(scaledToWidth(kReportInstrumentCard.rowGap));

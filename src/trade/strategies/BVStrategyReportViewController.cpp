@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyReportViewController.h"
 
+#include "base/collection/RightToLeftFlowLayout.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -249,7 +250,7 @@ void BVStrategyReportViewController::viewDidLoad() {
     bar->titleLabel()->setAlpha(0);
     bar->setBackgroundColor(GlobalPicker::reportBarTintClear());
 
-    auto layout = std::make_unique<kit::CollectionViewFlowLayout>();
+    auto layout = std::make_unique<RightToLeftFlowLayout>();
     layout->setMinimumInteritemSpacing(0);
     layout->setEstimatedItemSize({screenWidth() - 2 * scaledToWidth(kReportCard.cardSide), scaledToWidth(kReport.estimatedCellHeight)});
     m_collectionView = new kit::CollectionView(std::move(layout));

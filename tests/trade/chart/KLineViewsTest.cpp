@@ -188,6 +188,36 @@ struct MorePeriodPicks : BVKLineSwitchMoreViewDelegate {
     std::vector<std::pair<QString, QString>> picks;
 };
 
+// The grid of further periods reads in the interface's direction: its first period at the left in
+// English, at the right in Arabic, and a tap there picks that period.
+TEST(FurtherPeriods, TheGridMirrorsInARightToLeftLanguage) {
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        kit::Window window;
+        window.setLanguage(QLatin1String(language));
+        auto* root = new kit::ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        auto* grid = new BVKLineSwitchMoreView;
+        root->view()->addSubview(grid);
+        grid->setFrame({0, 200, 375, 120});
+        window.layoutIfNeeded();
+        kit::CollectionViewCell* first = grid->collectionView()->cellForItem({0, 0});
+        kit::CollectionViewCell* second = grid->collectionView()->cellForItem({0, 1});
+        ASSERT_TRUE(first && second) << language;
+        const bool rightToLeft = QLatin1String(language) == QLatin1String("ar");
+        EXPECT_EQ(first->frame().center().x() > second->frame().center().x(), rightToLeft) << language;
+        EXPECT_EQ(first->frame().center().x() > grid->bounds().width() / 2, rightToLeft) << language;
+        MorePeriodPicks picks;
+        QObject owner;
+        grid->setDelegate(&picks, &owner);
+        bvtest::tap(&window, first->convertRect(first->bounds(), nullptr).center());
+        ASSERT_EQ(picks.picks.size(), 1u) << language;
+        EXPECT_EQ(picks.picks[0].second, "1m") << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 TEST(FurtherPeriods, TheStoredEntryIsHighlightedAndAChoiceReported) {
     BVKLineSwitchMoreView grid;
     EXPECT_EQ(grid.periods(), (QStringList{"1m", "4h", "1w", "1y"}));

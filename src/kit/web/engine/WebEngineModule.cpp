@@ -426,6 +426,9 @@ private:
 
     static QWebEngineView* makeView(QWebEngineProfile* profile) {
         auto* view = new QWebEngineView;
+        // As on a phone, a page has no menu of the engine's own (back, reload, save page, view
+        // source): a right click or a long press reaches only the page's script.
+        view->setContextMenuPolicy(Qt::NoContextMenu);
         auto* page = new EnginePage(profile, nullptr, view);
         // The page keeps the engine's opaque default background until its view tells the colour
         // behind it: a translucent page would be drawn over every widget of the window.
