@@ -80,6 +80,9 @@ public:
         for (int done = 0; done < ms; done += step) {
             clock->advanceBy(std::chrono::milliseconds(std::min(step, ms - done)));
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+            // As the app's loop does, and processEvents() alone does not for an object whose
+            // deleteLater() ran in the advance above, outside any event.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         m_real.restart();
     }

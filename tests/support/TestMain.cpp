@@ -78,6 +78,10 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     while (!done()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // A test runs no event loop of its own, and Qt's processEvents() never deletes an object whose
+        // deleteLater() was called outside any event (a sheet closed by an animation that the test's
+        // clock ended in settle()): the app's loop would, so the test's does too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
