@@ -9,8 +9,10 @@
 #include "sys/Keychain.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/PhotoLibrary.h"
+#include "sys/SettingsNotice.h"
 #include "sys/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -135,4 +137,19 @@ TEST(AtomicFile, TheTemporariesOfKilledWritesAreRemoved) {
     EXPECT_TRUE(BVOutsideServices::shared().pushRegistrationID().startsWith(QStringLiteral("local-")));
     for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(sys::DataFolder::filePath(name))) << qPrintable(name);
     for (const QString& name : others) EXPECT_TRUE(QFile::exists(sys::DataFolder::filePath(name))) << qPrintable(name);
+}
+
+// A choice that fails before anything can show the notice (early in the start) is told once the
+// presenter is there, and only once.
+TEST(SettingsNotice, AFailureBeforeThePresenterIsToldWhenItComes) {
+    sys::SettingsNotice::setPresenter({});
+    sys::SettingsNotice::noteWrite(false);
+    int told = 0;
+    sys::SettingsNotice::setPresenter([&told] { ++told; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return told == 1; }));
+    sys::SettingsNotice::noteWrite(false);
+    sys::SettingsNotice::setPresenter([&told] { ++told; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 1);
+    sys::SettingsNotice::setPresenter({});
 }
