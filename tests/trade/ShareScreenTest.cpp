@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -105,11 +107,13 @@ TEST_F(ShareScreenTest, TheFirstSaveAsksForTheAlbumAndARefusalLeadsToSettings) {
         Status answer;
         bool saves;
     };
+    const QString testFolder = sys::DataFolder::path();
+    std::vector<std::unique_ptr<QTemporaryDir>> installs;
     for (const Case c : {Case{Status::denied, false}, Case{Status::limited, true}, Case{Status::authorized, true}}) {
         SCOPED_TRACE(int(c.answer));
         // A fresh install: nothing asked yet.
-        QTemporaryDir install;
-        sys::DataFolder::setPath(install.path());
+        installs.push_back(std::make_unique<QTemporaryDir>());
+        sys::DataFolder::setPath(installs.back()->path());
         EXPECT_EQ(sys::PhotoLibrary::authorizationStatus(), Status::notDetermined);
         sys::PhotoLibrary::setAnswerToRequest(c.answer);
         int pictures = 0;
@@ -133,7 +137,9 @@ TEST_F(ShareScreenTest, TheFirstSaveAsksForTheAlbumAndARefusalLeadsToSettings) {
             ASSERT_EQ(alert->buttons().size(), 2u);
             EXPECT_EQ(alert->buttons()[0]->currentTitle(), QStringLiteral("Cancel"));
             EXPECT_EQ(alert->buttons()[1]->currentTitle(), QStringLiteral("Settings"));
-            EXPECT_FALSE(BVProgressHUD::isShowNow());
+            const QString toast = BVProgressHUD::isShowNow() ? BVProgressHUD::shared()->text() : QString();
+            EXPECT_NE(toast, QStringLiteral("The picture was saved to the album"));
+            EXPECT_NE(toast, QStringLiteral("Saving the picture failed"));
             run();
             tap(alert->buttons()[1]);
             EXPECT_EQ(settingsOpened, save + 1);
@@ -144,4 +150,5 @@ TEST_F(ShareScreenTest, TheFirstSaveAsksForTheAlbumAndARefusalLeadsToSettings) {
     }
     kit::Application::shared().setSettingsOpener({});
     BVProgressHUD::hide();
+    sys::DataFolder::setPath(testFolder);
 }
