@@ -26,6 +26,7 @@
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
 #include "sys/NotificationCenter.h"
+#include "sys/PhotoLibrary.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
     args = QApplication::arguments();
     sys::DataFolder::configureFromArguments(args);
     kit::Camera::configureFromArguments(args);
+    if (!sys::PhotoLibrary::configureFromArguments(args)) {
+        std::fprintf(stderr, "brisvale: --album-answer takes authorized, limited, denied or restricted\n");
+        return 2;
+    }
     kit::WebEngine::install();
 
     // The interface language comes first: every text after this point is looked up in it.

@@ -1,5 +1,6 @@
 #include "sys/BVOutsideServices.h"
 
+#include "sys/AtomicFile.h"
 #include "sys/BVServiceLog.h"
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
@@ -126,14 +127,16 @@ void BVOutsideServices::pushResetBadge() { BVServiceLog::record("push", "resetBa
 QString BVOutsideServices::pushRegistrationID() {
     static QMutex lock;
     QMutexLocker locked(&lock);
-    QFile file(sys::DataFolder::filePath(QStringLiteral("PushRegistrationID")));
+    const QString path = sys::DataFolder::filePath(QStringLiteral("PushRegistrationID"));
+    sys::AtomicFile::removeLeftovers(path);
+    QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         const QString stored = QString::fromUtf8(file.readAll()).trimmed();
         if (!stored.isEmpty()) return stored;
         file.close();
     }
     const QString made = QStringLiteral("local-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(made.toUtf8());
+    sys::AtomicFile::write(path, made.toUtf8());
     return made;
 }
 

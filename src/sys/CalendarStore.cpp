@@ -83,7 +83,30 @@ struct CalendarStore::Private {
     QList<Event> events;
     // When each entry (by UID) was last saved: its DTSTAMP.
     QHash<QString, QDateTime> stamps;
+    // False when the file is there but could not be read: nothing is then written over it.
+    bool readable = true;
     int folderListener = -1;
+
+    // What the store holds, to put back when a change could not be written.
+    struct Contents {
+        QList<Source> sources;
+        QList<Calendar> calendars;
+        QString defaultCalendar;
+        QList<Event> events;
+        QHash<QString, QDateTime> stamps;
+    };
+    Contents contents() const { return {sources, calendars, defaultCalendar, events, stamps}; }
+    // Writes the changes made since `before`; when they cannot be written, the store holds
+    // `before` again, as the file does.
+    bool keep(Contents before, QString* error) {
+        if (write(error)) return true;
+        sources = std::move(before.sources);
+        calendars = std::move(before.calendars);
+        defaultCalendar = std::move(before.defaultCalendar);
+        events = std::move(before.events);
+        stamps = std::move(before.stamps);
+        return false;
+    }
 
     QString file() const { return path.isEmpty() ? DataFolder::filePath(QStringLiteral("Calendars.ics")) : path; }
 
@@ -105,13 +128,21 @@ struct CalendarStore::Private {
         events.clear();
         stamps.clear();
         defaultCalendar.clear();
+        readable = true;
+        AtomicFile::removeLeftovers(file());
         QFile input(file());
         if (!input.exists()) return makeNew();
-        if (!input.open(QIODevice::ReadOnly)) return makeNew();
+        if (!input.open(QIODevice::ReadOnly)) {
+            qWarning("could not read %s: %s", qPrintable(file()), qPrintable(input.errorString()));
+            readable = false;
+            return makeNew();
+        }
         const QByteArray text = input.readAll();
         input.close();
-        if (text.trimmed().isEmpty()) return; // a device without any calendar account
-        icalcomponent* root = icalparser_parse_string(text.constData());
+        // No bytes at all is what an interrupted write of an older version left, never the store's
+        // own: it is damaged, like a file that does not parse. Blank is a device without accounts.
+        if (!text.isEmpty() && text.trimmed().isEmpty()) return;
+        icalcomponent* root = text.isEmpty() ? nullptr : icalparser_parse_string(text.constData());
         if (!root) {
             AtomicFile::setAside(file());
             return makeNew();
@@ -197,14 +228,23 @@ struct CalendarStore::Private {
                 else icalcomponent_free(vcalendar);
             }
         }
-        // Without any entry there is nothing to write: no file reads back as a new store, an
-        // empty one (no source left) as a device without calendar accounts.
+        if (!readable) {
+            qWarning("%s could not be read, so it is not written over", qPrintable(file()));
+            if (error) *error = QStringLiteral("cannot read ") + file();
+            return false;
+        }
+        // Without any entry there is nothing to write: no file reads back as a new store; a device
+        // without calendar accounts (no source left) is a file of one line break, told apart from
+        // the zero bytes an interrupted write of an older version left.
+        QString reason;
         if (out.isEmpty() && !sources.isEmpty()) {
             if (!QFile::exists(file()) || QFile::remove(file())) return true;
-        } else if (AtomicFile::write(file(), out)) {
-            return true;
+            reason = QStringLiteral("it cannot be removed");
+        } else {
+            if (out.isEmpty()) out = QByteArrayLiteral("\r\n");
+            if (AtomicFile::write(file(), out, {}, &reason)) return true;
         }
-        if (error) *error = QStringLiteral("cannot write ") + file();
+        if (error) *error = QStringLiteral("cannot write ") + file() + QStringLiteral(": ") + reason;
         return false;
     }
 };
@@ -289,6 +329,7 @@ bool CalendarStore::saveCalendar(Calendar& calendar, QString* error) {
         return false;
     }
     if (calendar.identifier.isEmpty()) calendar.identifier = newCalendarIdentifier();
+    Private::Contents before = d->contents();
     bool replaced = false;
     for (Calendar& existing : d->calendars) {
         if (existing.identifier != calendar.identifier) continue;
@@ -296,27 +337,30 @@ bool CalendarStore::saveCalendar(Calendar& calendar, QString* error) {
         replaced = true;
     }
     if (!replaced) d->calendars.append(calendar);
-    return d->write(error);
+    return d->keep(std::move(before), error);
 }
 
 bool CalendarStore::removeCalendar(const QString& identifier, QString* error) {
     d->ensureLoaded();
+    Private::Contents before = d->contents();
     const qsizetype removed = d->calendars.removeIf([&](const Calendar& c) { return c.identifier == identifier; });
     if (removed == 0) {
         if (error) *error = QStringLiteral("No such calendar.");
         return false;
     }
     d->events.removeIf([&](const Event& e) { return e.calendarIdentifier == identifier; });
-    return d->write(error);
+    return d->keep(std::move(before), error);
 }
 
 void CalendarStore::removeAll() {
-    d->loaded = true;
+    d->ensureLoaded();
+    Private::Contents before = d->contents();
     d->sources.clear();
     d->calendars.clear();
     d->events.clear();
     d->defaultCalendar.clear();
-    d->write(nullptr);
+    d->stamps.clear();
+    d->keep(std::move(before), nullptr);
 }
 
 QList<CalendarStore::Event> CalendarStore::events(const QDateTime& start, const QDateTime& end, const QStringList& calendarIdentifiers) const {
@@ -343,6 +387,7 @@ bool CalendarStore::saveEvent(Event& event, QString* error) {
     if (event.identifier.isEmpty()) event.identifier = newCalendarIdentifier();
     event.startDate = QDateTime::fromSecsSinceEpoch(event.startDate.toSecsSinceEpoch(), QTimeZone::utc());
     event.endDate = event.endDate.isValid() ? QDateTime::fromSecsSinceEpoch(event.endDate.toSecsSinceEpoch(), QTimeZone::utc()) : event.startDate;
+    Private::Contents before = d->contents();
     bool replaced = false;
     for (Event& existing : d->events) {
         if (existing.identifier != event.identifier) continue;
@@ -351,7 +396,7 @@ bool CalendarStore::saveEvent(Event& event, QString* error) {
     }
     if (!replaced) d->events.append(event);
     d->stamps.insert(event.identifier, QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc()));
-    return d->write(error);
+    return d->keep(std::move(before), error);
 }
 
 bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
@@ -361,6 +406,7 @@ bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
         if (error) *error = QStringLiteral("An event has no calendar or no start date.");
         return false;
     }
+    Private::Contents before = d->contents();
     QHash<QString, qsizetype> byIdentifier;
     for (qsizetype i = 0; i < d->events.size(); ++i) byIdentifier.insert(d->events[i].identifier, i);
     const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), QTimeZone::utc());
@@ -376,17 +422,18 @@ bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
             d->events.append(event);
         }
     }
-    return d->write(error);
+    return d->keep(std::move(before), error);
 }
 
 bool CalendarStore::removeEvent(const QString& identifier, QString* error) {
     d->ensureLoaded();
+    Private::Contents before = d->contents();
     if (d->events.removeIf([&](const Event& e) { return e.identifier == identifier; }) == 0) {
         if (error) *error = QStringLiteral("No such event.");
         return false;
     }
     d->stamps.remove(identifier);
-    return d->write(error);
+    return d->keep(std::move(before), error);
 }
 
 } // namespace sys

@@ -16,8 +16,12 @@ namespace sys {
 // as VEVENTs (UID, SUMMARY, DTSTART and, for an entry that lasts, DTEND in UTC, DTSTAMP the time the
 // entry was last saved). A calendar without events has no VCALENDAR, as RFC 5545 wants a component
 // in each, so the file holds only calendars with entries; with none at all there is no file, and a
-// store whose file does not exist yet has one local source holding one calendar (an empty file:
-// no source at all). Every change is written at once, atomically. Access follows the
+// store whose file does not exist yet has one local source holding one calendar (a file of one line
+// break: no source at all). Every change is written at once, atomically; a change that cannot be
+// written fails and is undone, so the store holds what the file holds. A file that is there but
+// cannot be read is never written over; one of no bytes at all (what an interrupted write of an
+// older version left) or one that does not parse is set aside, and the store starts as a new one.
+// Access follows the
 // calendar permission kept in the data folder (the system settings sheet switches it); a request
 // while it is not determined is answered as `setAnswerToRequest` says (granted by default).
 class CalendarStore {
@@ -76,7 +80,8 @@ public:
     bool saveCalendar(Calendar& calendar, QString* error = nullptr);
     // Removes a calendar with its events, as the user does in the calendar application.
     bool removeCalendar(const QString& identifier, QString* error = nullptr);
-    // Forgets every source, calendar and event (a device without calendar accounts).
+    // Forgets every source, calendar and event (a device without calendar accounts); nothing changes
+    // when that cannot be written.
     void removeAll();
 
     // Events of the given calendars (every calendar when empty) that start in [start, end), in

@@ -2,6 +2,7 @@
 
 #include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
+#include "sys/SettingsNotice.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QStringDecoder>
+#include <optional>
 
 namespace sys {
 namespace {
@@ -25,26 +27,30 @@ QMutex& mutex() {
 
 QString path() { return DataFolder::filePath(keychainFile); }
 
-// The items as stored; a file that cannot be parsed is set aside and reads as empty.
-QJsonArray readItems() {
+// The items as stored; a file that cannot be parsed is set aside and reads as empty. Nothing when
+// the file is there but cannot be read: it is then not written over either.
+std::optional<QJsonArray> readItems() {
+    AtomicFile::removeLeftovers(path());
     QFile file(path());
-    if (!file.exists()) return {};
+    if (!file.exists()) return QJsonArray();
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("could not read the keychain: %s", qPrintable(file.errorString()));
-        return {};
+        return std::nullopt;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     file.close();
     if (!doc.isObject() || !doc.object().value(QStringLiteral("items")).isArray()) {
         AtomicFile::setAside(path());
-        return {};
+        return QJsonArray();
     }
     return doc.object().value(QStringLiteral("items")).toArray();
 }
 
 bool writeItems(const QJsonArray& items) {
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("items"), items}}).toJson();
-    return AtomicFile::write(path(), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool kept = AtomicFile::write(path(), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SettingsNotice::noteWrite(kept);
+    return kept;
 }
 
 bool matches(const QJsonValue& item, const QString& service, const QString& account) {
@@ -52,11 +58,21 @@ bool matches(const QJsonValue& item, const QString& service, const QString& acco
     return o.value(serviceKey).toString() == service && o.value(accountKey).toString() == account;
 }
 
+// The items without the one of `service` and `account`; nothing when the file cannot be read.
+std::optional<QJsonArray> itemsWithout(const QString& service, const QString& account) {
+    const auto stored = readItems();
+    if (!stored) return std::nullopt;
+    QJsonArray items;
+    for (const QJsonValue& item : *stored)
+        if (!matches(item, service, account)) items.append(item);
+    return items;
+}
+
 } // namespace
 
 std::optional<QByteArray> Keychain::data(const QString& service, const QString& account) {
     QMutexLocker lock(&mutex());
-    for (const QJsonValue& item : readItems()) {
+    for (const QJsonValue& item : readItems().value_or(QJsonArray())) {
         if (!matches(item, service, account)) continue;
         const auto decoded = QByteArray::fromBase64Encoding(item.toObject().value(dataKey).toString().toLatin1(),
                                                             QByteArray::AbortOnBase64DecodingErrors);
@@ -77,13 +93,15 @@ std::optional<QString> Keychain::password(const QString& service, const QString&
 
 bool Keychain::setData(const QString& service, const QString& account, const QByteArray& data) {
     QMutexLocker lock(&mutex());
-    QJsonArray items;
-    for (const QJsonValue& item : readItems())
-        if (!matches(item, service, account)) items.append(item);
-    items.append(QJsonObject{{serviceKey, service},
-                             {accountKey, account},
-                             {dataKey, QString::fromLatin1(data.toBase64())}});
-    return writeItems(items);
+    auto items = itemsWithout(service, account);
+    if (!items) {
+        SettingsNotice::noteWrite(false);
+        return false;
+    }
+    items->append(QJsonObject{{serviceKey, service},
+                              {accountKey, account},
+                              {dataKey, QString::fromLatin1(data.toBase64())}});
+    return writeItems(*items);
 }
 
 bool Keychain::setPassword(const QString& service, const QString& account, const QString& password) {
@@ -92,11 +110,15 @@ bool Keychain::setPassword(const QString& service, const QString& account, const
 
 bool Keychain::remove(const QString& service, const QString& account) {
     QMutexLocker lock(&mutex());
-    const QJsonArray before = readItems();
+    const auto before = readItems();
+    if (!before) {
+        SettingsNotice::noteWrite(false);
+        return false;
+    }
     QJsonArray items;
-    for (const QJsonValue& item : before)
+    for (const QJsonValue& item : *before)
         if (!matches(item, service, account)) items.append(item);
-    return items.size() == before.size() || writeItems(items);
+    return items.size() == before->size() || writeItems(items);
 }
 
 } // namespace sys

@@ -1,5 +1,6 @@
 #include "sys/NotificationAuthorization.h"
 
+#include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
 
@@ -19,6 +20,7 @@ QString authorizationFile() { return DataFolder::filePath(QStringLiteral("Notifi
 
 NotificationAuthorization::Status NotificationAuthorization::status() {
     QMutexLocker lock(&authorizationLock);
+    AtomicFile::removeLeftovers(authorizationFile());
     QFile file(authorizationFile());
     if (!file.open(QIODevice::ReadOnly)) return Status::notDetermined;
     const QByteArray text = file.readAll().trimmed();
@@ -29,8 +31,7 @@ NotificationAuthorization::Status NotificationAuthorization::status() {
 
 void NotificationAuthorization::setStatus(Status status) {
     QMutexLocker lock(&authorizationLock);
-    QFile file(authorizationFile());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(kStatusNames[int(status)]);
+    AtomicFile::write(authorizationFile(), QByteArray(kStatusNames[int(status)]));
 }
 
 void NotificationAuthorization::currentSettings(std::function<void(Status)> completion) {

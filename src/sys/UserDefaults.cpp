@@ -3,6 +3,7 @@
 #include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
 #include "sys/Lenient.h"
+#include "sys/SettingsNotice.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -85,6 +86,9 @@ bool isWholeNumber(const QVariant& v) {
 struct UserDefaults::Private {
     mutable QMutex mutex;
     bool loaded = false;
+    // False when the file is there but could not be read: the store then keeps its changes for
+    // this run and never writes over the file it could not read.
+    bool readable = true;
     QVariantMap stored;
     QVariantMap registered;
     int folderListener = 0;
@@ -92,12 +96,15 @@ struct UserDefaults::Private {
     void ensureLoaded() {
         if (loaded) return;
         loaded = true;
+        readable = true;
         stored.clear();
         const QString path = DataFolder::filePath(fileName);
+        AtomicFile::removeLeftovers(path);
         QFile file(path);
         if (!file.exists()) return;
         if (!file.open(QIODevice::ReadOnly)) {
             qWarning("could not read %s: %s", qPrintable(path), qPrintable(file.errorString()));
+            readable = false;
             return;
         }
         QDataStream in(&file);
@@ -120,12 +127,19 @@ struct UserDefaults::Private {
         return registered.value(key);
     }
 
-    void save() {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        out << magic << formatVersion << stored;
-        AtomicFile::write(DataFolder::filePath(fileName), bytes);
+    bool save() {
+        bool kept = false;
+        if (!readable) {
+            qWarning("settings: %s could not be read, so it is not written over", qPrintable(fileName));
+        } else {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << magic << formatVersion << stored;
+            kept = AtomicFile::write(DataFolder::filePath(fileName), bytes);
+        }
+        SettingsNotice::noteWrite(kept);
+        return kept;
     }
 };
 
@@ -209,26 +223,24 @@ QByteArray UserDefaults::data(const QString& key) const {
 
 bool UserDefaults::contains(const QString& key) const { return object(key).isValid(); }
 
-void UserDefaults::set(const QVariant& value, const QString& key) {
-    if (value.isNull()) {
-        removeObject(key);
-        return;
-    }
+bool UserDefaults::set(const QVariant& value, const QString& key) {
+    if (value.isNull()) return removeObject(key);
     const auto kept = storable(value);
     if (!kept) {
         qWarning("settings: a value of type %s cannot be stored under \"%s\"", value.typeName(), qPrintable(key));
-        return;
+        return false;
     }
     QMutexLocker lock(&d->mutex);
     d->ensureLoaded();
     d->stored.insert(key, *kept);
-    d->save();
+    return d->save();
 }
 
-void UserDefaults::removeObject(const QString& key) {
+bool UserDefaults::removeObject(const QString& key) {
     QMutexLocker lock(&d->mutex);
     d->ensureLoaded();
-    if (d->stored.remove(key) > 0) d->save();
+    if (d->stored.remove(key) == 0) return true;
+    return d->save();
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults) {

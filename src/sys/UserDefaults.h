@@ -39,13 +39,16 @@ public:
 
     // Stores `value` under `key`; an invalid or null QVariant removes the key, so that a registered
     // default shows again. Values of a kind the store cannot keep are refused with a warning.
-    void set(const QVariant& value, const QString& key);
+    // False when the change could not be written to the file (a full disk, a folder that cannot
+    // be written, a file that could not be read and is therefore not written over): the change
+    // then holds for this run only, and the user is told once (SettingsNotice).
+    bool set(const QVariant& value, const QString& key);
     template <typename T>
-    void set(const std::optional<T>& value, const QString& key) {
-        set(value ? QVariant::fromValue(*value) : QVariant(), key);
+    bool set(const std::optional<T>& value, const QString& key) {
+        return set(value ? QVariant::fromValue(*value) : QVariant(), key);
     }
-    void set(std::nullopt_t, const QString& key) { removeObject(key); }
-    void removeObject(const QString& key);
+    bool set(std::nullopt_t, const QString& key) { return removeObject(key); }
+    bool removeObject(const QString& key);
     // Adds to (and overrides keys of) the registration defaults.
     void registerDefaults(const QVariantMap& defaults);
 

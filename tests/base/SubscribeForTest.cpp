@@ -12,7 +12,7 @@ public:
     QStringList seen;
 };
 
-rx::Error failure() { return rx::Error{QStringLiteral("test"), 3, QStringLiteral("boom"), {}}; }
+rx::Error subscriptionFailure() { return rx::Error{QStringLiteral("test"), 3, QStringLiteral("boom"), {}}; }
 
 } // namespace
 
@@ -43,7 +43,7 @@ TEST(SubscribeFor, FailuresGoToTheOwnersHandlerAndTheHandleEndsItEarlier) {
             o.seen << e.message;
         });
     values.onNext(1);
-    values.onError(failure());
+    values.onError(subscriptionFailure());
     EXPECT_EQ(owner.seen, (QStringList{"1", "boom"}));
     EXPECT_EQ(errors, 1);
 

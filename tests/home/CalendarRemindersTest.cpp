@@ -10,6 +10,7 @@
 #include "kit/controller/ViewController.h"
 #include "support/FakeClock.h"
 #include "support/FakeToast.h"
+#include "support/FileTrouble.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/DataFolder.h"
@@ -75,6 +76,26 @@ TEST(CalendarReminders, AddRemoveAndRestartWithTheAppCalendar) {
     const qsizetype toasts = device.toast->shown.size();
     BVCalendarReminders::toggle(BVReminderRecord{reminderUid(QStringLiteral("GDP")), QStringLiteral("GDP"), QStringLiteral("1"), true}, BVReminderMember::eventRow, *device.manager);
     EXPECT_EQ(device.toast->shown.size(), toasts);
+}
+
+// On a full disk a reminder is not added, and says so; what the calendar held before stays.
+TEST(CalendarReminders, AReminderThatCannotBeWrittenIsNotShownAsAdded) {
+    bvtest::FullDisk disk;
+    ASSERT_FALSE(disk.path().isEmpty());
+    sys::DataFolder::setPath(disk.path());
+    ReminderDevice device;
+    device.toggle(QStringLiteral("CPI"), kReminderNow + 3600);
+    ASSERT_EQ(device.titles(), QStringList{"CPI"});
+    if (!disk.fill()) GTEST_SKIP() << "this machine can neither mount a small file system nor limit file sizes";
+
+    device.toggle(QStringLiteral("GDP"), kReminderNow + 7200);
+    EXPECT_EQ(device.toast->texts().last(), sys::localized("添加失败"));
+    EXPECT_EQ(device.titles(), QStringList{"CPI"});
+    EXPECT_FALSE(device.manager->reminderUids().contains(reminderUid(QStringLiteral("GDP"))));
+
+    disk.free();
+    device.restart();
+    EXPECT_EQ(device.titles(), QStringList{"CPI"});
 }
 
 TEST(CalendarReminders, TheUsersSameTitledEventIsNeverReadNorRemoved) {

@@ -4,6 +4,7 @@
 #include "sys/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -84,7 +85,11 @@ TEST_F(CameraTest, TheFrontCameraMirrorsAndAFolderLoops) {
 }
 
 TEST_F(CameraTest, AccessIsAskedOnceAndKeptInTheDataFolder) {
+    // What a write killed half-way left beside the file goes when the file is read.
+    const QString leftover = sys::DataFolder::filePath(QStringLiteral("CameraAuthorization.Ab12Cd"));
+    ASSERT_TRUE(QFile(leftover).open(QIODevice::WriteOnly));
     EXPECT_EQ(Camera::authorizationStatus(), Camera::Authorization::notDetermined);
+    EXPECT_FALSE(QFile::exists(leftover));
     Camera::setAnswerToRequest(Camera::Authorization::denied);
     std::optional<bool> granted;
     Camera::requestAccess([&](bool on) { granted = on; });

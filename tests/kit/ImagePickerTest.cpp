@@ -38,7 +38,11 @@ protected:
     QList<QPair<QImage, QString>> picks;
     int cancels = 0;
 
-    void SetUp() override { window->setRootViewController(root); }
+    // The user allowed the album before (the first question has its own test).
+    void SetUp() override {
+        window->setRootViewController(root);
+        sys::PhotoLibrary::setAuthorizationStatus(sys::PhotoLibrary::Status::authorized);
+    }
     void open() {
         picker = kit::ImagePickerController::presentPicker(
             root, [this](const QImage& image, const QString& path) { picks.append({image, path}); }, [this] { ++cancels; });

@@ -8,6 +8,7 @@
 #include "sys/Device.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
+#include "sys/PhotoLibrary.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -51,6 +52,7 @@ private:
         sys::Haptics::clear();
         sys::Analytics::clear();
         BVServiceLog::clear();
+        sys::PhotoLibrary::setAnswerToRequest(sys::PhotoLibrary::Status::authorized);
         for (const auto& reset : stateResets()) reset();
     }
     void OnTestEnd(const testing::TestInfo&) override {

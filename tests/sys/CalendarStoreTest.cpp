@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QTimeZone>
 #include <atomic>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
@@ -207,6 +209,23 @@ TEST(CalendarStore, WithoutSourcesNothingCanBeCreatedAndAnUnreadableFileIsSetAsi
     file.close();
     empty.reload();
     EXPECT_EQ(empty.calendars().size(), 1);
+
+    // A file of no bytes is what an interrupted write of an older version left, not a device
+    // without accounts (the store writes that as a blank line): it is set aside like any damaged
+    // file, and the store starts as a new one.
+    QDir folder(QFileInfo(path).path());
+    for (const QString& name : folder.entryList({QStringLiteral("cal.ics.corrupt-*")})) folder.remove(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    empty.reload();
+    EXPECT_EQ(empty.calendars().size(), 1);
+    EXPECT_TRUE(empty.defaultCalendarForNewEvents());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(folder.entryList({QStringLiteral("cal.ics.corrupt-*")}).size(), 1);
+    // The store's own word for no accounts reads back as such.
+    empty.removeAll();
+    empty.reload();
+    EXPECT_TRUE(empty.sources().isEmpty());
 }
 
 TEST(CalendarStore, AccessIsKeptAndARequestWhileNotDeterminedIsAnsweredOffTheMainThread) {
@@ -315,7 +334,7 @@ TEST(CalendarStore, TheFileIsValidICalendarWithTheTimeOfWritingAsStamp) {
     EXPECT_TRUE(reopened.defaultCalendarForNewEvents());
     EXPECT_TRUE(reopened.events(utcSeconds(0), utcSeconds(2'000'000'000)).isEmpty());
 
-    // A device without calendar accounts: an empty file, which the second reader takes too.
+    // A device without calendar accounts: a blank file, which the second reader takes too.
     reopened.removeAll();
     const SecondReading none = readBySecondReader("no source");
     EXPECT_TRUE(none.fileExists);

@@ -1,18 +1,30 @@
 // The instrument page's share screen driven by taps: a chip shows its picture, the share button
 // offers the picture on screen in the sheet, and the sheet saves it to the album or hands it to the
 // system share sheet; a missing picture's chip takes no tap.
+#include "base/alert/BVAlertView.h"
+#include "base/popup/BVAppPresenters.h"
+#include "base/popup/BVPromptAlertView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/device/SaveImageToAlbum.h"
+#include "kit/app/Application.h"
+#include "kit/text/Label.h"
+#include "sys/Localization.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/alert/ShareSheet.h"
 #include "kit/scroll/ScrollView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/DataFolder.h"
 #include "sys/PhotoLibrary.h"
 #include "trade/instrument/BVTradeShareButtonViewController.h"
 #include "trade/instrument/BVTradeShareImageViewController.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,4 +86,69 @@ TEST_F(ShareScreenTest, AChipShowsItsPictureAndTheSheetSavesOrSharesIt) {
     ASSERT_NE(system, nullptr);
     ASSERT_EQ(system->items().size(), 2);
     EXPECT_EQ(system->items().at(1).value<QImage>(), screen->image3);
+}
+
+// The first save asks for the album; the answer is kept. Granted (fully or for a selection), the
+// picture is saved; refused, the alert leads to the app's page of the system settings, and every
+// later save shows it again without asking.
+TEST_F(ShareScreenTest, TheFirstSaveAsksForTheAlbumAndARefusalLeadsToSettings) {
+    using Status = sys::PhotoLibrary::Status;
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    installBasePresenters();
+    int settingsOpened = 0;
+    kit::Application::shared().setSettingsOpener([&](const QUrl& url) {
+        settingsOpened += url.scheme() == QLatin1String("app-settings");
+        return true;
+    });
+    tap(screen->bottomView()->shareButton());
+    auto* sheet = qobject_cast<BVTradeShareButtonViewController*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    struct Case {
+        Status answer;
+        bool saves;
+    };
+    const QString testFolder = sys::DataFolder::path();
+    std::vector<std::unique_ptr<QTemporaryDir>> installs;
+    for (const Case c : {Case{Status::denied, false}, Case{Status::limited, true}, Case{Status::authorized, true}}) {
+        SCOPED_TRACE(int(c.answer));
+        // A fresh install: nothing asked yet.
+        installs.push_back(std::make_unique<QTemporaryDir>());
+        sys::DataFolder::setPath(installs.back()->path());
+        EXPECT_EQ(sys::PhotoLibrary::authorizationStatus(), Status::notDetermined);
+        sys::PhotoLibrary::setAnswerToRequest(c.answer);
+        int pictures = 0;
+        for (int save = 0; save < 2; ++save) {
+            BVProgressHUD::hide();
+            tap(sheet->saveButton());
+            EXPECT_EQ(sys::PhotoLibrary::authorizationStatus(), c.answer);
+            // The user has answered: a change of heart in the answer is never asked for.
+            sys::PhotoLibrary::setAnswerToRequest(c.saves ? Status::denied : Status::authorized);
+            if (c.saves) {
+                ++pictures;
+                ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::isShowNow(); }));
+                EXPECT_EQ(BVProgressHUD::shared()->text(), QStringLiteral("The picture was saved to the album"));
+                EXPECT_EQ(sys::PhotoLibrary::imagePaths().size(), pictures);
+                EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+                continue;
+            }
+            BVPromptAlertView* alert = nullptr;
+            ASSERT_TRUE(bvtest::waitUntil([&] { return (alert = qobject_cast<BVPromptAlertView*>(BVAlertView::shared().showView())); }));
+            EXPECT_EQ(alert->titleLabel()->text(), QStringLiteral("Cannot access the album"));
+            ASSERT_EQ(alert->buttons().size(), 2u);
+            EXPECT_EQ(alert->buttons()[0]->currentTitle(), QStringLiteral("Cancel"));
+            EXPECT_EQ(alert->buttons()[1]->currentTitle(), QStringLiteral("Settings"));
+            const QString toast = BVProgressHUD::isShowNow() ? BVProgressHUD::shared()->text() : QString();
+            EXPECT_NE(toast, QStringLiteral("The picture was saved to the album"));
+            EXPECT_NE(toast, QStringLiteral("Saving the picture failed"));
+            run();
+            tap(alert->buttons()[1]);
+            EXPECT_EQ(settingsOpened, save + 1);
+            EXPECT_EQ(alert->superview(), nullptr) << "the alert went away";
+            flushDeletes();
+            EXPECT_TRUE(QDir(sys::PhotoLibrary::folder()).entryList(QDir::Files).isEmpty());
+        }
+    }
+    kit::Application::shared().setSettingsOpener({});
+    BVProgressHUD::hide();
+    sys::DataFolder::setPath(testFolder);
 }

@@ -1,11 +1,13 @@
 #include "foundation/device/SaveImageToAlbum.h"
 
+#include "kit/app/Application.h"
 #include "sys/PhotoLibrary.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 
 #include <QDebug>
 #include <QImage>
+#include <QUrl>
 
 namespace {
 
@@ -19,7 +21,7 @@ AlbumSavePresenter makeDefaultPresenter() {
         qInfo().noquote() << title << message;
         return false;
     };
-    p.openAppSettings = [] {};
+    p.openAppSettings = [] { kit::Application::shared().openURL(QUrl(QStringLiteral("app-settings:"))); };
     return p;
 }
 

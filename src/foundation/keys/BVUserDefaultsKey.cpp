@@ -21,17 +21,16 @@ QString rawValue(BVUserDefaultsKey::Key key) {
     return QString::fromLatin1(key.raw().data(), qsizetype(key.raw().size()));
 }
 
-void set(const QVariant& value, BVUserDefaultsKey::Key key) {
+bool set(const QVariant& value, BVUserDefaultsKey::Key key) {
     if (key == K::token) {
         // A secret: never in the plain settings file.
-        store().removeObject(tokenRaw());
-        if (value.isValid() && !value.isNull())
-            sys::Keychain::setPassword(keychainService(), tokenRaw(), value.toString());
-        else
-            sys::Keychain::remove(keychainService(), tokenRaw());
-        return;
+        const bool leftOverGone = store().removeObject(tokenRaw());
+        const bool kept = value.isValid() && !value.isNull()
+                              ? sys::Keychain::setPassword(keychainService(), tokenRaw(), value.toString())
+                              : sys::Keychain::remove(keychainService(), tokenRaw());
+        return leftOverGone && kept;
     }
-    store().set(value, rawValue(key));
+    return store().set(value, rawValue(key));
 }
 
 void registerDefaults(const std::map<BVUserDefaultsKey::Key, QVariant>& defaults) {

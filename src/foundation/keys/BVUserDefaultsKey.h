@@ -34,7 +34,9 @@ QString rawValue(BVUserDefaultsKey::Key key);
 
 // Stores `value` under the key's raw value in the standard store; an invalid QVariant removes the
 // entry so that a registered default shows again. The session token goes to the keychain instead.
-void set(const QVariant& value, BVUserDefaultsKey::Key key);
+// False when the choice could not be written and holds for this run only (the user is told once,
+// through sys::SettingsNotice).
+bool set(const QVariant& value, BVUserDefaultsKey::Key key);
 // Registers the table with raw values as keys in the store's (in-memory) registration defaults.
 void registerDefaults(const std::map<BVUserDefaultsKey::Key, QVariant>& defaults);
 

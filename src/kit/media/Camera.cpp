@@ -3,6 +3,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/media/VideoFileReader.h"
 #include "rx/SerialScheduler.h"
+#include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
 #include "sys/Dispatch.h"
 
@@ -27,6 +28,7 @@ const char* const kCameraStatusNames[] = {"notDetermined", "restricted", "denied
 QString cameraAuthorizationFile() { return sys::DataFolder::filePath(QStringLiteral("CameraAuthorization")); }
 
 Camera::Authorization readCameraStatus() {
+    sys::AtomicFile::removeLeftovers(cameraAuthorizationFile());
     QFile file(cameraAuthorizationFile());
     if (!file.open(QIODevice::ReadOnly)) return Camera::Authorization::notDetermined;
     const QByteArray text = file.readAll().trimmed();
@@ -36,8 +38,7 @@ Camera::Authorization readCameraStatus() {
 }
 
 void writeCameraStatus(Camera::Authorization status) {
-    QFile file(cameraAuthorizationFile());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(kCameraStatusNames[int(status)]);
+    sys::AtomicFile::write(cameraAuthorizationFile(), QByteArray(kCameraStatusNames[int(status)]));
 }
 
 QImage readUpright(const QString& path) {
