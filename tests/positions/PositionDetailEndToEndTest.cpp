@@ -387,7 +387,11 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     EXPECT_EQ(storedStop(), canonicalDecimalString(first)) << "the store kept the old take-profit";
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/chicang")), reloads) << "no pull needed";
 
-    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    QStringList managerToasts;  // the request manager's own messages
+    BVApiManager::setToastPresenter([&managerToasts](int style, const QString& text) {
+        managerToasts << text;
+        BVProgressHUD::show(unsigned(style), text);
+    });
     SimFault lost;
     lost.drop = true;
     lost.execute = true;
@@ -401,8 +405,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     sim.time.settle(250);  // past the request manager's toast delay
     ASSERT_TRUE(BVHeldNoticeView::current());
     EXPECT_EQ(BVHeldNoticeView::current()->text(), notice);
-    EXPECT_TRUE(!BVProgressHUD::isShowNow() || BVProgressHUD::shared()->style() == BVProgressHUD::Loading)
-        << "the request manager shows nothing of its own";
+    EXPECT_TRUE(managerToasts.isEmpty()) << "the request manager shows nothing of its own: " << managerToasts.join(" | ").toStdString();
     EXPECT_EQ(saved, 1) << "no success for an outcome nobody answered";
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 2);

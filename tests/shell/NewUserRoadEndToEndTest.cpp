@@ -51,7 +51,9 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "base/alert/BVAlertView.h"
 #include "base/popup/BVAppPresenters.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressHUD.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "home/home/BVStatementUpdateViewController.h"
@@ -169,10 +171,18 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     // The sheet is made before it slides up; its button takes taps once it is in place.
     ASSERT_TRUE(bvtest::waitUntil([&] { return sexes->presentingViewController() && !sexes->isBeingPresented(); }));
     time.settle(500);
+    // A tap on "Female" turns the wheel to it: no drag is needed.
+    kit::Label* female = nullptr;
+    for (kit::Label* label : sexes->wheel()->findChildren<kit::Label*>())
+        if (label->text() == sys::localized(QStringLiteral("女"))) female = label;
+    ASSERT_TRUE(female);
+    tapOn(female);
+    time.settle(500);
+    EXPECT_EQ(sexes->wheel()->rows().value(sexes->wheel()->selectedRow()), sys::localized(QStringLiteral("女"))) << "the tapped row is chosen";
     tapOn(sexes->doneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form->sexSelectView()->openPicker() == nullptr; })) << "the sex picker closes";
     time.settle(500);
-    EXPECT_FALSE(form->sexSelectView()->selectValue.value().isEmpty());
+    EXPECT_EQ(form->sexSelectView()->selectValue.value(), sys::localized(QStringLiteral("女")));
     tapOn(form->dateSelectView());
     BVDatePickerSheet* birthday = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (birthday = form->dateSelectView()->openPicker()) != nullptr; }));
@@ -237,6 +247,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     ASSERT_TRUE(server->state().kycBook().find(*userId));
     EXPECT_EQ(server->state().kycBook().find(*userId)->fields.value("birthday").toString(), shownDay.toString(Qt::ISODate))
         << "the broker has the day the wheels showed";
+    EXPECT_EQ(server->state().kycBook().find(*userId)->fields.value("gender").toString(), "0") << "the broker has the sex tapped";
     EXPECT_TRUE(bvtest::waitUntil([&] { return !review->states().reviewingView->isHidden(); }));
 
     // The broker approves; the review turns into success.
@@ -245,9 +256,14 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
         << "the decision came on the user stream";
     time.settle(500);
     EXPECT_FALSE(review->states().succeedView->isHidden());
+    // The approval makes the form's names the account holder's.
+    EXPECT_EQ(server->state().userRecord(*userId).value("last_name").toString(), "Robin");
+    EXPECT_EQ(server->state().userRecord(*userId).value("family_name").toString(), "Newcomer");
 
     // A deposit from the success view. The first answer is lost after the broker took it: the
-    // notice that money may have moved stays until the user has read it and taps it away.
+    // notice that money may have moved stands on the deposit page, says that a tap closes it and
+    // stays until the user has read it and taps it away; "Next" stays off until the page has
+    // loaded again, so that a second tap sends nothing while nobody knows where the money stands.
     tapOn(review->states().succeedView->mainButton());
     auto* deposit = waitForTop<BVDepositViewController>();
     ASSERT_TRUE(deposit) << "the success view leads to the deposit";
@@ -258,17 +274,30 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     drop.drop = true;
     drop.execute = true;
     server->faults().add(QStringLiteral("app.user/recharge"), drop);
+    SimFault slowReload;
+    slowReload.delayMs = 1500;
+    server->faults().add(QStringLiteral("app.user/get_coupon"), slowReload);
     tapOn(deposit->nextButton());
     const QString unconfirmed = sys::localized(QStringLiteral("结果未确认，请查看入金记录"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed; }));
+    BVHeldNoticeView* lostNotice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (lostNotice = BVHeldNoticeView::current()) && lostNotice->text() == unconfirmed; }));
+    EXPECT_EQ(lostNotice->superview(), deposit->view()) << "the notice belongs to the deposit page";
+    EXPECT_EQ(lostNotice->hintLabel()->text(), sys::localized(QStringLiteral("轻触关闭"))) << "it says how it closes";
+    EXPECT_FALSE(deposit->nextButton()->isEnabled()) << "off until the reload says where things stand";
+    window->layoutIfNeeded();
+    bvtest::tap(window.get(), deposit->nextButton()->convertRect(deposit->nextButton()->bounds(), nullptr).center());
+    time.settle(400);
+    EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "a second tap before the reload sends nothing";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); })) << "the reload answered";
     time.settle(10000);
-    EXPECT_TRUE(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed) << "the notice waits to be read";
+    EXPECT_EQ(BVHeldNoticeView::current(), lostNotice) << "the notice waits to be read";
     EXPECT_EQ(top(), deposit) << "nothing opens on a lost answer";
     EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "never resent";
-    kit::View* bezel = BVProgressHUD::shared()->bezel();
-    bvtest::tap(window.get(), bezel->convertRect(bezel->bounds(), nullptr).center());
+    window->layoutIfNeeded();
+    bvtest::tap(window.get(), lostNotice->convertRect(lostNotice->bounds(), nullptr).center());
     time.settle(600);
-    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "read and tapped away";
+    EXPECT_EQ(BVHeldNoticeView::current(), nullptr) << "read and tapped away";
+    EXPECT_FALSE(deposit->amountField()->isFirstResponder()) << "the tap that closes it opens no keyboard";
     tapOn(deposit->nextButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return top() != deposit && server->requestCount("app.user/recharge") == 2; }))
         << "the second deposit goes to its checkout";
