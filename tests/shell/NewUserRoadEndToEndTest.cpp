@@ -14,7 +14,11 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/deposit/BVDepositCouponViewController.h"
+#include "account/deposit/BVDepositPanelButton.h"
+#include "account/deposit/BVDepositPanelView.h"
 #include "account/deposit/BVDepositViewController.h"
+#include "base/money/BVDepositPanelValueView.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
 #include "account/kyc/BVCameraViewController.h"
@@ -270,6 +274,24 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     ASSERT_TRUE(bvtest::waitUntil([&] { return !deposit->wayNameLabel()->text().isEmpty(); }));
     type(deposit->amountField(), QStringLiteral("100"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); }));
+    // The +10 voucher goes with it.
+    BVDepositPanelButton* voucherRow = deposit->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return voucherRow->valueLabel()->text() == offered(2); }));
+    tapOn(voucherRow);
+    auto* chooser = waitForTop<BVDepositCouponViewController>(5000);
+    ASSERT_TRUE(chooser) << (top() ? top()->metaObject()->className() : "none");
+    kit::Label* bonus = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (kit::Label* label : chooser->view()->findChildren<kit::Label*>())
+            if (label->isVisibleTo(window.get()) && label->text().startsWith(QStringLiteral("Deposit bonus 10"))) bonus = label;
+        return bonus != nullptr;
+    }));
+    tapOn(bonus);
+    tapOn(chooser->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == deposit; }));
+    time.settle(600);
+    ASSERT_FALSE(voucherRow->valueView()->isHidden()) << "the voucher is chosen";
     SimFault drop;
     drop.drop = true;
     drop.execute = true;
@@ -289,6 +311,10 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     time.settle(400);
     EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "a second tap before the reload sends nothing";
     ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); })) << "the reload answered";
+    // The lost deposit holds its voucher: the page offers it no more, so the next deposit is not
+    // refused for it.
+    EXPECT_EQ(voucherRow->valueLabel()->text(), offered(1)) << "a held voucher is not offered";
+    EXPECT_TRUE(voucherRow->valueView()->isHidden()) << "and is chosen no more";
     time.settle(10000);
     EXPECT_EQ(BVHeldNoticeView::current(), lostNotice) << "the notice waits to be read";
     EXPECT_EQ(top(), deposit) << "nothing opens on a lost answer";
