@@ -172,7 +172,8 @@ QJsonObject SimDepositBook::voucher(const QString& id) {
     return v ? simVoucherJson(*v) : QJsonObject();
 }
 
-QJsonObject SimDepositBook::coupons(const QString& userId) const {
+QJsonObject SimDepositBook::coupons(const QString& userId) {
+    expireDue();
     QJsonArray all;
     for (const SimDepositVoucher& v : kSimDepositVouchers) {
         if (m_state.voucherUsed(userId, QString::fromLatin1(v.id))) continue;
@@ -216,7 +217,13 @@ SimDepositBook::Answer SimDepositBook::recharge(const QString& userId, const QJs
     if (body.contains(QStringLiteral("coupon_id"))) {
         const SimDepositVoucher* voucher = simDepositVoucher(voucherId);
         if (!voucher) return std::unexpected(simDepositRefusal(400, QStringLiteral("Unknown voucher")));
-        if (m_state.voucherUsed(userId, voucherId)) return std::unexpected(simDepositRefusal(400, QStringLiteral("The voucher was already used")));
+        if (m_state.voucherUsed(userId, voucherId)) {
+            const bool held = std::any_of(m_orders.cbegin(), m_orders.cend(), [&](const Order& o) {
+                return o.userId == userId && o.voucherId == voucherId && o.state == QLatin1String("0");
+            });
+            return std::unexpected(simDepositRefusal(400, held ? QStringLiteral("The voucher is held by a deposit waiting for payment")
+                                                              : QStringLiteral("The voucher was already used")));
+        }
         if (*cents < voucher->minCents)
             return std::unexpected(simDepositRefusal(400, QStringLiteral("The voucher needs a deposit of at least %1 USD").arg(voucher->minCents / 100)));
     }

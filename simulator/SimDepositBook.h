@@ -53,7 +53,9 @@ public:
     static QJsonObject presets();
     // A voucher of the catalogue by id: "name", "money", "description", "validtime"; empty when unknown.
     static QJsonObject voucher(const QString& id);
-    QJsonObject coupons(const QString& userId) const;
+    // The vouchers on offer: neither one a paid deposit spent nor one an unpaid deposit holds (an
+    // expired deposit gives its voucher back).
+    QJsonObject coupons(const QString& userId);
 
     // recharge: every check of the body; the new order's id.
     Answer recharge(const QString& userId, const QJsonObject& body);

@@ -190,6 +190,12 @@ void SimServer::publishBookEvents() {
     // A decided identity check changes the user's state and tells the user's stream.
     for (const SimKycBook::Event& event : m_state.kycBook().takeEvents()) {
         m_state.setUserValue(event.userId, QStringLiteral("isrealname"), event.data.value(QStringLiteral("status")));
+        // An approval makes the names the form sent the account holder's.
+        const std::optional<SimKycBook::Case> approved = m_state.kycBook().find(event.userId);
+        if (approved && approved->status == QLatin1String("1")) {
+            m_state.setUserValue(event.userId, QStringLiteral("family_name"), approved->fields.value(QStringLiteral("family_name")));
+            m_state.setUserValue(event.userId, QStringLiteral("last_name"), approved->fields.value(QStringLiteral("realname")));
+        }
         m_stream->publishUserEvent(event.userId, QStringLiteral("realauth"), event.data);
     }
 }

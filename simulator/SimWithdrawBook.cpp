@@ -225,6 +225,18 @@ const QList<SimWithdrawChannelSpec>& simWithdrawChannels() {
     return channels;
 }
 
+// The account holder a bank account is opened for: the names of the approved identity check
+// (given name, then family name), nothing before one. The nickname is no legal name.
+QString simVerifiedName(const QJsonObject& user) {
+    if (user.value(QStringLiteral("isrealname")).toVariant().toString() != QLatin1String("1")) return {};
+    const QStringList parts{user.value(QStringLiteral("last_name")).toString().trimmed(),
+                            user.value(QStringLiteral("family_name")).toString().trimmed()};
+    QStringList given;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) given.append(part);
+    return given.join(QLatin1Char(' '));
+}
+
 const SimWithdrawChannelSpec* simWithdrawChannel(const QString& walletType, const QString& currency, const QString& channelId) {
     for (const SimWithdrawChannelSpec& c : simWithdrawChannels())
         if (walletType == QLatin1String(c.walletType) && (currency.isNull() || currency == QLatin1String(c.currency))
@@ -305,7 +317,7 @@ QJsonArray SimWithdrawBook::methodTypes(const QString& userId) const {
                 fields.append(QJsonObject{{"key", f.key}, {"label", f.label}, {"type", f.type}, {"placeholder", ""},
                                           {"options", options}, {"required", f.required ? "1" : "0"}, {"value", f.value}});
                 if (QLatin1String(f.key) == QLatin1String("name") && QLatin1String(type.walletType) == QLatin1String("bank"))
-                    prefill.insert(QStringLiteral("name"), user.value(QStringLiteral("nickname")).toString());
+                    prefill.insert(QStringLiteral("name"), simVerifiedName(user));
             }
             const QJsonObject channel{{"id", c.id}, {"name", c.name}, {"description", ""}, {"weigh", "0"}, {"tixian_recharge", c.fee},
                                       {"precision", "2"}, {"min", "10"}, {"max", simWithdrawMoneyText(c.maxCents)},

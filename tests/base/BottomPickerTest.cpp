@@ -53,7 +53,13 @@ TEST_F(BottomPickerTest, SelectRowPicksATextThatTheOwnerShows) {
     EXPECT_DOUBLE_EQ(bandInWindow.width(), wheelInWindow.width());
     EXPECT_NEAR(bandInWindow.center().y(), wheelInWindow.center().y(), 0.5);
     EXPECT_FALSE(band->backgroundColor().alpha() == 0);
-    sheet->wheel()->settle(2);
+    // A tap on a row below the band turns the wheel to it and chooses it; no drag is needed.
+    kit::Label* licence = nullptr;
+    for (kit::Label* label : sheet->wheel()->findChildren<kit::Label*>())
+        if (label->text() == QStringLiteral("驾驶证")) licence = label;
+    ASSERT_TRUE(licence);
+    tap(licence);
+    EXPECT_EQ(sheet->wheel()->selectedRow(), 2) << "the tapped row is chosen";
     tap(sheet->doneButton());
     flushDeletes();
     EXPECT_EQ(chosen, (QStringList{"", "驾驶证"}));

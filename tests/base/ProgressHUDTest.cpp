@@ -1,3 +1,4 @@
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/progress/BVProgressView.h"
@@ -10,6 +11,7 @@
 #include "kit/text/Label.h"
 #include "kit/controller/Window.h"
 #include "kit/control/Button.h"
+#include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
@@ -90,7 +92,6 @@ TEST(ProgressHUD, NothingShownYetMeansNothingMadeToHide) {
     };
     BVProgressHUD::LoadingClaim().set(false);
     BVProgressHUD::hide();
-    BVProgressHUD::release(QStringLiteral("done"));
     EXPECT_FALSE(BVProgressHUD::isShowNow());
     EXPECT_EQ(huds(), 0);
     BVProgressHUD::LoadingClaim claim;
@@ -210,45 +211,79 @@ TEST(ToastLabel, IsTenPointsWiderThanItsText) {
     EXPECT_DOUBLE_EQ(label.intrinsicContentSize().height(), plain.intrinsicContentSize().height());
 }
 
-// The notice that money may have moved: neither another toast (the request manager's "try again")
-// nor the end of the loading state, nor its outcome being known, nor any time takes it away; it
-// stands until the user taps it, touches beside it reach the screen, and after it toasts show again.
-TEST(ProgressHUD, AHeldNoticeStandsUntilTheUserTapsIt) {
+// The notice that money may have moved stands on the screen whose write it reports: neither a
+// later toast (an answer shown over it), nor the end of the loading state, nor its outcome being
+// known, nor any time takes it away. It says that a tap closes it and takes that tap itself, even
+// over a text field; touches beside it reach the screen; it stays behind a screen pushed over its
+// own and goes with its screen.
+TEST(ProgressHUD, AHeldNoticeStandsOnItsScreenUntilTheUserTapsIt) {
     Screen screen;
-    auto* page = new kit::View;
-    screen.window.setContentView(page);
+    auto* root = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(root);
+    screen.window.setRootViewController(navigation);
+    auto* page = new kit::ViewController;
+    navigation->pushViewController(page, false);
+    auto* field = new kit::TextField;
+    page->view()->addSubview(field);
+    field->setFrame({20, 380, 335, 60});  // under the middle of the screen, where the notice stands
     auto* button = new kit::Button(QStringLiteral("Records"));
     int taps = 0;
     button->addAction(kit::ControlEvent::TouchUpInside, [&taps] { ++taps; });
-    page->addSubview(button);
+    page->view()->addSubview(button);
     button->setFrame({100, 700, 175, 50});
+    screen.window.layoutIfNeeded();
     const QString notice = QStringLiteral("Result not confirmed, please check your deposit records");
     const std::shared_ptr<BVToastService> toast = BVToastService::app();
-    BVProgressHUD* hud = BVProgressHUD::shared();
     {
         BVProgressHUD::LoadingClaim loading;
         loading.set(true);
         toast->hold(BVToastService::Message, notice);
-        BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Please check your connection and try again"));
-        EXPECT_EQ(hud->text(), notice);
         screen.advance(10);
     }  // the request's loading ends
     toast->release(notice);
+    BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("The voucher was already used"));
+    EXPECT_EQ(BVProgressHUD::shared()->text(), QStringLiteral("The voucher was already used")) << "a later answer shows";
     screen.advance(600);
-    ASSERT_TRUE(screen.hudOnScreen());
-    EXPECT_EQ(hud->text(), notice);
-    EXPECT_TRUE(hud->isHeld());
+    BVHeldNoticeView* held = BVHeldNoticeView::current();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->text(), notice);
+    EXPECT_EQ(held->superview(), page->view()) << "on the screen of the write, not over the window";
+    EXPECT_EQ(held->hintLabel()->text(), QStringLiteral("Tap to close"));
     screen.window.layoutIfNeeded();
+    const QPointF middle = held->convertRect(held->bounds(), nullptr).center();
+    ASSERT_TRUE(field->convertRect(field->bounds(), nullptr).contains(middle));
     bvtest::tap(&screen.window, button->convertRect(button->bounds(), nullptr).center());
     EXPECT_EQ(taps, 1) << "the loading that ended blocks nothing";
-    EXPECT_TRUE(hud->isHeld());
+    EXPECT_EQ(BVHeldNoticeView::current(), held);
 
-    bvtest::tap(&screen.window, hud->bezel()->convertRect(hud->bezel()->bounds(), nullptr).center());
-    EXPECT_FALSE(hud->isHeld()) << "read and tapped away";
+    // Another screen over its own hides it; back on its screen it still stands.
+    auto* other = new kit::ViewController;
+    navigation->pushViewController(other, false);
+    screen.window.layoutIfNeeded();
+    EXPECT_FALSE(held->isVisibleTo(&screen.window)) << "it does not follow the user onto another screen";
+    navigation->popViewController(false);
+    screen.window.layoutIfNeeded();
+    EXPECT_TRUE(held->isVisibleTo(&screen.window));
+
+    // The finger on it meets the notice, not the field under it (whose keyboard would rise).
+    const auto fieldUnder = [&] {
+        for (kit::View* hit = screen.window.rootView()->hitTest(middle); hit; hit = hit->superview())
+            if (hit == field) return true;
+        return false;
+    };
+    EXPECT_EQ(screen.window.rootView()->hitTest(middle), held);
+    EXPECT_FALSE(fieldUnder());
+    bvtest::tap(&screen.window, middle);
     screen.advance(1);
-    EXPECT_FALSE(screen.hudOnScreen());
-    BVProgressHUD::show(BVProgressHUD::Message, QStringLiteral("Next"));
-    EXPECT_EQ(hud->text(), QStringLiteral("Next"));
+    EXPECT_FALSE(BVHeldNoticeView::current()) << "read and tapped away";
+    EXPECT_TRUE(fieldUnder()) << "once it is gone the field takes taps";
+
+    // A notice of a screen that goes leaves with it.
+    toast->hold(BVToastService::Message, notice);
+    ASSERT_TRUE(BVHeldNoticeView::current());
+    navigation->popViewController(false);
+    delete page;
+    EXPECT_FALSE(BVHeldNoticeView::current());
 }
 
 namespace {

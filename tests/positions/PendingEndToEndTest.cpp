@@ -3,6 +3,7 @@
 // explanation, and the change screen; pictures of each screen.
 #include "PendingHistoryBrokerFixture.h"
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
@@ -90,11 +91,13 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/del_pending_order")), 1);
         EXPECT_EQ(broker.pendingOnServer(), 1);
         const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
-        ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return BVHeldNoticeView::current() && BVHeldNoticeView::current()->text() == notice; }));
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
         broker.time.settle(250);  // past the request manager's toast delay
-        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
-        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        ASSERT_TRUE(BVHeldNoticeView::current());
+        EXPECT_EQ(BVHeldNoticeView::current()->text(), notice);
+        EXPECT_TRUE(!BVProgressHUD::isShowNow() || BVProgressHUD::shared()->style() == BVProgressHUD::Loading)
+            << "the request manager shows nothing of its own";
         BVApiManager::setToastPresenter({});
         // The next confirmation cancels the other order and the store follows.
         broker.loadPending();
@@ -210,14 +213,17 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     broker.server->faults().add(QStringLiteral("app.trading/update_pending_order"), lost);
     save.onNext(rx::Unit());
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVHeldNoticeView::current() && BVHeldNoticeView::current()->text() == notice; }));
     ASSERT_TRUE(bvtest::waitUntil([&] {
         for (const BVPSPositionItemModel& item : store.entrustOrderList().value())
             if (item.id == order.id) return parsedDouble(item.nums).value_or(0) == 0.02;
         return false;
     })) << "the reloaded list shows the change the broker made";
     broker.time.settle(250);  // past the request manager's toast delay
-    EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+    ASSERT_TRUE(BVHeldNoticeView::current());
+    EXPECT_EQ(BVHeldNoticeView::current()->text(), notice);
+    EXPECT_TRUE(!BVProgressHUD::isShowNow() || BVProgressHUD::shared()->style() == BVProgressHUD::Loading)
+        << "the request manager shows nothing of its own";
     EXPECT_EQ(saved, 0);
     ASSERT_TRUE(broker.sent.arrived(*broker.server, QStringLiteral("app.trading/update_pending_order")));
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/update_pending_order")), 1);

@@ -4,6 +4,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
 #include "positions/detail/BVOrderDetailNavigationBar.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
@@ -386,7 +387,11 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     EXPECT_EQ(storedStop(), canonicalDecimalString(first)) << "the store kept the old take-profit";
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/chicang")), reloads) << "no pull needed";
 
-    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    QStringList managerToasts;  // the request manager's own messages
+    BVApiManager::setToastPresenter([&managerToasts](int style, const QString& text) {
+        managerToasts << text;
+        BVProgressHUD::show(unsigned(style), text);
+    });
     SimFault lost;
     lost.drop = true;
     lost.execute = true;
@@ -395,10 +400,12 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     profitText.onNext(second);
     save.onNext(rx::Unit());
     const QString notice = sys::localized(QStringLiteral("订单结果未确认，请查看持仓"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVHeldNoticeView::current() && BVHeldNoticeView::current()->text() == notice; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return storedStop() == canonicalDecimalString(second); })) << "the reload shows what the broker kept";
     sim.time.settle(250);  // past the request manager's toast delay
-    EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+    ASSERT_TRUE(BVHeldNoticeView::current());
+    EXPECT_EQ(BVHeldNoticeView::current()->text(), notice);
+    EXPECT_TRUE(managerToasts.isEmpty()) << "the request manager shows nothing of its own: " << managerToasts.join(" | ").toStdString();
     EXPECT_EQ(saved, 1) << "no success for an outcome nobody answered";
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 2);

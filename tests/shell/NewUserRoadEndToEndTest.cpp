@@ -14,7 +14,11 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/checkout/BVCheckoutViewController.h"
+#include "account/deposit/BVDepositCouponViewController.h"
+#include "account/deposit/BVDepositPanelButton.h"
+#include "account/deposit/BVDepositPanelView.h"
 #include "account/deposit/BVDepositViewController.h"
+#include "base/money/BVDepositPanelValueView.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
 #include "account/kyc/BVCameraViewController.h"
@@ -51,6 +55,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "base/alert/BVAlertView.h"
 #include "base/popup/BVAppPresenters.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/popup/BVVersionUpdatesView.h"
@@ -245,30 +250,70 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
         << "the decision came on the user stream";
     time.settle(500);
     EXPECT_FALSE(review->states().succeedView->isHidden());
+    // The approval makes the form's names the account holder's.
+    EXPECT_EQ(server->state().userRecord(*userId).value("last_name").toString(), "Robin");
+    EXPECT_EQ(server->state().userRecord(*userId).value("family_name").toString(), "Newcomer");
 
     // A deposit from the success view. The first answer is lost after the broker took it: the
-    // notice that money may have moved stays until the user has read it and taps it away.
+    // notice that money may have moved stands on the deposit page, says that a tap closes it and
+    // stays until the user has read it and taps it away; "Next" stays off until the page has
+    // loaded again, so that a second tap sends nothing while nobody knows where the money stands.
     tapOn(review->states().succeedView->mainButton());
     auto* deposit = waitForTop<BVDepositViewController>();
     ASSERT_TRUE(deposit) << "the success view leads to the deposit";
     ASSERT_TRUE(bvtest::waitUntil([&] { return !deposit->wayNameLabel()->text().isEmpty(); }));
     type(deposit->amountField(), QStringLiteral("100"));
     ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); }));
+    // The +10 voucher goes with it.
+    BVDepositPanelButton* voucherRow = deposit->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return voucherRow->valueLabel()->text() == offered(2); }));
+    tapOn(voucherRow);
+    auto* chooser = waitForTop<BVDepositCouponViewController>(5000);
+    ASSERT_TRUE(chooser) << (top() ? top()->metaObject()->className() : "none");
+    kit::Label* bonus = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (kit::Label* label : chooser->view()->findChildren<kit::Label*>())
+            if (label->isVisibleTo(window.get()) && label->text().startsWith(QStringLiteral("Deposit bonus 10"))) bonus = label;
+        return bonus != nullptr;
+    }));
+    tapOn(bonus);
+    tapOn(chooser->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return top() == deposit; }));
+    time.settle(600);
+    ASSERT_FALSE(voucherRow->valueView()->isHidden()) << "the voucher is chosen";
     SimFault drop;
     drop.drop = true;
     drop.execute = true;
     server->faults().add(QStringLiteral("app.user/recharge"), drop);
+    SimFault slowReload;
+    slowReload.delayMs = 1500;
+    server->faults().add(QStringLiteral("app.user/get_coupon"), slowReload);
     tapOn(deposit->nextButton());
     const QString unconfirmed = sys::localized(QStringLiteral("结果未确认，请查看入金记录"));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed; }));
+    BVHeldNoticeView* lostNotice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (lostNotice = BVHeldNoticeView::current()) && lostNotice->text() == unconfirmed; }));
+    EXPECT_EQ(lostNotice->superview(), deposit->view()) << "the notice belongs to the deposit page";
+    EXPECT_EQ(lostNotice->hintLabel()->text(), sys::localized(QStringLiteral("轻触关闭"))) << "it says how it closes";
+    EXPECT_FALSE(deposit->nextButton()->isEnabled()) << "off until the reload says where things stand";
+    window->layoutIfNeeded();
+    bvtest::tap(window.get(), deposit->nextButton()->convertRect(deposit->nextButton()->bounds(), nullptr).center());
+    time.settle(400);
+    EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "a second tap before the reload sends nothing";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); })) << "the reload answered";
+    // The lost deposit holds its voucher: the page offers it no more, so the next deposit is not
+    // refused for it.
+    EXPECT_EQ(voucherRow->valueLabel()->text(), offered(1)) << "a held voucher is not offered";
+    EXPECT_TRUE(voucherRow->valueView()->isHidden()) << "and is chosen no more";
     time.settle(10000);
-    EXPECT_TRUE(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == unconfirmed) << "the notice waits to be read";
+    EXPECT_EQ(BVHeldNoticeView::current(), lostNotice) << "the notice waits to be read";
     EXPECT_EQ(top(), deposit) << "nothing opens on a lost answer";
     EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "never resent";
-    kit::View* bezel = BVProgressHUD::shared()->bezel();
-    bvtest::tap(window.get(), bezel->convertRect(bezel->bounds(), nullptr).center());
+    window->layoutIfNeeded();
+    bvtest::tap(window.get(), lostNotice->convertRect(lostNotice->bounds(), nullptr).center());
     time.settle(600);
-    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "read and tapped away";
+    EXPECT_EQ(BVHeldNoticeView::current(), nullptr) << "read and tapped away";
+    EXPECT_FALSE(deposit->amountField()->isFirstResponder()) << "the tap that closes it opens no keyboard";
     tapOn(deposit->nextButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return top() != deposit && server->requestCount("app.user/recharge") == 2; }))
         << "the second deposit goes to its checkout";

@@ -177,6 +177,15 @@ void NewUserRoad::closeAlerts() {
         closeAll(window->findChildren<BVAdvertActiveView*>());
         closeAll(window->findChildren<BVHomeCouponView*>());
         if (auto* terms = dynamic_cast<BVStatementUpdateViewController*>(top())) {  // changed terms: agreed to
+            // The sheet asks for an answer: a tap on the dimmed backdrop above it leaves it standing.
+            time.settle(600);
+            window->layoutIfNeeded();
+            const QRectF sheet = terms->view()->convertRect(terms->view()->bounds(), nullptr);
+            ASSERT_GT(sheet.top(), 60) << "the backdrop shows above the sheet";
+            bvtest::tap(window.get(), QPointF(window->bounds().width() / 2, sheet.top() / 2));
+            time.settle(800);
+            EXPECT_EQ(top(), terms) << "a tap on the backdrop closes no sheet that needs an answer";
+            if (top() != terms) return;
             tapOn(terms->agreeButton());
             closed = true;
         }

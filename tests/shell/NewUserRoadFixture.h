@@ -42,8 +42,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // Popups that lie over the shell are closed as a user does: notices and offers by their close
-    // buttons, changed terms by agreeing, an alert card as its backdrop's tap would. A version offer
-    // is a fault: the app is current.
+    // buttons, changed terms by agreeing (a tap on the dimmed backdrop first, which must not close
+    // them), an alert card as its backdrop's tap would. A version offer is a fault: the app is current.
     void closeAlerts();
     kit::NavigationController* tab(int index) const;
     // The screen on top of what the window shows now: the presented one over the selected tab, if any.

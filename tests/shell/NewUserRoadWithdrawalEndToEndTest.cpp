@@ -34,6 +34,8 @@
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -170,6 +172,40 @@ void NewUserRoad::withdrawOnce(const QString& userId, const QString& address, co
     ASSERT_EQ(orders.size(), 1);
     EXPECT_EQ(orders.first().cents, 5000);
     EXPECT_EQ(listed.first().id, orders.first().id);
+    tab(3)->popToRootViewController(false);
+    time.settle(800);
+    closeAlerts();
+
+    // A bank account next: its form's name row reads the names the identity form sent, and the
+    // account holder is filled with them, not with the nickname.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (header = meTab()->currentHeader()) && header->realPayoutsView(); }));
+    tapOn(header->realPayoutsView()->payoutButton());
+    funds = waitForTop<BVWithdrawFundsViewController>();
+    ASSERT_TRUE(funds);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !funds->methodNumberLabel()->text().isEmpty(); }));
+    tapOn(funds->changeButton());
+    methods = waitForTop<BVWithdrawalManagerViewController>();
+    ASSERT_TRUE(methods);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return methods->tableView()->numberOfSections() == 3 && methods->headerView(0); }));
+    time.settle(400);
+    tapOn(methods->headerView(0)->addButton());
+    auto* bankMail = waitForTop<BVWithdrawalEmailCodeViewController>();
+    ASSERT_TRUE(bankMail);
+    const int mailedBefore = int(server->state().loginBook().outbox().size());
+    tapOn(bankMail->sendButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server->state().loginBook().outbox().size() > mailedBefore; }));
+    type(bankMail->codeField(), server->state().loginBook().outbox().last().toObject().value("code").toString());
+    auto* bankForm = waitForTop<BVWithdrawalFormViewController>();
+    ASSERT_TRUE(bankForm);
+    QStringList fields;
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        fields.clear();
+        for (kit::TextField* field : bankForm->view()->findChildren<kit::TextField*>())
+            if (field->isVisibleTo(window.get())) fields << field->text();
+        return fields.contains(QStringLiteral("RobinNewcomer")) && fields.contains(QStringLiteral("Robin Newcomer"));
+    })) << "the name row and the account holder: " << fields.join(" | ").toStdString();
+    const QString nickname = BVSessionStore::shared().userModel().value()->nickname;
+    EXPECT_TRUE(nickname.isEmpty() || !fields.contains(nickname)) << "the nickname is no account holder";
     tab(3)->popToRootViewController(false);
     time.settle(800);
     closeAlerts();

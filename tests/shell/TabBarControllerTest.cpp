@@ -12,6 +12,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVStatementModel.h"
+#include "home/home/BVStatementUpdateViewController.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -501,6 +502,37 @@ TEST_F(TabBarControllerTest, DecliningTheStatementsSignsOutEvenOffline) {
     sheet->property("onAgree").value<std::function<void()>>()();
     EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId), "a2");
     EXPECT_TRUE(isLoggedIn());
+}
+
+// The changed terms ask for an answer: a tap on the dimmed backdrop above the sheet leaves it
+// standing, and only its buttons close it.
+TEST_F(TabBarControllerTest, TheStatementSheetClosesOnlyByItsButtons) {
+    BVRouteScreens::add<BVStatementUpdateViewController>(QStringLiteral("BVStatementUpdateViewController"));
+    BVAppInfoStore::shared().statement().accept(BVStatementModel(sys::JSON::parse(
+        R"({"hasUpdate":true,"announcement":{"id":"a3","title":"Updated client agreement","content":"Accept them to continue","changedTypes":["RISK_STATEMENT"]},"statements":[]})")));
+    BVUserDefaults::set(QStringLiteral("token-3"), BVUserDefaultsKey::token);
+    window.show();
+    BVTabBarViewController* root = makeRoot();
+    root->customTabBar()->selectItem(3, true, true);
+    scheduler->advanceBy(2s);
+    window.layoutIfNeeded();
+    auto* presented = qobject_cast<kit::NavigationController*>(root->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto* sheet = qobject_cast<BVStatementUpdateViewController*>(presented->topViewController());
+    ASSERT_TRUE(sheet);
+    const QRectF frame = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    ASSERT_GT(frame.top(), 60) << "the backdrop shows above the sheet";
+    bvtest::tap(&window, QPointF(window.bounds().width() / 2, frame.top() / 2));
+    scheduler->advanceBy(2s);
+    EXPECT_EQ(root->presentedViewController(), presented) << "a tap on the backdrop closes no sheet that needs an answer";
+    EXPECT_TRUE(root->isShowingStatementPopup());
+    EXPECT_TRUE(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId).isEmpty());
+    window.layoutIfNeeded();
+    kit::Button* agree = sheet->agreeButton();
+    bvtest::tap(&window, agree->convertRect(agree->bounds(), nullptr).center());
+    scheduler->advanceBy(2s);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId), "a3");
 }
 
 TEST_F(TabBarControllerTest, FaceDownFlipsTheMaskingOncePerTurnForASignedInUser) {

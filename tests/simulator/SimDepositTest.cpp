@@ -166,8 +166,11 @@ TEST_F(SimDepositTest, ABankDepositWithVoucherIsCreditedOnceSettled) {
     const DepositAnswer created = call("POST", "app.user/recharge", body);
     ASSERT_EQ(created.status, 200) << qPrintable(created.message());
     const QString id = created.response()[QStringLiteral("orderid")].toString();
-    // The voucher is held by the order.
+    // The voucher is held by the order: no longer offered, and a second deposit with it is told why.
     EXPECT_EQ(call("POST", "app.user/get_coupon").response()[QStringLiteral("all_coupon")].toArray().size(), 1);
+    const DepositAnswer again = call("POST", "app.user/recharge", body);
+    EXPECT_EQ(again.status, 400);
+    EXPECT_EQ(again.message(), QStringLiteral("The voucher is held by a deposit waiting for payment"));
 
     const QJsonObject checkout = call("POST", "app.user/get_payorder_info", {{"orderid", id}}).response().toObject();
     EXPECT_EQ(checkout[QStringLiteral("orderinfo")][QStringLiteral("payprice")].toString(), "1814.31");

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <QDate>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -97,6 +98,13 @@ TEST_F(SimKycRoutesTest, ASubmissionIsCheckedThenReviewedAndDecided) {
     EXPECT_EQ(post("app.user/get_auth_status", {}, token).response().value("status").toString(), "1");
     EXPECT_EQ(server->state().userRecord(user).value("isrealname").toVariant().toString(), "1");
     EXPECT_EQ(post("app.user/see_auth", {}, token).status, 200);
+    // The approval makes the names the form sent the account holder's: the user record carries
+    // them, and a bank account is opened in them, not in the nickname.
+    EXPECT_EQ(server->state().userRecord(user).value("family_name").toString(), "Silva");
+    EXPECT_EQ(server->state().userRecord(user).value("last_name").toString(), "Ana");
+    const QJsonObject bank = post("app.withdraw/get_withdraw_type2", {}, token).envelope["response"].toArray()[0].toObject();
+    const QJsonObject local = bank["currency_forms"].toArray()[0].toObject()["channels"].toArray()[0].toObject();
+    EXPECT_EQ(local["user_wallet"].toObject()["name"].toString(), "Ana Silva");
 }
 
 TEST_F(SimKycRoutesTest, ARejectNameIsRejectedWithAReasonAndMayTryAgain) {
@@ -110,6 +118,7 @@ TEST_F(SimKycRoutesTest, ARejectNameIsRejectedWithAReasonAndMayTryAgain) {
     const QJsonObject decided = post("app.user/get_auth_status", {}, token).response();
     EXPECT_EQ(decided.value("status").toString(), "2");
     EXPECT_FALSE(decided.value("status_memo").toString().isEmpty());
+    EXPECT_NE(server->state().userRecord(user).value("family_name").toString(), "Rejectson") << "a rejected name is no one's";
     EXPECT_EQ(post("app.user/realauth", submission(user), token).status, 200);
 }
 

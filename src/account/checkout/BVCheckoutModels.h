@@ -107,6 +107,7 @@ struct BVThirdPayResultModel {
     bool isApp = false;
     QString url;
     QStringList schemes;
+    QString orderId;  // the deposit order the page pays, where the opener knows it
     friend bool operator==(const BVThirdPayResultModel&, const BVThirdPayResultModel&) = default;
 };
 

@@ -64,6 +64,7 @@ constexpr double kDepositNextRadius = 22;  // not scaled
 struct BVDepositViewController::Private {
     rx::BehaviorSubject<BVDepositViewModel::WayIndex> index{BVDepositViewModel::WayIndex{0, 0, 0}};
     rx::BehaviorSubject<QList<BVDepositCouponsItemModel>> coupons{{}};
+    QString paymentOrder;  // the order whose payment page in the app was opened from here
 };
 
 BVDepositViewController::BVDepositViewController(QObject* parent)
@@ -259,7 +260,7 @@ void BVDepositViewController::bindViewModel() {
         if (weak) weak->openCheckout(order);
     }));
     bag.insert(out.orderSubmitWithThird.drive([weak](const BVThirdPayResultModel& page) {
-        if (weak) BVMainDepositViewController::openPaymentPage(weak->navigationController(), page);
+        if (weak) weak->openPaymentPage(page);
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
@@ -287,6 +288,27 @@ void BVDepositViewController::presentMethodChooser(const QList<BVDepositWayListI
 
 void BVDepositViewController::openDepositRecords() {
     if (navigationController()) BVURLNavigator::shared().open(QStringLiteral("bv://account/transaction/details?a=2"), navigationController());
+}
+
+void BVDepositViewController::openPaymentPage(const BVThirdPayResultModel& page) {
+    if (page.isApp && navigationController()) d->paymentOrder = page.orderId;
+    BVMainDepositViewController::openPaymentPage(navigationController(), page);
+}
+
+// Back from the payment page: the form would read as if nothing had happened, so the deposit's
+// record shows whether it was paid, what it credits and the voucher it brings; its amount leaves
+// the field, so that the form offers no second deposit of it by a single tap.
+void BVDepositViewController::viewDidAppear(bool animated) {
+    BVBaseViewController<BVDepositViewModel>::viewDidAppear(animated);
+    kit::NavigationController* navigation = navigationController();
+    if (d->paymentOrder.isEmpty() || !navigation || navigation->topViewController() != this) return;
+    const QString order = std::exchange(d->paymentOrder, QString());
+    amountField()->setText(QString());
+    m_panel->depositAmountValue.accept(QString());
+    auto* record = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::depositRecordDetail));
+    if (!record) return;
+    record->setProperty("id", order);
+    navigation->pushViewController(record, true);
 }
 
 void BVDepositViewController::openCheckout(const BVDepositCheckoutOrder& order) {

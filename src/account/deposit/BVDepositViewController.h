@@ -23,7 +23,9 @@ class View;
 // (typed amount, presets, the payment in the method's currency, the minimum tip, the vouchers)
 // and the credited amount, with "下一步" at the bottom and the deposit records at the top. After
 // a deposit it pushes the checkout of the method ("usdt" crypto, "bank_alipay" bank), or opens the
-// payment page in the app (or, for an https page that is not the app's, in the browser).
+// payment page in the app (or, for an https page that is not the app's, in the browser). Back
+// from the payment page in the app, the page shows where that deposit stands: its record (state,
+// amount, voucher) opens over the emptied form.
 class BVDepositViewController : public BVBaseViewController<BVDepositViewModel> {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     void buildViews();
@@ -58,6 +61,7 @@ private:
     void bindHeaderRefresh();
     void presentMethodChooser(const QList<BVDepositWayListItem>& rows);
     void openCheckout(const BVDepositCheckoutOrder& order);
+    void openPaymentPage(const BVThirdPayResultModel& page);
     void openDepositRecords();
 
     struct Private;

@@ -46,6 +46,9 @@ struct BVDepositViewModel::Private {
 
     WayIndex index{0, 0, 0};
     QString amount;
+    // A deposit's answer was lost: until a load of the page has answered, nobody knows whether it
+    // went through (and holds its voucher), so the pay button stays off.
+    bool unsettled = false;
     std::optional<BVDepositCouponsItemModel> voucher;
 
     // The running load (abandoned by a newer one) and the running deposit.
@@ -58,6 +61,7 @@ struct BVDepositViewModel::Private {
         if (ways.isEmpty() || row < 0 || row >= ways.size()) return;
         if (auto way = resolveSelectedWay(ways, row, wayIndex, bank)) chosen.accept(*way);
     }
+    void updatePayEnabled() { payEnabled.accept(!unsettled && BVDepositRules::reachesMinimum(amount)); }
     void updateArrival() { arrival.accept({amount, BVDepositRules::voucherApplies(voucher, amount)}); }
     // The server holds a voucher for the deposit that used it: it is on offer no more.
     void dropVoucher(const QString& id) {
@@ -119,6 +123,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
             p->methods.accept(*result->methods);
             p->vouchers.accept(*result->vouchers);
             p->chooseMethod();
+            if (std::exchange(p->unsettled, false)) p->updatePayEnabled();
             if (fromRefresh) endHeader.onNext(rx::Unit{});
         };
         const auto failed = [result, errors](const rx::Error& e) {
@@ -148,7 +153,7 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
     }));
     bag.insert(input.depositAmountValue.subscribe([p](const QString& amount) {
         p->amount = amount;
-        p->payEnabled.accept(BVDepositRules::reachesMinimum(amount));
+        p->updatePayEnabled();
         p->updateArrival();
     }));
     bag.insert(input.depositCouponModel.subscribe([p](const std::optional<BVDepositCouponsItemModel>& voucher) {
@@ -162,9 +167,9 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(false, true); }));
 
     // One deposit per confirmation: taps while one runs are dropped.
-    const auto deposit = [weak, hudIndicator](const rx::Unit&) -> rx::Observable<rx::Unit> {
+    const auto deposit = [weak, hudIndicator, startLoad](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
-        if (!p || !p->chosen.value()) return rx::empty<rx::Unit>();
+        if (!p || !p->chosen.value() || p->unsettled) return rx::empty<rx::Unit>();
         const BVDepositWayModel way = *p->chosen.value();
         const QString amount = p->amount;
         const BVDepositAdjustModel device = p->device ? p->device->current() : BVDepositAdjustModel{};
@@ -191,23 +196,30 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
                 }
                 // The payment page of the method the deposit was sent with.
                 return hudIndicator->track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(orderId)).asObservable())
-                    .map([weak, way](const sys::JSON& page) {
+                    .map([weak, way, orderId](const sys::JSON& page) {
                         const auto p = weak.lock();
                         if (!p) return rx::Unit{};
                         const BVDepositThirdPayInfoModel info(page);
                         BVThirdPayResultModel result;
                         result.isApp = info.type == QLatin1String("app");
                         result.url = info.data;
+                        result.orderId = orderId;
                         for (const BVCryptoChannel& channel : way.channels) result.schemes.append(channel.scheme);
                         p->paymentPage.accept(result);
                         return rx::Unit{};
                     })
                     .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
             })
-            // A deposit whose answer was lost may have gone through: the toast says so until tapped.
-            .catchError([weak](const rx::Error& e) {
+            // A deposit whose answer was lost may have gone through: the notice says so until tapped,
+            // and the button stays off until the page's lists have loaded again (a voucher the
+            // deposit holds is then offered no more).
+            .catchError([weak, startLoad](const rx::Error& e) {
                 const auto p = weak.lock();
-                if (p && p->services.toast && BVNetworkError::answerLost(e)) p->services.toast->hold(BVToastService::Message, unconfirmedText());
+                if (!p || !BVNetworkError::answerLost(e)) return rx::empty<rx::Unit>();
+                p->unsettled = true;
+                p->updatePayEnabled();
+                if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
+                startLoad(false, false);
                 return rx::empty<rx::Unit>();
             });
     };

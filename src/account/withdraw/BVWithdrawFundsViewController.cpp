@@ -446,6 +446,11 @@ void BVWithdrawFundsViewController::bindViewModel() {
         weak->d->amount.onNext(QString());
         weak->openRecords();
     }));
+    bag.insert(out.clearAmount.drive([weak](const rx::Unit&) {
+        if (!weak) return;
+        weak->m_amountField->setText(QString());
+        weak->d->amount.onNext(QString());
+    }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
     bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {

@@ -34,6 +34,10 @@ struct BVWithdrawFundsViewModel::Private {
     rx::BehaviorRelay<bool> below{true};
     rx::BehaviorRelay<QString> userAmount{QString()};
     rx::PublishRelay<rx::Unit> submitSuccess;
+    rx::PublishRelay<rx::Unit> clearAmount;
+    // A withdrawal's answer was lost: until the bill has loaded again nobody knows whether it went
+    // through, so the button stays off.
+    bool unsettled = false;
 
     std::optional<BVUserModel> user;
     QString amount;
@@ -51,7 +55,23 @@ struct BVWithdrawFundsViewModel::Private {
         const QString rate = wallet ? wallet->currencyRate : QString();
         below.accept(BVWithdrawRules::below(amount));
         receiveMoney.accept(BVWithdrawRules::receiveMoney(amount, rate));
-        buttonEnable.accept(BVWithdrawRules::reachesMinimum(amount) && wallet && allowWithdraw.value());
+        buttonEnable.accept(!unsettled && BVWithdrawRules::reachesMinimum(amount) && wallet && allowWithdraw.value());
+    }
+    // Loads the bill after a lost answer; once it has answered (and is stored) the page says where
+    // the money stands and the button follows the amount again. A failed load keeps it off until
+    // the next load of the page (a pull, a retry) tries again.
+    static void settle(const std::weak_ptr<Private>& weak) {
+        const auto p = weak.lock();
+        if (!p || !p->unsettled) return;
+        const auto storeBill = p->services.storeBill;
+        p->services.requests->requestJSON(BVEndpoint::userBill()).asObservable().subscribe(
+            [weak, storeBill](const sys::JSON& json) {
+                if (storeBill) storeBill(BVBillInfo(json));
+                const auto page = weak.lock();
+                if (!page || !std::exchange(page->unsettled, false)) return;
+                page->updateAmountOutputs();
+            },
+            [](const rx::Error&) {});
     }
     // Evaluates the hold now, and again when a hold in force ends.
     static void evaluateHold(const std::weak_ptr<Private>& weak) {
@@ -128,6 +148,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                 if (!p || generation != p->loadGeneration) return;
                 p->methods.accept(withdrawalMethodList(list));
                 listChanged();
+                Private::settle(weak);
                 if (fromRefresh) endHeader.onNext(rx::Unit{});
             },
             [errors](const rx::Error& e) { errors->onError(e); }));
@@ -207,7 +228,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
             return rx::empty<rx::Unit>();
         }
         const auto wallet = p->chosen.value();
-        if (!wallet || !p->buttonEnable.value()) return rx::empty<rx::Unit>();
+        if (!wallet || p->unsettled || !p->buttonEnable.value()) return rx::empty<rx::Unit>();
         const BVAPI api = BVEndpoint::withdrawalSubmit(wallet->id, BVWithdrawRules::canonicalMoney(amount),
                                                   BVWithdrawRules::convertedPrice(amount, wallet->currencyRate));
         const auto reloadBill = [weak] {
@@ -229,14 +250,19 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                 }
                 return rx::Unit{};
             })
-            // A withdrawal whose answer was lost may have gone through: the bill and the page load
-            // again, and the toast says so until tapped.
-            .catchError([weak, reloadBill, startLoad](const rx::Error& e) {
+            // A withdrawal whose answer was lost may have gone through: the notice says so until
+            // tapped, its amount leaves the field, and the button stays off until the bill and the
+            // page have loaded again.
+            .catchError([weak, startLoad](const rx::Error& e) {
                 const auto p = weak.lock();
                 if (p && BVNetworkError::answerLost(e)) {
-                    reloadBill();
-                    startLoad(false, false);
+                    p->unsettled = true;
+                    p->amount.clear();
+                    p->updateAmountOutputs();
+                    p->clearAmount.accept(rx::Unit{});
                     if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
+                    Private::settle(weak);
+                    startLoad(false, false);
                 }
                 return rx::empty<rx::Unit>();
             });
@@ -245,5 +271,6 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
 
     return {p->warning.asDriver(),       p->allowWithdraw.asDriver(),  p->hasMethod.asDriver(),  p->chosen.asDriver(),
             p->pushMethods.asDriver(),   p->buttonEnable.asDriver(),   p->currencySymbol.asDriver(), p->receiveMoney.asDriver(),
-            p->rateValue.asDriver(),     p->below.asDriver(),          p->userAmount.asDriver(), p->submitSuccess.asDriver()};
+            p->rateValue.asDriver(),     p->below.asDriver(),          p->userAmount.asDriver(), p->submitSuccess.asDriver(),
+            p->clearAmount.asDriver()};
 }

@@ -22,7 +22,8 @@ struct BVUserModel;
 // the amount to the received amount and the next button, and sends one withdrawal per
 // confirmation: taps while one runs are ignored and a withdrawal is never sent again on its own.
 // Success follows the accepted request; the bill reloaded after it is stored when it comes. An
-// answer that never came reloads bill and methods and says so.
+// answer that never came says so, empties the amount and keeps the button off until bill and
+// methods have loaded again.
 class BVWithdrawFundsViewModel : public BVBaseViewModel {
 public:
     struct Services {
@@ -57,6 +58,7 @@ public:
         rx::Driver<bool> below;
         rx::Driver<QString> userAmount;
         rx::Driver<rx::Unit> submitSuccess;
+        rx::Driver<rx::Unit> clearAmount;  // a withdrawal's answer was lost: its amount leaves the field
     };
 
     BVWithdrawFundsViewModel();

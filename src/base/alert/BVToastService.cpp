@@ -1,5 +1,6 @@
 #include "base/alert/BVToastService.h"
 
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressHUD.h"
 
 namespace {
@@ -7,8 +8,10 @@ namespace {
 class ProgressHUDToast final : public BVToastService {
 public:
     void show(unsigned style, const QString& text) override { BVProgressHUD::show(style, text); }
-    void hold(unsigned style, const QString& text) override { BVProgressHUD::showHeld(style, text); }
-    void release(const QString& text) override { BVProgressHUD::release(text); }
+    void hold(unsigned style, const QString& text) override {
+        (void)style;
+        BVHeldNoticeView::show(text);
+    }
 };
 
 } // namespace

@@ -13,10 +13,12 @@ public:
 
     virtual ~BVToastService();
     virtual void show(unsigned style, const QString& text) = 0;
-    // A notice that money may have moved (an answer lost after the request went): it stands until
-    // the user taps it, and while it stands other toasts are dropped. By default an ordinary toast.
+    // A notice that money may have moved (an answer lost after the request went): it stands on the
+    // screen on top until the user taps it (the app's is BVHeldNoticeView); toasts still show over
+    // it. By default an ordinary toast.
     virtual void hold(unsigned style, const QString& text) { show(style, text); }
     // The outcome behind the held notice of `text` is known (the notice still stands until read).
+    // The app's does nothing: what the user reads stays until the user takes it away.
     virtual void release(const QString& text) { (void)text; }
 
     // The app's: BVProgressHUD::show on the key window.

@@ -9,9 +9,9 @@ class BVToastService;
 
 // The notice of a money-path request (an order, a close, a pending-order or stop change) whose
 // answer was lost after the request had gone: nobody knows yet whether the broker acted on it.
-// It is held over everything from the lost answer, so that no other message (a "try again") can
-// lead the user to send it a second time, and stays until the user has read it and taps it away;
-// settling it marks that the reloaded lists have decided. Without a toast service nothing shows.
+// It stands on the screen of the write until the user has read it and taps it away (answers that
+// come later show over it); settling it marks that the reloaded lists have decided. Without a
+// toast service nothing shows.
 namespace BVUnconfirmedNotice {
 
 QString text();

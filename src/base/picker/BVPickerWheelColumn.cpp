@@ -1,5 +1,6 @@
 #include "base/picker/BVPickerWheelColumn.h"
 
+#include "kit/gesture/Gestures.h"
 #include "kit/text/Label.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 
@@ -32,6 +33,15 @@ BVPickerWheelColumn::BVPickerWheelColumn(QWidget* parent) : kit::ScrollView(pare
     setShowsVerticalScrollIndicator(false);
     setAlwaysBounceVertical(true);
     setDelegate(m_delegate.get());
+    // A tap on a row turns the wheel to it and chooses it, as a drag that ends there would.
+    auto* tap = new kit::TapGestureRecognizer(this);
+    tap->addAction([this](kit::GestureRecognizer* recognizer) {
+        for (int i = 0; i < m_labels.size(); ++i) {
+            kit::Label* label = m_labels.at(i);
+            if (label->bounds().contains(recognizer->location(label))) return settle(i);
+        }
+    });
+    addGestureRecognizer(tap);
 }
 
 BVPickerWheelColumn::~BVPickerWheelColumn() { setDelegate(nullptr); }

@@ -10,8 +10,8 @@ class Label;
 }
 
 // One wheel of a bottom picker or a date picker: rows 40 points high, the selected one in the middle in the
-// selected-row font. A drag, or a turn of the mouse wheel, ends on a whole row and reports it
-// through `settled`; rows chosen from code are not reported.
+// selected-row font. A drag, a turn of the mouse wheel or a tap on a row ends on a whole row and
+// reports it through `settled`; rows chosen from code are not reported.
 class BVPickerWheelColumn : public kit::ScrollView {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "base/progress/BVProgressHUD.h"
 
 #include "base/text/AppFont.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressCustomView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -9,7 +10,6 @@
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
-#include "kit/gesture/Gestures.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
@@ -92,11 +92,6 @@ BVProgressHUD::BVProgressHUD() : m_bezel(new kit::View), m_label(new kit::Label)
     m_label->setNumberOfLines(maxLines);
     m_label->setLineBreakMode(kit::LineBreakMode::TruncateTail);
     m_label->setTextAlignment(kit::TextAlignment::Center);
-    auto* tap = new kit::TapGestureRecognizer(m_bezel);
-    tap->addAction([this](kit::GestureRecognizer*) {
-        if (isHeld()) dismissHeld();
-    });
-    m_bezel->addGestureRecognizer(tap);
 }
 
 BVProgressHUD::~BVProgressHUD() { m_hideTimer.dispose(); }
@@ -107,36 +102,14 @@ void BVProgressHUD::show(unsigned style, const QString& text, kit::View* in) {
 
 void BVProgressHUD::showLoading(const QString& text) { show(Loading, text); }
 
-void BVProgressHUD::showHeld(unsigned style, const QString& text) {
-    BVProgressHUD* hud = shared();
-    hud->m_held = false;
-    hud->present(std::min(style, unsigned(Message)), text, currentKeyWindow());
-    hud->m_held = true;
-    hud->m_hideTimer.dispose();  // no reading time: it stands until the user has read it
-}
-
-// Money may have moved either way: what the user reads stays until the user takes it away.
-void BVProgressHUD::release(const QString& text) { (void)text; }
-
-void BVProgressHUD::dismissHeld() {
-    m_held = false;
-    toastEnded();
-}
-
-kit::View* BVProgressHUD::hitTest(QPointF p) {
-    if (!isHeld() || isHidden() || alpha() < 0.01) return kit::View::hitTest(p);
-    if (m_bezel->frame().contains(p)) return m_bezel;
-    return m_loadingOn ? this : nullptr;
-}
-
 // Nothing made yet, nothing to hide: hiding makes no HUD. Every claim is forgotten (a claim that
 // ends later changes nothing).
 void BVProgressHUD::hide() {
     claimsOn().clear();
+    BVHeldNoticeView::dismissAll();
     BVProgressHUD* hud = sharedInstance();
     if (!hud) return;
     hud->m_loadingOn = false;
-    hud->m_held = false;
     hud->m_showNow = false;
     hud->m_hideTimer.dispose();
     hud->fadeOut();
@@ -176,12 +149,12 @@ void BVProgressHUD::unclaim(std::uint64_t id) {
 }
 
 // The last claim ended: the loading state goes; a toast showing now stays for the rest of its
-// time, a held notice until it is released.
+// time.
 void BVProgressHUD::endLoading() {
     BVProgressHUD* hud = sharedInstance();
     if (!hud) return;
     hud->m_loadingOn = false;
-    if (hud->m_showNow && (hud->m_held || hud->m_style < Loading)) {
+    if (hud->m_showNow && hud->m_style < Loading) {
         hud->setUserInteractionEnabled(false);
         return;
     }
@@ -209,17 +182,7 @@ rx::Disposable BVProgressHUD::loadingBinder(const rx::Observable<bool>& loading,
 QString BVProgressHUD::text() const { return m_label->text(); }
 
 void BVProgressHUD::present(unsigned style, const QString& text, kit::View* host) {
-    if (m_held && m_showNow) {
-        // The held notice stands; a loading state waits under it.
-        if (style >= Loading) {
-            m_loadingOn = true;
-            m_loadingText = text;
-            setUserInteractionEnabled(true);
-        }
-        return;
-    }
     m_hideTimer.dispose();
-    m_held = false;
     m_style = std::min(style, unsigned(Loading));
     m_showNow = true;
     m_bezel->setBackgroundColor(GlobalPicker::themeBackgroundHUD().current());

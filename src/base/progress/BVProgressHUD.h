@@ -34,13 +34,8 @@ public:
     // On `in`, else on the key window; with neither it is configured but not placed.
     static void show(unsigned style, const QString& text, kit::View* in = nullptr);
     static void showLoading(const QString& text = {});
-    // A notice held until the user taps it: for an outcome that may have moved money and is still
-    // being found out. While it stands other toasts are dropped, touches beside it pass (unless the
-    // loading state blocks them) and a tap on it takes it away.
-    static void showHeld(unsigned style, const QString& text);
-    // The outcome behind the held notice of `text` is known; the notice still stands until tapped.
-    static void release(const QString& text);
-    // Takes everything down: the loading state (every claim forgotten), a toast, a held notice.
+    // Takes everything down: the loading state (every claim forgotten), a toast, and the notices
+    // of lost answers that stand on screens (BVHeldNoticeView).
     static void hide();
     static bool isShowNow();
 
@@ -79,9 +74,6 @@ public:
     unsigned style() const { return m_style; }
     QString text() const;
     bool isBlocking() const { return isUserInteractionEnabled(); }
-    // A held notice stands.
-    bool isHeld() const { return m_held && m_showNow; }
-    kit::View* hitTest(QPointF p) override;
     kit::View* bezel() const { return m_bezel; }
     // The most lines a toast or loading text shows.
     static constexpr int maxLines = 5;
@@ -101,7 +93,6 @@ private:
     void fadeIn();
     void fadeOut();
     void toastEnded();
-    void dismissHeld();
     static void claim(std::uint64_t id);
     static void unclaim(std::uint64_t id);
     static void endLoading();
@@ -112,7 +103,6 @@ private:
     unsigned m_style = 0;
     bool m_loadingOn = false;
     bool m_showNow = false;
-    bool m_held = false;
     QString m_loadingText;
     double m_margin = 0;
     QSizeF m_minSize;

@@ -169,7 +169,7 @@ void BVStatementUpdateViewController::agreeButtonAction() { finish(onAgree); }
 void BVStatementUpdateViewController::disagreeButtonAction() { finish(onDisagree); }
 
 void BVStatementUpdateViewController::sheetDidDismiss() {
-    // Dragged away or closed by a tap outside: the presenter may ask again later.
+    // Taken down without an answer: the presenter may ask again later.
     if (!m_answered && onDismiss) onDismiss();
 }
 

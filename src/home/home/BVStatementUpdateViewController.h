@@ -12,7 +12,8 @@ namespace kit { class Button; class Label; class ScrollView; }
 // The sheet that asks a signed-in user to accept changed legal statements: the announcement, a
 // link to each changed statement (in the statements' order), agree and disagree. The presenter
 // sets "statement", "onAgree", "onDisagree" and "onDismiss" before it shows; agree and disagree
-// run their action after the sheet has gone, a drag or a tap outside runs "onDismiss".
+// run their action after the sheet has gone. The sheet asks for an answer: neither a drag nor a
+// tap on the backdrop closes it; taken down otherwise (a sign-out elsewhere), it runs "onDismiss".
 class BVStatementUpdateViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
 
     BVPanModalFormHeight longForm() const override;
     kit::ScrollView* trackedScrollView() const override { return m_scroll; }
+    bool allowsTapToDismiss() const override { return false; }
+    bool allowsDragToDismiss() const override { return false; }
     void sheetDidDismiss() override;
 
 

@@ -336,20 +336,32 @@ TEST(WithdrawFundsViewModel, AFailedBillReloadStillShowsTheAcceptedWithdrawal) {
     EXPECT_EQ(page.bill.value()->amount, "1000.00");
 }
 
-TEST(WithdrawFundsViewModel, ALostAnswerIsNeverResentAndReloadsBillAndMethods) {
+// A lost answer: never resent; the notice is held, the amount leaves the field, and the button
+// stays off (a tap sends nothing) until the reloaded bill says where the money stands.
+TEST(WithdrawFundsViewModel, ALostAnswerIsNeverResentAndKeepsTheButtonOffUntilTheBillHasLoaded) {
     WithdrawPage page;
     page.open();
+    int cleared = 0;
+    page.bag.insert(page.out->clearAmount.drive([&cleared](const rx::Unit&) { ++cleared; }));
     page.type("50");
     page.requests->fail(BVCase::withdrawalSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
+    page.requests->hold(BVCase::userBill);
     const int loads = page.count(BVCase::withdrawalMethods);
     page.tap();
     EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 1);
     EXPECT_EQ(page.successes, 0);
     EXPECT_EQ(page.toast->texts(), QStringList{WithdrawVM::unconfirmedText()});
     EXPECT_EQ(page.toast->held, QStringList{WithdrawVM::unconfirmedText()}) << "held until the user has read it";
-    EXPECT_EQ(page.count(BVCase::userBill), 1);
+    EXPECT_EQ(cleared, 1) << "the amount leaves the field";
     EXPECT_EQ(page.count(BVCase::withdrawalMethods), loads + 1);
+    page.type("50");
+    EXPECT_FALSE(page.latest(page.out->buttonEnable)) << "off while nobody knows whether the withdrawal went through";
+    page.tap();
+    EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 1) << "a second tap before the reload sends nothing";
+    page.requests->release(BVCase::userBill, json(R"({"amount":"947.50"})"));
+    page.time.flush();
     EXPECT_EQ(page.bill.value()->amount, "947.50");
+    EXPECT_TRUE(page.latest(page.out->buttonEnable)) << "the reload has said where things stand";
     // A refusal: the request manager tells; nothing else happens.
     page.requests->fail(BVCase::withdrawalSubmit);
     page.tap();

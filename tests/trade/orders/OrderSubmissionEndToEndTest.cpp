@@ -5,6 +5,7 @@
 // decide.
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "chart/host/BVChartLoadingView.h"
@@ -279,19 +280,21 @@ TEST(OrderSubmission, ALostAnswerIsNeverSentAgainAndTheReloadedListsShowTheOrder
         form.fault(lost);
         form.server->faults().add(QStringLiteral("app.trading/chicang"), SimFault{1, 0, 400});  // the reload takes a while
         form.page->confirmPublish.onNext(rx::Unit{});
-        ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::shared()->text() == notice; }));
+        const auto noticeStands = [&notice] { return BVHeldNoticeView::current() && BVHeldNoticeView::current()->text() == notice; };
+        ASSERT_TRUE(bvtest::waitUntil(noticeStands));
         // Past the request manager's toast delay as the clock keeps up: a jump would also time out
         // the reload the simulator holds in real time.
         const rx::TimePoint shown = form.time.clock->now();
         ASSERT_TRUE(bvtest::waitUntil([&] { return form.time.clock->now() - shown >= std::chrono::milliseconds(250); }));
-        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
+        EXPECT_TRUE(noticeStands());
+        EXPECT_TRUE(!BVProgressHUD::isShowNow() || BVProgressHUD::shared()->style() == BVProgressHUD::Loading)
+            << "the request manager shows nothing of its own";
         EXPECT_TRUE(form.page->viewModel().isConfirming()) << "no second order while the lists decide";
         ASSERT_TRUE(bvtest::waitUntil([&] { return form.openOrders() == 1; }));
         ASSERT_TRUE(bvtest::waitUntil([&] { return !form.page->viewModel().isConfirming(); }));
         EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
         EXPECT_EQ(form.successSheet(), nullptr);  // no confirmation of an outcome nobody answered
-        EXPECT_EQ(BVProgressHUD::shared()->text(), notice);
-        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        EXPECT_TRUE(noticeStands()) << "it waits to be read";
         BVProgressHUD::hide();
     }
 }

@@ -19,7 +19,12 @@
 #include "account/deposit/BVDepositPanelView.h"
 #include "base/money/BVDepositPanelValueView.h"
 #include "account/deposit/BVDepositViewController.h"
+#include "account/records/BVDepositRecordDetailViewController.h"
+#include "account/records/BVRecordScreens.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "base/alert/BVAlertView.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -58,6 +63,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -387,6 +393,90 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
     const double before = d.server->book().bill(user).value("amount").toString().toDouble();
     ASSERT_TRUE(d.server->deposits().payFromPage(orderId));
     EXPECT_NEAR(d.server->book().bill(user).value("amount").toString().toDouble(), before + 50, 1e-6);
+
+    // Back from the paid page: not the plain form, but the deposit's record with what it credited;
+    // the form behind it is emptied.
+    BVRecordScreens::registerScreens();
+    const auto forgetScreens = qScopeGuard([] { BVRouteScreens::reset(); });
+    d.time.settle(600);
+    BaseNavigationBar* bar = web->view()->findChild<BaseNavigationBar*>();
+    ASSERT_TRUE(bar && bar->leftButton());
+    d.tap(bar->leftButton());
+    BVDepositRecordDetailViewController* record = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (record = qobject_cast<BVDepositRecordDetailViewController*>(d.navigation->topViewController())); }))
+        << "back from the payment page shows where the deposit stands";
+    EXPECT_EQ(record->property("id").toString(), orderId);
+    EXPECT_TRUE(d.page->amountField()->text().isEmpty()) << "no second deposit of it one tap away";
+    QStringList shown;
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        shown.clear();
+        for (kit::Label* label : record->view()->findChildren<kit::Label*>())
+            if (label->isVisibleTo(d.window.get())) shown << label->text();
+        return shown.join(' ').contains(QStringLiteral("50.00"));
+    })) << "the record shows the amount: " << shown.join(" | ").toStdString();
+}
+
+// A deposit whose answer is lost after the broker took it, with a voucher: the notice stands on
+// the deposit page and says that a tap closes it; "Next" stays off until the page's lists have
+// loaded again (a tap meanwhile sends nothing), and then the voucher the pending deposit holds is
+// offered no more. The next deposit's answer shows while the notice still stands, and the notice
+// stays with its page.
+TEST(DepositEndToEnd, ALostAnswerKeepsNextOffUntilTheReloadAndItsHeldVoucherIsOfferedNoMore) {
+    DepositOnSimulator d;
+    BVDepositPanelButton* voucherRow = d.page->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && voucherRow->valueLabel()->text() == offered(2); }));
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "100");
+    d.page->amountField()->resignFirstResponder();
+    d.time.settle(600);
+    d.tap(voucherRow);
+    ASSERT_TRUE(d.tapCard("Deposit bonus 10"));
+    auto* chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
+    ASSERT_TRUE(chooser);
+    d.tap(chooser->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
+    ASSERT_FALSE(voucherRow->valueView()->isHidden());
+
+    SimFault lost;
+    lost.drop = true;
+    lost.execute = true;
+    d.server->faults().add(QStringLiteral("app.user/recharge"), lost);
+    SimFault slowReload;
+    slowReload.delayMs = 1500;
+    d.server->faults().add(QStringLiteral("app.user/get_coupon"), slowReload);
+    d.time.settle(600);
+    d.tap(d.page->nextButton());
+    BVHeldNoticeView* notice = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (notice = BVHeldNoticeView::current()) != nullptr; }));
+    EXPECT_EQ(notice->text(), BVDepositViewModel::unconfirmedText());
+    EXPECT_EQ(notice->superview(), d.page->view()) << "on the page of the write";
+    EXPECT_EQ(notice->hintLabel()->text(), sys::localized(QStringLiteral("轻触关闭")));
+    EXPECT_FALSE(d.page->nextButton()->isEnabled()) << "off while nobody knows whether the deposit went through";
+    d.tap(d.page->nextButton());
+    d.time.settle(300);
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1) << "a tap before the reload sends nothing";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); })) << "the reload says where things stand";
+    EXPECT_EQ(d.server->requestCount("app.user/get_coupon"), 2);
+    EXPECT_EQ(voucherRow->valueLabel()->text(), offered(1)) << "the voucher the pending deposit holds is offered no more";
+    EXPECT_TRUE(voucherRow->valueView()->isHidden()) << "and is chosen no more";
+    EXPECT_EQ(BVHeldNoticeView::current(), notice) << "the notice waits to be read";
+
+    // The next deposit while the notice stands: its answer is shown, the checkout opens over the
+    // page, and the notice does not follow.
+    d.tap(d.page->nextButton());
+    QPointer<BVCryptoCheckoutViewController> checkout;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (checkout = qobject_cast<BVCryptoCheckoutViewController*>(d.navigation->topViewController())); }));
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 2);
+    EXPECT_TRUE(d.server->deposits().order(checkout->orderId)->voucherId.isEmpty());
+    d.time.settle(800);
+    EXPECT_FALSE(notice->isVisibleTo(d.window.get())) << "the notice stays with its page";
+    d.navigation->popViewController(false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); }));
+    d.window->layoutIfNeeded();
+    ASSERT_TRUE(notice->isVisibleTo(d.window.get()));
+    d.tap(notice);
+    d.time.settle(600);
+    EXPECT_EQ(BVHeldNoticeView::current(), nullptr) << "read and tapped away";
 }
 
 // The deposit page (empty, filled with a voucher, under the minimum), its method, bank and voucher

@@ -213,6 +213,28 @@ TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
     EXPECT_TRUE(page.tracked.isEmpty());
 }
 
+// After a lost answer the pay button stays off, and taps send nothing, until the page's three
+// lists have loaded again; then the button follows the amount again.
+TEST(DepositViewModel, ALostAnswerKeepsPayOffUntilThePageHasLoadedAgain) {
+    DepositPage page;
+    page.open();
+    page.type("20");
+    ASSERT_EQ(page.latest(page.out->payButtonEnable), true);
+    const int loads = page.count(BVCase::depositCoupon);
+    page.requests->fail(BVCase::depositSubmit, BVNetworkError::transport(BVNetworkError::timedOut, "timed out"));
+    page.requests->hold(BVCase::depositCoupon);
+    page.tap();
+    EXPECT_EQ(page.count(BVCase::depositCoupon), loads + 1) << "the page loads again";
+    EXPECT_EQ(page.latest(page.out->payButtonEnable), false);
+    page.type("30");
+    EXPECT_EQ(page.latest(page.out->payButtonEnable), false) << "typing does not turn it on before the reload";
+    page.tap();
+    EXPECT_EQ(page.count(BVCase::depositSubmit), 1) << "a second tap before the reload sends nothing";
+    page.requests->release(BVCase::depositCoupon, json(R"({"all_coupon":[]})"));
+    page.time.flush();
+    EXPECT_EQ(page.latest(page.out->payButtonEnable), true);
+}
+
 TEST(DepositViewModel, AVoucherLeavesTheOfferOnlyOnceADepositWithItWasAccepted) {
     DepositPage page;
     page.requests->answers.insert_or_assign(
