@@ -11,6 +11,7 @@
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/text/Label.h"
@@ -40,7 +41,9 @@ struct PersonalRowStyle {
     double avatarTrailing = 12;
     double font = 14;
     double cardSide = 14;      // the card's side, as the menu rows have it; scaled to the screen's height
+    double lineInset = 16;     // the separator from the card's sides
 };
+constexpr double kPersonalLineLift = 0.1;  // not scaled: the separator's bottom above the row's
 constexpr PersonalRowStyle kPersonalRow;
 
 // A row of the personal data: the title, and the value or (first row) the avatar. The value keeps
@@ -55,6 +58,8 @@ public:
         avatar = new kit::ImageView;
         avatar->setClipsToBounds(true);
         titleLabel()->setNumberOfLines(0);
+        kit::themeTextColor(titleLabel(), GlobalPicker::themeTextPersonalRowTitle());
+        kit::themeBackgroundColor(m_line, GlobalPicker::themeRowSeparator());
         contentView()->addSubview(value);
         contentView()->addSubview(avatar);
     }
@@ -78,6 +83,10 @@ public:
         m_arrow->setHidden(true);
         const Measure m = measure(w);
         const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
+        const double cardLeft = scaledToHeight(kPersonalRow.cardSide);
+        const double line = hairlineWidth();
+        place(m_line, {cardLeft + pds(kPersonalRow.lineInset), h - kPersonalLineLift - line,
+                       std::max(0.0, w - 2 * (cardLeft + pds(kPersonalRow.lineInset))), line});
         if (!avatar->isHidden()) {
             const double size = pds(kPersonalRow.avatarSize);
             avatar->setCornerRadius(size / 2);
