@@ -440,6 +440,10 @@ TEST_F(MePageTest, TheBarsIconsTakeTheThemesTintAndItsBadgeShowsWhole) {
             EXPECT_NEAR(strongest.green(), look.tint.green(), 3);
             EXPECT_NEAR(strongest.blue(), look.tint.blue(), 3);
         }
+        // The nickname: white, or RGB 51 at 0.9 in the light theme.
+        const QColor name = bar->nameLabel()->textColor();
+        EXPECT_EQ(name.rgb(), look.theme == 0 ? QColor(255, 255, 255).rgb() : QColor(51, 51, 51).rgb());
+        EXPECT_NEAR(name.alphaF(), look.theme == 0 ? 1.0 : 0.9, 0.01);
         const QRectF badge = bar->msgBadge()->convertRect(bar->msgBadge()->bounds(), bar);
         const QRectF button = bar->msgButton()->frame();
         EXPECT_NEAR(badge.left(), button.right() - scaledToWidth(10), 0.5);
@@ -1344,10 +1348,14 @@ TEST_F(MePanelsTest, PersonalDataRowsShowTheirHairlinesAndFadedTitles) {
         auto cells = data->tableView()->visibleCells();
         ASSERT_EQ(int(cells.size()), int(data->rows().size()));
         std::sort(cells.begin(), cells.end(), [](kit::TableViewCell* a, kit::TableViewCell* b) { return a->frame().top() < b->frame().top(); });
+        EXPECT_NEAR(cells.front()->convertRect(cells.front()->bounds(), data->tableView()).top(), scaledToWidth(12), 0.5) << "12 above the rows";
         int lines = 0;
         for (kit::TableViewCell* cell : cells) {
             auto* row = dynamic_cast<BVAccountTableViewCell*>(cell);
             ASSERT_TRUE(row);
+            if (cell != cells.front()) {
+                EXPECT_NEAR(row->bounds().height(), row->titleLabel()->frame().height() + 2 * scaledToWidth(12), 0.5) << "12 above and below the title";
+            }
             const QColor title = row->titleLabel()->textColor();
             EXPECT_EQ(title.rgb(), primary.rgb());
             EXPECT_NEAR(title.alphaF(), 0.7, 0.01);
@@ -1357,7 +1365,7 @@ TEST_F(MePanelsTest, PersonalDataRowsShowTheirHairlinesAndFadedTitles) {
             const QRectF line = row->lineView()->convertRect(row->lineView()->bounds(), data->tableView());
             const QRectF rowFrame = row->convertRect(row->bounds(), data->tableView());
             EXPECT_LE(line.bottom(), rowFrame.bottom() + 0.01) << "inside its row";
-            EXPECT_NEAR(line.left() - rowFrame.left(), scaledToHeight(14) + scaledToWidth(16), 0.5);
+            EXPECT_NEAR(line.left() - rowFrame.left(), 2 * scaledToWidth(16), 0.5) << "16 in from the card, itself 16 in";
             // Drawn: the card's colour moved a tenth of the way to the primary text.
             const QColor seen = drawn.pixelColor(int(line.center().x() * 2), int((line.top() + 0.25) * 2));
             const int expected = int(std::lround(card.red() * 0.9 + primary.red() * 0.1));

@@ -85,7 +85,7 @@ BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optiona
     m_avatar->setCornerRadius(kAvatarSize / 2);
     m_name = new kit::Label;
     m_name->setHidden(true);
-    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_name, GlobalPicker::themeTextMeBarName());
     // The badge rides on the message button's corner, beyond its bounds: it lies in the bar, just
     // above the button, so that nothing cuts it; touches pass through it to the button.
     for (kit::View* v : std::initializer_list<kit::View*>{m_theme, m_msg, m_badge, m_avatar, m_name}) addSubview(v);

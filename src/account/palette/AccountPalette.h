@@ -23,6 +23,8 @@ const kit::ColorPicker& themeBackgroundExplainSheet();
 const kit::ColorPicker& themeTextPhotoSlot();
 // The theme and message icons of the me page's bar.
 const kit::ColorPicker& themeTintMeBarIcon();
+// The nickname in the me page's bar: white, or the primary text at 0.9 in the light theme.
+const kit::ColorPicker& themeTextMeBarName();
 // The titles of the personal data rows: the primary text at 0.7.
 const kit::ColorPicker& themeTextPersonalRowTitle();
 // The withdraw funds screen's tips: the primary text at 0.9.
