@@ -29,6 +29,8 @@ const kit::ColorPicker& themeTextMeBarName();
 const kit::ColorPicker& themeTextPersonalRowTitle();
 // The withdraw funds screen's tips: the primary text at 0.9.
 const kit::ColorPicker& themeTextWithdrawTips();
+// The withdraw funds screen's records button in the bar: the primary text at 0.8.
+const kit::ColorPicker& themeTextWithdrawRecords();
 
 // ---- States
 // The unread count's badge on the me page's message button.

@@ -131,7 +131,7 @@ void BVWithdrawFundsViewController::buildViews() {
 
     m_records = new kit::Button(sys::localized(QStringLiteral("出金记录")));
     m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
-    m_records->setTitleColor(GlobalPicker::themeTextPrimary().current());
+    kit::themeTitleColor(m_records, GlobalPicker::themeTextWithdrawRecords());
     m_records->setAlpha(0.6);
     xNavBar()->contentView()->addSubview(m_records);
     m_records->makeConstraints([&](kit::ConstraintMaker& make) {

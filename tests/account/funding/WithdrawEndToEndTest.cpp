@@ -159,8 +159,8 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     EXPECT_EQ(w.bill(), QString::number(before.toDouble() - 53.05, 'f', 2));
 }
 
-// The balance card: the theme's picture under "$" a size smaller than the amount; the tips in the
-// theme's faded text with their customer-service phrase in the accent, which a tap opens (and a tap
+// The balance card: the theme's picture under "$" a size smaller than the amount; the records
+// button and the tips in the theme's faded text with their customer-service phrase in the accent, which a tap opens (and a tap
 // elsewhere in the tips does not).
 TEST(WithdrawEndToEnd, TheBalanceCardsPictureAndFontsAndTheTipsLink) {
     WithdrawOnSimulator w;
@@ -183,6 +183,9 @@ TEST(WithdrawEndToEnd, TheBalanceCardsPictureAndFontsAndTheTipsLink) {
         EXPECT_FALSE(picture->image().isPlaceholder()) << "the picture is among the resources";
         EXPECT_EQ(picture->frame(), picture->superview()->bounds()) << "it fills the card";
         EXPECT_DOUBLE_EQ(tips->alpha(), 1.0) << "the fading is the text's, not the link's";
+        // The records button follows the theme: its title at 0.8, the whole button at 0.6.
+        EXPECT_EQ(w.page->recordsButton()->titleColor(), GlobalPicker::themeTextWithdrawRecords().at(theme));
+        EXPECT_DOUBLE_EQ(w.page->recordsButton()->alpha(), 0.6);
         bool sawPhrase = false;
         for (const auto& run : tips->attributedText().runs()) {
             if (tips->text().mid(run.start, run.length) == phrase) {
