@@ -409,6 +409,61 @@ TEST_F(MePageTest, RowsOpenTheirRoutesAndTheVoucherRowClearsItsBadgeFirst) {
     EXPECT_EQ(opened.last(), "bv://account/theme");
 }
 
+// The bar as drawn: both icons in the theme's tint (white at 0.8 in the dark theme, #5B5B5B in the
+// light one), the unread badge pure red, whole beyond the button's corner and wide enough for its
+// count; a real tap on the message button opens the message centre.
+TEST_F(MePageTest, TheBarsIconsTakeTheThemesTintAndItsBadgeShowsWhole) {
+    BVUserModel user = meUser("1");
+    user.msgNums = QStringLiteral("128");
+    signIn(user, "0");
+    open();
+    BVAccountNavigationBar* bar = page->navBar();
+    struct Look {
+        int theme;
+        QColor tint;
+        int alpha;
+    };
+    for (const Look& look : {Look{0, QColor(255, 255, 255), 204}, Look{1, QColor(0x5B, 0x5B, 0x5B), 255}}) {
+        SCOPED_TRACE(look.theme);
+        kit::Theme::setIndex(look.theme);
+        window.layoutIfNeeded();
+        const QImage drawn = kit::renderView(bar, 2);
+        for (kit::Button* button : {bar->themeButton(), bar->msgButton()}) {
+            // The most opaque pixel of the icon, away from the badge.
+            const QRectF icon = button->frame();
+            QColor strongest(Qt::transparent);
+            for (int y = int(icon.center().y() * 2); y < int(icon.bottom() * 2); ++y)
+                for (int x = int(icon.left() * 2); x < int(icon.right() * 2); ++x)
+                    if (QColor c = drawn.pixelColor(x, y); c.alpha() > strongest.alpha()) strongest = c;
+            EXPECT_NEAR(strongest.alpha(), look.alpha, 3);
+            EXPECT_NEAR(strongest.red(), look.tint.red(), 3);
+            EXPECT_NEAR(strongest.green(), look.tint.green(), 3);
+            EXPECT_NEAR(strongest.blue(), look.tint.blue(), 3);
+        }
+        // The nickname: white, or RGB 51 at 0.9 in the light theme.
+        const QColor name = bar->nameLabel()->textColor();
+        EXPECT_EQ(name.rgb(), look.theme == 0 ? QColor(255, 255, 255).rgb() : QColor(51, 51, 51).rgb());
+        EXPECT_NEAR(name.alphaF(), look.theme == 0 ? 1.0 : 0.9, 0.01);
+        const QRectF badge = bar->msgBadge()->convertRect(bar->msgBadge()->bounds(), bar);
+        const QRectF button = bar->msgButton()->frame();
+        EXPECT_NEAR(badge.left(), button.right() - scaledToWidth(10), 0.5);
+        EXPECT_NEAR(badge.top(), button.top() - scaledToWidth(4), 0.5);
+        EXPECT_GT(badge.right(), button.right()) << "the badge reaches beyond the button";
+        // Red to its top trailing corner, just inside the rounding.
+        for (const QPointF p : {QPointF(badge.center().x(), badge.top() + 0.75), QPointF(badge.right() - 2, badge.center().y())})
+            EXPECT_EQ(drawn.pixelColor(int(p.x() * 2), int(p.y() * 2)), QColor(255, 0, 0)) << p.x() << "," << p.y();
+        const auto counts = bar->msgBadge()->findChildren<kit::Label*>();
+        ASSERT_EQ(counts.size(), 1);
+        EXPECT_EQ(counts.front()->text(), "128");
+        EXPECT_NEAR(badge.width(), counts.front()->intrinsicContentSize().width() + 2 * scaledToWidth(4), 0.5) << "4 on each side of the count";
+    }
+    kit::Theme::setIndex(0);
+    const QRectF button = bar->msgButton()->convertRect(bar->msgButton()->bounds(), nullptr);
+    bvtest::tap(&window, {button.right() - 2, button.top() + 2});  // under the badge
+    settle();
+    EXPECT_EQ(opened.value(opened.size() - 1), "bv://account/system/info");
+}
+
 TEST(MePageRows, CouponRowAndCardShapes) {
     BVAccountCouponCell coupon;
     coupon.configure(QStringLiteral("0"), true);
@@ -753,7 +808,7 @@ TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
 
 // The eight headers' heights: fixed sums of their stacked parts, the real ones following whether
 // the start-up config closes deposits (plain panel, no deposit row) and the closing banner and
-// identity panel adding their laid-out heights.
+// identity panel adding their laid-out heights; every layout pass reports it, changed or not.
 TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
     signIn(meUser(QStringLiteral("1")), QStringLiteral("0"));
     const auto s = [](double v) { return scaledToWidth(v); };
@@ -789,6 +844,11 @@ TEST_F(MePanelsTest, HeadersTakeTheHeightsOfTheirStacks) {
             if (kind == 5) { EXPECT_DOUBLE_EQ(expected, s(278)); }
             if (header->remindView()) { EXPECT_GT(remind, 0); }
             if (header->verificationView()) { EXPECT_GT(verification, 0); }
+            EXPECT_NEAR(reported, expected, 1e-9);
+            EXPECT_NEAR(header->frame().height(), expected, 1e-9) << "the header takes its height itself";
+            // The next pass reports again, with the height unchanged.
+            reported = -1;
+            header->layoutSubviews();
             EXPECT_NEAR(reported, expected, 1e-9);
             delete header;
         }
@@ -1061,6 +1121,22 @@ TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
     EXPECT_EQ(check->stateLabel()->text(), sys::localized(QStringLiteral("未认证")));
     EXPECT_EQ(check->stateLabel()->textColor(), GlobalPicker::warningRed());
     EXPECT_NEAR(check->arrowView()->frame().left() - check->stateView()->frame().right(), scaledToWidth(10), 0.5);
+    // Each row leads with its symbol, 16 across, drawn in the primary text colour before its title.
+    for (const auto& [row, symbol] : {std::pair<BVAccountInfoCell*, const char*>{level, "crown"}, {check, "person"}}) {
+        SCOPED_TRACE(symbol);
+        kit::ImageView* icon = row->iconView();
+        EXPECT_EQ(icon->image().name(), symbol);
+        EXPECT_FALSE(icon->image().isPlaceholder());
+        const QRectF frame = icon->convertRect(icon->bounds(), row);
+        EXPECT_NEAR(frame.width(), scaledToWidth(16), 0.5);
+        EXPECT_LT(frame.right(), row->titleLabel()->convertRect(row->titleLabel()->bounds(), row).left());
+        const QImage drawn = kit::renderView(row, 2);
+        int inked = 0;
+        for (int y = int(frame.top() * 2); y < int(frame.bottom() * 2); ++y)
+            for (int x = int(frame.left() * 2); x < int(frame.right() * 2); ++x)
+                if (QColor c = drawn.pixelColor(x, y); c.red() > 200 && c.green() > 200 && c.blue() > 200) ++inked;
+        EXPECT_GT(inked, 20) << "the symbol shows in white on the dark card";
+    }
 
     const auto tapRow = [&](BVAccountInfoCell* row) {
         bvtest::tap(&window, row->convertRect(row->bounds(), nullptr).center());
@@ -1249,6 +1325,56 @@ TEST_F(MePanelsTest, PersonalDataValuesSitAcrossFromTheirTitlesInBothDirections)
             settle();
         }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The personal data rows as drawn: a one-pixel line in the primary text at 0.1 under each row but
+// the last, 16 in from the card's sides, and the titles in the primary text at 0.7, in both themes.
+TEST_F(MePanelsTest, PersonalDataRowsShowTheirHairlinesAndFadedTitles) {
+    BVUserModel user = meUser("1");
+    user.familyName = QStringLiteral("Shah");
+    user.lastName = QStringLiteral("Priya");
+    session.userModel().accept(user);
+    auto* data = new BVPersonalDataViewController;
+    screen->navigationController()->pushViewController(data, false);
+    window.layoutIfNeeded();
+    settle();
+    for (const int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        window.layoutIfNeeded();
+        const QColor primary = theme == 0 ? QColor(255, 255, 255) : QColor(51, 51, 51);
+        const QColor card = theme == 0 ? QColor(0x20, 0x22, 0x2B) : QColor(255, 255, 255);
+        const QImage drawn = kit::renderView(data->tableView(), 2);
+        auto cells = data->tableView()->visibleCells();
+        ASSERT_EQ(int(cells.size()), int(data->rows().size()));
+        std::sort(cells.begin(), cells.end(), [](kit::TableViewCell* a, kit::TableViewCell* b) { return a->frame().top() < b->frame().top(); });
+        EXPECT_NEAR(cells.front()->convertRect(cells.front()->bounds(), data->tableView()).top(), scaledToWidth(12), 0.5) << "12 above the rows";
+        int lines = 0;
+        for (kit::TableViewCell* cell : cells) {
+            auto* row = dynamic_cast<BVAccountTableViewCell*>(cell);
+            ASSERT_TRUE(row);
+            if (cell != cells.front()) {
+                EXPECT_NEAR(row->bounds().height(), row->titleLabel()->frame().height() + 2 * scaledToWidth(12), 0.5) << "12 above and below the title";
+            }
+            const QColor title = row->titleLabel()->textColor();
+            EXPECT_EQ(title.rgb(), primary.rgb());
+            EXPECT_NEAR(title.alphaF(), 0.7, 0.01);
+            const bool last = cell == cells.back();
+            EXPECT_EQ(row->lineView()->isHidden(), last);
+            if (last) continue;
+            const QRectF line = row->lineView()->convertRect(row->lineView()->bounds(), data->tableView());
+            const QRectF rowFrame = row->convertRect(row->bounds(), data->tableView());
+            EXPECT_LE(line.bottom(), rowFrame.bottom() + 0.01) << "inside its row";
+            EXPECT_NEAR(line.left() - rowFrame.left(), 2 * scaledToWidth(16), 0.5) << "16 in from the card, itself 16 in";
+            // Drawn: the card's colour moved a tenth of the way to the primary text.
+            const QColor seen = drawn.pixelColor(int(line.center().x() * 2), int((line.top() + 0.25) * 2));
+            const int expected = int(std::lround(card.red() * 0.9 + primary.red() * 0.1));
+            EXPECT_NEAR(seen.red(), expected, 3) << "the hairline shows";
+            ++lines;
+        }
+        EXPECT_GE(lines, 3);
+    }
+    kit::Theme::setIndex(0);
 }
 
 // "保存头像" without an address does nothing; with one the sheet closes and the picture goes to the

@@ -1,5 +1,13 @@
 // The real/demo switcher's view model: its rows, and a tap that switches the account and loads it.
 #include "PositionsFixture.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/ViewController.h"
+#include "kit/controller/Window.h"
+#include "positions/switching/BVPositionUserChangeView.h"
+#include "shared/panels/BVPositionSelectCell.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "foundation/records/BVBillInfo.h"
@@ -122,6 +130,40 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     flush();
     EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 4);
     EXPECT_EQ(account.demoAccount().value(), "0");
+}
+
+// Before the user data has come the flag is empty: the demo row shows as chosen, and a tap on
+// either row of the open switcher only closes it.
+TEST_F(SwitchViewModelTest, WithTheFlagStillEmptyATapOnEitherRowOnlyClosesTheSwitcher) {
+    ASSERT_TRUE(account.demoAccount().value().isEmpty());
+    kit::Clock::Mock animations{time.scheduler};
+    kit::Window window;
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* panel = new BVPositionUserChangeView(services());
+    root->view()->addSubview(panel);
+    panel->setFrame(root->view()->bounds());
+    QList<bool> states;
+    rx::DisposeBag observers;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::positionUser, [&](const sys::Notification& n) {
+        states << n.userInfo.value("state").toBool();
+    }, observers);
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        states.clear();
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUser, QVariant(), {{"state", true}});
+        time.scheduler->advanceBy(std::chrono::milliseconds(1000));
+        window.layoutIfNeeded();
+        ASSERT_TRUE(panel->isOpen());
+        bvtest::tap(&window, panel->row(row)->convertRect(panel->row(row)->bounds(), nullptr).center());
+        time.scheduler->advanceBy(std::chrono::milliseconds(1000));
+        window.layoutIfNeeded();
+        EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 0) << "no switch without a known account";
+        EXPECT_TRUE(account.demoAccount().value().isEmpty());
+        EXPECT_FALSE(panel->isOpen());
+        EXPECT_TRUE(states.contains(false)) << "the tap closes the switcher";
+    }
 }
 
 } // namespace

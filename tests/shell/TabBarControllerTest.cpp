@@ -1,6 +1,7 @@
 // The root tab bar controller: its four stacks, selection and re-taps, routes on the selected tab,
 // the launch quick action and pending route, the tab marks, statement consent and the sign-out.
 #include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "account/panels/BVTradeBalanceInfoView.h"
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/popup/BVVersionUpdatesView.h"
@@ -22,6 +23,7 @@
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -179,6 +181,22 @@ TEST_F(TabBarControllerTest, LaunchTabReTapsAndProgrammaticSelection) {
     BVTabBarViewController* outOfRange = makeRoot();
     EXPECT_EQ(outOfRange->selectedIndex(), 0);
     EXPECT_EQ(outOfRange->customTabBar()->selectedIndex(), 0);
+}
+
+// The funds store is made by the start-up load, before the root registers the defaults: on a fresh
+// install the balance button then names the registered figure (the balance), not the first one,
+// and a figure the user chose stays.
+TEST_F(TabBarControllerTest, TheBalanceButtonNamesTheRegisteredFigureOnAFreshInstall) {
+    for (const auto& [stored, title] : {std::pair<int, const char*>{-1, "余额"}, {4, "保证金"}}) {
+        SCOPED_TRACE(stored);
+        if (stored >= 0) BVUserDefaults::set(qint64(stored), BVUserDefaultsKey::fundingPanel);
+        BVFundsStore::shared().fundsPanelSelectIndex().accept(0);  // as the store read it before the root came
+        kit::Window in;
+        makeRoot(in);
+        BVTradeBalanceInfoView button;
+        EXPECT_EQ(button.titleLabel()->text(), sys::localized(QString::fromUtf8(title)));
+        EXPECT_EQ(BVFundsStore::shared().fundsPanelSelectIndex().value(), stored >= 0 ? stored : 2);
+    }
 }
 
 TEST_F(TabBarControllerTest, RoutesPushOnTheSelectedTab) {

@@ -39,6 +39,8 @@ struct DocumentCameraStyle {
     double shutterRing = 9;
     double shutterBottom = 60;  // above the safe area
     double shutterCaptionGap = 6;
+    double textsClearance = 16;  // the least room between the instructions and the buttons under them
+    double lowestBottom = 12;    // the least room under the shutter's caption, above the safe area
     double againFont = 16;
     double againBottom = 16;    // above the safe area
     double doneSide = 22;
@@ -279,26 +281,39 @@ void BVCameraViewController::viewWillLayoutSubviews() {
     const double spare = std::max(0.0, kBackWidth - m_back->image().size().width());
     m_back->setContentEdgeInsets(isInterfaceRightToLeft() ? kit::Insets{0, spare, 0, 0} : kit::Insets{0, 0, 0, spare});
     m_navBar->setFrame({0, statusBarHeight(), width, navigationBarHeight()});
+    // The panels at their place over the camera's bottom, the shutter and "重拍" at theirs above the
+    // panel's bottom. Where the panel is too short for its texts above them (a compact phone), the
+    // shutter first moves down under the texts, and what still does not fit raises the panels
+    // further over the camera, so that the instructions and the buttons all show.
+    const double safe = bottomSafeAreaInset();
+    const auto layoutPanels = [&](double panelTop) {
+        const QRectF panel{0, panelTop, width, std::max(0.0, height - panelTop)};
+        m_panel->setFrame(panel);
+        m_overPanel->setFrame(panel);
+
+        const double tipsTop = placeText(m_title, s(kCamera.titleTop), width) + s(kCamera.tipsGap);
+        const double textsBottom = placeText(m_tips2, placeText(m_tips, tipsTop, width) + s(kCamera.secondTipGap), width);
+        const double shutter = s(kCamera.shutter);
+        const QSizeF caption = m_takeLabel->intrinsicContentSize();
+        const double shutterY = std::max(panel.height() - s(kCamera.shutterBottom) - safe - shutter, textsBottom + s(kCamera.textsClearance));
+        m_take->setFrame({(width - shutter) / 2, shutterY, shutter, shutter});
+        m_take->setCornerRadius(shutter / 2);
+        m_take->setBorderWidth(s(kCamera.shutterRing));
+        const double captionY = shutterY + shutter + s(kCamera.shutterCaptionGap);
+        m_takeLabel->setFrame({(width - caption.width()) / 2, captionY, caption.width(), caption.height()});
+        const double shutterOverflow = captionY + caption.height() + s(kCamera.lowestBottom) + safe - panel.height();
+
+        const double overTextsBottom = placeText(m_overTips, placeText(m_overTitle, s(kCamera.titleTop), width) + s(kCamera.tipsGap), width);
+        const QSizeF again = m_again->intrinsicContentSize();
+        const double againY = panel.height() - safe - s(kCamera.againBottom) - again.height();
+        const double doneY = againY - s(kCamera.doneGap) - s(kCamera.doneHeight);
+        m_again->setFrame({(width - again.width()) / 2, againY, again.width(), again.height()});
+        m_over->setFrame({s(kCamera.doneSide), doneY, width - 2 * s(kCamera.doneSide), s(kCamera.doneHeight)});
+        const double confirmOverflow = overTextsBottom + s(kCamera.textsClearance) - doneY;
+        return std::max(shutterOverflow, confirmOverflow);
+    };
     const double panelTop = cameraHeight - s(kCamera.panelOverlap);
-    const QRectF panel{0, panelTop, width, std::max(0.0, height - panelTop)};
-    m_panel->setFrame(panel);
-    m_overPanel->setFrame(panel);
-
-    const double tipsTop = placeText(m_title, s(kCamera.titleTop), width) + s(kCamera.tipsGap);
-    placeText(m_tips2, placeText(m_tips, tipsTop, width) + s(kCamera.secondTipGap), width);
-    const double shutter = s(kCamera.shutter);
-    const double shutterY = panel.height() - s(kCamera.shutterBottom) - bottomSafeAreaInset() - shutter;
-    m_take->setFrame({(width - shutter) / 2, shutterY, shutter, shutter});
-    m_take->setCornerRadius(shutter / 2);
-    m_take->setBorderWidth(s(kCamera.shutterRing));
-    const QSizeF caption = m_takeLabel->intrinsicContentSize();
-    m_takeLabel->setFrame({(width - caption.width()) / 2, shutterY + shutter + s(kCamera.shutterCaptionGap), caption.width(), caption.height()});
-
-    placeText(m_overTips, placeText(m_overTitle, s(kCamera.titleTop), width) + s(kCamera.tipsGap), width);
-    const QSizeF again = m_again->intrinsicContentSize();
-    const double againY = panel.height() - bottomSafeAreaInset() - s(kCamera.againBottom) - again.height();
-    m_again->setFrame({(width - again.width()) / 2, againY, again.width(), again.height()});
-    m_over->setFrame({s(kCamera.doneSide), againY - s(kCamera.doneGap) - s(kCamera.doneHeight), width - 2 * s(kCamera.doneSide), s(kCamera.doneHeight)});
+    if (const double overflow = layoutPanels(panelTop); overflow > 0) layoutPanels(std::max(0.0, panelTop - overflow));
 }
 
 #include "moc_BVCameraViewController.cpp"

@@ -50,6 +50,8 @@ public:
     kit::Label* titleLabel() const { return m_title; }
     kit::Label* firstTipLabel() const { return m_tips; }
     kit::Label* secondTipLabel() const { return m_tips2; }
+    kit::Label* shutterCaptionLabel() const { return m_takeLabel; }
+    kit::Label* confirmationTipsLabel() const { return m_overTips; }
     kit::View* shutterPanel() const { return m_panel; }
     kit::View* confirmationPanel() const { return m_overPanel; }
     BVCameraNavBar* navBar() const { return m_navBar; }

@@ -6,6 +6,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -48,14 +49,18 @@ constexpr kit::Insets kBarMessageHitRtl{-5, -20, -5, -10};
 
 double ns(double v) { return scaledToWidth(v); }
 
+// An icon drawn as a template in the bar's tint, a little faded in the dark theme.
+constexpr double kBarIconAlphaDark = 0.8;
+constexpr double kBarIconAlphaLight = 1.0;
+
 kit::Button* barButton(const char* image) {
     auto* button = new kit::Button;
-    button->setBackgroundImage(kit::Image::named(QString::fromLatin1(image)));
+    button->setBackgroundImage(kit::Image::named(QString::fromLatin1(image)).withRenderingMode(kit::Image::RenderingMode::Template));
     QPointer<kit::Button> weak(button);
     kit::Theme::bind(button, QStringLiteral("barTint"), [weak](int index) {
         if (!weak) return;
-        weak->setTintColor(GlobalPicker::themeTextPrimary().at(index));
-        weak->setAlpha(index == 0 ? 0.8 : 1.0);
+        weak->setTintColor(GlobalPicker::themeTintMeBarIcon().at(index));
+        weak->setAlpha(index == 0 ? kBarIconAlphaDark : kBarIconAlphaLight);
     });
     return button;
 }
@@ -66,7 +71,7 @@ BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optiona
     m_theme = barButton("account_theme");
     m_msg = barButton("account_msg");
     m_badge = new kit::View;
-    m_badge->setBackgroundColor(GlobalPicker::badgeRed());
+    m_badge->setBackgroundColor(GlobalPicker::meMessageBadge());
     m_badge->setClipsToBounds(true);
     m_badge->setCornerRadius(kBarBadgeRadius);
     m_badge->setUserInteractionEnabled(false);
@@ -74,15 +79,16 @@ BVAccountNavigationBar::BVAccountNavigationBar(const rx::Observable<std::optiona
     m_count->setTextColor(GlobalPicker::textOnAccent());
     m_count->setTextAlignment(kit::TextAlignment::Center);
     m_badge->addSubview(m_count);
-    m_msg->addSubview(m_badge);
     m_avatar = new kit::ImageView;
     m_avatar->setHidden(true);
     m_avatar->setClipsToBounds(true);
     m_avatar->setCornerRadius(kAvatarSize / 2);
     m_name = new kit::Label;
     m_name->setHidden(true);
-    kit::themeTextColor(m_name, GlobalPicker::themeTextPrimary());
-    for (kit::View* v : std::initializer_list<kit::View*>{m_theme, m_msg, m_avatar, m_name}) addSubview(v);
+    kit::themeTextColor(m_name, GlobalPicker::themeTextMeBarName());
+    // The badge rides on the message button's corner, beyond its bounds: it lies in the bar, just
+    // above the button, so that nothing cuts it; touches pass through it to the button.
+    for (kit::View* v : std::initializer_list<kit::View*>{m_theme, m_msg, m_badge, m_avatar, m_name}) addSubview(v);
 
     QPointer<BVAccountNavigationBar> weak(this);
     m_theme->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -126,13 +132,14 @@ void BVAccountNavigationBar::layoutSubviews() {
     const double button = ns(kBar.button);
     const double buttonY = h - ns(kBar.bottom) - button;
     const double themeX = w - ns(kBar.themeTrailing) - button;
+    const double msgX = themeX - ns(kBar.buttonGap) - button;
     place(m_theme, {themeX, buttonY, button, button});
-    place(m_msg, {themeX - ns(kBar.buttonGap) - button, buttonY, button, button});
+    place(m_msg, {msgX, buttonY, button, button});
     m_msg->setHitAreaInsets(rtl ? kBarMessageHitRtl : kBarMessageHitLtr);
     m_count->setFont(appFont(ns(kBar.countFont), kit::FontWeight::Medium));
     const double text = m_count->intrinsicContentSize().width();
     const double badgeWidth = std::max(ns(kBar.badgeHeight), text + 2 * ns(kBar.badgePadding));
-    m_badge->setFrame({button - ns(kBar.badgeOverlapX), -ns(kBar.badgeRise), badgeWidth, ns(kBar.badgeHeight)});
+    place(m_badge, {msgX + button - ns(kBar.badgeOverlapX), buttonY - ns(kBar.badgeRise), badgeWidth, ns(kBar.badgeHeight)});
     m_count->setFrame({0, 0, badgeWidth, ns(kBar.badgeHeight)});
     place(m_avatar, {ns(kBar.avatarLeading), buttonY + (button - kAvatarSize) / 2, kAvatarSize, kAvatarSize});
     m_name->setFont(appFont(ns(kBar.nameFont), kit::FontWeight::Semibold));

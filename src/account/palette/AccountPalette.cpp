@@ -13,6 +13,12 @@ THEME_PAIR(themeBackgroundExplainSheet, themeBackgroundCloseAll().at(0), themeBa
 
 // ---- Text and tints
 THEME_PAIR(themeTextPhotoSlot, hex("#BFBFBF"), hex("#333333"))
+THEME_PAIR(themeTintMeBarIcon, hex("#FFFFFF"), hex("#5B5B5B"))
+THEME_PAIR(themeTextMeBarName, hex("#FFFFFF"), kit::withAlpha(themeTextPrimary().at(1), 0.9))
+THEME_PAIR(themeTextPersonalRowTitle, kit::withAlpha(themeTextPrimary().at(0), 0.7), kit::withAlpha(themeTextPrimary().at(1), 0.7))
+THEME_PAIR(themeTextWithdrawTips, kit::withAlpha(themeTextPrimary().at(0), 0.9), kit::withAlpha(themeTextPrimary().at(1), 0.9))
+THEME_PAIR(themeTextWithdrawRecords, kit::withAlpha(themeTextPrimary().at(0), 0.8), kit::withAlpha(themeTextPrimary().at(1), 0.8))
+FIXED(meMessageBadge, QColor(255, 0, 0))
 
 // ---- States
 FIXED(fundsIncrease, QColor(8, 172, 134))

@@ -21,8 +21,20 @@ const kit::ColorPicker& themeBackgroundExplainSheet();
 // ---- Text and tints
 // The caption of an empty document photo area.
 const kit::ColorPicker& themeTextPhotoSlot();
+// The theme and message icons of the me page's bar.
+const kit::ColorPicker& themeTintMeBarIcon();
+// The nickname in the me page's bar: white, or the primary text at 0.9 in the light theme.
+const kit::ColorPicker& themeTextMeBarName();
+// The titles of the personal data rows: the primary text at 0.7.
+const kit::ColorPicker& themeTextPersonalRowTitle();
+// The withdraw funds screen's tips: the primary text at 0.9.
+const kit::ColorPicker& themeTextWithdrawTips();
+// The withdraw funds screen's records button in the bar: the primary text at 0.8.
+const kit::ColorPicker& themeTextWithdrawRecords();
 
 // ---- States
+// The unread count's badge on the me page's message button.
+const QColor& meMessageBadge();
 // A funds change that adds to the balance, and one that takes from it.
 const QColor& fundsIncrease();
 const QColor& fundsDecrease();

@@ -151,10 +151,10 @@ void BVAccountHeaderView::layoutSubviews() {
         kit::LeadingPlacer{w, isInterfaceRightToLeft()}(m_moreTitle, hs(kHeader.titleLeading), height - hs(kHeader.titleBottom) - title.height(), title.width(),
                                                          title.height());
     }
-    if (height != m_reported) {
-        m_reported = height;
-        if (updateHeaderHeight) updateHeaderHeight(height);
-    }
+    // Every pass reports, whether or not the height changed; the header sizes itself too, so
+    // that it stands right without a page to answer.
+    setFrame({0, 0, w, height});
+    if (updateHeaderHeight) updateHeaderHeight(height);
 }
 
 #include "moc_BVAccountHeaderView.cpp"

@@ -61,7 +61,6 @@ public:
 private:
     int m_kind;
     bool m_uiConfigClose = false;
-    double m_reported = -1;
     BVAccountUserInfoView* m_userInfo;
     BVAccDeletionRemindView* m_remind = nullptr;
     BVAccountBalanceView* m_balance;

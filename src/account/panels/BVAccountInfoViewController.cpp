@@ -162,7 +162,10 @@ BVAccountInfoCell::BVAccountInfoCell(Kind kind, const QString& identifier, QWidg
     if (m_arrow) m_card->addSubview(m_arrow);
 }
 
-void BVAccountInfoCell::configure(const QString& title) {
+void BVAccountInfoCell::configure(const QString& icon, const QString& title) {
+    // The symbol drawn as a template in the row's tint; a name without a picture shows none.
+    const kit::Image symbol = kit::Image::named(icon);
+    m_icon->setImage(symbol.isPlaceholder() ? kit::Image() : symbol.withRenderingMode(kit::Image::RenderingMode::Template));
     m_title->setText(title);
     setNeedsLayout();
 }
@@ -280,7 +283,7 @@ void BVAccountInfoViewController::selectRow(int row) { m_selected.onNext(row); }
 kit::TableViewCell* BVAccountInfoViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
     const bool level = path.row == 0;
     auto* cell = static_cast<BVAccountInfoCell*>(table->dequeueReusableCell(level ? QStringLiteral("LevelCell") : QStringLiteral("Cell"), path));
-    cell->configure(sys::localized(level ? QStringLiteral("会员等级") : QStringLiteral("身份认证")));
+    cell->configure(level ? QStringLiteral("crown") : QStringLiteral("person"), sys::localized(level ? QStringLiteral("会员等级") : QStringLiteral("身份认证")));
     if (level) cell->setTag(m_groupName);
     else cell->setVerifyState(m_isRealName);
     cell->shapeForRow(path.row, 2);

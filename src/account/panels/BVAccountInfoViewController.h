@@ -44,14 +44,16 @@ private:
     QString m_copyValue;
 };
 
-// A row of the account facts' card: its title, and (member level) the group name in a blue tag or
+// A row of the account facts' card: its icon and title, and (member level) the group name in a blue tag or
 // (identity check) a green "已认证" or red "未认证" badge before an arrow.
 class BVAccountInfoCell : public kit::TableViewCell {
     Q_OBJECT
 public:
     enum class Kind { level, verification };
     explicit BVAccountInfoCell(Kind kind, const QString& identifier = {}, QWidget* parent = nullptr);
-    void configure(const QString& title);
+    // `icon` names a symbol picture, drawn in the row's tint (none when no picture has that name).
+    void configure(const QString& icon, const QString& title);
+    kit::ImageView* iconView() const { return m_icon; }
     // The member level's tag text.
     void setTag(const QString& text);
     // The identity check's badge, from the user's `isRealName` code: "1" verified, else not.

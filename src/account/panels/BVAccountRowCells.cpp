@@ -105,7 +105,8 @@ void BVAccountTableViewCell::layoutSubviews() {
         {m_title, {titleX, 0, titleWidth, h}},
         {m_redDot, {titleX + titleWidth + rs(kRow.dotGap), (h - rs(kRow.dotSize)) / 2, rs(kRow.dotSize), rs(kRow.dotSize)}},
         {m_arrow, {arrowX, (h - rs(kRow.arrowHeight)) / 2, rs(kRow.arrowWidth), rs(kRow.arrowHeight)}},
-        {m_line, {rs(kRow.lineInset), h - 1.0 / 2, w - 2 * rs(kRow.lineInset), 1.0 / 2}},
+        // One device pixel, inside the row: a line below its bottom edge would never show.
+        {m_line, {rs(kRow.lineInset), h - hairlineWidth(), w - 2 * rs(kRow.lineInset), hairlineWidth()}},
     };
     for (const auto& [view, frame] : frames) view->setFrame(leadingFrame(frame, w));
 }

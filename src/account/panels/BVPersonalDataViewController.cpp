@@ -11,6 +11,7 @@
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/text/Label.h"
@@ -34,13 +35,16 @@ struct PersonalRowStyle {
     double side = 16;          // title's leading and value's trailing inset in the card
     double valueGap = 16;      // from the title's end to the value
     double vertical = 12;      // above and below a title
-    double minimumHeight = 48; // a one-line row
+    double minimumHeight = 48; // a row not yet known
     double avatarRowHeight = 56;
     double avatarSize = 40;
     double avatarTrailing = 12;
     double font = 14;
-    double cardSide = 14;      // the card's side, as the menu rows have it; scaled to the screen's height
+    double cardSide = 16;      // the rows' card from the list's sides
+    double listVertical = 12;  // above the first row and below the last
+    double lineInset = 16;     // the separator from the card's sides
 };
+constexpr double kPersonalLineLift = 0.1;  // not scaled: the separator's bottom above the row's
 constexpr PersonalRowStyle kPersonalRow;
 
 // A row of the personal data: the title, and the value or (first row) the avatar. The value keeps
@@ -55,6 +59,8 @@ public:
         avatar = new kit::ImageView;
         avatar->setClipsToBounds(true);
         titleLabel()->setNumberOfLines(0);
+        kit::themeTextColor(titleLabel(), GlobalPicker::themeTextPersonalRowTitle());
+        kit::themeBackgroundColor(m_line, GlobalPicker::themeRowSeparator());
         contentView()->addSubview(value);
         contentView()->addSubview(avatar);
     }
@@ -68,7 +74,7 @@ public:
     // The height the row needs at `width` for what it shows.
     double fittingHeight(double width) const {
         if (!avatar->isHidden()) return pds(kPersonalRow.avatarRowHeight);
-        return std::max(pds(kPersonalRow.minimumHeight), measure(width).titleHeight + 2 * pds(kPersonalRow.vertical));
+        return measure(width).titleHeight + 2 * pds(kPersonalRow.vertical);
     }
     void layoutSubviews() override {
         BVAccountTableViewCell::layoutSubviews();
@@ -78,6 +84,11 @@ public:
         m_arrow->setHidden(true);
         const Measure m = measure(w);
         const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
+        const double cardLeft = pds(kPersonalRow.cardSide);
+        m_card->setFrame({cardLeft, 0, std::max(0.0, w - 2 * cardLeft), h});
+        const double line = hairlineWidth();
+        place(m_line, {cardLeft + pds(kPersonalRow.lineInset), h - kPersonalLineLift - line,
+                       std::max(0.0, w - 2 * (cardLeft + pds(kPersonalRow.lineInset))), line});
         if (!avatar->isHidden()) {
             const double size = pds(kPersonalRow.avatarSize);
             avatar->setCornerRadius(size / 2);
@@ -101,7 +112,7 @@ private:
         const QFont font = appFont(pds(kPersonalRow.font));
         titleLabel()->setFont(font);
         value->setFont(font);
-        const double inset = scaledToHeight(kPersonalRow.cardSide);
+        const double inset = pds(kPersonalRow.cardSide);
         const double left = inset + pds(kPersonalRow.side);
         const double right = w - inset - pds(kPersonalRow.side);
         const double room = std::max(0.0, right - left);
@@ -134,6 +145,7 @@ void BVPersonalDataViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     m_table = makeAccountTable(this, this);
     m_table->registerCell(QStringLiteral("Cell"), [] { return new PersonalDataCell(QStringLiteral("Cell")); });
+    m_table->setContentInset({pds(kPersonalRow.listVertical), 0, pds(kPersonalRow.listVertical), 0});
     view()->addSubview(m_table);
     rx::DisposeBag& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_selectImage.asObservable()});

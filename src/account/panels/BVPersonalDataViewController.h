@@ -45,6 +45,9 @@ public:
     int numberOfRows(kit::TableView*, int) override { return int(m_rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override;
+    // The list's insets alone set the room above and below the rows: no section header or footer.
+    std::optional<double> heightForHeader(kit::TableView*, int) override { return 0.0; }
+    std::optional<double> heightForFooter(kit::TableView*, int) override { return 0.0; }
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
 
 protected:

@@ -30,6 +30,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/image/ImageView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
@@ -52,6 +53,7 @@ struct WithdrawPageStyle {
     double recordsFont = 12;       // the records button in the bar
     double recordsTrailing = 16;
     double balanceFont = 20;
+    double balanceSymbolFont = 18; // the "$" before it
     double balanceCaptionFont = 14;
     double balanceTextInset = 24;  // the balance from the card's top, its caption from the bottom
     double warningFont = 10;
@@ -129,7 +131,7 @@ void BVWithdrawFundsViewController::buildViews() {
 
     m_records = new kit::Button(sys::localized(QStringLiteral("出金记录")));
     m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
-    m_records->setTitleColor(GlobalPicker::themeTextPrimary().current());
+    kit::themeTitleColor(m_records, GlobalPicker::themeTextWithdrawRecords());
     m_records->setAlpha(0.6);
     xNavBar()->contentView()->addSubview(m_records);
     m_records->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -153,7 +155,13 @@ void BVWithdrawFundsViewController::buildViews() {
     kit::View* balanceCard = new kit::View;
     balanceCard->setCornerRadius(kWithdrawCardRadius);
     balanceCard->setClipsToBounds(true);
-    balanceCard->setBackgroundColor(GlobalPicker::themeBlueColor());
+    // The card's picture, the theme's own, filling it under the texts.
+    m_balanceBackground = new kit::ImageView;
+    m_balanceBackground->setContentMode(kit::ContentMode::ScaleToFill);
+    m_balanceBackground->setCornerRadius(kWithdrawCardRadius);
+    m_balanceBackground->setClipsToBounds(true);
+    kit::themeImage(m_balanceBackground, kit::ImagePicker({QStringLiteral("property_bg_lt"), QStringLiteral("property_bg")}));
+    balanceCard->addSubview(m_balanceBackground);
     m_balance = new kit::Label;
     m_balance->setFont(appFont(scaledToWidth(s.balanceFont), kit::FontWeight::Medium));
     m_balance->setTextColor(GlobalPicker::textOnAccent());
@@ -217,21 +225,23 @@ void BVWithdrawFundsViewController::buildViews() {
     m_tips->setLineSpacing(kWithdrawTipsLineSpacing);
     const QString tips = sys::localized(QStringLiteral("出金提示语"));
     const QString phrase = sys::localized(QStringLiteral("出金提示客服"));
-    kit::TextAttributes plain;
-    plain.font = appFont(scaledToWidth(s.tipsFont));
-    plain.color = GlobalPicker::themeTextPrimary().current();
-    kit::AttributedText text(tips, plain);
     const qsizetype at = phrase.isEmpty() ? -1 : tips.indexOf(phrase);
-    if (at >= 0) {
-        kit::TextAttributes link;
-        link.font = appFont(scaledToWidth(s.tipsFont), kit::FontWeight::Medium);
-        link.color = GlobalPicker::themeBlueColor();
-        text = kit::AttributedText(tips.left(at), plain);
-        text.append(phrase, link);
-        text.append(tips.mid(at + phrase.size()), plain);
-    }
-    m_tips->setAttributedText(text);
-    m_tips->setAlpha(0.9);
+    // Built for each theme: the text in the theme's faded primary colour, the phrase in the accent.
+    kit::Theme::bind(m_tips, QStringLiteral("tips"), [label = m_tips, tips, phrase, at](int index) {
+        kit::TextAttributes plain;
+        plain.font = appFont(scaledToWidth(kWithdrawStyle.tipsFont));
+        plain.color = GlobalPicker::themeTextWithdrawTips().at(index);
+        kit::AttributedText text(tips, plain);
+        if (at >= 0) {
+            kit::TextAttributes link;
+            link.font = appFont(scaledToWidth(kWithdrawStyle.tipsFont), kit::FontWeight::Medium);
+            link.color = GlobalPicker::themeBlueColor();
+            text = kit::AttributedText(tips.left(at), plain);
+            text.append(phrase, link);
+            text.append(tips.mid(at + phrase.size()), plain);
+        }
+        label->setAttributedText(text);
+    });
     if (at >= 0) {
         QPointer<BVWithdrawFundsViewController> weak(this);
         m_tips->addTappableRange(int(at), int(phrase.size()), [weak] {
@@ -248,6 +258,7 @@ void BVWithdrawFundsViewController::buildViews() {
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(s.balanceHeight));
     });
+    m_balanceBackground->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     m_balance->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.top().equalToSuperview().offset(scaledToWidth(s.balanceTextInset));
@@ -460,7 +471,7 @@ void BVWithdrawFundsViewController::bindViewModel() {
     bag.insert(BVFundsStore::shared().userBillInfo().asDriver().drive([weak](const std::optional<BVBillInfo>& bill) {
         if (!weak) return;
         weak->d->bill = bill;
-        if (bill) weak->m_balance->setText(QStringLiteral("$") + formattedDecimal(bill->amount, 2, true));
+        if (bill) weak->showBalance(QStringLiteral("$") + formattedDecimal(bill->amount, 2, true));
         weak->showMarginLevel();
     }));
     bag.insert(BVFundsStore::shared().fundsPanel().asDriver().drive([weak](const std::optional<FundsPanelModel>& panel) {
@@ -486,6 +497,18 @@ void BVWithdrawFundsViewController::openMethods(const QList<BVWithdrawalManagerM
 
 void BVWithdrawFundsViewController::openRecords() {
     BVURLNavigator::shared().open(QStringLiteral("bv://account/transaction/details?a=3"), navigationController());
+}
+
+// "$" a size smaller than the amount after it, both white and medium.
+void BVWithdrawFundsViewController::showBalance(const QString& text) {
+    kit::TextAttributes symbol;
+    symbol.font = appFont(scaledToWidth(kWithdrawStyle.balanceSymbolFont), kit::FontWeight::Medium);
+    symbol.color = GlobalPicker::textOnAccent();
+    kit::TextAttributes amount = symbol;
+    amount.font = appFont(scaledToWidth(kWithdrawStyle.balanceFont), kit::FontWeight::Medium);
+    kit::AttributedText shown(text.left(1), symbol);
+    shown.append(text.mid(1), amount);
+    m_balance->setAttributedText(shown);
 }
 
 #include "moc_BVWithdrawFundsViewController.cpp"

@@ -8,6 +8,7 @@ class BVWithdrawAddButton;
 class BVWithdrawChangeButton;
 namespace kit {
 class Button;
+class ImageView;
 class Label;
 class ScrollView;
 class TextField;
@@ -26,6 +27,7 @@ public:
     ~BVWithdrawFundsViewController() override;
 
     kit::Label* balanceLabel() const { return m_balance; }
+    kit::ImageView* balanceBackgroundView() const { return m_balanceBackground; }
     BVWDWayView* wayView() const { return m_way; }
     kit::Label* methodNameLabel() const;
     kit::Label* methodNumberLabel() const;
@@ -64,10 +66,12 @@ private:
     void showMarginLevel();
     void openMethods(const QList<BVWithdrawalManagerModel>& list);
     void openRecords();
+    void showBalance(const QString& text);
 
     struct Private;
     std::unique_ptr<Private> d;
     kit::Label* m_balance = nullptr;
+    kit::ImageView* m_balanceBackground = nullptr;
     BVWDWayView* m_way = nullptr;
     kit::Label* m_warning = nullptr;
     kit::TextField* m_amountField = nullptr;

@@ -69,8 +69,10 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
     output.switchSuccess = input.selectTrigger
                                .filter([this, account](int tapped) {
                                    const QString active = account->demoAccount().value();
-                                   // As the rows show it: "0" is the real account, any other flag the demo one.
-                                   const bool switches = (tapped == 0) == (active != QLatin1String("0"));
+                                   // Only a known flag switches: the real row from "1", the demo row
+                                   // from "0"; before the user data has come (an empty flag) a tap
+                                   // only closes the switcher.
+                                   const bool switches = tapped == 0 ? active == QLatin1String("1") : active == QLatin1String("0");
                                    // The switcher closes on every tap: twice for the active row
                                    // (each account's rule closes it), once for a switch.
                                    m_toDoClose.onNext(rx::Unit());

@@ -8,6 +8,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/text/BVSecureLabel.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/screens/BVAccountScreenNames.h"
@@ -25,6 +26,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVDeviceStore.h"
+#include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -118,6 +120,9 @@ void BVTabBarViewController::viewDidLoad() {
     BVRoutePresenter::install();
     BVUserDefaults::checkAppVersion(appVersionString());
     BVStorageDefaults::registerAll();
+    // The funds store read its figure while the start-up load made it, before the defaults were
+    // registered; it reads it again now, so that a fresh install shows the registered one.
+    BVFundsStore::shared().fundsPanelSelectIndex().accept(int(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel)));
     BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("m8cq2v"));
 
     const bool floating = isFullScreen();

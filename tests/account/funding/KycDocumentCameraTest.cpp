@@ -70,6 +70,40 @@ TEST_F(KycDocumentCameraTest, EveryShotTypeShowsItsTitleAndInstructions) {
     }
 }
 
+// The panels' instructions and their buttons all show: at the lengths as given where they fit (the
+// tall phone, the tablet), and on the compact phone, where those lengths would put the shutter over
+// the instructions, the buttons keep clear of the texts and the panel holds them all, in every
+// shot type's texts and in a longer language too.
+TEST_F(KycDocumentCameraTest, TheInstructionsAndTheButtonsUnderThemAllShowOnEveryPhone) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()})
+        for (const char* language : {"en", "de"})
+            for (const int type : {1, 3}) {
+                SCOPED_TRACE(profile.name.toStdString() + " " + language + " " + std::to_string(type));
+                window->setProfile(profile);
+                window->setLanguage(QString::fromLatin1(language));
+                run();
+                BVCameraViewController* camera = open(type);
+                kit::View* panel = camera->shutterPanel();
+                const auto in = [panel](kit::View* v) { return v->convertRect(v->bounds(), panel); };
+                const QRectF shutter = in(camera->takeButton()), caption = in(camera->shutterCaptionLabel());
+                EXPECT_GE(shutter.top(), in(camera->secondTipLabel()).bottom()) << "the shutter leaves the instructions clear";
+                EXPECT_GE(in(camera->secondTipLabel()).top(), in(camera->firstTipLabel()).bottom());
+                EXPECT_LE(caption.bottom() + bottomSafeAreaInset(), panel->bounds().height() + 0.5) << "the caption shows";
+                EXPECT_GE(in(camera->overButton()).top(), in(camera->confirmationTipsLabel()).bottom()) << "done leaves the shot's notes clear";
+                EXPECT_LE(in(camera->againButton()).bottom() + bottomSafeAreaInset(), panel->bounds().height() + 0.5);
+                if (profile.name != kit::DeviceProfile::phoneCompact().name) {
+                    // Where they fit, the lengths as given: the panel 25 over the camera, the shutter
+                    // 60 above the safe area.
+                    EXPECT_NEAR(panel->frame().top(), scaledToWidth(475 - 25), 0.5);
+                    EXPECT_NEAR(panel->bounds().height() - bottomSafeAreaInset() - shutter.bottom(), scaledToWidth(60), 0.5);
+                }
+                navigation->popViewController(false);
+                run();
+            }
+    window->setLanguage(QStringLiteral("en"));
+    window->setProfile(kit::DeviceProfile::phone());
+}
+
 // The shutter panel lies over the camera's bottom; a shot covers the camera and, with the
 // confirmation panel, the shutter panel; retake goes back to the camera, done hands the shot over
 // once and goes back, back hands nothing over.

@@ -8,6 +8,7 @@
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
 #include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/login/BVLoginViewController.h"
 #include "account/kyc/BVFaceMaskView.h"
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVLiveDetectViewController.h"
@@ -31,6 +32,7 @@
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
+#include "network/BVConsole.h"
 #include "kit/media/Camera.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
@@ -225,6 +227,85 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     EXPECT_EQ(screen->states().failedView->tipsLabel()->text(), "Blurred photo");
     tap(screen->states().failedView->secondButton()); // "知道了"
     EXPECT_EQ(top(), root);
+}
+
+// A state the screens do not know ("5") changes no view, on the first load (none shows) and after a
+// known one (it stays), and says so on the console; on both screens.
+TEST_F(KycScreensTest, AnUnknownStateChangesNoViewAndSaysSo) {
+    QStringList console;
+    BVConsole::setSink([&console](const QString& line) { console << line; });
+    const auto shown = [](const BVVerificationStateScreen& states) {
+        QStringList views;
+        if (!states.reviewingView->isHidden()) views << "reviewing";
+        if (!states.failedView->isHidden()) views << "failed";
+        if (!states.succeedView->isHidden()) views << "succeeded";
+        return views;
+    };
+    userRecordWithState("5");
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "5"}};
+    auto* status = new BVVerificationStatusViewController;
+    status->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(status, false);
+    run();
+    EXPECT_TRUE(shown(status->states()).isEmpty());
+    EXPECT_EQ(console.count("未知的审核状态"), 1);
+    userRecordWithState("1");
+    run();
+    EXPECT_EQ(shown(status->states()), QStringList{"succeeded"});
+    userRecordWithState("5");
+    run();
+    EXPECT_EQ(shown(status->states()), QStringList{"succeeded"});
+    EXPECT_EQ(console.count("未知的审核状态"), 2);
+
+    navigation->popViewController(false);
+    run();
+    flushDeletes();
+    console.clear();
+    userRecordWithState("0");
+    auto* review = new BVUnderReviewViewController;
+    review->setViewModel(std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(review, false);
+    run();
+    EXPECT_EQ(shown(review->states()), QStringList{"reviewing"});
+    userRecordWithState("5");
+    run();
+    EXPECT_EQ(shown(review->states()), QStringList{"reviewing"});
+    EXPECT_EQ(console.count("未知的审核状态"), 1);
+    BVConsole::setSink({});
+}
+
+// The review screen's back arrow: in the flow that sign-in or registration presented (its stack
+// begins with the sign-in screen) it closes that whole flow; elsewhere it returns to the root of
+// its stack.
+TEST_F(KycScreensTest, BackOnTheReviewScreenLeavesTheSignInFlowOrReturnsToTheRoot) {
+    userRecordWithState("0");
+    const auto reviewScreen = [this] {
+        auto* review = new BVUnderReviewViewController;
+        review->setViewModel(std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+        return review;
+    };
+    // From the sign-in flow, presented over the app.
+    auto* flow = new kit::NavigationController(new BVLoginViewController);
+    auto* fromLogin = reviewScreen();
+    flow->pushViewController(new kit::ViewController, false);
+    flow->pushViewController(fromLogin, false);
+    navigation->present(flow, false);
+    run();
+    ASSERT_EQ(navigation->presentedViewController(), flow);
+    tap(fromLogin->xNavBar()->leftButton());
+    run();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr) << "the whole sign-in flow closes";
+    EXPECT_EQ(top(), root);
+
+    // From the app's own stack: back to its root, past the steps before.
+    navigation->pushViewController(new kit::ViewController, false);
+    auto* inApp = reviewScreen();
+    navigation->pushViewController(inApp, false);
+    run();
+    tap(inApp->xNavBar()->leftButton());
+    run();
+    EXPECT_EQ(top(), root);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 
 TEST_F(KycScreensTest, DocumentStepUploadsOnNextAndOpensTheFaceCapture) {

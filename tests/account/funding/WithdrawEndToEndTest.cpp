@@ -11,9 +11,13 @@
 #include "kit/list/TableView.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -153,6 +157,78 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     // The bill reloaded after it: 50.55 and the 2.50 fee less.
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));
     EXPECT_EQ(w.bill(), QString::number(before.toDouble() - 53.05, 'f', 2));
+}
+
+// The balance card: the theme's picture under "$" a size smaller than the amount; the records
+// button and the tips in the theme's faded text with their customer-service phrase in the accent, which a tap opens (and a tap
+// elsewhere in the tips does not).
+TEST(WithdrawEndToEnd, TheBalanceCardsPictureAndFontsAndTheTipsLink) {
+    WithdrawOnSimulator w;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->balanceLabel()->text().startsWith("$"); }));
+    const auto& runs = w.page->balanceLabel()->attributedText().runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs.at(0).length, 1) << "the dollar alone";
+    EXPECT_EQ(*runs.at(0).attributes.font, appFont(scaledToWidth(18), kit::FontWeight::Medium));
+    EXPECT_EQ(*runs.at(1).attributes.font, appFont(scaledToWidth(20), kit::FontWeight::Medium));
+    EXPECT_EQ(w.page->balanceLabel()->text(), QStringLiteral("$") + formattedDecimal(w.bill(), 2, true));
+
+    kit::Label* tips = w.page->tipsLabel();
+    const QString phrase = sys::localized(QStringLiteral("出金提示客服"));
+    for (const int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        w.window->layoutIfNeeded();
+        kit::ImageView* picture = w.page->balanceBackgroundView();
+        EXPECT_EQ(picture->image().name(), theme == 0 ? "property_bg_lt" : "property_bg");
+        EXPECT_FALSE(picture->image().isPlaceholder()) << "the picture is among the resources";
+        EXPECT_EQ(picture->frame(), picture->superview()->bounds()) << "it fills the card";
+        EXPECT_DOUBLE_EQ(tips->alpha(), 1.0) << "the fading is the text's, not the link's";
+        // The records button follows the theme: its title at 0.8, the whole button at 0.6.
+        EXPECT_EQ(w.page->recordsButton()->titleColor(), GlobalPicker::themeTextWithdrawRecords().at(theme));
+        EXPECT_DOUBLE_EQ(w.page->recordsButton()->alpha(), 0.6);
+        bool sawPhrase = false;
+        for (const auto& run : tips->attributedText().runs()) {
+            if (tips->text().mid(run.start, run.length) == phrase) {
+                sawPhrase = true;
+                EXPECT_EQ(*run.attributes.color, GlobalPicker::themeBlueColor());
+            } else {
+                EXPECT_EQ(*run.attributes.color, GlobalPicker::themeTextWithdrawTips().at(theme));
+            }
+        }
+        EXPECT_TRUE(sawPhrase);
+    }
+    kit::Theme::setIndex(0);
+
+    int opened = 0;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"), [&opened](const QUrl&, const QVariantMap&, QObject*) {
+        ++opened;
+        return true;
+    });
+    w.page->amountField()->resignFirstResponder();
+    w.time.settle(600);
+    w.page->scrollView()->scrollRectToVisible(tips->convertRect(tips->bounds(), w.page->scrollView()).translated(w.page->scrollView()->contentOffset()), false);
+    w.window->layoutIfNeeded();
+    // A point on the tips' first word and one on the phrase, found where the label lays them out.
+    const qsizetype at = tips->text().indexOf(phrase);
+    ASSERT_GE(at, 0);
+    std::optional<QPointF> onPhrase, elsewhere;
+    for (double y = 1; y < tips->bounds().height() && !(onPhrase && elsewhere); y += 2)
+        for (double x = 1; x < tips->bounds().width(); x += 2) {
+            const int index = tips->characterIndexAt({x, y});
+            if (!elsewhere && index >= 0 && index < at - 2) elsewhere = QPointF(x, y);
+            if (!onPhrase && index > at + 1 && index < at + phrase.size() - 1) onPhrase = QPointF(x, y);
+        }
+    ASSERT_TRUE(onPhrase && elsewhere);
+    const auto tapTips = [&](QPointF p) { bvtest::tap(w.window.get(), tips->convertRect(QRectF(p, QSizeF(0, 0)), nullptr).topLeft()); };
+    // Customer service opens a moment after its tap: one that a tap elsewhere had asked for would
+    // come before the phrase's.
+    tapTips(*elsewhere);
+    w.time.settle(300);
+    tapTips(*onPhrase);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return opened > 0; })) << "a tap on the phrase opens customer service";
+    w.time.settle(300);
+    EXPECT_EQ(opened, 1) << "the rest of the tips opens nothing";
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/customer/service"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
 }
 
 TEST(WithdrawEndToEnd, TheMethodBlockShowsTheChosenAccountOnTheTileItsAddTileCovered) {

@@ -30,6 +30,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/text/Label.h"
 #include "kit/text/AttributedText.h"
@@ -264,6 +265,60 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     const double before = d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble();
     EXPECT_EQ(d.server->deposits().settle(orderId).size(), 1);
     EXPECT_NEAR(d.server->book().bill(d.server->deposits().order(orderId)->userId).value("amount").toString().toDouble(), before + 250.25, 1e-6);
+}
+
+// The crypto checkout on the user's taps: the pay button's chooser, cancelled, gives way to the
+// voucher area; submit stays off until a photo is chosen; a tap on it (and a second while it runs)
+// uploads the photo once and sends it with the order once; then the screen leaves and the deposit
+// page opens the deposit records.
+TEST(DepositEndToEnd, ACryptoVoucherIsSentOnceThenTheCheckoutLeavesForTheRecords) {
+    DepositOnSimulator d;
+    QStringList opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened << url.toString();
+        return true;
+    });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT"; }));
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "100");
+    d.page->amountField()->resignFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
+    d.time.settle(600);
+    d.tap(d.page->nextButton());
+    QPointer<BVCryptoCheckoutViewController> checkout;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        checkout = qobject_cast<BVCryptoCheckoutViewController*>(d.navigation->topViewController());
+        return checkout && checkout->isViewLoaded() && checkout->contentView()->hasLoadedCode();
+    }));
+    const QString orderId = checkout->orderId;
+    d.time.settle(600);
+    d.tap(checkout->contentView()->payButton());
+    BVCryptoSchemesViewController* chooser = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return (chooser = qobject_cast<BVCryptoSchemesViewController*>(d.topSheet())) != nullptr; }));
+    d.time.settle(600);
+    d.tap(chooser->cancelButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->showsVoucherArea() && d.topSheet() == nullptr; }));
+    EXPECT_FALSE(checkout->contentView()->submitButton()->isEnabled()) << "no photo yet";
+    d.time.settle(600);
+    d.tap(checkout->contentView()->submitButton());
+    d.time.settle(600);
+    EXPECT_EQ(d.server->requestCount("common/upload"), 0);
+
+    QImage photo(40, 40, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(d.choosePhoto(checkout->contentView(), photo));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
+    d.time.settle(600);
+    d.tap(checkout->contentView()->submitButton());
+    checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while it runs
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); })) << "the checkout leaves";
+    EXPECT_EQ(d.server->requestCount("common/upload"), 1);
+    EXPECT_EQ(d.server->requestCount("app.user/add_xianxia_order"), 1);
+    ASSERT_TRUE(d.server->deposits().order(orderId));
+    EXPECT_EQ(d.server->deposits().order(orderId)->state, "1");
+    EXPECT_FALSE(d.server->deposits().order(orderId)->voucherImage.isEmpty()) << "the uploaded photo goes with the order";
+    EXPECT_EQ(opened, QStringList{"bv://account/transaction/details?a=2"}) << "the deposit records, once";
+    EXPECT_TRUE(checkout.isNull() || !checkout->navigationController());
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/transaction/details"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
 }
 
 // The voucher a deposit used is held by its order: back on the page it is neither on offer nor
