@@ -1,165 +1,225 @@
-// Live quotes on the positions tab: 100 open orders in 40 groups (20 instruments, bought and sold).
-// A tick goes through the store (the funds panel), the open-positions list's view model (the
-// groups of its instrument repriced), and the header's texts, colour and gauge. The second case
-// also refreshes the visible card of a changed group in a phone-wide list laid out offscreen, the
-// third with the first two cards unfolded, so their order rows are refreshed too.
-// Ticks per second on one core. The last cases scroll the list of a large book by one screen
-// height a step (goal: a step within 8 ms of main-thread time).
-#include "foundation/records/BVBillInfo.h"
+// The positions tab at the scale of a large book, in a phone window painted as the app paints it,
+// against the broker simulator on a thread of its own: the demo user's demo account seeded with
+// 100, 1,000 and 5,000 open orders over the simulator's 40 instruments, bought and sold (80
+// groups), read by the app's start-up load over REST, with live quotes over the market stream.
+// For each book: the tab opened (made, its list shown with the book and painted), a scroll step of
+// a screen height with every group folded and with every group unfolded (the offset set, the cards
+// and their order rows laid out, the window painted), and a second of the live stream on the
+// unfolded list. Figures are the main thread's CPU time (the simulator's work is on its own
+// thread): the opens' and the steps' median and slowest, and the stream's per second. Goals: a
+// step within 8 ms at any number of orders.
+//
+//   build/bench/bench_positions [ORDERS...]
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVQuotePrice.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVPositionsStore.h"
+#include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
-#include "network/BVAPI.h"
-#include "positions/list/BVPSPositionViewModel.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/Window.h"
+#include "network/BVConsole.h"
+#include "positions/list/BVPSPositionsItemCell.h"
 #include "positions/list/BVPSPositionsViewController.h"
-#include "positions/results/BVCloseSuccessManage.h"
-#include "positions/tab/BVPSHeaderViewModel.h"
+#include "positions/tab/BVPositionsViewController.h"
 #include "rx/Rx.h"
-#include "socket/BVMarketSocketModel.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "simulator/SimOrderEntry.h"
+#include "simulator/SimServer.h"
 #include "support/BenchMain.h"
-#include "support/PositionsBenchApp.h"
-#include "sys/JSON.h"
+#include "support/SimulatorThread.h"
 
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <memory>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int kInstruments = 20;
+constexpr double kStepGoalMs = 8;
 
-// 40 groups: both sides of the first 10 instruments hold 3 orders, of the other 10 hold 2 (100
-// orders); or both sides of `instruments` instruments hold `perGroup` orders each.
-QJsonArray benchPositions(int instruments = kInstruments, int perGroup = 0) {
-    QJsonArray groups;
-    int order = 0;
-    for (int i = 0; i < instruments; ++i) {
-        for (const char* side : {"1", "2"}) {
-            const int count = perGroup > 0 ? perGroup : i < kInstruments / 2 ? 3 : 2;
-            QJsonArray list;
-            for (int k = 0; k < count; ++k, ++order)
-                list.append(QJsonObject{{"id", QString::number(order)}, {"ordersn", QStringLiteral("S%1").arg(order)},
-                                        {"qhid", QString::number(i)}, {"hq_prono", QStringLiteral("CODE%1").arg(i)},
-                                        {"ordertype", side}, {"nums", "0.1"}, {"price", 1.1}, {"snums", "100000"},
-                                        {"rate", "1"}, {"geye_amount", "-0.5"}, {"jingdu", "5"}, {"multi", "100"},
-                                        {"moni", "1"}, {"is_new", "0"}, {"trade_unit", "lot"}, {"createtime", "1779291000"}});
-            groups.append(QJsonObject{{"name", QStringLiteral("Instrument %1").arg(i)}, {"ordertype", side}, {"list", list},
-                                      {"status", "1"}, {"trade_status", "1"}, {"buy_price", 1.1}, {"sale_price", 1.0999}});
+// `count` open orders of the demo account spread over every instrument, bought and sold in turn.
+void seedOpenOrders(bench::SimulatorThread& simulator, int count) {
+    const QString userId = simulator.userId();
+    simulator.onServer([&](SimServer* server) {
+        const QList<QJsonObject> instruments = server->state().instruments();
+        for (int i = 0; i < count; ++i) {
+            const QJsonObject& inst = instruments.at(i / 2 % instruments.size());
+            SimOrderBook::Order order;
+            order.userId = userId;
+            order.demoMode = QStringLiteral("1");
+            order.futureId = inst.value(QStringLiteral("id")).toString();
+            order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
+            order.buy = i % 2 == 0;
+            order.nums = QStringLiteral("0.01");
+            order.multi = simTradeInfo(inst).value(QStringLiteral("default_multi")).toString();
+            order.price = inst.value(QStringLiteral("price")).toVariant().toDouble();
+            order.margin = 10;
+            order.fee = 2.5;
+            order.createTime = 1'767'000'000 - i * 60;
+            server->book().seed(order);
         }
-    }
-    return groups;
+    });
 }
 
-struct PositionsTab : bench::PositionsBenchApp {
-    std::unique_ptr<BVPSPositionViewModel> listViewModel;
-    std::unique_ptr<BVPSPositionsViewController> screen;
-    std::unique_ptr<BVPSHeaderViewModel> header;
-    rx::PublishSubject<BVPSGroupKey> closeGroup;
-    rx::PublishSubject<QString> closeOrder;
-    rx::DisposeBag bag;
-    long long headerTexts = 0;
-    long long updates = 0;
-
-    explicit PositionsTab(bool withScreen, bool unfolded = false, int instruments = kInstruments, int perGroup = 0) {
-        const BVPositionsServices services = this->services([](const BVAPI&) { return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray())); });
-        header = std::make_unique<BVPSHeaderViewModel>(services);
-        const auto headerOutput = header->transform({never.asObservable(), never.asObservable()});
-        bag.insert(headerOutput.textValue.subscribe([this](const BVPSHeaderTexts&) { ++headerTexts; }));
-        bag.insert(headerOutput.PLValueColor.subscribe([](const QColor&) {}));
-        bag.insert(headerOutput.progressInfo.subscribe([](const BVPSMarginGauge&) {}));
-        if (withScreen) {
-            screen = std::make_unique<BVPSPositionsViewController>(services);
-            screen->view()->setFrame({0, 0, 375, 560});
-            screen->view()->layoutIfNeeded();
-            bag.insert(screen->viewModel()->hudLoading.asObservable().subscribe([](bool) {}));
-        } else {
-            listViewModel = std::make_unique<BVPSPositionViewModel>(services);
-            const auto output = listViewModel->transform({closeGroup.asObservable(), closeOrder.asObservable()});
-            bag.insert(output.updateItemCell.subscribe([this](const BVPSPositionViewModel::Update&) { ++updates; }));
-        }
-        account.demoAccount().accept("1");
-        funds.userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "2000"}})));
-        QList<BVPSPositionModel> groups;
-        for (const sys::JSON& g : sys::JSON(benchPositions(instruments, perGroup)).arrayValue()) groups.append(BVPSPositionModel(g));
-        positions.positionList().accept(groups);
-        if (screen) {
-            if (unfolded) {
-                screen->selectCard(0);
-                screen->selectCard(1);
-            }
-            screen->collectionView()->layoutIfNeeded();
-        }
-    }
-    void tick(const BVMarketSocketModel& quote) {
-        positions.quoteInput().accept({quote.quoteCode, quote.buyPrice, quote.salePrice});
-        quotes->publish(quote);
-    }
+struct Figures {
+    double median = 0;
+    double slowest = 0;
 };
 
-std::vector<BVMarketSocketModel> benchTicks(int instruments) {
-    std::vector<BVMarketSocketModel> ticks;
-    for (int i = 0; i < instruments * 8; ++i) {
-        BVMarketSocketModel quote;
-        quote.quoteCode = QStringLiteral("CODE%1").arg(i % instruments);
-        quote.buyPrice = 1.1 + 0.00001 * (i % 7);
-        quote.salePrice = quote.buyPrice - 0.0001;
-        ticks.push_back(quote);
-    }
-    return ticks;
+Figures figuresOf(std::vector<double> ms) {
+    if (ms.empty()) return {};
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back()};
 }
 
-void runPositionTicks(benchmark::State& state, bool withScreen, int instruments, bool unfolded = false) {
-    PositionsTab tab(withScreen, unfolded);
-    const std::vector<BVMarketSocketModel> ticks = benchTicks(instruments);
-    size_t next = 0;
-    for (auto _ : state) {
-        tab.tick(ticks[next]);
-        next = next + 1 == ticks.size() ? 0 : next + 1;
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["ticks_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["header_texts"] = double(tab.headerTexts);
-    if (tab.screen) state.counters["cells_alive"] = double(tab.screen->collectionView()->visibleCells().size());
+// The app's start-up load, as behind the splash screen: the book into the store, the streams on.
+bool startUpLoad() {
+    BVSplashViewModel splash;
+    rx::PublishRelay<rx::Unit> trigger;
+    bool ready = false;
+    rx::DisposeBag bag;
+    bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
+    trigger.accept(rx::Unit{});
+    return bench::runUntil([&ready] { return ready; });
 }
 
-// Every instrument in turn: the list view model and the header, no view.
-void BM_TickThroughStoreListAndHeader(benchmark::State& state) { runPositionTicks(state, false, kInstruments); }
-BENCHMARK(BM_TickThroughStoreListAndHeader);
-
-// The instruments of the first visible cards, so every tick refreshes a card on screen.
-void BM_TickWithItsVisibleCardRefreshed(benchmark::State& state) { runPositionTicks(state, true, 2); }
-BENCHMARK(BM_TickWithItsVisibleCardRefreshed);
-
-// The same with those cards unfolded: three order rows each under the summary.
-void BM_TickWithItsUnfoldedCardRefreshed(benchmark::State& state) { runPositionTicks(state, true, 2, true); }
-BENCHMARK(BM_TickWithItsUnfoldedCardRefreshed);
-
-// A book of `instruments` × 2 groups of `perGroup` orders, scrolled a screen height a step and
-// back to the top at the end.
-void runScrollSteps(benchmark::State& state, int instruments, int perGroup) {
-    PositionsTab tab(true, false, instruments, perGroup);
-    kit::CollectionView* list = tab.screen->collectionView();
-    const double step = list->frame().height();
-    for (auto _ : state) {
-        const double next = list->contentOffset().y() + step;
-        list->setContentOffset({0, next + step > list->contentSize().height() ? 0 : next});
-        list->layoutIfNeeded();
-        QCoreApplication::sendPostedEvents(); // what the frame's event loop does after the step
-    }
-    state.SetLabel("goal: a step within 8 ms");
-    state.counters["orders"] = instruments * 2 * perGroup;
-    state.counters["cells_alive"] = double(list->visibleCells().size());
+int orderCount(const QList<BVPSPositionModel>& groups) {
+    int n = 0;
+    for (const BVPSPositionModel& group : groups) n += int(group.list.size());
+    return n;
 }
 
-void BM_ScrollStepWith100Orders(benchmark::State& state) { runScrollSteps(state, 50, 1); }
-BENCHMARK(BM_ScrollStepWith100Orders)->Unit(benchmark::kMillisecond);
-void BM_ScrollStepWith1000Orders(benchmark::State& state) { runScrollSteps(state, 500, 1); }
-BENCHMARK(BM_ScrollStepWith1000Orders)->Unit(benchmark::kMillisecond);
-void BM_ScrollStepWith1000OrdersIn40Groups(benchmark::State& state) { runScrollSteps(state, 20, 25); }
-BENCHMARK(BM_ScrollStepWith1000OrdersIn40Groups)->Unit(benchmark::kMillisecond);
+// The positions tab in a phone window, on the positions list.
+struct Tab {
+    kit::Window window{kit::DeviceProfile::phone()};
+    BVPositionsViewController* tab = nullptr;
+    BVPSPositionsViewController* page() const { return tab ? tab->positionsPage() : nullptr; }
+
+    Tab() {
+        window.makeKeyAndVisible();
+        QCoreApplication::processEvents();
+    }
+    // Main-thread CPU ms from the tab made to its list of `orders` orders painted; < 0 when it
+    // did not show.
+    double open(int orders) {
+        const double start = bench::threadCpuMs();
+        tab = new BVPositionsViewController;
+        window.setRootViewController(new kit::NavigationController(tab));
+        const bool shown = bench::runUntil([&] {
+            window.layoutIfNeeded();
+            return page() && orderCount(page()->dataList()) == orders && page()->collectionView()->visibleCells().size() > 0;
+        });
+        window.repaint();
+        return shown ? bench::threadCpuMs() - start : -1;
+    }
+    // One step: the offset set, the list laid out, the window painted.
+    double step(double y) {
+        kit::CollectionView* list = page()->collectionView();
+        const double start = bench::threadCpuMs();
+        list->setContentOffset({0, y});
+        window.layoutIfNeeded();
+        QCoreApplication::sendPostedEvents();
+        window.repaint();
+        return bench::threadCpuMs() - start;
+    }
+    // Screen-height steps from the top to the end of the list.
+    std::vector<double> scrollThrough() {
+        kit::CollectionView* list = page()->collectionView();
+        std::vector<double> steps;
+        const double height = list->frame().height();
+        for (double y = height; y + height <= list->contentSize().height() + height && steps.size() < 200; y += height)
+            steps.push_back(step(std::min(y, std::max(0.0, list->contentSize().height() - height))));
+        step(0);
+        return steps;
+    }
+    void unfoldAll() {
+        const QList<BVPSPositionModel> groups = page()->dataList();
+        for (int i = 0; i < groups.size(); ++i)
+            if (groups[i].list.size() > 1 && !page()->isUnfolded(groups[i])) page()->selectCard(i);
+        window.layoutIfNeeded();
+        window.repaint();
+    }
+    // Order row views the list holds, shown or not.
+    int rowViews() const { return int(page()->collectionView()->findChildren<BVPSPositionsItemCell*>().size()); }
+};
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A weekday and hour when every market is open, so that the groups trade and the stream ticks.
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
+    QApplication app(argc, argv);
+    const auto data = bench::temporaryDataFolder();
+    BVConsole::setSink([](const QString&) {}); // the request log, which a terminal would make the figures of
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) counts.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    if (counts.empty()) counts = {100, 1000, 5000};
+    BVAppDelegate::didFinishLaunching(kit::Application::shared());
+    bench::SimulatorThread simulator;
+    if (!simulator.isRunning()) {
+        std::fprintf(stderr, "positions: the simulator did not start or the demo user cannot sign in\n");
+        return 1;
+    }
+    // The trader works on the demo account; its own seeded orders go, the bench's come.
+    simulator.onServer([&simulator](SimServer* server) {
+        server->state().setUserValue(simulator.userId(), QStringLiteral("moni"), QStringLiteral("1"));
+        for (const SimOrderBook::Order& order : server->book().ordersIn(simulator.userId(), QStringLiteral("1"), SimOrderBook::State::Open))
+            (void)server->book().closeOrder(simulator.userId(), QStringLiteral("1"), order.id);
+    });
+    std::printf("%-8s %7s %10s %10s %10s %10s %10s %10s %9s %11s  goal\n", "orders", "groups", "open ms", "fold med", "fold max",
+                "open med", "open max", "rows", "steps", "stream ms/s");
+    int seeded = 0;
+    for (int count : counts) {
+        seedOpenOrders(simulator, count - seeded);
+        seeded = count;
+        if (!startUpLoad() || orderCount(BVPositionsStore::shared().positionList().value()) != count) {
+            std::fprintf(stderr, "positions: the start-up load did not bring the %d orders (%d)\n", count,
+                         orderCount(BVPositionsStore::shared().positionList().value()));
+            return 1;
+        }
+        std::vector<double> opens;
+        for (int run = 0; run < 4; ++run) {
+            Tab tab;
+            const double ms = tab.open(count);
+            if (ms < 0) {
+                std::fprintf(stderr, "positions: the tab did not show %d orders\n", count);
+                return 1;
+            }
+            if (run > 0) opens.push_back(ms); // the first open makes the process's caches
+        }
+        Tab tab;
+        tab.open(count);
+        const Figures folded = figuresOf(tab.scrollThrough());
+        tab.unfoldAll();
+        const std::vector<double> unfoldedSteps = tab.scrollThrough();
+        const Figures unfolded = figuresOf(unfoldedSteps);
+        const int rows = tab.rowViews();
+        // A second of the live stream over the unfolded list at its top.
+        // The loop sleeps between events (a time limit on processEvents would spin the core).
+        QEventLoop loop;
+        QTimer frames;
+        QObject::connect(&frames, &QTimer::timeout, &tab.window, [&tab] { tab.window.repaint(); });
+        frames.start(16);
+        const double before = bench::threadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        frames.stop();
+        const double streamPerSecond = (bench::threadCpuMs() - before) * 1000.0 / double(wall.elapsed());
+        std::printf("%-8d %7d %10.1f %10.2f %10.2f %10.2f %10.2f %10d %9d %11.1f  every step <= %.0f ms (%s)\n", count,
+                    int(tab.page()->dataList().size()), figuresOf(opens).median, folded.median, folded.slowest, unfolded.median,
+                    unfolded.slowest, rows, int(unfoldedSteps.size()), streamPerSecond, kStepGoalMs,
+                    std::max(folded.slowest, unfolded.slowest) <= kStepGoalMs ? "met" : "missed");
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -5,16 +5,24 @@
 // window painted); a page's answer comes in passes of its own, timed alike. Each line prints its figures beside their
 // goals (the whole scroll growing no faster than the messages, every frame at most 8 ms) and the
 // process's memory after it (the simulator's books share the process). Then pages of 10,000
-// deposit records through the app's request service.
+// deposit records through the app's request service, and the deposit records screen opened with
+// 1,000 and with 10,000 records in the book (the newest an hour apart back from now): from the
+// screen made to its first page shown and painted (goal: within 70 ms of the main thread, at any
+// size of the book), with the wall time beside it.
 //
 //   build/bench/bench_scale [MESSAGES...]
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/funds/BVFundsScreens.h"
+#include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/records/BVDepositRecordViewController.h"
+#include "account/records/BVRecordScreens.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "account/records/BVDepositRecordModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/messages/BVMessageViewController.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshFooter.h"
@@ -139,6 +147,29 @@ std::optional<RecordsPage> depositRecordsPage(int page) {
     return result;
 }
 
+// The deposit records screen in a phone window until its first page is shown and painted: the
+// main thread's CPU ms and the wall ms, or nothing when it did not show.
+std::optional<std::pair<double, double>> openDepositRecords() {
+    kit::Window window;
+    auto* navigation = new kit::NavigationController(new kit::ViewController);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    QElapsedTimer wall;
+    wall.start();
+    const double start = bench::threadCpuMs();
+    auto* details = new BVTransactionDetailsViewController;
+    details->selectIndex = 2;
+    navigation->pushViewController(details, false);
+    window.layoutIfNeeded();
+    auto* page = qobject_cast<BVDepositRecordViewController*>(details->madePage(2));
+    if (!page || !bench::runUntil([page] { return !page->sections().deposits.isEmpty() && !page->collectionView()->visibleCells().empty(); }))
+        return std::nullopt;
+    window.layoutIfNeeded();
+    window.repaint();
+    return std::pair{bench::threadCpuMs() - start, double(wall.nsecsElapsed()) / 1e6};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +201,36 @@ int main(int argc, char** argv) {
         std::printf("%-22s %6d %7d %10.1f %8.3f %8.2f %8.2f %7.1f  linear: ms/row <= 1.25 x the first line's (%.2f x); every frame <= %.0f ms (%s)\n",
                     qPrintable(step), scroll->rows, scroll->frames, scroll->totalMs, perRow, scroll->medianMs, scroll->slowestMs,
                     bench::Memory::now().residentMB, perRow / firstPerRow, frameGoalMs, scroll->slowestMs <= frameGoalMs ? "met" : "missed");
+        std::fflush(stdout);
+    }
+    // The records screen over a book of 1,000 and of 10,000 recent orders: the median of three
+    // opens after a first.
+    BVFundsScreens::registerScreens();
+    BVRecordScreens::registerScreens();
+    int seeded = 0;
+    for (int book : {1'000, 10'000}) {
+        simulator.onServer([&simulator, &seeded, book](SimServer* server) {
+            const qint64 newest = server->state().loginBook().now() - 600 - qint64(seeded) * 3'600;
+            bench::seedDepositOrders(*server, simulator.userId(), book - seeded, newest);
+        });
+        seeded = book;
+        std::vector<double> cpu, wall;
+        for (int run = 0; run < 4; ++run) {
+            const auto opened = openDepositRecords();
+            if (!opened) {
+                std::fprintf(stderr, "scale: the deposit records did not show over %d orders\n", book);
+                return 1;
+            }
+            if (run == 0) continue;
+            cpu.push_back(opened->first);
+            wall.push_back(opened->second);
+        }
+        std::sort(cpu.begin(), cpu.end());
+        std::sort(wall.begin(), wall.end());
+        const QString step = QStringLiteral("records screen, %1").arg(book);
+        std::printf("%-22s %6s %7s %10.1f %8s %8.2f %8.2f %7.1f  data shown <= 70 ms of the main thread (%s); %.1f ms wall (median)\n",
+                    qPrintable(step), "", "", cpu[1], "", cpu[1], cpu.back(), bench::Memory::now().residentMB,
+                    cpu[1] <= 70 ? "met" : "missed", wall[1]);
         std::fflush(stdout);
     }
     simulator.onServer([&simulator](SimServer* server) { bench::seedDepositOrders(*server, simulator.userId(), kDepositRecords); });

@@ -1,8 +1,11 @@
 // The weekly calendar's reminder marks: a week of 100 records over seven days marked again after a
 // change of the device events, against 2,000 events (target under 100 µs), from the events
 // themselves and from the reminder UIDs the view model keeps. Then the screen of a busy week of
-// 500 records in a phone window: made to laid out with its week (goal 100 ms), and a scroll step of
-// a screen height (goal 8 ms).
+// about 500 and 2,000 important records in a phone window, read from the broker simulator over REST a page of
+// 20 at a time: made to its week painted (goal 100 ms of main-thread CPU at 500, and no faster
+// growth than the records), and a scroll step of a screen height (goal 8 ms).
+//
+//   build/bench/bench_weekly_calendar [--benchmark_filter=NONE to skip the marks] [RELEASES A DAY...]
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
@@ -10,11 +13,12 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
-#include "network/BVAPI.h"
+#include "network/BVConsole.h"
 #include "rx/Rx.h"
-#include "support/FakeClock.h"
-#include "support/FakeRequests.h"
+#include "simulator/SimServer.h"
+#include "support/SimulatorThread.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -22,7 +26,10 @@
 #include <QJsonObject>
 #include <QTimeZone>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <vector>
 #include "support/BenchMain.h"
 
 namespace {
@@ -70,69 +77,114 @@ void BM_RemarkWeekAgainstUids(benchmark::State& state) {
 }
 BENCHMARK(BM_RemarkWeekAgainstUids)->Unit(benchmark::kMicrosecond);
 
-// The weekly screen of a busy week: 500 records, served 20 a page at once, in a phone window.
-constexpr int kBusyWeek = 500;
-
-BVEconomicEventsViewModel::Services busyWeekServices() {
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->respond = [](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-        const QJsonObject body = *api.body();
-        const int page = int(body.value("page").toInteger());
-        const qint64 start = body.value("start_time").toInteger();
-        QJsonArray list;
-        for (int i = (page - 1) * BVEconomicEventsViewModel::pageSize; i < std::min(kBusyWeek, page * BVEconomicEventsViewModel::pageSize); ++i)
-            list.append(QJsonObject{{"id", i}, {"type", i % 5 ? "data" : "event"}, {"title", QStringLiteral("United States Indicator %1").arg(i)},
-                                    {"countryCode", i % 3 ? "US" : "EMU"}, {"impactLevel", "3"},
-                                    {"datetime", QString::number(start + qint64(i) * (7 * 86400 / kBusyWeek))}});
-        return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}}));
-    };
-    static rx::BehaviorRelay<QList<BVCalendarManager::Event>> noReminders{{}};
-    return {requests, noReminders.asObservable(), std::make_shared<bvtest::FakeClock>(QDateTime::currentDateTime()), QTimeZone::utc()};
-}
-
+// The weekly screen of a busy week in a phone window, painted, its pages of 20 read over REST
+// from the simulator (on a thread of its own), which gives every day `releases` releases.
 struct BusyWeekScreen {
     kit::Window window{kit::DeviceProfile::phone()};
-    BVEconomicEventsViewController* screen = new BVEconomicEventsViewController;
+    BVEconomicEventsViewController* screen = nullptr;
+    double cpuMs = -1;  // main-thread CPU from the screen made to its week painted
+    double wallMs = -1;
+
     BusyWeekScreen() {
-        screen->setViewModel(std::make_shared<BVEconomicEventsViewModel>(busyWeekServices()));
-        window.setRootViewController(new kit::NavigationController(screen));
         window.makeKeyAndVisible();
-        QElapsedTimer timer;
-        timer.start();
-        while ((screen->list().isEmpty() || screen->collectionView()->isHidden()) && timer.elapsed() < 10'000) QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const double start = bench::threadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        screen = new BVEconomicEventsViewController;
+        screen->setViewModel(std::make_shared<BVEconomicEventsViewModel>(BVEconomicEventsViewModel::Services::live()));
+        window.setRootViewController(new kit::NavigationController(screen));
+        if (!bench::runUntil([this] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); })) return;
         window.layoutIfNeeded();
+        window.repaint();
+        cpuMs = bench::threadCpuMs() - start;
+        wallMs = double(wall.nsecsElapsed()) / 1e6;
+    }
+    int records() const {
+        int n = 0;
+        for (const auto& day : screen->list()) n += int(day.data.size() + day.event.size());
+        return n;
+    }
+    // One screen height down a step, back to the top at the end: each step's main-thread CPU.
+    std::vector<double> scrollThrough() {
+        kit::CollectionView* list = screen->collectionView();
+        const double height = list->frame().height();
+        std::vector<double> steps;
+        for (double y = height; y < list->contentSize().height() && steps.size() < 400; y += height) {
+            const double start = bench::threadCpuMs();
+            list->setContentOffset({0, std::min(y, std::max(0.0, list->contentSize().height() - height))});
+            window.layoutIfNeeded();
+            QCoreApplication::sendPostedEvents();
+            window.repaint();
+            steps.push_back(bench::threadCpuMs() - start);
+        }
+        return steps;
     }
 };
 
-// From the screen made to its week laid out on screen (goal: within 100 ms).
-void BM_BusyWeekToDataShown(benchmark::State& state) {
-    for (auto _ : state) {
-        auto week = std::make_unique<BusyWeekScreen>();
-        benchmark::DoNotOptimize(week->screen->list().size());
-        state.PauseTiming(); // the screen's end is no part of its showing
-        week.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    state.SetLabel("goal: within 100 ms");
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+Spread spreadOf(std::vector<double> ms) {
+    if (ms.empty()) return {};
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2], ms.back()};
 }
-BENCHMARK(BM_BusyWeekToDataShown)->Unit(benchmark::kMillisecond);
 
-// One screen height down the busy week a step, back to the top at the end (goal: within 8 ms).
-void BM_BusyWeekScrollStep(benchmark::State& state) {
-    BusyWeekScreen week;
-    kit::CollectionView* list = week.screen->collectionView();
-    const double step = list->frame().height();
-    for (auto _ : state) {
-        const double next = list->contentOffset().y() + step;
-        list->setContentOffset({0, next + step > list->contentSize().height() ? 0 : next});
-        week.window.layoutIfNeeded();
-        QCoreApplication::sendPostedEvents();
+// For each busy week: its screen opened four times (the first, which fills the process's caches,
+// left out) and scrolled through; a table of main-thread CPU ms (and the opens' wall ms).
+int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perDay) {
+    std::printf("%-10s %8s %9s %9s %9s %10s %9s %9s  goals\n", "releases", "records", "data min", "data med", "data max",
+                "data wall", "step med", "step max");
+    double firstPerRecord = 0;
+    for (int releases : perDay) {
+        simulator.onServer([releases](SimServer* server) { server->state().calendarReleasesPerDay = releases; });
+        std::vector<double> cpu, wall;
+        int records = 0;
+        for (int run = 0; run < 4; ++run) {
+            BusyWeekScreen week;
+            if (week.cpuMs < 0) {
+                std::fprintf(stderr, "weekly_calendar: the week of %d releases a day did not show\n", releases);
+                return 1;
+            }
+            records = week.records();
+            if (run > 0) {
+                cpu.push_back(week.cpuMs);
+                wall.push_back(week.wallMs);
+            }
+        }
+        BusyWeekScreen week;
+        const Spread data = spreadOf(cpu);
+        const Spread steps = spreadOf(week.scrollThrough());
+        const double perRecord = data.median / std::max(1, records);
+        if (firstPerRecord == 0) firstPerRecord = perRecord;
+        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s)\n",
+                    releases * 7, records, data.min, data.median, data.max, spreadOf(wall).median, steps.median, steps.max,
+                    records > 600 ? "n/a" : data.median <= 100 ? "met" : "missed", perRecord / firstPerRecord, steps.max <= 8 ? "met" : "missed");
+        std::fflush(stdout);
     }
-    state.SetLabel("goal: within 8 ms");
+    return 0;
 }
-BENCHMARK(BM_BusyWeekScrollStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const auto data = bench::temporaryDataFolder();
+    BVConsole::setSink([](const QString&) {}); // the request log, which a terminal would make the figures of
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::SimulatorThread simulator;
+    if (!simulator.isRunning()) {
+        std::fprintf(stderr, "weekly_calendar: the simulator did not start\n");
+        return 1;
+    }
+    // About 500 and 2,000 records a week (the days' few events come on top), or the releases a
+    // day given.
+    std::vector<int> perDay;
+    for (int i = 1; i < argc; ++i) perDay.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    if (perDay.empty()) perDay = {71, 285};
+    return runBusyWeeks(simulator, perDay);
+}

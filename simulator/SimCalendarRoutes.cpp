@@ -16,7 +16,8 @@
 namespace {
 
 constexpr qint64 kCalendarDay = 86400;
-// Ids: day index × 1000 + the entry's number: releases 0–199, events 200–299, holidays 300–399.
+// Ids: day index × 1000 + the entry's number: releases 0–199, events 200–299, holidays 300–399;
+// the releases of a day busier than 200 (a benchmark's week) go on at 400–999.
 constexpr qint64 kCalendarIdsPerDay = 1000;
 
 struct CalendarEconomy {
@@ -57,16 +58,17 @@ QString calendarValue(std::mt19937& random, int decimals = 1) {
     return QString::number(value(random), 'f', decimals) + QLatin1Char('%');
 }
 
-// The entries of one UTC day, in time order.
-QList<CalendarEntry> calendarDay(qint64 day, qint64 now) {
+// The entries of one UTC day, in time order; `releases` when given is the day's number of releases.
+QList<CalendarEntry> calendarDay(qint64 day, qint64 now, std::optional<int> releasesPerDay) {
     std::mt19937 random(quint32(day * 2654435761u));
     QList<CalendarEntry> entries;
     const qint64 start = day * kCalendarDay;
     const int weekday = int(((day % 7) + 7 + 3) % 7); // 0 Monday
-    const int releases = weekday >= 5 ? int(random() % 4) : int(random() % 141);
+    const int ownReleases = weekday >= 5 ? int(random() % 4) : int(random() % 141);
+    const int releases = std::clamp(releasesPerDay.value_or(ownReleases), 0, 799);
     for (int i = 0; i < releases; ++i) {
         CalendarEntry entry;
-        entry.id = day * kCalendarIdsPerDay + i;
+        entry.id = day * kCalendarIdsPerDay + (i < 200 ? i : i + 200);
         entry.type = QStringLiteral("data");
         entry.datetime = start + qint64(i) * (kCalendarDay / std::max(releases, 1)) + 300;
         const CalendarEconomy& economy = kCalendarEconomies[random() % kCalendarEconomiesWithReleases];
@@ -74,7 +76,7 @@ QList<CalendarEntry> calendarDay(qint64 day, qint64 now) {
         entry.countryCode = QLatin1String(economy.code);
         entry.currencyName = QLatin1String(economy.currency);
         entry.title = QStringLiteral("%1 %2").arg(QLatin1String(economy.name), QLatin1String(kCalendarIndicators[entry.indicator]));
-        entry.impact = 1 + int(random() % 3);
+        entry.impact = releasesPerDay ? 3 : 1 + int(random() % 3);
         entry.previous = calendarValue(random);
         entry.forecast = random() % 5 == 0 ? QString() : calendarValue(random);
         const QString published = calendarValue(random);
@@ -124,11 +126,11 @@ QList<CalendarEntry> calendarDay(qint64 day, qint64 now) {
 qint64 calendarDayOf(qint64 seconds) { return seconds >= 0 ? seconds / kCalendarDay : (seconds - kCalendarDay + 1) / kCalendarDay; }
 
 // Entries starting in [from, to], in time order.
-QList<CalendarEntry> calendarWindow(qint64 from, qint64 to, qint64 now) {
+QList<CalendarEntry> calendarWindow(qint64 from, qint64 to, qint64 now, std::optional<int> releasesPerDay) {
     QList<CalendarEntry> found;
     if (to < from || to - from > 62 * kCalendarDay) return found;
     for (qint64 day = calendarDayOf(from); day <= calendarDayOf(to); ++day)
-        for (const CalendarEntry& entry : calendarDay(day, now))
+        for (const CalendarEntry& entry : calendarDay(day, now, releasesPerDay))
             if (entry.datetime >= from && entry.datetime <= to) found.append(entry);
     return found;
 }
@@ -165,11 +167,13 @@ QJsonObject calendarHotJson(const CalendarEntry& entry) {
             {QStringLiteral("actualTrend"), trend}};
 }
 
-QJsonObject calendarPage(const QJsonArray& all, int page, int size) {
+// One page of the entries found, only the page's entries written out (a busy week is read a page
+// at a time).
+QJsonObject calendarPage(const QList<CalendarEntry>& all, QJsonObject (*json)(const CalendarEntry&), int page, int size) {
     page = std::max(1, page);
     size = std::clamp(size, 1, 200);
     QJsonArray rows;
-    for (qsizetype i = qsizetype(page - 1) * size; i < all.size() && i < qsizetype(page) * size; ++i) rows.append(all[i]);
+    for (qsizetype i = qsizetype(page - 1) * size; i < all.size() && i < qsizetype(page) * size; ++i) rows.append(json(all[i]));
     const qsizetype last = std::max<qsizetype>(1, (all.size() + size - 1) / size);
     return {{QStringLiteral("total"), QString::number(all.size())}, {QStringLiteral("per_page"), QString::number(size)},
             {QStringLiteral("current_page"), QString::number(page)}, {QStringLiteral("last_page"), QString::number(last)},
@@ -180,7 +184,7 @@ qint64 calendarNow(const SimCall& call) { return call.state.loginBook().now(); }
 
 SimReply calendarFeatured(const SimCall& call) {
     const qint64 now = calendarNow(call);
-    const QList<CalendarEntry> week = calendarWindow(now - 2 * kCalendarDay, now + 5 * kCalendarDay, now);
+    const QList<CalendarEntry> week = calendarWindow(now - 2 * kCalendarDay, now + 5 * kCalendarDay, now, call.state.calendarReleasesPerDay);
     QJsonArray hot;
     for (const CalendarEntry& entry : week)
         if (entry.type == QLatin1String("data") && entry.impact == 3 && hot.size() < 8) hot.append(calendarHotJson(entry));
@@ -210,33 +214,36 @@ void addCalendarRoutes(SimRouter& router) {
                    const qint64 from = call.text(QStringLiteral("start_time")).toLongLong();
                    const qint64 to = call.text(QStringLiteral("end_time")).toLongLong();
                    if (to < from) return SimReply::fail(400, QStringLiteral("end_time is before start_time"));
-                   QJsonArray all;
+                   QList<CalendarEntry> all;
+                   QJsonObject (*json)(const CalendarEntry&) = calendarEntryJson;
                    if (call.body.contains(QStringLiteral("country"))) {
                        const QString country = call.text(QStringLiteral("country"));
-                       for (const CalendarEntry& entry : calendarWindow(from, to, now))
-                           if (entry.type == QLatin1String("data") && entry.countryCode == country) all.append(calendarHotJson(entry));
+                       json = calendarHotJson;
+                       for (const CalendarEntry& entry : calendarWindow(from, to, now, call.state.calendarReleasesPerDay))
+                           if (entry.type == QLatin1String("data") && entry.countryCode == country) all.append(entry);
                    } else if (call.body.contains(QStringLiteral("type"))) {
                        const QString type = call.text(QStringLiteral("type"));
-                       for (const CalendarEntry& entry : calendarWindow(from, to, now))
-                           if (entry.type == type) all.append(calendarEntryJson(entry));
+                       for (const CalendarEntry& entry : calendarWindow(from, to, now, call.state.calendarReleasesPerDay))
+                           if (entry.type == type) all.append(entry);
                    } else {
                        // The week's important entries: the events of the highest impact and about one
                        // in six of such releases.
                        const bool important = call.text(QStringLiteral("important")) == QLatin1String("1");
-                       const auto isImportant = [](const CalendarEntry& entry) {
-                           return entry.impact == 3 && (entry.type == QLatin1String("event") || entry.id % 6 == 0);
+                       const bool busy = call.state.calendarReleasesPerDay.has_value();
+                       const auto isImportant = [busy](const CalendarEntry& entry) {
+                           return entry.impact == 3 && (busy || entry.type == QLatin1String("event") || entry.id % 6 == 0);
                        };
-                       for (const CalendarEntry& entry : calendarWindow(from, to, now))
-                           if (entry.type != QLatin1String("holiday") && (!important || isImportant(entry))) all.append(calendarEntryJson(entry));
+                       for (const CalendarEntry& entry : calendarWindow(from, to, now, call.state.calendarReleasesPerDay))
+                           if (entry.type != QLatin1String("holiday") && (!important || isImportant(entry))) all.append(entry);
                    }
-                   return SimReply::ok(calendarPage(all, page, size));
+                   return SimReply::ok(calendarPage(all, json, page, size));
                }});
     router.add(QStringLiteral("app.flash_news/finance_detail"), {"POST", false, {QStringLiteral("id")}, [](SimCall& call) {
                    bool ok = false;
                    const qint64 id = call.text(QStringLiteral("id")).toLongLong(&ok);
                    if (ok && id >= 0) {
                        const qint64 now = calendarNow(call);
-                       for (const CalendarEntry& entry : calendarDay(id / kCalendarIdsPerDay, now))
+                       for (const CalendarEntry& entry : calendarDay(id / kCalendarIdsPerDay, now, call.state.calendarReleasesPerDay))
                            if (entry.id == id) return SimReply::ok(calendarEntryJson(entry));
                    }
                    return SimReply::fail(404, QStringLiteral("Unknown calendar entry: %1").arg(call.text(QStringLiteral("id"))));

@@ -60,6 +60,11 @@ public:
         else m_usedVouchers[userId].remove(voucherId);
     }
 
+    // The economic calendar's releases on every day, weekends too, when set (a busy week for a
+    // benchmark): each of the highest impact and among the week's important entries. Else each
+    // day has its own 0 to 140, some of them important.
+    std::optional<int> calendarReleasesPerDay;
+
     // Market data.
     const QJsonArray& categories() const { return m_categories; }
     // With a user, "price_reminder" tells whether that user has a price alert on the instrument.

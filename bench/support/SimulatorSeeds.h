@@ -7,9 +7,9 @@
 
 namespace bench {
 
-// `count` past deposit orders of `userId`, an hour apart from the newest back, one in three still
-// waiting for payment.
-inline void seedDepositOrders(SimServer& server, const QString& userId, int count) {
+// `count` past deposit orders of `userId`, an hour apart from the newest (at `newest`, Unix
+// seconds) back, one in three still waiting for payment.
+inline void seedDepositOrders(SimServer& server, const QString& userId, int count, qint64 newest = 1'760'000'000) {
     for (int i = 0; i < count; ++i) {
         SimDepositBook::Order order;
         order.userId = userId;
@@ -19,7 +19,7 @@ inline void seedDepositOrders(SimServer& server, const QString& userId, int coun
         order.currency = QStringLiteral("USD");
         order.currencySymbol = QStringLiteral("$");
         order.state = i % 3 ? QStringLiteral("2") : QStringLiteral("0");
-        order.createTime = 1'760'000'000 - i * 3'600;
+        order.createTime = newest - qint64(i) * 3'600;
         order.expireTime = order.createTime + 1'800;
         server.deposits().addPast(order);
     }

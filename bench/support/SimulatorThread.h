@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -73,13 +74,19 @@ inline double threadCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Runs the main thread's events until `done` or `timeoutMs` have passed; whether it is done.
+// Runs the main thread's events until `done` or `timeoutMs` have passed; whether it is done. It
+// sleeps between events (a time limit on processEvents would drop WaitForMoreEvents and spin the
+// core, counting the spinning in the main thread's CPU time).
 inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
     QElapsedTimer timer;
     timer.start();
+    QTimer deadline; // wakes the loop when nothing else would
+    deadline.setSingleShot(true);
     while (!done()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const qint64 left = timeoutMs - timer.elapsed();
+        if (left <= 0) return false;
+        deadline.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

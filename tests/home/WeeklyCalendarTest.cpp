@@ -399,6 +399,38 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     EXPECT_EQ(screen->xNavBar()->titleLabel()->alpha(), 0);
 }
 
+// A busy week (sixty releases a day): a day card makes rows only for its part on screen; pushed
+// further down the list, the card's rows there show their own records and a tap opens the one
+// under the finger.
+TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
+    WeeklyOnSimulator app(kit::DeviceProfile::phone());
+    app.server->state().calendarReleasesPerDay = 60;
+    auto* screen = new BVEconomicEventsViewController;
+    app.show(screen);
+    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* card = qobject_cast<BVEconomicDayCard*>(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
+    ASSERT_NE(card, nullptr);
+    ASSERT_GE(card->allList().size(), 60);
+    const auto rowsShown = [&] { return int(card->tableView()->visibleCells().size()); };
+    EXPECT_GT(rowsShown(), 0);
+    EXPECT_LT(rowsShown(), 12) << "no more rows than the screen holds";
+
+    // Down the list into the middle of the first day.
+    const double rowTop = card->frame().top() + scaledToWidth(112) + scaledToWidth(72) * 29;
+    screen->collectionView()->setContentOffset({0, rowTop - scaledToWidth(200)});
+    app.window->layoutIfNeeded();
+    EXPECT_LT(rowsShown(), 14);
+    kit::TableViewCell* row = card->tableView()->cellForRow({0, 30});
+    ASSERT_NE(row, nullptr) << "the row on screen";
+    EXPECT_EQ(card->tableView()->cellForRow({0, 0}), nullptr) << "the rows scrolled away went";
+    auto* record = qobject_cast<BVEconomicEventRowCell*>(row);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->infoModel->id, card->allList().at(30).id);
+    bvtest::tap(app.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    ASSERT_EQ(app.opened.size(), 1);
+    EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().at(30).id));
+}
+
 TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {
     auto* screen = new BVEconomicEventsForiPadViewController;
     WeeklyOnSimulator app(kit::DeviceProfile::tablet());

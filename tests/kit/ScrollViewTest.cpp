@@ -2,6 +2,7 @@
 #include "kit/scroll/Kinetics.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "kit/scroll/VisibleWindow.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/View.h"
 #include "kit/control/Button.h"
@@ -382,4 +383,48 @@ TEST(EmptyStateNotice, FillsATableGivenItsSizeAfterItWasLaidOutAtNoHeightOrWhile
         empty->setSource(nullptr);
         table->setDataSource(nullptr);
     }
+}
+
+// The visible part of a tall view inside a scroll view follows the offset; the view hears of each
+// scroll, and is marked for layout when the scroll view lays out. Without a scroll view above it
+// the whole view counts.
+struct LayoutCountingView : View {
+    int layouts = 0;
+    void layoutSubviews() override { ++layouts; }
+};
+
+TEST(VisibleWindow, FollowsTheEnclosingScrollViewsOffset) {
+    View root;
+    root.setFrame({0, 0, 300, 500});
+    auto* scroll = new ScrollView;
+    root.addSubview(scroll);
+    scroll->setFrame({0, 50, 300, 400});
+    auto* holder = new View;
+    scroll->addSubview(holder);
+    holder->setFrame({0, 100, 300, 2000});
+    auto* tall = new LayoutCountingView;
+    holder->addSubview(tall);
+    tall->setFrame({0, 200, 300, 1000});
+    scroll->setContentSize({300, 2100});
+    int moves = 0;
+    VisibleWindow window(tall, [&moves] { ++moves; });
+    EXPECT_EQ(window.rect(), QRectF(0, 0, 300, 100)) << "its top 100 points under the 300 above it";
+    scroll->setContentOffset({0, 500});
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(window.rect(), QRectF(0, 200, 300, 400));
+    scroll->setContentOffset({0, 1250});
+    EXPECT_EQ(window.rect(), QRectF(0, 950, 300, 50));
+    scroll->setContentOffset({0, 1400});
+    EXPECT_TRUE(window.rect().isEmpty()) << "scrolled past";
+    EXPECT_EQ(moves, 3);
+    root.layoutIfNeeded();
+    const int layouts = tall->layouts;
+    scroll->setNeedsLayout();
+    root.layoutIfNeeded();
+    EXPECT_EQ(tall->layouts, layouts + 1) << "laid out after the scroll view";
+
+    View alone;
+    alone.setFrame({0, 0, 120, 900});
+    VisibleWindow whole(&alone, [] {});
+    EXPECT_EQ(whole.rect(), QRectF(0, 0, 120, 900));
 }

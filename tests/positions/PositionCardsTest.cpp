@@ -168,13 +168,19 @@ TEST_F(PositionCardsTest, CardHeightsAndFoldedGroupCard) {
     cell.onCloseItem = [&](const QString& ordersn) { closed << ordersn; };
     group.list[1].ordersn = "B2";
     cell.configure(group);
+    EXPECT_EQ(cell.itemCell(1), nullptr) << "folded, no order rows";
+    // Unfolded at its full height (no list around it), every row shows.
+    cell.setUnfolded(true);
+    cell.setFrame({0, 0, 375, positionCardHeight(group, true)});
+    cell.layoutIfNeeded();
     ASSERT_NE(cell.itemCell(1), nullptr);
     cell.itemCell(1)->positionsItemCellDidTapClose(1);
     EXPECT_EQ(closed, QStringList{"B2"});
     // Fewer orders on a reused card hide the spare rows.
     group.list.removeLast();
     cell.configure(group);
-    EXPECT_TRUE(cell.itemCell(2)->isHidden());
+    EXPECT_EQ(cell.itemCell(2), nullptr);
+    EXPECT_EQ(cell.rowViewCount(), 3);
     EXPECT_EQ(cell.tableList().size(), 2);
 }
 

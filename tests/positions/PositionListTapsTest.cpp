@@ -95,4 +95,65 @@ TEST_F(PositionListTaps, AGroupFoldsAndASingleOrderOpensItsDetailAndItsCloseAsks
     EXPECT_EQ(opened->size(), 1) << "the close button's tap does not open the detail";
 }
 
+// A group of forty orders unfolded: only the order rows on screen have views; scrolled to its end,
+// its last rows show the last orders and a tap opens the last one; folded, it keeps none on show.
+TEST_F(PositionListTaps, ALongGroupMakesRowsOnlyForWhatShows) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), false, false);
+    QJsonArray orders;
+    for (int i = 0; i < 40; ++i) orders.append(bvtest::positionOrder(QStringLiteral("L%1").arg(i), "101", "1", "0.1", 1.08 + i * 0.0001));
+    shown.positions.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup("1", orders, 1.0872, 1.0870)))});
+    shown.settle();
+    BVPSPositionsViewController* list = shown.tab->positionsPage();
+    ASSERT_EQ(list->dataList().size(), 1);
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/order/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    kit::CollectionView* cards = list->collectionView();
+    const auto group = [&] { return dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(0, 0))); };
+    const auto shownRows = [&] {
+        QList<int> rows;
+        for (int row = 0; row < 40; ++row)
+            if (BVPSPositionsItemCell* cell = group()->itemCell(row); cell && !cell->isHidden()) rows << row;
+        return rows;
+    };
+    ASSERT_TRUE(group());
+    EXPECT_TRUE(shownRows().isEmpty()) << "folded";
+    EXPECT_EQ(group()->rowViewCount(), 0);
+
+    bvtest::tap(shown.window.get(), centreOf(group()->effortLabel()));
+    shown.settle();
+    ASSERT_TRUE(group());
+    EXPECT_DOUBLE_EQ(group()->bounds().height(), scaledToWidth(105 + 40 * 80));
+    const QList<int> first = shownRows();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.first(), 0);
+    EXPECT_LT(first.size(), 12) << "no more rows than a screen holds";
+    EXPECT_EQ(group()->rowViewCount(), first.size());
+
+    // Fingers push the list to its end: the rows there come, the first ones go.
+    const QRectF area = cards->convertRect(QRectF(QPointF(), cards->frame().size()), nullptr).intersected(shown.window->bounds().adjusted(0, 0, 0, -120));
+    for (int drag = 0; drag < 20 && !group()->itemCell(39); ++drag) {
+        const double x = area.center().x(), from = area.bottom() - 20;
+        bvtest::mouse(shown.window.get(), QEvent::MouseButtonPress, {x, from});
+        for (double y = from; y >= area.top() + 20; y -= 10) {
+            shown.time.settle(16);
+            bvtest::mouse(shown.window.get(), QEvent::MouseMove, {x, y});
+        }
+        shown.time.settle(200);
+        bvtest::mouse(shown.window.get(), QEvent::MouseButtonRelease, {x, area.top() + 20});
+        shown.time.settle(400);
+    }
+    ASSERT_TRUE(group() && group()->itemCell(39)) << "the last row at the list's end";
+    const QList<int> last = shownRows();
+    EXPECT_EQ(last.last(), 39);
+    EXPECT_FALSE(last.contains(0));
+    EXPECT_LT(group()->rowViewCount(), 14) << "the rows that left are reused";
+    bvtest::tap(shown.window.get(), centreOf(group()->itemCell(39)->orderView()->effortLabel()));
+    ASSERT_EQ(opened->size(), 1);
+    EXPECT_EQ(opened->first(), "bv://position/order/detail?a=L39");
+}
+
 } // namespace

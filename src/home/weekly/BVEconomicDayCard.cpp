@@ -13,8 +13,11 @@
 #include "home/weekly/BVEconomicEventsIpadItemCell.h"
 #include "home/weekly/BVEconomicEventsItemCell.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
+#include "kit/scroll/VisibleWindow.h"
+
+#include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,7 @@ BVEconomicDayCard::BVEconomicDayCard(bool tablet, const QString& identifier) : k
     m_tableView = new kit::TableView;
     m_tableView->setSeparatorsVisible(false);
     m_tableView->setScrollEnabled(false);
+    m_tableView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_tableView->setBackgroundColor(Qt::transparent);
     m_tableView->setSectionHeaderHeight(0);
     m_tableView->setSectionFooterHeight(0);
@@ -49,7 +53,32 @@ BVEconomicDayCard::BVEconomicDayCard(bool tablet, const QString& identifier) : k
         m_tableView->registerCell<BVEconomicEventsItemCell>(QStringLiteral("cell"));
     }
     contentView()->addSubview(m_tableView);
-    m_tableView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    QPointer<BVEconomicDayCard> owner(this);
+    m_window = std::make_unique<kit::VisibleWindow>(this, [owner] {
+        if (owner) owner->followVisibleWindow();
+    });
+}
+
+BVEconomicDayCard::~BVEconomicDayCard() = default;
+
+void BVEconomicDayCard::layoutSubviews() {
+    kit::CollectionViewCell::layoutSubviews();
+    followVisibleWindow();
+}
+
+// The table covers the part of the card the list shows, scrolled to the rows there, so that it
+// makes cells for those rows only, however long the day.
+void BVEconomicDayCard::followVisibleWindow() {
+    kit::View* content = contentView();
+    const QRectF card = content->bounds();
+    double rows = 0;
+    for (int row = 0; row < m_allList.size(); ++row)
+        rows += scaledToWidth(rowOf(row, int(m_firstList.size()), int(m_lastList.size()), m_tablet).height);
+    const QRectF shown = m_window->rect().translated(-content->convertPoint(QPointF(), this)).intersected(card);
+    const double top = shown.isEmpty() ? 0 : std::clamp(shown.top() - card.top(), 0.0, rows);
+    const double bottom = shown.isEmpty() ? 0 : std::clamp(shown.bottom() - card.top(), top, rows);
+    m_tableView->setFrame({card.left(), card.top() + top, card.width(), bottom - top});
+    m_tableView->setContentOffset({0, top});
 }
 
 void BVEconomicDayCard::configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last) {
@@ -57,6 +86,7 @@ void BVEconomicDayCard::configure(const QList<BVCalendarDataModel>& first, const
     m_lastList = last;
     m_allList = first + last;
     m_tableView->reloadData();
+    setNeedsLayout();
 }
 
 void BVEconomicDayCard::prepareForReuse() {

@@ -6,20 +6,25 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace kit {
 class TableView;
+class VisibleWindow;
 } // namespace kit
 
 // One day of the week: a table that never scrolls, the day's releases first and its events after
 // them. Row 0 carries the day's heading with the first record, the first event row of a day with
 // releases the events' heading; every other record has a plain row. A tap opens the record's detail.
+// The table covers only the part of the card on screen, so that it makes cells for those rows.
 class BVEconomicDayCard : public kit::CollectionViewCell, public kit::TableViewDataSource, public kit::TableViewDelegate {
     Q_OBJECT
 public:
+    ~BVEconomicDayCard() override;
     void configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last);
     void prepareForReuse() override;
+    void layoutSubviews() override;
 
     kit::TableView* tableView() const { return m_tableView; }
     const QList<BVCalendarDataModel>& allList() const { return m_allList; }
@@ -43,7 +48,10 @@ protected:
     BVEconomicDayCard(bool tablet, const QString& identifier);
 
 private:
+    void followVisibleWindow();
+
     bool m_tablet;
+    std::unique_ptr<kit::VisibleWindow> m_window;
     kit::TableView* m_tableView;
     QList<BVCalendarDataModel> m_firstList;
     QList<BVCalendarDataModel> m_lastList;

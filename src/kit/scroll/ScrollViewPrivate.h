@@ -8,6 +8,7 @@
 #include "kit/scroll/Tween.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -52,7 +53,9 @@ struct ScrollView::Private : View::Private {
     template <class F>
     void notify(ScrollView* q, F f) {
         if (delegate) f(delegate);
-        for (auto* o : std::vector<ScrollViewDelegate*>(observers)) f(o);
+        // An observer that an earlier one removed (its view went) is not called.
+        for (auto* o : std::vector<ScrollViewDelegate*>(observers))
+            if (std::find(observers.begin(), observers.end(), o) != observers.end()) f(o);
         (void)q;
     }
 };

@@ -9,6 +9,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
+#include "kit/scroll/VisibleWindow.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "positions/list/BVPSGroupTitleRow.h"
@@ -20,6 +21,8 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 using BVPSPositionCard::kCard;
@@ -57,10 +60,13 @@ constexpr GroupCardStyle kGroupCard{};
 
 } // namespace
 
+// The order rows on screen, by row; the rows that left wait as spares for the next that come.
 struct BVPSPositionsCell::Rows {
     QList<BVPSPositionItemModel> tableList;
-    std::vector<BVPSPositionsItemCell*> cells;
+    std::map<int, BVPSPositionsItemCell*> shown;
+    std::vector<BVPSPositionsItemCell*> spare;
     kit::View* table = nullptr;
+    std::unique_ptr<kit::VisibleWindow> window;
 };
 
 BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* parent)
@@ -92,6 +98,10 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_bottomLineView = BVPSPositionCard::hairline();
     m_rows->table = new kit::View;
     m_rows->table->setBackgroundColor(Qt::transparent);
+    QPointer<BVPSPositionsCell> owner(this);
+    m_rows->window = std::make_unique<kit::VisibleWindow>(this, [owner] {
+        if (owner) owner->showVisibleRows(false);
+    });
     for (kit::View* view : std::initializer_list<kit::View*>{m_title, m_arrowImageView, m_effortLabel, m_newView,
                                                             m_openLabel, m_rightImageView, m_nowLabel, m_closeButton,
                                                             m_profitLossLabel, m_rows->table, m_bottomLineView})
@@ -114,17 +124,70 @@ BVPSPositionsCell::~BVPSPositionsCell() = default;
 const QList<BVPSPositionItemModel>& BVPSPositionsCell::tableList() const { return m_rows->tableList; }
 
 BVPSPositionsItemCell* BVPSPositionsCell::itemCell(int row) const {
-    return row >= 0 && row < int(m_rows->cells.size()) ? m_rows->cells[size_t(row)] : nullptr;
+    const auto it = m_rows->shown.find(row);
+    return it == m_rows->shown.end() ? nullptr : it->second;
+}
+
+int BVPSPositionsCell::rowViewCount() const { return int(m_rows->shown.size() + m_rows->spare.size()); }
+
+void BVPSPositionsCell::showVisibleRows(bool refresh) {
+    Rows& rows = *m_rows;
+    const double rowHeight = scaled(kCard.orderRowHeight);
+    int first = 0, end = 0;
+    if (m_unfolded && rowHeight > 0) {
+        const QRectF visible = rows.window->rect().translated(-rows.table->convertPoint(QPointF(), this)).intersected(rows.table->bounds());
+        if (!visible.isEmpty()) {
+            first = std::max(0, int(std::floor(visible.top() / rowHeight)));
+            end = std::min(int(rows.tableList.size()), int(std::ceil(visible.bottom() / rowHeight)));
+        }
+    }
+    for (auto it = rows.shown.begin(); it != rows.shown.end();) {
+        if (it->first >= first && it->first < end) {
+            ++it;
+            continue;
+        }
+        it->second->setHidden(true);
+        rows.spare.push_back(it->second);
+        it = rows.shown.erase(it);
+    }
+    const double width = rows.table->bounds().width();
+    for (int row = first; row < end; ++row) {
+        auto [it, added] = rows.shown.try_emplace(row, nullptr);
+        if (added) it->second = takeRowView();
+        BVPSPositionsItemCell* cell = it->second;
+        cell->tag = row;
+        cell->setFrame({0, rowHeight * double(row), width, rowHeight});
+        if (added || refresh) cell->configure(rows.tableList.at(row));
+        if (added) cell->setHidden(false);
+    }
+}
+
+BVPSPositionsItemCell* BVPSPositionsCell::takeRowView() {
+    if (!m_rows->spare.empty()) {
+        BVPSPositionsItemCell* cell = m_rows->spare.back();
+        m_rows->spare.pop_back();
+        return cell;
+    }
+    auto* cell = new BVPSPositionsItemCell;
+    m_rows->table->addSubview(cell);
+    QPointer<BVPSPositionsCell> weak(this);
+    cell->positionsItemCellDidTapClose = [weak](int index) {
+        if (!weak || index >= weak->m_rows->tableList.size() || !weak->onCloseItem) return;
+        weak->onCloseItem(weak->m_rows->tableList.at(index).ordersn);
+    };
+    cell->didSelect = [weak](int index) {
+        if (weak && weak->onSelectItem) weak->onSelectItem(index);
+    };
+    return cell;
 }
 
 void BVPSPositionsCell::setUnfolded(bool unfolded) {
     m_arrowImageView->setImage(kit::Image::named(unfolded ? QStringLiteral("position_arrow_up") : QStringLiteral("position_arrow_down"))
                                    .withRenderingMode(kit::Image::RenderingMode::Template));
-    const bool opening = unfolded && !m_unfolded;
+    if (unfolded == m_unfolded) return;
     m_unfolded = unfolded;
-    if (!opening) return;
-    for (size_t i = 0; i < m_rows->cells.size() && qsizetype(i) < m_rows->tableList.size(); ++i)
-        m_rows->cells[i]->configure(m_rows->tableList.at(qsizetype(i)));
+    showVisibleRows(false);
+    setNeedsLayout();
 }
 
 void BVPSPositionsCell::configure(const BVPSPositionModel& model) {
@@ -137,28 +200,8 @@ void BVPSPositionsCell::configure(const BVPSPositionModel& model) {
     m_profitLossLabel->setTextColor(profitToneColor(texts.tone));
     if (!texts.openPrice.isEmpty()) m_openLabel->setText(texts.openPrice);
     m_rows->tableList = model.list;
-    // The order rows: one view per order, kept and reused across configures.
-    QPointer<BVPSPositionsCell> weak(this);
-    while (int(m_rows->cells.size()) < model.list.size()) {
-        auto* cell = new BVPSPositionsItemCell;
-        m_rows->table->addSubview(cell);
-        cell->positionsItemCellDidTapClose = [weak](int index) {
-            if (!weak || index >= weak->m_rows->tableList.size() || !weak->onCloseItem) return;
-            weak->onCloseItem(weak->m_rows->tableList.at(index).ordersn);
-        };
-        cell->didSelect = [weak](int index) {
-            if (weak && weak->onSelectItem) weak->onSelectItem(index);
-        };
-        m_rows->cells.push_back(cell);
-    }
-    for (size_t i = 0; i < m_rows->cells.size(); ++i) {
-        BVPSPositionsItemCell* cell = m_rows->cells[i];
-        const bool used = qsizetype(i) < model.list.size();
-        cell->setHidden(!used);
-        if (!used) continue;
-        cell->tag = int(i);
-        if (m_unfolded) cell->configure(model.list.at(qsizetype(i)));
-    }
+    // The order rows on screen take the new orders; the others are made when they come.
+    showVisibleRows(true);
     setNeedsLayout();
 }
 
@@ -198,9 +241,7 @@ void BVPSPositionsCell::layoutSubviews() {
     const double tableTop = top + scaled(st.summaryHeight);
     m_rows->table->setFrame({0, tableTop, width, std::max(0.0, bounds().height() - tableTop)});
     place(m_bottomLineView, scaled(kCard.lineInset), tableTop, std::max(0.0, width - scaled(2 * kCard.lineInset)), pixel);
-    const double rowHeight = scaled(kCard.orderRowHeight);
-    for (size_t i = 0; i < m_rows->cells.size(); ++i)
-        m_rows->cells[i]->setFrame({0, rowHeight * double(i), width, rowHeight});
+    showVisibleRows(false);
 }
 
 double positionCardHeight(const BVPSPositionModel& group, bool unfolded) {

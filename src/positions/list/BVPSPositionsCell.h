@@ -18,8 +18,8 @@ class Label;
 
 // A group of two or more orders of one instrument and direction: the title row, a summary with the
 // fold arrow, total lots, average open and current price, the group's profit and its close button,
-// and one order row per order, seen when the owner gives the card its unfolded height. The rows'
-// texts follow the orders only while the card is unfolded (quotes reprice folded groups too).
+// and the order rows, seen when the owner gives the card its unfolded height. Only the rows the
+// list shows have views (the list scrolls them in and out); a folded card has none.
 class BVPSPositionsCell : public kit::CollectionViewCell {
     Q_OBJECT
 public:
@@ -42,13 +42,20 @@ public:
     kit::Label* profitLossLabel() const { return m_profitLossLabel; }
     kit::View* newView() const { return m_newView; }
     kit::Button* closeButton() const { return m_closeButton; }
+    // The view of order row `row` while it is on screen, else null.
     BVPSPositionsItemCell* itemCell(int row) const;
+    // The order row views the card holds, on screen or spare.
+    int rowViewCount() const;
 
     void prepareForReuse() override;
     void layoutSubviews() override;
 
 private:
     struct Rows;
+    // Row views for the rows in view, from spares first; `refresh` gives the kept ones their
+    // orders again.
+    void showVisibleRows(bool refresh);
+    BVPSPositionsItemCell* takeRowView();
     BVPSGroupTitleRow* m_title;
     kit::ImageView* m_arrowImageView;
     kit::Label* m_effortLabel;

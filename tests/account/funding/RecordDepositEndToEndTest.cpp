@@ -533,3 +533,52 @@ TEST(RecordDepositEndToEnd, EmptyRecordPagesSayWhichRecordsThereAreNone) {
                                    BVScreenName::depositRecordsPage, BVScreenName::depositRecordDetail, BVScreenName::withdrawalRecordsPage})
         BVRouteScreens::add(name, {});
 }
+
+// A long book pages on at the list's end: the finger pushing the list past its last card brings the
+// second page of 20, whatever the size of the book.
+TEST(RecordDepositEndToEnd, ALongBookLoadsItsSecondPageAtTheListsEnd) {
+    for (const int count : {1'000, 10'000}) {
+        SCOPED_TRACE(count);
+        RecordBroker broker;
+        const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
+        const qint64 now = broker.server->state().loginBook().now();
+        for (int i = 0; i < count; ++i) {
+            SimDepositBook::Order order;
+            order.userId = user;
+            order.methodId = QStringLiteral("1");
+            order.cents = 10'000 + i;
+            order.rmbPrice = QStringLiteral("100.00");
+            order.currency = QStringLiteral("USD");
+            order.currencySymbol = QStringLiteral("$");
+            order.state = i % 3 ? QStringLiteral("2") : QStringLiteral("0");  // one in three left unpaid
+            order.createTime = now - 600 - qint64(i) * 3'600;
+            order.expireTime = order.createTime + 1'800;
+            broker.server->deposits().addPast(order);
+        }
+        BVDepositRecordViewController* page = broker.openPage();
+        ASSERT_NE(page, nullptr);
+        constexpr int pageSize = BVRecordDaysViewModel::pageSize;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrders(page->sections()) >= pageSize; }));
+        broker.time.settle(400);
+        ASSERT_EQ(shownOrders(page->sections()), pageSize) << "one page";
+        kit::CollectionView* list = page->collectionView();
+        // A finger drag up over the list's lower part, slow enough to be no fling.
+        const auto dragUp = [&] {
+            const QRectF box = list->convertRect(list->bounds(), nullptr);
+            const QPointF from{box.center().x(), box.bottom() - 40};
+            bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, from);
+            for (int i = 1; i <= 20; ++i) {
+                broker.time.settle(16);
+                bvtest::mouse(broker.window.get(), QEvent::MouseMove, from - QPointF(0, 300.0 * i / 20));
+            }
+            broker.time.settle(200);
+            bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 300));
+            broker.time.settle(600);
+        };
+        for (int i = 0; i < 40 && shownOrders(page->sections()) == pageSize; ++i) dragUp();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrders(page->sections()) > pageSize; })) << "the second page at the end";
+        EXPECT_EQ(shownOrders(page->sections()) % pageSize, 0) << "whole pages";
+        EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")) - 1, shownOrders(page->sections()) / pageSize - 1)
+            << "a page asked for once";
+    }
+}
