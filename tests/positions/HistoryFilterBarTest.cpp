@@ -3,6 +3,7 @@
 // last of a burst acting at its end, everything closed when the page is left, and the arrow after
 // the title in every language.
 #include "PendingHistoryBrokerFixture.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVRecordFilterPanel.h"
 #include "foundation/BVLanguageManager.h"
@@ -128,14 +129,31 @@ TEST(HistoryFilterBar, LeavingThePageClosesEverything) {
     EXPECT_LT(HistoryBarOnBroker::shownTop(breed), -1) << "opened with animation";
 }
 
-// The image stands after the title in every language: to its right in English and in Arabic alike.
-TEST(HistoryFilterBar, TheArrowStaysRightOfTheTitleInRightToLeftLanguages) {
+// Three buttons of a third of the screen less 48: the date range's title from 24 inside the bar's
+// leading edge, the instrument's ending 24 inside its trailing edge, the orders' centred; mirrored in
+// Arabic. The image stands after the title in every language: to its right in English and Arabic alike.
+TEST(HistoryFilterBar, TheButtonsKeepTheirTitlesAtTheEndsAndTheArrowRightOfTheTitle) {
+    const double s = scaledToWidth(1), width = 343;
+    const auto box = [](kit::Button* button, kit::View* part, kit::View* in) { return part->convertRect(part->bounds(), in); };
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
         BVPSHistoryHeaderView bar;
-        bar.setFrame({0, 0, 343, 44});
+        bar.setFrame({0, 0, width, 32 * s});
         bar.layoutIfNeeded();
+        for (kit::Button* button : {bar.timeButton(), bar.orderButton(), bar.breedButton()})
+            EXPECT_NEAR(button->frame().width(), (375 - 48 * s) / 3, 0.01);
+        kit::Button* start = rtl ? bar.breedButton() : bar.timeButton();
+        kit::Button* end = rtl ? bar.timeButton() : bar.breedButton();
+        start->layoutIfNeeded();
+        end->layoutIfNeeded();
+        bar.orderButton()->layoutIfNeeded();
+        // The content of a button: its title and its arrow.
+        const auto content = [&](kit::Button* b) { return box(b, b->titleLabel(), &bar).united(box(b, b->imageView(), &bar)); };
+        EXPECT_NEAR(content(start).left(), 24 * s, 1);
+        EXPECT_NEAR(content(end).right(), width - 24 * s, 1);
+        EXPECT_NEAR(content(bar.orderButton()).center().x(), width / 2, 1);
         for (kit::Button* button : {bar.timeButton(), bar.orderButton(), bar.breedButton()}) {
             button->layoutIfNeeded();
             EXPECT_FALSE(button->imageView()->isHidden());

@@ -1,6 +1,7 @@
 // The pending order's detail bar (modify and cancel about the centre, the cancel asked first) and
 // the summary over its change form (name, badges, lots, and the two prices about a centre line).
 #include "base/alert/BVAlertView.h"
+#include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -66,6 +67,12 @@ TEST_F(PendingBarTest, TheButtonsStandEightFromTheCentreOnAClearBar) {
             EXPECT_NEAR(button->frame().top(), 10 * s, 0.01);
             EXPECT_NEAR(button->frame().height(), 44 * s, 0.01);
             EXPECT_EQ(button->borderColor(), GlobalPicker::themeBlueColor());
+            EXPECT_EQ(button->borderWidth(), 1);
+            EXPECT_EQ(button->cornerRadius(), 10);
+            EXPECT_TRUE(button->clipsToBounds());
+            EXPECT_EQ(button->titleColor(), GlobalPicker::themeBlueColor());
+            EXPECT_NEAR(button->titleLabel()->font().pointSizeF(), appFont(14 * s, kit::FontWeight::Medium).pointSizeF(), 0.01);
+            EXPECT_EQ(button->titleLabel()->font().weight(), appFont(14 * s, kit::FontWeight::Medium).weight());
         }
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));

@@ -79,7 +79,7 @@ constexpr double kPriceLabelMaxWidth = 80;
 constexpr double kPendingStripTop = 6;
 constexpr double kPendingCardMinWidth = 200;
 constexpr double kPendingBottomButtonBorder = 1;
-constexpr double kPendingBottomButtonRadius = 12;
+constexpr double kPendingBottomButtonRadius = 10;
 
 } // namespace
 
