@@ -47,6 +47,16 @@ TEST_F(HeaderViewModelTest, AdvertsLatestWinsAndAnEmptyListKeepsWhatIsShown) {
     getData.onNext(rx::Unit());
     flush();
     EXPECT_EQ(shown.size(), 1);
+    int late = 0;
+    output.advertsModel.subscribe([&](const QList<BVAdvertModel>&) { ++late; }).disposed(bag);
+    EXPECT_EQ(late, 0) << "the empty list is the latest and is not shown";
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(adverts({"9"}));
+    getData.onNext(rx::Unit());
+    flush();
+    QList<BVAdvertModel> handed;
+    output.advertsModel.subscribe([&](const QList<BVAdvertModel>& list) { handed = list; }).disposed(bag);
+    ASSERT_EQ(handed.size(), 1) << "a later subscriber is handed the latest list";
+    EXPECT_EQ(handed.first().id, "9");
 }
 
 TEST_F(HeaderViewModelTest, DepositTapAnswersWithTheLastUsersVerification) {

@@ -44,7 +44,10 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
 
     HeaderOutput output;
     output.demoAccount = demoFlags(m_services);
-    output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
+    // The latest list is kept (an empty one too, which is not shown).
+    rx::BehaviorRelay<QList<BVAdvertModel>> advertList{QList<BVAdvertModel>()};
+    disposeBag().insert(adverts.observeOn(main).subscribe([advertList](const QList<BVAdvertModel>& list) { advertList.accept(list); }));
+    output.advertsModel = advertList.asObservable().filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); });
     // Each panel's texts, colour and gauge are kept, so that every output hands a subscriber the
     // latest first, however late it comes (the header subscribes to them one after another).
     auto texts = std::make_shared<BVPSHeaderTextCache>();
