@@ -77,11 +77,39 @@ TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
 }
 
 TEST_F(CloseGroupSheetTest, OrdersWithUnreadableFactorsStayOutOfTheSum) {
+    // The second order (102, a loss of 1 and its fee) is spoilt in one factor; the first gives 0.5.
+    using Spoil = void (*)(BVPSPositionItemModel&);
+    const std::pair<const char*, Spoil> cases[] = {
+        {"empty rate", [](BVPSPositionItemModel& o) { o.rate = QString(); }},
+        {"empty overnight fee", [](BVPSPositionItemModel& o) { o.overnightFees = QString(); }},
+        {"fee with a leading blank", [](BVPSPositionItemModel& o) { o.overnightFees = QStringLiteral(" 0.5"); }},
+        {"grouped lots", [](BVPSPositionItemModel& o) { o.nums = QStringLiteral("1,000"); }},
+        {"quantity with a tail", [](BVPSPositionItemModel& o) { o.snums = QStringLiteral("1x"); }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        BVPSPositionModel g = group();
+        spoil(g.list[1]);
+        EXPECT_NEAR(groupCloseProfit(g, 101.2, 101), 0.5, 1e-9) << what;
+        spoil(g.list[0]);
+        EXPECT_EQ(groupCloseProfit(g, 101.2, 101), 0) << what;
+    }
+    BVPSPositionModel sell = group();
+    for (BVPSPositionItemModel& o : sell.list) o.orderType = QStringLiteral("2");
+    EXPECT_NEAR(groupCloseProfit(sell, 101.2, 101), (100 - 101.2) + (102 - 101.2) - 1, 1e-9) << "a sell closes at the buy price";
+}
+
+// A group whose every order has an empty overnight fee sums to nothing: the sheet shows 0 in the
+// neutral colour.
+TEST_F(CloseGroupSheetTest, AGroupOfOrdersWithoutOvernightFeesShowsZeroInTheNeutralColour) {
     BVPSPositionModel g = group();
-    g.list[1].rate = QString();
-    EXPECT_NEAR(groupCloseProfit(g, 101.2, 101), 0.5, 1e-9);
-    g.list[0].rate = QStringLiteral("x");
-    EXPECT_EQ(groupCloseProfit(g, 101.2, 101), 0);
+    for (BVPSPositionItemModel& o : g.list) o.overnightFees = QString();
+    model.onNext(g);
+    flush();
+    quotes->publish(closeSheetQuote("Q9", 101.2, 103));
+    flush();
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_EQ(values.last().amount, 0);
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::flat);
 }
 
 } // namespace

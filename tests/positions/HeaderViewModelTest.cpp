@@ -47,6 +47,16 @@ TEST_F(HeaderViewModelTest, AdvertsLatestWinsAndAnEmptyListKeepsWhatIsShown) {
     getData.onNext(rx::Unit());
     flush();
     EXPECT_EQ(shown.size(), 1);
+    int late = 0;
+    output.advertsModel.subscribe([&](const QList<BVAdvertModel>&) { ++late; }).disposed(bag);
+    EXPECT_EQ(late, 0) << "the empty list is the latest and is not shown";
+    requests->answers[BVCase::userActiveBanner] = sys::JSON(adverts({"9"}));
+    getData.onNext(rx::Unit());
+    flush();
+    QList<BVAdvertModel> handed;
+    output.advertsModel.subscribe([&](const QList<BVAdvertModel>& list) { handed = list; }).disposed(bag);
+    ASSERT_EQ(handed.size(), 1) << "a later subscriber is handed the latest list";
+    EXPECT_EQ(handed.first().id, "9");
 }
 
 TEST_F(HeaderViewModelTest, DepositTapAnswersWithTheLastUsersVerification) {
@@ -62,6 +72,10 @@ TEST_F(HeaderViewModelTest, DepositTapAnswersWithTheLastUsersVerification) {
     session.userModel().accept(std::nullopt);
     deposit.onNext(rx::Unit());
     EXPECT_EQ(states, QStringList{"3"}) << "a record that went away still answers";
+    QStringList late;
+    output.pushDeposit.subscribe([&](const QString& s) { late << s; }).disposed(bag);
+    EXPECT_EQ(late, QStringList{"3"}) << "a later subscriber is handed the last state";
+    EXPECT_EQ(states, QStringList{"3"});
 }
 
 TEST_F(HeaderViewModelTest, EveryPanelGivesTextsColourAndGauge) {
@@ -80,6 +94,31 @@ TEST_F(HeaderViewModelTest, EveryPanelGivesTextsColourAndGauge) {
     ASSERT_EQ(texts.size(), 2) << "the same panel twice gives its texts twice";
     EXPECT_EQ(texts.first().marginLevel, "150.00%");
     EXPECT_DOUBLE_EQ(gauges.first().fill, 0.75);
+}
+
+// A panel the store held before the card subscribed reaches every output, each subscribed after
+// the one before, and a later subscriber is handed the latest too.
+TEST_F(HeaderViewModelTest, APanelHeldBeforeTheSubscriptionsReachesEveryOutput) {
+    FundsPanelModel panel;
+    panel.margin = 100;
+    panel.marginLevel = 1.5;
+    panel.floatingPnL = 12.5;
+    funds.fundsPanel().accept(panel);
+    BVPSHeaderViewModel viewModel(services());
+    const auto output = viewModel.transform({getData.asObservable(), deposit.asObservable()});
+    int texts = 0, colours = 0, gauges = 0;
+    output.textValue.subscribe([&](const BVPSHeaderTexts&) { ++texts; }).disposed(bag);
+    flush();
+    output.PLValueColor.subscribe([&](const QColor&) { ++colours; }).disposed(bag);
+    flush();
+    output.progressInfo.subscribe([&](const BVPSMarginGauge& g) {
+        ++gauges;
+        EXPECT_DOUBLE_EQ(g.fill, 0.75);
+    }).disposed(bag);
+    flush();
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(colours, 1);
+    EXPECT_EQ(gauges, 1);
 }
 
 } // namespace

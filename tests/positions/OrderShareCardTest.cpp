@@ -157,6 +157,62 @@ TEST(OrderShareCard, PriceLinePlacesTheOpeningAmongTheBars) {
     EXPECT_EQ(BVShareLineChartView::barPeriod(QStringLiteral("later"), now), "");
 }
 
+// In profit the last price's label stands above the line and the opening price's below it, each
+// joined to its marker by a one-point leader; at a loss the two change places. Markers take the up
+// or down colour; each label ends where its marker ends.
+TEST(OrderShareCard, ThePriceLabelsChangeSidesAtALoss) {
+    const QDateTime now(QDate(2026, 5, 20), QTime(15, 30), QTimeZone::utc());
+    const QString tenMinutesAgo = QString::number(now.toSecsSinceEpoch() - 600);
+    const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
+    for (const bool rising : {true, false}) {
+        SCOPED_TRACE(rising ? "profit" : "loss");
+        BVShareLineChartView line;
+        line.configure(sharePrices(40), rising, 2, tenMinutesAgo, rising ? 2400 : 2250, 2320, now);
+        line.setFrame({0, 0, 311, 150});
+        line.layoutIfNeeded();
+        const QRectF plot = line.plotRect();
+        const QRectF last = line.selImageView()->frame(), open = line.nolImageView()->frame();
+        EXPECT_NEAR(last.center().x(), line.pointAt(int(line.dataPoints().size()) - 1).x(), 0.01);
+        EXPECT_NEAR(open.center().x(), line.pointAt(line.openIndex()).x(), 0.01);
+        EXPECT_EQ(line.selImageView()->tintColor(), rising ? up : down);
+        EXPECT_EQ(line.nolImageView()->tintColor(), rising ? up : down);
+        EXPECT_EQ(line.selLabel()->text(), rising ? "2,400.00" : "2,250.00");
+        EXPECT_EQ(line.nolLabel()->text(), "2,320.00");
+        const QRectF above = (rising ? line.selLabel() : line.nolLabel())->frame();
+        const QRectF below = (rising ? line.nolLabel() : line.selLabel())->frame();
+        const QRectF aboveMarker = rising ? last : open, belowMarker = rising ? open : last;
+        kit::View* aboveLeader = rising ? line.selLineView() : line.nolLineView();
+        kit::View* belowLeader = rising ? line.nolLineView() : line.selLineView();
+        EXPECT_NEAR(above.top(), plot.top() - scaledToWidth(26), 0.01);
+        EXPECT_NEAR(below.bottom(), plot.bottom() - scaledToWidth(20), 0.01);
+        EXPECT_NEAR(aboveLeader->frame().top(), above.bottom(), 0.01);
+        EXPECT_NEAR(aboveLeader->frame().bottom(), aboveMarker.top(), 0.01);
+        EXPECT_NEAR(belowLeader->frame().top(), belowMarker.bottom(), 0.01);
+        EXPECT_NEAR(belowLeader->frame().bottom(), below.top(), 0.01);
+        for (auto [leader, marker] : {std::pair{aboveLeader, aboveMarker}, std::pair{belowLeader, belowMarker}}) {
+            EXPECT_NEAR(leader->frame().width(), 1, 0.01);
+            EXPECT_NEAR(leader->frame().center().x(), marker.center().x(), 0.01);
+        }
+        EXPECT_NEAR(above.right(), aboveMarker.right(), 0.01);
+        EXPECT_NEAR(below.right(), belowMarker.right(), 0.01);
+    }
+}
+
+// The amount-or-ratio switch lies on a faint tint of its theme: dark grey in the dark theme, white
+// in the light one, both at 5 %.
+TEST(OrderShareCard, TheSwitchLiesOnTheFaintTintOfItsTheme) {
+    const int theme = kit::Theme::index();
+    ShareCardShown shown;
+    kit::SegmentedControl* segments = shown.card->bottomView()->segmentView();
+    for (const auto& [index, tint] : {std::pair{0, QColor(51, 51, 51, 13)}, std::pair{1, QColor(255, 255, 255, 13)}}) {
+        kit::Theme::setIndex(index);
+        const QColor fill = segments->backgroundColor();
+        EXPECT_EQ(fill.rgb(), tint.rgb()) << index;
+        EXPECT_NEAR(fill.alphaF(), 0.05, 0.003) << index;
+    }
+    kit::Theme::setIndex(theme);
+}
+
 TEST(OrderShareCard, QrBandEncodesTheInviteLinkOfTheUser) {
     BVSessionStore& session = BVSessionStore::shared();
     const auto saved = session.userModel().value();

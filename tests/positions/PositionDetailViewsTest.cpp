@@ -289,6 +289,55 @@ TEST_F(DetailViewsTest, ALongVoucherCaptionWrapsAndTheAmountStaysWhole) {
     EXPECT_GT(height, 44);
 }
 
+// The card fills from the order: name, lots right before their unit, the open price at the
+// instrument's decimals and the closing side as the current price (a buy closes at the sell price,
+// anything else at the buy price) until a live price replaces it; the net profit signed and coloured.
+TEST_F(DetailViewsTest, TheInformationCardShowsTheOrdersFigures) {
+    bvtest::LocaleScope english{"en_US"};
+    auto* card = new BVPositionDetailInfoView;
+    root->view()->addSubview(card);
+    card->setFrame({16, 300, 343, 160});
+    struct Case { const char* orderType; const char* nums; const char* lots; const char* now; };
+    for (const Case& c : {Case{"1", "0.10", "0.1Lots", "1,236.250"}, Case{"2", "2.00", "2Lots", "1,236.750"},
+                          Case{"buy", "1", "1Lots", "1,236.750"}}) {
+        SCOPED_TRACE(c.orderType);
+        BVPSPositionItemModel order;
+        order.futureName = QStringLiteral("Gold");
+        order.orderType = QString::fromLatin1(c.orderType);
+        order.nums = QString::fromLatin1(c.nums);
+        order.tradeUnit = QStringLiteral("Lots");
+        order.priceDigits = 3;
+        order.price = 1234.5;
+        order.sellPrice = 1236.25;
+        order.buyPrice = 1236.75;
+        card->setPosition(order);
+        window->layoutIfNeeded();
+        EXPECT_EQ(card->titleLabel()->text(), "Gold");
+        EXPECT_EQ(card->effortLabel()->text(), c.lots);
+        EXPECT_EQ(card->openValueLabel()->text(), "1,234.500");
+        EXPECT_EQ(card->nowValueLabel()->text(), c.now);
+    }
+    card->setCurrentPrice(QStringLiteral("1,237.000"));
+    EXPECT_EQ(card->nowValueLabel()->text(), "1,237.000");
+    const BVTradeColorManager& colours = BVTradeColorManager::shared();
+    struct Net { double value; const char* text; QColor colour; };
+    for (const Net& n : {Net{12.3, "$+12.30", colours.selfUpColor()}, Net{-12.3, "$-12.30", colours.selfDownColor()},
+                         Net{0, "$0.00", QColor(137, 150, 170)}, Net{1234567.891, "$+1,234,567.89", colours.selfUpColor()}}) {
+        card->setNetProfitLoss(n.value);
+        EXPECT_EQ(card->floatValueLabel()->text(), n.text);
+        EXPECT_EQ(card->floatValueLabel()->textColor(), n.colour) << n.text;
+    }
+    // The three figures share the line in thirds: open at the leading edge, now centred, the net
+    // profit at the trailing edge and aligned to it.
+    window->layoutIfNeeded();
+    const double third = (343 - 2 * scaledToWidth(16)) / 3;
+    EXPECT_NEAR(card->openValueLabel()->frame().left(), scaledToWidth(16), 0.01);
+    EXPECT_NEAR(card->openValueLabel()->frame().width(), third, 0.01);
+    EXPECT_NEAR(card->nowValueLabel()->frame().center().x(), 343.0 / 2, 0.01);
+    EXPECT_NEAR(card->floatValueLabel()->frame().right(), 343 - scaledToWidth(16), 0.01);
+    EXPECT_EQ(card->floatValueLabel()->textAlignment(), kit::TextAlignment::Right);
+}
+
 // The small icon under the current price answers taps well around it: a 36-point square on the
 // icon, grown by 32 above, 26 before, 12 below and 16 after; taps beyond fall to the card.
 TEST_F(DetailViewsTest, TheCurrentPriceIconTakesTapsAroundIt) {

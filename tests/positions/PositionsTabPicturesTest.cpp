@@ -3,7 +3,12 @@
 // and the margin-level and rating sheets; phone and tablet, dark and light, and Arabic.
 #include "PositionsPicturesFixture.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
+#include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/text/Label.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/collection/CollectionView.h"
@@ -37,6 +42,21 @@ TEST_F(PositionsPictures, TabStatesSheetsAndSwitch) {
                 EXPECT_TRUE(list->isUnfolded(list->dataList().at(0)));
                 EXPECT_NE(shown.tab->headerView()->advertView(), nullptr);
                 EXPECT_EQ(shown.tab->pagingView()->titleBar()->numbers(), (std::vector<int>{5, 2, -1}));
+                // The selected title in the accent blue and semibold, the others in the theme's
+                // text colour at 0.8; an 18 by 2 line 6 above the bar's bottom under the selected one.
+                BVPagingTitleBar* titles = shown.tab->pagingView()->titleBar();
+                QColor others = theme == 0 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+                others.setAlphaF(0.8f);
+                EXPECT_EQ(titles->titleButton(0)->titleColor(), GlobalPicker::themeBlueColor());
+                EXPECT_EQ(titles->titleButton(0)->titleLabel()->font().weight(), appFont(10, kit::FontWeight::Semibold).weight());
+                EXPECT_EQ(titles->titleButton(1)->titleColor(), others);
+                ASSERT_NE(titles->lineIndicator(), nullptr);
+                const QRectF mark = titles->lineIndicator()->frame();
+                EXPECT_NEAR(mark.width(), scaledToWidth(18), 0.01);
+                EXPECT_NEAR(mark.height(), scaledToWidth(2), 0.01);
+                EXPECT_NEAR(mark.bottom(), titles->bounds().height() - scaledToWidth(6), 0.01);
+                EXPECT_NEAR(mark.center().x(), titles->titleButton(0)->frame().center().x(), 0.01);
+                EXPECT_EQ(titles->lineIndicator()->backgroundColor(), GlobalPicker::themeBlueColor());
                 shown.write(QStringLiteral("tab"), profile, theme);
 
                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUser, {}, {{QStringLiteral("state"), true}});

@@ -6,10 +6,13 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
+#include "positions/records/BVPositionCloseAllModel.h"
 #include "positions/tab/BVPositionsViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -157,6 +160,17 @@ TEST_F(PositionsTabTest, SecondPullReplacesTheFirst) {
     flush();
     EXPECT_EQ(positions.positionList().value().size(), 2) << "only the second pull's answer is stored";
     EXPECT_EQ(ends, 1);
+}
+
+// The close-all answer keeps the server's groups: an element that is no list reads as an empty one,
+// and an answer without the key (or with something else under it) as no groups.
+TEST(PositionCloseAllRecord, GroupsAsTheServerSentThemAndAnythingElseIsEmpty) {
+    const BVPositionCloseAllModel mixed(sys::JSON(QJsonObject{{"order_sn_list", QJsonArray{QJsonArray{"A1", "A2"}, QJsonArray(), 7}}}));
+    EXPECT_EQ(mixed.orderSnList, (QList<QStringList>{{"A1", "A2"}, {}, {}}));
+    EXPECT_EQ(mixed.allOrderNumbers(), (QStringList{"A1", "A2"}));
+    for (const QJsonObject& answer : {QJsonObject{}, QJsonObject{{"order_sn_list", "A1"}}, QJsonObject{{"order_sn_list", QJsonObject{{"0", "A1"}}}}})
+        EXPECT_TRUE(BVPositionCloseAllModel(sys::JSON(answer)).orderSnList.isEmpty()) << QJsonDocument(answer).toJson().toStdString();
+    EXPECT_TRUE(BVPositionCloseAllModel(sys::JSON(QJsonValue())).orderSnList.isEmpty());
 }
 
 TEST_F(PositionsTabTest, CloseAllWithoutOrdersToastsAndClearsTheGathering) {

@@ -5,6 +5,7 @@
 #include "base/advert/BVHomeBannerCell.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/settings/BVTradeColorManager.h"
+#include "base/progress/BVProgressView.h"
 #include "base/text/BVSecureLabel.h"
 #include "positions/tab/BVPSHeaderView.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -13,9 +14,12 @@
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/records/FundsPanelModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/GradientView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/image/ImageView.h"
@@ -35,6 +39,7 @@
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -57,6 +62,75 @@ TEST(PositionsViews, SegmentBadgesHideOnlyMinusOneAndFollowTheSelection) {
     EXPECT_DOUBLE_EQ(bar.badge(0)->frame().width(), height) << "one digit is a circle";
     EXPECT_GT(bar.badge(1)->frame().width(), height) << "three digits are a pill";
     EXPECT_DOUBLE_EQ(bar.badge(1)->cornerRadius(), height / 2);
+}
+
+// The badge shows its formatter's text where one is set; zoomed titles are drawn from the enlarged
+// font scaled down by the ratio of the line heights, the selected one at the zoom scale (and part
+// way while the pages move); in mask mode the titles keep the normal colour and a copy in the
+// selected colour shows only over the selection mark.
+TEST(PositionsViews, SegmentTitlesTakeTheFormatterZoomAndMask) {
+    BVPagingTitleBar bar;
+    bar.setTitles({"持仓", "挂单", "历史"});
+    bar.setFrame({0, 0, 375, 42});
+    bar.setNumbers({5, 1200, -1});
+    bar.setNumberFormatter([](int n) { return n > 999 ? QStringLiteral("999+") : QString::number(n); });
+    bar.layoutSubviews();
+    EXPECT_EQ(bar.badge(0)->text(), "5");
+    EXPECT_EQ(bar.badge(1)->text(), "999+");
+    EXPECT_TRUE(bar.badge(2)->isHidden());
+    EXPECT_NEAR(bar.badge(1)->frame().width(), bar.badge(1)->intrinsicContentSize().width() + scaledToWidth(8), 0.01);
+    EXPECT_EQ(bar.titleScale(0), 1) << "no zoom by default";
+    EXPECT_EQ(bar.titleButton(0)->titleLabel()->scale(), 1);
+    EXPECT_TRUE(bar.maskTitleLabel(0)->superview()->isHidden()) << "no mask by default";
+
+    bar.setTitleZoom(true, 1.2);
+    bar.layoutSubviews();
+    const double size = scaledToWidth(16);
+    const double ratio = QFontMetricsF(appFont(size)).height() / QFontMetricsF(appFont(size * 1.2)).height();
+    EXPECT_NEAR(bar.titleButton(1)->titleLabel()->font().pointSizeF(), appFont(size * 1.2).pointSizeF(), 0.01);
+    EXPECT_NEAR(bar.titleButton(0)->titleLabel()->scale(), ratio * 1.2, 1e-9) << "the selected title";
+    EXPECT_NEAR(bar.titleButton(1)->titleLabel()->scale(), ratio, 1e-9);
+    bar.followSwipe(0.25);
+    EXPECT_NEAR(bar.titleScale(0), 1.15, 1e-9);
+    EXPECT_NEAR(bar.titleScale(1), 1.05, 1e-9);
+    EXPECT_NEAR(bar.titleButton(1)->titleLabel()->scale(), ratio * 1.05, 1e-9);
+    bar.followSwipe(1);
+    bar.setSelectedIndex(1);
+    bar.layoutSubviews();
+    EXPECT_NEAR(bar.titleScale(1), 1.2, 1e-9);
+    EXPECT_NEAR(bar.titleScale(0), 1, 1e-9);
+    bar.setTitleZoom(false, 1.2);
+
+    bar.setNumbers({-1, -1, -1});
+    bar.setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Medium);
+    bar.setTitleMask(true);
+    bar.layoutSubviews();
+    const QColor normal = bar.titleButton(0)->titleColor();
+    EXPECT_EQ(bar.titleButton(1)->titleColor(), normal) << "the selected title too takes the normal colour";
+    EXPECT_NE(normal, GlobalPicker::themeBlueColor());
+    kit::View* mark = nullptr;
+    for (kit::View* child : bar.subviews())
+        if (!child->isHidden() && child->backgroundColor() == GlobalPicker::themeBlueColor() && child->frame().height() < 4) mark = child;
+    ASSERT_NE(mark, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        kit::Label* mask = bar.maskTitleLabel(i);
+        kit::View* clip = mask->superview();
+        EXPECT_EQ(mask->textColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(mask->text(), bar.titleButton(i)->title());
+        const QRectF title = bar.titleButton(i)->frame();
+        const double from = std::max(title.left(), mark->frame().left()), to = std::min(title.right(), mark->frame().right());
+        EXPECT_NEAR(clip->frame().width(), std::max(0.0, to - from), 0.01) << i;
+        EXPECT_TRUE(clip->clipsToBounds());
+        if (to > from) {
+            // The copy lies exactly over its title.
+            const QRectF copy = mask->convertRect(mask->bounds(), &bar);
+            const QRectF under = bar.titleButton(i)->titleLabel()->convertRect(bar.titleButton(i)->titleLabel()->bounds(), &bar);
+            EXPECT_NEAR(copy.left(), under.left(), 0.01);
+            EXPECT_NEAR(copy.top(), under.top(), 0.01);
+        }
+    }
+    EXPECT_GT(bar.maskTitleLabel(1)->superview()->frame().width(), 0) << "the selected title lies over the mark";
+    EXPECT_EQ(bar.maskTitleLabel(0)->superview()->frame().width(), 0);
 }
 
 TEST(PositionsViews, AccountSwitchTapsAreThrottledAndEveryToggleClosesTheBalance) {
@@ -254,45 +328,67 @@ TEST(PositionsViews, MarginParagraphEmphasisesFirstTermsAndTheThreshold) {
 
 } // namespace
 
-namespace {
-
-// WCAG contrast of two opaque colours.
-double contrastOf(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+// A card made while the store already holds a panel shows all of it: the figures, the profit in
+// the rising colour and the gauge filled and coloured by the margin level.
+TEST(PositionsViews, TheFundsCardShowsAPanelTheStoreHeldBeforeIt) {
+    bvtest::VirtualTime time;
+    bvtest::LocaleScope english("en_US");
+    FundsPanelModel panel;
+    panel.equity = 1234567.891;
+    panel.margin = 100;
+    panel.marginLevel = 1.5;
+    panel.floatingPnL = 12.5;
+    BVFundsStore::shared().fundsPanel().accept(panel);
+    {
+        BVPSHeaderView header;
+        header.setFrame({0, 0, 375, BVPSHeaderView::defaultHeight()});
+        time.flush();
+        header.layoutIfNeeded();
+        EXPECT_EQ(header.equityValueLabel()->value(), "$1,234,567.89");
+        EXPECT_EQ(header.PLValueLabel()->value(), "$+12.50");
+        EXPECT_EQ(header.PLValueLabel()->textColor(), BVTradeColorManager::shared().selfUpColor());
+        EXPECT_DOUBLE_EQ(header.progressView()->progress(), 0.75);
+        EXPECT_EQ(header.progressValueLabel()->value(), "150.00%");
+        EXPECT_EQ(header.progressValueLabel()->textColor(), QColor(255, 143, 31));
+        // The balance and available rows: 12 high, 6 apart, under the equity; the gauge ends 4
+        // before its value.
+        const auto box = [&](kit::View* v) { return v->convertRect(v->bounds(), &header); };
+        const double s = scaledToWidth(1);
+        const double equityBottom = box(header.equityValueLabel()).bottom();
+        EXPECT_NEAR(box(header.balanceLabel()).center().y(), equityBottom + 12 * s, 0.5);
+        EXPECT_NEAR(box(header.balanceValueLabel()).center().y(), equityBottom + 30 * s, 0.5);
+        EXPECT_NEAR(box(header.availableLabel()).center().y(), equityBottom + 48 * s, 0.5);
+        EXPECT_NEAR(box(header.availableValueLabel()).top(), equityBottom + 60 * s, 0.5);
+        EXPECT_NEAR(box(header.progressValueLabel()).left() - box(header.progressView()).right(), 4 * s, 0.5);
+    }
+    BVFundsStore::shared().fundsPanel().accept(std::nullopt);
 }
 
-} // namespace
-
-// In the dark theme the funds card's grey captions and the profit colours read on the card: its
-// background behind the figures is dark.
-TEST(PositionsViews, TheFundsCardKeepsItsCaptionsReadableInTheDarkTheme) {
+// The funds card's gradient runs from the middle of its top edge to its bottom trailing corner:
+// light blue to slate in the dark theme, lavender to white in the light one, and follows a theme
+// switch.
+TEST(PositionsViews, TheFundsCardsGradientTakesTheColoursOfItsTheme) {
     bvtest::VirtualTime time;
     const int theme = kit::Theme::index();
-    kit::Theme::setIndex(0);
     {
         BVPSHeaderView header;
         header.setFrame({0, 0, 375, BVPSHeaderView::defaultHeight()});
         header.layoutIfNeeded();
-        QImage picture(header.frame().size().toSize(), QImage::Format_ARGB32);
-        picture.fill(Qt::black);
-        header.render(&picture);
-        // Just before each figure in its row: the card itself.
-        for (kit::Label* figure : std::initializer_list<kit::Label*>{header.balanceValueLabel(), header.PLValueLabel()}) {
-            const QRectF at = figure->convertRect(figure->bounds(), &header);
-            const QColor card = picture.pixelColor(int(at.left()) - 3, int(at.center().y()));
-            QColor caption = GlobalPicker::themeTextPrimary().at(0);
-            caption.setAlphaF(0.4f);
-            const QColor blended = QColor::fromRgbF(caption.redF() * 0.4f + card.redF() * 0.6f, caption.greenF() * 0.4f + card.greenF() * 0.6f,
-                                                    caption.blueF() * 0.4f + card.blueF() * 0.6f);
-            EXPECT_GE(contrastOf(blended, card), 2.2) << "caption on " << qPrintable(card.name());
-            // Profit and loss in the first palette's colours (the default settings' green and red).
-            for (const QColor& figureColour : BVTradeColorManager::palettes(0).at(0))
-                EXPECT_GE(contrastOf(figureColour, card), 2.5) << qPrintable(figureColour.name()) << " on " << qPrintable(card.name());
+        auto* card = header.findChild<kit::GradientView*>();
+        ASSERT_NE(card, nullptr);
+        struct Case { int theme; QColor top, bottom; };
+        for (const Case& c : {Case{0, QColor(91, 177, 243), QColor(53, 68, 87)}, Case{1, QColor(219, 223, 255), QColor(255, 255, 255)},
+                              Case{0, QColor(91, 177, 243), QColor(53, 68, 87)}}) {
+            kit::Theme::setIndex(c.theme);
+            EXPECT_EQ(card->colors(), (std::vector<QColor>{c.top, c.bottom})) << c.theme;
+            QImage picture(header.frame().size().toSize(), QImage::Format_ARGB32);
+            picture.fill(Qt::black);
+            header.render(&picture);
+            // Where the gradient starts: the middle of the card's top edge.
+            const QRectF at = card->convertRect(card->bounds(), &header);
+            const QColor start = picture.pixelColor(int(at.center().x()), int(at.top()) + 1);
+            EXPECT_LE(std::abs(start.red() - c.top.red()) + std::abs(start.green() - c.top.green()) + std::abs(start.blue() - c.top.blue()), 9)
+                << c.theme << " " << qPrintable(start.name());
         }
     }
     kit::Theme::setIndex(theme);

@@ -60,8 +60,11 @@ BVPagingTitleBar::~BVPagingTitleBar() = default;
 void BVPagingTitleBar::setTitles(const QStringList& titles) {
     for (kit::Button* button : m_buttons) button->deleteLater();
     for (kit::Label* badge : m_badges) badge->deleteLater();
+    for (kit::View* clip : m_maskClips) clip->deleteLater();
     m_buttons.clear();
     m_badges.clear();
+    m_maskClips.clear();
+    m_maskLabels.clear();
     m_taps = std::make_unique<rx::DisposeBag>();
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new kit::Button;
@@ -80,6 +83,17 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
         badge->setHidden(true);
         addSubview(badge);
         m_badges.push_back(badge);
+        auto* clip = new kit::View;
+        clip->setBackgroundColor(Qt::transparent);
+        clip->setClipsToBounds(true);
+        clip->setUserInteractionEnabled(false);
+        clip->setHidden(true);
+        auto* mask = new kit::Label(titles.at(i));
+        mask->setTextAlignment(kit::TextAlignment::Center);
+        clip->addSubview(mask);
+        addSubview(clip);
+        m_maskClips.push_back(clip);
+        m_maskLabels.push_back(mask);
     }
     m_selected = std::clamp(m_selected, 0, std::max(0, int(titles.size()) - 1));
     restyle();
@@ -98,6 +112,73 @@ void BVPagingTitleBar::setNumbers(const std::vector<int>& numbers) {
 
 kit::Label* BVPagingTitleBar::badge(int index) const {
     return index >= 0 && index < int(m_badges.size()) ? m_badges[size_t(index)] : nullptr;
+}
+
+void BVPagingTitleBar::setNumberFormatter(std::function<QString(int number)> formatter) {
+    m_numberFormatter = std::move(formatter);
+    restyle();
+}
+
+void BVPagingTitleBar::setTitleZoom(bool enabled, double selectedScale) {
+    m_zoom = enabled;
+    m_zoomScale = enabled ? std::max(0.01, selectedScale) : 1;
+    restyle();
+}
+
+void BVPagingTitleBar::setTitleMask(bool enabled) {
+    m_mask = enabled;
+    restyle();
+}
+
+kit::Label* BVPagingTitleBar::maskTitleLabel(int index) const {
+    return index >= 0 && index < int(m_maskLabels.size()) ? m_maskLabels[size_t(index)] : nullptr;
+}
+
+double BVPagingTitleBar::selectedness(int index) const {
+    const int left = int(std::floor(m_swipe));
+    const double p = m_swipe - left;
+    if (p > 0 && (m_selected == left || m_selected == left + 1)) {
+        if (index == left) return 1 - p;
+        if (index == left + 1) return p;
+        return 0;
+    }
+    return index == m_selected ? 1 : 0;
+}
+
+// Titles in equal parts keep their size: they wrap and shrink to fit their part instead.
+bool BVPagingTitleBar::zooms() const { return m_zoom && m_equalLines == 0; }
+
+double BVPagingTitleBar::titleScale(int index) const { return zooms() ? 1 + (m_zoomScale - 1) * selectedness(index) : 1; }
+
+// A zoomed title's label is drawn from the enlarged font and scaled down by the ratio of the two
+// line heights, times its own zoom.
+void BVPagingTitleBar::applyZoom() {
+    const double size = scaledToWidth(m_fontSize);
+    const double ratio = zooms() ? QFontMetricsF(appFont(size)).height() / QFontMetricsF(appFont(size * m_zoomScale)).height() : 1;
+    for (int i = 0; i < int(m_buttons.size()); ++i) {
+        const double scale = zooms() ? ratio * titleScale(i) : 1;
+        m_buttons[size_t(i)]->titleLabel()->setScale(scale);
+        m_maskLabels[size_t(i)]->setScale(scale);
+    }
+}
+
+// Each title's copy in the selected colour, shown only within the span of the selection mark.
+void BVPagingTitleBar::placeMasks() {
+    const kit::View* mark = m_line ? static_cast<kit::View*>(m_line) : m_indicator;
+    const QRectF span = mark->frame();
+    for (int i = 0; i < int(m_buttons.size()); ++i) {
+        kit::View* clip = m_maskClips[size_t(i)];
+        clip->setHidden(!m_mask);
+        if (!m_mask) continue;
+        kit::Button* button = m_buttons[size_t(i)];
+        const QRectF b = button->frame();
+        const double from = std::max(b.left(), span.left()), to = std::min(b.right(), span.right());
+        clip->setFrame({from, 0, std::max(0.0, to - from), bounds().height()});
+        button->layoutIfNeeded();
+        m_maskLabels[size_t(i)]->setFont(button->titleLabel()->font());
+        m_maskLabels[size_t(i)]->setNumberOfLines(button->titleLabel()->numberOfLines());
+        m_maskLabels[size_t(i)]->setFrame(button->titleLabel()->frame().translated(b.left() - from, b.top()));
+    }
 }
 
 void BVPagingTitleBar::setTitleFontSize(double size) {
@@ -124,17 +205,26 @@ void BVPagingTitleBar::restyle() {
     normal.setAlphaF(0.8);
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         const bool on = i == m_selected;
-        m_buttons[size_t(i)]->setTitleColor(on ? selected : normal);
-        m_buttons[size_t(i)]->titleLabel()->setFont(appFont(scaledToWidth(m_fontSize), on ? m_selectedWeight : kit::FontWeight::Regular));
+        // Zoomed, every title takes the regular font enlarged to the selected scale; masked, every
+        // title takes the normal colour and its copy over the mark the selected one.
+        const QFont font = zooms() ? appFont(scaledToWidth(m_fontSize) * m_zoomScale)
+                                  : appFont(scaledToWidth(m_fontSize), on ? m_selectedWeight : kit::FontWeight::Regular);
+        m_buttons[size_t(i)]->setTitleColor(on && !m_mask ? selected : normal);
+        m_buttons[size_t(i)]->titleLabel()->setFont(font);
+        kit::Label* mask = m_maskLabels[size_t(i)];
+        mask->setText(m_buttons[size_t(i)]->title());
+        mask->setFont(font);
+        mask->setTextColor(selected);
         // The button keeps its size, so its title would keep the frame of the lighter weight.
         m_buttons[size_t(i)]->setNeedsLayout();
         kit::Label* badge = m_badges[size_t(i)];
         const int number = i < int(m_numbers.size()) ? m_numbers[size_t(i)] : -1;
         badge->setHidden(number == -1);
-        badge->setText(QString::number(number));
+        badge->setText(m_numberFormatter ? m_numberFormatter(number) : QString::number(number));
         badge->setFont(appFont(scaledToWidth(kPagingTitleBar.badgeFont), kit::FontWeight::Medium));
         badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : GlobalPicker::inactiveGrey());
     }
+    applyZoom();
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
@@ -154,7 +244,7 @@ QSizeF BVPagingTitleBar::intrinsicContentSize() const {
     const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
     double width = scaledToWidth(kPagingTitleBar.sideInset);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        width += pagingTitleWidth(m_buttons[i]->title(), font);
+        width += pagingTitleWidth(m_buttons[i]->title(), font) * titleScale(int(i));
         if (!m_badges[i]->isHidden())
             width += scaledToWidth(kPagingTitleBar.badgeGap)
                      + std::max(scaledToWidth(kPagingTitleBar.badgeHeight),
@@ -205,6 +295,7 @@ void BVPagingTitleBar::layoutSubviews() {
         }
         m_indicator->setHidden(m_line != nullptr);
         placeLine();
+        placeMasks();
         return;
     }
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
@@ -221,7 +312,7 @@ void BVPagingTitleBar::layoutSubviews() {
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         kit::Button* button = m_buttons[size_t(i)];
         const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
-        const double w = pagingTitleWidth(button->title(), font);
+        const double w = pagingTitleWidth(button->title(), font) * titleScale(i);
         place(button, x, 0, w, bounds().height());
         kit::Label* badge = m_badges[size_t(i)];
         if (!badge->isHidden()) {
@@ -243,6 +334,7 @@ void BVPagingTitleBar::layoutSubviews() {
     }
     m_indicator->setHidden(m_buttons.empty() || m_line);
     placeLine();
+    placeMasks();
 }
 
 void BVPagingTitleBar::setLineIndicator(BVSegmentedIndicatorLineView* line) {
@@ -258,6 +350,12 @@ void BVPagingTitleBar::setLineIndicator(BVSegmentedIndicatorLineView* line) {
 void BVPagingTitleBar::followSwipe(double position) {
     m_swipe = position;
     placeLine();
+    if (zooms()) {
+        applyZoom();
+        invalidateIntrinsicContentSize();
+        setNeedsLayout();
+    }
+    if (m_mask) placeMasks();
 }
 
 // The line under the selected title, stretched towards the title the pages are moving to.

@@ -43,6 +43,20 @@ public:
     void setNumbers(const std::vector<int>& numbers);
     const std::vector<int>& numbers() const { return m_numbers; }
     kit::Label* badge(int index) const;
+    // The badge's text for a count; without one, the count in decimal digits.
+    void setNumberFormatter(std::function<QString(int number)> formatter);
+    // Zoomed titles: each drawn from the title font at `selectedScale` times its size, scaled down
+    // to the others' size, so that the selected one stands `selectedScale` times larger (part way
+    // between two titles while the pages are swiped). Off by default; titles in equal parts keep
+    // their size.
+    void setTitleZoom(bool enabled, double selectedScale);
+    // The scale a title is drawn at: 1 without zoom.
+    double titleScale(int index) const;
+    // Mask mode: every title in the normal colour, and the part of each title that lies over the
+    // selection mark in the selected colour (a copy of the title clipped to the mark's span). Off
+    // by default.
+    void setTitleMask(bool enabled);
+    kit::Label* maskTitleLabel(int index) const;
     kit::Button* titleButton(int index) const { return index >= 0 && index < int(m_buttons.size()) ? m_buttons[size_t(index)] : nullptr; }
     // The selected title's colour and weight; without a colour it keeps the others' colour, fully
     // opaque.
@@ -61,7 +75,19 @@ public:
 
 private:
     void restyle();
+    bool zooms() const;
+    void applyZoom();
+    void placeMasks();
+    // How far title `index` is selected: 1 for the selected title, 0 for the others, and the share
+    // of the way while the pages move between it and its neighbour.
+    double selectedness(int index) const;
     std::vector<kit::Button*> m_buttons;
+    std::function<QString(int)> m_numberFormatter;
+    bool m_zoom = false;
+    double m_zoomScale = 1;
+    bool m_mask = false;
+    std::vector<kit::View*> m_maskClips;  // each holds its title's mask label
+    std::vector<kit::Label*> m_maskLabels;
     std::vector<kit::Label*> m_badges;
     std::vector<int> m_numbers;
     kit::View* m_indicator;

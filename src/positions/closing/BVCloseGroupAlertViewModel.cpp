@@ -1,7 +1,8 @@
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/formatting/NumberText.h"
+#include "foundation/records/BVPSPositionModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"
@@ -9,9 +10,16 @@
 #include "socket/BVMarketSocketModel.h"
 
 double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double salePrice) {
-    BVPSPositionModel repriced = group;
-    repriceGroup(repriced, buyPrice, salePrice, PLRounding::None);
-    return repriced.totalProfitLossForGroup;
+    double sum = 0;
+    for (const BVPSPositionItemModel& order : group.list) {
+        // An empty overnight fee is no number either: such an order stays out of the sum.
+        const auto lots = strictDouble(order.nums), perLot = strictDouble(order.snums), rate = strictDouble(order.rate),
+                   fee = strictDouble(order.overnightFees);
+        if (!lots || !perLot || !rate || !fee) continue;
+        const double diff = order.isBuy() ? salePrice - order.price : order.price - buyPrice;
+        sum += *perLot * *rate * *lots * diff - *fee;
+    }
+    return sum;
 }
 
 struct BVCloseGroupAlertViewModel::Private {

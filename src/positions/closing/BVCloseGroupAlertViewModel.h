@@ -34,5 +34,6 @@ private:
     std::shared_ptr<Private> d;  // the account of the close
 };
 
-// The group's profit at a quote: every order with readable factors, its overnight fee deducted.
+// The group's profit at a quote, unrounded: every order whose lots, quantity, rate and overnight fee
+// all read as numbers, its fee deducted.
 double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double salePrice);

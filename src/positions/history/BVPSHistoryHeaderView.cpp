@@ -6,13 +6,14 @@
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 
+#include <algorithm>
+
 namespace {
 
 // Design lengths of the history filter bar's buttons, scaled to the screen width where used.
 struct HistoryBarStyle {
     double buttonsShortfall = 48;  // the three buttons together short of the screen's width
-    double buttonInset = 24;       // the outer buttons from the screen's sides
-    double barInset = 16;          // the bar from the screen's sides
+    double buttonInset = 24;       // the outer buttons from the bar's sides
 };
 constexpr HistoryBarStyle kHistoryBar{};
 
@@ -20,6 +21,13 @@ constexpr HistoryBarStyle kHistoryBar{};
 constexpr double kHistoryBarRadius = 12;
 
 double historyBarScaled(double v) { return scaledToWidth(v); }
+
+// Puts a button's content at one end of its frame: the room it does not need goes to the other side.
+void alignButtonContent(kit::Button* button, bool toLeft) {
+    button->setContentEdgeInsets({});
+    const double spare = std::max(0.0, button->frame().width() - button->intrinsicContentSize().width());
+    button->setContentEdgeInsets({0, toLeft ? 0 : spare, 0, toLeft ? spare : 0});
+}
 
 } // namespace
 
@@ -29,16 +37,21 @@ BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : BVRecordTimeOrde
     setCornerRadius(kHistoryBarRadius);
 }
 
+// Three equal buttons: the date range from the leading edge, the instrument to the trailing edge
+// and the orders centred; the outer two keep their titles at the bar's ends. Where they overlap,
+// the order button lies over the date range and under the instrument.
 void BVPSHistoryHeaderView::layoutSubviews() {
     const double width = bounds().width();
     const double buttonWidth = (screenWidth() - historyBarScaled(kHistoryBar.buttonsShortfall)) / 3;
     const bool rtl = isInterfaceRightToLeft();
-    const double lead = historyBarScaled(kHistoryBar.buttonInset) - historyBarScaled(kHistoryBar.barInset);
+    const double lead = historyBarScaled(kHistoryBar.buttonInset);
     const double timeX = rtl ? width - lead - buttonWidth : lead;
     const double breedX = rtl ? lead : width - lead - buttonWidth;
     m_timeButton->setFrame({timeX, 0, buttonWidth, bounds().height()});
     m_orderButton->setFrame({(width - buttonWidth) / 2, 0, buttonWidth, bounds().height()});
     m_breedButton->setFrame({breedX, 0, buttonWidth, bounds().height()});
+    alignButtonContent(m_timeButton, !rtl);
+    alignButtonContent(m_breedButton, rtl);
 }
 
 #include "moc_BVPSHistoryHeaderView.cpp"

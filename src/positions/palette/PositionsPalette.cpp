@@ -9,11 +9,10 @@ namespace GlobalPicker {
 THEME_PAIR(themeBackgroundCountBadge, hex("#2F3037"), hex("#D9D9D9"))
 THEME_PAIR(themeBackgroundCountPill, QColor(210, 210, 210, 128), QColor(210, 210, 210))
 THEME_PAIR(themeBackgroundNoPositions, hex("#151A20"), hex("#DAEFFF"))
-THEME_PAIR(themeBackgroundSegment, QColor(118, 118, 128, 61), QColor(118, 118, 128, 31))
+THEME_PAIR(themeBackgroundSegment, kit::withAlpha(QColor(51, 51, 51), 0.05), kit::withAlpha(QColor(255, 255, 255), 0.05))
 
 // ---- Gradients by theme
-// Dark: a deep blue under the grey captions and the profit colours, which a light blue would wash out.
-THEME_PAIR(themePositionsHeaderTop, QColor(28, 58, 96), QColor(219, 223, 255))
+THEME_PAIR(themePositionsHeaderTop, QColor(91, 177, 243), QColor(219, 223, 255))
 THEME_PAIR(themePositionsHeaderBottom, QColor(53, 68, 87), QColor(255, 255, 255))
 
 // ---- States

@@ -59,7 +59,7 @@ struct EntrustOrderDetailViewsStyle {
     double cardBottom = 6;
     // The bottom bar
     double buttonInset = 16;      // the buttons from the bar's sides
-    double buttonGap = 11;
+    double buttonGap = 8;         // each button from the bar's centre
     double buttonTop = 10;
     double buttonHeight = 44;
     double buttonFont = 14;
@@ -79,7 +79,7 @@ constexpr double kPriceLabelMaxWidth = 80;
 constexpr double kPendingStripTop = 6;
 constexpr double kPendingCardMinWidth = 200;
 constexpr double kPendingBottomButtonBorder = 1;
-constexpr double kPendingBottomButtonRadius = 12;
+constexpr double kPendingBottomButtonRadius = 10;
 
 } // namespace
 
@@ -225,7 +225,7 @@ void BVEntrustOrderDetailHeaderView::layoutSubviews() {
 }
 
 BVEntrustOrderDetailBottomView::BVEntrustOrderDetailBottomView(QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    setBackgroundColor(Qt::transparent);
     const auto outlined = [](const char* text) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(text)));
         button->setTitleColor(GlobalPicker::themeBlueColor());
@@ -253,10 +253,11 @@ void BVEntrustOrderDetailBottomView::deleteButtonAction() {
 void BVEntrustOrderDetailBottomView::layoutSubviews() {
     const double inset = cs(kEntrustOrderDetailViews.buttonInset);
     const double gap = cs(kEntrustOrderDetailViews.buttonGap);
-    const double half = (bounds().width() - inset * 2 - gap) / 2;
+    const double centre = bounds().width() / 2;
+    const double half = std::max(0.0, centre - inset - gap);
     const BVOrderCardStyle::Placer place(bounds().width());
     place(m_editButton, inset, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
-    place(m_deleteButton, inset + half + gap, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
+    place(m_deleteButton, centre + gap, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
 }
 
 #include "moc_BVEntrustOrderDetailViews.cpp"

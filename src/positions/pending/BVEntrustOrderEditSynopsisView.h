@@ -21,6 +21,9 @@ public:
     kit::Label* effortLabel() const { return m_effortLabel; }
     kit::Label* nowLabel() const { return m_nowLabel; }
     kit::Label* nowValueLabel() const { return m_nowValueLabel; }
+    kit::Label* ballLabel() const { return m_ballLabel; }
+    kit::Label* ballValueLabel() const { return m_ballValueLabel; }
+    kit::View* verticalLineView() const { return m_verticalLineView; }
 
     void layoutSubviews() override;
 

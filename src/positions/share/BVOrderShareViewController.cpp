@@ -57,7 +57,6 @@ constexpr double kShareCardTop = 12;
 void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
     const bool followSystem = sys::UserDefaults::standard().boolValue(QStringLiteral("BVFollowSystem"));
     const bool dark = followSystem ? kit::Theme::index() == 0 : themeIndex == 0;
-    // The tint lies over the platform's own track, a grey the sheet shows through.
     segment->setBackgroundColor(GlobalPicker::themeBackgroundSegment().at(dark ? 0 : 1));
     segment->setTitleColor(GlobalPicker::themeTextStrong().at(dark ? 0 : 1));
     segment->setTitleColor(GlobalPicker::themeTextStrong().at(dark ? 0 : 1), true);

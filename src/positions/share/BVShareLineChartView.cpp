@@ -82,6 +82,9 @@ BVShareLineChartView::BVShareLineChartView(QWidget* parent) : kit::View(parent) 
 
 BVShareLineChartView::~BVShareLineChartView() = default;
 
+kit::View* BVShareLineChartView::selLineView() const { return m_selLineView; }
+kit::View* BVShareLineChartView::nolLineView() const { return m_nolLineView; }
+
 kit::ImageView* BVShareLineChartView::marker(const QString& imageName) {
     auto* view = new kit::ImageView(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeBackgroundColor(view, GlobalPicker::themeBackgroundElevated());

@@ -37,6 +37,13 @@ public:
     bool isRising() const { return m_isRising; }
     // Where value `index` is drawn, in the view's coordinates.
     QPointF pointAt(int index) const;
+    // The markers, leaders and labels of the last ("sel") and the opening ("nol") price.
+    kit::ImageView* selImageView() const { return m_selImageView; }
+    kit::ImageView* nolImageView() const { return m_nolImageView; }
+    kit::View* selLineView() const;
+    kit::View* nolLineView() const;
+    kit::Label* selLabel() const { return m_selLabel; }
+    kit::Label* nolLabel() const { return m_nolLabel; }
     static QMarginsF plotInsets();
     QRectF plotRect() const;
 

@@ -54,7 +54,8 @@ struct FundsHeaderStyle {
     double textLeading = 20;       // the texts from the card's sides
     double textTop = 10;           // the equity and the buttons from the card's top
     double equityValueTop = 6;
-    double rowGap = 2;             // above each caption under the equity
+    double rowGap = 6;             // above each row under the equity
+    double rowHeight = 12;         // the rows of the balance and the available balance
     double iconGap = 4;            // an icon after its text
     double glossarySide = 12;
     double eyeSide = 16;
@@ -63,7 +64,7 @@ struct FundsHeaderStyle {
     double rightColumn = 30;       // the margin and profit column after the card's centre
     double gaugeBottom = 10;
     double gaugeHeight = 10;
-    double gaugeValueGap = 8;      // between the gauge and its value
+    double gaugeValueGap = 4;      // between the gauge and its value
     double gaugeTitleGap = 6;      // the margin level's title above the gauge
     double buttonHeight = 24;      // the deposit and reset buttons
 };
@@ -174,6 +175,8 @@ BVPSHeaderView::~BVPSHeaderView() = default;
 
 BVSecureLabel* BVPSHeaderView::equityValueLabel() const { return d->equityValueLabel; }
 BVSecureLabel* BVPSHeaderView::balanceValueLabel() const { return d->balanceValueLabel; }
+kit::Label* BVPSHeaderView::balanceLabel() const { return d->balanceLabel; }
+kit::Label* BVPSHeaderView::availableLabel() const { return d->availableLabel; }
 BVSecureLabel* BVPSHeaderView::availableValueLabel() const { return d->availableValueLabel; }
 BVSecureLabel* BVPSHeaderView::marginValueLabel() const { return d->marginValueLabel; }
 BVSecureLabel* BVPSHeaderView::PLValueLabel() const { return d->PLValueLabel; }
@@ -267,19 +270,27 @@ void BVPSHeaderView::setupUI() {
         make.top().equalTo(p->equityLabel->anchors().bottom()).offset(hs(kFundsHeader.equityValueTop));
     });
     after(p->hideButton, p->equityValueLabel, kFundsHeader.eyeSide);
-    // Rows as high as the app font needs; the gaps as designed.
-    const auto leftRow = [](kit::View* view, kit::View* above, double gap) {
-        view->makeConstraints([above, gap](kit::ConstraintMaker& make) {
+    // The captions and values under the equity stand in rows of a fixed height with fixed gaps
+    // between them; each label, as high as its font needs, is centred on its row.
+    const auto leftRow = [](kit::View* view, kit::View* above, double offset) {
+        view->makeConstraints([above, offset](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-            make.top().equalTo(above->anchors().bottom()).offset(hs(gap));
+            make.centerY().equalTo(above->anchors().centerY()).offset(hs(offset));
         });
     };
-    leftRow(p->balanceLabel, p->equityValueLabel, kFundsHeader.rowGap);
+    const double row = kFundsHeader.rowHeight, gap = kFundsHeader.rowGap;
+    p->balanceLabel->makeConstraints([p, row, gap](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
+        make.centerY().equalTo(p->equityValueLabel->anchors().bottom()).offset(hs(gap + row / 2));
+    });
     after(p->balanceButton, p->balanceLabel, kFundsHeader.glossarySide);
-    leftRow(p->balanceValueLabel, p->balanceLabel, 0);
-    leftRow(p->availableLabel, p->balanceValueLabel, kFundsHeader.rowGap);
+    leftRow(p->balanceValueLabel, p->balanceLabel, row + gap);
+    leftRow(p->availableLabel, p->balanceValueLabel, row + gap);
     after(p->availableButton, p->availableLabel, kFundsHeader.glossarySide);
-    leftRow(p->availableValueLabel, p->availableLabel, 0);
+    p->availableValueLabel->makeConstraints([p, row, gap](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
+        make.top().equalTo(p->availableLabel->anchors().centerY()).offset(hs(row / 2 + gap));
+    });
     p->PLValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
         make.leading().equalTo(p->bgView->anchors().centerX()).offset(hs(kFundsHeader.rightColumn));
         make.centerY().equalTo(p->availableValueLabel->anchors().centerY());

@@ -33,6 +33,8 @@ public:
     static double defaultHeight();
 
     BVSecureLabel* equityValueLabel() const;
+    kit::Label* balanceLabel() const;
+    kit::Label* availableLabel() const;
     BVSecureLabel* balanceValueLabel() const;
     BVSecureLabel* availableValueLabel() const;
     BVSecureLabel* marginValueLabel() const;

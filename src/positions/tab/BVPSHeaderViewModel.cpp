@@ -6,6 +6,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/theme/Theme.h"
 #include "network/BVRequestService.h"
+#include "rx/BehaviorRelay.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
@@ -20,8 +21,7 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     const rx::SchedulerPtr main = m_services.mainScheduler;
     auto panels = funds.fundsPanel().asObservable()
                       .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
-                      .observeOn(main)
-                      .share();
+                      .observeOn(main);
 
     const std::shared_ptr<BVRequestService> requests = m_services.requests;
     auto triggers = rx::merge(input.getData, m_services.loginSuccess);
@@ -44,15 +44,29 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
 
     HeaderOutput output;
     output.demoAccount = demoFlags(m_services);
-    output.advertsModel = adverts.filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); }).observeOn(main);
+    // The latest list is kept (an empty one too, which is not shown).
+    rx::BehaviorRelay<QList<BVAdvertModel>> advertList{QList<BVAdvertModel>()};
+    disposeBag().insert(adverts.observeOn(main).subscribe([advertList](const QList<BVAdvertModel>& list) { advertList.accept(list); }));
+    output.advertsModel = advertList.asObservable().filter([](const QList<BVAdvertModel>& list) { return !list.isEmpty(); });
+    // Each panel's texts, colour and gauge are kept, so that every output hands a subscriber the
+    // latest first, however late it comes (the header subscribes to them one after another).
     auto texts = std::make_shared<BVPSHeaderTextCache>();
-    output.textValue = panels.map([texts](const FundsPanelModel& panel) { return texts->texts(panel); });
-    output.PLValueColor =
-        panels.map([](const FundsPanelModel& panel) { return floatingPnLColor(panel.floatingPnL, kit::Theme::index()); });
-    output.progressInfo = panels.map([](const FundsPanelModel& panel) { return marginGauge(panel); });
-    output.pushDeposit = input.depositTrigger.compactMap([lastUser](const rx::Unit&) -> std::optional<QString> {
-        if (!*lastUser) return std::nullopt;
-        return (*lastUser)->isRealName;
-    });
+    rx::BehaviorRelay<std::optional<BVPSHeaderTexts>> textValue(std::nullopt);
+    rx::BehaviorRelay<std::optional<QColor>> colour(std::nullopt);
+    rx::BehaviorRelay<std::optional<BVPSMarginGauge>> gauge(std::nullopt);
+    disposeBag().insert(panels.subscribe([texts, textValue, colour, gauge](const FundsPanelModel& panel) {
+        textValue.accept(texts->texts(panel));
+        colour.accept(floatingPnLColor(panel.floatingPnL, kit::Theme::index()));
+        gauge.accept(marginGauge(panel));
+    }));
+    output.textValue = textValue.asObservable().compactMap([](const std::optional<BVPSHeaderTexts>& value) { return value; });
+    output.PLValueColor = colour.asObservable().compactMap([](const std::optional<QColor>& value) { return value; });
+    output.progressInfo = gauge.asObservable().compactMap([](const std::optional<BVPSMarginGauge>& value) { return value; });
+    // The latest state is kept, so that a later subscriber is handed it first.
+    rx::BehaviorRelay<std::optional<QString>> deposit(std::nullopt);
+    disposeBag().insert(input.depositTrigger.subscribe([lastUser, deposit](const rx::Unit&) {
+        if (*lastUser) deposit.accept((*lastUser)->isRealName);
+    }));
+    output.pushDeposit = deposit.asObservable().compactMap([](const std::optional<QString>& state) { return state; });
     return output;
 }

@@ -37,6 +37,7 @@
 #include "positions/sheets/BVClosedAllAlertView.h"
 #include "positions/switching/BVPositionUserChangeView.h"
 #include "positions/tab/BVPSHeaderView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "positions/list/BVPositionStateViews.h"
 #include "positions/tab/BVPositionsNavigationBar.h"
 #include "positions/services/BVPositionsServices.h"
@@ -62,6 +63,10 @@ struct PositionsTabStyle {
     double closeAllHeight = 22;
     double closeAllCorner = 11;
     double closeAllTrailing = 16;
+    double markWidth = 18;            // the line under the selected title
+    double markHeight = 2;
+    double markCorner = 1;
+    double markBottom = 6;            // above the bar's bottom
 };
 constexpr PositionsTabStyle kPositionsTab{};
 
@@ -69,6 +74,18 @@ constexpr PositionsTabStyle kPositionsTab{};
 constexpr double kPositionsTitleFont = 14;
 constexpr double kPositionsTitleSpacing = 6;
 constexpr double kCloseAllBorder = 1;
+
+// The mark under the selected title: a short accent line just above the bar's bottom, centred on
+// the title (its badge beside it).
+BVSegmentedIndicatorLineView* positionsTitleMark() {
+    auto* line = new BVSegmentedIndicatorLineView;
+    line->indicatorColor = GlobalPicker::themeBlueColor();
+    line->indicatorWidth = ts(kPositionsTab.markWidth);
+    line->indicatorHeight = ts(kPositionsTab.markHeight);
+    line->indicatorCornerRadius = ts(kPositionsTab.markCorner);
+    line->verticalOffset = ts(kPositionsTab.markBottom);
+    return line;
+}
 
 // A page another area builds, by class name; an empty themed page with the title until it exists.
 kit::ViewController* segmentPage(const QString& className, const QString& title) {
@@ -180,6 +197,8 @@ void BVPositionsViewController::setupUI() {
     p->pagingView->titleBarHeight = ts(kPositionsTab.titleBarHeight);
     p->pagingView->titleBar()->setTitleFontSize(kPositionsTitleFont);
     p->pagingView->titleBar()->setItemSpacing(kPositionsTitleSpacing);
+    p->pagingView->titleBar()->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Semibold);
+    p->pagingView->titleBar()->setLineIndicator(positionsTitleMark());
     p->pagingView->setHeaderView(p->headerView, p->headerHeight);
     view()->addSubview(p->pagingView);
     p->pagingView->makeConstraints([](kit::ConstraintMaker& make) {
