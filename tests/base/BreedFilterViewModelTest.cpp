@@ -27,6 +27,7 @@ struct BreedSearch : ::testing::Test {
     rx::PublishSubject<QString> text;
     rx::PublishSubject<rx::Unit> reload;
     rx::PublishSubject<BVProductModel> tapped;
+    rx::PublishSubject<QList<BVProductModel>> mine;  // the user's own instruments
     QList<QList<BVProductModel>> lists;
     QList<BVFooterState> footers;
     rx::DisposeBag bag;
@@ -38,7 +39,8 @@ struct BreedSearch : ::testing::Test {
                 answers.push_back(std::make_shared<rx::PublishSubject<sys::JSON>>());
                 return answers.back()->asObservable().take(1);
             },
-            {}});
+            {},
+            [this] { return mine.asObservable(); }});
         vm->refreshOutputs.endFooterRefreshRespond.drive([this](BVFooterState state) { footers.append(state); }).disposed(bag);
         const auto out = vm->transform({text.asObservable(), reload.asObservable(), tapped.asObservable()});
         out.list.subscribe([this](const QList<BVProductModel>& rows) { lists.append(rows); }).disposed(bag);
@@ -136,4 +138,25 @@ TEST_F(BreedSearch, ANewTextOrAPullStartsAgainAndOnlyTheNewestSearchShows) {
     answer(sent + 1, 1, "1", 200);
     ASSERT_EQ(lists.last().size(), 1);
     EXPECT_EQ(lists.last().first().productCode, "200");
+}
+
+// Each change of the user's own instruments marks the rows on show, in their order.
+TEST_F(BreedSearch, TheUsersOwnInstrumentsMarkTheRowsOnShow) {
+    search("U");
+    answer(0, 3, "3");
+    BVProductModel own;
+    own.productCode = "1";
+    mine.onNext({own});
+    time.flush();
+    ASSERT_EQ(lists.last().size(), 3);
+    QStringList marks, codes;
+    for (const BVProductModel& row : lists.last()) {
+        marks << row.selected;
+        codes << row.productCode;
+    }
+    EXPECT_EQ(marks, (QStringList{"0", "1", "0"}));
+    EXPECT_EQ(codes, (QStringList{"0", "1", "2"}));
+    mine.onNext({});
+    time.flush();
+    EXPECT_EQ(lists.last().at(1).selected, "0");
 }
