@@ -65,7 +65,9 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
             return RecordDaysPage{int(kind), list, page, BVPageModel(json), {}};
         });
         if (kind == Load::More) return pageAnswer;
-        return rx::zip(pageAnswer, days.totalRequest(list, start, end)).map([](const std::tuple<RecordDaysPage, sys::JSON>& both) {
+        // A failed total is not the list's failure: the pair gives nothing, and no error view.
+        auto total = days.totalRequest(list, start, end).catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+        return rx::zip(pageAnswer, total).map([](const std::tuple<RecordDaysPage, sys::JSON>& both) {
             RecordDaysPage answer = std::get<0>(both);
             answer.total = BVAmountAllModel(std::get<1>(both)).totalChange;
             return answer;

@@ -208,14 +208,18 @@ TEST_F(RecordDeposits, KindsOfLoadRunSideBySideAndAStaleChannelsPageIsDropped) {
 TEST_F(RecordDeposits, AFailedPageOrTotalChangesNothing) {
     fire(getData);
     const int published = int(lists.size());
+    int errors = 0;
+    vm->error.asObservable().subscribe([&errors](const rx::Error&) { ++errors; }).disposed(bag);
     requests->fail(BVCase::fundsAllAmount);
     fire(reload);
     EXPECT_EQ(lists.size(), published);
+    EXPECT_EQ(errors, 0) << "a failed total is not reported as the list's failure";
     requests->failures.clear();
     requests->fail(BVCase::depositRecord);
     more();
     EXPECT_EQ(lists.size(), published);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
+    EXPECT_EQ(errors, 1) << "a failed page is";
 }
 
 TEST_F(RecordDeposits, DeletionSendsOnceRestoresWhenRefusedAndReloadsWhenTheAnswerIsLost) {
