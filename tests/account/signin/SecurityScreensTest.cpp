@@ -342,6 +342,7 @@ TEST_F(SecurityScreens, InArabicTheTwoStepRowsMirrorAndTheCodeScreenKeepsTheNumb
         EXPECT_NEAR(sw.left(), scaledToWidth(16), 0.5) << "the switch 16 from the trailing (left) edge";
         EXPECT_DOUBLE_EQ(row->selectSwitch()->scale(), 0.8);
     }
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), bvtest::shotsFolder() + "/security-two-step-phone-dark-ar.png"));
     auto* code = new BVTwoFactorSMSCodeViewController(BVSessionStore::shared().userModel());
     me->pushViewController(code, false);
     time.settle(500);
@@ -349,6 +350,7 @@ TEST_F(SecurityScreens, InArabicTheTwoStepRowsMirrorAndTheCodeScreenKeepsTheNumb
     const QString masked = maskedPhoneNumber(BVSessionStore::shared().userModel().value()->mobile);
     ASSERT_FALSE(masked.isEmpty());
     EXPECT_TRUE(code->subtitleLabel()->text().contains(QChar(0x2066) + masked + QChar(0x2069))) << code->subtitleLabel()->text().toStdString();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), bvtest::shotsFolder() + "/security-two-step-code-phone-dark-ar.png"));
     for (int look : {0, 1}) {
         kit::Theme::setIndex(look);
         const QColor page = look == 0 ? QColor(0, 0, 0) : QColor(255, 255, 255);
