@@ -42,7 +42,7 @@ void BM_RecordsPagePublished(benchmark::State& state) {
                                  rx::TestScheduler::make(), {}});
     rx::PublishSubject<rx::Unit> reload, getData;
     rx::PublishSubject<std::pair<int, int>> deleteItem;
-    rx::PublishSubject<int> itemSelected;
+    rx::PublishSubject<std::pair<int, int>> itemSelected;
     rx::PublishSubject<QString> channel, status;
     rx::PublishSubject<BVDetailTimeRange> range;
     qsizetype shown = 0;

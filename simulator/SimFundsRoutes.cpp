@@ -205,7 +205,13 @@ void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now) {
             entry.amount = profit ? (i % 3 ? 1 : -1) * (8.25 + i % 11) : -(1.5 + i % 4);
             entry.description = profit ? QStringLiteral("Profit and loss") : QStringLiteral("Margin and fee");
             const QString n = QString::number(100 + i);
-            tradeOrder(entry, i * 7 + 3, n);
+            if (i % 9 == 4) {
+                // Now and then an adjustment that belongs to no trade: its own number, no order.
+                entry.description = profit ? QStringLiteral("Profit and loss adjustment") : QStringLiteral("Overnight fee");
+                entry.ordersn = QStringLiteral("AJ2026") + n;
+            } else {
+                tradeOrder(entry, i * 7 + 3, n);
+            }
             entries.append(entry);
         }
         std::stable_sort(entries.begin(), entries.end(), [](const SimFundsLedger::Entry& a, const SimFundsLedger::Entry& b) { return a.time > b.time; });

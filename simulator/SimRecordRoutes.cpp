@@ -149,7 +149,8 @@ QJsonObject orderDaysPage(const SimCall& call, const QList<Order>& orders, const
 }
 
 // A trade's change as the transaction records carry it: profit and loss as type "1", margin and
-// fee as "2" (with whether the position has closed), the trade's order in full.
+// fee as "2" (with whether the position has closed), the trade's order in full; an adjustment
+// without a trade has no order.
 QJsonObject transactionRecord(const SimFundsLedger::Entry& entry, const SimOrderBook& book, const SimState& state) {
     QJsonObject json = SimFundsLedger::record(entry);
     const bool profit = entry.mark == QLatin1String("3");
@@ -168,11 +169,12 @@ QJsonObject transactionRecord(const SimFundsLedger::Entry& entry, const SimOrder
         order.insert(QStringLiteral("trade_unit"), book.orderRecord(*found).value(QStringLiteral("trade_unit")).toString());
         order.insert(QStringLiteral("discount"), recordCents(qint64(std::llround(found->voucher * 100))));
         order.insert(QStringLiteral("from_coupon_id"), found->voucherId);
-    } else {
+    } else if (!order.isEmpty()) {
         if (!order.contains(QStringLiteral("ordertype"))) order.insert(QStringLiteral("ordertype"), QStringLiteral("1"));
         if (!order.contains(QStringLiteral("discount"))) order.insert(QStringLiteral("discount"), QStringLiteral("0"));
     }
-    json.insert(QStringLiteral("order"), order);
+    // A change that belongs to no trade (an adjustment) carries no order at all.
+    if (!order.isEmpty()) json.insert(QStringLiteral("order"), order);
     return json;
 }
 
@@ -238,6 +240,7 @@ void addRecordRoutes(SimRouter& router, SimDepositBook& deposits, SimWithdrawBoo
                        if (!all(kind) && (kind == QLatin1String("4")) != (entry.mark == QLatin1String("3"))) continue;
                        const QJsonObject json = transactionRecord(entry, book, call.state);
                        const QJsonObject order = json.value(QStringLiteral("order")).toObject();
+                       if (order.isEmpty() && (!all(direction) || !productCode.isEmpty())) continue;
                        if (!all(direction) && (direction == QLatin1String("1")) != (order.value(QStringLiteral("ordertype")).toString() == QLatin1String("1")))
                            continue;
                        if (!productCode.isEmpty() && order.value(QStringLiteral("prono")).toString() != productCode) continue;

@@ -140,18 +140,31 @@ TEST_F(SimRecordRoutesTest, WithdrawalOrdersByDayDetailAndDeleteOfACancelledOne)
     EXPECT_EQ(call("app.user/del_tixian_order", {{"id", cancelled}}).first, 404);
 }
 
-// Every trade change names its order's lots, leverage and unit, which its card shows.
+// Every trade change names its order's lots, leverage and unit, which its card shows; an
+// adjustment that belongs to no trade carries no order at all, and no side or instrument filter
+// keeps it.
 TEST_F(SimRecordRoutesTest, TransactionRecordsCarryTheirOrdersLotsLeverageAndUnit) {
     const auto [status, answer] = call("app.user/amount_log", {{"page", 1}, {"size", 100}});
     ASSERT_EQ(status, 200);
     const QJsonArray list = answer[QStringLiteral("list")].toArray();
     ASSERT_FALSE(list.isEmpty());
+    int withoutOrder = 0;
     for (const QJsonValue& record : list) {
+        if (!record.toObject().contains(QStringLiteral("order"))) {
+            ++withoutOrder;
+            EXPECT_TRUE(record[QStringLiteral("ordersn")].toString().startsWith(QLatin1String("AJ")));
+            continue;
+        }
         const QJsonObject order = record[QStringLiteral("order")].toObject();
         SCOPED_TRACE(order.value(QStringLiteral("ordersn")).toString().toStdString());
         EXPECT_FALSE(order.value(QStringLiteral("nums")).toString().isEmpty());
         EXPECT_FALSE(order.value(QStringLiteral("multi")).toString().isEmpty());
         EXPECT_TRUE(order.value(QStringLiteral("trade_unit")).toString() == QLatin1String("Lots") ||
                     order.value(QStringLiteral("trade_unit")).toString() == QLatin1String("Shares"));
+    }
+    EXPECT_GT(withoutOrder, 0);
+    for (const char* direction : {"1", "2"}) {
+        const QJsonArray sided = call("app.user/amount_log", {{"page", 1}, {"size", 100}, {"ordertype", direction}}).second[QStringLiteral("list")].toArray();
+        for (const QJsonValue& record : sided) EXPECT_TRUE(record.toObject().contains(QStringLiteral("order"))) << direction;
     }
 }

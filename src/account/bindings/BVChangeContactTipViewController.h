@@ -17,6 +17,8 @@ class BVChangeContactTipViewController : public kit::ViewController, public BVPa
     Q_OBJECT
 public:
     std::function<void()> completion;
+    kit::Label* titleLabel() const { return m_title; }
+    kit::Label* subTitleLabel() const { return m_subTitle; }
     kit::Button* continueButton() const { return m_continue; }
     kit::Button* cancelButton() const { return m_cancel; }
 

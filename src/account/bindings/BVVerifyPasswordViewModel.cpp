@@ -14,7 +14,8 @@ BVVerifyPasswordViewModel::VerifyOutput BVVerifyPasswordViewModel::transform(con
     VerifyOutput out;
     out.buttonEnable = password.map([](const QString& text) { return !text.isEmpty(); }).distinctUntilChanged();
     out.toDoNext = input.tigger.withLatestFrom(password)
-                       .flatMapFirst([s, scene, hud](const QString& typed) {
+                       // A check changes nothing on the server, so a newer tap replaces the one still running.
+                       .flatMapLatest([s, scene, hud](const QString& typed) {
                            return quietRequestJSON(s, BVEndpoint::passwordToCredential(scene, typed), *hud).map([](const sys::JSON& json) {
                                return BVCodeCredentials(json);
                            });

@@ -6,7 +6,7 @@
 
 // The current password checked once more before a change of password or contact: Next needs one
 // character (a space counts); each check that the server accepts gives the credential of the
-// scene. A tap while a check runs is ignored; a refused check gives nothing (the request manager
+// scene. A tap while a check runs replaces it (only the newer answer counts); a refused check gives nothing (the request manager
 // says why) and Next stays enabled.
 class BVVerifyPasswordViewModel : public BVBaseViewModel {
 public:

@@ -4,10 +4,14 @@
 #include "account/funds/BVFundsDetailStateFilterView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/ViewController.h"
+#include "kit/list/ContextMenu.h"
 #include "rx/Rx.h"
 
 #include <QUrl>
@@ -54,6 +58,24 @@ struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return fundsListScaled(kFundsList.cardGap); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
+    // A long press previews the change's detail, with no actions; a tap on the preview opens it.
+    std::optional<kit::ContextMenuConfiguration> contextMenu(kit::CollectionView*, kit::IndexPath path) override {
+        const QList<BVFundsDetailModel>& listData = screen->listData();
+        if (path.item() < 0 || path.item() >= listData.size()) return std::nullopt;
+        kit::ContextMenuConfiguration menu;
+        menu.identifier = QVariant::fromValue(path);
+        const QString id = listData.at(path.item()).id;
+        menu.previewController = [id]() -> kit::ViewController* {
+            auto* detail = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::fundsChangeDetail));
+            if (detail) detail->setProperty("id", id);
+            return detail;
+        };
+        return menu;
+    }
+    void willPerformPreviewAction(kit::CollectionView*, const kit::ContextMenuConfiguration& menu) override {
+        if (!menu.identifier.canConvert<kit::IndexPath>()) return;
+        screen->selectRow(menu.identifier.value<kit::IndexPath>().item());
+    }
 };
 
 BVFundsDetailViewController::BVFundsDetailViewController(QObject* parent)

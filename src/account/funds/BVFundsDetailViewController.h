@@ -10,7 +10,8 @@ class BVDetailTimeFilterView;
 class BVFundsDetailStateFilterView;
 
 // The funds changes page of the funds details: the type and date-range buttons with their
-// drop-down panels (one open at most) over a paged list of cards. A tap opens a change's detail.
+// drop-down panels (one open at most) over a paged list of cards. A tap opens a change's detail;
+// a long press previews it.
 class BVFundsDetailViewController : public BVRecordListPage<BVFundsDetailViewModel, BVFundsDetailModel>,
                                     public BVFundsDetailFilterButtonDelegate {
     Q_OBJECT

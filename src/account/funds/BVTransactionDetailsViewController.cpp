@@ -2,7 +2,9 @@
 
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "account/palette/AccountPalette.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/anim/Clock.h"
@@ -26,6 +28,9 @@ struct TransactionDetailsBarStyle {
     double barHeight = 44;
     double titleFont = 14;
     double titleSpacing = 16;   // between two titles
+    double lineWidth = 50;      // the line under the selected title
+    double lineHeight = 4;
+    double lineCornerRadius = 2;
 };
 constexpr TransactionDetailsBarStyle kTransactionDetailsBar{};
 
@@ -62,6 +67,11 @@ void BVTransactionDetailsViewController::viewDidLoad() {
     m_paging = new BVPagingListView;
     m_paging->headerScrollEnabled = false;
     m_paging->animatesTitleTaps = true;
+    m_paging->titleBar()->setScrollsTitles(true);
+    auto* line = new BVSegmentedIndicatorLineView;
+    line->indicatorColor = GlobalPicker::themeBlueColor();
+    line->verticalOffset = 0;
+    m_paging->titleBar()->setLineIndicator(line);
     applyBarMetrics();
     view()->addSubview(m_paging);
     m_paging->makeConstraints([](kit::ConstraintMaker& make) {
@@ -70,7 +80,10 @@ void BVTransactionDetailsViewController::viewDidLoad() {
     });
     QPointer<kit::View> bar(m_paging->titleBar());
     kit::Theme::bind(m_paging->titleBar(), QStringLiteral("detailsTitles"), [bar](int index) {
-        if (auto* titles = qobject_cast<BVPagingTitleBar*>(bar.data())) titles->setSelectedStyle(GlobalPicker::themeTextStrong().at(index), kit::FontWeight::Medium);
+        if (auto* titles = qobject_cast<BVPagingTitleBar*>(bar.data())) {
+            titles->setNormalColor(GlobalPicker::themeTextDetailsTitleNormal().at(index));
+            titles->setSelectedStyle(GlobalPicker::themeTextStrong().at(index), kit::FontWeight::Medium);
+        }
     });
     const QStringList names = titles();
     for (int i = 0; i < names.size(); ++i) {
@@ -90,11 +103,16 @@ void BVTransactionDetailsViewController::viewDidLoad() {
         connect(window, &kit::Window::orientationChanged, this, [this](kit::Orientation) { handleRotation(); });
 }
 
-// The bar's scaled lengths: its height, the title fonts and the gap between titles.
+// The bar's scaled lengths: its height, the title fonts, the gap between titles and the line.
 void BVTransactionDetailsViewController::applyBarMetrics() {
     m_paging->titleBarHeight = scaledToWidth(kTransactionDetailsBar.barHeight);
     m_paging->titleBar()->setTitleFontSize(kTransactionDetailsBar.titleFont);
     m_paging->titleBar()->setItemSpacing(kTransactionDetailsBar.titleSpacing);
+    if (BVSegmentedIndicatorLineView* line = m_paging->titleBar()->lineIndicator()) {
+        line->indicatorWidth = scaledToWidth(kTransactionDetailsBar.lineWidth);
+        line->indicatorHeight = scaledToWidth(kTransactionDetailsBar.lineHeight);
+        line->indicatorCornerRadius = scaledToWidth(kTransactionDetailsBar.lineCornerRadius);
+    }
     m_paging->setNeedsLayout();
 }
 

@@ -4,6 +4,7 @@
 #include "account/login/BVCodeNotFoundViewController.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"
+#include "base/display/RightToLeft.h"
 #include "base/route/BVCustomerService.h"
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -47,5 +48,6 @@ BVCodeStepViews BVCodeStepViews::build(BaseViewController* screen, BVLoginType c
 
 void BVCodeStepViews::showAccount(BVLoginType channel, const QString& account) const {
     const QString masked = channel == BVLoginType::mobile ? maskedPhoneNumber(account) : maskedEmail(account);
-    subtitle->setText(sys::localized(QStringLiteral("验证码已发送提示语")).arg(masked));
+    // The masked number or address reads left to right also inside a right-to-left sentence.
+    subtitle->setText(sys::localized(QStringLiteral("验证码已发送提示语")).arg(leftToRightIsolated(masked)));
 }

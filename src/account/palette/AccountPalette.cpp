@@ -123,6 +123,7 @@ THEME_PAIR(themeTextRebateColumnTitle, kit::withAlpha(themeTextPrimary().at(0), 
 THEME_PAIR(themeTextVoidedAmount, kit::withAlpha(themeTextPrimary().at(0), 0.5), kit::withAlpha(themeTextPrimary().at(1), 0.5))
 THEME_PAIR(themeTextRebateRemark, kit::withAlpha(themeTextPrimary().at(0), 0.4), kit::withAlpha(themeTextPrimary().at(1), 0.4))
 THEME_PAIR(themeTextTransactionDetail, kit::withAlpha(themeTextPrimary().at(0), 0.7), kit::withAlpha(themeTextPrimary().at(1), 0.7))
+THEME_PAIR(themeTextDetailsTitleNormal, kit::withAlpha(themeTextStrong().at(0), 0.7), kit::withAlpha(themeTextStrong().at(1), 0.7))
 THEME_PAIR(themeTextTransactionTime, kit::withAlpha(themeTextPrimary().at(0), 0.3), kit::withAlpha(themeTextPrimary().at(1), 0.3))
 FIXED(balanceDivider, kit::withAlpha(textOnAccent(), 0.2))
 FIXED(balanceCardShadow, kit::withAlpha(cardShadow(), 0.1))

@@ -211,6 +211,8 @@ const kit::ColorPicker& themeTextRebateRemark();
 const kit::ColorPicker& themeTextTransactionDetail();
 // The time of a transaction record: the text colour at 0.3.
 const kit::ColorPicker& themeTextTransactionTime();
+// The funds details' titles not selected: the selected titles' colour at 0.7.
+const kit::ColorPicker& themeTextDetailsTitleNormal();
 // The line between the balance card's figures: the accent's text at 0.2.
 const QColor& balanceDivider();
 // The balance card's shadow: the card shadow at 0.1.

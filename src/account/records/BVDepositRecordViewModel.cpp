@@ -12,13 +12,49 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/JSON.h"
 
+namespace {
+
+const QString kDepositChannel = QStringLiteral("4");
+const QString kBonusChannel = QStringLiteral("5");
+
+// Opens the leading days counted across the three sections in order, as one list would.
+void expandLeadingDepositDays(BVDepositSections& sections) {
+    std::vector<qsizetype> counts;
+    for (const auto& day : sections.deposits) counts.push_back(day.list.size());
+    for (const auto& day : sections.bonuses) counts.push_back(day.list.size());
+    for (const auto& day : sections.commissions) counts.push_back(day.list.size());
+    int open = BVRecordDays::leadingDaysToOpen(counts);
+    const auto take = [&open](auto& days) {
+        for (auto& day : days) {
+            if (open <= 0) return;
+            day.isSelect = true;
+            --open;
+        }
+    };
+    take(sections.deposits);
+    take(sections.bonuses);
+    take(sections.commissions);
+}
+
+} // namespace
+
 struct BVDepositRecordViewModel::Private {
-    BVDepositSections sections;
-    QString channel = QStringLiteral("4");
+    // What each channel last loaded; the shown sections are rebuilt from them.
+    QList<BVDepositRecordSectionModel> depositDays;
+    QList<BVFundsDetailSectionModel> bonusDays;
+    QList<BVFundsDetailSectionModel> commissionDays;
+    BVDepositSections sections;  // what was last shown; edits start from it
+    QString channel = kDepositChannel;
     rx::BehaviorRelay<BVDepositSections> dataSource{{}};
 
-    bool deposits() const { return channel == QLatin1String("4"); }
-    QList<BVFundsDetailSectionModel>& fundsDays() { return channel == QLatin1String("5") ? sections.bonuses : sections.commissions; }
+    // The section of a channel's days: "4" deposits, "5" bonuses, any other value commissions.
+    QList<BVFundsDetailSectionModel>& fundsSection(const QString& list) {
+        return list == kBonusChannel ? sections.bonuses : sections.commissions;
+    }
+    void rebuild() {
+        sections = {depositDays, bonusDays, commissionDays};
+        expandLeadingDepositDays(sections);
+    }
     void publish() { dataSource.accept(sections); }
 };
 
@@ -42,44 +78,72 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     const std::shared_ptr<Private> s = d;
     Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
-    days.pageRequest = [requests, s](double start, double end, const QString& status, int page) {
-        const BVAPI api = s->deposits() ? BVEndpoint::depositRecord(start, end, status, page, pageSize)
-                                        : BVEndpoint::fundsDetail(s->channel, start, end, page, pageSize, QStringLiteral("1"));
+    // Deposit orders by status; activity bonuses and commission transfers as funds changes.
+    days.pageRequest = [requests](const QString& list, double start, double end, const QString& status, int page) {
+        const BVAPI api = list == kDepositChannel ? BVEndpoint::depositRecord(start, end, status, page, pageSize)
+                                                  : BVEndpoint::fundsDetail(list, start, end, page, pageSize, QStringLiteral("1"));
         return requests->requestJSON(api).asObservable();
     };
-    days.totalRequest = [requests, s](double start, double end) {
-        return requests->requestJSON(BVEndpoint::fundsAllAmount(s->channel, start, end)).asObservable();
+    days.totalRequest = [requests](const QString& list, double start, double end) {
+        return requests->requestJSON(BVEndpoint::fundsAllAmount(list, start, end)).asObservable();
     };
     days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::depositRecordDelete(id)).asObservable(); };
     days.filterTracker = &deleteLoading;
-    days.listInForce = [s] { return s->channel; };
-    days.show = [s](const BVPageModel& model, bool more) -> qsizetype {
-        auto take = [more](auto& shown, const auto& page) {
-            if (more) {
-                BVRecordDays::appendDays(shown, page);
-            } else {
-                shown = page;
-                BVRecordDays::expandLeadingDays(shown);
-            }
-            return page.size();
-        };
-        if (!more) s->sections = {};
-        if (s->deposits()) {
-            QList<BVDepositRecordSectionModel> page;
-            for (const sys::JSON& day : model.data) page.append(BVDepositRecordSectionModel(day));
-            return take(s->sections.deposits, page);
+    // A first load and a status load are of deposit orders whatever the channel; the others of
+    // the channel in force.
+    days.listFor = [s](Load kind) { return kind == Load::First || kind == Load::State ? kDepositChannel : s->channel; };
+    // Those of deposit orders always place their days; a page asked for another channel than the
+    // one now in force would land in the wrong section and is dropped.
+    days.accepts = [s](Load kind, const QString& list) { return kind == Load::First || kind == Load::State || list == s->channel; };
+    days.show = [s](Load kind, const QString& list, const BVPageModel& model) -> qsizetype {
+        QList<BVDepositRecordSectionModel> deposits;
+        QList<BVFundsDetailSectionModel> funds;
+        if (list == kDepositChannel) {
+            for (const sys::JSON& day : model.data) deposits.append(BVDepositRecordSectionModel(day));
+        } else {
+            for (const sys::JSON& day : model.list) funds.append(BVFundsDetailSectionModel(day));
         }
-        QList<BVFundsDetailSectionModel> page;
-        for (const sys::JSON& day : model.list) page.append(BVFundsDetailSectionModel(day));
-        return take(s->fundsDays(), page);
+        const qsizetype count = list == kDepositChannel ? deposits.size() : funds.size();
+        switch (kind) {
+        case Load::First:
+        case Load::State:
+            s->depositDays = deposits;
+            s->rebuild();
+            break;
+        case Load::Other:
+            // The channel's own days in place of its last, the other two emptied.
+            s->depositDays = deposits;
+            s->bonusDays = list == kBonusChannel ? funds : QList<BVFundsDetailSectionModel>();
+            s->commissionDays = list == kBonusChannel ? QList<BVFundsDetailSectionModel>() : funds;
+            s->rebuild();
+            break;
+        case Load::Time:
+        case Load::Refresh:
+            // The page alone, in its channel's section; the channels' own days stay as they were.
+            s->sections = {};
+            if (list == kDepositChannel) s->sections.deposits = deposits;
+            else s->fundsSection(list) = funds;
+            expandLeadingDepositDays(s->sections);
+            break;
+        case Load::More:
+            if (list == kDepositChannel) BVRecordDays::appendDays(s->sections.deposits, deposits);
+            else BVRecordDays::appendDays(s->fundsSection(list), funds);
+            break;
+        }
+        return count;
     };
-    days.toggle = [s](int day) {
-        auto flip = [](auto& days, int index) {
-            if (index < 0 || index >= days.size()) return false;
-            days[index].isSelect = !days[index].isSelect;
+    days.toggle = [s](int section, int item) {
+        auto flip = [item](auto& days) {
+            if (item < 0 || item >= days.size()) return false;
+            days[item].isSelect = !days[item].isSelect;
             return true;
         };
-        return s->deposits() ? flip(s->sections.deposits, day) : flip(s->fundsDays(), day);
+        switch (section) {
+        case 0: return flip(s->sections.deposits);
+        case 1: return flip(s->sections.bonuses);
+        case 2: return flip(s->sections.commissions);
+        default: return false;
+        }
     };
     days.idAt = [s](std::pair<int, int> at) { return BVRecordDays::idAt(s->sections.deposits, at); };
     days.remove = [s](const QString& id) { BVRecordDays::remove(s->sections.deposits, id); };
@@ -88,10 +152,16 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     };
     days.publish = [s] { s->publish(); };
 
-    auto channels = input.queryChannel.filter([](const QString& c) { return c == "4" || c == "5" || c == "6"; }).map([s](const QString& channel) {
-        s->channel = channel;
-        return rx::Unit();
-    });
+    // The channel takes every value; each of the three loads as a filter of its own.
+    disposeBag().insert(input.queryChannel.subscribe([s](const QString& channel) { s->channel = channel; }));
+    std::vector<rx::Observable<rx::Unit>> channels;
+    for (const char* value : {"4", "5", "6"}) {
+        const QString channel = QString::fromLatin1(value);
+        channels.push_back(input.queryChannel.filter([channel](const QString& c) { return c == channel; }).map([s, channel](const QString&) {
+            s->channel = channel;
+            return rx::Unit();
+        }));
+    }
     auto totals = bindDays(std::move(days), {input.reloadTrigger, input.getData, input.queryTime, input.queryState, input.itemSelected,
                                              input.deleteItem, channels});
 

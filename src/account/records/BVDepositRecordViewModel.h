@@ -15,18 +15,20 @@ class BVRequestService;
 class BVToastService;
 struct BVMarketSocketAmountModel;
 
-// The three lists of the deposit records page; only the channel in force holds days: deposit
-// orders ("4"), activity bonuses ("5") or commission transfers ("6").
+// The three sections of the deposit records page, always in this order: deposit orders (channel
+// "4"), activity bonuses ("5") and commission transfers ("6"); a section may hold no days.
 struct BVDepositSections {
     QList<BVDepositRecordSectionModel> deposits;
     QList<BVFundsDetailSectionModel> bonuses;
     QList<BVFundsDetailSectionModel> commissions;
 };
 
-// The deposit records page's list on the records engine: days of the channel in force, narrowed by
-// date range and (for deposit orders) status, with the total of the same query. A channel change
-// loads as a filter does. Only deposit orders are deleted (cancelled ones) and settled by live
-// deposit results.
+// The deposit records page's list on the records engine. Each channel keeps the days it last
+// loaded; a channel's load replaces its own and empties the other two, a first load and a status
+// load replace the deposit orders only, and the shown sections are rebuilt from the three (their
+// leading days opened). A range or a pull shows the days of the channel in force alone; further
+// pages follow the shown days of their channel. Every first page comes with the total of the same
+// query. Only deposit orders are deleted (cancelled ones) and settled by live deposit results.
 class BVDepositRecordViewModel : public BVRecordDaysViewModel {
 public:
     struct Services {
@@ -42,8 +44,8 @@ public:
         rx::Observable<rx::Unit> getData;
         // The order at (day, row) of the deposit days, taken when the user deleted it.
         rx::Observable<std::pair<int, int>> deleteItem;
-        // A tap on a day of the channel's list.
-        rx::Observable<int> itemSelected;
+        // A tap on a day: (section, item).
+        rx::Observable<std::pair<int, int>> itemSelected;
         rx::Observable<QString> queryChannel;
         rx::Observable<BVDetailTimeRange> queryTime;
         rx::Observable<QString> queryState;  // "" all, "1", "2", "0", "-1"

@@ -83,5 +83,5 @@ std::optional<double> BVRecordDaysSource::minimumInteritemSpacing(kit::Collectio
 
 void BVRecordDaysSource::didSelectItem(kit::CollectionView* view, kit::IndexPath path) {
     view->deselectItem(path, false);
-    if (path.item() < numberOfItems(view, path.section)) itemSelected.onNext(path.item());
+    if (path.item() < numberOfItems(view, path.section)) itemSelected.onNext({path.section, path.item()});
 }

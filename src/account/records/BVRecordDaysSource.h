@@ -58,7 +58,7 @@ public:
     BVRecordPageParts parts;
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<std::pair<int, int>> deleteItem;
-    rx::PublishSubject<int> itemSelected;
+    rx::PublishSubject<std::pair<int, int>> itemSelected;  // (section, item) of the tapped day
     rx::PublishSubject<BVDetailTimeRange> queryTime;
     rx::PublishSubject<QString> queryState;
 

@@ -12,11 +12,8 @@
 
 namespace {
 
-// What a records load is for, and so how its page changes the list.
-enum class RecordDaysLoad { First, Filter, Refresh, More };
-
 struct RecordDaysPage {
-    RecordDaysLoad kind = RecordDaysLoad::First;
+    int kind = 0;  // a BVRecordDaysViewModel::Load
     QString list;
     int page = 1;
     BVPageModel model;
@@ -54,35 +51,40 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
-    // One page of the list in force with the filters in force; a first page comes with the total
-    // of the same query, and neither shows without the other.
-    auto request = [weak](RecordDaysLoad kind, int page) -> rx::Observable<RecordDaysPage> {
+    // One page of the list the kind asks for, with the filters in force; a first page comes with
+    // the total of the same query, and neither shows without the other.
+    auto request = [weak](Load kind, int page) -> rx::Observable<RecordDaysPage> {
         auto pages = weak.lock();
         if (!pages) return rx::empty<RecordDaysPage>();
         const Days& days = pages->days;
         const auto [startTime, endTime] = pages->range.resolve(days.clock->now());
         const double start = double(startTime.toSecsSinceEpoch());
         const double end = double(endTime.toSecsSinceEpoch());
-        const QString list = days.listInForce();
-        auto pageAnswer = days.pageRequest(start, end, pages->status, page).map([kind, list, page](const sys::JSON& json) {
-            return RecordDaysPage{kind, list, page, BVPageModel(json), {}};
+        const QString list = days.listFor(kind);
+        auto pageAnswer = days.pageRequest(list, start, end, pages->status, page).map([kind, list, page](const sys::JSON& json) {
+            return RecordDaysPage{int(kind), list, page, BVPageModel(json), {}};
         });
-        if (kind == RecordDaysLoad::More) return pageAnswer;
-        return rx::zip(pageAnswer, days.totalRequest(start, end)).map([](const std::tuple<RecordDaysPage, sys::JSON>& both) {
+        if (kind == Load::More) return pageAnswer;
+        // A failed total is not the list's failure: the pair gives nothing, and no error view.
+        auto total = days.totalRequest(list, start, end).catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+        return rx::zip(pageAnswer, total).map([](const std::tuple<RecordDaysPage, sys::JSON>& both) {
             RecordDaysPage answer = std::get<0>(both);
             answer.total = BVAmountAllModel(std::get<1>(both)).totalChange;
             return answer;
         });
     };
-    auto load = [this, weak, request](RecordDaysLoad kind) -> rx::Observable<RecordDaysPage> {
+    auto load = [this, weak, request](Load kind) -> rx::Observable<RecordDaysPage> {
         auto pages = weak.lock();
         if (!pages) return rx::empty<RecordDaysPage>();
         rx::Observable<RecordDaysPage> page = rx::empty<RecordDaysPage>();
         switch (kind) {
-        case RecordDaysLoad::First: page = hudLoading.track(request(kind, 1)); break;
-        case RecordDaysLoad::Filter: page = pages->days.filterTracker->track(request(kind, 1)); break;
-        case RecordDaysLoad::Refresh: page = request(kind, 1); break;
-        case RecordDaysLoad::More:
+        case Load::First: page = hudLoading.track(request(kind, 1)); break;
+        case Load::Time:
+        case Load::State:
+        case Load::Other: page = pages->days.filterTracker->track(request(kind, 1)); break;
+        case Load::Refresh: page = request(kind, 1); break;
+        case Load::More:
+            // Past the last page there is nothing to ask for.
             if (pages->page >= pages->lastPage) {
                 refreshInputs.endFooterRefresh.onNext(BVFooterState::NoMoredData);
                 return rx::empty<RecordDaysPage>();
@@ -94,42 +96,44 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
     };
     auto apply = [this, weak](const RecordDaysPage& answer) {
         auto pages = weak.lock();
-        if (!pages || answer.list != pages->days.listInForce()) return;
+        const Load kind = Load(answer.kind);
+        if (!pages || !pages->days.accepts(kind, answer.list)) return;
         pages->page = answer.page;
-        if (answer.kind == RecordDaysLoad::More) {
-            pages->days.show(answer.model, true);
+        if (kind == Load::More) {
+            pages->days.show(kind, answer.list, answer.model);
             pages->days.publish();
             refreshInputs.endFooterRefresh.onNext(BVRecordDays::footerAfterMore(pages->page, pages->lastPage));
             return;
         }
-        pages->lastPage = BVRecordDays::lastPage(answer.model.lastPage);
-        const qsizetype shownDays = pages->days.show(answer.model, false);
+        // A pull reloads the first page but keeps the last page of the query that set it.
+        if (kind != Load::Refresh) pages->lastPage = BVRecordDays::lastPage(answer.model.lastPage);
+        const qsizetype shownDays = pages->days.show(kind, answer.list, answer.model);
         pages->total = answer.total;
         pages->days.publish();
         pages->totalValue.accept(pages->total);
-        if (answer.kind == RecordDaysLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        if (kind == Load::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
         refreshInputs.endFooterRefresh.onNext(BVRecordDays::footerAfterLoad(shownDays, pages->page, pages->lastPage));
     };
-    auto kindOf = [](RecordDaysLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
+    // Each kind of load keeps only its newest request; the kinds run side by side.
+    auto row = [&bag, load, apply](const rx::Observable<Load>& triggers) { bag.insert(triggers.flatMapLatest(load).subscribe(apply)); };
+    auto as = [](Load kind) { return [kind](const rx::Unit&) { return kind; }; };
 
-    auto times = input.queryTime.distinctUntilChanged().map([weak](const BVDetailTimeRange& range) {
+    row(rx::merge(input.getData, input.reloadTrigger, d->reloadAfterLoss.asObservable()).map(as(Load::First)));
+    row(input.queryTime.distinctUntilChanged().map([weak](const BVDetailTimeRange& range) {
         if (auto pages = weak.lock()) pages->range = range;
-        return RecordDaysLoad::Filter;
-    });
-    auto statuses = input.queryState.distinctUntilChanged().map([weak](const QString& status) {
+        return Load::Time;
+    }));
+    row(input.queryState.distinctUntilChanged().map([weak](const QString& status) {
         if (auto pages = weak.lock()) pages->status = status;
-        return RecordDaysLoad::Filter;
-    });
-    bag.insert(rx::merge(rx::merge(input.getData, input.reloadTrigger, d->reloadAfterLoss.asObservable()).map(kindOf(RecordDaysLoad::First)),
-                         input.otherFilters.map(kindOf(RecordDaysLoad::Filter)), times, statuses,
-                         refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(RecordDaysLoad::Refresh)),
-                         refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordDaysLoad::More)))
-                   .flatMapLatest(load)
-                   .subscribe(apply));
+        return Load::State;
+    }));
+    for (const rx::Observable<rx::Unit>& filter : input.otherFilters) row(filter.map(as(Load::Other)));
+    row(refreshOutputs.headerRefreshRespond.asObservable().map(as(Load::Refresh)));
+    row(refreshOutputs.footerRefreshRespond.asObservable().map(as(Load::More)));
 
-    bag.insert(input.itemSelected.subscribe([weak](int day) {
+    bag.insert(input.itemSelected.subscribe([weak](const std::pair<int, int>& at) {
         auto pages = weak.lock();
-        if (pages && pages->days.toggle(day)) pages->days.publish();
+        if (pages && pages->days.toggle(at.first, at.second)) pages->days.publish();
     }));
 
     // A deletion: the id is the one shown at (day, row) now; it is sent once. A refusal shows the

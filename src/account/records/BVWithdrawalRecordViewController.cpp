@@ -58,7 +58,8 @@ void BVWithdrawalRecordViewController::setupUI() {
 void BVWithdrawalRecordViewController::bindViewModel() {
     BVWithdrawalRecordViewModel& vm = viewModel();
     const auto output = vm.transform({reloadTrigger.asObservable(), d->getData.asObservable(), d->queryTime.asObservable(),
-                                      d->queryState.asObservable(), d->itemSelected.asObservable(), d->deleteItem.asObservable()});
+                                      d->queryState.asObservable(), d->itemSelected.asObservable().map([](const std::pair<int, int>& at) { return at.second; }),
+                                      d->deleteItem.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     subscribeFor(this, output.list, [](BVWithdrawalRecordViewController& screen, const QList<BVWithdrawalRecordSectionModel>& days) {
         screen.d->days = days;

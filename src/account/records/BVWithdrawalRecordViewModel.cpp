@@ -36,20 +36,21 @@ BVWithdrawalRecordViewModel::~BVWithdrawalRecordViewModel() = default;
 BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
     Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
-    days.pageRequest = [requests](double start, double end, const QString& status, int page) {
+    days.pageRequest = [requests](const QString&, double start, double end, const QString& status, int page) {
         return requests->requestJSON(BVEndpoint::withdrawalRecord(start, end, status, page, pageSize)).asObservable();
     };
-    days.totalRequest = [requests](double start, double end) {
+    days.totalRequest = [requests](const QString&, double start, double end) {
         return requests->requestJSON(BVEndpoint::fundsAllAmount(QStringLiteral("7"), start, end)).asObservable();
     };
     days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::withdrawalRecordDelete(id)).asObservable(); };
     days.filterTracker = &queryLoading;
-    days.listInForce = [] { return QString(); };
+    days.listFor = [](Load) { return QString(); };
+    days.accepts = [](Load, const QString&) { return true; };
     const std::shared_ptr<Private> s = d;
-    days.show = [s](const BVPageModel& model, bool more) {
+    days.show = [s](Load kind, const QString&, const BVPageModel& model) {
         QList<BVWithdrawalRecordSectionModel> page;
         for (const sys::JSON& day : model.data) page.append(BVWithdrawalRecordSectionModel(day));
-        if (more) {
+        if (kind == Load::More) {
             BVRecordDays::appendDays(s->days, page);
         } else {
             s->days = page;
@@ -57,7 +58,7 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
         }
         return page.size();
     };
-    days.toggle = [s](int day) {
+    days.toggle = [s](int, int day) {
         if (day < 0 || day >= s->days.size()) return false;
         s->days[day].isSelect = !s->days[day].isSelect;
         return true;
@@ -67,8 +68,8 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
     days.settle = [s](QString& total, const QString& id, const QString& result) { return BVRecordDays::applyResult(s->days, total, id, result); };
     days.publish = [s] { s->publish(); };
 
-    auto totals = bindDays(std::move(days), {input.reloadTrigger, input.getData, input.queryTime, input.queryState, input.itemSelected,
-                                             input.deleteItem, rx::empty<rx::Unit>()});
+    auto dayTaps = input.itemSelected.map([](int day) { return std::pair{0, day}; });
+    auto totals = bindDays(std::move(days), {input.reloadTrigger, input.getData, input.queryTime, input.queryState, dayTaps, input.deleteItem, {}});
 
     if (m_services.withdrawEvents)
         disposeBag().insert(m_services.withdrawEvents().subscribe([this](const BVMarketSocketWithdrawModel& event) { settleResult(event.id, event.state); }));

@@ -2,6 +2,7 @@
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeStepViews.h"
+#include "account/login/BVLoginForm.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -15,10 +16,13 @@ BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx:
 void BVTwoFactorCodeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("双重验证")));
+    // The code steps' black or white page, under the bar too.
+    BVLoginForm::paintPage(this);
     const BVLoginType channel = m_sms ? BVLoginType::mobile : BVLoginType::email;
     const BVCodeStepViews views = BVCodeStepViews::build(this, channel, m_bag, 14, 44);
     m_verify = views.verifyView;
     m_next = views.nextButton;
+    m_subtitle = views.subtitle;
     QPointer<BVTwoFactorCodeViewController> weak(this);
     const auto out = m_viewModel->transform({m_verify->textField()->textValues(), m_verify->sendCodeSubject.asObservable(), m_next->tap()});
     m_bag.insert(out.account.subscribe([views, channel](const QString& account) { views.showAccount(channel, account); }));

@@ -1,10 +1,12 @@
 #include "account/security/BVTwoFactorSwitchRow.h"
 
 #include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Switch.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -18,6 +20,7 @@ struct ChannelRowStyle {
 };
 constexpr ChannelRowStyle kChannelRow;
 constexpr double kChannelRowRadius = 12;  // not scaled
+constexpr double kChannelSwitchScale = 0.8;  // the switch drawn smaller than the kit's
 
 } // namespace
 
@@ -30,6 +33,7 @@ BVTwoFactorSwitchRow::BVTwoFactorSwitchRow(const QString& title, QWidget* parent
     addSubview(m_switch);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
+    m_switch->setScale(kChannelSwitchScale);
     // The switch only asks: it goes back at once and follows the record.
     m_switch->addAction(kit::ControlEvent::ValueChanged, [this] {
         const bool asked = m_switch->isOn();
@@ -43,8 +47,10 @@ void BVTwoFactorSwitchRow::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
     const QSizeF title = m_title->intrinsicContentSize();
     const QSizeF sw = m_switch->intrinsicContentSize();
-    m_title->setFrame({scaledToWidth(kChannelRow.titleInset), (h - title.height()) / 2, title.width(), title.height()});
-    m_switch->setFrame({w - scaledToWidth(kChannelRow.switchInset) - sw.width(), (h - sw.height()) / 2, sw.width(), sw.height()});
+    // From the leading and trailing edges: mirrored right to left.
+    const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
+    place(m_title, scaledToWidth(kChannelRow.titleInset), (h - title.height()) / 2, title.width(), title.height());
+    place.trailing(m_switch, scaledToWidth(kChannelRow.switchInset), (h - sw.height()) / 2, sw.width(), sw.height());
 }
 
 BVTwoFactorSMSView::BVTwoFactorSMSView(QWidget* parent) : BVTwoFactorSwitchRow(sys::localized(QStringLiteral("短信")), parent) {}

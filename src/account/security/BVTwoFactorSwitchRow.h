@@ -16,6 +16,7 @@ public:
     BVTwoFactorSwitchRow(const QString& title, QWidget* parent = nullptr);
     rx::PublishSubject<bool> changeOnSubject;
     kit::Switch* selectSwitch() const { return m_switch; }
+    kit::Label* titleLabel() const { return m_title; }
     void layoutSubviews() override;
 
 private:

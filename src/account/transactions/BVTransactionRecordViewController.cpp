@@ -7,6 +7,7 @@
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVInstrumentStore.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/controller/NavigationController.h"
@@ -45,7 +46,8 @@ BVDetailBreedFilterViewModel::Services transactionBreedSearch() {
                 return requests->requestJSON(BVEndpoint::protocolList(QString(), QString(), QString(), QString(), text, account, page, size))
                     .asObservable();
             },
-            {}};
+            {},
+            [] { return BVInstrumentStore::shared().userProductList().asObservable(); }};
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "base/alert/BVErrorView.h"
 
+#include "base/progress/ToastPlacement.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -49,6 +50,9 @@ BVFailureParts::BVFailureParts(QWidget* parent)
     m_reloadButton->setClipsToBounds(true);
     m_reloadButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_reloadButton->setTitleColor(GlobalPicker::textOnAccent());
+    // Toasts keep clear of the failure's picture, text and retry button.
+    for (kit::View* part : std::initializer_list<kit::View*>{m_imageView, m_tipLabel, m_reloadButton})
+        part->setProperty(ToastPlacement::keptClearProperty, true);
     addSubview(m_imageView);
     addSubview(m_tipLabel);
     addSubview(m_reloadButton);

@@ -3,6 +3,7 @@
 #include "base/text/AppFont.h"
 #include "base/progress/BVHeldNoticeView.h"
 #include "base/progress/BVProgressCustomView.h"
+#include "base/progress/ToastPlacement.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -275,7 +276,9 @@ void BVProgressHUD::layoutSubviews() {
     const double contentH = custom.height() + gap + textSize.height();
     const QSizeF bezel(std::max(contentW + 2 * m_margin, m_minSize.width()),
                        std::max(contentH + 2 * m_margin, m_minSize.height()));
-    m_bezel->setFrame(QRectF(QPointF((area.width() - bezel.width()) / 2, (area.height() - bezel.height()) / 2), bezel));
+    const QRectF centred(QPointF((area.width() - bezel.width()) / 2, (area.height() - bezel.height()) / 2), bezel);
+    // A text toast keeps clear of a failure view's message; the loading overlay stays centred.
+    m_bezel->setFrame(m_customView ? centred : ToastPlacement::place(this, centred));
     double y = (bezel.height() - contentH) / 2;
     if (m_customView) {
         m_customView->setFrame(QRectF(QPointF((bezel.width() - custom.width()) / 2, y), custom));

@@ -5,6 +5,8 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr int kBreedPageSize = 20;
@@ -52,6 +54,16 @@ BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::tr
         p->chosenCode.accept(product.feature);
         p->chosen.accept(std::pair{p->s.filterValue ? p->s.filterValue(product) : product.productCode, product.feature});
     }));
+
+    // The user's own instruments mark the rows on show ("1" among them, "0" not), in their order.
+    if (p->s.userProducts)
+        bag.insert(p->s.userProducts().subscribe([p](const QList<BVProductModel>& mine) {
+            QSet<QString> codes;
+            for (const BVProductModel& product : mine) codes.insert(product.productCode);
+            QList<BVProductModel> rows = p->rows.value();
+            for (BVProductModel& row : rows) row.selected = codes.contains(row.productCode) ? QStringLiteral("1") : QStringLiteral("0");
+            p->rows.accept(rows);
+        }));
 
     // Only the newest search runs; an empty text empties the rows without a request.
     auto searches = rx::merge(input.searchText, input.reloadTrigger.map([p](const rx::Unit&) { return p->text; }));

@@ -14,7 +14,7 @@ namespace sys { class JSON; }
 // The instrument search of a record list's filter: pages of 20 instruments found by a text; an
 // empty text empties the rows without asking. A chosen instrument stays as the only row and goes
 // to the list as (the value it filters by, code). Only the newest search runs; the page counter moves only when a page
-// arrives.
+// arrives. Each change of the user's own instruments marks the rows on show that are among them.
 class BVDetailBreedFilterViewModel : public BVRefreshViewModel {
 public:
     // One page of the instruments found by `text`: the server's paged answer ("total", "data").
@@ -23,6 +23,9 @@ public:
         Search search;
         // What a chosen instrument filters the list by: its "prono" unless told otherwise.
         std::function<QString(const BVProductModel&)> filterValue;
+        // The user's own instruments, whose rows are marked "selected" each time they change;
+        // none: no marks.
+        std::function<rx::Observable<QList<BVProductModel>>()> userProducts;
     };
     struct TradeSearchInput {
         rx::Observable<QString> searchText;

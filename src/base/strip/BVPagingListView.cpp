@@ -69,7 +69,7 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
     for (int i = 0; i < titles.size(); ++i) {
         auto* button = new kit::Button;
         button->setTitle(titles.at(i));
-        addSubview(button);
+        host()->addSubview(button);
         m_taps->insert(button->tap().subscribe([this, i](const rx::Unit&) {
             setSelectedIndex(i);
             if (onSelect) onSelect(i);
@@ -81,7 +81,7 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
         badge->setClipsToBounds(true);
         badge->setUserInteractionEnabled(false);
         badge->setHidden(true);
-        addSubview(badge);
+        host()->addSubview(badge);
         m_badges.push_back(badge);
         auto* clip = new kit::View;
         clip->setBackgroundColor(Qt::transparent);
@@ -91,18 +91,65 @@ void BVPagingTitleBar::setTitles(const QStringList& titles) {
         auto* mask = new kit::Label(titles.at(i));
         mask->setTextAlignment(kit::TextAlignment::Center);
         clip->addSubview(mask);
-        addSubview(clip);
+        host()->addSubview(clip);
         m_maskClips.push_back(clip);
         m_maskLabels.push_back(mask);
     }
     m_selected = std::clamp(m_selected, 0, std::max(0, int(titles.size()) - 1));
+    m_revealPending = true;
     restyle();
 }
 
 void BVPagingTitleBar::setSelectedIndex(int index) {
     if (index < 0 || index >= int(m_buttons.size())) return;
+    if (index != m_selected) m_revealPending = true;
     m_selected = index;
     restyle();
+}
+
+kit::View* BVPagingTitleBar::host() { return m_strip ? static_cast<kit::View*>(m_strip) : this; }
+
+void BVPagingTitleBar::setScrollsTitles(bool on) {
+    if (on == bool(m_strip)) return;
+    kit::View* from = host();
+    kit::View* to = nullptr;
+    if (on) {
+        m_strip = new kit::ScrollView;
+        m_strip->setBackgroundColor(Qt::transparent);
+        m_strip->setShowsHorizontalScrollIndicator(false);
+        m_strip->setShowsVerticalScrollIndicator(false);
+        m_strip->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        addSubview(m_strip);
+        to = m_strip;
+    } else {
+        to = this;
+    }
+    std::vector<kit::View*> moved{m_indicator};
+    for (kit::Button* button : m_buttons) moved.push_back(button);
+    for (kit::Label* badge : m_badges) moved.push_back(badge);
+    for (kit::View* clip : m_maskClips) moved.push_back(clip);
+    if (m_line) moved.push_back(m_line);
+    for (kit::View* v : moved) to->addSubview(v);
+    if (!on && from != this) {
+        from->deleteLater();
+        m_strip = nullptr;
+    }
+    m_revealPending = true;
+    setNeedsLayout();
+}
+
+void BVPagingTitleBar::setNormalColor(const QColor& color) {
+    m_normalColor = color;
+    restyle();
+}
+
+// The selected title scrolled into the strip's view, its insets with it.
+void BVPagingTitleBar::revealSelected() {
+    if (!m_strip || m_selected < 0 || m_selected >= int(m_buttons.size())) return;
+    const double inset = scaledToWidth(kPagingTitleBar.sideInset);
+    const QRectF title = m_buttons[size_t(m_selected)]->frame().adjusted(-inset, 0, inset, 0);
+    m_strip->scrollRectToVisible(title, false);
+    m_revealPending = false;
 }
 
 void BVPagingTitleBar::setNumbers(const std::vector<int>& numbers) {
@@ -203,6 +250,7 @@ void BVPagingTitleBar::restyle() {
     QColor normal = GlobalPicker::themeTextStrong().current();
     const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
     normal.setAlphaF(0.8);
+    if (m_normalColor.isValid()) normal = m_normalColor;
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         const bool on = i == m_selected;
         // Zoomed, every title takes the regular font enlarged to the selected scale; masked, every
@@ -225,6 +273,7 @@ void BVPagingTitleBar::restyle() {
         badge->setBackgroundColor(on ? GlobalPicker::themeBlueColor() : GlobalPicker::inactiveGrey());
     }
     applyZoom();
+    blendTitles();
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
@@ -263,7 +312,7 @@ void BVPagingTitleBar::layoutSubviews() {
     // The scale follows the screen's width: a rotation sets the fonts again for the new one.
     if (scaledToWidth(kPagingDesignPoint) != m_styledScale) restyle();
     const double width = bounds().width();
-    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     if (m_equalLines > 0 && !m_buttons.empty()) {
         const double w = width / double(m_buttons.size());
         for (int i = 0; i < int(m_buttons.size()); ++i) {
@@ -299,15 +348,27 @@ void BVPagingTitleBar::layoutSubviews() {
         return;
     }
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
-    // side insets so that the last one is not cut.
+    // side insets so that the last one is not cut; a scrolling strip keeps them and scrolls, and
+    // spreads a narrower row's spare width over its gaps.
     double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(kPagingTitleBar.sideInset);
     const double over = intrinsicContentSize().width() - width;
-    if (over > 0 && width > 0 && m_buttons.size() > 1) {
+    double contentWidth = width;
+    if (m_strip) {
+        if (over < 0 && m_buttons.size() > 1) spacing -= over / double(m_buttons.size() - 1);
+        contentWidth = std::max(width, width + over);
+        const QSizeF content(contentWidth, bounds().height());
+        m_strip->setFrame(bounds());
+        if (m_strip->contentSize() != content) {
+            m_strip->setContentSize(content);
+            m_revealPending = true;
+        }
+    } else if (over > 0 && width > 0 && m_buttons.size() > 1) {
         const double gaps = double(m_buttons.size() - 1);
         const double fromGaps = std::clamp(over, 0.0, gaps * std::max(0.0, spacing - scaledToWidth(kPagingTitleBar.minimumSpacing)));
         spacing -= fromGaps / gaps;
         inset = std::max(scaledToWidth(kPagingTitleBar.minimumSideInset), inset - (over - fromGaps) / 2);
     }
+    place.width = contentWidth;
     double x = inset;
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         kit::Button* button = m_buttons[size_t(i)];
@@ -335,6 +396,7 @@ void BVPagingTitleBar::layoutSubviews() {
     m_indicator->setHidden(m_buttons.empty() || m_line);
     placeLine();
     placeMasks();
+    if (m_revealPending && width > 0) revealSelected();
 }
 
 void BVPagingTitleBar::setLineIndicator(BVSegmentedIndicatorLineView* line) {
@@ -342,7 +404,7 @@ void BVPagingTitleBar::setLineIndicator(BVSegmentedIndicatorLineView* line) {
     m_line = line;
     if (m_line) {
         m_line->leadingShift = 0;  // centred under the title
-        addSubview(m_line);
+        host()->addSubview(m_line);
     }
     setNeedsLayout();
 }
@@ -356,6 +418,24 @@ void BVPagingTitleBar::followSwipe(double position) {
         setNeedsLayout();
     }
     if (m_mask) placeMasks();
+    blendTitles();
+}
+
+// Part way between two pages, their titles' colours lie part way between the selected colour and
+// the others' (only with a colour of their own for the others).
+void BVPagingTitleBar::blendTitles() {
+    if (m_mask || !m_normalColor.isValid() || !m_selectedColor.isValid() || m_buttons.empty()) return;
+    const auto mix = [](const QColor& a, const QColor& b, double t) {
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    };
+    const double position = std::clamp(m_swipe, 0.0, double(m_buttons.size() - 1));
+    for (int i = 0; i < int(m_buttons.size()); ++i) {
+        // 1 on the title of the page in view, falling to 0 one page away.
+        const double nearness = std::max(0.0, 1 - std::abs(position - i));
+        const double t = std::abs(position - std::round(position)) < 1e-6 ? (i == m_selected ? 1.0 : 0.0) : nearness;
+        m_buttons[size_t(i)]->setTitleColor(mix(m_normalColor, m_selectedColor, t));
+    }
 }
 
 // The line under the selected title, stretched towards the title the pages are moving to.

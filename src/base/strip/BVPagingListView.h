@@ -68,6 +68,14 @@ public:
     BVSegmentedIndicatorLineView* lineIndicator() const { return m_line; }
     // Where the pages are, in pages from the first (1.5: half way from the second to the third).
     void followSwipe(double position);
+    // On: the titles keep their gap and insets and scroll sideways when they are wider than the
+    // bar (the selected one scrolled into view); narrower, the spare width widens the gaps
+    // between them. Off (the default): too wide, gaps and insets close up.
+    void setScrollsTitles(bool on);
+    kit::ScrollView* titleScrollView() const { return m_strip; }
+    // The titles not selected, in place of the bar's own; during a swipe the two titles it moves
+    // between blend from one colour to the other.
+    void setNormalColor(const QColor& color);
 
     void layoutSubviews() override;
     // As wide as the titles with their insets.
@@ -81,6 +89,13 @@ private:
     // How far title `index` is selected: 1 for the selected title, 0 for the others, and the share
     // of the way while the pages move between it and its neighbour.
     double selectedness(int index) const;
+    // What the titles, badges and lines sit in: the scrolling strip, or the bar itself.
+    kit::View* host();
+    void revealSelected();
+    void blendTitles();
+    kit::ScrollView* m_strip = nullptr;
+    bool m_revealPending = true;
+    QColor m_normalColor;
     std::vector<kit::Button*> m_buttons;
     std::function<QString(int)> m_numberFormatter;
     bool m_zoom = false;

@@ -33,6 +33,9 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/list/ContextMenu.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Screenshot.h"
@@ -143,6 +146,37 @@ TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
     broker.tapOn(detail->relevanceView());
     ASSERT_EQ(broker.opened.size(), 1);
     EXPECT_TRUE(broker.opened.first().startsWith("bv://account/deposit/record/detail?a=77")) << broker.opened.first().toStdString();
+}
+
+// A long press on a change previews its detail with no actions; a tap on the preview opens that
+// detail as a tap on the card would.
+TEST(FundsEndToEnd, ALongPressPreviewsTheChangeAndItsCommitOpensIt) {
+    FundsBroker broker;
+    auto* details = new BVTransactionDetailsViewController;
+    broker.navigation->pushViewController(details, false);
+    auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() == 20; }));
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    kit::CollectionViewCell* card = page->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0));
+    ASSERT_NE(card, nullptr);
+    const QString id = page->listData().at(1).id;
+    const QPointF at = broker.centre(card);
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, at);
+    broker.time.settle(700);
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, at);
+    kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(broker.window.get());
+    ASSERT_NE(menu, nullptr) << "a long press opens the preview";
+    EXPECT_TRUE(menu->configuration().actions.empty());
+    auto* preview = qobject_cast<BVFundsChangeDetailViewController*>(menu->previewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->id, id);
+    broker.picture(QStringLiteral("change-preview-phone-dark"));
+    EXPECT_EQ(broker.navigation->topViewController(), details) << "nothing opens before the commit";
+    menu->commitPreview();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController()); }));
+    EXPECT_EQ(qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController())->id, id);
 }
 
 TEST(FundsEndToEnd, AnUnknownChangeShowsTheErrorViewAndItsRetryLoadsAgain) {

@@ -15,6 +15,9 @@
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "account/palette/AccountPalette.h"
@@ -161,6 +164,50 @@ TEST_F(FundsScreens, TheDetailsOpenTheRequestedPageAndAskOnlyForKnownPages) {
         navigation->popViewController(false);
         run(100);
     }
+}
+
+// The line under the selected title is the screen's own, 50 by 4 rounded by 2 in the accent blue;
+// the four titles keep their gaps and scroll, so the selected one shows whole at either end, and
+// the others read at 0.7 of its colour.
+TEST_F(FundsScreens, TheTitlesScrollSoTheSelectedOneShowsWholeUnderItsWideLine) {
+    auto* details = new BVTransactionDetailsViewController;
+    details->selectIndex = 3;
+    navigation->pushViewController(details, false);
+    run(100);
+    BVPagingTitleBar* bar = details->listContainerView()->titleBar();
+    BVSegmentedIndicatorLineView* line = bar->lineIndicator();
+    ASSERT_NE(line, nullptr) << "the screen's line, not the bar's own";
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_NEAR(line->frame().width(), scaledToWidth(50), 0.5);
+    EXPECT_NEAR(line->frame().height(), scaledToWidth(4), 0.5);
+    EXPECT_NEAR(line->cornerRadius(), scaledToWidth(2), 0.01);
+    EXPECT_EQ(line->backgroundColor(), GlobalPicker::themeBlueColor());
+    ASSERT_NE(bar->titleScrollView(), nullptr);
+    EXPECT_GT(bar->titleScrollView()->contentSize().width(), bar->bounds().width()) << "four English titles are wider than a phone";
+    const auto shownWhole = [&](int index) {
+        const QRectF title = bar->titleButton(index)->convertRect(bar->titleButton(index)->bounds(), bar);
+        return title.left() >= -0.5 && title.right() <= bar->bounds().width() + 0.5;
+    };
+    EXPECT_TRUE(shownWhole(3)) << "the last title, selected, is not cut";
+    const QRectF lineInBar = line->convertRect(line->bounds(), bar);
+    const QRectF lastInBar = bar->titleButton(3)->convertRect(bar->titleButton(3)->bounds(), bar);
+    EXPECT_NEAR(lineInBar.center().x(), lastInBar.center().x(), 0.5) << "centred under it";
+    EXPECT_NEAR(lineInBar.bottom(), bar->bounds().height(), 0.5);
+    const QColor selected = GlobalPicker::themeTextStrong().current();
+    EXPECT_EQ(bar->titleButton(3)->titleColor(), selected);
+    EXPECT_EQ(bar->titleButton(1)->titleColor(), GlobalPicker::themeTextDetailsTitleNormal().current());
+    EXPECT_NEAR(bar->titleButton(1)->titleColor().alphaF(), 0.7, 0.01);
+
+    // Back to the first title: a tap on it in view, and the strip scrolls it back whole.
+    bar->titleScrollView()->setContentOffset({0, 0});
+    window->layoutIfNeeded();
+    bvtest::tap(window.get(), bar->titleButton(0)->convertRect(bar->titleButton(0)->bounds(), nullptr).center());
+    run(400);
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    EXPECT_TRUE(shownWhole(0));
+    bar->titleScrollView()->setContentOffset(bar->titleScrollView()->maximumContentOffset());
+    window->layoutIfNeeded();
+    EXPECT_TRUE(shownWhole(3)) << "a drag of the strip shows the last title again";
 }
 
 TEST_F(FundsScreens, ARotationRescalesTheBarAtOnceAndReloadsItALittleLater) {

@@ -41,7 +41,7 @@ struct RecordDeposits : ::testing::Test {
     std::unique_ptr<BVDepositRecordViewModel> vm;
     rx::PublishSubject<rx::Unit> reload, getData;
     rx::PublishSubject<std::pair<int, int>> deleteItem;
-    rx::PublishSubject<int> itemSelected;
+    rx::PublishSubject<std::pair<int, int>> itemSelected;
     rx::PublishSubject<QString> channel, status;
     rx::PublishSubject<BVDetailTimeRange> range;
     QList<BVDepositSections> lists;
@@ -123,7 +123,10 @@ TEST_F(RecordDeposits, FirstLoadOpensLeadingDaysAndPagesUpToTheLastPage) {
     EXPECT_EQ(body(BVCase::depositRecord).value("page").toVariant().toInt(), 2);
 }
 
-TEST_F(RecordDeposits, ChannelsLoadTheirOwnListAndANewerLoadWins) {
+// A channel loads its own days and empties the others; a first load, a status load and a reload
+// are of deposit orders whatever the channel, and keep the channel's days beside them. A range
+// or a pull shows the channel's page alone.
+TEST_F(RecordDeposits, ChannelsKeepTheirOwnDaysAndTheLoadsOfDepositOrdersKeepThem) {
     fire(getData);
     QJsonArray days{QJsonObject{{"date", "1"}, {"list", QJsonArray{QJsonObject{{"id", "5"}, {"amount", "20"}}}}}};
     requests->answers.insert_or_assign(BVCase::fundsDetail, sys::JSON(QJsonObject{{"last_page", "1"}, {"list", days}}));
@@ -131,39 +134,92 @@ TEST_F(RecordDeposits, ChannelsLoadTheirOwnListAndANewerLoadWins) {
     time.flush();
     const QJsonObject funds = body(BVCase::fundsDetail);
     EXPECT_EQ(funds.value("type").toString(), "5");
+    EXPECT_EQ(funds.value("page").toVariant().toInt(), 1);
     EXPECT_EQ(funds.value("reshape_data").toString(), "1");
     EXPECT_EQ(funds.value("size").toVariant().toInt(), 100);
     EXPECT_EQ(body(BVCase::fundsAllAmount).value("type").toString(), "5");
     EXPECT_TRUE(shown().deposits.isEmpty());
     ASSERT_EQ(shown().bonuses.size(), 1);
+    EXPECT_TRUE(shown().bonuses[0].isSelect);
     EXPECT_TRUE(shown().commissions.isEmpty());
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
 
-    // A held channel load is abandoned by a newer status load.
+    // A reload while the channel is "5": page 1 of the deposit orders with the total of "4"; the
+    // bonus days of the last channel load stay beside them.
+    const int depositPages = requests->count(BVCase::depositRecord);
+    fire(reload);
+    EXPECT_EQ(requests->count(BVCase::depositRecord), depositPages + 1);
+    EXPECT_EQ(body(BVCase::fundsAllAmount).value("type").toString(), "4");
+    EXPECT_EQ(shown().deposits.size(), 4);
+    ASSERT_EQ(shown().bonuses.size(), 1);
+    EXPECT_FALSE(shown().bonuses[0].isSelect) << "the first three days open across the sections";
+    EXPECT_TRUE(shown().deposits[2].isSelect);
+
+    // A pull with the channel "5" shows its page alone; the next reload brings the bonus days back.
+    vm->refreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(body(BVCase::fundsDetail).value("type").toString(), "5");
+    EXPECT_TRUE(shown().deposits.isEmpty());
+    EXPECT_EQ(shown().bonuses.size(), 1);
+    fire(reload);
+    EXPECT_EQ(shown().deposits.size(), 4);
+    EXPECT_EQ(shown().bonuses.size(), 1);
+
+    // A status load is of deposit orders too, with the channel "5" in force.
+    status.onNext("1");
+    time.flush();
+    EXPECT_EQ(body(BVCase::depositRecord).value("status").toString(), "1");
+    EXPECT_EQ(shown().bonuses.size(), 1);
+}
+
+// Each kind of load keeps its own newest request: a pull under way is not abandoned by a further
+// page, nor a channel's load by a range; a page for a channel no longer in force is dropped.
+TEST_F(RecordDeposits, KindsOfLoadRunSideBySideAndAStaleChannelsPageIsDropped) {
+    fire(getData);
+    requests->hold(BVCase::depositRecord);
+    vm->refreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+    vm->refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    time.flush();
+    requests->release(BVCase::depositRecord, depositPage({1}, "3", 70));
+    time.flush();
+    EXPECT_EQ(requests->count(BVCase::depositRecord), 3) << "the first page, the pull and the next page";
+    bool pulled = false;
+    for (const auto& list : lists)
+        if (list.deposits.size() == 1 && list.deposits[0].list[0].id == "70") pulled = true;
+    EXPECT_TRUE(pulled) << "the pull's page showed";
+
+    QJsonArray days{QJsonObject{{"date", "1"}, {"list", QJsonArray{QJsonObject{{"id", "5"}, {"amount", "20"}}}}}};
+    const sys::JSON commissions(QJsonObject{{"last_page", "1"}, {"list", days}});
     requests->hold(BVCase::fundsDetail);
     channel.onNext("6");
     time.flush();
     channel.onNext("4");
     time.flush();
+    const auto answerSix = requests->stopHolding(BVCase::fundsDetail);
+    fire(getData);
     const int published = int(lists.size());
-    requests->release(BVCase::fundsDetail, sys::JSON(QJsonObject{{"last_page", "1"}, {"list", days}}));
+    answerSix(commissions);
     time.flush();
-    EXPECT_EQ(lists.size(), published);
-    EXPECT_EQ(shown().deposits.size(), 4);
+    EXPECT_EQ(lists.size(), published) << "the channel is \"4\" now";
     EXPECT_TRUE(shown().commissions.isEmpty());
+    EXPECT_FALSE(shown().deposits.isEmpty());
 }
 
 TEST_F(RecordDeposits, AFailedPageOrTotalChangesNothing) {
     fire(getData);
     const int published = int(lists.size());
+    int errors = 0;
+    vm->error.asObservable().subscribe([&errors](const rx::Error&) { ++errors; }).disposed(bag);
     requests->fail(BVCase::fundsAllAmount);
     fire(reload);
     EXPECT_EQ(lists.size(), published);
+    EXPECT_EQ(errors, 0) << "a failed total is not reported as the list's failure";
     requests->failures.clear();
     requests->fail(BVCase::depositRecord);
     more();
     EXPECT_EQ(lists.size(), published);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
+    EXPECT_EQ(errors, 1) << "a failed page is";
 }
 
 TEST_F(RecordDeposits, DeletionSendsOnceRestoresWhenRefusedAndReloadsWhenTheAnswerIsLost) {
@@ -215,12 +271,14 @@ TEST_F(RecordDeposits, DeletionSendsOnceRestoresWhenRefusedAndReloadsWhenTheAnsw
 
 TEST_F(RecordDeposits, DaysToggleAndLiveResultsSettleShownOrders) {
     fire(getData);
-    itemSelected.onNext(3);
+    itemSelected.onNext({0, 3});
     EXPECT_TRUE(shown().deposits[3].isSelect);
-    itemSelected.onNext(3);
+    itemSelected.onNext({0, 3});
     EXPECT_FALSE(shown().deposits[3].isSelect);
     const int published = int(lists.size());
-    itemSelected.onNext(9);
+    itemSelected.onNext({0, 9});
+    itemSelected.onNext({1, 0});  // no bonus days shown
+    itemSelected.onNext({5, 0});
     EXPECT_EQ(lists.size(), published);
 
     BVMarketSocketAmountModel paid;

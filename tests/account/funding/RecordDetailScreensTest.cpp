@@ -17,6 +17,7 @@
 #include "account/transactions/BVTransactionScreens.h"
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -269,4 +270,33 @@ TEST(RecordDetailScreens, APullReusesTheRowsAndConfiguresThemWithTheNewState) {
     std::vector<kit::CollectionViewCell*> again = detail->collectionView()->visibleCells();
     EXPECT_TRUE(std::ranges::is_permutation(again, shown));
     expectOneCard(detail);
+}
+
+// On the compact phone the failure's toast and the error view do not cover each other: the toast
+// stays clear of the error view's picture, text and retry button.
+TEST(RecordDetailScreens, OnTheCompactPhoneTheFailureToastKeepsClearOfTheErrorView) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::phone()}) {
+        DetailBroker broker(profile);
+        // The request manager's toasts on the app's overlay, as the app puts them.
+        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+        auto* unknown = broker.open<BVDepositRecordOtherDetailViewController>(BVScreenName::depositRecordOtherDetail, QStringLiteral("no-such-record"));
+        ASSERT_NE(unknown, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !unknown->errorView()->isHidden(); }));
+        broker.time.settle(300);
+        broker.window->layoutIfNeeded();
+        const QString dir = bvtest::shotsFolder();
+        EXPECT_TRUE(kit::saveScreenshot(kit::renderView(broker.window.get(), 2), dir + "/records-other-detail-failure-" + profile.name + ".png"));
+        const kit::View* bezel = BVProgressHUD::shared()->bezel();
+        ASSERT_NE(bezel, nullptr);
+        ASSERT_TRUE(bezel->isVisible()) << "the failure's toast";
+        const QRectF toast = bezel->convertRect(bezel->bounds(), nullptr);
+        BVErrorView* error = unknown->errorView();
+        for (kit::View* part : std::initializer_list<kit::View*>{error->imageView(), error->tipLabel(), error->reloadButton()}) {
+            const QRectF box = part->convertRect(part->bounds(), nullptr);
+            EXPECT_FALSE(toast.intersects(box)) << profile.name.toStdString() << ": toast " << toast.top() << "-" << toast.bottom() << " over "
+                                                << box.top() << "-" << box.bottom();
+        }
+        BVProgressHUD::hide();
+        BVApiManager::setToastPresenter({});
+    }
 }

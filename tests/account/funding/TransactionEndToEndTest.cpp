@@ -3,9 +3,13 @@
 // trade's route.
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
+#include "account/transactions/BVTransactionDetailsCells.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
+#include "account/transactions/BVTransactionRecordModel.h"
 #include "account/transactions/BVTransactionScreens.h"
 #include "base/alert/BVAlertView.h"
+#include "base/badge/BVInsetBadgeView.h"
+#include "kit/text/Label.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
@@ -33,7 +37,9 @@
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -168,6 +174,56 @@ TEST(TransactionEndToEnd, TheInstrumentPanelLoadsMoreAtItsEndAndSearchesAgainOnA
     ASSERT_TRUE(bvtest::waitUntil([&] { return panel->rows().size() == 20; })) << "a pull starts again from the first page";
     ASSERT_TRUE(bvtest::waitUntil([&] { return !panel->refreshHeader()->isRefreshing(); }));
     EXPECT_NE(panel->refreshFooter()->state(), kit::RefreshState::NoMoreData);
+
+    for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                   BVScreenName::transactionRecordsPage})
+        BVRouteScreens::add(name, {});
+}
+
+// A change that belongs to no trade (the broker's adjustments) comes without an order: its card
+// is titled by the description, shows the equity after it, copies its own number, and a tap on it
+// opens nothing.
+TEST(TransactionEndToEnd, AnAdjustmentWithoutAnOrderShowsItsPlainCard) {
+    bvtest::SimulatorWindow sim;
+    sim.signIn();
+    BVFundsScreens::registerScreens();
+    BVTransactionScreens::registerScreens();
+    auto* navigation = sim.show();
+    QStringList opened;
+    for (const char* route : {"bv://position/history/detail", "bv://position/order/detail"})
+        BVURLNavigator::shared().handle(QString::fromUtf8(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened << url.toString();
+            return true;
+        });
+    auto* details = new BVTransactionDetailsViewController;
+    details->selectIndex = 1;
+    navigation->pushViewController(details, false);
+    sim.window->layoutIfNeeded();
+    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
+    const auto& records = page->dataList();
+    const auto plain = std::ranges::find_if(records, [](const BVTransactionRecordModel& r) { return !r.order; });
+    ASSERT_NE(plain, records.end()) << "the first page holds an adjustment";
+    const int item = int(plain - records.begin());
+    sim.time.settle(400);
+    page->collectionView()->scrollToItem(kit::IndexPath::forItem(item, 0), kit::CollectionScrollPosition::CenteredVertically, false);
+    sim.window->layoutIfNeeded();
+    auto* cell = dynamic_cast<BVTransactionDetailsItemCell*>(page->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->reuseIdentifier(), "NullCell");
+    EXPECT_EQ(cell->titleLabel()->text(), plain->description);
+    EXPECT_TRUE(plain->description == "Overnight fee" || plain->description == "Profit and loss adjustment");
+    EXPECT_TRUE(cell->allLabel()->isVisible());
+    EXPECT_TRUE(cell->allLabel()->text().startsWith(sys::localized("净值") + ": $"));
+    EXPECT_FALSE(cell->leverView()->isVisible());
+    EXPECT_TRUE(plain->ordersn.startsWith("AJ2026"));
+    QGuiApplication::clipboard()->clear();
+    sim.tapOn(cell->copyButton());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), plain->ordersn);
+    sim.tapOn(cell->titleLabel());
+    sim.time.settle(400);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(' ').toStdString();
 
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})

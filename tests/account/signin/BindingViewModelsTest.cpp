@@ -184,7 +184,7 @@ TEST_F(BindingViewModelsTest, AFailedRecordFetchIsRetriedWithoutBindingAgain) {
     EXPECT_EQ(b->successes, 1);
 }
 
-TEST_F(BindingViewModelsTest, ThePasswordCheckSendsItsSceneAndThePasswordAsTypedOnce) {
+TEST_F(BindingViewModelsTest, ThePasswordCheckSendsItsSceneAndThePasswordAsTypedAndTheNewerTapWins) {
     broker.requests->answers["app.user/get_credentials"] = QJsonObject{{"credentials", "C1"}, {"expiretime", "99"}};
     std::vector<std::shared_ptr<BVVerifyPasswordViewModel>> models = {
         std::make_shared<BVChangeVerifyPasswordViewModel>(broker.services(stores)),
@@ -202,16 +202,20 @@ TEST_F(BindingViewModelsTest, ThePasswordCheckSendsItsSceneAndThePasswordAsTyped
         password.onNext(" ");
         password.onNext("");
         password.onNext(" pass 1 ");
+        // Two taps while the first check runs: the second replaces it, whichever answer comes first.
         broker.requests->hold("app.user/get_credentials");
         tap.onNext({});
+        const auto answerFirst = broker.requests->stopHolding("app.user/get_credentials");
+        broker.requests->hold("app.user/get_credentials");
         tap.onNext({});
-        broker.requests->release("app.user/get_credentials", broker.requests->answers["app.user/get_credentials"]);
+        broker.requests->release("app.user/get_credentials", QJsonObject{{"credentials", "C2"}, {"expiretime", "99"}});
+        answerFirst(broker.requests->answers["app.user/get_credentials"]);
         EXPECT_EQ(enabled, (std::vector<bool>{false, true, false, true})) << scenes[i];
         EXPECT_EQ(broker.requests->lastBody("app.user/get_credentials"), (QJsonObject{{"scene", scenes[i]}, {"password", " pass 1 "}}));
-        EXPECT_EQ(credentials, QStringList{"C1"}) << scenes[i];
+        EXPECT_EQ(credentials, QStringList{"C2"}) << scenes[i];
         bag = rx::DisposeBag();
     }
-    EXPECT_EQ(broker.requests->count("app.user/get_credentials"), 3);
+    EXPECT_EQ(broker.requests->count("app.user/get_credentials"), 6) << "each tap sends its check";
 }
 
 // A change withdraws the push token first and registers it again when the change fails; a first

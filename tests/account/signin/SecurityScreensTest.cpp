@@ -19,6 +19,8 @@
 #include "account/security/BVTwoFactorOpenSmsTipViewController.h"
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/security/BVTwoFactorTipViewController.h"
+#include "account/security/BVTwoFactorSwitchRow.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "account/security/BVSecuritySafetyView.h"
 #include "account/security/BVSecuritySettingsButton.h"
 #include "account/security/BVSecuritySettingsChangeView.h"
@@ -315,6 +317,48 @@ TEST_F(SecurityScreens, SmsTwoStepTurnsOnWithTheSheetAndOffWithTheCode) {
     EXPECT_EQ(server->state().userRecord("10101").value("two_step_verify").toString(), "");
     EXPECT_FALSE(twoFactor->smsView()->selectSwitch()->isOn());
     EXPECT_EQ(BVSessionStore::shared().userModel().value()->twoStepVerify, "none");
+}
+
+// In Arabic the channel rows measure from the leading and trailing edges: the title on the right,
+// the switch on the left; the code screen keeps the masked number one left-to-right run inside
+// the sentence, on its black or white page.
+TEST_F(SecurityScreens, InArabicTheTwoStepRowsMirrorAndTheCodeScreenKeepsTheNumberWhole) {
+    const int theme = kit::Theme::index();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    window->setLanguage(QStringLiteral("ar"));
+    showMeTab();
+    openSecurityCentre("10101");
+    auto* twoFactor = new BVTwoFactorViewController;
+    me->pushViewController(twoFactor, false);
+    time.settle(500);
+    window->layoutIfNeeded();
+    for (BVTwoFactorSwitchRow* row : {static_cast<BVTwoFactorSwitchRow*>(twoFactor->smsView()), static_cast<BVTwoFactorSwitchRow*>(twoFactor->emailView())}) {
+        row->layoutIfNeeded();
+        const double w = row->bounds().width();
+        const QRectF title = row->titleLabel()->frame();
+        const QRectF sw = row->selectSwitch()->frame();
+        EXPECT_NEAR(w - title.right(), scaledToWidth(14), 0.5) << "the title 14 from the leading (right) edge";
+        EXPECT_NEAR(sw.left(), scaledToWidth(16), 0.5) << "the switch 16 from the trailing (left) edge";
+        EXPECT_DOUBLE_EQ(row->selectSwitch()->scale(), 0.8);
+    }
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), bvtest::shotsFolder() + "/security-two-step-phone-dark-ar.png"));
+    auto* code = new BVTwoFactorSMSCodeViewController(BVSessionStore::shared().userModel());
+    me->pushViewController(code, false);
+    time.settle(500);
+    window->layoutIfNeeded();
+    const QString masked = maskedPhoneNumber(BVSessionStore::shared().userModel().value()->mobile);
+    ASSERT_FALSE(masked.isEmpty());
+    EXPECT_TRUE(code->subtitleLabel()->text().contains(QChar(0x2066) + masked + QChar(0x2069))) << code->subtitleLabel()->text().toStdString();
+    EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()), bvtest::shotsFolder() + "/security-two-step-code-phone-dark-ar.png"));
+    for (int look : {0, 1}) {
+        kit::Theme::setIndex(look);
+        const QColor page = look == 0 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+        EXPECT_EQ(code->view()->backgroundColor(), page) << look;
+        EXPECT_EQ(code->xNavBar()->backgroundColor(), page) << look;
+    }
+    kit::Theme::setIndex(theme);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 // The device list shows the logins the broker keeps, and a tap opens the one with its address masked.

@@ -3,6 +3,7 @@
 // safe area; the two-step sheets grow with their title.
 #include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/bindings/BVEmailVerifiedViewController.h"
+#include "account/bindings/BVPhoneVerifiedTipViewController.h"
 #include "account/bindings/BVPhoneVerifiedViewController.h"
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/security/BVAccountDeletionViewController.h"
@@ -20,6 +21,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
@@ -144,6 +146,26 @@ TEST_F(SecuritySheets, TheBoundContactScreensShowTheFeedTheyAreHanded) {
     user.mobile = QStringLiteral("86-13912345678");
     feed.accept(user);
     EXPECT_EQ(phone->valueLabel()->text(), maskedPhoneNumber(user.mobile));
+}
+
+// The phone's change prompt keeps its question and its consequence on one line each: in every
+// language both fit between the sheet's margins whole, with nothing cut at the end.
+TEST_F(SecuritySheets, ThePhoneChangePromptFitsItsTwoLinesInEveryLanguage) {
+    for (const BVChooseLanguageModel& language : BVLanguageManager::shared().data()) {
+        SCOPED_TRACE(language.languageCode.toStdString());
+        show(kit::DeviceProfile::phone(), language.languageCode);
+        auto* sheet = new BVPhoneVerifiedTipViewController;
+        presentPanModal(root, sheet);
+        run(1000);
+        sheet->view()->layoutIfNeeded();
+        for (kit::Label* line : {sheet->titleLabel(), sheet->subTitleLabel()}) {
+            EXPECT_EQ(line->numberOfLines(), 1);
+            EXPECT_LE(line->intrinsicContentSize().width(), line->frame().width() + 0.5) << line->text().toStdString();
+        }
+        dismissPanModal(sheet, false);
+        run(500);
+    }
+    sys::Localization::setLanguage(QStringLiteral("en"));
 }
 
 TEST_F(SecuritySheets, TheTwoStepSheetsGrowWithTheirTitle) {
