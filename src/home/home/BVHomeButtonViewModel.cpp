@@ -40,7 +40,9 @@ BVHomeButtonViewModel::BVHomeButtonViewModel(BVHomeButtonServices services)
     : m_services(std::move(services)),
       m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
                                                                  m_services.positions, m_services.funds,
-                                                                 m_services.switchCompleted)) {}
+                                                                 m_services.switchCompleted)) {
+    m_switcher->setSwitchesToRealFromAnyFlag(true);
+}
 
 BVHomeButtonViewModel::~BVHomeButtonViewModel() = default;
 

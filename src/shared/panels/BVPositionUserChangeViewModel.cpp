@@ -72,7 +72,8 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
                                    // Only a known flag switches: the real row from "1", the demo row
                                    // from "0"; before the user data has come (an empty flag) a tap
                                    // only closes the switcher.
-                                   const bool switches = tapped == 0 ? active == QLatin1String("1") : active == QLatin1String("0");
+                                   const bool toReal = m_toRealFromAnyFlag ? active != QLatin1String("0") : active == QLatin1String("1");
+                                   const bool switches = tapped == 0 ? toReal : active == QLatin1String("0");
                                    // The switcher closes on every tap: twice for the active row
                                    // (each account's rule closes it), once for a switch.
                                    m_toDoClose.onNext(rx::Unit());

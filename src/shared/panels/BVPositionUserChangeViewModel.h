@@ -56,6 +56,9 @@ public:
     ~BVPositionUserChangeViewModel() override;
 
     ChangeOutput transform(const ChangeInput& input);
+    // The home page's account button switches to the real account from any flag but "0", an empty
+    // one too; the switcher's rows switch only from a known flag.
+    void setSwitchesToRealFromAnyFlag(bool on) { m_toRealFromAnyFlag = on; }
 
 private:
     rx::Observable<int> switchTo(const QString& flag, int index);
@@ -66,4 +69,5 @@ private:
     BVFundsStore* m_funds;
     std::function<void()> m_closeCompleted;
     rx::PublishSubject<rx::Unit> m_toDoClose;
+    bool m_toRealFromAnyFlag = false;
 };
