@@ -128,4 +128,14 @@ void BVActivityDetailModeViewController::didSelectRule(const BVActivityRule& rul
 
 kit::View* BVActivityDetailModeViewController::customIndicator() const { return new ImmobileIndicatorView; }
 
+void BVActivityDetailModeViewController::stateDidChange(BVPanModalState) {
+    if (m_demoView) m_demoView->setNeedsLayout();
+}
+void BVActivityDetailModeViewController::sheetTransitionDidFinish() {
+    if (m_demoView) m_demoView->setNeedsLayout();
+}
+void BVActivityDetailModeViewController::panDidUpdate(kit::PanGestureRecognizer*) {
+    if (m_demoView) m_demoView->setNeedsLayout();
+}
+
 #include "moc_BVActivityDetailModeViewController.cpp"
