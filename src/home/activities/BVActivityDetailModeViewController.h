@@ -54,6 +54,7 @@ protected:
 private:
     void bindViewModel();
     void didSelectRule(const BVActivityRule& rule);
+    void placeDemoNotice();
     void handOff(const QString& route);
     BVActivityUserFeed m_user;
     QPointer<QObject> m_delegate;
