@@ -38,6 +38,8 @@
 #include "rx/BehaviorRelay.h"
 #include "sys/JSON.h"
 
+#include "base/progress/BVProgressHUD.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -47,7 +49,10 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     auto* list = new BVHomeBreakingViewController;
     auto* navigation = sim.show(list);
 
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    // The switch's load and the first load both ask for page 1; the first one's overlay takes taps.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return list->list().size() == BVHomeBreakingViewModel::pageSize && sim.server->requestCount("app.flash_news/falsh") >= 2 && !BVProgressHUD::isShowNow();
+    }));
     EXPECT_FALSE(list->list().first().isImportant());
     EXPECT_TRUE(list->list().at(3).isImportant());  // every fourth item
     sim.window->layoutIfNeeded();
@@ -93,7 +98,10 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
     sim.show(list);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    // The switch's load and the first load both ask for page 1; the first one's overlay takes taps.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return list->list().size() == BVHomeBreakingViewModel::pageSize && sim.server->requestCount("app.flash_news/falsh") >= 2 && !BVProgressHUD::isShowNow();
+    }));
     sim.window->layoutIfNeeded();
     BVHomeBreakingHeaderView* header = list->headerView();
     ASSERT_NE(header, nullptr);
@@ -128,7 +136,10 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     EXPECT_NEAR(header->convertRect(header->bounds(), nullptr).top(), headerTop, 0.5) << "the header stays pinned while the rows scroll";
 
     sim.tapOn(header->importantButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    // The switch's load and the first load both ask for page 1; the first one's overlay takes taps.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return list->list().size() == BVHomeBreakingViewModel::pageSize && sim.server->requestCount("app.flash_news/falsh") >= 2 && !BVProgressHUD::isShowNow();
+    }));
     EXPECT_FALSE(list->list().first().isImportant());
     EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 0.5);
     EXPECT_EQ(header->importantLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
@@ -208,7 +219,10 @@ TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
     bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
     auto* navigation = sim.show(list);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    // The switch's load and the first load both ask for page 1; the first one's overlay takes taps.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        return list->list().size() == BVHomeBreakingViewModel::pageSize && sim.server->requestCount("app.flash_news/falsh") >= 2 && !BVProgressHUD::isShowNow();
+    }));
     sim.window->layoutIfNeeded();
     kit::TableViewCell* row = list->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);
