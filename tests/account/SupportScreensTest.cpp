@@ -560,4 +560,42 @@ TEST_F(SupportScreensTest, GlossarySheetFitsItsTextUpToTheCapAndScrollsBeyond) {
     EXPECT_GT(sheet->view()->bounds().height(), scaledToWidth(136) - 1);
 }
 
+// Texts from a link can be of any size: a title of 5,000 characters ends in an ellipsis above the
+// text and the button, and a text that is one word of 100,000 characters shows whole, wrapped, in
+// the capped sheet whose button still closes it.
+TEST_F(SupportScreensTest, GlossarySheetBoundsAnyTitleAndWrapsAnUnbrokenWord) {
+    auto* host = push(new kit::ViewController);
+    struct Case {
+        QString title, text;
+    } cases[] = {
+        {QString("Margin ").repeated(5000 / 7), QStringLiteral("Money held while a position is open.")},
+        {QStringLiteral("Margin"), QString(100000, QLatin1Char('m'))},
+        {QString(5000, QLatin1Char('M')), QString(100000, QLatin1Char('m'))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.size());
+        auto* sheet = new BVKeywordsViewController;
+        sheet->keyTitle = c.title;
+        sheet->content = c.text;
+        presentPanModal(host, sheet);
+        run();
+        const auto inWindow = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        const QRectF title = inWindow(sheet->titleLabel()), text = inWindow(sheet->scrollView()), button = inWindow(sheet->dismissButton());
+        EXPECT_LE(title.bottom(), text.top() + 0.5) << "the title stays above the text";
+        EXPECT_LT(text.top(), text.bottom()) << "the text keeps room";
+        EXPECT_LE(text.bottom(), button.top());
+        EXPECT_LE(button.bottom(), window->height() - bottomSafeAreaInset() + 0.5) << "the button is on screen";
+        EXPECT_LE(inWindow(sheet->view()).height(), screenHeight() - scaledToWidth(200) + bottomSafeAreaInset() + 0.5);
+        EXPECT_EQ(sheet->titleLabel()->isTruncated(), c.title.size() > 1000);
+        QString shownText = sheet->contentLabel()->text();
+        shownText.remove(QChar(0x200B));
+        EXPECT_EQ(shownText, c.text) << "the whole text, with invisible breaks only";
+        EXPECT_LE(sheet->contentLabel()->frame().width(), sheet->scrollView()->bounds().width() + 0.5);
+        bvtest::tap(window.get(), button.center());
+        run();
+        flushDeletes();
+        EXPECT_EQ(host->presentedViewController(), nullptr);
+    }
+}
+
 } // namespace

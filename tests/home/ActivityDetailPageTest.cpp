@@ -4,6 +4,13 @@
 // verified one goes to the deposit; another task opens its own route. Pulled down at its top the
 // table stays; the bar and its title fade in over one bar height of scrolling.
 #include "base/progress/BVProgressHUD.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "support/Looks.h"
+#include "base/popup/BVRewardDescriptionView.h"
+#include "base/alert/BVAlertView.h"
+#include "home/activities/BVActivityDetailSectionFooterView.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
@@ -183,4 +190,59 @@ TEST(ActivityDetailPage, ATasksAddressPassesTheOutsideGuard) {
     for (int row : {0, 1, 2, 3, 4}) screen.tapRow(row);
     EXPECT_EQ(screen.opened, QStringList({"bv://page/webview?a=https%3A%2F%2Frewards.example%2Ftask",
                                           "bv://page/webview?a=https%3A%2F%2Frewards.example%2Fweek"}));
+}
+
+// The rules card closes the page: a card 20 in from the sides, ending 12 above the safe area, in
+// the theme's card colour; the rules in regular 13 with every bullet in medium 20 and line spacing
+// 2; the underlined link whose tap shows the general legal statement with its title and its text.
+TEST(ActivityDetailPage, TheRulesCardShowsItsBulletsAndItsLinkShowsTheStatement) {
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        bvtest::LooksRestored looks;
+        kit::Theme::setIndex(theme);
+        DetailPage screen;
+        screen.requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}, {"content", "<p>General terms</p>"}});
+        screen.open();
+        kit::TableView* table = screen.page->table()->tableView();
+        table->setContentOffset({0, std::max(0.0, table->contentSize().height() - table->bounds().height())});
+        screen.window->layoutIfNeeded();
+        BVActivityDetailSectionFooterView* footer = nullptr;
+        for (auto* view : table->findChildren<BVActivityDetailSectionFooterView*>())
+            if (view->isVisible()) footer = view;
+        ASSERT_NE(footer, nullptr);
+
+        const kit::AttributedText& rules = footer->tipLabel()->attributedText();
+        EXPECT_EQ(rules.string(), "• One\n• Two");
+        for (int i = 0; i < rules.length(); ++i) {
+            const kit::TextAttributes at = rules.attributesAt(i);
+            ASSERT_TRUE(at.font) << i;
+            const bool bullet = rules.string().at(i) == QChar(0x2022);
+            EXPECT_NEAR(at.font->pixelSize() > 0 ? at.font->pixelSize() : at.font->pointSizeF(), scaledToWidth(bullet ? 20 : 13), 0.5) << i;
+            EXPECT_EQ(at.font->weight(), bullet ? QFont::Medium : QFont::Normal) << i;
+        }
+        ASSERT_TRUE(rules.paragraph());
+        EXPECT_NEAR(rules.paragraph()->lineSpacing, scaledToWidth(2), 0.01);
+
+        kit::View* card = footer->tipLabel()->superview();
+        const QRectF inFooter = card->convertRect(card->bounds(), footer);
+        EXPECT_NEAR(inFooter.left(), scaledToWidth(20), 0.5);
+        EXPECT_NEAR(footer->bounds().width() - inFooter.right(), scaledToWidth(20), 0.5);
+        EXPECT_NEAR(footer->bounds().height() - inFooter.bottom(), bottomSafeAreaInset() + scaledToWidth(12), 0.5);
+        EXPECT_EQ(card->backgroundColor(), QColor(theme == 0 ? "#000040" : "#FFFFFF"));
+
+        kit::Button* link = footer->seeButton();
+        EXPECT_EQ(link->title(), sys::localized(QStringLiteral("查阅通用法律声明")));
+        EXPECT_TRUE(link->titleLabel()->font().underline());
+        EXPECT_EQ(link->titleLabel()->textColor(), GlobalPicker::themeBlueColor());
+        const QRectF linkRect = link->convertRect(link->bounds(), card);
+        EXPECT_NEAR(linkRect.center().x(), card->bounds().width() / 2, 0.5);
+        EXPECT_NEAR(linkRect.top(), footer->tipLabel()->frame().bottom() + scaledToWidth(16), 0.5);
+        bvtest::tap(screen.window.get(), link->convertRect(link->bounds(), nullptr).center());
+        QCoreApplication::processEvents();
+        auto* statement = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
+        ASSERT_NE(statement, nullptr) << "the statement shows";
+        EXPECT_EQ(statement->titleLabel()->text(), "Statement");
+        EXPECT_EQ(statement->bgCoverView()->backgroundColor(), QColor(theme == 0 ? "#000040" : "#FFFFFF"));
+        BVAlertView::hideAlert();
+    }
 }

@@ -18,6 +18,9 @@
 #include "base/badge/BVActivityTagViews.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/vouchers/BVCouponCardCell.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "support/Looks.h"
 #include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "home/vouchers/BVPendingCouponCell.h"
@@ -226,6 +229,45 @@ TEST(ActivityEndToEnd, AUsableVoucherWithOneUnitLeftReadsWithoutAWrongPlural) {
         }
     }
     window.setLanguage(QStringLiteral("en"));
+}
+
+// Each card's button stands inside its column, clear of the dashed divider and of the card's edge,
+// in every language and on both devices: the long Arabic marks shrink the title, not the gaps.
+TEST(ActivityEndToEnd, VoucherButtonsStayInTheirColumn) {
+    struct Case {
+        kit::DeviceProfile device;
+        const char* language;
+    } cases[] = {{kit::DeviceProfile::tablet(), "ar"}, {kit::DeviceProfile::tablet(), "en"}, {kit::DeviceProfile::phone(), "ar"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device.name.toStdString()) + " " + c.language);
+        bvtest::LooksRestored looks;
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
+        ActivityBroker broker(c.device);
+        broker.window->setLanguage(QString::fromLatin1(c.language));
+        broker.signIn();
+        auto* screen = new BVGiftCouponsViewController;
+        broker.navigation->pushViewController(screen, false);
+        broker.window->layoutIfNeeded();
+        for (int page : {0, 1}) {
+            screen->selectPage(page);
+            broker.window->layoutIfNeeded();
+            auto* list = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(page));
+            ASSERT_NE(list, nullptr);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return !list->list().isEmpty(); }));
+            broker.time.settle(300);
+            broker.window->layoutIfNeeded();
+            auto* card = dynamic_cast<BVCouponCardCell*>(list->collectionView()->cellForItem({0, 0}));
+            ASSERT_NE(card, nullptr);
+            const bool rtl = QLatin1String(c.language) == QLatin1String("ar");
+            const double width = card->bounds().width(), column = scaledToWidth(117), inset = scaledToWidth(8) - 0.5;
+            const QRectF button = card->getButton()->convertRect(card->getButton()->bounds(), card);
+            // The column: at the trailing edge, the divider at its inner side.
+            const double from = rtl ? 0 : width - column, to = rtl ? column : width;
+            EXPECT_GE(button.left(), from + inset) << page;
+            EXPECT_LE(button.right(), to - inset) << page;
+            EXPECT_FALSE(card->getButton()->titleLabel()->isTruncated()) << page;
+        }
+    }
 }
 
 // On a tablet every card holds its button whole; an expired voucher shows its name and ID in the

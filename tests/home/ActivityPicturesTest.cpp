@@ -114,7 +114,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
              });
          }},
     };
-    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}}) {
+    for (const Look look : {Look{false, 0, "en"}, Look{false, 1, "en"}, Look{true, 0, "en"}, Look{true, 1, "en"}, Look{false, 0, "ar"}, Look{true, 0, "ar"}}) {
         look.apply();
         for (const auto& [name, setup] : shots) {
             BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));

@@ -13,6 +13,11 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"
+#include "foundation/GlobalPicker.h"
+#include "sys/Localization.h"
+#include "kit/text/Label.h"
+#include "support/Looks.h"
+#include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
@@ -211,6 +216,113 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The sheet's top corners are round; on the demo account its notice stands in the part of the
+// sheet on screen, as wide as the Part's margins leave it, and its two buttons answer: the switch
+// to the real account takes the notice away once it is done, and "Close" takes it away.
+TEST(ActivitySheet, RoundTopAndADemoNoticeWithinReach) {
+    struct Case {
+        kit::DeviceProfile device;
+        double margins;
+        int theme;
+    } cases[] = {{kit::DeviceProfile::phoneCompact(), 58, 0}, {kit::DeviceProfile::phone(), 58, 1}, {kit::DeviceProfile::tablet(), 258, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device.name.toStdString());
+        bvtest::LooksRestored looks;
+        kit::Theme::setIndex(c.theme);
+        kit::Window window(c.device);
+        auto* page = new kit::ViewController;
+        window.setRootViewController(page);
+        window.makeKeyAndVisible();
+        BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
+        BVAppStores::session().userModel().accept(BVUserModel());
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->answers[BVCase::activityDetail] = sheetActivity();
+        requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{{"title", "Statement"}});
+        int switches = 0;
+        const auto openSheet = [&] {
+            auto* sheet = new BVActivityDetailModeViewController(BVAppStores::session().userModel().asObservable());
+            BVActivityServices services;
+            services.requests = requests;
+            services.account = &BVAccountStore::shared();
+            services.switchToReal = [&switches] {
+                ++switches;
+                return rx::just(rx::Unit());
+            };
+            sheet->setViewModel(std::make_shared<BVActivityDetailViewModel>(services));
+            sheet->id = QStringLiteral("7");
+            presentPanModal(page, sheet);
+            // Until the sheet has come to rest at its half height.
+            EXPECT_TRUE(bvtest::waitUntil([&] {
+                window.layoutIfNeeded();
+                BVPanModalPresentationController* controller = panModalPresentationController(sheet);
+                bool moving = !controller || controller->isFormAnimatorRunning();
+                for (kit::View* v = sheet->view(); v; v = v->superview()) moving = moving || v->presentationFrame() != v->frame();
+                const double y = sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top();
+                return !moving && sheet->table()->datas().size() == 2 && std::abs(y - controller->sheetY()) < 0.01 && y < window.bounds().height() * 0.6;
+            }));
+            return sheet;
+        };
+
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
+        BVActivityDetailModeViewController* sheet = openSheet();
+        EXPECT_TRUE(sheet->demoView()->isHidden());
+        // Round: the corner's pixel is the dimmed page beside the sheet, not the sheet's picture.
+        const QRectF top = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+        const QImage picture = window.grab().toImage();
+        const double scale = picture.devicePixelRatio();
+        const auto pixel = [&](QPointF p) { return picture.pixelColor((p * scale).toPoint()); };
+        EXPECT_EQ(pixel(top.topLeft() + QPointF(1, 1)), pixel(top.topLeft() + QPointF(1, -2)));
+        EXPECT_EQ(pixel(top.topRight() + QPointF(-2, 1)), pixel(top.topRight() + QPointF(-2, -2)));
+        EXPECT_NE(pixel(top.topLeft() + QPointF(top.width() / 2, 1)), pixel(top.topLeft() + QPointF(top.width() / 2, -2)));
+        dismissPanModal(sheet, false);
+        window.layoutIfNeeded();
+
+        BVAccountStore::shared().demoAccount().accept(QStringLiteral("1"));
+        for (bool confirm : {true, false}) {
+            sheet = openSheet();
+            BVActivityDetailDemoView* notice = sheet->demoView();
+            ASSERT_FALSE(notice->isHidden());
+            kit::View* card = notice->bgCoverView();
+            // Once the sheet has come up, the card stands in its part on screen.
+            EXPECT_TRUE(bvtest::waitUntil([&] {
+                window.layoutIfNeeded();
+                return card->convertRect(card->bounds(), nullptr).bottom() <= window.bounds().height();
+            })) << card->convertRect(card->bounds(), nullptr).bottom();
+            const QRectF shown = card->convertRect(card->bounds(), nullptr);
+            const double sheetTop = sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top();
+            EXPECT_GE(shown.top(), sheetTop - 1) << "the card starts on the sheet";
+            EXPECT_NEAR(shown.center().y(), (sheetTop + window.bounds().height()) / 2, 1) << "centred in the sheet's part on screen";
+            EXPECT_NEAR(shown.width(), notice->width() - scaledToWidth(c.margins), 0.5);
+            EXPECT_NEAR(shown.center().x(), notice->convertRect(notice->bounds(), nullptr).center().x(), 0.5);
+            EXPECT_EQ(card->backgroundColor(), QColor(c.theme == 0 ? "#20222B" : "#FFFFFF"));
+            EXPECT_EQ(card->cornerRadius(), 20.0);
+            kit::Button* sure = notice->sureButton();
+            kit::Button* cancel = notice->cancelButton();
+            EXPECT_EQ(sure->titleLabel()->text(), sys::localized(QStringLiteral("切换到真实账户")));
+            EXPECT_EQ(cancel->titleLabel()->text(), sys::localized(QStringLiteral("关闭")));
+            EXPECT_EQ(sure->backgroundColor(), GlobalPicker::themeBlueColor());
+            EXPECT_EQ(sure->titleLabel()->textColor(), QColor("#FFFFFF"));
+            EXPECT_EQ(cancel->titleLabel()->textColor(), GlobalPicker::themeBlueColor());
+            EXPECT_NEAR(sure->width(), shown.width() - scaledToWidth(44), 0.5);
+            EXPECT_NEAR(sure->height(), scaledToWidth(45), 0.5);
+            EXPECT_NEAR(cancel->height(), scaledToWidth(47), 0.5);
+            EXPECT_NEAR(cancel->frame().bottom(), card->height(), 0.5);
+            kit::Button* button = confirm ? sure : cancel;
+            bvtest::tap(&window, button->convertRect(button->bounds(), nullptr).center());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(bvtest::waitUntil([&] { return notice->isHidden(); }));
+            EXPECT_EQ(switches, 1) << "only the switch button switches";
+            dismissPanModal(sheet, false);
+            window.layoutIfNeeded();
+        }
+        BVAccountStore::shared().demoAccount().accept(QString());
+        BVAppStores::session().userModel().accept(std::nullopt);
+        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 namespace {

@@ -2,6 +2,13 @@
 // out of their string, the trusted origins that alone get the token, where the page may go, the
 // long capture's steps, and the screen in a window over a recording web backend.
 #include "base/alert/BVErrorView.h"
+#include "base/popup/BVAlertsNotPassedViewController.h"
+#include "base/progress/BVProgressHUD.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "support/Looks.h"
+#include "sys/NotificationCenter.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
@@ -353,4 +360,110 @@ TEST_F(ActivityWebScreen, TheSharedPictureHasTheLogoStripThePageAndTheInviteCode
     }
     kit::Theme::setIndex(theme);
     session.userModel().accept(saved);
+}
+
+namespace {
+// The HUD's toast text, empty when nothing shows.
+QString activityWebToast() { return BVProgressHUD::isShowNow() ? BVProgressHUD::shared()->text() : QString(); }
+} // namespace
+
+// A theme switch tells the page in place (the theme call, then the event); a sign-in or another
+// language loads the page again with a new page object and the new language in its address.
+TEST_F(ActivityWebScreen, AThemeSwitchTellsThePageAndASignInOrLanguageReloadsIt) {
+    bvtest::LooksRestored looks;
+    kit::Theme::setIndex(0);
+    open(QStringLiteral("http://127.0.0.1:18758/pages/activity/?id=3"));
+    const qsizetype before = web->scripts.size();
+    kit::Theme::setIndex(1);
+    ASSERT_EQ(web->scripts.size(), before + 2);
+    EXPECT_TRUE(web->scripts.at(before).startsWith("window.setTheme && window.setTheme(")) << web->scripts.at(before).toStdString();
+    EXPECT_TRUE(web->scripts.at(before).contains("light"));
+    EXPECT_TRUE(web->scripts.at(before + 1).startsWith("window.bvOnEvent && window.bvOnEvent(")) << web->scripts.at(before + 1).toStdString();
+    EXPECT_TRUE(web->scripts.at(before + 1).contains("themeChange"));
+    EXPECT_TRUE(web->scripts.at(before + 1).contains("{\"theme\":\"light\"}"));
+    EXPECT_EQ(web->loads.size(), 1) << "the page is not loaded again";
+
+    BVUserDefaults::set(QStringLiteral("tok-456"), BVUserDefaultsKey::token);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    ASSERT_EQ(web->loads.size(), 2);
+    EXPECT_EQ(QUrlQuery(web->loads.last()).queryItemValue("theme"), "light");
+    EXPECT_EQ(QUrlQuery(web->loads.last()).queryItemValue("id"), "3");
+    ASSERT_EQ(web->userScripts.size(), 1) << "one page object at a time";
+    EXPECT_TRUE(web->userScripts.first().contains("\"token\":\"tok-456\"")) << web->userScripts.first().toStdString();
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("de"));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
+    ASSERT_EQ(web->loads.size(), 3);
+    EXPECT_EQ(QUrlQuery(web->loads.last()).queryItemValue("lang"), "de");
+    ASSERT_EQ(web->userScripts.size(), 1);
+    EXPECT_TRUE(web->userScripts.first().contains("\"lang\":\"de\"")) << web->userScripts.first().toStdString();
+}
+
+// The deposit check for each kind of user, and the page's loading overlay and toasts.
+TEST_F(ActivityWebScreen, TheDepositCheckAnswersEachUserAndThePageShowsLoadingAndToasts) {
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/user/real/name/verifi"), [this](const QUrl& url, const QVariantMap&, QObject*) {
+        opened << url.toString();
+        return true;
+    });
+    struct Case {
+        const char* demo;
+        const char* realName;
+        int code;
+        const char* data;
+        bool toast, sheet;
+    } cases[] = {
+        {"1", "1", 1, "{\"reason\":\"demoAccount\"}", true, false},
+        {"0", "3", 1, "{\"reason\":\"notRealName\"}", false, true},
+        {"0", "1", 0, "{}", false, false},
+    };
+    BVUserModel user;
+    user.isRealName = QStringLiteral("3");
+    BVAppStores::session().userModel().accept(user);
+    open(QStringLiteral("http://127.0.0.1:18758/pages/activity/?id=3"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        BVProgressHUD::hide();
+        user.isRealName = QString::fromLatin1(c.realName);
+        BVAppStores::session().userModel().accept(user);
+        BVAccountStore::shared().demoAccount().accept(QString::fromLatin1(c.demo));
+        web->postMessage("nativeBridge", QJsonObject{{"action", "checkDeposit"}, {"callbackId", "dep"}});
+        window->layoutIfNeeded();
+        EXPECT_TRUE(lastScript().contains(QStringLiteral("{\"code\":%1,\"data\":%2}").arg(c.code).arg(QLatin1String(c.data)))) << lastScript().toStdString();
+        EXPECT_EQ(activityWebToast(), c.toast ? sys::localized(QStringLiteral("您当前为模拟账户，无法参与活动，请切换到真实账户。")) : QString());
+        auto* sheet = dynamic_cast<BVAlertsNotPassedViewController*>(page->presentedViewController());
+        EXPECT_EQ(sheet != nullptr, c.sheet);
+        if (!sheet) continue;
+        EXPECT_EQ(sheet->tipsStr, sys::localized(QStringLiteral("请先完成身份验证，才能入金交易")));
+        ASSERT_TRUE(sheet->completion);
+        sheet->completion();
+        EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
+        page->dismiss(false);
+        window->layoutIfNeeded();
+    }
+
+    BVProgressHUD::hide();
+    web->postMessage("nativeBridge", QJsonObject{{"action", "toast"}, {"params", QJsonObject{{"message", "Reward claimed"}}}});
+    EXPECT_EQ(activityWebToast(), "Reward claimed");
+    BVProgressHUD::hide();
+    web->postMessage("nativeBridge", QJsonObject{{"action", "toast"}, {"params", QJsonObject{{"message", ""}}}});
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "an empty message shows nothing";
+
+    struct Loading {
+        QJsonValue body;
+        bool shown;
+    } loadings[] = {
+        {QJsonObject{{"action", "loading"}, {"params", QJsonObject{{"show", true}}}}, true},
+        {QJsonObject{{"action", "loading"}, {"params", QJsonObject{{"show", false}}}}, false},
+        {QJsonObject{{"action", "loading"}, {"params", QJsonObject{{"show", 1}}}}, true},
+        {QJsonObject{{"action", "loading"}, {"params", QJsonObject{}}}, false},
+        {QJsonObject{{"action", "loading"}, {"params", QJsonObject{{"show", true}}}}, true},
+        {QJsonValue("loading"), false},
+    };
+    for (const Loading& l : loadings) {
+        web->postMessage("nativeBridge", l.body);
+        EXPECT_EQ(BVProgressHUD::loadingClaims() > 0, l.shown) << QJsonDocument(l.body.isObject() ? l.body.toObject() : QJsonObject{{"body", l.body}}).toJson().toStdString();
+    }
+    BVProgressHUD::hide();
+    BVAccountStore::shared().demoAccount().accept(QString());
+    BVAppStores::session().userModel().accept(std::nullopt);
 }

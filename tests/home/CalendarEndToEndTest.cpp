@@ -25,6 +25,7 @@
 #include "home/calendar/BVCalendarFeaturedViewController.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarSelectView.h"
 #include "home/calendar/BVHomeCalendarSheetView.h"
 #include "home/calendar/BVHomeCalendarViewController.h"
@@ -42,6 +43,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
@@ -426,4 +428,53 @@ TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysGridScrollsTo
     bvtest::tap(app.window.get(), last->convertRect(last->bounds(), nullptr).center());
     ASSERT_TRUE(app.wait([&] { return !app.opened.isEmpty(); }));
     EXPECT_EQ(app.opened.last(), QStringLiteral("bv://calendar/detail?a=") + economy.list.last().id);
+}
+
+// The detail in the light theme: a white page, the tag's row closed by a 6-high band, only the band
+// where the entry has no tag, and a hairline between the reading and the disclaimer.
+TEST(CalendarEndToEnd, TheDetailsTagRowEndsInABandAndTheReadingInAHairline) {
+    bvtest::LooksRestored looks;
+    kit::Theme::setIndex(1);
+    const qint64 today = QDateTime::currentSecsSinceEpoch() / 86400;
+    const auto weekday = [](qint64 day) {
+        while ((day % 7 + 7 + 3) % 7 >= 5) ++day;  // the simulator's busy days
+        return day;
+    };
+    struct Case {
+        qint64 day;
+        bool tagged;  // a release already out carries its direction
+    } cases[] = {{weekday(today - 9), true}, {weekday(today + 1), false}};
+    for (const Case& c : cases) {
+        auto* detail = new BVCalendarDetailViewController;
+        detail->id = QString::number(c.day * 1000);
+        CalendarOnSimulator app(detail);
+        if (!app.wait([&] { return detail->model.has_value(); })) {
+            ADD_FAILURE() << "no release " << detail->id.toStdString();
+            continue;
+        }
+        ASSERT_EQ(!detail->model->direction.isEmpty(), c.tagged);
+        EXPECT_EQ(detail->view()->backgroundColor(), QColor("#FFFFFF"));
+        EXPECT_EQ(detail->scrollView()->backgroundColor(), QColor("#FFFFFF"));
+        kit::View* band = detail->tagBand();
+        EXPECT_FALSE(band->isHidden());
+        EXPECT_EQ(band->backgroundColor(), QColor("#FAFAFA"));
+        EXPECT_NEAR(band->frame().height(), scaledToWidth(6), 0.01);
+        EXPECT_NEAR(band->frame().width(), detail->scrollView()->width(), 0.01);
+        const double headerBottom = detail->headerView()->frame().bottom();
+        if (c.tagged) {
+            EXPECT_FALSE(detail->stateView()->isHidden());
+            EXPECT_NEAR(detail->stateView()->frame().top(), headerBottom, 0.01);
+            EXPECT_NEAR(band->frame().bottom(), headerBottom + scaledToWidth(34), 0.01);
+        } else {
+            EXPECT_TRUE(detail->stateView()->isHidden());
+            EXPECT_NEAR(band->frame().top(), headerBottom, 0.01);
+        }
+        kit::View* line = detail->footerLine();
+        const QRectF content = detail->contentLabel()->frame();
+        EXPECT_NEAR(line->frame().top(), content.bottom() + scaledToWidth(12), 0.01);
+        EXPECT_NEAR(line->frame().height(), hairlineWidth(), 0.001);
+        EXPECT_NEAR(line->frame().left(), scaledToWidth(16), 0.01);
+        EXPECT_NEAR(line->frame().right(), detail->scrollView()->width() - scaledToWidth(16), 0.01);
+        EXPECT_EQ(line->backgroundColor(), GlobalPicker::themeFillFaint().at(1));
+    }
 }

@@ -37,7 +37,7 @@ struct FakeCalendarServer {
         if (!body.contains("start_time"))
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", QJsonObject{{"hotEvents", QJsonArray{QJsonObject{{"id", "h1"}, {"title", "CPI"}}}}}}}))
                 .delay(100ms, scheduler);
-        const int page = int(body.value("page").toInteger());
+        const int page = std::max(1, int(body.value("page").toInteger()));  // page 0 is the first, as on the server
         const int count = sizes.value(page - 1, sizes.last());
         QJsonArray list;
         for (int i = 0; i < count; ++i)
@@ -153,7 +153,10 @@ TEST(CalendarDayListViewModel, PageNumbersMoveOnlyWhenAPageArrives) {
     EXPECT_EQ(list.rows.size(), 100);
     list.reload.onNext({});
     list.settle();
-    EXPECT_EQ(list.server.pages(), (QList<int>{1, 2, 3, 3, 1, 1}));
+    list.more();
+    EXPECT_EQ(list.server.pages(), (QList<int>{0, 2, 3, 3, 1, 0, 2}));
+    EXPECT_EQ(list.rows.size(), 200);
+    EXPECT_EQ(list.rows[100].title, QStringLiteral("data-2-0"));  // not the first page again
 }
 
 TEST(CalendarDayListViewModel, ADayChangeLoadsPageOneOfThatDayOnceAndMarksFollowTheReminders) {
@@ -166,7 +169,7 @@ TEST(CalendarDayListViewModel, ADayChangeLoadsPageOneOfThatDayOnceAndMarksFollow
     list.day.accept(next);  // the same date again sends nothing
     list.settle();
     ASSERT_EQ(list.server.bodies.size(), 3);
-    EXPECT_EQ(list.server.bodies.last().value("page").toInteger(), 1);
+    EXPECT_EQ(list.server.bodies.last().value("page").toInteger(), 0);
     EXPECT_EQ(list.server.bodies.last().value("start_time").toInteger(), QDateTime::fromString("2024-05-10T16:00:00Z", Qt::ISODate).toSecsSinceEpoch());
     EXPECT_EQ(list.rows.size(), 100);
     EXPECT_FALSE(list.rows[3].isAdd);

@@ -184,17 +184,59 @@ TEST(CalendarViews, EffectTagTakesTheUsersColoursAndOpensTheDisclaimer) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(CalendarViews, FeaturedCardDrawsATrendFromThreeValues) {
-    BVCalendarFeaturedCell cell;
-    BVCalendarFeaturedHotModel model;
-    model.datetime = QString::number(kViewsNow);
-    model.actualTrend = {1, 2};
-    cell.configure(model, kViewsNow);
-    EXPECT_TRUE(cell.trendView()->isHidden());
-    model.actualTrend = {1, 2, 3};
-    cell.configure(model, kViewsNow);
-    EXPECT_FALSE(cell.trendView()->isHidden());
-    EXPECT_EQ(cell.trendView()->dataPoints().size(), 3u);
+// A hot release's card in a window: its figures ("--" for an empty one), its trend (rising only
+// when the last value is above the one before, none under three values) and its bell (none for a
+// release already out).
+TEST(CalendarViews, FeaturedCardShowsFiguresTrendAndBell) {
+    struct Case {
+        QList<double> trend;
+        qint64 at;  // the release's time against now
+        const char* previous;
+        const char* forecast;
+        const char* actual;
+        bool drawn, rising, bellShown;
+    } cases[] = {
+        {{1, 2, 3}, 60, "1.2", "", "0", true, true, true},
+        {{1, 2, 2}, 60, "", "3%", "", true, false, true},
+        {{3, 2, 1}, -60, "0", "0", "0", true, false, false},
+        {{5, 4}, -3600, "", "", "", false, false, false},
+    };
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* cell = new BVCalendarFeaturedCell;
+    screen->view()->addSubview(cell);
+    cell->setFrame(QRectF(0, 100, 345, 120));
+    for (const Case& c : cases) {
+        BVCalendarFeaturedHotModel model;
+        model.datetime = QString::number(kViewsNow + c.at);
+        model.actualTrend = c.trend;
+        model.previous = QString::fromLatin1(c.previous);
+        model.forecast = QString::fromLatin1(c.forecast);
+        model.actual = QString::fromLatin1(c.actual);
+        cell->configure(model, kViewsNow);
+        window.layoutIfNeeded();
+        const char* shown[] = {c.previous, c.forecast, c.actual};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(cell->figureLabel(i)->text(), *shown[i] ? QString::fromLatin1(shown[i]) : QStringLiteral("--")) << i;
+        EXPECT_EQ(!cell->trendView()->isHidden(), c.drawn) << c.trend.size();
+        EXPECT_EQ(cell->msgButton()->isHidden(), !c.bellShown) << c.at;
+        if (!c.drawn) continue;
+        EXPECT_EQ(cell->trendView()->isRising(), c.rising) << c.trend.last();
+        const QColor wanted = c.rising ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
+        const QColor other = c.rising ? BVTradeColorManager::shared().selfDownColor() : BVTradeColorManager::shared().selfUpColor();
+        const QImage picture = cell->trendView()->grab().toImage();
+        int wantedPixels = 0, otherPixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                wantedPixels += pixel == wanted.rgb();
+                otherPixels += pixel == other.rgb();
+            }
+        EXPECT_GT(wantedPixels, 0) << c.trend.last();
+        EXPECT_EQ(otherPixels, 0) << c.trend.last();
+    }
 }
 
 TEST(CalendarViews, StripDaysAroundADateAndMonthTitles) {

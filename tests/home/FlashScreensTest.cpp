@@ -38,16 +38,35 @@
 #include "rx/BehaviorRelay.h"
 #include "sys/JSON.h"
 
+#include "base/progress/BVProgressHUD.h"
+
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+
+namespace {
+// The switch's load and the first load both ask for page 1 (the first one under the overlay, which
+// takes taps): both have been answered.
+bool flashFirstLoadsDone(bvtest::SimulatorWindow& sim, BVHomeBreakingViewController* list) {
+    BVHomeBreakingViewModel& vm = list->viewModel();
+    auto busy = std::make_shared<std::array<bool, 3>>(std::array<bool, 3>{true, true, true});
+    rx::DisposeBag bag;
+    int i = 0;
+    for (const ActivityIndicator* tracker : {&vm.loading, &vm.hudLoading, &vm.importantLoading})
+        bag.insert(tracker->asObservable().subscribe([busy, n = i++](bool on) { (*busy)[size_t(n)] = on; }));
+    return bvtest::waitUntil([&] {
+        return list->list().size() == BVHomeBreakingViewModel::pageSize && sim.server->requestCount("app.flash_news/falsh") >= 2 &&
+               !(*busy)[0] && !(*busy)[1] && !(*busy)[2] && !BVProgressHUD::isShowNow();
+    });
+}
+} // namespace
 
 TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
     auto* navigation = sim.show(list);
 
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    ASSERT_TRUE(flashFirstLoadsDone(sim, list));
     EXPECT_FALSE(list->list().first().isImportant());
     EXPECT_TRUE(list->list().at(3).isImportant());  // every fourth item
     sim.window->layoutIfNeeded();
@@ -93,7 +112,7 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
     sim.show(list);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    ASSERT_TRUE(flashFirstLoadsDone(sim, list));
     sim.window->layoutIfNeeded();
     BVHomeBreakingHeaderView* header = list->headerView();
     ASSERT_NE(header, nullptr);
@@ -128,7 +147,7 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     EXPECT_NEAR(header->convertRect(header->bounds(), nullptr).top(), headerTop, 0.5) << "the header stays pinned while the rows scroll";
 
     sim.tapOn(header->importantButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    ASSERT_TRUE(flashFirstLoadsDone(sim, list));
     EXPECT_FALSE(list->list().first().isImportant());
     EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 0.5);
     EXPECT_EQ(header->importantLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
@@ -208,7 +227,7 @@ TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
     bvtest::SimulatorWindow sim;
     auto* list = new BVHomeBreakingViewController;
     auto* navigation = sim.show(list);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeBreakingViewModel::pageSize; }));
+    ASSERT_TRUE(flashFirstLoadsDone(sim, list));
     sim.window->layoutIfNeeded();
     kit::TableViewCell* row = list->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);

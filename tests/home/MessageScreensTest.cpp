@@ -308,6 +308,40 @@ TEST(MessageScreens, NotificationSwitchesSendTheirOptionAndAFailurePutsTheSwitch
     EXPECT_FALSE(rowAt(8, 0)->stateSwitch()->isUserInteractionEnabled());
 }
 
+// While a change is sent the blocking overlay takes a tap on another switch; once it is answered
+// the other switch moves, and both changes stay, on the server and on screen.
+TEST(MessageScreens, TwoSwitchesOneAfterTheOtherBothStay) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    auto rowAt = [&](int section, int row) { return static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({section, row})); };
+    settings->tableView()->scrollToRow({4, 0}, kit::ScrollPosition::Middle, false);
+    broker.window->layoutIfNeeded();
+    ASSERT_NE(rowAt(4, 0), nullptr);
+    ASSERT_NE(rowAt(4, 1), nullptr);
+    const bool first = rowAt(4, 0)->stateSwitch()->isOn(), second = rowAt(4, 1)->stateSwitch()->isOn();
+    broker.tapOn(rowAt(4, 0)->stateSwitch());
+    broker.tapOn(rowAt(4, 1)->stateSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); }));
+    broker.time.settle(400);
+    EXPECT_EQ(broker.server->requestCount("app.message/change_notification_setting"), 1) << "the overlay took the second tap";
+    EXPECT_EQ(rowAt(4, 1)->stateSwitch()->isOn(), second);
+    broker.tapOn(rowAt(4, 1)->stateSwitch());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount("app.message/change_notification_setting") == 2; }));
+    ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); }));
+    broker.time.settle(400);
+    const QJsonArray groups = broker.server->state().alertBook().notificationGroups(broker.userId, {"4"}, "en");
+    const QJsonArray options = groups.at(0).toObject().value("options").toArray();
+    EXPECT_EQ(options.at(0).toObject().value("value").toString(), first ? "0" : "1");
+    EXPECT_EQ(options.at(1).toObject().value("value").toString(), second ? "0" : "1");
+    broker.window->layoutIfNeeded();
+    EXPECT_EQ(rowAt(4, 0)->stateSwitch()->isOn(), !first);
+    EXPECT_EQ(rowAt(4, 1)->stateSwitch()->isOn(), !second);
+    EXPECT_EQ(settings->list().at(4).options.at(0).value, first ? "0" : "1");
+    EXPECT_EQ(settings->list().at(4).options.at(1).value, second ? "0" : "1");
+}
+
 // Each section's rows are one card inset from the screen's edges (16 leading, 12 trailing), with
 // the title and the switch or button inside it, in both directions; the last card keeps a gap of
 // 16 above the list's end.

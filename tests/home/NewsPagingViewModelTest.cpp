@@ -1,4 +1,5 @@
-// The flash-news and news-article lists' paging: pages of 20 until a short page, the page counter,
+// The flash-news and news-article lists' paging: pages of 20 (the flash news until an empty page,
+// the articles until a short one), the page counter,
 // the footer after each answer, and which loads block the screen.
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "support/FakeRequests.h"
@@ -51,14 +52,14 @@ struct FlashPaging : ::testing::Test {
     QString askedFilter() const { return requests->lastBody(BVCase::breakingNewsList).value("important").toString(); }
 };
 
-TEST_F(FlashPaging, PagesOnUntilAShortPageAndAFailedPageIsAskedAgain) {
+TEST_F(FlashPaging, PagesOnUntilAnEmptyPageAndAFailedPageIsAskedAgain) {
     answer(20);
     run(getData);
     EXPECT_EQ(askedPage(), 1);
     EXPECT_EQ(requests->lastBody(BVCase::breakingNewsList).value("size").toInt(), 20);
     EXPECT_EQ(sizes.last(), 20);
     EXPECT_EQ(footers.last(), BVFooterState::Default);
-    EXPECT_EQ(headerEnds, 2);  // the switch's first load and the first load, each of page 1
+    EXPECT_EQ(headerEnds, 0) << "a first load ends no pull";
     EXPECT_TRUE(blocking.contains(true));  // the first load blocks
 
     requests->fail(BVCase::breakingNewsList);
@@ -74,13 +75,20 @@ TEST_F(FlashPaging, PagesOnUntilAShortPageAndAFailedPageIsAskedAgain) {
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(askedPage(), 3);
     EXPECT_EQ(sizes.last(), 43);
+    EXPECT_EQ(footers.last(), BVFooterState::Default) << "a short page leaves load-more on";
+    const qsizetype shown = sizes.size();
+    answer(0);
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 4);
+    EXPECT_EQ(sizes.size(), shown) << "an empty page leaves the list as it is";
     EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
-    EXPECT_EQ(headerEnds, 2);  // further pages end no pull
+    EXPECT_EQ(headerEnds, 0);  // further pages end no pull
 }
 
 TEST_F(FlashPaging, APullStartsAgainWithoutBlockingAndAnEmptyListHidesTheFooter) {
     answer(20);
     run(getData);
+    run(vm.refreshInputs.beginFooterRefresh);
     run(vm.refreshInputs.beginFooterRefresh);
     blocking.clear();
     answer(0);
@@ -88,23 +96,46 @@ TEST_F(FlashPaging, APullStartsAgainWithoutBlockingAndAnEmptyListHidesTheFooter)
     EXPECT_EQ(askedPage(), 1);
     EXPECT_EQ(sizes.last(), 0);
     EXPECT_EQ(footers.last(), BVFooterState::Hidden);
-    EXPECT_EQ(headerEnds, 3);
+    EXPECT_EQ(headerEnds, 1);
     EXPECT_FALSE(blocking.contains(true));
     answer(20);
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(askedPage(), 2);
+    answer(1);
+    run(getData);
+    EXPECT_EQ(footers.last(), BVFooterState::Default) << "a first page of one item leaves load-more on";
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 2) << "the first page starts the count again";
 }
 
-TEST_F(FlashPaging, ANewerLoadAbandonsTheOneRunning) {
+// Each kind of load abandons only its own older request: a first load, a switch and a pull
+// running together each show their answer, and a pull ends its header. A load-more still running
+// when a first page is asked for belonged to the old list and is dropped.
+TEST_F(FlashPaging, KindsOfLoadDoNotCancelEachOther) {
     answer(20);
     run(getData);
     requests->hold(BVCase::breakingNewsList);
-    run(vm.refreshInputs.beginFooterRefresh);
+    run(getData);
+    important.accept(true);
     run(vm.refreshInputs.beginHeaderRefresh);
+    const qsizetype shown = sizes.size();
     requests->release(BVCase::breakingNewsList, newsPage(5));
     time.flush();
-    EXPECT_EQ(sizes.last(), 5);  // only the pull's page, as page 1
-    EXPECT_EQ(footers.last(), BVFooterState::NoMoredData);
+    EXPECT_EQ(sizes.size(), shown + 3) << "each kind's answer replaced the list";
+    EXPECT_EQ(sizes.last(), 5);
+    EXPECT_EQ(headerEnds, 1) << "the pull ended";
+
+    answer(20);
+    run(vm.refreshInputs.beginHeaderRefresh);
+    requests->hold(BVCase::breakingNewsList);
+    run(vm.refreshInputs.beginFooterRefresh);
+    run(vm.refreshInputs.beginHeaderRefresh);
+    const qsizetype before = sizes.size();
+    requests->release(BVCase::breakingNewsList, newsPage(6));
+    time.flush();
+    EXPECT_EQ(sizes.size(), before + 1) << "the load-more's page was dropped";
+    EXPECT_EQ(sizes.last(), 6) << "only the pull's page, as page 1";
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
 }
 
 // The switch's state goes with every request; each switch loads page 1 again, neither blocking
@@ -121,14 +152,19 @@ TEST_F(FlashPaging, TheImportantSwitchFiltersEveryRequestAndStartsAgainAtPageOne
 
     blocking.clear();
     listLoading.clear();
+    QList<bool> filterLoading;
+    vm.importantLoading.asObservable().subscribe([&](bool on) { filterLoading.append(on); }).disposed(bag);
     answer(7);
     important.accept(true);
     time.flush();
     EXPECT_EQ(askedFilter(), "1");
     EXPECT_EQ(askedPage(), 1);
     EXPECT_EQ(sizes.last(), 7) << "the important items replace the list";
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    EXPECT_EQ(headerEnds, 0);
     EXPECT_FALSE(blocking.contains(true));
     EXPECT_FALSE(listLoading.contains(true));
+    EXPECT_TRUE(filterLoading.contains(true)) << "the switch's own tracker counts its load";
     important.accept(true);
     time.flush();
     EXPECT_EQ(requests->count(BVCase::breakingNewsList), 5) << "the same state again loads nothing";
@@ -152,19 +188,24 @@ TEST_F(FlashPaging, TheImportantSwitchFiltersEveryRequestAndStartsAgainAtPageOne
     EXPECT_EQ(askedFilter(), "1");
 }
 
-// The home page's pull reloads page 1 as a pull does, and the paging goes on from it.
+// The home page's pull reloads page 1 and the paging goes on from it; it leaves the pull header
+// and the footer alone.
 TEST_F(FlashPaging, TheHomePagesRefreshReloadsThePageOne) {
     answer(20);
     run(getData);
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(sizes.last(), 40);
     blocking.clear();
-    answer(20);
+    const QList<BVFooterState> footersBefore = footers;
+    answer(0);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::newsListRefresh);
     time.flush();
     EXPECT_EQ(askedPage(), 1);
-    EXPECT_EQ(sizes.last(), 20);
+    EXPECT_EQ(sizes.last(), 0);
+    EXPECT_EQ(footers, footersBefore);
+    EXPECT_EQ(headerEnds, 0);
     EXPECT_FALSE(blocking.contains(true));
+    answer(20);
     run(vm.refreshInputs.beginFooterRefresh);
     EXPECT_EQ(askedPage(), 2);
 }

@@ -8,6 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
+#include "kit/text/TextMeasure.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
@@ -17,7 +18,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,35 @@ struct KeywordSheetStyle {
 constexpr KeywordSheetStyle kKeywordSheet{};
 // The button's corners, not scaled.
 constexpr double kKeywordButtonCornerRadius = 12;
+// A run of this many characters without a place to break gets one (an invisible zero-width space)
+// after each such stretch: the text layout breaks a long unbroken run in time that grows with the
+// square of its length, and a link may hand the sheet any text.
+constexpr qsizetype kKeywordLongestRun = 1000;
+
+QString keywordBreakableText(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / kKeywordLongestRun);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() || c == QChar(0x200B) ? 0 : run + 1;
+        if (run > kKeywordLongestRun) {
+            out.append(QChar(0x200B));
+            run = 1;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+QFont keywordTitleFont() { return appFont(scaledToWidth(kKeywordSheet.titleFont), kit::FontWeight::Medium); }
+
+// The title takes at most half the room the tallest sheet leaves its two texts, so that the text
+// and the button stay in view under any title; a longer one ends in an ellipsis.
+int keywordTitleMaxLines() {
+    const auto& st = kKeywordSheet;
+    const double room = (screenHeight() - scaledToWidth(st.topClearance) - scaledToWidth(st.frame)) / 2;
+    return std::max(1, int(room / QFontMetricsF(keywordTitleFont()).lineSpacing()));
+}
 
 } // namespace
 
@@ -49,8 +81,8 @@ BVKeywordsViewController::~BVKeywordsViewController() = default;
 double BVKeywordsViewController::sheetHeight() const {
     const auto& st = kKeywordSheet;
     const double width = screenWidth() - scaledToWidth(st.textInsets);
-    const double title = wrappedTextHeight(keyTitle, appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium), width);
-    const double text = wrappedTextHeight(content, appFont(scaledToWidth(st.bodyFont)), width);
+    const double title = kit::measureText(keywordBreakableText(keyTitle), keywordTitleFont(), width, keywordTitleMaxLines()).height();
+    const double text = wrappedTextHeight(keywordBreakableText(content), appFont(scaledToWidth(st.bodyFont)), width);
     return std::min(title + text + scaledToWidth(st.frame), screenHeight() - scaledToWidth(st.topClearance));
 }
 
@@ -69,15 +101,15 @@ void BVKeywordsViewController::viewDidLoad() {
     m_dismissButton->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_dismissButton->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
 
-    m_titleLabel = new kit::Label(keyTitle);
-    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel = new kit::Label(keywordBreakableText(keyTitle));
+    m_titleLabel->setNumberOfLines(keywordTitleMaxLines());
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextKeywordTitle());
     m_scrollView = new kit::ScrollView;
     m_scrollView->setBackgroundColor(Qt::transparent);
     m_scrollView->setShowsVerticalScrollIndicator(false);
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setAlwaysBounceVertical(true);
-    m_contentLabel = new kit::Label(content);
+    m_contentLabel = new kit::Label(keywordBreakableText(content));
     m_contentLabel->setNumberOfLines(0);
     kit::themeTextColor(m_contentLabel, GlobalPicker::themeTextKeywordBody());
 
@@ -106,7 +138,8 @@ void BVKeywordsViewController::viewDidLoad() {
 // Fonts and spacing with the scaling of the current width; again after a rotation.
 void BVKeywordsViewController::applyMetrics() {
     const auto& st = kKeywordSheet;
-    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(keywordTitleFont());
+    m_titleLabel->setNumberOfLines(keywordTitleMaxLines());
     m_contentLabel->setFont(appFont(scaledToWidth(st.bodyFont)));
     m_dismissButton->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
     m_dismissButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(st.buttonPadding), 0, scaledToWidth(st.buttonPadding)});

@@ -6,7 +6,7 @@
 namespace {
 
 // How a load changes the list: a first load, a pull or a further page.
-enum class ShortPagesLoad { First, Quiet, Pull, More };
+enum class ShortPagesLoad { First, Pull, More };
 
 struct ShortPage {
     bool more = false;
@@ -26,11 +26,6 @@ BVShortPagesViewModel::BVShortPagesViewModel(int pageSize) : d(std::make_shared<
 BVShortPagesViewModel::~BVShortPagesViewModel() = default;
 
 void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, PageRequest request, ShowRows show, bool blockFirstLoad) {
-    bindPages(getData, rx::empty<rx::Unit>(), rx::empty<rx::Unit>(), std::move(request), std::move(show), blockFirstLoad);
-}
-
-void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, const rx::Observable<rx::Unit>& quietLoads,
-                                      const rx::Observable<rx::Unit>& pulls, PageRequest request, ShowRows show, bool blockFirstLoad) {
     std::weak_ptr<Private> weak = d;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     auto load = [this, weak, request, blockFirstLoad](ShortPagesLoad kind) -> rx::Observable<ShortPage> {
@@ -41,13 +36,12 @@ void BVShortPagesViewModel::bindPages(const rx::Observable<rx::Unit>& getData, c
         auto answer = request(page).map([more, page](const QList<sys::JSON>& rows) { return ShortPage{more, page, rows}; });
         if (kind == ShortPagesLoad::First && blockFirstLoad) answer = hudLoading.track(answer);
         answer = error.track(answer);
-        if (kind != ShortPagesLoad::Quiet) answer = loading.track(answer);
+        answer = loading.track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<ShortPage>(); });
     };
     auto kindOf = [](ShortPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
     disposeBag().insert(rx::merge(rx::merge(getData, reloadTrigger.asObservable()).map(kindOf(ShortPagesLoad::First)),
-                                  quietLoads.map(kindOf(ShortPagesLoad::Quiet)),
-                                  rx::merge(refreshOutputs.headerRefreshRespond.asObservable(), pulls).map(kindOf(ShortPagesLoad::Pull)),
+                                  refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(ShortPagesLoad::Pull)),
                                   refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(ShortPagesLoad::More)))
                             .flatMapLatest(load)
                             .subscribe([this, weak, show](const ShortPage& answer) {

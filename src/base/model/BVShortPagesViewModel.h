@@ -8,8 +8,7 @@
 
 namespace sys { class JSON; }
 
-// A list loaded in pages of `pageSize` rows until a short page (the news articles, the flash
-// news). Every load goes through one switch (a newer load abandons an older one); the page counter
+// A list loaded in pages of `pageSize` rows until a short page (the news articles). Every load goes through one switch (a newer load abandons an older one); the page counter
 // rises only when a page arrives; a first load, a retry and a pull-down start again at page 1.
 class BVShortPagesViewModel : public BVRefreshViewModel {
 public:
@@ -25,11 +24,6 @@ protected:
     // Binds the loads: `getData` and the reload trigger load page 1 (under the blocking overlay
     // too when `blockFirstLoad`), a pull page 1, the footer the next page.
     void bindPages(const rx::Observable<rx::Unit>& getData, PageRequest request, ShowRows show, bool blockFirstLoad);
-    // As above, and `quietLoads` load page 1 tracked by nothing but the error tracker (a filter
-    // switched: the list neither blocks nor shows its loading state); `pulls` load page 1 as a pull
-    // does (a refresh asked for from outside).
-    void bindPages(const rx::Observable<rx::Unit>& getData, const rx::Observable<rx::Unit>& quietLoads, const rx::Observable<rx::Unit>& pulls,
-                   PageRequest request, ShowRows show, bool blockFirstLoad);
 
 private:
     struct Private;

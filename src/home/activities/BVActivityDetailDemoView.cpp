@@ -10,6 +10,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -77,7 +78,13 @@ void BVActivityDetailDemoView::layoutSubviews() {
     m_cancelButton->setFrame({demoScaled(kDemoNotice.buttonSide), sureTop + demoScaled(kDemoNotice.sureHeight), buttonWidth,
                               demoScaled(kDemoNotice.cancelHeight)});
     const double cardHeight = sureTop + demoScaled(kDemoNotice.sureHeight) + demoScaled(kDemoNotice.cancelHeight);
-    m_bgCoverView->setFrame({(b.width() - cardWidth) / 2, (b.height() - cardHeight) / 2, cardWidth, cardHeight});
+    // Centred in the part of the notice that is on screen: a sheet at its short height stands
+    // partly below the window's bottom, where a card centred in the whole notice would be out of
+    // reach.
+    double shownHeight = b.height();
+    if (const QWidget* top = window(); top && top != this)
+        shownHeight = std::clamp(top->height() - convertRect(b, nullptr).top(), 0.0, b.height());
+    m_bgCoverView->setFrame({(b.width() - cardWidth) / 2, std::max(0.0, (shownHeight - cardHeight) / 2), cardWidth, cardHeight});
 }
 
 #include "moc_BVActivityDetailDemoView.cpp"

@@ -112,4 +112,13 @@ void BVActivityDetailHeaderView::layoutSubviews() {
     m_closeImageView->setFrame({(close - cross) / 2, (close - cross) / 2, cross, cross});
 }
 
+
+void BVActivityDetailHeaderView::setTopCornerRadius(double radius) {
+    for (kit::View* part : std::initializer_list<kit::View*>{this, m_bgImageView}) {
+        part->setCornerRadius(radius);
+        part->setMaskedCorners(kit::TopCorners);
+        part->setClipsToBounds(true);
+    }
+}
+
 #include "moc_BVActivityDetailHeaderView.cpp"

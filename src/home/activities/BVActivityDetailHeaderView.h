@@ -22,6 +22,10 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* tipLabel() const { return m_tipLabel; }
     BVActivityDetailTimeView* timeView() const { return m_timeView; }
+    kit::ImageView* backgroundImageView() const { return m_bgImageView; }
+    // Rounds the top corners of the banner and its picture: the sheet's top edge is round, and
+    // views clip only their own drawing, not their subviews'.
+    void setTopCornerRadius(double radius);
 
     static constexpr double designHeight = 243;
 

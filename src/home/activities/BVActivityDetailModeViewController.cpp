@@ -58,6 +58,13 @@ void BVActivityDetailModeViewController::viewDidLoad() {
     m_demoView->setHidden(true);
     view()->addSubview(m_table->tableView());
     view()->addSubview(m_demoView);
+    // The sheet's round top edge: each view that paints up to it rounds its own top corners.
+    for (kit::View* part : std::initializer_list<kit::View*>{view(), m_table->tableView(), m_demoView}) {
+        part->setCornerRadius(topCornerRadius());
+        part->setMaskedCorners(kit::TopCorners);
+        part->setClipsToBounds(true);
+    }
+    m_table->headerView()->setTopCornerRadius(topCornerRadius());
     followRealNameStatus(this, &isRealName, m_user);
     bindViewModel();
 }
@@ -91,7 +98,9 @@ void BVActivityDetailModeViewController::bindViewModel() {
         weak->setTitle(model.title);
     }).disposed(bag);
     output.isShowDemo.subscribe([weak](bool show) {
-        if (weak) weak->m_demoView->setHidden(!show);
+        if (!weak) return;
+        weak->m_demoView->setHidden(!show);
+        weak->placeDemoNotice();
     }).disposed(bag);
     output.pushFundsDetail.subscribe([weak](const QString& logId) {
         if (!weak) return;
@@ -127,5 +136,19 @@ void BVActivityDetailModeViewController::didSelectRule(const BVActivityRule& rul
 }
 
 kit::View* BVActivityDetailModeViewController::customIndicator() const { return new ImmobileIndicatorView; }
+
+void BVActivityDetailModeViewController::placeDemoNotice() {
+    if (m_demoView && !m_demoView->isHidden()) m_demoView->layoutSubviews();
+}
+
+void BVActivityDetailModeViewController::stateDidChange(BVPanModalState) {
+    placeDemoNotice();
+}
+void BVActivityDetailModeViewController::sheetTransitionDidFinish() {
+    placeDemoNotice();
+}
+void BVActivityDetailModeViewController::panDidUpdate(kit::PanGestureRecognizer*) {
+    placeDemoNotice();
+}
 
 #include "moc_BVActivityDetailModeViewController.cpp"

@@ -42,6 +42,10 @@ public:
     bool showsIndicator() const override { return false; }
     // A new fixed bar each time it is asked (shown only where a sheet shows its indicator).
     kit::View* customIndicator() const override;
+    // The demo notice centres its card in the part of the sheet on screen, which moves with it.
+    void stateDidChange(BVPanModalState state) override;
+    void sheetTransitionDidFinish() override;
+    void panDidUpdate(kit::PanGestureRecognizer* pan) override;
 
 protected:
     void viewDidLoad() override;
@@ -50,6 +54,7 @@ protected:
 private:
     void bindViewModel();
     void didSelectRule(const BVActivityRule& rule);
+    void placeDemoNotice();
     void handOff(const QString& route);
     BVActivityUserFeed m_user;
     QPointer<QObject> m_delegate;

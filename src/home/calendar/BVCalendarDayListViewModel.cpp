@@ -37,6 +37,12 @@ BVCalendarDayListViewModel::~BVCalendarDayListViewModel() { setDisposeBag(rx::Di
 
 namespace {
 using CalendarDayPage = QList<BVCalendarDataModel>;
+// The first load, a reload and a change of day ask for page 0 and a pull for page 1; the server
+// answers both with its first page. Whichever of them brought the list, the counter then stands at
+// 1, so the next load-more asks for page 2: counting on from 0 would ask for page 1 and show the
+// first hundred rows twice, and keeping a count from before a reload would skip pages.
+constexpr int calendarDayFirstLoadPage = 0;
+constexpr int calendarDayPullPage = 1;
 } // namespace
 
 BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform(const CalendarInput& input) {
@@ -69,15 +75,15 @@ BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform
     bag.insert(days.skip(1)
                    .distinctUntilChanged([](const QDateTime& a, const QDateTime& b) { return a == b; })
                    .doOnNext([startRefresh](const QDateTime&) { startRefresh(rx::Unit{}); })
-                   .flatMapLatest([page, this](const QDateTime& day) { return page(day, 1, {&dateLoading}); })
+                   .flatMapLatest([page, this](const QDateTime& day) { return page(day, calendarDayFirstLoadPage, {&dateLoading}); })
                    .subscribe(takeFirstPage));
     bag.insert(rx::merge(input.getData, input.reloadTrigger)
                    .doOnNext(startRefresh)
-                   .flatMapLatest([p, page, this](const rx::Unit&) { return page(p->day, 1, {&loading, &hudLoading}); })
+                   .flatMapLatest([p, page, this](const rx::Unit&) { return page(p->day, calendarDayFirstLoadPage, {&loading, &hudLoading}); })
                    .subscribe(takeFirstPage));
     bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
                    .doOnNext(startRefresh)
-                   .flatMapLatest([p, page, this](const rx::Unit&) { return page(p->day, 1, {&loading}); })
+                   .flatMapLatest([p, page, this](const rx::Unit&) { return page(p->day, calendarDayPullPage, {&loading}); })
                    .subscribe([takeFirstPage, endHeader](const CalendarDayPage& records) {
                        takeFirstPage(records);
                        endHeader.onNext(rx::Unit{});

@@ -15,9 +15,10 @@ class BVRequestService;
 std::pair<qint64, qint64> calendarDayWindow(const QDateTime& date, const QTimeZone& zone);
 
 // One day's entries of one type (releases, events or holidays), 100 a page, for the calendar tab's
-// day pages. First load, reload, a change of day and a pull ask for page 1 and replace the list; a
-// load-more asks for the page after the last one that arrived and appends it (the counter moves only
-// when it arrives, so a failed load-more asks the same page again). A change of day to the day
+// day pages. First load, reload and a change of day ask for page 0, a pull for page 1 (both the
+// server's first page), and replace the list; a load-more asks for the page after the last one that
+// arrived and appends it (the counter moves only when it arrives, so a failed load-more asks the same
+// page again). A change of day to the day
 // already shown sends nothing. Records are marked against the device reminders where the page
 // shows a bell.
 class BVCalendarDayListViewModel : public BVRefreshViewModel {

@@ -20,6 +20,7 @@
 #include "home/calendar/BVCalendarReminders.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
+#include "home/palette/HomePalette.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -72,10 +73,12 @@ struct CalendarDetailStyle {
     double stateHeight = 18;
     double stateRow = 34;       // the effect tag's row
     double noStateRow = 6;      // its place without a tag
+    double bandHeight = 6;      // the band that closes the tag's row
     double footerTop = 10;      // the reading's title in its block
     double contentGap = 8;      // the reading under its title
-    double tipGap = 22;         // the disclaimer under the reading
-    double footerBottom = 16;
+    double lineGap = 12;        // the hairline under the reading
+    double tipGap = 10;         // the disclaimer under the hairline
+    double footerExtra = 68;    // the footer's height beyond the reading and the disclaimer
 };
 constexpr CalendarDetailStyle kCalendarDetail;
 
@@ -170,7 +173,8 @@ BVCalendarDetailViewModel& BVCalendarDetailViewController::viewModel() {
 void BVCalendarDetailViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("财经详情")));
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
+    kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundBase());
     m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { share(); });
 
@@ -191,7 +195,7 @@ void BVCalendarDetailViewController::viewDidLoad() {
     });
 
     m_scrollView = new kit::ScrollView;
-    kit::themeBackgroundColor(m_scrollView, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_scrollView, GlobalPicker::themeBackgroundBase());
     m_scrollView->setShowsVerticalScrollIndicator(false);
     view()->addSubview(m_scrollView);
     m_scrollView->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -202,15 +206,21 @@ void BVCalendarDetailViewController::viewDidLoad() {
     m_header = new BVCalendarDetailHeaderView;
     m_stateView = new BVCalendarStateView;
     m_stateView->setHidden(true);
+    m_tagBand = new kit::View;
+    kit::themeBackgroundColor(m_tagBand, GlobalPicker::themeCalendarDetailBand());
     auto* footer = new kit::View;
+    kit::themeBackgroundColor(footer, GlobalPicker::themeBackgroundBase());
     auto* footerTitle = detailLabel(footer, kCalendarDetail.titleFont, kit::FontWeight::Medium, 0.9);
     footerTitle->setText(sys::localized(QStringLiteral("数据解读")));
     m_content = detailLabel(footer, kCalendarDetail.timeFont, kit::FontWeight::Regular, 0.6);
     m_content->setNumberOfLines(0);
+    m_footerLine = new kit::View;
+    kit::themeBackgroundColor(m_footerLine, GlobalPicker::themeFillFaint());
+    footer->addSubview(m_footerLine);
     auto* tip = detailLabel(footer, kCalendarDetail.tipFont, kit::FontWeight::Regular, 0.3);
     tip->setNumberOfLines(0);
     tip->setText(detailDisclaimer());
-    for (kit::View* part : std::initializer_list<kit::View*>{m_header, m_stateView, footer}) m_scrollView->addSubview(part);
+    for (kit::View* part : std::initializer_list<kit::View*>{m_header, m_stateView, m_tagBand, footer}) m_scrollView->addSubview(part);
 
     // Lays the page out by frames down the scroll view's width.
     QPointer<BVCalendarDetailViewController> weak(this);
@@ -224,6 +234,7 @@ void BVCalendarDetailViewController::viewDidLoad() {
             self.model ? scaledToWidth(s.headerExtra) + std::ceil(wrappedTextHeight(title, appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium), inner)) : 0;
         self.m_header->setFrame({0, 0, width, headerHeight});
         double y = headerHeight;
+        // The tag stands at the top of its row and a band closes it; without a tag the row is the band.
         if (!self.m_stateView->isHidden()) {
             const QSizeF tag = self.m_stateView->intrinsicContentSize();
             self.m_stateView->setFrame({side, y, tag.width(), scaledToWidth(s.stateHeight)});
@@ -231,14 +242,18 @@ void BVCalendarDetailViewController::viewDidLoad() {
         } else {
             y += scaledToWidth(s.noStateRow);
         }
+        const double band = scaledToWidth(s.bandHeight);
+        self.m_tagBand->setHidden(!self.model);
+        self.m_tagBand->setFrame({0, y - band, width, band});
         const double titleHeight = footerTitle->sizeThatFits({inner, 1e4}).height();
         footerTitle->setFrame({side, scaledToWidth(s.footerTop), inner, titleHeight});
         const double contentHeight = std::ceil(wrappedTextHeight(self.m_content->text(), self.m_content->font(), inner));
         self.m_content->setFrame({side, footerTitle->frame().bottom() + scaledToWidth(s.contentGap), inner, contentHeight});
+        self.m_footerLine->setFrame({side, self.m_content->frame().bottom() + scaledToWidth(s.lineGap), inner, hairlineWidth()});
         const double tipHeight = std::ceil(wrappedTextHeight(tip->text(), tip->font(), inner));
-        tip->setFrame({side, self.m_content->frame().bottom() + scaledToWidth(s.tipGap), inner, tipHeight});
+        tip->setFrame({side, self.m_footerLine->frame().bottom() + scaledToWidth(s.tipGap), inner, tipHeight});
         footer->setHidden(!self.model);
-        footer->setFrame({0, y, width, tip->frame().bottom() + scaledToWidth(s.footerBottom)});
+        footer->setFrame({0, y, width, scaledToWidth(s.footerExtra) + contentHeight + tipHeight});
         self.m_scrollView->setContentSize({width, self.model ? footer->frame().bottom() : 0.0});
     };
     m_layoutPage = layoutPage;

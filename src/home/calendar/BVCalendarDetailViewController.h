@@ -62,6 +62,8 @@ public:
     BVCalendarDetailHeaderView* headerView() const { return m_header; }
     BVCalendarStateView* stateView() const { return m_stateView; }
     kit::Label* contentLabel() const { return m_content; }
+    kit::View* tagBand() const { return m_tagBand; }
+    kit::View* footerLine() const { return m_footerLine; }
     kit::Button* shareButton() const { return m_shareButton; }
     void share();
 
@@ -78,6 +80,8 @@ private:
     BVCalendarDetailHeaderView* m_header = nullptr;
     BVCalendarStateView* m_stateView = nullptr;
     kit::Label* m_content = nullptr;
+    kit::View* m_tagBand = nullptr;
+    kit::View* m_footerLine = nullptr;
     kit::Button* m_shareButton = nullptr;
     BVShareLogoView* m_logoBand = nullptr;
     BVShareCodeView* m_codeBand = nullptr;

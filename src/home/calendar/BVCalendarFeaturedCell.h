@@ -26,6 +26,8 @@ public:
     kit::Label* titleLabel() const { return m_title; }
     LineChartView* trendView() const { return m_trend; }
     kit::View* lineView() const { return m_line; }
+    // The previous, forecast and published figures.
+    kit::Label* figureLabel(int index) const { return m_figures[index]; }
 
 private:
     kit::ImageView* m_flag;

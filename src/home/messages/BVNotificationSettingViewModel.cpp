@@ -114,7 +114,11 @@ BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingV
         state->sections.accept(sections);
     }));
 
-    // Each change applies its own answer to the option it names, in the list as it is then.
+    // Each change is sent and answered on its own, and its answer is applied to the option it
+    // names, in the list as it is when the answer comes. The server carries out every change it
+    // receives, so letting a newer change drop an older one's answer would show a switch off that
+    // the server has turned on. A refused change publishes the list again, which moves the switch
+    // back to the value the server kept, so the screen never shows a value the server refused.
     bag.insert(input.changeState
                    .flatMap([this, services](const BVNotificationSwitchChange& change) {
                        const QString value = change.on ? QStringLiteral("1") : QStringLiteral("0");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/model/BVShortPagesViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 
 #include <QList>
@@ -8,11 +8,14 @@
 
 class BVRequestService;
 
-// The flash-news list in pages of 20 until a short page; a first load shows the blocking overlay.
-// Every request asks for the items the "只看重要" switch names ("important" "1" on, "0" off); each
-// state of the switch, the first one included, loads page 1 again without the overlay, and the home
-// page's "newsListRefresh" loads page 1 as a pull does.
-class BVHomeBreakingViewModel : public BVShortPagesViewModel {
+// The flash-news list in pages of 20. Every request asks for the items the "只看重要" switch names
+// ("important" "1" on, "0" off). Five kinds of load, each abandoning only its own older request:
+// the first load and its retry (under the blocking overlay), each state of the switch (the first one
+// included; tracked by `importantLoading` alone), a pull, a load-more, and the home page's
+// "newsListRefresh" (which touches neither the pull header nor the footer). Only an empty page ends
+// the list. The page counter names the last page shown: a first page sets it to 1 and a further
+// page to its number when it arrives, so a failed load-more asks the same page again.
+class BVHomeBreakingViewModel : public BVRefreshViewModel {
 public:
     struct Input {
         rx::Observable<rx::Unit> getData;
@@ -27,12 +30,13 @@ public:
     BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes);
     ~BVHomeBreakingViewModel() override;
 
+    // True while a load for a switch of the filter runs; nothing on screen shows it.
+    ActivityIndicator importantLoading;
+
     Output transform(const Input& input);
     static constexpr int pageSize = 20;
 
 private:
-    std::shared_ptr<BVRequestService> m_requests;
-    rx::Observable<rx::Unit> m_refreshes;
-    std::shared_ptr<rx::BehaviorRelay<QList<BVHomeBreakingModel>>> m_list;
-    std::shared_ptr<bool> m_important;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

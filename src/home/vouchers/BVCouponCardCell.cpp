@@ -52,6 +52,7 @@ struct VoucherCardStyle {
     double buttonHeight = 26;
     double buttonRadius = 13;
     double buttonPadding = 30;   // added to the widest mark's text width
+    double buttonColumnInset = 8; // the button at least this far from the divider and the card's edge
     double buttonBottom = 13;    // above the card's bottom
     double valueRise = 2;        // the amount's baseline above the button
     double unitRise = 2;         // the unit's bottom above the amount's
@@ -213,7 +214,10 @@ void BVCouponCardCell::layoutSubviews() {
     const double idTop = cardScaled(st.titleTop) + (title.height() - id.height()) / 2;
     place(m_idLabel, {b.width() - column, idTop, column, std::ceil(id.height())});
     const QFontMetricsF buttonMetrics(appFont(cardScaled(st.buttonFont), kit::FontWeight::Medium));
-    const double buttonWidth = cardScaled(st.buttonPadding) + std::ceil(buttonMetrics.horizontalAdvance(sys::localized(QStringLiteral("已过期"))));
+    // As wide as the widest mark needs, but within its column: a language whose marks are long
+    // (Arabic) shrinks the title instead of running the button over the divider.
+    const double buttonWidth = std::min(cardScaled(st.buttonPadding) + std::ceil(buttonMetrics.horizontalAdvance(sys::localized(QStringLiteral("已过期")))),
+                                        column - 2 * cardScaled(st.buttonColumnInset));
     const double centre = b.width() - column / 2;
     const double buttonTop = b.height() - cardScaled(st.buttonBottom) - cardScaled(st.buttonHeight);
     place(m_getButton, {centre - buttonWidth / 2, buttonTop, buttonWidth, cardScaled(st.buttonHeight)});
