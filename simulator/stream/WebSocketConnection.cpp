@@ -40,6 +40,23 @@ quint64 bigEndian(const QByteArray& bytes, qsizetype from, int count) {
     return value;
 }
 
+// The payload length that a frame's head gives, and where the bytes after the length start; false
+// while the head has not all come.
+bool frameLength(const QByteArray& buffer, quint64& length, qsizetype& at) {
+    length = quint8(buffer[1]) & 0x7F;
+    at = 2;
+    if (length == 126) {
+        if (buffer.size() < 4) return false;
+        length = bigEndian(buffer, 2, 2);
+        at = 4;
+    } else if (length == 127) {
+        if (buffer.size() < 10) return false;
+        length = bigEndian(buffer, 2, 8);
+        at = 10;
+    }
+    return true;
+}
+
 } // namespace
 
 WebSocketConnection::WebSocketConnection(QTcpSocket* socket, QObject* parent, int closeWaitMs)
@@ -135,17 +152,11 @@ void WebSocketConnection::readFrames() {
         if (opcode != continuation && opcode != text && opcode != binary && opcode != closeFrame && opcode != ping && opcode != pong)
             return fail(1002, QStringLiteral("Unknown opcode %1").arg(opcode));
         if (control && !fin) return fail(1002, QStringLiteral("A fragmented control frame"));
-        quint64 length = second & 0x7F;
-        qsizetype at = 2;
-        if (length == 126) {
-            if (m_buffer.size() < 4) return;
-            length = bigEndian(m_buffer, 2, 2);
-            at = 4;
-            if (length < 126) return fail(1002, QStringLiteral("A frame length not in its shortest form"));
-        } else if (length == 127) {
-            if (m_buffer.size() < 10) return;
-            length = bigEndian(m_buffer, 2, 8);
-            at = 10;
+        quint64 length = 0;
+        qsizetype at = 0;
+        if (!frameLength(m_buffer, length, at)) return;
+        if (at == 4 && length < 126) return fail(1002, QStringLiteral("A frame length not in its shortest form"));
+        if (at == 10) {
             if (length >> 63) return fail(1002, QStringLiteral("A frame length with its highest bit set"));
             if (length <= 0xFFFF) return fail(1002, QStringLiteral("A frame length not in its shortest form"));
         }
@@ -221,18 +232,10 @@ void WebSocketConnection::readUntilClose() {
         }
         if (m_buffer.size() < 2) return;
         const quint8 opcode = quint8(m_buffer[0]) & 0x0F, second = quint8(m_buffer[1]);
-        quint64 length = second & 0x7F;
-        qsizetype at = 2;
-        if (length == 126) {
-            if (m_buffer.size() < 4) return;
-            length = bigEndian(m_buffer, 2, 2);
-            at = 4;
-        } else if (length == 127) {
-            if (m_buffer.size() < 10) return;
-            length = bigEndian(m_buffer, 2, 8);
-            at = 10;
-            if (length >> 63) break;
-        }
+        quint64 length = 0;
+        qsizetype at = 0;
+        if (!frameLength(m_buffer, length, at)) return;
+        if (at == 10 && (length >> 63)) break;
         if (second & 0x80) at += 4;
         if (m_buffer.size() < at) return;
         if (opcode == closeFrame) return finish();

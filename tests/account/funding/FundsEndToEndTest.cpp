@@ -88,6 +88,16 @@ struct FundsBroker : bvtest::SimulatorWindow {
                                        BVScreenName::transactionRecordsPage})
             BVRouteScreens::add(name, {});
     }
+    // The funds details pushed on the tab, its first page, the changes, once their first 20 rows show.
+    BVFundsDetailViewController* openChanges(BVTransactionDetailsViewController*& details) {
+        details = new BVTransactionDetailsViewController;
+        navigation->pushViewController(details, false);
+        auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+        if (!page) return nullptr;
+        if (bvtest::waitUntil([&] { return page->listData().size() == 20; })) return page;
+        ADD_FAILURE() << "the first page of changes never shows";
+        return nullptr;
+    }
     void picture(const QString& name) {
         time.settle(400);
         window->layoutIfNeeded();
@@ -99,11 +109,9 @@ struct FundsBroker : bvtest::SimulatorWindow {
 
 TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
     FundsBroker broker;
-    auto* details = new BVTransactionDetailsViewController;
-    broker.navigation->pushViewController(details, false);
-    auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+    BVTransactionDetailsViewController* details = nullptr;
+    BVFundsDetailViewController* page = broker.openChanges(details);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() == 20; }));
     broker.picture(QStringLiteral("changes-phone-dark"));
     page->viewModel().refreshInputs.beginFooterRefresh.onNext(rx::Unit());
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() > 20; }));
@@ -152,11 +160,9 @@ TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
 // detail as a tap on the card would.
 TEST(FundsEndToEnd, ALongPressPreviewsTheChangeAndItsCommitOpensIt) {
     FundsBroker broker;
-    auto* details = new BVTransactionDetailsViewController;
-    broker.navigation->pushViewController(details, false);
-    auto* page = qobject_cast<BVFundsDetailViewController*>(details->madePage(0));
+    BVTransactionDetailsViewController* details = nullptr;
+    BVFundsDetailViewController* page = broker.openChanges(details);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() == 20; }));
     broker.time.settle(400);
     broker.window->layoutIfNeeded();
     kit::CollectionViewCell* card = page->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0));

@@ -43,18 +43,25 @@
 #include <QLineEdit>
 #include <QTest>
 
-TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
-    bvtest::SimulatorWindow sim;
+// Signed in on the simulator, the funds and transaction screens registered and the window shown; the
+// trade routes that the cards open are recorded in `opened`.
+static kit::NavigationController* showTransactions(bvtest::SimulatorWindow& sim, QStringList& opened) {
     sim.signIn();
     BVFundsScreens::registerScreens();
     BVTransactionScreens::registerScreens();
-    auto* navigation = sim.show();
-    QStringList opened;
+    kit::NavigationController* navigation = sim.show();
     for (const char* route : {"bv://position/history/detail", "bv://position/order/detail"})
         BVURLNavigator::shared().handle(QString::fromUtf8(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
             opened << url.toString();
             return true;
         });
+    return navigation;
+}
+
+TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
+    bvtest::SimulatorWindow sim;
+    QStringList opened;
+    kit::NavigationController* navigation = showTransactions(sim, opened);
     const QString shots = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                         : bvtest::dataFolder() + QStringLiteral("/shots");
 
@@ -185,16 +192,8 @@ TEST(TransactionEndToEnd, TheInstrumentPanelLoadsMoreAtItsEndAndSearchesAgainOnA
 // opens nothing.
 TEST(TransactionEndToEnd, AnAdjustmentWithoutAnOrderShowsItsPlainCard) {
     bvtest::SimulatorWindow sim;
-    sim.signIn();
-    BVFundsScreens::registerScreens();
-    BVTransactionScreens::registerScreens();
-    auto* navigation = sim.show();
     QStringList opened;
-    for (const char* route : {"bv://position/history/detail", "bv://position/order/detail"})
-        BVURLNavigator::shared().handle(QString::fromUtf8(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
-            opened << url.toString();
-            return true;
-        });
+    kit::NavigationController* navigation = showTransactions(sim, opened);
     auto* details = new BVTransactionDetailsViewController;
     details->selectIndex = 1;
     navigation->pushViewController(details, false);

@@ -369,11 +369,9 @@ TEST(DepositEndToEnd, CheckoutCodesReadAsWhatTheScreensShowInBothThemes) {
     }
 }
 
-TEST(DepositEndToEnd, AVoucherSpentByADepositIsOfferedNoMore) {
-    DepositOnSimulator d;
-    BVDepositPanelButton* voucherRow = d.page->panelView()->couponButton();
-    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
-    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && voucherRow->valueLabel()->text() == offered(2); }));
+// 100 typed on the USDT page that offers two vouchers, and the 10-dollar bonus chosen on its sheet.
+static void chooseTheTenDollarBonusFor100(DepositOnSimulator& d, BVDepositPanelButton* voucherRow, const QString& twoOffered) {
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && voucherRow->valueLabel()->text() == twoOffered; }));
     QTest::keyClicks(d.page->amountField()->lineEdit(), "100");
     d.page->amountField()->resignFirstResponder();
     d.time.settle(600);
@@ -384,6 +382,13 @@ TEST(DepositEndToEnd, AVoucherSpentByADepositIsOfferedNoMore) {
     d.tap(chooser->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
     ASSERT_FALSE(voucherRow->valueView()->isHidden());
+}
+
+TEST(DepositEndToEnd, AVoucherSpentByADepositIsOfferedNoMore) {
+    DepositOnSimulator d;
+    BVDepositPanelButton* voucherRow = d.page->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_NO_FATAL_FAILURE(chooseTheTenDollarBonusFor100(d, voucherRow, offered(2)));
 
     const auto deposit = [&d]() -> QString {
         d.time.settle(600);
@@ -401,6 +406,7 @@ TEST(DepositEndToEnd, AVoucherSpentByADepositIsOfferedNoMore) {
     EXPECT_EQ(voucherRow->valueLabel()->text(), offered(1));
     EXPECT_TRUE(voucherRow->valueView()->isHidden()) << "the spent voucher is chosen no more";
     d.tap(voucherRow);
+    BVDepositCouponViewController* chooser = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet())); }));
     ASSERT_EQ(chooser->voucherCount(), 1);
     EXPECT_EQ(chooser->list->first().id, "902");
@@ -480,17 +486,7 @@ TEST(DepositEndToEnd, ALostAnswerKeepsNextOffUntilTheReloadAndItsHeldVoucherIsOf
     DepositOnSimulator d;
     BVDepositPanelButton* voucherRow = d.page->panelView()->couponButton();
     const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
-    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT" && voucherRow->valueLabel()->text() == offered(2); }));
-    QTest::keyClicks(d.page->amountField()->lineEdit(), "100");
-    d.page->amountField()->resignFirstResponder();
-    d.time.settle(600);
-    d.tap(voucherRow);
-    ASSERT_TRUE(d.tapCard("Deposit bonus 10"));
-    auto* chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
-    ASSERT_TRUE(chooser);
-    d.tap(chooser->sureButton());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return d.topSheet() == nullptr; }));
-    ASSERT_FALSE(voucherRow->valueView()->isHidden());
+    ASSERT_NO_FATAL_FAILURE(chooseTheTenDollarBonusFor100(d, voucherRow, offered(2)));
 
     SimFault lost;
     lost.drop = true;
