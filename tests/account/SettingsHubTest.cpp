@@ -140,6 +140,27 @@ TEST_F(SettingsHubTest, SignedInEveryRowOpensItsRouteAndTheRecordFillsUp) {
         EXPECT_TRUE(BVUserDefaults::boolValue(key));
 }
 
+// Signing in or out elsewhere while the screen is open brings the logout button and takes it away,
+// and the rows are drawn again for the new state.
+TEST_F(SettingsHubTest, ASignInOrSignOutWhileOpenAddsOrRemovesTheLogoutButton) {
+    open();
+    ASSERT_NE(screen->tableView()->tableFooterView(), screen->footView());
+    signIn();
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
+    run();
+    EXPECT_EQ(screen->tableView()->tableFooterView(), screen->footView());
+    EXPECT_FALSE(screen->footView()->logoutButton()->isHidden());
+    EXPECT_EQ(screen->footView()->logoutButton()->titleLabel()->text(), text("退出登录"));
+
+    BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::signOut);
+    run();
+    EXPECT_NE(screen->tableView()->tableFooterView(), screen->footView());
+    tapRow(0, 2);
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened.last().route, "bv://user/login") << "signed out again, trade settings ask for sign-in";
+}
+
 TEST_F(SettingsHubTest, ValueTextsFollowTheLaunchTabAndThemeAndStayEmptyOutOfRange) {
     struct Case {
         qint64 tab;

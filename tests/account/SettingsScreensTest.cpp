@@ -11,6 +11,7 @@
 #include "account/settings/BVScreenAlwaysOnView.h"
 #include "account/settings/BVThemeManagerViewController.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/settings/BVTradingSetupViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
@@ -66,7 +67,8 @@ protected:
         BVRouteScreens::reset();
         appNavigator().reset();
         for (const QLatin1String name : {BVScreenName::closeAllConfirm, BVScreenName::oneClickConfirm, BVScreenName::closeAllAlert,
-                                    BVScreenName::oneClickAlert, BVScreenName::closeAllConfirmForTablet, BVScreenName::oneClickConfirmForTablet})
+                                    BVScreenName::oneClickAlert, BVScreenName::closeAllConfirmForTablet, BVScreenName::oneClickConfirmForTablet,
+                                    BVScreenName::closeAllAlertForTablet, BVScreenName::oneClickAlertForTablet})
             BVRouteScreens::add(name, [name] {
                 auto* sheet = new FakeConfirmSheet;
                 sheet->setObjectName(name);
@@ -100,12 +102,6 @@ protected:
     }
     void tapView(kit::View* v) {
         bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-        run();
-    }
-    // A switch flipped by the user, as its control reports it.
-    void flip(kit::Switch* s) {
-        s->setOn(!s->isOn(), true);
-        s->sendActions(kit::ControlEvent::ValueChanged);
         run();
     }
 };
@@ -190,6 +186,38 @@ TEST(MarketSettingsStoredValues, DamagedValuesNeverIndexPastTheTables) {
     }
 }
 
+// The red-and-blue palette's blue is taken in the theme the screen opened in: a theme switch
+// leaves the rise/fall icons as they were, while the previews follow the theme at once.
+TEST_F(SettingsScreensTest, ThePaletteKeepsItsOpeningThemeWhileThePreviewsFollowTheTheme) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    BVTradeColorManager::shared().reloadColors();
+    BVUserDefaults::set(qint64(3), BVUserDefaultsKey::colorPreferenceKey);
+    BVUserDefaults::set(qint64(1), BVUserDefaultsKey::tradeTypeKey);
+    auto* screen = push(new BVMarketSettingsViewController);
+    ASSERT_TRUE(screen->row(1, 1));
+    const QColor darkBlue(74, 127, 234);
+    EXPECT_EQ(screen->row(1, 1)->upImageView()->tintColor(), darkBlue) << "row 1 rises in colour 1";
+    EXPECT_EQ(screen->row(1, 0)->downImageView()->tintColor(), darkBlue);
+    screen->collectionView()->scrollToItem({2, 3}, kit::CollectionScrollPosition::Bottom, false);
+    run();
+    ASSERT_TRUE(screen->row(2, 3));
+    const QImage darkPreview = screen->row(2, 3)->iconImageView()->image().toImage();
+
+    kit::Theme::setIndex(1);
+    BVTradeColorManager::shared().reloadColors();
+    run();
+    ASSERT_TRUE(screen->row(2, 3));
+    EXPECT_NE(screen->row(2, 3)->iconImageView()->image().toImage(), darkPreview) << "the preview takes the light picture";
+    screen->collectionView()->scrollToItem({1, 0}, kit::CollectionScrollPosition::Top, false);
+    screen->collectionView()->reloadData();
+    run();
+    ASSERT_TRUE(screen->row(1, 1));
+    EXPECT_EQ(screen->row(1, 1)->upImageView()->tintColor(), darkBlue) << "kept from the opening theme";
+    kit::Theme::setIndex(theme);
+    BVTradeColorManager::shared().reloadColors();
+}
+
 TEST_F(SettingsScreensTest, PriceTipsSheetOpensFromTheHeaderAndCloses) {
     auto* screen = push(new BVMarketSettingsViewController);
     auto* header = dynamic_cast<BVMarketSettingsHeaderView*>(
@@ -202,6 +230,40 @@ TEST_F(SettingsScreensTest, PriceTipsSheetOpensFromTheHeaderAndCloses) {
     EXPECT_GT(tips->sheetHeight(), 177);
     tapView(tips->dismissButton());
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The price display sheet: three blocks as wide as the screen less 44, a button as wide as its
+// title plus 120 that keeps 24 above the safe area, and a turn of a tablet lays it out anew.
+TEST_F(SettingsScreensTest, PriceTipsSheetKeepsItsWidthsAndFollowsARotation) {
+    window->setProfile(kit::DeviceProfile::tablet());
+    run();
+    auto* screen = push(new BVMarketSettingsViewController);
+    auto* header = dynamic_cast<BVMarketSettingsHeaderView*>(
+        screen->collectionView()->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}));
+    ASSERT_TRUE(header);
+    tapView(header->infoButton());
+    auto* tips = dynamic_cast<BVMarketPriceTipsViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(tips);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const double width = screenWidth() - scaledToWidth(44);
+        for (kit::Label* block : {tips->subTitleLabel(), tips->listLabel(), tips->bottomLabel()})
+            EXPECT_NEAR(block->frame().width(), width, 0.5);
+        kit::Button* button = tips->dismissButton();
+        EXPECT_NEAR(button->frame().width(), button->titleLabel()->intrinsicContentSize().width() + 2 * scaledToWidth(60), 1.0);
+        EXPECT_NEAR(button->frame().height(), scaledToWidth(44), 0.5);
+        EXPECT_NEAR(tips->view()->bounds().height() - button->frame().bottom(), scaledToWidth(24) + bottomSafeAreaInset(), 1.0);
+    };
+    check("portrait");
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    ASSERT_GT(screenWidth(), screenHeight());
+    check("landscape");
+    tapView(tips->dismissButton());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    window->setOrientation(kit::Orientation::Portrait);
+    window->setProfile(kit::DeviceProfile::phone());
+    run();
 }
 
 // The info marks of the trade and market settings are drawn in the theme's text colour, so they
@@ -249,7 +311,8 @@ TEST_F(SettingsScreensTest, InfoMarksFollowTheThemeAndTheCheckMarkShowsItsTick) 
 }
 
 // Switching quick open on asks first: cancelled it stays off and nothing is stored or posted;
-// confirmed it stores and posts once. Off posts false; the reminder stores without a sheet.
+// confirmed it stores and posts once. Off posts false; the reminder stores without a sheet. The
+// user taps the switches; a tap on a switch row away from its controls does nothing.
 TEST_F(SettingsScreensTest, TradeSettingsSwitchesAskBeforeTurningOn) {
     auto* screen = push(new BVTradingSetupViewController);
     auto* quickOpen = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 1));
@@ -257,18 +320,21 @@ TEST_F(SettingsScreensTest, TradeSettingsSwitchesAskBeforeTurningOn) {
     auto* reminder = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 2));
     ASSERT_TRUE(quickOpen && quickClose && reminder);
     EXPECT_FALSE(quickOpen->stateSwitch()->isOn());
+    EXPECT_FALSE(quickClose->stateSwitch()->isOn());
+    const bool reminderBefore = reminder->stateSwitch()->isOn();
 
-    flip(quickOpen->stateSwitch());
+    tapView(quickOpen->stateSwitch());
     auto* sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->objectName(), BVScreenName::oneClickConfirm);
     EXPECT_FALSE(quickOpen->stateSwitch()->isOn()) << "off until confirmed";
     sheet->dismiss(false);
     run();
+    EXPECT_FALSE(quickOpen->stateSwitch()->isOn());
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     EXPECT_TRUE(oneClickValues.isEmpty());
 
-    flip(quickOpen->stateSwitch());
+    tapView(quickOpen->stateSwitch());
     sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
     ASSERT_TRUE(sheet);
     sheet->confirm();
@@ -276,23 +342,77 @@ TEST_F(SettingsScreensTest, TradeSettingsSwitchesAskBeforeTurningOn) {
     EXPECT_TRUE(quickOpen->stateSwitch()->isOn());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     EXPECT_EQ(oneClickValues, QList<bool>{true});
-    flip(quickOpen->stateSwitch());
+    tapView(quickOpen->stateSwitch());
     EXPECT_EQ(oneClickValues, (QList<bool>{true, false}));
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    EXPECT_EQ(screen->presentedViewController(), nullptr) << "off needs no sheet";
 
-    flip(quickClose->stateSwitch());
+    tapView(quickClose->stateSwitch());
     sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->objectName(), BVScreenName::closeAllConfirm);
+    sheet->dismiss(false);
+    run();
+    EXPECT_FALSE(quickClose->stateSwitch()->isOn());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
+    tapView(quickClose->stateSwitch());
+    sheet = dynamic_cast<FakeConfirmSheet*>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
     sheet->confirm();
     run();
+    EXPECT_TRUE(quickClose->stateSwitch()->isOn());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
-
-    const bool reminderBefore = reminder->stateSwitch()->isOn();
-    flip(reminder->stateSwitch());
-    EXPECT_EQ(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder), !reminderBefore);
+    tapView(quickClose->stateSwitch());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
     EXPECT_EQ(screen->presentedViewController(), nullptr);
-    EXPECT_EQ(oneClickValues.size(), 2) << "the reminder posts nothing";
+
+    for (const bool expected : {!reminderBefore, reminderBefore}) {
+        tapView(reminder->stateSwitch());
+        EXPECT_EQ(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder), expected);
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    }
+    EXPECT_EQ(oneClickValues.size(), 2) << "quick close and the reminder post nothing";
+
+    // A switch row between its info button and its switch.
+    const QRectF info = reminder->infoButton()->convertRect(reminder->infoButton()->bounds(), nullptr);
+    const QRectF control = reminder->stateSwitch()->convertRect(reminder->stateSwitch()->bounds(), nullptr);
+    ASSERT_GT(control.left() - info.right(), 40.0);
+    bvtest::tap(window.get(), QPointF((info.right() + control.left()) / 2, control.center().y()));
+    run();
+    EXPECT_EQ(BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder), reminderBefore);
+    EXPECT_EQ(reminder->stateSwitch()->isOn(), reminderBefore);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The device model picks the sheets: a tablet window gets the tablet confirmations and descriptions.
+TEST_F(SettingsScreensTest, TradeSettingsTakeTheTabletSheetsOnATablet) {
+    window->setProfile(kit::DeviceProfile::tablet());
+    run();
+    auto* screen = push(new BVTradingSetupViewController);
+    auto* quickClose = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 0));
+    auto* quickOpen = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 1));
+    ASSERT_TRUE(quickClose && quickOpen);
+    const struct {
+        kit::Switch* control;
+        QLatin1String sheet;
+    } cases[] = {{quickClose->stateSwitch(), BVScreenName::closeAllConfirmForTablet},
+                 {quickOpen->stateSwitch(), BVScreenName::oneClickConfirmForTablet}};
+    for (const auto& c : cases) {
+        tapView(c.control);
+        ASSERT_TRUE(screen->presentedViewController());
+        EXPECT_EQ(screen->presentedViewController()->objectName(), c.sheet);
+        screen->presentedViewController()->dismiss(false);
+        run();
+    }
+    tapView(quickOpen->infoButton());
+    ASSERT_TRUE(screen->presentedViewController());
+    EXPECT_EQ(screen->presentedViewController()->objectName(), BVScreenName::oneClickAlertForTablet);
+    screen->presentedViewController()->dismiss(false);
+    run();
+    window->setProfile(kit::DeviceProfile::phone());
+    run();
 }
 
 TEST_F(SettingsScreensTest, TradeSettingsRowsOpenChartTypeIndicatorsAndExplanations) {
@@ -303,12 +423,19 @@ TEST_F(SettingsScreensTest, TradeSettingsRowsOpenChartTypeIndicatorsAndExplanati
     run();
     tapView(screen->row(0, 1));
     EXPECT_EQ(opened, QStringList{"bv://trade/indicator/settings"});
-    screen->didTapInfo(2);
+    auto* reminder = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 2));
+    auto* quickOpen = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 1));
+    auto* quickClose = dynamic_cast<BVTradingSetupTwoCell*>(screen->row(1, 0));
+    ASSERT_TRUE(reminder && quickOpen && quickClose);
+    tapView(reminder->infoButton());
     EXPECT_EQ(opened.last(), "bv://page/keywords");
-    screen->didTapInfo(1);
-    run();
-    ASSERT_TRUE(screen->presentedViewController());
-    EXPECT_EQ(screen->presentedViewController()->objectName(), BVScreenName::oneClickAlert);
+    for (const auto& [cell, name] : {std::pair{quickOpen, BVScreenName::oneClickAlert}, std::pair{quickClose, BVScreenName::closeAllAlert}}) {
+        tapView(cell->infoButton());
+        ASSERT_TRUE(screen->presentedViewController());
+        EXPECT_EQ(screen->presentedViewController()->objectName(), name);
+        screen->presentedViewController()->dismiss(false);
+        run();
+    }
 }
 
 // A card fixes the theme and ends following the system; following again adopts the system's look.
@@ -343,8 +470,12 @@ TEST_F(SettingsScreensTest, KeepScreenOnStoresAndHoldsTheIdleTimer) {
     tapView(keepOn);
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
     EXPECT_TRUE(kit::Application::shared().isIdleTimerDisabled());
+    auto* again = push(new BVThemeManagerViewController);
+    EXPECT_TRUE(again->screenAlwaysOnView()->selectSwitch()->isOn()) << "a new row shows the stored choice";
+    keepOn = again->screenAlwaysOnView()->selectSwitch();
     tapView(keepOn);
     EXPECT_FALSE(kit::Application::shared().isIdleTimerDisabled());
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
 }
 
 // The hint between the follow-system row and the keep-screen-on row names the row it explains, in
