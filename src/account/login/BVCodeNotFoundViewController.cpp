@@ -6,7 +6,9 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
+#include "kit/text/TextMeasure.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
@@ -14,7 +16,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QFontMetricsF>
+#include <cmath>
 
 namespace {
 
@@ -53,14 +55,17 @@ void BVCodeNotFoundViewController::tapOnlineService() {
     if (didTapOnlineService) didTapOnlineService();
 }
 
+double BVCodeNotFoundViewController::tipsHeight() const {
+    const double width = std::floor(screenWidth() - scaledToWidth(kCodeNotFound.textInsets));
+    return std::ceil(kit::measureText(m_tipsText, appFont(scaledToWidth(kCodeNotFound.textFont)), width, 0, kTipsLineSpacing).height());
+}
+
 BVPanModalFormHeight BVCodeNotFoundViewController::longForm() const {
     const auto& st = kCodeNotFound;
-    const double width = screenWidth() - scaledToWidth(st.textInsets);
-    const auto height = [width](const QString& text, const QFont& font) {
-        return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
-    };
-    const double texts = height(m_titleText, appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium)) +
-                         height(m_topText, appFont(scaledToWidth(st.textFont))) + height(m_tipsText, appFont(scaledToWidth(st.textFont))) * 1.4;
+    // The texts measured as their labels lay them out, so that the frame around them keeps its lengths.
+    const double texts = textHeight(m_titleText, appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium), screenWidth()) +
+                         wrappedTextHeight(m_topText, appFont(scaledToWidth(st.textFont)), screenWidth() - scaledToWidth(st.textInsets)) +
+                         tipsHeight();
     return BVPanModalFormHeight::content(texts + scaledToWidth(m_channel == Channel::sms ? st.frameSMS : st.frameEmail));
 }
 

@@ -24,6 +24,7 @@ public:
     // The same as a tap on the link.
     void tapOnlineService();
     kit::Label* tipsLabel() const { return m_tips; }
+    kit::Button* dismissButton() const { return m_dismiss; }
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }
@@ -33,6 +34,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The check steps' height at the sheet's text width, with their line spacing.
+    double tipsHeight() const;
     Channel m_channel;
     QString m_titleText, m_topText, m_tipsText;
     kit::Label* m_title = nullptr;

@@ -66,8 +66,8 @@ BVLoginEmailTipsView::BVLoginEmailTipsView(QWidget* parent) : kit::View(parent) 
 void BVLoginEmailTipsView::show(const QString& text) {
     m_text = text;
     const BVEmailSuggestions suggestions = emailSuggestions(text);
-    // Nothing to suggest shows no empty strip: the keyboard's own bar (with Done) shows in its room.
-    setHidden(!suggestions.visible || suggestions.suffixes.isEmpty());
+    // Shown by the text alone: an address typed in capitals past every suffix keeps an empty strip.
+    setHidden(!suggestions.visible);
     // A tap on a chip completes the field, which comes back here while the chip still delivers its
     // tap: the old chips go once control returns to the event loop, and stop answering now.
     m_bag.dispose();

@@ -5,6 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -12,7 +13,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QFontMetricsF>
 
 namespace {
 
@@ -36,9 +36,10 @@ BVRemoteLoginViewController::BVRemoteLoginViewController(QObject* parent)
 
 BVPanModalFormHeight BVRemoteLoginViewController::longForm() const {
     const auto& st = kRemoteLogin;
-    const QRectF text = QFontMetricsF(appFont(scaledToWidth(st.noticeFont), kit::FontWeight::Medium))
-                            .boundingRect(QRectF(0, 0, screenWidth() - scaledToWidth(st.textInsets), 1e6), Qt::TextWordWrap, m_notice);
-    return BVPanModalFormHeight::content(std::ceil(text.height()) + scaledToWidth(st.frame));
+    // Measured as the label lays the notice out, so that the frame around it keeps its lengths.
+    const double text = wrappedTextHeight(m_notice, appFont(scaledToWidth(st.noticeFont), kit::FontWeight::Medium),
+                                          screenWidth() - scaledToWidth(st.textInsets));
+    return BVPanModalFormHeight::content(text + scaledToWidth(st.frame));
 }
 
 void BVRemoteLoginViewController::viewDidLoad() {

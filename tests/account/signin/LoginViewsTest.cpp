@@ -282,6 +282,14 @@ TEST(LoginViews, TheSuggestionStripRidesTheKeyboardAndCompletesTheAddress) {
     EXPECT_EQ(account->textField()->text(), "alex@gmail.com");
     EXPECT_EQ(account->accountValueRelay.value(), "alex@gmail.com");
     EXPECT_TRUE(strip->isHidden());
+    // The same address typed in capitals ends in no suffix as written: the strip shows, empty.
+    account->textField()->lineEdit()->clear();
+    QTest::keyClicks(account->textField()->lineEdit(), "alex@GMAIL.COM");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(strip->isHidden());
+    bool anyChip = false;
+    for (kit::Button* b : strip->findChildren<kit::Button*>()) anyChip = anyChip || !b->isHidden();
+    EXPECT_FALSE(anyChip);
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,10 +1,13 @@
 // The signed-out-elsewhere notice as the user-event stream shows it through the sign-in screens'
 // presenter: over the selected tab's navigation, and "取消" leaves the user signed out on the
 // first tab.
+#include "account/login/BVCodeNotFoundViewController.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/login/BVLoginViewController.h"
 #include "account/login/BVRemoteLoginViewController.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
@@ -13,6 +16,9 @@
 #include "socket/BVUserSocketManager.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "kit/text/Label.h"
+#include "kit/controller/Window.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
 namespace {
@@ -110,4 +116,52 @@ TEST_F(RemoteLoginNoticeTest, LogInAgainThenClosingTheSignInSignsOutOnTheFirstTa
     EXPECT_EQ(second->viewControllers().size(), 1u);
     EXPECT_EQ(tabs->selectedIndex(), 0);
     appNavigator().reset();
+}
+
+// The notice and the two code-not-received sheets are as tall as their texts plus a fixed frame:
+// under the last button (notice) or between the check steps and the button (help sheets) the
+// frame's own gap stays, whatever the texts' length, on phone and tablet.
+TEST_F(RemoteLoginNoticeTest, TheNoticeAndTheCodeHelpSheetsKeepTheirGapsAroundTheirTexts) {
+    struct Sheet {
+        const char* name;
+        std::function<kit::ViewController*()> make;
+        std::function<double(kit::ViewController*, double bottom)> gap;
+        double expected;  // design points
+    };
+    const auto rect = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+    const auto help = [rect](kit::ViewController* s, double) {
+        auto* sheet = static_cast<BVCodeNotFoundViewController*>(s);
+        return rect(sheet->dismissButton()).top() - rect(sheet->tipsLabel()).bottom();
+    };
+    const std::vector<Sheet> sheets{
+        {"notice", [] { return new BVRemoteLoginViewController; },
+         [rect](kit::ViewController* s, double bottom) {
+             return bottom - rect(static_cast<BVRemoteLoginViewController*>(s)->cancelButton()).bottom();
+         },
+         22},
+        {"sms help", [] { return new BVCodeNotFoundViewController(BVCodeNotFoundViewController::Channel::sms); }, help, 37},
+        {"e-mail help", [] { return new BVCodeNotFoundViewController(BVCodeNotFoundViewController::Channel::email); }, help, 40},
+    };
+    const QString language = sys::Localization::language();
+    for (const bool tablet : {false, true})
+        for (const char* code : {"en", "de", "zh-Hans"}) {
+            sys::Localization::setLanguage(QString::fromLatin1(code));
+            window = std::make_unique<kit::Window>(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            auto* root = new kit::ViewController;
+            window->setRootViewController(root);
+            window->makeKeyAndVisible();
+            run(100);
+            const double bottom = window->bounds().height() - bottomSafeAreaInset();
+            for (const Sheet& s : sheets) {
+                kit::ViewController* sheet = s.make();
+                presentPanModal(root, sheet);
+                run(1000);
+                window->layoutIfNeeded();
+                EXPECT_NEAR(s.gap(sheet, bottom), scaledToWidth(s.expected), 1)
+                    << s.name << (tablet ? ", tablet, " : ", phone, ") << code;
+                root->presentedViewController()->dismiss(false);
+                run(1000);
+            }
+        }
+    sys::Localization::setLanguage(language);
 }
