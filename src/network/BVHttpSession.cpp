@@ -62,13 +62,13 @@ std::expected<Built, QString> build(const BVAPI& api, const QUrl& base) {
         break;
     }
     case BVAPI::Task::upload: {
-        // One part named "file"; JPEG bytes are labelled as JPEG, anything else as PNG.
+        // One part named "file", a fresh random name, labelled as PNG whatever the bytes are: the
+        // server tells the picture's type from its bytes.
         const QByteArray data = api.uploadData();
-        const bool jpeg = data.startsWith("\xff\xd8\xff");
         const QByteArray boundary = "bv-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-        const QByteArray name = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + (jpeg ? ".jpg" : ".png");
+        const QByteArray name = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + ".png";
         b.body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + name
-                 + "\"\r\nContent-Type: " + (jpeg ? "image/jpeg" : "image/png") + "\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
+                 + "\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
         b.request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
         break;
     }
