@@ -42,10 +42,17 @@ std::optional<FilePart> filePart(const QByteArray& contentType, const QByteArray
     return std::nullopt;
 }
 
-// The picture types an upload may declare, each with the signature its bytes must start with.
-std::optional<QString> extensionOfPicture(const QByteArray& declaredType, const QByteArray& data) {
-    if (declaredType == "image/png" && data.startsWith("\x89PNG\r\n\x1a\n")) return QStringLiteral(".png");
-    if (declaredType == "image/jpeg" && data.startsWith("\xff\xd8\xff")) return QStringLiteral(".jpg");
+struct Picture {
+    QByteArray contentType;
+    QString extension;
+};
+
+// An upload declares a picture type (the app labels every picture as PNG); what is kept, and served
+// later, is the type its bytes are: a PNG or a JPEG by its signature. Anything else is refused.
+std::optional<Picture> pictureOf(const QByteArray& declaredType, const QByteArray& data) {
+    if (declaredType != "image/png" && declaredType != "image/jpeg") return std::nullopt;
+    if (data.startsWith("\x89PNG\r\n\x1a\n")) return Picture{"image/png", QStringLiteral(".png")};
+    if (data.startsWith("\xff\xd8\xff")) return Picture{"image/jpeg", QStringLiteral(".jpg")};
     return std::nullopt;
 }
 
@@ -59,10 +66,9 @@ void addUploadRoutes(SimRouter& router) {
                    const auto part = filePart(type, call.request.body);
                    if (!part || part->data.isEmpty()) return SimReply::fail(400, QStringLiteral("Missing field: file"));
                    const QByteArray declared = part->contentType.toLower();
-                   const auto extension = extensionOfPicture(declared, part->data);
-                   if (!extension)
-                       return SimReply::fail(415, QStringLiteral("The file is not a PNG or JPEG picture of its declared type"));
-                   const QString url = call.state.addUpload(*call.userId, declared, part->data, *extension);
+                   const auto picture = pictureOf(declared, part->data);
+                   if (!picture) return SimReply::fail(415, QStringLiteral("The file is not a PNG or JPEG picture"));
+                   const QString url = call.state.addUpload(*call.userId, picture->contentType, part->data, picture->extension);
                    return SimReply::ok(QJsonObject{
                        {QStringLiteral("url"), url},
                        {QStringLiteral("size"), QString::number(part->data.size())},

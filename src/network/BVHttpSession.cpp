@@ -5,6 +5,8 @@
 #include "network/BVNetworkError.h"
 #include "network/BVOneShotBody.h"
 #include "network/BVPlugin.h"
+#include "rx/Observable.h"
+#include "sys/Reachability.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -60,13 +62,13 @@ std::expected<Built, QString> build(const BVAPI& api, const QUrl& base) {
         break;
     }
     case BVAPI::Task::upload: {
-        // One part named "file"; JPEG bytes are labelled as JPEG, anything else as PNG.
+        // One part named "file", a fresh random name, labelled as PNG whatever the bytes are: the
+        // server tells the picture's type from its bytes.
         const QByteArray data = api.uploadData();
-        const bool jpeg = data.startsWith("\xff\xd8\xff");
         const QByteArray boundary = "bv-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-        const QByteArray name = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + (jpeg ? ".jpg" : ".png");
+        const QByteArray name = QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper() + ".png";
         b.body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + name
-                 + "\"\r\nContent-Type: " + (jpeg ? "image/jpeg" : "image/png") + "\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
+                 + "\"\r\nContent-Type: image/png\r\n\r\n" + data + "\r\n--" + boundary + "--\r\n";
         b.request.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
         break;
     }
@@ -85,6 +87,7 @@ struct BVHttpSession::Attempt {
     QPointer<QNetworkReply> reply;
     QMetaObject::Connection replyFinished;
     rx::Disposable timer;
+    rx::Disposable networkWait;  // while the device has no network
     bool done = false;
     std::vector<std::shared_ptr<BVPlugin>> plugins;  // the session's, told of a request given up
 
@@ -117,6 +120,7 @@ rx::Disposable BVHttpSession::send(const BVAPI& api, Completion completion) {
             for (const auto& plugin : attempt->plugins) plugin->didCancel(attempt->api);
         attempt->done = true;
         attempt->timer.dispose();
+        attempt->networkWait.dispose();
         attempt->releaseReply();
     });
 }
@@ -125,6 +129,10 @@ void BVHttpSession::start(const std::shared_ptr<Attempt>& attempt) {
     if (attempt->done) return;
     BVBaseURLManager& urls = BVBaseURLManager::shared();
     attempt->urlIndex = urls.currentIndex();
+    if (!sys::Reachability::shared().path().satisfied) {
+        waitForNetwork(attempt);
+        return;
+    }
     auto built = build(attempt->api, urls.currentURL());
     if (!built) {
         // Not a transport failure: the request could not be made from its values.
@@ -170,6 +178,29 @@ void BVHttpSession::start(const std::shared_ptr<Attempt>& attempt) {
         }
         conclude(attempt, std::move(result));
     });
+}
+
+// A request made while the device is offline goes out once the network is back, and fails as not
+// connected when it stays away for the time-out; nothing was sent, so nothing is tried again here.
+void BVHttpSession::waitForNetwork(const std::shared_ptr<Attempt>& attempt) {
+    std::weak_ptr<Attempt> weak = attempt;
+    attempt->timer = m_scheduler->scheduleAfter(m_settings.timeout, [this, weak] {
+        const auto a = weak.lock();
+        if (!a || a->done) return;
+        a->networkWait.dispose();
+        finish(a, {0, {}, BVNetworkError::transport(BVNetworkError::notConnected, QStringLiteral("The Internet connection appears to be offline.")),
+                   a->urlIndex});
+    });
+    attempt->networkWait = sys::Reachability::shared()
+                               .pathUpdates()
+                               .filter([](const sys::Reachability::Path& path) { return path.satisfied; })
+                               .take(1)
+                               .subscribe([this, weak](const sys::Reachability::Path&) {
+                                   const auto a = weak.lock();
+                                   if (!a || a->done) return;
+                                   a->timer.dispose();
+                                   start(a);
+                               });
 }
 
 void BVHttpSession::conclude(const std::shared_ptr<Attempt>& attempt, BVHttpResult result) {

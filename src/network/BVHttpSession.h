@@ -14,7 +14,8 @@ class BVPlugin;
 class QNetworkAccessManager;
 
 // The HTTP session under the request manager: builds the request of an endpoint value on the
-// current base URL, applies the time-out, retries transport failures of read-only endpoints with
+// current base URL (once the device has a network: an offline request waits for it up to the
+// time-out), applies the time-out, retries transport failures of read-only endpoints with
 // exponential back-off, runs the plugins, and hands on the last attempt's outcome. Lives on the
 // main thread; completions run there.
 class BVHttpSession {
@@ -40,6 +41,7 @@ public:
 private:
     struct Attempt;
     void start(const std::shared_ptr<Attempt>& attempt);
+    void waitForNetwork(const std::shared_ptr<Attempt>& attempt);
     // An attempt's outcome: tried again after a back-off when allowed, else finished.
     void conclude(const std::shared_ptr<Attempt>& attempt, BVHttpResult result);
     void finish(const std::shared_ptr<Attempt>& attempt, BVHttpResult result);

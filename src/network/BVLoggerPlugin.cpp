@@ -66,7 +66,7 @@ void BVLoggerPlugin::didReceive(const BVAPI& api, const BVHttpResult& result) {
     case BVNetworkError::cannotFindHost:
     case BVNetworkError::cannotConnectToHost: BVConsole::print(QStringLiteral("主机解析或连接失败")); break;
     case BVNetworkError::cancelled: BVConsole::print(QStringLiteral("请求取消")); break;
-    default: BVConsole::print(QStringLiteral("会话任务失败：") + QString::number(failure.code)); break;
+    default: BVConsole::print(QStringLiteral("会话任务失败：") + failure.description()); break;
     }
     BVConsole::print(failure.description());
 }

@@ -23,6 +23,7 @@
 #include "socket/BVSocketSystemEvents.h"
 #include "socket/StreamValueReader.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -139,7 +140,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     if (!s.token) s.token = [] { return BVAPISession::token(); };
     if (!s.deviceIdentifier) s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
     if (!s.recordAttribution)
-        s.recordAttribution = [](const QString& token) { qInfo().noquote() << QStringLiteral("[ATT] event ") + token; };
+        s.recordAttribution = [](const QString& token) { BVOutsideServices::shared().attributionTrackEvent(token); };
     const Presenter fallback = defaultPresenter();
     Presenter& p = m_env.presenter;
     if (!p.showCloseNotice) p.showCloseNotice = fallback.showCloseNotice;

@@ -6,6 +6,7 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketSystemEvents.h"
 #include "socket/SocketMessage.h"
+#include "sys/BVOutsideServices.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -125,7 +126,7 @@ std::shared_ptr<BVSocketManager> BVWebSocketManager::socketManager() {
             if (auto alive = weak.lock()) (*alive)->socketText.onNext(text);
         };
         m_socketManager->onError = [](const std::optional<BVWebSocketError>& error) {
-            if (error) qWarning().noquote() << QStringLiteral("BVWebSocketManager error: ") + error->description;
+            if (error) BVOutsideServices::shared().crashLog(QStringLiteral("BVWebSocketManager error: ") + error->description);
         };
     });
     return m_socketManager;

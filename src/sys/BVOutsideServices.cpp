@@ -113,6 +113,7 @@ void BVOutsideServices::attributionDeviceIdentifier(IdentifierCompletion complet
 void BVOutsideServices::analyticsConfigure() { BVServiceLog::record("analytics", "configure"); }
 
 void BVOutsideServices::crashCollectionEnabled(bool enabled) { BVServiceLog::record("crash", "collectionEnabled", {enabled}); }
+void BVOutsideServices::crashLog(const QString& line) { BVServiceLog::record("crash", "log", {line}); }
 
 void BVOutsideServices::pushRegister(int notificationTypes) { BVServiceLog::record("push", "register", {notificationTypes}); }
 

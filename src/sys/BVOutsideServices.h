@@ -65,6 +65,8 @@ public:
     // Analytics, crash log and cloud messaging.
     virtual void analyticsConfigure();
     virtual void crashCollectionEnabled(bool enabled);
+    // One custom line in the crash log, sent with the next crash report.
+    virtual void crashLog(const QString& line);
 
     // Push client.
     virtual void pushRegister(int notificationTypes);

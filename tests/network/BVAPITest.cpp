@@ -769,6 +769,39 @@ TEST(BVAPIRequestLog, WritesNoValueOfAPrivateCallNoSecretAnywhereAndNoAnswerBody
     EXPECT_GT(shownSomewhere, 50);  // the other calls' values are written, so the search does find them
 }
 
+// The lines of a result: by status for an answer, by the URL-loading code for a failure, which also
+// writes its own text form on a second line.
+TEST(BVAPIRequestLog, EachResultWritesItsLines) {
+    const BVAPI api = BVEndpoint::statement();
+    const QString name = api.description();
+    const auto failure = [](int code) { return BVNetworkError::transport(code, QStringLiteral("detail")); };
+    const struct {
+        BVHttpResult result;
+        QStringList lines;
+    } cases[] = {
+        {{401, "{}", std::nullopt, 0}, {QStringLiteral("重新登录")}},
+        {{400, "{}", std::nullopt, 0}, {name + QStringLiteral("-400其他地方处理了")}},
+        {{200, "{}", std::nullopt, 0}, {QStringLiteral("请求正常200, ") + name}},
+        {{201, "{}", std::nullopt, 0}, {name + QStringLiteral("---服务器未知错误码:201,请留意处理！！！")}},
+        {{0, {}, failure(BVNetworkError::timedOut), 0}, {QStringLiteral("请求超时"), failure(BVNetworkError::timedOut).description()}},
+        {{0, {}, failure(BVNetworkError::connectionLost), 0},
+         {QStringLiteral("网络连接不可用或已丢失"), failure(BVNetworkError::connectionLost).description()}},
+        {{0, {}, failure(BVNetworkError::cannotFindHost), 0},
+         {QStringLiteral("主机解析或连接失败"), failure(BVNetworkError::cannotFindHost).description()}},
+        {{0, {}, failure(BVNetworkError::secureConnectionFailed), 0},
+         {QStringLiteral("会话任务失败：") + failure(BVNetworkError::secureConnectionFailed).description(),
+          failure(BVNetworkError::secureConnectionFailed).description()}},
+    };
+    BVLoggerPlugin logger;
+    for (const auto& c : cases) {
+        QStringList lines;
+        BVConsole::setSink([&](const QString& line) { lines << line; });
+        logger.didReceive(api, c.result);
+        BVConsole::setSink({});
+        EXPECT_EQ(lines, c.lines) << c.result.status;
+    }
+}
+
 TEST(BVAPIRequestLog, TheCallsOfMoneyIdentityBindingsAndPersonalDataArePrivate) {
     const BVAPI::TextMap account{{QStringLiteral("account"), QStringLiteral("GB29NWBK60161331926819")}};
     for (const BVAPI& api : {BVEndpoint::addWithdrawalMethods("c", "bank", "USD", "1", account), BVEndpoint::editWithdrawalMethods("c", "3", "bank", "USD", "1", account),

@@ -15,6 +15,7 @@
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "sys/Reachability.h"
 
 #include <QDir>
 #include <QImage>
@@ -308,6 +309,41 @@ TEST_F(ApiTest, TransportFailuresShowTheirText) {
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
 }
 
+// A request made while the device has no network goes out once the network is back; when the
+// network stays away for the time-out it fails as not connected, with that text, having sent nothing.
+TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
+    sys::Reachability& network = sys::Reachability::shared();
+    struct Restore {
+        sys::Reachability::Path path;
+        ~Restore() { sys::Reachability::shared().setPath(path); }
+    } restore{network.path()};
+    const auto send = [this] {
+        auto outcome = std::make_shared<Outcome<sys::JSON>>();
+        bag.insert(BVApiManager::shared().requestJSON(BVEndpoint::statement()).subscribe(
+            [outcome](const sys::JSON& v) { outcome->value = v; }, [outcome](const rx::Error& e) { outcome->error = e; }));
+        return outcome;
+    };
+
+    network.setPath({});
+    const auto late = send();
+    scheduler->advanceBy(std::chrono::seconds(10));
+    EXPECT_FALSE(late->done());
+    EXPECT_EQ(sentTo(*primary), 0);
+    network.setPath({true, true, false});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return late->done(); }, 5000));
+    EXPECT_TRUE(late->value);
+    EXPECT_EQ(primary->requestCount(statementPath), 1);
+    EXPECT_TRUE(takeToasts().isEmpty());
+
+    network.setPath({});
+    const auto never = send();
+    scheduler->advanceBy(std::chrono::seconds(15));
+    ASSERT_TRUE(never->error);
+    EXPECT_EQ(never->error->code, -1009);
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
+    EXPECT_EQ(primary->requestCount(statementPath), 1);
+}
+
 TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
     auto gone = startSimulator();
     const QString closedPort = gone->baseUrl().toString();
@@ -518,8 +554,9 @@ TEST_F(ApiTest, UploadDeliversTheAddressOrAnError) {
     signIn(demoToken());
     const auto uploaded = await(api.uploadImage(image));
     ASSERT_TRUE(uploaded.value);
+    // The JPEG bytes go out labelled as PNG; the server keeps them as the JPEG they are.
+    EXPECT_EQ((*uploaded.value)["type"].stringValue(), QStringLiteral("image/png"));
     EXPECT_TRUE((*uploaded.value)["url"].stringValue().endsWith(QLatin1String(".jpg")));
-    EXPECT_EQ((*uploaded.value)["type"].stringValue(), QStringLiteral("image/jpeg"));
 
     auto backup = startSimulator();
     BVBaseURLManager::shared().setBaseURLs({primary->baseUrl().toString(), backup->baseUrl().toString()});

@@ -274,23 +274,25 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
         EXPECT_EQ(refused.message(), QStringLiteral("Missing field: file"));
     }
 
-    // A body that is not a picture of the type it declares is refused as such.
+    // A picture declared as PNG or JPEG is kept as the type its bytes are (the app labels every
+    // picture as PNG); anything that is not such a picture is refused.
     const QByteArray png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
     const QByteArray jpeg = "\xff\xd8\xff\xe0\0\x10JFIF";
     const struct {
         QByteArray type, data;
         int status;
+        QByteArray served;
     } pictures[] = {
-        {"image/png", png, 200},
-        {"IMAGE/PNG", png, 200},
-        {"image/jpeg", jpeg, 200},
-        {"image/png", jpeg, 415},
-        {"image/jpeg", png, 415},
-        {"image/png", "<svg xmlns='http://www.w3.org/2000/svg'/>", 415},
-        {"image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg'/>", 415},
-        {"text/html", "<script>alert(1)</script>", 415},
-        {"", png, 415},
-        {"image/png", "\x89PNG\r\n", 415},
+        {"image/png", png, 200, "image/png"},
+        {"IMAGE/PNG", png, 200, "image/png"},
+        {"image/jpeg", jpeg, 200, "image/jpeg"},
+        {"image/png", jpeg, 200, "image/jpeg"},
+        {"image/jpeg", png, 200, "image/png"},
+        {"image/png", "<svg xmlns='http://www.w3.org/2000/svg'/>", 415, {}},
+        {"image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg'/>", 415, {}},
+        {"text/html", "<script>alert(1)</script>", 415, {}},
+        {"", png, 415, {}},
+        {"image/png", "\x89PNG\r\n", 415, {}},
     };
     for (const auto& picture : pictures) {
         const QByteArray upload = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a\"\r\n"
@@ -299,7 +301,7 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
         const Answer stored = call("POST", "common/upload", upload, token, "multipart/form-data; boundary=XyZ");
         EXPECT_EQ(stored.status, picture.status) << picture.type.toStdString() << " " << picture.data.toStdString();
         if (stored.status == 200)
-            EXPECT_EQ(fetch(QUrl(stored.response()[QStringLiteral("url")].toString()), token).contentType, QString::fromLatin1(picture.type.toLower()));
+            EXPECT_EQ(fetch(QUrl(stored.response()[QStringLiteral("url")].toString()), token).contentType, QString::fromLatin1(picture.served));
     }
 }
 

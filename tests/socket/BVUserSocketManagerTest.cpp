@@ -15,6 +15,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestStores.h"
 #include "support/TestSupport.h"
+#include "sys/BVServiceLog.h"
 #include "sys/NotificationCenter.h"
 
 #include <QJsonArray>
@@ -349,6 +350,23 @@ TEST_F(UserStreamTest, KickoutOnlyForThisDevice) {
     receive(R"({"type":"kickout","data":{"device_uid":"DEVICE-1","title":"bye"}})");
     EXPECT_EQ(attributions, QStringList{"k3ro7e"});
     EXPECT_EQ(shown, QStringList{"remote-login"});
+}
+
+// Without a recorder of its own the stream hands its events to the install-attribution service:
+// a sign-out of this device and a session the server no longer accepts are recorded there.
+TEST_F(UserStreamTest, SignedOutElsewhereIsRecordedByTheAttributionService) {
+    auto env = environment();
+    env.services.recordAttribution = {};
+    stream = std::make_unique<BVUserSocketManager>(env);
+    BVServiceLog::clear();
+    handshake();
+    receive(R"({"type":"kickout","data":{"device_uid":"DEVICE-1","title":"bye"}})");
+    stream->refreshPosition.onNext(rx::Unit{});
+    checks.back().onNext(sys::JSON(QJsonObject{{"status", "0"}}));
+    run();
+    const BVServiceLog::Call event{"attribution", "trackEvent", {QStringLiteral("k3ro7e")}};
+    EXPECT_EQ(BVServiceLog::calls("attribution"), (QList<BVServiceLog::Call>{event, event}));
+    EXPECT_TRUE(attributions.isEmpty());
 }
 
 TEST_F(UserStreamTest, HeartbeatAnswersAndJunkChangeNothing) {

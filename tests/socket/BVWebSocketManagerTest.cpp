@@ -3,6 +3,7 @@
 #include "FakeWebSocketClient.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVWebSocketManager.h"
+#include "sys/BVServiceLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -144,6 +145,17 @@ TEST_F(MarketStreamTest, PublishesQuotesAndStatesAndIgnoresEverythingElse) {
     EXPECT_EQ(quotes, (std::vector<QString>{"A", "B"}));
     EXPECT_EQ(stream.stateSubject.value()->quoteCode, "A");
     subscription.dispose();
+}
+
+// A connection error is written to the crash log; an error event without an error value is not.
+TEST_F(MarketStreamTest, ConnectionErrorsGoToTheCrashLog) {
+    handshake();
+    BVServiceLog::clear();
+    clients.last().fire(BVWebSocketEvent::failure(BVWebSocketError{QStringLiteral("Connection refused")}));
+    clients.last().fire(BVWebSocketEvent::failure(std::nullopt));
+    run();
+    EXPECT_EQ(BVServiceLog::calls("crash"),
+              (QList<BVServiceLog::Call>{{"crash", "log", {QStringLiteral("BVWebSocketManager error: Connection refused")}}}));
 }
 
 } // namespace
