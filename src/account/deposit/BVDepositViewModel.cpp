@@ -12,6 +12,7 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "rx/MapTo.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/FBEventTracker.h"
 #include "sys/JSON.h"
@@ -37,7 +38,7 @@ struct BVDepositViewModel::Private {
 
 BVDepositViewModel::BVDepositViewModel() : BVDepositViewModel(Services::live()) {}
 
-BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_shared<Private>()) { d->services = std::move(services); }
+BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_unique<Private>()) { d->services = std::move(services); }
 
 BVDepositViewModel::~BVDepositViewModel() { setDisposeBag(rx::DisposeBag()); }
 
@@ -152,9 +153,9 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
     const rx::PublishSubject<rx::Unit> lost;  // a deposit whose answer was lost
 
     // The page's loads, the first at once; a newer load abandons the one still running.
-    const auto loads = rx::merge(reloadTrigger.asObservable().map([](const rx::Unit&) { return DepositLoadKind::counted; }),
-                                 baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return DepositLoadKind::pulled; }),
-                                 lost.asObservable().map([](const rx::Unit&) { return DepositLoadKind::quiet; }))
+    const auto loads = rx::merge(rx::mapTo(reloadTrigger.asObservable(), DepositLoadKind::counted),
+                                 rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), DepositLoadKind::pulled),
+                                 rx::mapTo(lost.asObservable(), DepositLoadKind::quiet))
                            .startWith(DepositLoadKind::counted)
                            .flatMapLatest([s, loadingIndicator, errors, endHeader](DepositLoadKind kind) {
                                return depositLoad(s, kind, loadingIndicator)
@@ -168,8 +169,8 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
                            })
                            .shareReplay(1);
     // Off from a lost answer until the page's lists have loaded again.
-    const auto unsettled = rx::merge(lost.asObservable().map([](const rx::Unit&) { return true; }),
-                                     loads.map([](const DepositLoad&) { return false; }))
+    const auto unsettled = rx::merge(rx::mapTo(lost.asObservable(), true),
+                                     rx::mapTo(loads, false))
                                .startWith(false)
                                .shareReplay(1);
     bag.insert(unsettled.subscribe([](bool) {}));  // first: a lost answer reaches it before the load it starts

@@ -10,6 +10,7 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "rx/MapTo.h"
 #include "rx/Scheduler.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
@@ -24,7 +25,7 @@ struct BVWithdrawFundsViewModel::Private {
 
 BVWithdrawFundsViewModel::BVWithdrawFundsViewModel() : BVWithdrawFundsViewModel(Services::live()) {}
 
-BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : d(std::make_shared<Private>()) {
+BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : d(std::make_unique<Private>()) {
     d->services = std::move(services);
 }
 
@@ -119,10 +120,10 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
     const rx::PublishSubject<rx::Unit> lost, settled;
 
     // The list: a newer load abandons the one still running; the notification's list replaces it.
-    const auto loaded = rx::merge(input.getData.map([](const rx::Unit&) { return WithdrawLoad::counted; }),
-                                  reloadTrigger.asObservable().map([](const rx::Unit&) { return WithdrawLoad::counted; }),
-                                  baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return WithdrawLoad::pulled; }),
-                                  lost.asObservable().map([](const rx::Unit&) { return WithdrawLoad::quiet; }))
+    const auto loaded = rx::merge(rx::mapTo(input.getData, WithdrawLoad::counted),
+                                  rx::mapTo(reloadTrigger.asObservable(), WithdrawLoad::counted),
+                                  rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), WithdrawLoad::pulled),
+                                  rx::mapTo(lost.asObservable(), WithdrawLoad::quiet))
                             .flatMapLatest([s, loadingIndicator, errors, endHeader](WithdrawLoad kind) {
                                 auto request = errors->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable());
                                 if (kind == WithdrawLoad::counted) request = loadingIndicator->track(request);
@@ -150,11 +151,11 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                           .shareReplay(1);
     const auto allowWithdraw = hold.map([](const BVWithdrawRules::Hold& h) { return h.allowWithdraw; });
     // Off from a lost answer until the bill has loaded again.
-    const auto unsettled = rx::merge(lost.asObservable().map([](const rx::Unit&) { return true; }),
-                                     settled.asObservable().map([](const rx::Unit&) { return false; }))
+    const auto unsettled = rx::merge(rx::mapTo(lost.asObservable(), true),
+                                     rx::mapTo(settled.asObservable(), false))
                                .startWith(false)
                                .shareReplay(1);
-    const auto amount = rx::merge(input.amount, lost.asObservable().map([](const rx::Unit&) { return QString(); })).startWith(QString()).shareReplay(1);
+    const auto amount = rx::merge(input.amount, rx::mapTo(lost.asObservable(), QString())).startWith(QString()).shareReplay(1);
     const auto buttonEnable = rx::combineLatest(amount, chosen, allowWithdraw, unsettled,
                                                 [](const QString& a, const Wallet& w, bool allowed, bool off) {
                                                     return !off && BVWithdrawRules::reachesMinimum(a) && w && allowed;
