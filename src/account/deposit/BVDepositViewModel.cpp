@@ -105,9 +105,13 @@ rx::Observable<DepositLoad> depositLoad(const BVDepositViewModel::Services& s, D
         .take(1);
 }
 
-// The deposit of the form, and the payment page of a method without an in-app checkout.
+// The deposit of the form, once it may go, and the payment page of a method without an in-app
+// checkout. A deposit whose answer was lost may have gone through: the notice says so until
+// tapped, and `lost` keeps the button off until the page's lists have loaded again (a voucher
+// the deposit holds is then offered no more).
 rx::Observable<DepositOutcome> depositSent(const BVDepositViewModel::Services& s, const BVDepositAdjustModel& device,
-                                           const DepositForm& form, const ActivityIndicator* hud) {
+                                           const DepositForm& form, const ActivityIndicator* hud, const rx::PublishSubject<rx::Unit>& lost) {
+    if (!form.way || form.unsettled) return rx::empty<DepositOutcome>();
     const BVDepositWayModel way = *form.way;
     const QString amount = form.amount;
     std::optional<QString> couponId;
@@ -136,7 +140,33 @@ rx::Observable<DepositOutcome> depositSent(const BVDepositViewModel::Services& s
                                          return DepositOutcome{std::nullopt, std::nullopt, result};
                                      })
                                      .catchError([](const rx::Error&) { return rx::empty<DepositOutcome>(); }));
+    }).catchError([s, lost](const rx::Error& e) {
+        if (BVNetworkError::answerLost(e)) {
+            if (s.toast) s.toast->hold(BVToastService::Message, BVDepositViewModel::unconfirmedText());
+            lost.onNext(rx::Unit{});
+        }
+        return rx::empty<DepositOutcome>();
     });
+}
+
+// The vouchers on offer. The page's inputs come first: its first voucher list (empty) comes
+// before the load's; a voucher an accepted deposit holds leaves the offer.
+rx::Observable<DepositVouchers> depositOffer(const rx::Observable<DepositVouchers>& couponsUpdate, const rx::Observable<DepositLoad>& loads,
+                                             const rx::Observable<DepositOutcome>& outcomes) {
+    return rx::merge(couponsUpdate.map([](const DepositVouchers& l) { return DepositVoucherStep{l, QString()}; }),
+                     loads.map([](const DepositLoad& l) { return DepositVoucherStep{l.vouchers, QString()}; }),
+                     outcomes.compactMap([](const DepositOutcome& o) { return o.spentVoucher; })
+                         .map([](const QString& id) { return DepositVoucherStep{std::nullopt, id}; }))
+        .scan(DepositOffer{{}, false}, [](const DepositOffer& offer, const DepositVoucherStep& step) {
+            if (step.list) return DepositOffer{*step.list, true};
+            DepositVouchers left = offer.list;
+            const bool removed = left.removeIf([&step](const BVDepositCouponsItemModel& v) { return v.id == step.spent; }) > 0;
+            return DepositOffer{left, removed};
+        })
+        .filter([](const DepositOffer& offer) { return offer.changed; })
+        .map([](const DepositOffer& offer) { return offer.list; })
+        .startWith(DepositVouchers())
+        .shareReplay(1);
 }
 
 } // namespace
@@ -195,38 +225,12 @@ BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInp
                                               [](const auto& way, const QString& a, const DepositVoucher& v, bool off) {
                                                   return DepositForm{way, a, v, off};
                                               }))
-            .flatMapFirst([s, device, hudIndicator, lost](const DepositForm& form) -> rx::Observable<DepositOutcome> {
-                if (!form.way || form.unsettled) return rx::empty<DepositOutcome>();
-                return depositSent(s, device ? device->current() : BVDepositAdjustModel{}, form, hudIndicator)
-                    // A deposit whose answer was lost may have gone through: the notice says so
-                    // until tapped, and the button stays off until the page's lists have loaded
-                    // again (a voucher the deposit holds is then offered no more).
-                    .catchError([s, lost](const rx::Error& e) {
-                        if (BVNetworkError::answerLost(e)) {
-                            if (s.toast) s.toast->hold(BVToastService::Message, unconfirmedText());
-                            lost.onNext(rx::Unit{});
-                        }
-                        return rx::empty<DepositOutcome>();
-                    });
+            .flatMapFirst([s, device, hudIndicator, lost](const DepositForm& form) {
+                return depositSent(s, device ? device->current() : BVDepositAdjustModel{}, form, hudIndicator, lost);
             })
             .share();
 
-    // The page's inputs come first: its first voucher list (empty) comes before the load's.
-    const auto vouchers =
-        rx::merge(input.couponsUpdate.map([](const DepositVouchers& l) { return DepositVoucherStep{l, QString()}; }),
-                  loads.map([](const DepositLoad& l) { return DepositVoucherStep{l.vouchers, QString()}; }),
-                  outcomes.compactMap([](const DepositOutcome& o) { return o.spentVoucher; })
-                      .map([](const QString& id) { return DepositVoucherStep{std::nullopt, id}; }))
-            .scan(DepositOffer{{}, false}, [](const DepositOffer& offer, const DepositVoucherStep& step) {
-                if (step.list) return DepositOffer{*step.list, true};
-                DepositVouchers left = offer.list;
-                const bool removed = left.removeIf([&step](const BVDepositCouponsItemModel& v) { return v.id == step.spent; }) > 0;
-                return DepositOffer{left, removed};
-            })
-            .filter([](const DepositOffer& offer) { return offer.changed; })
-            .map([](const DepositOffer& offer) { return offer.list; })
-            .startWith(DepositVouchers())
-            .shareReplay(1);
+    const auto vouchers = depositOffer(input.couponsUpdate, loads, outcomes);
     // The page's state runs from here on, whoever watches it.
     bag.insert(vouchers.subscribe([](const DepositVouchers&) {}));
     bag.insert(chosen.subscribe([](const std::optional<BVDepositWayModel>&) {}));

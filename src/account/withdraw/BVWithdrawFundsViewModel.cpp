@@ -59,6 +59,18 @@ struct DefaultState {
     std::optional<QString> send;
 };
 
+// One load of the list: counted loads under the loading cover, a pull's end told once it has come.
+rx::Observable<MethodList> withdrawList(const WithdrawServices& s, WithdrawLoad kind, const ActivityIndicator* loadingIndicator,
+                                        const ErrorTracker* errors, const rx::Observer<rx::Unit>& endHeader) {
+    auto request = errors->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable());
+    if (kind == WithdrawLoad::counted) request = loadingIndicator->track(request);
+    return request.map(&withdrawalMethodList)
+        .doOnNext([kind, endHeader](const MethodList&) {
+            if (kind == WithdrawLoad::pulled) endHeader.onNext(rx::Unit{});
+        })
+        .catchError([](const rx::Error&) { return rx::empty<MethodList>(); });
+}
+
 // The hold for a list and a user, evaluated now and again when a hold in force ends.
 rx::Observable<BVWithdrawRules::Hold> withdrawHold(const WithdrawServices& s, const MethodList& list,
                                                    const std::optional<BVUserModel>& user) {
@@ -107,6 +119,49 @@ void sendWithdrawDefault(const WithdrawServices& s, const QString& id, const std
         [refused, id](const rx::Error&) { refused.onNext({id, true}); });
 }
 
+// The chosen account becomes the default once per distinct account; a refusal lets the next
+// choice of it try again.
+rx::Disposable storeWithdrawDefaults(const WithdrawServices& s, const rx::Observable<Wallet>& chosen) {
+    const rx::PublishSubject<DefaultStep> refused;
+    const auto newestDefault = std::make_shared<QString>();
+    return rx::merge(chosen.compactMap([](const Wallet& w) { return w ? std::optional(DefaultStep{w->id}) : std::nullopt; }),
+                     refused.asObservable())
+        .scan(DefaultState(), [](const DefaultState& state, const DefaultStep& step) {
+            if (step.refused) return DefaultState{QString(), std::nullopt};
+            if (step.id == state.stored) return DefaultState{state.stored, std::nullopt};
+            return DefaultState{step.id, step.id};
+        })
+        .compactMap([](const DefaultState& state) { return state.send; })
+        .subscribe([s, newestDefault, refused](const QString& id) { sendWithdrawDefault(s, id, newestDefault, refused); });
+}
+
+// One withdrawal of the form, once it passes; the bill is reloaded after it.
+rx::Observable<rx::Unit> withdrawalSent(const WithdrawServices& s, const WithdrawForm& form, const ActivityIndicator* hudIndicator,
+                                        const rx::PublishSubject<rx::Unit>& lost) {
+    if (!BVWithdrawRules::isAvailable(form.amount, form.available)) {
+        if (s.toast) s.toast->show(BVToastService::Message, sys::localized(QStringLiteral("可出金金额不足")));
+        return rx::empty<rx::Unit>();
+    }
+    if (!form.wallet || !form.enabled) return rx::empty<rx::Unit>();
+    const BVAPI api = BVEndpoint::withdrawalSubmit(form.wallet->id, BVWithdrawRules::canonicalMoney(form.amount),
+                                              BVWithdrawRules::convertedPrice(form.amount, form.wallet->currencyRate));
+    return hudIndicator->track(s.requests->requestJSON(api).asObservable())
+        .map([s](const sys::JSON&) {
+            storedWithdrawBill(s).subscribe([](const rx::Unit&) {});
+            return rx::Unit{};
+        })
+        // A withdrawal whose answer was lost may have gone through: the notice says so
+        // until tapped, its amount leaves the field, and the button stays off until
+        // the bill and the page have loaded again.
+        .catchError([s, lost](const rx::Error& e) {
+            if (BVNetworkError::answerLost(e)) {
+                if (s.toast) s.toast->hold(BVToastService::Message, BVWithdrawFundsViewModel::unconfirmedText());
+                lost.onNext(rx::Unit{});
+            }
+            return rx::empty<rx::Unit>();
+        });
+}
+
 } // namespace
 
 BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transform(const WithdrawFundsInput& input) {
@@ -125,13 +180,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                   rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), WithdrawLoad::pulled),
                                   rx::mapTo(lost.asObservable(), WithdrawLoad::quiet))
                             .flatMapLatest([s, loadingIndicator, errors, endHeader](WithdrawLoad kind) {
-                                auto request = errors->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable());
-                                if (kind == WithdrawLoad::counted) request = loadingIndicator->track(request);
-                                return request.map(&withdrawalMethodList)
-                                    .doOnNext([kind, endHeader](const MethodList&) {
-                                        if (kind == WithdrawLoad::pulled) endHeader.onNext(rx::Unit{});
-                                    })
-                                    .catchError([](const rx::Error&) { return rx::empty<MethodList>(); });
+                                return withdrawList(s, kind, loadingIndicator, errors, endHeader);
                             })
                             .share();
     const auto methods = rx::merge(loaded, sys::NotificationCenter::defaultCenter()
@@ -155,6 +204,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                      rx::mapTo(settled.asObservable(), false))
                                .startWith(false)
                                .shareReplay(1);
+    bag.insert(unsettled.subscribe([](bool) {}));  // first: a lost answer reaches it before the loads it starts
     const auto amount = rx::merge(input.amount, rx::mapTo(lost.asObservable(), QString())).startWith(QString()).shareReplay(1);
     const auto buttonEnable = rx::combineLatest(amount, chosen, allowWithdraw, unsettled,
                                                 [](const QString& a, const Wallet& w, bool allowed, bool off) {
@@ -165,19 +215,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                 .startWith(QString())
                                 .shareReplay(1);
 
-    // The chosen account becomes the default once per distinct account; a refusal lets the next
-    // choice of it try again.
-    const rx::PublishSubject<DefaultStep> refused;
-    const auto newestDefault = std::make_shared<QString>();
-    bag.insert(rx::merge(chosen.compactMap([](const Wallet& w) { return w ? std::optional(DefaultStep{w->id}) : std::nullopt; }),
-                         refused.asObservable())
-                   .scan(DefaultState(), [](const DefaultState& state, const DefaultStep& step) {
-                       if (step.refused) return DefaultState{QString(), std::nullopt};
-                       if (step.id == state.stored) return DefaultState{state.stored, std::nullopt};
-                       return DefaultState{step.id, step.id};
-                   })
-                   .compactMap([](const DefaultState& state) { return state.send; })
-                   .subscribe([s, newestDefault, refused](const QString& id) { sendWithdrawDefault(s, id, newestDefault, refused); }));
+    bag.insert(storeWithdrawDefaults(s, chosen));
 
     // After a lost answer the bill is loaded, and again after each list load until one answers.
     bag.insert(rx::merge(lost.asObservable(),
@@ -192,30 +230,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                               [](const QString& a, const QString& available, const Wallet& w, bool on) {
                                                   return WithdrawForm{a, available, w, on};
                                               }))
-            .flatMapFirst([s, hudIndicator, lost](const WithdrawForm& form) -> rx::Observable<rx::Unit> {
-                if (!BVWithdrawRules::isAvailable(form.amount, form.available)) {
-                    if (s.toast) s.toast->show(BVToastService::Message, sys::localized(QStringLiteral("可出金金额不足")));
-                    return rx::empty<rx::Unit>();
-                }
-                if (!form.wallet || !form.enabled) return rx::empty<rx::Unit>();
-                const BVAPI api = BVEndpoint::withdrawalSubmit(form.wallet->id, BVWithdrawRules::canonicalMoney(form.amount),
-                                                          BVWithdrawRules::convertedPrice(form.amount, form.wallet->currencyRate));
-                return hudIndicator->track(s.requests->requestJSON(api).asObservable())
-                    .map([s](const sys::JSON&) {
-                        storedWithdrawBill(s).subscribe([](const rx::Unit&) {});
-                        return rx::Unit{};
-                    })
-                    // A withdrawal whose answer was lost may have gone through: the notice says so
-                    // until tapped, its amount leaves the field, and the button stays off until
-                    // the bill and the page have loaded again.
-                    .catchError([s, lost](const rx::Error& e) {
-                        if (BVNetworkError::answerLost(e)) {
-                            if (s.toast) s.toast->hold(BVToastService::Message, unconfirmedText());
-                            lost.onNext(rx::Unit{});
-                        }
-                        return rx::empty<rx::Unit>();
-                    });
-            })
+            .flatMapFirst([s, hudIndicator, lost](const WithdrawForm& form) { return withdrawalSent(s, form, hudIndicator, lost); })
             .share();
     // The page's state runs from here on, whoever watches it.
     bag.insert(submitted.subscribe([](const rx::Unit&) {}));
