@@ -1,4 +1,5 @@
 #include "rx/Core.h"
+#include "rx/MapTo.h"
 #include "rx/Error.h"
 #include "rx/Unit.h"
 #include "rx/Unhandled.h"
@@ -312,6 +313,15 @@ protected:
     }
 };
 
+// Each element becomes the one value given, boxed once.
+class MapToStage final : public StageOf<MapToStage, Box> {
+public:
+    using StageOf::StageOf;
+
+protected:
+    void next(const void*) override { m_down->onNext(m_params.get()); }
+};
+
 struct DoOnHooks : RefCounted {
     Box nextHook;
     HookThunk onNext = nullptr;
@@ -561,6 +571,8 @@ SourceRef takeSource(const SourceRef& upstream, int count) {
 }
 
 SourceRef mapToUnitSource(const SourceRef& upstream) { return lift(upstream, makeRef<MapToUnitStage>()); }
+
+SourceRef mapToSource(const SourceRef& upstream, Box value) { return lift(upstream, makeRef<MapToStage>(std::move(value))); }
 
 SourceRef doOnSource(const SourceRef& upstream, Box nextHook, HookThunk onNext, std::function<void(const Error&)> onError,
                      std::function<void()> onCompleted, std::function<void()> onSubscribe,

@@ -1,4 +1,5 @@
 #include "Recorder.h"
+#include "rx/MapTo.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ TEST(Observable, ElementOperatorsTransformInOrder) {
         {"take", [](auto o) { return o.take(2); }, {1, 2}},
         {"take none", [](auto o) { return o.take(0); }, {}},
         {"takeWhile", [](auto o) { return o.takeWhile([](int x) { return x < 3; }); }, {1, 2, 2}},
+        {"mapTo", [](auto o) { return rx::mapTo(o, 4); }, {4, 4, 4, 4, 4}},
     };
     for (const auto& c : cases) {
         Recorder<int> r;
@@ -38,6 +40,22 @@ TEST(Observable, ElementOperatorsTransformInOrder) {
         EXPECT_EQ(r.values, c.expected) << c.name;
         EXPECT_EQ(r.completed, 1) << c.name;
     }
+}
+
+// Every subscriber gets the one value for each element, of the value's own type; a failure goes on.
+TEST(Observable, MapToGivesTheValueForEachElementAndPassesFailures) {
+    rx::PublishSubject<int> source;
+    const auto words = rx::mapTo(source.asObservable(), std::string("tap"));
+    Recorder<std::string> first, second;
+    first.subscribe(words);
+    source.onNext(1);
+    second.subscribe(words);
+    source.onNext(2);
+    source.onError(failure());
+    EXPECT_EQ(first.values, (std::vector<std::string>{"tap", "tap"}));
+    EXPECT_EQ(second.values, std::vector<std::string>{"tap"});
+    EXPECT_EQ(first.errors.size(), 1u);
+    EXPECT_EQ(second.errors.size(), 1u);
 }
 
 TEST(Observable, TerminalEventsEndTheStreamExactlyOnce) {

@@ -12,6 +12,7 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "rx/MapTo.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/FBEventTracker.h"
 #include "sys/JSON.h"
@@ -32,205 +33,218 @@ QString BVDepositViewModel::unconfirmedText() { return sys::localized(QStringLit
 
 struct BVDepositViewModel::Private {
     Services services;
-    std::unique_ptr<BVDepositDeviceRecord> device;
-
-    rx::BehaviorRelay<std::optional<BVDepositModel>> presets{std::nullopt};
-    rx::BehaviorRelay<QList<BVDepositWayModel>> methods{{}};
-    rx::BehaviorRelay<QList<BVDepositCouponsItemModel>> vouchers{{}};
-    rx::PublishRelay<QList<BVDepositWayListItem>> rows;
-    rx::BehaviorRelay<bool> payEnabled{false};
-    rx::BehaviorRelay<std::optional<BVDepositWayModel>> chosen{std::nullopt};
-    rx::BehaviorRelay<std::pair<QString, bool>> arrival{{QString(), false}};
-    rx::PublishRelay<BVDepositCheckoutOrder> submitted;
-    rx::PublishRelay<BVThirdPayResultModel> paymentPage;
-
-    WayIndex index{0, 0, 0};
-    QString amount;
-    // A deposit's answer was lost: until a load of the page has answered, nobody knows whether it
-    // went through (and holds its voucher), so the pay button stays off.
-    bool unsettled = false;
-    std::optional<BVDepositCouponsItemModel> voucher;
-
-    // The running load (abandoned by a newer one) and the running deposit.
-    rx::DisposeBag load;
-    int loadGeneration = 0;
-
-    void chooseMethod() {
-        const QList<BVDepositWayModel> ways = methods.value();
-        const auto [row, wayIndex, bank] = index;
-        if (ways.isEmpty() || row < 0 || row >= ways.size()) return;
-        if (auto way = resolveSelectedWay(ways, row, wayIndex, bank)) chosen.accept(*way);
-    }
-    void updatePayEnabled() { payEnabled.accept(!unsettled && BVDepositRules::reachesMinimum(amount)); }
-    void updateArrival() { arrival.accept({amount, BVDepositRules::voucherApplies(voucher, amount)}); }
-    // The server holds a voucher for the deposit that used it: it is on offer no more.
-    void dropVoucher(const QString& id) {
-        QList<BVDepositCouponsItemModel> left = vouchers.value();
-        if (left.removeIf([&id](const BVDepositCouponsItemModel& v) { return v.id == id; }) > 0) vouchers.accept(left);
-    }
+    std::shared_ptr<BVDepositDeviceRecord> device;
 };
 
 BVDepositViewModel::BVDepositViewModel() : BVDepositViewModel(Services::live()) {}
 
-BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_shared<Private>()) { d->services = std::move(services); }
+BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_unique<Private>()) { d->services = std::move(services); }
 
-BVDepositViewModel::~BVDepositViewModel() {
-    d->load = rx::DisposeBag();
-    setDisposeBag(rx::DisposeBag());
-}
+BVDepositViewModel::~BVDepositViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 namespace {
 
-struct DepositLoadResult {
-    std::optional<BVDepositModel> presets;
-    std::optional<QList<BVDepositWayModel>> methods;
-    std::optional<QList<BVDepositCouponsItemModel>> vouchers;
-    bool failed = false;
-    bool complete() const { return presets && methods && vouchers; }
+using DepositWays = QList<BVDepositWayModel>;
+using DepositVouchers = QList<BVDepositCouponsItemModel>;
+using DepositVoucher = std::optional<BVDepositCouponsItemModel>;
+
+// What starts a load of the page: the page itself and a retry (under the loading cover), a pull
+// (whose end is told), or a lost deposit's answer (quietly).
+enum class DepositLoadKind { counted, pulled, quiet };
+
+// The three lists of one load; only a load whose three answers all arrived replaces them.
+struct DepositLoad {
+    BVDepositModel presets;
+    DepositWays methods;
+    DepositVouchers vouchers;
 };
 
-QList<BVDepositWayModel> depositWays(const QList<sys::JSON>& list) {
-    QList<BVDepositWayModel> ways;
+// What a tap reads when it comes.
+struct DepositForm {
+    std::optional<BVDepositWayModel> way;
+    QString amount;
+    DepositVoucher voucher;
+    bool unsettled = false;
+};
+
+// What an accepted deposit leads to: the voucher it holds leaves the offer, then the app's
+// checkout or the method's payment page.
+struct DepositOutcome {
+    std::optional<QString> spentVoucher;
+    std::optional<BVDepositCheckoutOrder> checkout;
+    std::optional<BVThirdPayResultModel> page;
+};
+
+// The vouchers on offer: a list replaces them, a spent one leaves them.
+struct DepositVoucherStep {
+    std::optional<DepositVouchers> list;
+    QString spent;
+};
+struct DepositOffer {
+    DepositVouchers list;
+    bool changed = true;
+};
+
+DepositWays depositWays(const QList<sys::JSON>& list) {
+    DepositWays ways;
     ways.reserve(list.size());
     for (const sys::JSON& element : list) ways.append(BVDepositWayModel(element));
     return ways;
 }
 
+rx::Observable<DepositLoad> depositLoad(const BVDepositViewModel::Services& s, DepositLoadKind kind, const ActivityIndicator* loading) {
+    const auto counted = [kind, loading](const auto& request) { return kind == DepositLoadKind::counted ? loading->track(request) : request; };
+    BVRequestService& requests = *s.requests;
+    return rx::combineLatest(counted(requests.requestJSON(BVEndpoint::moneyList()).asObservable()).map([](const sys::JSON& j) { return BVDepositModel(j); }),
+                             counted(requests.requestList(BVEndpoint::payList()).asObservable()).map(&depositWays),
+                             counted(requests.requestJSON(BVEndpoint::depositCoupon()).asObservable())
+                                 .map([](const sys::JSON& j) { return BVDepositCouponsModel(j).all_coupon; }),
+                             [](const BVDepositModel& presets, const DepositWays& methods, const DepositVouchers& vouchers) {
+                                 return DepositLoad{presets, methods, vouchers};
+                             })
+        .take(1);
+}
+
+// The deposit of the form, once it may go, and the payment page of a method without an in-app
+// checkout. A deposit whose answer was lost may have gone through: the notice says so until
+// tapped, and `lost` keeps the button off until the page's lists have loaded again (a voucher
+// the deposit holds is then offered no more).
+rx::Observable<DepositOutcome> depositSent(const BVDepositViewModel::Services& s, const BVDepositAdjustModel& device,
+                                           const DepositForm& form, const ActivityIndicator* hud, const rx::PublishSubject<rx::Unit>& lost) {
+    if (!form.way || form.unsettled) return rx::empty<DepositOutcome>();
+    const BVDepositWayModel way = *form.way;
+    const QString amount = form.amount;
+    std::optional<QString> couponId;
+    if (BVDepositRules::voucherApplies(form.voucher, amount)) couponId = form.voucher->id;
+    std::optional<QString> bankCode;
+    if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size()) bankCode = way.banklistArr.at(way.bankSelectIndex).code;
+    const BVAPI api = BVEndpoint::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
+                                           way.currency, BVDepositRules::convertedPrice(amount, way.moneyRate), couponId,
+                                           device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
+    const bool first = BVDepositRules::isFirstDeposit(s.bill ? s.bill() : std::nullopt);
+    const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
+    return hud->track(s.requests->requestJSON(api).asObservable()).flatMap([s, way, first, amountValue, couponId, hud](const sys::JSON& answer) {
+        if (s.trackDeposit) s.trackDeposit(first, amountValue);
+        const QString orderId = answer["orderid"].stringValue();
+        const auto spent = rx::just(DepositOutcome{couponId, std::nullopt, std::nullopt});
+        if (BVDepositRules::hasInAppCheckout(way.tag))
+            return rx::concat(spent, rx::just(DepositOutcome{std::nullopt, BVDepositCheckoutOrder{orderId, way.tag, way.name}, std::nullopt}));
+        return rx::concat(spent, hud->track(s.requests->requestJSON(BVEndpoint::thirdDepositInfo(orderId)).asObservable())
+                                     .map([way, orderId](const sys::JSON& page) {
+                                         const BVDepositThirdPayInfoModel info(page);
+                                         BVThirdPayResultModel result;
+                                         result.isApp = info.type == QLatin1String("app");
+                                         result.url = info.data;
+                                         result.orderId = orderId;
+                                         for (const BVCryptoChannel& channel : way.channels) result.schemes.append(channel.scheme);
+                                         return DepositOutcome{std::nullopt, std::nullopt, result};
+                                     })
+                                     .catchError([](const rx::Error&) { return rx::empty<DepositOutcome>(); }));
+    }).catchError([s, lost](const rx::Error& e) {
+        if (BVNetworkError::answerLost(e)) {
+            if (s.toast) s.toast->hold(BVToastService::Message, BVDepositViewModel::unconfirmedText());
+            lost.onNext(rx::Unit{});
+        }
+        return rx::empty<DepositOutcome>();
+    });
+}
+
+// The vouchers on offer. The page's inputs come first: its first voucher list (empty) comes
+// before the load's; a voucher an accepted deposit holds leaves the offer.
+rx::Observable<DepositVouchers> depositOffer(const rx::Observable<DepositVouchers>& couponsUpdate, const rx::Observable<DepositLoad>& loads,
+                                             const rx::Observable<DepositOutcome>& outcomes) {
+    return rx::merge(couponsUpdate.map([](const DepositVouchers& l) { return DepositVoucherStep{l, QString()}; }),
+                     loads.map([](const DepositLoad& l) { return DepositVoucherStep{l.vouchers, QString()}; }),
+                     outcomes.compactMap([](const DepositOutcome& o) { return o.spentVoucher; })
+                         .map([](const QString& id) { return DepositVoucherStep{std::nullopt, id}; }))
+        .scan(DepositOffer{{}, false}, [](const DepositOffer& offer, const DepositVoucherStep& step) {
+            if (step.list) return DepositOffer{*step.list, true};
+            DepositVouchers left = offer.list;
+            const bool removed = left.removeIf([&step](const BVDepositCouponsItemModel& v) { return v.id == step.spent; }) > 0;
+            return DepositOffer{left, removed};
+        })
+        .filter([](const DepositOffer& offer) { return offer.changed; })
+        .map([](const DepositOffer& offer) { return offer.list; })
+        .startWith(DepositVouchers())
+        .shareReplay(1);
+}
+
 } // namespace
 
 BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const Services s = d->services;
     rx::DisposeBag& bag = disposeBag();
-    if (p->services.outside) p->device = std::make_unique<BVDepositDeviceRecord>(*p->services.outside, p->services.ipInfo);
+    if (s.outside) d->device = std::make_shared<BVDepositDeviceRecord>(*s.outside, s.ipInfo);
+    const std::shared_ptr<BVDepositDeviceRecord> device = d->device;
     const ActivityIndicator* loadingIndicator = &loading;
     const ActivityIndicator* hudIndicator = &hudLoading;
     const ErrorTracker* errors = &error;
     const rx::Observer<rx::Unit> endHeader = baseRefreshInputs.endHeaderRefresh;
-    const std::weak_ptr<Private> weak = p;
+    const rx::PublishSubject<rx::Unit> lost;  // a deposit whose answer was lost
 
-    // The three lists together: only a load whose three answers all arrived replaces them. A new
-    // load abandons the one still running.
-    const auto startLoad = [weak, loadingIndicator, errors, endHeader](bool counted, bool fromRefresh) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->load = rx::DisposeBag();
-        const int generation = ++p->loadGeneration;
-        auto result = std::make_shared<DepositLoadResult>();
-        const auto finish = [weak, generation, result, endHeader, fromRefresh] {
-            const auto p = weak.lock();
-            if (!p || generation != p->loadGeneration || !result->complete()) return;
-            p->presets.accept(*result->presets);
-            p->methods.accept(*result->methods);
-            p->vouchers.accept(*result->vouchers);
-            p->chooseMethod();
-            if (std::exchange(p->unsettled, false)) p->updatePayEnabled();
-            if (fromRefresh) endHeader.onNext(rx::Unit{});
-        };
-        const auto failed = [result, errors](const rx::Error& e) {
-            if (std::exchange(result->failed, true)) return;
-            errors->onError(e);
-        };
-        const auto track = [counted, loadingIndicator](const auto& observable) {
-            return counted ? loadingIndicator->track(observable) : observable;
-        };
-        BVRequestService& requests = *p->services.requests;
-        p->load.insert(track(requests.requestJSON(BVEndpoint::moneyList()).asObservable())
-                           .subscribe([result, finish](const sys::JSON& json) { result->presets = BVDepositModel(json); finish(); },
-                                      failed));
-        p->load.insert(track(requests.requestList(BVEndpoint::payList()).asObservable())
-                           .subscribe([result, finish](const QList<sys::JSON>& list) { result->methods = depositWays(list); finish(); },
-                                      failed));
-        p->load.insert(track(requests.requestJSON(BVEndpoint::depositCoupon()).asObservable())
-                           .subscribe([result, finish](const sys::JSON& json) { result->vouchers = BVDepositCouponsModel(json).all_coupon; finish(); },
-                                      failed));
-    };
+    // The page's loads, the first at once; a newer load abandons the one still running.
+    const auto loads = rx::merge(rx::mapTo(reloadTrigger.asObservable(), DepositLoadKind::counted),
+                                 rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), DepositLoadKind::pulled),
+                                 rx::mapTo(lost.asObservable(), DepositLoadKind::quiet))
+                           .startWith(DepositLoadKind::counted)
+                           .flatMapLatest([s, loadingIndicator, errors, endHeader](DepositLoadKind kind) {
+                               return depositLoad(s, kind, loadingIndicator)
+                                   .doOnNext([kind, endHeader](const DepositLoad&) {
+                                       if (kind == DepositLoadKind::pulled) endHeader.onNext(rx::Unit{});
+                                   })
+                                   .catchError([errors](const rx::Error& e) {
+                                       errors->onError(e);
+                                       return rx::empty<DepositLoad>();
+                                   });
+                           })
+                           .shareReplay(1);
+    // Off from a lost answer until the page's lists have loaded again.
+    const auto unsettled = rx::merge(rx::mapTo(lost.asObservable(), true),
+                                     rx::mapTo(loads, false))
+                               .startWith(false)
+                               .shareReplay(1);
+    bag.insert(unsettled.subscribe([](bool) {}));  // first: a lost answer reaches it before the load it starts
 
-    bag.insert(input.couponsUpdate.subscribe([p](const QList<BVDepositCouponsItemModel>& list) { p->vouchers.accept(list); }));
-    bag.insert(input.switchWayTrigger.subscribe([p](const rx::Unit&) { p->rows.accept(makeWayListItems(p->methods.value())); }));
-    bag.insert(input.selectWayIndex.subscribe([p](const WayIndex& index) {
-        p->index = index;
-        p->chooseMethod();
-    }));
-    bag.insert(input.depositAmountValue.subscribe([p](const QString& amount) {
-        p->amount = amount;
-        p->updatePayEnabled();
-        p->updateArrival();
-    }));
-    bag.insert(input.depositCouponModel.subscribe([p](const std::optional<BVDepositCouponsItemModel>& voucher) {
-        p->voucher = voucher;
-        p->updateArrival();
-    }));
+    const auto methods = loads.map([](const DepositLoad& l) { return l.methods; }).startWith(DepositWays()).shareReplay(1);
+    const auto chosen = rx::combineLatest(methods, input.selectWayIndex.startWith(WayIndex{0, 0, 0}),
+                                          [](const DepositWays& ways, const WayIndex& index) {
+                                              const auto [row, wayIndex, bank] = index;
+                                              if (row < 0 || row >= ways.size()) return std::optional<BVDepositWayModel>();
+                                              return resolveSelectedWay(ways, row, wayIndex, bank);
+                                          })
+                            .filter([](const std::optional<BVDepositWayModel>& way) { return way.has_value(); })
+                            .startWith(std::nullopt)
+                            .shareReplay(1);
+    const auto amount = input.depositAmountValue.startWith(QString()).shareReplay(1);
+    const auto voucher = input.depositCouponModel.startWith(DepositVoucher()).shareReplay(1);
 
-    // The page's inputs are bound first: its first voucher list (empty) comes before the load's.
-    startLoad(true, false);
-    bag.insert(reloadTrigger.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(true, false); }));
-    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(false, true); }));
-
-    // One deposit per confirmation: taps while one runs are dropped.
-    const auto deposit = [weak, hudIndicator, startLoad](const rx::Unit&) -> rx::Observable<rx::Unit> {
-        const auto p = weak.lock();
-        if (!p || !p->chosen.value() || p->unsettled) return rx::empty<rx::Unit>();
-        const BVDepositWayModel way = *p->chosen.value();
-        const QString amount = p->amount;
-        const BVDepositAdjustModel device = p->device ? p->device->current() : BVDepositAdjustModel{};
-        std::optional<QString> couponId;
-        if (BVDepositRules::voucherApplies(p->voucher, amount)) couponId = p->voucher->id;
-        std::optional<QString> bankCode;
-        if (way.bankSelectIndex >= 0 && way.bankSelectIndex < way.banklistArr.size()) bankCode = way.banklistArr.at(way.bankSelectIndex).code;
-        const BVAPI api = BVEndpoint::depositSubmit(way.network, way.id, BVDepositRules::canonicalMoney(amount), way.currencySymbol,
-                                               way.currency, BVDepositRules::convertedPrice(amount, way.moneyRate), couponId,
-                                               device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
-        const bool first = BVDepositRules::isFirstDeposit(p->services.bill ? p->services.bill() : std::nullopt);
-        const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
-        const Services services = p->services;
-        return hudIndicator->track(services.requests->requestJSON(api).asObservable())
-            .flatMap([weak, way, first, amountValue, couponId, hudIndicator, services](const sys::JSON& answer) -> rx::Observable<rx::Unit> {
-                const auto p = weak.lock();
-                if (!p) return rx::empty<rx::Unit>();
-                if (services.trackDeposit) services.trackDeposit(first, amountValue);
-                if (couponId) p->dropVoucher(*couponId);
-                const QString orderId = answer["orderid"].stringValue();
-                if (BVDepositRules::hasInAppCheckout(way.tag)) {
-                    p->submitted.accept({orderId, way.tag, way.name});
-                    return rx::empty<rx::Unit>();
-                }
-                // The payment page of the method the deposit was sent with.
-                return hudIndicator->track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(orderId)).asObservable())
-                    .map([weak, way, orderId](const sys::JSON& page) {
-                        const auto p = weak.lock();
-                        if (!p) return rx::Unit{};
-                        const BVDepositThirdPayInfoModel info(page);
-                        BVThirdPayResultModel result;
-                        result.isApp = info.type == QLatin1String("app");
-                        result.url = info.data;
-                        result.orderId = orderId;
-                        for (const BVCryptoChannel& channel : way.channels) result.schemes.append(channel.scheme);
-                        p->paymentPage.accept(result);
-                        return rx::Unit{};
-                    })
-                    .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+    // One deposit per confirmation: taps while one runs are dropped; it is never resent.
+    const auto outcomes =
+        input.payTrigger
+            .withLatestFrom(rx::combineLatest(chosen, amount, voucher, unsettled,
+                                              [](const auto& way, const QString& a, const DepositVoucher& v, bool off) {
+                                                  return DepositForm{way, a, v, off};
+                                              }))
+            .flatMapFirst([s, device, hudIndicator, lost](const DepositForm& form) {
+                return depositSent(s, device ? device->current() : BVDepositAdjustModel{}, form, hudIndicator, lost);
             })
-            // A deposit whose answer was lost may have gone through: the notice says so until tapped,
-            // and the button stays off until the page's lists have loaded again (a voucher the
-            // deposit holds is then offered no more).
-            .catchError([weak, startLoad](const rx::Error& e) {
-                const auto p = weak.lock();
-                if (!p || !BVNetworkError::answerLost(e)) return rx::empty<rx::Unit>();
-                p->unsettled = true;
-                p->updatePayEnabled();
-                if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
-                startLoad(false, false);
-                return rx::empty<rx::Unit>();
-            });
-    };
-    bag.insert(input.payTrigger.flatMapFirst(deposit).subscribe([](const rx::Unit&) {}));
+            .share();
 
-    return {p->presets.asDriver().compactMap([](const std::optional<BVDepositModel>& m) { return m; }),
-            p->chosen.asDriver().compactMap([](const std::optional<BVDepositWayModel>& m) { return m; }),
-            p->vouchers.asDriver(),
-            p->rows.asDriver(),
-            p->payEnabled.asDriver(),
-            p->arrival.asDriver(),
-            p->submitted.asDriver(),
-            p->paymentPage.asDriver()};
+    const auto vouchers = depositOffer(input.couponsUpdate, loads, outcomes);
+    // The page's state runs from here on, whoever watches it.
+    bag.insert(vouchers.subscribe([](const DepositVouchers&) {}));
+    bag.insert(chosen.subscribe([](const std::optional<BVDepositWayModel>&) {}));
+    bag.insert(outcomes.subscribe([](const DepositOutcome&) {}));
+
+    return {loads.map([](const DepositLoad& l) { return l.presets; }).asDriverOnErrorComplete(),
+            chosen.compactMap([](const std::optional<BVDepositWayModel>& way) { return way; }).asDriverOnErrorComplete(),
+            vouchers.asDriverOnErrorComplete(),
+            input.switchWayTrigger.withLatestFrom(methods).map(&makeWayListItems).asDriverOnErrorComplete(),
+            rx::combineLatest(amount, unsettled, [](const QString& a, bool off) { return !off && BVDepositRules::reachesMinimum(a); })
+                .asDriver(false),
+            rx::combineLatest(amount, voucher, [](const QString& a, const DepositVoucher& v) {
+                return std::pair{a, BVDepositRules::voucherApplies(v, a)};
+            }).asDriver(std::pair<QString, bool>()),
+            outcomes.compactMap([](const DepositOutcome& o) { return o.checkout; }).asDriverOnErrorComplete(),
+            outcomes.compactMap([](const DepositOutcome& o) { return o.page; }).asDriverOnErrorComplete()};
 }

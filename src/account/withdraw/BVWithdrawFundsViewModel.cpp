@@ -10,6 +10,7 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "rx/MapTo.h"
 #include "rx/Scheduler.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
@@ -20,257 +21,239 @@ QString BVWithdrawFundsViewModel::unconfirmedText() { return sys::localized(QStr
 
 struct BVWithdrawFundsViewModel::Private {
     Services services;
-
-    rx::BehaviorRelay<QList<BVWithdrawalManagerModel>> methods{{}};
-    rx::BehaviorRelay<std::optional<BVWithdrawalUserWallets>> chosen{std::nullopt};
-    rx::BehaviorRelay<QString> warning{QString()};
-    rx::BehaviorRelay<bool> allowWithdraw{false};
-    rx::BehaviorRelay<bool> hasMethod{false};
-    rx::PublishRelay<QList<BVWithdrawalManagerModel>> pushMethods;
-    rx::BehaviorRelay<bool> buttonEnable{false};
-    rx::BehaviorRelay<QString> currencySymbol{QString()};
-    rx::BehaviorRelay<QString> receiveMoney{QStringLiteral("0")};
-    rx::BehaviorRelay<std::pair<QString, QString>> rateValue{{QString(), QString()}};
-    rx::BehaviorRelay<bool> below{true};
-    rx::BehaviorRelay<QString> userAmount{QString()};
-    rx::PublishRelay<rx::Unit> submitSuccess;
-    rx::PublishRelay<rx::Unit> clearAmount;
-    // A withdrawal's answer was lost: until the bill has loaded again nobody knows whether it went
-    // through, so the button stays off.
-    bool unsettled = false;
-
-    std::optional<BVUserModel> user;
-    QString amount;
-    QString storedDefaultId;  // the last account sent as the default
-    int defaultGeneration = 0;
-    std::shared_ptr<int> defaultGenerations = std::make_shared<int>(0);  // the newest default request
-    std::shared_ptr<std::optional<BVUserModel>> latestUser = std::make_shared<std::optional<BVUserModel>>();
-
-    rx::DisposeBag load;
-    int loadGeneration = 0;
-    rx::Disposable holdTimer;
-
-    void updateAmountOutputs() {
-        const auto& wallet = chosen.value();
-        const QString rate = wallet ? wallet->currencyRate : QString();
-        below.accept(BVWithdrawRules::below(amount));
-        receiveMoney.accept(BVWithdrawRules::receiveMoney(amount, rate));
-        buttonEnable.accept(!unsettled && BVWithdrawRules::reachesMinimum(amount) && wallet && allowWithdraw.value());
-    }
-    // Loads the bill after a lost answer; once it has answered (and is stored) the page says where
-    // the money stands and the button follows the amount again. A failed load keeps it off until
-    // the next load of the page (a pull, a retry) tries again.
-    static void settle(const std::weak_ptr<Private>& weak) {
-        const auto p = weak.lock();
-        if (!p || !p->unsettled) return;
-        const auto storeBill = p->services.storeBill;
-        p->services.requests->requestJSON(BVEndpoint::userBill()).asObservable().subscribe(
-            [weak, storeBill](const sys::JSON& json) {
-                if (storeBill) storeBill(BVBillInfo(json));
-                const auto page = weak.lock();
-                if (!page || !std::exchange(page->unsettled, false)) return;
-                page->updateAmountOutputs();
-            },
-            [](const rx::Error&) {});
-    }
-    // Evaluates the hold now, and again when a hold in force ends.
-    static void evaluateHold(const std::weak_ptr<Private>& weak) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->holdTimer.dispose();
-        const auto walletChange = latestWalletChange(p->methods.value());
-        if (!p->user || !walletChange) {
-            p->warning.accept(QString());
-            p->allowWithdraw.accept(false);
-            p->updateAmountOutputs();
-            return;
-        }
-        const qint64 now = p->services.clock ? p->services.clock->secondsSinceEpoch() : 0;
-        const BVWithdrawRules::Hold hold = BVWithdrawRules::evaluateHold(walletChange, p->user->passwordUpdatetime, now);
-        p->warning.accept(hold.warning);
-        p->allowWithdraw.accept(hold.allowWithdraw);
-        p->updateAmountOutputs();
-        if (hold.endsAt && p->services.mainScheduler) {
-            const qint64 waitSeconds = std::max<qint64>(1, *hold.endsAt - now + 1);
-            p->holdTimer = p->services.mainScheduler->scheduleAfter(rx::Duration(waitSeconds * 1000), [weak] { evaluateHold(weak); });
-        }
-    }
-    void choose(const std::optional<BVWithdrawalUserWallets>& wallet) {
-        chosen.accept(wallet);
-        currencySymbol.accept(wallet ? wallet->currencyCode : QString());
-        rateValue.accept(wallet ? std::pair{wallet->currencyRate, wallet->currencyCode} : std::pair{QString(), QString()});
-        updateAmountOutputs();
-    }
 };
 
 BVWithdrawFundsViewModel::BVWithdrawFundsViewModel() : BVWithdrawFundsViewModel(Services::live()) {}
 
-BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : d(std::make_shared<Private>()) {
+BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : d(std::make_unique<Private>()) {
     d->services = std::move(services);
 }
 
-BVWithdrawFundsViewModel::~BVWithdrawFundsViewModel() {
-    d->holdTimer.dispose();
-    d->load = rx::DisposeBag();
-    setDisposeBag(rx::DisposeBag());
+BVWithdrawFundsViewModel::~BVWithdrawFundsViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+namespace {
+
+using WithdrawServices = BVWithdrawFundsViewModel::Services;
+using Wallet = std::optional<BVWithdrawalUserWallets>;
+using MethodList = QList<BVWithdrawalManagerModel>;
+
+// What starts a load of the list: the page (under the loading cover), a pull (whose end is told),
+// or a lost withdrawal's answer (quietly).
+enum class WithdrawLoad { counted, pulled, quiet };
+
+// What a tap reads when it comes.
+struct WithdrawForm {
+    QString amount;
+    QString available;
+    Wallet wallet;
+    bool enabled = false;
+};
+
+// The step of the default's bookkeeping: a choice, or the refusal of the account last sent.
+struct DefaultStep {
+    QString id;
+    bool refused = false;
+};
+struct DefaultState {
+    QString stored;  // the last account sent as the default
+    std::optional<QString> send;
+};
+
+// One load of the list: counted loads under the loading cover, a pull's end told once it has come.
+rx::Observable<MethodList> withdrawList(const WithdrawServices& s, WithdrawLoad kind, const ActivityIndicator* loadingIndicator,
+                                        const ErrorTracker* errors, const rx::Observer<rx::Unit>& endHeader) {
+    auto request = errors->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable());
+    if (kind == WithdrawLoad::counted) request = loadingIndicator->track(request);
+    return request.map(&withdrawalMethodList)
+        .doOnNext([kind, endHeader](const MethodList&) {
+            if (kind == WithdrawLoad::pulled) endHeader.onNext(rx::Unit{});
+        })
+        .catchError([](const rx::Error&) { return rx::empty<MethodList>(); });
 }
 
+// The hold for a list and a user, evaluated now and again when a hold in force ends.
+rx::Observable<BVWithdrawRules::Hold> withdrawHold(const WithdrawServices& s, const MethodList& list,
+                                                   const std::optional<BVUserModel>& user) {
+    const auto walletChange = latestWalletChange(list);
+    if (!user || !walletChange) return rx::just(BVWithdrawRules::Hold{});
+    const qint64 now = s.clock ? s.clock->secondsSinceEpoch() : 0;
+    const BVWithdrawRules::Hold hold = BVWithdrawRules::evaluateHold(walletChange, user->passwordUpdatetime, now);
+    if (!hold.endsAt || !s.mainScheduler) return rx::just(hold);
+    const qint64 waitSeconds = std::max<qint64>(1, *hold.endsAt - now + 1);
+    return rx::concat(rx::just(hold), rx::timer(rx::Duration(waitSeconds * 1000), s.mainScheduler)
+                                          .flatMap([s, list, user](int) { return withdrawHold(s, list, user); }));
+}
+
+// The bill, stored when it answers, also after the page has gone (the request keeps its own
+// subscription); the stream tells the page once it is stored and ends quietly on a failure.
+rx::Observable<rx::Unit> storedWithdrawBill(const WithdrawServices& s) {
+    return rx::Observable<rx::Unit>::create([s](const rx::Observer<rx::Unit>& page) {
+        s.requests->requestJSON(BVEndpoint::userBill()).asObservable().subscribe(
+            [s, page](const sys::JSON& json) {
+                if (s.storeBill) s.storeBill(BVBillInfo(json));
+                page.onNext(rx::Unit{});
+                page.onCompleted();
+            },
+            [page](const rx::Error&) { page.onCompleted(); });
+        return rx::Disposable();
+    });
+}
+
+// Sends the account as the default; the answer reaches the store also after the page has gone,
+// unless a newer default was sent meanwhile. A refusal is told to `refused`.
+void sendWithdrawDefault(const WithdrawServices& s, const QString& id, const std::shared_ptr<QString>& newest,
+                         const rx::PublishSubject<DefaultStep>& refused) {
+    *newest = id;
+    const auto store = s.storeUser;
+    const auto user = s.user;
+    s.requests->requestJSON(BVEndpoint::updateDefaultWithdrawalMethods(id)).asObservable().subscribe(
+        [store, user, newest, id](const sys::JSON&) {
+            if (*newest != id || !store) return;
+            user.take(1).subscribe([store, id](const std::optional<BVUserModel>& current) {
+                if (!current) return;
+                BVUserModel changed = *current;
+                changed.defaultWalletId = id;
+                store(changed);
+            });
+        },
+        [refused, id](const rx::Error&) { refused.onNext({id, true}); });
+}
+
+// The chosen account becomes the default once per distinct account; a refusal lets the next
+// choice of it try again.
+rx::Disposable storeWithdrawDefaults(const WithdrawServices& s, const rx::Observable<Wallet>& chosen) {
+    const rx::PublishSubject<DefaultStep> refused;
+    const auto newestDefault = std::make_shared<QString>();
+    return rx::merge(chosen.compactMap([](const Wallet& w) { return w ? std::optional(DefaultStep{w->id}) : std::nullopt; }),
+                     refused.asObservable())
+        .scan(DefaultState(), [](const DefaultState& state, const DefaultStep& step) {
+            if (step.refused) return DefaultState{QString(), std::nullopt};
+            if (step.id == state.stored) return DefaultState{state.stored, std::nullopt};
+            return DefaultState{step.id, step.id};
+        })
+        .compactMap([](const DefaultState& state) { return state.send; })
+        .subscribe([s, newestDefault, refused](const QString& id) { sendWithdrawDefault(s, id, newestDefault, refused); });
+}
+
+// One withdrawal of the form, once it passes; the bill is reloaded after it.
+rx::Observable<rx::Unit> withdrawalSent(const WithdrawServices& s, const WithdrawForm& form, const ActivityIndicator* hudIndicator,
+                                        const rx::PublishSubject<rx::Unit>& lost) {
+    if (!BVWithdrawRules::isAvailable(form.amount, form.available)) {
+        if (s.toast) s.toast->show(BVToastService::Message, sys::localized(QStringLiteral("可出金金额不足")));
+        return rx::empty<rx::Unit>();
+    }
+    if (!form.wallet || !form.enabled) return rx::empty<rx::Unit>();
+    const BVAPI api = BVEndpoint::withdrawalSubmit(form.wallet->id, BVWithdrawRules::canonicalMoney(form.amount),
+                                              BVWithdrawRules::convertedPrice(form.amount, form.wallet->currencyRate));
+    return hudIndicator->track(s.requests->requestJSON(api).asObservable())
+        .map([s](const sys::JSON&) {
+            storedWithdrawBill(s).subscribe([](const rx::Unit&) {});
+            return rx::Unit{};
+        })
+        // A withdrawal whose answer was lost may have gone through: the notice says so
+        // until tapped, its amount leaves the field, and the button stays off until
+        // the bill and the page have loaded again.
+        .catchError([s, lost](const rx::Error& e) {
+            if (BVNetworkError::answerLost(e)) {
+                if (s.toast) s.toast->hold(BVToastService::Message, BVWithdrawFundsViewModel::unconfirmedText());
+                lost.onNext(rx::Unit{});
+            }
+            return rx::empty<rx::Unit>();
+        });
+}
+
+} // namespace
+
 BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transform(const WithdrawFundsInput& input) {
-    const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = p;
+    const Services s = d->services;
     rx::DisposeBag& bag = disposeBag();
     const ActivityIndicator* loadingIndicator = &loading;
     const ActivityIndicator* hudIndicator = &hudLoading;
     const ErrorTracker* errors = &error;
     const rx::Observer<rx::Unit> endHeader = baseRefreshInputs.endHeaderRefresh;
+    // A withdrawal whose answer was lost, and the bill reloaded after it.
+    const rx::PublishSubject<rx::Unit> lost, settled;
 
-    // A new list: the chosen account (once the user is known), the flag and the hold.
-    const auto listChanged = [weak] {
-        const auto p = weak.lock();
-        if (!p) return;
-        const QList<BVWithdrawalManagerModel> list = p->methods.value();
-        p->hasMethod.accept(std::any_of(list.begin(), list.end(), [](const auto& kind) { return !kind.userWallets.isEmpty(); }));
-        if (p->user) p->choose(pickSelectedWallet(list, p->user));
-        Private::evaluateHold(weak);
-    };
+    // The list: a newer load abandons the one still running; the notification's list replaces it.
+    const auto loaded = rx::merge(rx::mapTo(input.getData, WithdrawLoad::counted),
+                                  rx::mapTo(reloadTrigger.asObservable(), WithdrawLoad::counted),
+                                  rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), WithdrawLoad::pulled),
+                                  rx::mapTo(lost.asObservable(), WithdrawLoad::quiet))
+                            .flatMapLatest([s, loadingIndicator, errors, endHeader](WithdrawLoad kind) {
+                                return withdrawList(s, kind, loadingIndicator, errors, endHeader);
+                            })
+                            .share();
+    const auto methods = rx::merge(loaded, sys::NotificationCenter::defaultCenter()
+                                               .observe(BVNotificationName::updateWithdrawalMethod)
+                                               .map([](const sys::Notification& n) { return methodList(n); }))
+                             .startWith(MethodList())
+                             .shareReplay(1);
+    // The user once known; a later empty value keeps the last one.
+    const auto user = s.user.scan(std::optional<BVUserModel>(), [](const auto& last, const auto& next) { return next ? next : last; });
+    // The user's default (else the first account) once the user is known, or a pick by hand.
+    const auto chosen = rx::merge(rx::combineLatest(methods, user.filter([](const auto& u) { return u.has_value(); }), &pickSelectedWallet),
+                                  input.selectCallIndex.map([](const BVWithdrawalUserWallets& w) { return Wallet(w); }))
+                            .startWith(Wallet())
+                            .shareReplay(1);
+    const auto hold = rx::combineLatest(methods, user)
+                          .flatMapLatest([s](const auto& pair) { return withdrawHold(s, std::get<0>(pair), std::get<1>(pair)); })
+                          .shareReplay(1);
+    const auto allowWithdraw = hold.map([](const BVWithdrawRules::Hold& h) { return h.allowWithdraw; });
+    // Off from a lost answer until the bill has loaded again.
+    const auto unsettled = rx::merge(rx::mapTo(lost.asObservable(), true),
+                                     rx::mapTo(settled.asObservable(), false))
+                               .startWith(false)
+                               .shareReplay(1);
+    bag.insert(unsettled.subscribe([](bool) {}));  // first: a lost answer reaches it before the loads it starts
+    const auto amount = rx::merge(input.amount, rx::mapTo(lost.asObservable(), QString())).startWith(QString()).shareReplay(1);
+    const auto buttonEnable = rx::combineLatest(amount, chosen, allowWithdraw, unsettled,
+                                                [](const QString& a, const Wallet& w, bool allowed, bool off) {
+                                                    return !off && BVWithdrawRules::reachesMinimum(a) && w && allowed;
+                                                })
+                                  .shareReplay(1);
+    const auto userAmount = s.bill.compactMap([](const std::optional<BVBillInfo>& b) { return b ? std::optional(b->amount) : std::nullopt; })
+                                .startWith(QString())
+                                .shareReplay(1);
 
-    // The list: a newer load abandons the one still running.
-    const auto startLoad = [weak, loadingIndicator, errors, endHeader, listChanged](bool counted, bool fromRefresh) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->load = rx::DisposeBag();
-        const int generation = ++p->loadGeneration;
-        auto request = p->services.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable();
-        if (counted) request = loadingIndicator->track(request);
-        p->load.insert(request.subscribe(
-            [weak, generation, endHeader, fromRefresh, listChanged](const QList<sys::JSON>& list) {
-                const auto p = weak.lock();
-                if (!p || generation != p->loadGeneration) return;
-                p->methods.accept(withdrawalMethodList(list));
-                listChanged();
-                Private::settle(weak);
-                if (fromRefresh) endHeader.onNext(rx::Unit{});
-            },
-            [errors](const rx::Error& e) { errors->onError(e); }));
-    };
+    bag.insert(storeWithdrawDefaults(s, chosen));
 
-    bag.insert(p->services.user.subscribe([weak, listChanged](const std::optional<BVUserModel>& user) {
-        const auto p = weak.lock();
-        if (!p || !user) return;
-        p->user = user;
-        *p->latestUser = user;
-        listChanged();
-    }));
-    bag.insert(p->services.bill.subscribe([weak](const std::optional<BVBillInfo>& bill) {
-        const auto p = weak.lock();
-        if (p && bill) p->userAmount.accept(bill->amount);
-    }));
-    sys::NotificationCenter::defaultCenter().addObserver(
-        BVNotificationName::updateWithdrawalMethod,
-        [weak, listChanged](const sys::Notification& notification) {
-            const auto p = weak.lock();
-            if (!p) return;
-            applyMethodListNotification(notification, p->methods);
-            listChanged();
-        },
-        bag);
-
-    // The chosen account becomes the default once per distinct account. The answer reaches the
-    // store also after the screen has gone: it holds only the store and the latest user.
-    bag.insert(p->chosen.asObservable().subscribe([weak](const std::optional<BVWithdrawalUserWallets>& wallet) {
-        const auto p = weak.lock();
-        if (!p || !wallet || wallet->id == p->storedDefaultId) return;
-        p->storedDefaultId = wallet->id;
-        const QString id = wallet->id;
-        const int generation = ++p->defaultGeneration;
-        const auto latestUser = p->latestUser;
-        const auto storeUser = p->services.storeUser;
-        const auto generations = p->defaultGenerations;
-        *generations = generation;
-        p->services.requests->requestJSON(BVEndpoint::updateDefaultWithdrawalMethods(id)).asObservable().subscribe(
-            [latestUser, storeUser, generations, generation, id](const sys::JSON&) {
-                if (*generations != generation || !*latestUser) return;
-                BVUserModel user = **latestUser;
-                user.defaultWalletId = id;
-                if (storeUser) storeUser(user);
-            },
-            [weak](const rx::Error&) {
-                // The next distinct choice tries again.
-                if (const auto p = weak.lock()) p->storedDefaultId.clear();
-            });
-    }));
-
-    bag.insert(input.getData.subscribe([startLoad](const rx::Unit&) { startLoad(true, false); }));
-    bag.insert(reloadTrigger.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(true, false); }));
-    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable().subscribe([startLoad](const rx::Unit&) { startLoad(false, true); }));
-    bag.insert(input.selectCallIndex.subscribe([weak](const BVWithdrawalUserWallets& wallet) {
-        if (const auto p = weak.lock()) p->choose(wallet);
-    }));
-    const auto pushList = [weak](const rx::Unit&) {
-        if (const auto p = weak.lock()) p->pushMethods.accept(p->methods.value());
-    };
-    bag.insert(input.addMethod.subscribe(pushList));
-    bag.insert(input.changeMethod.subscribe(pushList));
-    bag.insert(input.amount.subscribe([weak](const QString& amount) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->amount = amount;
-        p->updateAmountOutputs();
-    }));
+    // After a lost answer the bill is loaded, and again after each list load until one answers.
+    bag.insert(rx::merge(lost.asObservable(),
+                         loaded.withLatestFrom(unsettled, [](const MethodList&, bool off) { return off; }).filter([](bool off) { return off; }).mapToUnit())
+                   .flatMap([s](const rx::Unit&) { return storedWithdrawBill(s); })
+                   .bind(settled));
 
     // One withdrawal per confirmation: taps while one runs are dropped; it is never resent.
-    const auto withdraw = [weak, hudIndicator, startLoad](const rx::Unit&) -> rx::Observable<rx::Unit> {
-        const auto p = weak.lock();
-        if (!p) return rx::empty<rx::Unit>();
-        const QString amount = p->amount;
-        if (!BVWithdrawRules::isAvailable(amount, p->userAmount.value())) {
-            if (p->services.toast) p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("可出金金额不足")));
-            return rx::empty<rx::Unit>();
-        }
-        const auto wallet = p->chosen.value();
-        if (!wallet || p->unsettled || !p->buttonEnable.value()) return rx::empty<rx::Unit>();
-        const BVAPI api = BVEndpoint::withdrawalSubmit(wallet->id, BVWithdrawRules::canonicalMoney(amount),
-                                                  BVWithdrawRules::convertedPrice(amount, wallet->currencyRate));
-        const auto reloadBill = [weak] {
-            const auto p = weak.lock();
-            if (!p) return;
-            // Stored when it comes, also after the screen has gone: it holds only the store.
-            const auto storeBill = p->services.storeBill;
-            p->services.requests->requestJSON(BVEndpoint::userBill()).asObservable().subscribe(
-                [storeBill](const sys::JSON& json) {
-                    if (storeBill) storeBill(BVBillInfo(json));
-                },
-                [](const rx::Error&) {});
-        };
-        return hudIndicator->track(p->services.requests->requestJSON(api).asObservable())
-            .map([weak, reloadBill](const sys::JSON&) {
-                if (const auto p = weak.lock()) {
-                    reloadBill();
-                    p->submitSuccess.accept(rx::Unit{});
-                }
-                return rx::Unit{};
-            })
-            // A withdrawal whose answer was lost may have gone through: the notice says so until
-            // tapped, its amount leaves the field, and the button stays off until the bill and the
-            // page have loaded again.
-            .catchError([weak, startLoad](const rx::Error& e) {
-                const auto p = weak.lock();
-                if (p && BVNetworkError::answerLost(e)) {
-                    p->unsettled = true;
-                    p->amount.clear();
-                    p->updateAmountOutputs();
-                    p->clearAmount.accept(rx::Unit{});
-                    if (p->services.toast) p->services.toast->hold(BVToastService::Message, unconfirmedText());
-                    Private::settle(weak);
-                    startLoad(false, false);
-                }
-                return rx::empty<rx::Unit>();
-            });
-    };
-    bag.insert(input.submitTrigger.flatMapFirst(withdraw).subscribe([](const rx::Unit&) {}));
+    const auto submitted =
+        input.submitTrigger
+            .withLatestFrom(rx::combineLatest(amount, userAmount, chosen, buttonEnable,
+                                              [](const QString& a, const QString& available, const Wallet& w, bool on) {
+                                                  return WithdrawForm{a, available, w, on};
+                                              }))
+            .flatMapFirst([s, hudIndicator, lost](const WithdrawForm& form) { return withdrawalSent(s, form, hudIndicator, lost); })
+            .share();
+    // The page's state runs from here on, whoever watches it.
+    bag.insert(submitted.subscribe([](const rx::Unit&) {}));
+    bag.insert(buttonEnable.subscribe([](bool) {}));
+    bag.insert(hold.subscribe([](const BVWithdrawRules::Hold&) {}));
 
-    return {p->warning.asDriver(),       p->allowWithdraw.asDriver(),  p->hasMethod.asDriver(),  p->chosen.asDriver(),
-            p->pushMethods.asDriver(),   p->buttonEnable.asDriver(),   p->currencySymbol.asDriver(), p->receiveMoney.asDriver(),
-            p->rateValue.asDriver(),     p->below.asDriver(),          p->userAmount.asDriver(), p->submitSuccess.asDriver(),
-            p->clearAmount.asDriver()};
+    const auto hasAccount = [](const MethodList& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& kind) { return !kind.userWallets.isEmpty(); });
+    };
+    return {hold.map([](const BVWithdrawRules::Hold& h) { return h.warning; }).asDriver(QString()),
+            allowWithdraw.asDriver(false),
+            methods.map(hasAccount).asDriver(false),
+            chosen.asDriver(Wallet()),
+            rx::merge(input.addMethod, input.changeMethod).withLatestFrom(methods).asDriverOnErrorComplete(),
+            buttonEnable.asDriver(false),
+            chosen.map([](const Wallet& w) { return w ? w->currencyCode : QString(); }).asDriver(QString()),
+            rx::combineLatest(amount, chosen, [](const QString& a, const Wallet& w) {
+                return BVWithdrawRules::receiveMoney(a, w ? w->currencyRate : QString());
+            }).asDriver(QStringLiteral("0")),
+            chosen.map([](const Wallet& w) { return w ? std::pair{w->currencyRate, w->currencyCode} : std::pair{QString(), QString()}; })
+                .asDriver(std::pair<QString, QString>()),
+            amount.map(&BVWithdrawRules::below).asDriver(true),
+            userAmount.asDriver(QString()),
+            submitted.asDriverOnErrorComplete(),
+            lost.asObservable().asDriverOnErrorComplete()};
 }
