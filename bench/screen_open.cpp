@@ -129,7 +129,7 @@ PaintWatch* paints = nullptr;
 // Runs the event loop until `done` holds (looked at after every batch of events) or `ms` have
 // passed; false on the timeout. It sleeps between events: processEvents with a time limit drops
 // WaitForMoreEvents and would spin a core, counting the spinning in the CPU columns.
-bool runUntil(const std::function<bool()>& done, qint64 ms) {
+[[nodiscard]] bool runUntil(const std::function<bool()>& done, qint64 ms) {
     QElapsedTimer timer;
     timer.start();
     QTimer deadline; // wakes the loop when nothing else would
@@ -143,7 +143,7 @@ bool runUntil(const std::function<bool()>& done, qint64 ms) {
     return true;
 }
 
-void spin(int ms) { runUntil(nullptr, ms); }
+void spin(int ms) { (void)runUntil(nullptr, ms); }  // a pause: nothing ends it early
 
 void tapAt(kit::Window& window, QPointF p) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -366,10 +366,14 @@ struct App {
         nav->popToRootViewController(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void waitFor(const std::function<bool()>& done) { runUntil(done, kTimeoutMs); }
+    // A wait in a screen's preparation; in vain, the open that follows starts from the wrong place, and
+    // it is said.
+    void waitFor(const std::function<bool()>& done, const char* what) {
+        if (!runUntil(done, kTimeoutMs)) std::fprintf(stderr, "screen_open: waited in vain for %s\n", what);
+    }
     void openInstrument() {
         BVLiveListHost* list = nullptr;
-        waitFor([&] { return (list = liveList(trade()->page(1))) != nullptr; });
+        waitFor([&] { return (list = liveList(trade()->page(1))) != nullptr; }, "the market list");
         if (!list) return;
         window.layoutIfNeeded();
         if (kit::CollectionViewCell* cell = list->collectionView()->cellForItem(kit::IndexPath(0, 0))) tapView(window, cell);
@@ -382,7 +386,7 @@ std::vector<Screen> screens(App& app) {
         app.backToRoot();
         if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
         app.tapTradeTitle(1);
-        app.waitFor([&app] { return app.liveList(app.trade()->page(1)) != nullptr; });
+        app.waitFor([&app] { return app.liveList(app.trade()->page(1)) != nullptr; }, "the market list");
     };
     list.push_back({"instrument page (market row)", onMarket, [&app] { app.openInstrument(); },
                     [&app]() -> kit::View* {
@@ -403,7 +407,7 @@ std::vector<Screen> screens(App& app) {
                             auto* page = app.top<BVTradeDetailsViewController>();
                             auto* bar = page ? page->view()->findChild<BVDetailBottomView*>() : nullptr;
                             return bar && bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')) && requests.inFlight() == 0;
-                        });
+                        }, "the instrument page's prices");
                     },
                     [&app] {
                         auto* page = app.top<BVTradeDetailsViewController>();
@@ -455,7 +459,7 @@ std::vector<Screen> screens(App& app) {
                         app.waitFor([&app] {
                             BVPSPositionsViewController* page = app.positions()->positionsPage();
                             return page && !page->dataList().isEmpty() && requests.inFlight() == 0;
-                        });
+                        }, "the positions");
                     },
                     [&app] {
                         BVPSPositionsViewController* page = app.positions()->positionsPage();

@@ -77,7 +77,7 @@ inline double threadCpuMs() {
 // Runs the main thread's events until `done` or `timeoutMs` have passed; whether it is done. It
 // sleeps between events (a time limit on processEvents would drop WaitForMoreEvents and spin the
 // core, counting the spinning in the main thread's CPU time).
-inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+[[nodiscard]] inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
     QElapsedTimer timer;
     timer.start();
     QTimer deadline; // wakes the loop when nothing else would

@@ -7,7 +7,12 @@
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
 #include "account/me/BVAccountViewController.h"
+#include "account/panels/BVAccDeletionRemindView.h"
 #include "account/panels/BVAccountHeaderView.h"
+#include "account/panels/BVAccountRealPayoutsView.h"
+#include "account/panels/BVAccountUserInfoView.h"
+#include "account/panels/BVAccountVerificationView.h"
+#include "account/panels/BVDemoDealMenuView.h"
 #include "account/panels/BVAccountInfoViewController.h"
 #include "account/panels/BVAdjustingAssetsViewController.h"
 #include "account/panels/BVAvatarChangeViewController.h"
@@ -35,16 +40,19 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "kit/text/Label.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "base/Pictures.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -103,7 +111,8 @@ protected:
     void picture(const QString& name, const PictureLook& look) {
         time.settle(1200);
         // The avatars' and adverts' pictures come from the simulator: drawn once they are in.
-        bvtest::waitUntil([] { return kit::ImageLoader::shared().downloadsInFlight() == 0; }, 3000);
+        EXPECT_TRUE(bvtest::waitUntil([] { return kit::ImageLoader::shared().downloadsInFlight() == 0; }, 3000))
+            << "the avatars' and adverts' pictures came";
         time.settle(200);
         window->layoutIfNeeded();
         EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get(), 2), QStringLiteral("%1/%2-%3.png").arg(dir, name, QString::fromLatin1(look.name))));
@@ -116,11 +125,12 @@ TEST_F(MePagePictures, TheMeHeadersOfSeededUsers) {
     struct Seed {
         const char* name;
         const char* email;
+        int header;  // real or demo, verified or not, closing or not: 1-8
     };
-    const Seed seeds[] = {{"verified", "verified@brisvale.example"}, {"rejected", "demo@brisvale.example"},
-                          {"unverified", "newcomer@brisvale.example"}, {"in-review", "inreview@brisvale.example"},
-                          {"closing", "closing@brisvale.example"}, {"demo-low-closing", "demo.low@brisvale.example"},
-                          {"demo-expired", "demo.expired@brisvale.example"}, {"demo-unverified-closing", "demo.closing@brisvale.example"}};
+    const Seed seeds[] = {{"verified", "verified@brisvale.example", 1}, {"rejected", "demo@brisvale.example", 2},
+                          {"unverified", "newcomer@brisvale.example", 2}, {"in-review", "inreview@brisvale.example", 2},
+                          {"closing", "closing@brisvale.example", 3}, {"demo-low-closing", "demo.low@brisvale.example", 7},
+                          {"demo-expired", "demo.expired@brisvale.example", 5}, {"demo-unverified-closing", "demo.closing@brisvale.example", 8}};
     for (const PictureLook& look : kLooks) {
         showLook(look);
         for (const Seed& seed : seeds) {
@@ -131,8 +141,19 @@ TEST_F(MePagePictures, TheMeHeadersOfSeededUsers) {
             navigation = new kit::NavigationController(page);
             window->setRootViewController(navigation);
             window->makeKeyAndVisible();
-            ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader() != nullptr; })) << seed.email;
+            ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader() && page->currentHeader()->kind() == seed.header; }))
+                << seed.email << " shows header " << seed.header;
             picture(QStringLiteral("me-%1").arg(QString::fromLatin1(seed.name)), look);
+            SCOPED_TRACE(testing::Message() << seed.name << " " << look.name);
+            BVAccountHeaderView* header = page->currentHeader();
+            ASSERT_TRUE(header && header->isVisibleTo(window.get()));
+            const auto shown = [&](kit::View* part) { return part && part->isVisibleTo(window.get()) && !basetest::frameInWindow(part).isEmpty(); };
+            EXPECT_TRUE(shown(header->userInfoView()));
+            EXPECT_EQ(shown(header->remindView()), header->isClosing()) << "the closing banner";
+            EXPECT_EQ(shown(header->verificationView()), !header->isVerified()) << "the identity panel";
+            EXPECT_EQ(shown(header->menuView()), header->isDemo()) << "the demo menu";
+            EXPECT_EQ(shown(header->realPayoutsView()), !header->isDemo()) << "the deposit and withdraw row";
+            basetest::expectNoSourceTexts(window.get());
             window->setRootViewController(nullptr);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -196,6 +217,18 @@ TEST_F(MePagePictures, TheAccountScreensAndSheets) {
             if (shot.sheet) presentPanModal(root, screen);
             else navigation->pushViewController(screen, false);
             picture(QString::fromLatin1(shot.name), look);
+            SCOPED_TRACE(testing::Message() << shot.name << " " << look.name);
+            EXPECT_EQ(shot.sheet ? root->presentedViewController() : navigation->topViewController(), screen);
+            ASSERT_TRUE(screen->isViewLoaded() && screen->view()->isVisibleTo(window.get()));
+            const QRectF frame = basetest::frameInWindow(screen->view());
+            if (shot.sheet) {
+                EXPECT_TRUE(frame.top() > 0 && frame.bottom() >= window->bounds().bottom() - 1) << "the sheet rests on the bottom";
+            } else {
+                EXPECT_EQ(frame, window->bounds()) << "the screen fills the window";
+            }
+            const auto labels = basetest::shownLabels(window.get());
+            EXPECT_TRUE(std::ranges::any_of(labels, [&](kit::Label* label) { return screen->view()->isAncestorOf(label); })) << "the screen shows texts";
+            basetest::expectNoSourceTexts(window.get());
             window->setRootViewController(nullptr);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -7,6 +7,7 @@
 #include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "sys/Localization.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -51,6 +52,15 @@ kit::Label& labelShowing(kit::View* root, const QString& text) {
     ADD_FAILURE() << "no label shows \"" << text.toStdString() << "\"";
     static kit::Label* const none = new kit::Label;
     return *none;
+}
+
+void expectNoSourceTexts(kit::View* root) {
+    if (sys::Localization::language().startsWith(QLatin1String("zh"))) return;
+    for (kit::Label* label : shownLabels(root)) {
+        const QString text = label->text();
+        const bool han = std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Han; });
+        EXPECT_FALSE(han) << "\"" << text.toStdString() << "\" shows untranslated";
+    }
 }
 
 QRectF frameInWindow(const kit::View* view) { return view->convertRect(view->bounds(), nullptr); }

@@ -48,6 +48,9 @@ kit::Label* shownLabel(kit::View* root, const QString& text);
 // The shown label whose text is `text`; when there is none, a failure and an empty stand-in (so that
 // the checks after it run on).
 kit::Label& labelShowing(kit::View* root, const QString& text);
+// Expects no shown label to show Chinese source text in a look whose language is not Chinese: a text
+// that went past the lookup, or one missing from the language's table.
+void expectNoSourceTexts(kit::View* root);
 // Where `view` is in its root view (the window).
 QRectF frameInWindow(const kit::View* view);
 // Expects a label with `text` shown whole: inside the window, not cut short, not clipped by a

@@ -138,11 +138,16 @@ TEST(Pictures, CarouselStripGraphAndSheets) {
             EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/base-%2-sheet%3.png")
                                                        .arg(dir, tablet ? "tablet" : "phone")
                                                        .arg(int(state))));
+            SCOPED_TRACE(testing::Message() << (tablet ? "tablet" : "phone") << " form " << int(state));
+            const double width = tablet ? 768 : 375, scale = options.scale, middle = 60 + 85;
+            // The sheet's panel, undimmed, from its resting place down, across its width.
+            const auto info = BVPanModalLayoutInfo::compute(Sheet(), options.profile.screenSize(kit::Orientation::Portrait),
+                                                            options.profile.safeAreaInsets(kit::Orientation::Portrait));
+            for (const double x : {info.contentXPos + 4, info.contentXPos + info.contentWidth / 2, info.contentXPos + info.contentWidth - 4})
+                basetest::expectColourAt(image, QPointF(x, info.yPos(state) + 60) * scale, Qt::white, "the sheet's panel");
             if (state == BVPanModalState::longForm) continue; // the sheet covers the carousel
             // Under the dimmed backdrop: the first banner in the middle of the carousel, the last and
             // the second peeking in at its ends (it goes round).
-            SCOPED_TRACE(testing::Message() << (tablet ? "tablet" : "phone") << " form " << int(state));
-            const double width = tablet ? 768 : 375, scale = options.scale, middle = 60 + 85;
             const QColor dim(0, 0, 0, int(255 * Sheet().backgroundConfig().dimAlpha(1)));
             const std::pair<double, int> shown[] = {{width / 2, 0}, {22, 2}, {width - 22, 1}};
             for (const auto& [x, banner] : shown)

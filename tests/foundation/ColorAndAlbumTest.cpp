@@ -111,7 +111,7 @@ QImage picture() {
 std::optional<bool> saveAndWait(bool showToast) {
     std::optional<bool> result;
     saveImageToAlbum(picture(), showToast, [&](bool saved) { result = saved; });
-    bvtest::waitUntil([&] { return result.has_value(); }, 2000);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return result.has_value(); }, 2000)) << "the save reported its end";
     return result;
 }
 
@@ -155,7 +155,7 @@ TEST(SaveImageToAlbum, FailedSaveReportsFailure) {
     AlbumScope scope(sys::PhotoLibrary::Status::authorized);
     std::optional<bool> result;
     saveImageToAlbum(QImage(), true, [&](bool saved) { result = saved; });
-    bvtest::waitUntil([&] { return result.has_value(); }, 2000);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return result.has_value(); }, 2000)) << "the save reported its end";
     EXPECT_EQ(result, false);
     EXPECT_EQ(scope.toasts, QStringList{"3:Saving the picture failed"});
 }

@@ -89,7 +89,7 @@ struct CalendarOnSimulator {
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool wait(const std::function<bool()>& done) {
+    [[nodiscard]] bool wait(const std::function<bool()>& done) {
         return bvtest::waitUntil([&] {
             window->layoutIfNeeded();
             return done();

@@ -18,20 +18,37 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "kit/text/Label.h"
 #include "rx/TestScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
+#include "base/Pictures.h"
 #include "sys/JSON.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Expects one shown label with `text` whole: inside the window and every superview that clips. The
+// notice strip is a carousel that keeps a copy of each slide out of its view, clipped.
+void expectOneShownWhole(kit::Window& window, const QString& text) {
+    const auto whole = [&](kit::Label* label) {
+        const QRectF frame = basetest::frameInWindow(label).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (!window.bounds().contains(frame) || label->isTruncated()) return false;
+        for (const kit::View* up = label->superview(); up; up = up->superview())
+            if (up->clipsToBounds() && !basetest::frameInWindow(up).contains(frame)) return false;
+        return true;
+    };
+    const auto labels = basetest::shownLabels(&window, text);
+    EXPECT_TRUE(std::ranges::any_of(labels, whole)) << "\"" << text.toStdString() << "\" shows whole (" << labels.size() << " shown)";
+}
 
 BVStatementModel pictureStatement() {
     BVStatementModel statement;
@@ -86,25 +103,32 @@ TEST(HomePictures, TabPopupsAndSheet) {
             window->layoutIfNeeded();
             clock->advanceBy(std::chrono::milliseconds(1000));
             window->layoutIfNeeded();
+            kit::View* popup = nullptr;
+            kit::ViewController* sheet = nullptr;
+            QStringList texts;  // the fed data, shown whole
             switch (shot) {
-            case Shot::top: break;
+            case Shot::top: texts = {QStringLiteral("Holiday trading hours for metals and indices")}; break;
             case Shot::scrolled: home->mainScrollView()->setContentOffset({0, home->headerHeight()}); break;
             case Shot::affiche: {
-                auto* popup = new BVAfficheView({});
+                popup = new BVAfficheView({});
                 window->addSubview(popup);
                 popup->setFrame(window->bounds());
+                texts = {QStringLiteral("Scheduled maintenance")};
                 break;
             }
             case Shot::coupon: {
-                auto* popup = new BVHomeCouponView(requests);
+                popup = new BVHomeCouponView(requests);
                 window->addSubview(popup);
                 popup->setFrame(window->bounds());
+                texts = {QStringLiteral("Welcome bonus")};
                 break;
             }
             case Shot::statement: {
-                auto* sheet = new BVStatementUpdateViewController;
-                sheet->setStatement(pictureStatement());
-                presentPanModal(home, sheet);
+                auto* statement = new BVStatementUpdateViewController;
+                statement->setStatement(pictureStatement());
+                presentPanModal(home, statement);
+                sheet = statement;
+                texts = {QStringLiteral("We updated our terms"), QStringLiteral("Client terms"), QStringLiteral("Client privacy")};
                 break;
             }
             }
@@ -114,6 +138,17 @@ TEST(HomePictures, TabPopupsAndSheet) {
             const QImage image = kit::renderView(window.get());
             ASSERT_FALSE(image.isNull());
             EXPECT_TRUE(kit::saveScreenshot(image, QStringLiteral("%1/%2-%3.png").arg(dir, QString::fromLatin1(name), look.suffix())));
+            SCOPED_TRACE(testing::Message() << name << " " << look.suffix().toStdString());
+            EXPECT_TRUE(!popup || (popup->isVisibleTo(window.get()) && basetest::frameInWindow(popup) == window->bounds())) << "the popup covers the window";
+            EXPECT_EQ(home->presentedViewController(), sheet);
+            if (sheet) {
+                const QRectF frame = basetest::frameInWindow(sheet->view());
+                EXPECT_TRUE(sheet->view()->isVisibleTo(window.get()) && frame.top() > 0 && frame.bottom() >= window->bounds().bottom() - 1)
+                    << "the sheet rests on the bottom";
+            }
+            EXPECT_EQ(home->mainScrollView()->contentOffset().y(), shot == Shot::scrolled ? home->headerHeight() : 0);
+            for (const QString& text : texts) expectOneShownWhole(*window, text);
+            basetest::expectNoSourceTexts(window.get());
             window.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -90,14 +90,14 @@ struct ArticleOnSimulator {
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool wait(const std::function<bool()>& done) {
+    [[nodiscard]] bool wait(const std::function<bool()>& done) {
         return bvtest::waitUntil([&] {
             window->layoutIfNeeded();
             return done();
         }, 15000);
     }
     // The article arrives and its page has loaded.
-    bool loaded() {
+    [[nodiscard]] bool loaded() {
         if (!wait([&] { return page && !page->htmls.isEmpty(); })) return false;
         page->finish();
         return true;

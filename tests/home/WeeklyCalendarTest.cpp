@@ -332,7 +332,7 @@ struct WeeklyOnSimulator {
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool wait(const std::function<bool()>& done) {
+    [[nodiscard]] bool wait(const std::function<bool()>& done) {
         return bvtest::waitUntil([&] {
             window->layoutIfNeeded();
             return done();

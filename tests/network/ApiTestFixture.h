@@ -115,7 +115,7 @@ protected:
         auto outcome = std::make_shared<Outcome<T>>();
         bag.insert(single.subscribe([outcome](const T& v) { outcome->value = v; },
                                     [outcome](const rx::Error& e) { outcome->error = e; }));
-        bvtest::waitUntil([&] { return outcome->done(); }, timeoutMs);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return outcome->done(); }, timeoutMs)) << "the request ended with a value or an error";
         return *outcome;
     }
 
@@ -140,7 +140,7 @@ protected:
     }
     // Waits until every request sent so far has reached its server, so that a count read next is final:
     // nothing sent is still on its way (what the manager sends later, it sends in virtual time).
-    bool arrived(std::initializer_list<SimServer*> servers) {
+    [[nodiscard]] bool arrived(std::initializer_list<SimServer*> servers) {
         return bvtest::waitUntil([&] {
             return std::ranges::all_of(servers, [&](SimServer* s) { return received(*s) == sentTo(*s); });
         }, 10000);

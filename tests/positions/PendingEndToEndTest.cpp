@@ -278,8 +278,11 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         bvtest::tap(broker.window.get(), button->convertRect(button->bounds(), nullptr).center());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
             << c.screensBelow << c.details;
-        if (c.opensPosition) bvtest::waitUntil([&] { return !opened->isEmpty(); });
-        else broker.time.settle(2000);  // past the notice's way out
+        if (c.opensPosition) {
+            EXPECT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); })) << "the position's detail opened";
+        } else {
+            broker.time.settle(2000);  // past the notice's way out
+        }
         EXPECT_EQ(*opened, c.opensPosition ? QStringList{QStringLiteral("bv://position/order/detail?a=") + order.ordersn} : QStringList())
             << c.screensBelow << c.details;
     }

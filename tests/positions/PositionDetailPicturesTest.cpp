@@ -66,10 +66,10 @@ struct DetailPictures {
     template <class T>
     T* presented(kit::ViewController* from) {
         T* found = nullptr;
-        bvtest::waitUntil([&] {
+        EXPECT_TRUE(bvtest::waitUntil([&] {
             found = qobject_cast<T*>(from->presentedViewController());
             return found != nullptr;
-        });
+        })) << "a " << T::staticMetaObject.className() << " was presented";
         return found;
     }
 };

@@ -156,7 +156,7 @@ struct TabOnSimulator {
     }
     QJsonArray brokerPositions(const QString& demoMode) const { return server->book().positions(userId, demoMode, QString()); }
     // Pulls the tab and waits until the pull has ended with the store holding what the broker holds.
-    bool refreshed(const QString& demoMode) {
+    [[nodiscard]] bool refreshed(const QString& demoMode) {
         const int before = server->requestCount(QStringLiteral("app.trading/chicang"));
         tab->beginRefresh();
         return bvtest::waitUntil([&] {

@@ -51,7 +51,8 @@ protected:
     template <class Screen>
     Screen* waitForTop(int timeoutMs = 15000) {
         Screen* found = nullptr;
-        bvtest::waitUntil([&] { return (found = dynamic_cast<Screen*>(top())) != nullptr; }, timeoutMs);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (found = dynamic_cast<Screen*>(top())) != nullptr; }, timeoutMs))
+            << "a " << typeid(Screen).name() << " came on top";
         time.settle(700);
         window->layoutIfNeeded();
         return found;

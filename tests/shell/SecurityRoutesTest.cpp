@@ -80,7 +80,8 @@ protected:
     template <class Screen>
     Screen* waitForTop() {
         Screen* top = nullptr;
-        bvtest::waitUntil([&] { return (top = dynamic_cast<Screen*>(me->topViewController())) != nullptr; });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (top = dynamic_cast<Screen*>(me->topViewController())) != nullptr; }))
+            << "a " << typeid(Screen).name() << " came on top";
         time.settle(600);
         window->layoutIfNeeded();
         return top;

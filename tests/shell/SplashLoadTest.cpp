@@ -59,7 +59,7 @@ protected:
     void runLoad() {
         const int before = readies.size() + errors;
         trigger.accept(rx::Unit{});
-        bvtest::waitUntil([&] { return readies.size() + errors > before; });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return readies.size() + errors > before; })) << "the load became ready or failed";
     }
 
     int count(const BVAPI& api) const { return primary->requestCount(api.path()); }
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SplashLoadTest, ANewTriggerCancelsTheLoadInFlight) {
     fault(*primary, BVEndpoint::statement().path(), 0, 1, 300);  // the first statement answer is slow
     trigger.accept(rx::Unit{});
-    bvtest::waitUntil([&] { return count(BVEndpoint::statement()) == 1; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return count(BVEndpoint::statement()) == 1; })) << "the first load asked for the statement";
     runLoad();
     EXPECT_EQ(readies, QList<bool>{true}) << "only the second load reports";
     EXPECT_EQ(count(BVEndpoint::statement()), 2);

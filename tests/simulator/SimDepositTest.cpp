@@ -39,7 +39,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
         request.setRawHeader("token", token);
         QNetworkReply* reply = manager.sendCustomRequest(request, method, raw.isEmpty() ? QJsonDocument(body).toJson() : raw);
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         DepositAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.raw = reply->readAll();

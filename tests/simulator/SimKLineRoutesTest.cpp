@@ -27,7 +27,7 @@ protected:
         QNetworkRequest request(base.resolved(QUrl("app.future/get_thread_data")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QStringList lines;
         for (const QJsonValue& v : QJsonDocument::fromJson(reply->readAll()).object().value("response").toArray()) lines << v.toString();

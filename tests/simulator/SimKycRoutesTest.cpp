@@ -32,7 +32,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         request.setRawHeader("token", token);
         QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QJsonDocument::fromJson(reply->readAll()).object()};
         reply->deleteLater();
         return answer;
@@ -93,7 +93,7 @@ TEST_F(SimKycRoutesTest, ASubmissionIsCheckedThenReviewedAndDecided) {
     // Sixty seconds on the simulator's clock decide it.
     QNetworkRequest clock(base.resolved(QUrl("/sim/clock")));
     QNetworkReply* reply = manager.post(clock, QJsonDocument(QJsonObject{{"advance", 61}}).toJson());
-    bvtest::waitUntil([&] { return reply->isFinished(); });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
     reply->deleteLater();
     EXPECT_EQ(post("app.user/get_auth_status", {}, token).response().value("status").toString(), "1");
     EXPECT_EQ(server->state().userRecord(user).value("isrealname").toVariant().toString(), "1");

@@ -36,7 +36,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         request.setRawHeader("token", as == "me" ? token : as);
         QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         MessageAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                              QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("response"))};
         reply->deleteLater();

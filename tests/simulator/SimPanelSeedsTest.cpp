@@ -31,7 +31,7 @@ protected:
         QNetworkRequest request(base.resolved(QUrl(QString::fromLatin1(path))));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = manager.post(request, QJsonDocument(QJsonObject{{key, id}}).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         const QJsonObject out = QJsonDocument::fromJson(reply->readAll()).object().value("response").toObject();
         reply->deleteLater();
         return out;

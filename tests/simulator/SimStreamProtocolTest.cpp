@@ -65,17 +65,17 @@ protected:
     }
     // The HTTP answer to the handshake, head and body.
     QByteArray httpAnswer() {
-        bvtest::waitUntil([&] {
+        EXPECT_TRUE(bvtest::waitUntil([&] {
             received += socket.readAll();
             return received.contains("\r\n\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
-        });
+        })) << "the server answered the handshake or closed";
         const qsizetype end = received.indexOf("\r\n\r\n");
         if (end < 0) return std::exchange(received, {});
         const QByteArray head = received.left(end + 4);
         received.remove(0, end + 4);
         return head;
     }
-    bool open() {
+    [[nodiscard]] bool open() {
         connectAndSend(handshake());
         const QByteArray head = httpAnswer();
         return head.startsWith("HTTP/1.1 101 ") && head.contains("Sec-WebSocket-Accept: " + kSampleAccept + "\r\n");
@@ -83,12 +83,12 @@ protected:
     // The next frame the server sends; an empty one (opcode 0) when none came.
     ServerFrame nextFrame() {
         ServerFrame frame;
-        bvtest::waitUntil([&] {
+        EXPECT_TRUE(bvtest::waitUntil([&] {
             received += socket.readAll();
             if (received.size() < 2) return socket.state() == QAbstractSocket::UnconnectedState;
             const qsizetype length = quint8(received[1]) & 0x7F;  // the server's control frames and short texts
             return received.size() >= 2 + length || socket.state() == QAbstractSocket::UnconnectedState;
-        });
+        })) << "the server sent a frame or closed";
         if (received.size() < 2) return frame;
         const qsizetype length = quint8(received[1]) & 0x7F;
         frame.opcode = quint8(received[0]) & 0x0F;
@@ -96,7 +96,7 @@ protected:
         received.remove(0, 2 + length);
         return frame;
     }
-    bool closedByServer() {
+    [[nodiscard]] bool closedByServer() {
         return bvtest::waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
     }
 };

@@ -34,7 +34,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         request.setRawHeader("token", token);
         QNetworkReply* reply = manager.sendCustomRequest(request, method, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         WithdrawRouteAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.envelope = QJsonDocument::fromJson(reply->readAll()).object();

@@ -46,7 +46,7 @@ protected:
         request.setRawHeader("token", token);
         if (!language.isEmpty()) request.setRawHeader("language", language);
         QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         Answer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.envelope = QJsonDocument::fromJson(reply->readAll()).object();
@@ -65,7 +65,7 @@ protected:
         QNetworkRequest request(address);
         if (!token.isEmpty()) request.setRawHeader("token", token);
         QNetworkReply* reply = manager.get(request);
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         Fetched fetched{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                         reply->header(QNetworkRequest::ContentTypeHeader).toString(), reply->readAll()};
         reply->deleteLater();
@@ -411,10 +411,10 @@ RawExchange exchange(quint16 port, const QByteArray& bytes, const QByteArray& th
     EXPECT_TRUE(socket.waitForConnected(3000));
     socket.write(bytes);
     RawExchange result;
-    bvtest::waitUntil([&] {
+    EXPECT_TRUE(bvtest::waitUntil([&] {
         result.answer += socket.readAll();
         return result.answer.contains("\r\n\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
-    });
+    })) << "the server answered a head or closed";
     socket.write(thenSend);
     result.closed = bvtest::waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
     result.answer += socket.readAll();
@@ -459,7 +459,7 @@ QList<RawAnswer> answersTo(quint16 port, const QByteArray& bytes, const QList<bo
     socket.write(bytes);
     QByteArray got;
     QList<RawAnswer> answers;
-    bvtest::waitUntil([&] {
+    EXPECT_TRUE(bvtest::waitUntil([&] {
         got += socket.readAll();
         while (answers.size() < toHead.size()) {
             const qsizetype end = got.indexOf("\r\n\r\n");
@@ -473,7 +473,7 @@ QList<RawAnswer> answersTo(quint16 port, const QByteArray& bytes, const QList<bo
             answers << answer;
         }
         return answers.size() == toHead.size() || socket.state() == QAbstractSocket::UnconnectedState;
-    });
+    })) << "the server sent " << toHead.size() << " answers or closed";
     EXPECT_TRUE(got.isEmpty()) << "bytes after the answers: " << got.left(80).toStdString();
     return answers;
 }
@@ -738,7 +738,7 @@ TEST(SimulatorProcess, PrintsItsBaseUrlFirstAndServesIt) {
     EXPECT_EQ(base.path(), QStringLiteral("/api/"));
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.get(QNetworkRequest(base.resolved(QUrl(QStringLiteral("app.index/get_region")))));
-    bvtest::waitUntil([&] { return reply->isFinished(); });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     delete reply;
     process.kill();
@@ -954,7 +954,7 @@ TEST_F(SimulatorTest, PositionsTabRoutesServeTheSeededBooksHistorySwitchAndAdver
         const QUrl picture(advert.toObject().value("adpic").toString());
         ASSERT_TRUE(picture.isValid() && !picture.isRelative()) << qPrintable(picture.toString());
         QNetworkReply* reply = manager.get(QNetworkRequest(picture));
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         EXPECT_TRUE(reply->readAll().startsWith("GIF8"));
         reply->deleteLater();
@@ -982,7 +982,7 @@ TEST_F(SimulatorTest, SeededStaticPicturesComeFromTheSimulatorsOrigin) {
         ASSERT_EQ(address.host(), QStringLiteral("127.0.0.1")) << address.toString().toStdString();
         EXPECT_EQ(address.port(), base.port());
         QNetworkReply* fetched = manager.get(QNetworkRequest(address));
-        bvtest::waitUntil([&] { return fetched->isFinished(); });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return fetched->isFinished(); })) << "no answer came to " << fetched->url().toString().toStdString();
         EXPECT_EQ(fetched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         EXPECT_EQ(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("image/svg+xml"));
         const QByteArray icon = fetched->readAll();
@@ -994,7 +994,7 @@ TEST_F(SimulatorTest, SeededStaticPicturesComeFromTheSimulatorsOrigin) {
     // A name outside the drawn folders, and a request that is not a read, are refused.
     const auto status = [&](const QByteArray& method, const QString& path) {
         QNetworkReply* reply = manager.sendCustomRequest(QNetworkRequest(base.resolved(QUrl(path))), method);
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         reply->deleteLater();
         return code;

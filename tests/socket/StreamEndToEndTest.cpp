@@ -105,7 +105,7 @@ struct UserClient {
         QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) { received << t; });
         socket.open(url);
     }
-    bool login(const QString& token) {
+    [[nodiscard]] bool login(const QString& token) {
         if (!bvtest::waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; })) return false;
         socket.sendTextMessage(QStringLiteral("{\n    \"type\": \"user\",\n    \"data\": {\n        \"token\": \"%1\"\n    }\n}").arg(token));
         socket.sendTextMessage("ping");

@@ -46,7 +46,7 @@ public:
 
     QString path() const { return m_path; }
     // Takes the last free byte; false when neither way works here.
-    bool fill() {
+    [[nodiscard]] bool fill() {
         if (m_mounted) {
             const int fd = ::open((m_path + QStringLiteral("/filler")).toLocal8Bit().constData(),
                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -35,7 +35,7 @@ public:
         return int(std::ranges::count_if(m_paths, [&](const QString& p) { return p.endsWith(tail); }));
     }
     // Waits until the simulator has received every request sent for `path`.
-    bool arrived(const SimServer& server, const QString& path, int timeoutMs = 10000) const {
+    [[nodiscard]] bool arrived(const SimServer& server, const QString& path, int timeoutMs = 10000) const {
         return waitUntil([&] { return server.requestCount(path) >= count(path); }, timeoutMs);
     }
 

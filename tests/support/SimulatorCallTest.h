@@ -36,7 +36,7 @@ protected:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         request.setRawHeader("token", token.toUtf8());
         QNetworkReply* reply = manager.sendCustomRequest(request, method, QJsonDocument(body).toJson());
-        waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         SimAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.response = QJsonDocument::fromJson(reply->readAll()).object().value("response");

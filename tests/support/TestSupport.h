@@ -21,7 +21,7 @@ QString shotsFolder();
 // talk to a real local server. Time-based logic is tested in virtual time instead. The default
 // deadline is generous: a loaded machine can take seconds over a round trip, and a passing wait
 // returns as soon as `done` holds.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
+[[nodiscard]] bool waitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
 
 // A finger as the left mouse button at `p` in `target`'s coordinates: pressed on press, held while
 // moving, lifted on release.

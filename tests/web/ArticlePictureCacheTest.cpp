@@ -26,7 +26,7 @@ int shownPictureWidth(kit::WebView* web) {
                                 width = value.toInt();
                                 answered = true;
                             });
-    bvtest::waitUntil([&] { return answered; }, 15000);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return answered; }, 15000)) << "the page answered the question for its picture";
     return width;
 }
 
@@ -37,7 +37,8 @@ int openArticleAndWaitForPicture(kit::NavigationController* navigation, kit::Win
     navigation->pushViewController(screen, false);
     window->layoutIfNeeded();
     int width = 0;
-    bvtest::waitUntil([&] { return screen->webView() && (width = shownPictureWidth(screen->webView())) > 0; }, 20000);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return screen->webView() && (width = shownPictureWidth(screen->webView())) > 0; }, 20000))
+        << "the article showed its picture";
     return width;
 }
 

@@ -52,7 +52,7 @@ struct IntroduceScreen {
     }
     QWidget* pageWidget() const { return screen->webView()->backend()->widget(); }
     // Loaded, and its first frame drawn (more than one colour in the page's widget).
-    bool waitForPage() const {
+    [[nodiscard]] bool waitForPage() const {
         bool started = false;
         const auto drawn = [&] {
             started = started || screen->webView()->isLoading();
@@ -69,7 +69,7 @@ struct IntroduceScreen {
     QJsonValue evaluate(const QString& script) const {
         std::optional<QJsonValue> result;
         screen->webView()->evaluateJavaScript(script, [&](const QJsonValue& value, const QString&) { result = value; });
-        bvtest::waitUntil([&] { return result.has_value(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return result.has_value(); })) << "the page answered " << script.toStdString();
         return result.value_or(QJsonValue());
     }
     // The window as the user sees it, at twice the points.

@@ -29,7 +29,7 @@ TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeeps
                                         "<img id=\"img\" src=\"x\" onerror=\"window.handlerRan = 1\"></body></html>")
                              .arg(BVWebDetail::contentSecurityPolicyMeta(nonce), BVWebDetail::escapeHTML("<b>&'\""), nonce);
     page.web->loadHTMLString(html);
-    bvtest::waitUntil([&] { return !page.events.isEmpty(); }, 15000);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page.events.isEmpty(); }, 15000)) << "the page's load ended";
     ASSERT_EQ(page.events, QStringList{"finish"});
 
     EXPECT_EQ(page.evaluate("document.getElementById('text').textContent").value.toString(), "<b>&'\"");
@@ -42,7 +42,7 @@ TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeeps
 
     const QString before = page.evaluate("location.href").value.toString();
     ASSERT_TRUE(page.tap("#out"));
-    bvtest::waitUntil([&] { return !external.isEmpty(); }, 15000);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return !external.isEmpty(); }, 15000)) << "the tapped link went to the outside opener";
     EXPECT_EQ(external, QList<QUrl>{QUrl("https://pages.example/out")});
     EXPECT_EQ(page.evaluate("location.href").value.toString(), before);
     EXPECT_EQ(page.evaluate("document.getElementById('text') !== null").value.toBool(), true);

@@ -110,14 +110,14 @@ bool WebPage::load(const QUrl& url, int timeoutMs) {
             if (events[i] == "finish" || events[i].startsWith("fail")) return true;
         return false;
     };
-    waitUntil(ended, timeoutMs);
+    if (!waitUntil(ended, timeoutMs)) return false;
     return !events.isEmpty() && events.last() == "finish";
 }
 
 WebPage::Result WebPage::evaluate(const QString& script) {
     auto result = std::make_shared<std::optional<Result>>();
     web->evaluateJavaScript(script, [result](const QJsonValue& value, const QString& error) { *result = Result{value, error}; });
-    waitUntil([&] { return result->has_value(); }, 10000);
+    EXPECT_TRUE(waitUntil([&] { return result->has_value(); }, 10000)) << "the page answered " << script.toStdString();
     return result->value_or(Result{QJsonValue(QJsonValue::Undefined), QStringLiteral("no answer")});
 }
 
@@ -131,7 +131,7 @@ bool WebPage::tap(const QString& selector) {
     QWidget* widget = web->backend()->widget();
     // Input that comes before the page's first drawn frame can be lost: wait for that frame, as a
     // finger cannot tap what has not been shown.
-    waitForDrawnFrame();
+    if (!waitForDrawnFrame()) return false;
     QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(int(box.value("x").toDouble()), int(box.value("y").toDouble())));
     return true;

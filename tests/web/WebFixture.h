@@ -37,8 +37,8 @@ struct WebPage {
     ~WebPage();
 
     // Loads and waits for the navigation's end; true when it finished.
-    bool load(const QUrl& url, int timeoutMs = 15000);
-    bool load(const QString& pathAndQuery) { return load(simulatorPage(pathAndQuery)); }
+    [[nodiscard]] bool load(const QUrl& url, int timeoutMs = 15000);
+    [[nodiscard]] bool load(const QString& pathAndQuery) { return load(simulatorPage(pathAndQuery)); }
     // Runs the script and waits for its value or error.
     struct Result {
         QJsonValue value;
@@ -46,16 +46,16 @@ struct WebPage {
     };
     Result evaluate(const QString& script);
     // A tap, as the user's finger, on the page's element that `selector` finds (scrolled into view).
-    bool tap(const QString& selector);
+    [[nodiscard]] bool tap(const QString& selector);
     // The page's first frame has been drawn (more than one colour in its widget).
-    bool waitForDrawnFrame();
+    [[nodiscard]] bool waitForDrawnFrame();
     // Takes `view` (a screen's own web view, already in the window) as the page, in place of the
     // fixture's.
     void adopt(kit::WebView* view);
     // Waits until the document titled `title` has loaded.
-    bool waitForDocument(const QString& title, int timeoutMs = 15000);
+    [[nodiscard]] bool waitForDocument(const QString& title, int timeoutMs = 15000);
     // The window as the user sees it, at twice the points, into the pictures folder.
-    bool picture(const QString& name);
+    [[nodiscard]] bool picture(const QString& name);
     // Records what each handler receives.
     void listen(const QString& name);
     QList<QJsonValue> received(const QString& name) const { return messages.value(name); }

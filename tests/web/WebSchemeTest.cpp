@@ -42,13 +42,14 @@ struct HeldHandler : kit::WebSchemeHandler {
 int pictureWidth(WebPage& page, const QString& src) {
     const qsizetype before = page.events.size();
     page.web->loadHTMLString(QStringLiteral("<img id=\"p\" src=\"%1\" onerror=\"window.failed = 1\">").arg(src));
-    bvtest::waitUntil([&] { return page.events.size() > before && page.events.last() != "start"; }, 10000);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return page.events.size() > before && page.events.last() != "start"; }, 10000))
+        << "the page's load ended";
     int width = 0;
-    bvtest::waitUntil([&] {
+    EXPECT_TRUE(bvtest::waitUntil([&] {
         const QJsonValue value = page.evaluate("window.failed ? -1 : (document.getElementById('p') || {}).naturalWidth || 0").value;
         width = value.toInt();
         return width != 0;
-    }, 10000);
+    }, 10000)) << "the picture " << src.toStdString() << " loaded or failed";
     return width;
 }
 
@@ -77,10 +78,10 @@ TEST(WebScheme, RequestsGoToTheNewestLivingHandlerFailWithoutOneAndAreStoppedWhe
     // A request the page no longer waits for is stopped, and its late answer is dropped.
     first->answer = false;
     page.web->loadHTMLString("<img src=\"bvtest://pictures.example/held.png\">");
-    bvtest::waitUntil([&] { return first->held.size() == 1; }, 10000);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return first->held.size() == 1; }, 10000)) << "the handler holds the picture's request";
     ASSERT_EQ(first->held.size(), 1);
     page.web->loadHTMLString("<p>next</p>");
-    bvtest::waitUntil([&] { return !first->stopped.isEmpty(); }, 10000);
+    EXPECT_TRUE(bvtest::waitUntil([&] { return !first->stopped.isEmpty(); }, 10000)) << "the held request was stopped";
     EXPECT_EQ(first->stopped, QList<quint64>{first->held.keys().first()});
     first->held.begin()->respond("late", "text/plain");
 

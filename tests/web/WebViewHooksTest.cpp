@@ -34,7 +34,7 @@ using bvtest::WebPage;
 
 namespace {
 
-bool waitForFinish(WebPage& page, qsizetype from) {
+[[nodiscard]] bool waitForFinish(WebPage& page, qsizetype from) {
     return bvtest::waitUntil([&] { return page.events.size() > from && page.events.last() == "finish"; }, 15000);
 }
 
@@ -49,7 +49,7 @@ BVMainDepositViewController* openCheckout(WebPage& page, const QUrl& address) {
 }
 
 // Taps `selector` until `done` holds (at most five taps, three seconds apart).
-bool tapUntil(WebPage& page, const QString& selector, const std::function<bool()>& done) {
+[[nodiscard]] bool tapUntil(WebPage& page, const QString& selector, const std::function<bool()>& done) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (!page.tap(selector)) return false;
         if (bvtest::waitUntil(done, 3000)) return true;
@@ -331,7 +331,7 @@ TEST(WebViewHooks, TheServersStatusComesWithItsAddressAsTheLoadEnds) {
     EXPECT_EQ(BVWebCheckoutPolicy::loggedResponse(responses[0].first, responses[0].second),
               "200 - " + bvtest::simulatorPage("/pages/bridge/").toString());
     page.errors.clear();
-    page.load("/pages/no-such-page/");
+    EXPECT_FALSE(page.load("/pages/no-such-page/")) << "a page the server does not have fails its load";
     ASSERT_EQ(responses.size(), 2) << page.events.join(", ").toStdString();
     EXPECT_EQ(responses[1].first, 404);
     ASSERT_FALSE(page.errors.isEmpty());

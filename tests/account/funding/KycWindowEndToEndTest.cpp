@@ -119,7 +119,8 @@ protected:
     template <class Screen>
     Screen* waitForTop(int timeoutMs = 5000) {
         Screen* top = nullptr;
-        bvtest::waitUntil([&] { return (top = dynamic_cast<Screen*>(navigation->topViewController())) != nullptr; }, timeoutMs);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (top = dynamic_cast<Screen*>(navigation->topViewController())) != nullptr; }, timeoutMs))
+            << "a " << typeid(Screen).name() << " came on top";
         time.settle(600);
         window->layoutIfNeeded();
         return top;
@@ -129,7 +130,7 @@ protected:
         QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/sim/kyc/decide").arg(server->port())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = manager.post(request, QJsonDocument(body).toJson());
-        bvtest::waitUntil([&] { return reply->isFinished(); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return reply->isFinished(); })) << "no answer came to " << reply->url().toString().toStdString();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         reply->deleteLater();
         return status;

@@ -223,10 +223,10 @@ TEST(RecordDetailScreens, PicturesOfThePagesAndADetail) {
             auto* deposit = broker.open<BVDepositRecordDetailViewController>(BVScreenName::depositRecordDetail, voucherOrder);
             ASSERT_NE(deposit, nullptr);
             // The voucher's picture comes over the network: the placeholder is named, the picture is not.
-            bvtest::waitUntil([&] {
+            EXPECT_TRUE(bvtest::waitUntil([&] {
                 auto* voucher = deposit->cell<BVDepositRecordDetailVoucherCell>(8);
                 return voucher && !voucher->showImageView()->image().isNull() && voucher->showImageView()->image().name().isEmpty();
-            });
+            })) << "the voucher's picture came in place of the placeholder";
             broker.picture(QStringLiteral("deposit-detail-voucher-%1").arg(QString::fromLatin1(look.name)));
         }
     }

@@ -70,7 +70,7 @@ protected:
         return credential;
     }
 
-    bool createAccount(const BVCodeCredentials& credential, const QString& password) {
+    [[nodiscard]] bool createAccount(const BVCodeCredentials& credential, const QString& password) {
         auto vm = std::make_shared<BVRegisterSetPasswordVM>(services, BVSessionStore::shared().userModel());
         rx::PublishSubject<QString> typed;
         rx::PublishSubject<rx::Unit> confirm;
@@ -83,7 +83,7 @@ protected:
     }
 
     // The password step; the code step too when the broker asks for it.
-    bool signIn(BVLoginType type, const QString& dialingCode, const QString& account, const QString& password,
+    [[nodiscard]] bool signIn(BVLoginType type, const QString& dialingCode, const QString& account, const QString& password,
                 const QString& codeAccount = {}) {
         auto vm = std::make_shared<BVLoginPasswordViewModel>(services);
         rx::PublishSubject<QString> typed;
@@ -96,7 +96,8 @@ protected:
         typed.onNext(password);
         next.onNext({});
         // A refused sign-in ends with nothing running.
-        bvtest::waitUntil([&] { return done || twoStep.has_value() || (vm->hudLoading.count() == 0 && vm->loading.count() == 0); });
+        EXPECT_TRUE(bvtest::waitUntil([&] { return done || twoStep.has_value() || (vm->hudLoading.count() == 0 && vm->loading.count() == 0); }))
+            << "the sign-in succeeded, asked for a code or ended";
         if (done || !twoStep) return done;
 
         auto codeVm = std::make_shared<BVLoginCodeViewModel>(services);

@@ -129,10 +129,10 @@ protected:
     template <class Screen>
     Screen* waitForTop() {
         Screen* top = nullptr;
-        bvtest::waitUntil([&] {
+        EXPECT_TRUE(bvtest::waitUntil([&] {
             top = dynamic_cast<Screen*>(me->topViewController());
             return top != nullptr;
-        });
+        })) << "a " << typeid(Screen).name() << " came on top";
         time.settle(600);
         window->layoutIfNeeded();
         return top;

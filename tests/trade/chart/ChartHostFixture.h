@@ -56,7 +56,7 @@ protected:
 
     const QuoteList& bars() const { return host->chartView()->data(); }
     // Waits for a bar list whose spacing is `seconds`.
-    bool barsOf(std::int64_t seconds, size_t count = 300) {
+    [[nodiscard]] bool barsOf(std::int64_t seconds, size_t count = 300) {
         return bvtest::waitUntil([&] { return bars().size() == count && bars()[1].start - bars()[0].start == seconds; });
     }
     // EURUSD bound with its bars and the landscape chart presented over the screen; nothing when

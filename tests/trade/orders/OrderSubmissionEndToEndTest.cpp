@@ -137,7 +137,7 @@ struct OrderFormOnSimulator {
         account.demoAccount().accept(QString());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool ready() {
+    [[nodiscard]] bool ready() {
         return bvtest::waitUntil([&] {
             // The page's load writes the bill into the store.
             return BVFundsStore::shared().userBillInfo().value().has_value() && BVFundsStore::shared().fundsPanel().value()
@@ -170,7 +170,7 @@ struct OrderFormOnSimulator {
         return sheet;
     }
     // Taps row `row` of a sheet's list; true once the sheet has closed.
-    bool tapRowAndWaitClosed(kit::TableView* table, int row) {
+    [[nodiscard]] bool tapRowAndWaitClosed(kit::TableView* table, int row) {
         kit::TableViewCell* cell = table->cellForRow({0, row});
         if (!cell) return false;
         tapAt(centre(cell));

@@ -24,7 +24,7 @@ struct SignedInSimulator {
     std::unique_ptr<SimServer> server;
 
     // False, with the test failed, when the simulator does not start or refuses the sign-in.
-    bool start() {
+    [[nodiscard]] bool start() {
         server = startSimulator();
         if (!server) return false;
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});

@@ -114,7 +114,7 @@ struct DepositOnSimulator {
         return static_cast<BVDepositItemCell*>(page->panelView()->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
     }
     // Saves a photo into the album and chooses it through the checkout's add tile and the picker.
-    bool choosePhoto(BVCheckoutContentView* body, const QImage& photo) {
+    [[nodiscard]] bool choosePhoto(BVCheckoutContentView* body, const QImage& photo) {
         if (!sys::PhotoLibrary::save(photo)) return false;
         tap(body->addButton());
         kit::ImagePickerController* picker = nullptr;
@@ -137,7 +137,7 @@ struct DepositOnSimulator {
     }
     // Taps the card whose text starts with `title` in the sheet on top, as the user would, after
     // scrolling it into view.
-    bool tapCard(const QString& title, kit::ViewController** tappedIn = nullptr) {
+    [[nodiscard]] bool tapCard(const QString& title, kit::ViewController** tappedIn = nullptr) {
         kit::CollectionView* list = nullptr;
         if (!bvtest::waitUntil([&] {
                 kit::ViewController* top = topSheet();
@@ -166,7 +166,7 @@ struct DepositOnSimulator {
         return false;
     }
     // Taps that card and expects the sheet on top to change (it closed, or another came over it).
-    bool choose(const QString& title) {
+    [[nodiscard]] bool choose(const QString& title) {
         kit::ViewController* shown = nullptr;
         const bool ok = tapCard(title, &shown) && bvtest::waitUntil([&] { return topSheet() != shown; });
         return ok;
