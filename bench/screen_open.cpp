@@ -380,6 +380,45 @@ struct App {
     }
 };
 
+// The screens of the account, funds, settings and content areas, each opened by its route on the
+// trade tab (pushed, or presented when it is a sheet): data is in when no request of the app waits.
+void appendAccountAndContentScreens(App& app, std::vector<Screen>& list) {
+    static const char* const kScreens[][2] = {
+        {"identity status", "BVVerificationStatusViewController"},
+        {"personal data", "BVPersonalDataViewController"},
+        {"withdrawal methods", "BVWithdrawalManagerViewController"},
+        {"withdrawal records", "BVWithdrawalRecordViewController"},
+        {"transaction records", "BVTransactionRecordViewController"},
+        {"adjusting assets", "BVAdjustingAssetsViewController"},
+        {"devices", "BVDeviceManagementViewController"},
+        {"two-step verification", "BVTwoFactorViewController"},
+        {"language", "BVChooseLanguageViewController"},
+        {"notifications", "BVNotificationSettingViewController"},
+        {"news", "BVHomeNewsViewController"},
+        {"notices", "BVNoticeViewController"},
+        {"share poster", "BVInviteRewardsShareViewControllerV2"},
+        {"commission", "BVCommissionDetailViewController"},
+        {"feedback", "BVFeedbackViewController"},
+        {"FAQ", "BVFAQViewController"},
+        {"about", "BVAboutUsViewController"},
+    };
+    const auto onTrade = [&app] {
+        app.backToRoot();
+        if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+    };
+    static std::deque<std::string> names; // the table's names live as long as the run
+    for (const auto& [title, className] : kScreens) {
+        const std::string& name = names.emplace_back(std::string(title) + " (route)");
+        list.push_back({name.c_str(), onTrade,
+                        [className] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=") + QLatin1String(className)); },
+                        [&app, className]() -> kit::View* {
+                            kit::ViewController* top = kit::topViewController(app.window.rootViewController());
+                            return top && top->isViewLoaded() && qstrcmp(top->metaObject()->className(), className) == 0 ? top->view() : nullptr;
+                        },
+                        nullptr, [&app] { app.backToRoot(); }});
+    }
+}
+
 std::vector<Screen> screens(App& app) {
     std::vector<Screen> list;
     const auto onMarket = [&app] {
@@ -553,6 +592,7 @@ std::vector<Screen> screens(App& app) {
     // The web screen goes first, so that its cold open is the web engine's first page in the
     // process (the positions tab's announcement popup holds a web view too).
     std::rotate(list.begin(), list.end() - 1, list.end());
+    appendAccountAndContentScreens(app, list);
     return list;
 }
 

@@ -29,12 +29,14 @@
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -258,6 +260,27 @@ TEST_F(PopupChainTest, InArabicTheCouponPopupWrapsItsTitleAndMirrorsItsPlate) {
     popup->closeButtonAction();
     run();
     flushDeletes();
+}
+
+// Where pages are costly to make (the web engine, which the run's first page starts), the popup's
+// first frame shows its card, title and button without a page; the body's page comes right after.
+TEST_F(PopupChainTest, TheAnnouncementsFirstFrameDoesNotWaitForItsPage) {
+    kit::WebView::setPagesWaitForFirstFrame(true);
+    const std::shared_ptr<void> restore(nullptr, [](void*) { kit::WebView::setPagesWaitForFirstFrame(false); });
+    storeAffiche("5", "1", {"home"});
+    BVStartupPopupsStore::shared().afficheData().accept(BVAfficheModel::load());
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    ASSERT_NE(shown<BVAfficheView>(), nullptr);
+    EXPECT_EQ(shown<BVAfficheView>()->titleLabel()->text(), "Notice");
+    EXPECT_EQ(web, nullptr) << "no page before the popup is drawn";
+
+    window->repaint();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return web != nullptr; }));
+    EXPECT_EQ(shown<BVAfficheView>()->webView()->backend(), web);
+    ASSERT_EQ(web->htmls.size(), 1);
+    EXPECT_TRUE(web->htmls.last().contains("<body><p>Body <script>x()</script></p></body>"));
+    EXPECT_EQ(web->userScripts.size(), 1) << "the no-callout script came with it";
 }
 
 // The body follows the theme; a tapped link never moves the popup's page: https goes outside, a

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -340,4 +341,55 @@ TEST(WebView, ThePageIsDrawnOnTheOpaqueColourOfTheViewsBehindIt) {
     ASSERT_EQ(recorded->backdrops.last(), QColor("#FFFFFF"));
     card->setBackgroundColor(QColor("#151A20"));
     EXPECT_TRUE(bvtest::waitUntil([&] { return recorded->backdrops.last() == QColor("#151A20"); }));
+}
+
+// A view made StartWhenDrawn makes no page (nor starts the engine) before its first frame; once
+// drawn it has one, which does what was asked meanwhile: the handlers, the scripts, the bars, the
+// last document and the evaluations, in order.
+TEST(WebView, AViewStartedWhenDrawnMakesItsPageAfterItsFirstFrameAndCatchesUp) {
+    int made = 0;
+    RecordingWebBackend* page = nullptr;
+    const WebView::BackendMaker before = WebView::setBackendMaker([&] {
+        ++made;
+        auto backend = std::make_unique<RecordingWebBackend>();
+        page = backend.get();
+        return backend;
+    });
+    WebView::setPagesWaitForFirstFrame(true);
+    const std::shared_ptr<void> restore(nullptr, [&before](void*) {
+        WebView::setPagesWaitForFirstFrame(false);
+        WebView::setBackendMaker(before);
+    });
+    Window window(DeviceProfile::phone());
+    window.makeKeyAndVisible();
+    auto* web = new WebView(WebView::StartWhenDrawn{});
+    QStringList events;
+    web->didStartProvisionalNavigation = [&] { events << "start"; };
+    web->addScriptMessageHandler(QStringLiteral("bvNote"), [](const QJsonValue&) {});
+    web->addUserScript(QStringLiteral("document.body.dataset.a = 1;"));
+    web->setShowsScrollIndicators(true);
+    web->loadHTMLString(QStringLiteral("<p>first</p>"));
+    web->loadHTMLString(QStringLiteral("<p>second</p>"));
+    QString answered;
+    web->evaluateJavaScript(QStringLiteral("document.title"), [&](const QJsonValue&, const QString& error) { answered = "answered " + error; });
+    window.addSubview(web);
+    web->setFrame({0, 0, 375, 400});
+    EXPECT_EQ(made, 0) << "no page before the view is drawn";
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(answered.isEmpty());
+
+    window.repaint();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return made == 1; }));
+    ASSERT_EQ(web->backend(), page);
+    EXPECT_EQ(page->htmls, QStringList{"<p>second</p>"}) << "only the last document is loaded";
+    EXPECT_EQ(page->userScripts, QStringList{"document.body.dataset.a = 1;"});
+    EXPECT_EQ(page->scriptMessageNames, QStringList{"bvNote"});
+    EXPECT_TRUE(page->scrollBarsShown);
+    EXPECT_EQ(page->scripts, QStringList{"document.title"});
+    EXPECT_EQ(answered, "answered ");
+    EXPECT_EQ(events, QStringList{"start"});
+    // Later frames make no other page.
+    window.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(made, 1);
 }

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -33,7 +34,39 @@ bool engineLibraryMapped() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
 }
 
+// The engine's renderer processes: what its zygotes (this process's children) forked.
+int rendererProcesses() {
+    const auto parentOf = [](const QString& pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray line = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its last ')'.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 1 ? fields[1] : QByteArray();
+    };
+    const QStringList all = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    QSet<QByteArray> zygotes;
+    for (const QString& pid : all)
+        if (parentOf(pid) == QByteArray::number(QCoreApplication::applicationPid())) zygotes.insert(pid.toLatin1());
+    int renderers = 0;
+    for (const QString& pid : all)
+        if (zygotes.contains(parentOf(pid))) ++renderers;
+    return renderers;
+}
+
 } // namespace
+
+// The app's pages share one renderer process: two pages open at once (and the one made ahead for
+// the next web view) run in one.
+TEST(WebEngine, PagesOpenAtOnceShareOneRendererProcess) {
+    WebPage first;
+    ASSERT_TRUE(first.load("/pages/bridge/")) << first.events.join(", ").toStdString();
+    WebPage second;
+    ASSERT_TRUE(second.load("/pages/ai-pattern/")) << second.events.join(", ").toStdString();
+    EXPECT_EQ(first.evaluate("1 + 1").value.toInt(), 2);
+    EXPECT_EQ(second.evaluate("2 + 2").value.toInt(), 4);
+    EXPECT_EQ(rendererProcesses(), 1);
+}
 
 TEST(WebEngine, StartsOnlyWithTheFirstWebViewAndAPageLoadsToFullProgress) {
     // Before any web view of this program (when this test runs first) the engine is not even mapped.

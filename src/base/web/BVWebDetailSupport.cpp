@@ -79,7 +79,7 @@ bool followLink(const QUrl& url) {
 }
 
 kit::WebView* makeDetailWebView(DetailWebViewOptions options) {
-    auto* webView = new kit::WebView;
+    auto* webView = options.startWhenDrawn ? new kit::WebView(kit::WebView::StartWhenDrawn{}) : new kit::WebView;
     webView->setBackgroundColor(Qt::transparent);
     webView->addUserScript(options.viewportFix ? noCalloutScript() + webViewFixScript() : noCalloutScript());
     webView->decideNavigation = [](const QUrl& url) { return followLink(url); };

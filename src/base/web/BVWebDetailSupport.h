@@ -47,6 +47,8 @@ bool followLink(const QUrl& url);
 struct DetailWebViewOptions {
     // The viewport fix runs after the no-callout lines at document end (the previews leave it out).
     bool viewportFix = true;
+    // The page is made once the view has been drawn (kit::WebView::StartWhenDrawn).
+    bool startWhenDrawn = false;
 };
 
 // The detail web view: a clear page that runs the no-callout lines (and the viewport fix) at

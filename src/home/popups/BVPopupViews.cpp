@@ -155,8 +155,10 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
-    // The body's own script never runs (the document's policy) and its links keep the popup.
-    m_content = BVWebDetail::makeDetailWebView({.viewportFix = false});
+    // The body's own script never runs (the document's policy) and its links keep the popup. Its
+    // page comes once the card has been drawn: the popup is often the first web page of a run, and
+    // its first frame does not wait for the web engine to start.
+    m_content = BVWebDetail::makeDetailWebView({.viewportFix = false, .startWhenDrawn = true});
     // Its document styles the bar in the theme's indicator colour.
     m_content->setShowsScrollIndicators(true);
     m_close = new kit::Button;

@@ -20,6 +20,7 @@ public:
     void setUserScripts(const QList<WebUserScript>& sources) override;
     void setPageZoom(double factor) override { zooms.append(factor); }
     void setScrollBarsShown(bool shown) override { scrollBarsShown = shown; }
+    void setScriptMessageNames(const QStringList& names) override { scriptMessageNames = names; }
     void setBackdropColor(const QColor& color) override { backdrops.append(color); }
     void evaluate(const QString& script, Result done) override;
     void stop() override { ++stops; }
@@ -58,6 +59,7 @@ public:
     int reloads = 0;
     int backs = 0;
     bool scrollBarsShown = false;
+    QStringList scriptMessageNames; // the handler names last told
 };
 
 } // namespace kit

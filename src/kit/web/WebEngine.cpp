@@ -125,7 +125,10 @@ plugin::Engine* loadedWebEngine() {
     if (module.tried) return module.engine;
     module.tried = true;
     // The engine reads its flags when it starts, which is now.
-    const QByteArray flags = WebEngine::chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0, QGuiApplication::platformName());
+    QByteArray flags = WebEngine::chromiumFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), geteuid() == 0, QGuiApplication::platformName());
+    // The app's pages share one profile and are the app's own or its broker's: one renderer process
+    // serves them all (the page made ahead among them) instead of one per page.
+    if (!flags.contains("--renderer-process-limit")) flags = (flags + " --renderer-process-limit=1").trimmed();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qWarning("Web engine: Qt::AA_ShareOpenGLContexts was not set before the application object");
@@ -364,6 +367,7 @@ private:
 
 void WebEngine::install() {
     WebView::setBackendMaker([] { return std::make_unique<EngineWebBackend>(); });
+    WebView::setPagesWaitForFirstFrame(true);
 }
 
 void WebEngine::registerScheme(const QString& scheme) {

@@ -13,7 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace kit {
 
@@ -22,6 +24,11 @@ namespace {
 WebView::BackendMaker& webBackendMaker() {
     static WebView::BackendMaker maker;
     return maker;
+}
+
+bool& pagesWaitForFirstFrame() {
+    static bool wait = false;
+    return wait;
 }
 
 // Where no backend maker is set (test programs that do not look at pages): nothing is drawn and
@@ -40,6 +47,39 @@ public:
         if (done) done(QJsonValue(QJsonValue::Undefined), QStringLiteral("no web engine"));
     }
     void stop() override {}
+};
+
+// The stand-in page of a web view made StartWhenDrawn, until the view is drawn: it draws
+// nothing and keeps what it is asked, for the page to do when it comes.
+class PendingWebBackend : public WebBackend {
+public:
+    QWidget* widget() override { return nullptr; }
+    void load(const QUrl& url, int timeoutMs) override {
+        html.reset();
+        this->url = url;
+        this->timeoutMs = timeoutMs;
+    }
+    void loadHTML(const QString& html, const QUrl& baseUrl) override {
+        this->html = html;
+        url = baseUrl;
+    }
+    void reload() override {}
+    void evaluate(const QString& script, Result done) override { evaluations.push_back({script, std::move(done)}); }
+    void stop() override {
+        html.reset();
+        url.reset();
+    }
+    void setScrollBarsShown(bool shown) override { scrollBarsShown = shown; }
+    void setPageZoom(double factor) override { zoom = factor; }
+    void captureWholePage(std::function<void(const QImage&)> done) override { captures.push_back(std::move(done)); }
+
+    std::optional<QUrl> url;       // the page or document base to load, if any
+    std::optional<QString> html;   // with `url` as its base: a document to show
+    int timeoutMs = 15000;
+    std::optional<bool> scrollBarsShown;
+    std::optional<double> zoom;
+    std::vector<std::pair<QString, Result>> evaluations;
+    std::vector<std::function<void(const QImage&)>> captures;
 };
 
 // The colour seen behind `view`: the nearest opaque background among it and its superviews, under
@@ -109,9 +149,14 @@ struct WebView::Private : View::Private {
     int timeoutMs = 15000;
     QColor backdrop;
     bool backdropQueued = false;
+    // A view made StartWhenDrawn, until its page is made: the stand-in in `backend`, and the
+    // maker of the page.
+    PendingWebBackend* pending = nullptr;
+    std::optional<WebView::BackendMaker> pageMaker;
+    bool startQueued = false;
 };
 
-WebView::WebView(QWidget* parent) : WebView(webBackendMaker() ? webBackendMaker()() : nullptr, parent) {}
+WebView::WebView(QWidget* parent) : WebView(firstBackend(false), parent) {}
 
 WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(std::make_unique<Private>(), parent) {
     auto* d = d_func();
@@ -124,6 +169,46 @@ WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(st
     Theme::bind(this, QStringLiteral("webViewBackdrop"), [self](int) {
         if (self) self->updateBackdrop(true);
     });
+}
+
+std::unique_ptr<WebBackend> WebView::firstBackend(bool startWhenDrawn) {
+    if (startWhenDrawn && pagesWaitForFirstFrame()) return std::make_unique<PendingWebBackend>();
+    return webBackendMaker() ? webBackendMaker()() : nullptr;
+}
+
+WebView::WebView(StartWhenDrawn, QWidget* parent) : WebView(firstBackend(true), parent) {
+    auto* d = d_func();
+    d->pending = dynamic_cast<PendingWebBackend*>(d->backend.get());
+    if (d->pending) d->pageMaker = webBackendMaker();
+}
+
+void WebView::setPagesWaitForFirstFrame(bool wait) { pagesWaitForFirstFrame() = wait; }
+
+void WebView::startPage() {
+    auto* d = d_func();
+    if (!d->pending) return;
+    std::unique_ptr<WebBackend> standIn = std::exchange(d->backend, nullptr);
+    PendingWebBackend* pending = std::exchange(d->pending, nullptr);
+    const BackendMaker maker = std::move(*d->pageMaker);
+    d->pageMaker.reset();
+    std::unique_ptr<WebBackend> page = maker ? maker() : nullptr;
+    d->backend = page ? std::move(page) : std::make_unique<NullWebBackend>();
+    WebBackend* backend = d->backend.get();
+    if (QWidget* w = backend->widget()) {
+        w->setParent(this);
+        w->setGeometry(bounds().toAlignedRect());
+        w->show();
+    }
+    connectBackend();
+    if (!d->handlers.isEmpty()) backend->setScriptMessageNames(d->handlers.keys());
+    if (!d->userScripts.isEmpty()) backend->setUserScripts(d->userScripts);
+    if (pending->scrollBarsShown) backend->setScrollBarsShown(*pending->scrollBarsShown);
+    if (pending->zoom) backend->setPageZoom(*pending->zoom);
+    if (d->backdrop.isValid()) backend->setBackdropColor(d->backdrop);
+    if (pending->html) backend->loadHTML(*pending->html, pending->url.value_or(QUrl()));
+    else if (pending->url) backend->load(*pending->url, pending->timeoutMs);
+    for (auto& [script, done] : pending->evaluations) backend->evaluate(script, std::move(done));
+    for (auto& done : pending->captures) backend->captureWholePage(std::move(done));
 }
 
 WebView::~WebView() {
@@ -360,6 +445,14 @@ void WebView::layoutSubviews() {
 
 void WebView::draw(QPainter& painter, const QRectF& rect) {
     View::draw(painter, rect);
+    // The page comes once this frame is out.
+    auto* d = d_func();
+    if (d->pending && !std::exchange(d->startQueued, true)) {
+        QPointer<WebView> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self) self->startPage();
+        });
+    }
     // A view behind this one that changed its colour repaints this one too.
     updateBackdrop(true);
 }

@@ -93,6 +93,18 @@ public:
 
     explicit WebView(QWidget* parent = nullptr);
     WebView(std::unique_ptr<WebBackend> backend, QWidget* parent = nullptr);
+    // A web view whose page is made only once the view has been drawn, so that the frame that
+    // first shows it never waits for its page (nor, for the run's first page, for the web engine
+    // to start). What is asked of the page before then (a load, scripts, handlers, evaluations) is
+    // done then, in order; backend() is a stand-in that draws nothing until then.
+    // Only where pages wait for their first frame (setPagesWaitForFirstFrame); elsewhere such a
+    // view makes its page at once, as any other.
+    struct StartWhenDrawn {};
+    explicit WebView(StartWhenDrawn, QWidget* parent = nullptr);
+    // Whether the views made StartWhenDrawn wait for their first frame: on for a backend whose
+    // pages are costly to make (the web engine, whose first page starts it: WebEngine::install),
+    // off by default.
+    static void setPagesWaitForFirstFrame(bool wait);
     ~WebView() override;
 
     // The backend of the web views made from now on (none: a backend that draws nothing and fails
@@ -178,7 +190,10 @@ protected:
 private:
     struct Private;
     Private* d_func() const;
+    static std::unique_ptr<WebBackend> firstBackend(bool startWhenDrawn);
     void connectBackend();
+    // Replaces the stand-in of a view made StartWhenDrawn by its page.
+    void startPage();
     // Tells the backend the colour of the views behind this one, when it changed; `later` waits
     // for the current paint or theme switch to end.
     void updateBackdrop(bool later);
