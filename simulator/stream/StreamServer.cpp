@@ -56,7 +56,8 @@ void StreamServer::setQuoteRate(double perInstrument) {
     const double rate = std::clamp(perInstrument, 0.01, kMaxQuoteRate);
     const int interval = rate <= 100 ? std::max(1, int(1000.0 / rate)) : 10;
     m_quoteTimer->setInterval(interval);
-    m_quotesPerTick = std::max(1, int(std::lround(rate * interval / 1000.0)));
+    m_quotesPerTick = rate * interval / 1000.0;
+    m_quotesOwed = 0;
 }
 
 int StreamServer::subscribedCount() const {
@@ -120,11 +121,15 @@ void StreamServer::tick() {
     for (const auto& [socket, client] : m_clients) wanted.unite(client.symbols);
     if (heldCodes) wanted.unite(heldCodes());
     const qint64 seconds = now();
+    // A rate that is no whole number a tick carries its fraction over to the next ticks.
+    m_quotesOwed += m_quotesPerTick;
+    const int quotes = std::max(1, int(m_quotesOwed));
+    m_quotesOwed = std::max(0.0, m_quotesOwed - quotes);
     for (const QString& code : wanted) {
         const auto instrument = m_backend.instrument(code);
         if (!instrument || !m_backend.isTradingOpen(code, seconds)) continue;
         PriceWalk& moving = walk(code, *instrument);
-        for (int n = 0; n < m_quotesPerTick; ++n) {
+        for (int n = 0; n < quotes; ++n) {
             const QJsonObject quote = moving.step(seconds, 1 + (qHash(seconds) % 9));
             for (const auto& [socket, client] : m_clients)
                 if (client.symbols.contains(code)) {

@@ -108,6 +108,7 @@ private:
     QTimer* m_sessionTimer;
     bool m_answerPings = true;
     int m_accepted = 0;
-    int m_quotesPerTick = 1;
+    double m_quotesPerTick = 1;
+    double m_quotesOwed = 0;
     long long m_quotesSent = 0;
 };
