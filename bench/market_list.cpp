@@ -7,6 +7,7 @@
 // quotes that arrived.
 //
 //   build/bench/bench_market_list [--seconds S] [--rates 34,1000,...]
+// BV_MARKET_DEBUG=1 also prints, by class, the paint events and the area they painted.
 // Goals: at most 8 ms a frame at 10k quotes a second, 4 ms at 1k.
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
@@ -38,10 +39,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -78,8 +81,18 @@ public:
     QWidget* window = nullptr;
     long long paints = 0;
     long long layouts = 0;
+    bool debug = qEnvironmentVariableIsSet("BV_MARKET_DEBUG");
+    std::map<QByteArray, std::pair<long long, double>> byClass;
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (debug) {
+                auto& [count, area] = byClass[QByteArray(object->metaObject()->className())];
+                ++count;
+                const QRect r = static_cast<QPaintEvent*>(event)->rect();
+                area += double(r.width()) * r.height();
+            }
+        }
         else if (event->type() == QEvent::LayoutRequest && object == window) ++layouts;
         return false;
     }
@@ -199,6 +212,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         qapp.removeEventFilter(&work);
+        for (const auto& [name, counted] : work.byClass)
+            if (work.debug) std::fprintf(stderr, "painted %-40s %8lld  %12.0f px\n", name.constData(), counted.first, counted.second);
         sim.onServer([](SimServer* server) { server->stream().setQuoteRate(2); });
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
