@@ -1,147 +1,221 @@
-// Live quotes on a market list: decoded quotes go through the hot list's view model (lookup by
-// quote code, one row changed in place) and the list presenter (the visible cell configured) of
-// a 200-row list in a phone-wide list view. The first case spreads the ticks over all 200 rows,
-// 20 of them visible; the second ticks 20 rows that are all visible. Ticks per second on one core.
-// The last case is one 60 Hz frame of a 50,000 quotes a second feed over the 200 rows: the quotes
-// of the frame, then the frame that shows them (goal: within 8 ms of main-thread time).
-#include "base/collection/BVCollectionViewFactory.h"
+// The market page under a live stream, as the trader sees it: the app's tab shell in a phone
+// window (offscreen, painted as the app paints), its market list loaded over REST from the broker
+// simulator and its quotes streamed by the simulator's market socket, decoded by the app's socket
+// layer. The simulator runs on a thread of its own, as the broker is another machine. For each
+// stream rate the main thread's CPU time is taken over a few seconds and given per 60 Hz frame
+// (three runs: min / median / max), with the paint events and layout passes of a frame and the
+// quotes that arrived.
+//
+//   build/bench/bench_market_list [--seconds S] [--rates 34,1000,...]
+// BV_MARKET_DEBUG=1 also prints, by class, the paint events and the area they painted.
+// Goals: at most 8 ms a frame at 10k quotes a second, 4 ms at 1k.
+#include "base/popup/BVAppPresenters.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/strip/BVPagingListView.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/anim/Clock.h"
+#include "foundation/stores/BVAccountStore.h"
+#include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
-#include "network/BVAPI.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
-#include "rx/TestScheduler.h"
-#include "socket/BVMarketSocketModel.h"
-#include "socket/BVMarketSocketStateModel.h"
-#include "support/BenchMain.h"
-#include "support/FakeQuoteFeed.h"
-#include "support/FakeRequests.h"
-#include "support/TestStores.h"
-#include "support/ImmediateScheduler.h"
-#include "sys/JSON.h"
-#include "trade/keys/BVTradeUserDefaultsKeys.h"
-#include "trade/market/BVMarketCell.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
+#include "simulator/SimServer.h"
+#include "support/SimulatorThread.h"
+#include "sys/DataFolder.h"
+#include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"
-#include "trade/market/BVMarketListViewModel.h"
+#include "trade/tab/BVTradeViewController.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <memory>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
 
-QJsonObject benchPage(int rows) {
-    QJsonArray data;
-    for (int i = 0; i < rows; ++i)
-        data.append(QJsonObject{{"id", QString::number(i)}, {"hq_prono", QStringLiteral("CODE%1").arg(i)},
-                                {"name", QStringLiteral("Instrument %1").arg(i)}, {"feature", QStringLiteral("I%1").arg(i)},
-                                {"jingdu", "5"}, {"buy_price", 1.1}, {"sale_price", 1.0999}, {"buy_close_price", 1.09},
-                                {"sell_close_price", 1.0899}, {"max_multi", "100"}, {"inventory", "0"}, {"status", "1"},
-                                {"trade_status", "1"}});
-    return {{"total", QString::number(rows)}, {"data", data}};
+// Runs the event loop until `done` or `ms` have passed, sleeping between events (a time-limited
+// processEvents would spin a core and count the spinning as the app's work).
+bool waitUntil(const std::function<bool()>& done, qint64 ms) {
+    QElapsedTimer timer;
+    timer.start();
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    while (!(done && done())) {
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0) return false;
+        deadline.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
-// A hot list of `rows` rows whose list view shows `visible` of them.
-struct LiveList {
-    std::shared_ptr<rx::Scheduler> scheduler = std::make_shared<bench::ImmediateScheduler>();
-    bvtest::TestStores stores{scheduler};
-    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
-    std::unique_ptr<BVTradeMarketHotViewModel> viewModel;
-    std::unique_ptr<kit::CollectionView> view;
-    std::unique_ptr<BVMarketListPresenter> presenter;
-    rx::PublishRelay<int> taps;
-    rx::PublishRelay<rx::Unit> getData, reload;
-    rx::PublishRelay<QList<int>> scrolls;
-    rx::DisposeBag bag;
+void tap(kit::Window& window, kit::View* view) {
+    window.layoutIfNeeded();
+    const QPointF p = view->convertRect(view->bounds(), nullptr).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, window.mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &e);
+    }
+}
 
-    LiveList(int rows, int visible) {
-        BVMarketListServices services;
-        auto requests = std::make_shared<bvtest::FakeRequests>();
-        requests->unanswered = sys::JSON(benchPage(rows));
-        services.requests = requests;
-        services.session = &stores.session;
-        services.account = &stores.account;
-        services.positions = &stores.positions;
-        services.funds = &stores.funds;
-        services.instruments = &stores.instruments;
-        services.quoteFeed = quotes;
-        services.mainScheduler = scheduler;
-        viewModel = std::make_unique<BVTradeMarketHotViewModel>(services);
-        view.reset(BVCollectionViewFactory::makeListCollectionView());
-        presenter = std::make_unique<BVMarketListPresenter>(view.get(), true);
-        view->setFrame({0, 0, 375, 26 + 56.0 * visible});
-        const auto output = viewModel->transform({taps.asObservable(), taps.asObservable(), taps.asObservable(), reload.asObservable(),
-                                                  getData.asObservable(), scrolls.asObservable()});
-        BVMarketListPresenter* list = presenter.get();
-        bag.insert(output.list.subscribe([list](const auto& rowsAndFlag) { list->setRows(rowsAndFlag.first); }));
-        bag.insert(output.updateItemCell.subscribe([list](const auto& cell) { list->updateRow(cell.first, cell.second); }));
-        getData.accept(rx::Unit{});
-        view->layoutIfNeeded();
+// Counts the widgets painted and the layout passes of the window.
+class FrameWork : public QObject {
+public:
+    QWidget* window = nullptr;
+    long long paints = 0;
+    long long layouts = 0;
+    bool debug = qEnvironmentVariableIsSet("BV_MARKET_DEBUG");
+    std::map<QByteArray, std::pair<long long, double>> byClass;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (debug) {
+                auto& [count, area] = byClass[QByteArray(object->metaObject()->className())];
+                ++count;
+                const QRect r = static_cast<QPaintEvent*>(event)->rect();
+                area += double(r.width()) * r.height();
+            }
+        }
+        else if (event->type() == QEvent::LayoutRequest && object == window) ++layouts;
+        return false;
     }
 };
 
-std::vector<BVMarketSocketModel> makeTicks(int rows) {
-    std::vector<BVMarketSocketModel> ticks;
-    for (int i = 0; i < rows * 4; ++i) {
-        BVMarketSocketModel quote;
-        quote.quoteCode = QStringLiteral("CODE%1").arg(i % rows);
-        quote.buyPrice = 1.1 + 0.00001 * (i % 7);
-        quote.salePrice = quote.buyPrice - 0.0001;
-        quote.maxPrice = 1.2;
-        quote.minPrice = 1.0;
-        quote.date = i;
-        ticks.push_back(quote);
-    }
-    return ticks;
+struct Run {
+    double cpuPerFrame = 0;
+    double quotesPerSecond = 0;
+    double paintsPerFrame = 0;
+    double layoutsPerFrame = 0;
+};
+
+double median3(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
-
-void runTicks(benchmark::State& state, int rows, int visible) {
-    BVUserDefaults::set(2, BVUserDefaultsKey::tradeDisplayTypeKey);
-    auto frames = std::make_shared<rx::TestScheduler>();
-    kit::Clock::Mock clock(frames);
-    LiveList list(rows, visible);
-    const std::vector<BVMarketSocketModel> ticks = makeTicks(rows);
-    const long long configuresBefore = BVMarketCell::configureCount();
-    size_t next = 0;
-    for (auto _ : state) {
-        list.quotes->publish(ticks[next]);
-        next = next + 1 == ticks.size() ? 0 : next + 1;
-        frames->advanceBy(BVMarketListPresenter::kFrameInterval);
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["ticks_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["cells_configured"] = double(BVMarketCell::configureCount() - configuresBefore);
-    state.counters["cells_alive"] = list.view->cellsAlive();
-}
-
-void BM_OneFrameAt50kQuotesPerSecond(benchmark::State& state) {
-    BVUserDefaults::set(2, BVUserDefaultsKey::tradeDisplayTypeKey);
-    auto frames = std::make_shared<rx::TestScheduler>();
-    kit::Clock::Mock clock(frames);
-    LiveList list(200, 20);
-    const std::vector<BVMarketSocketModel> ticks = makeTicks(200);
-    const int perFrame = 50000 / 60;
-    const long long configuresBefore = BVMarketCell::configureCount();
-    size_t next = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < perFrame; ++i) {
-            list.quotes->publish(ticks[next]);
-            next = next + 1 == ticks.size() ? 0 : next + 1;
-        }
-        frames->advanceBy(BVMarketListPresenter::kFrameInterval);
-    }
-    state.SetLabel("goal: a frame within 8 ms");
-    state.counters["cells_configured_per_frame"] = double(BVMarketCell::configureCount() - configuresBefore) / double(state.iterations());
-}
-BENCHMARK(BM_OneFrameAt50kQuotesPerSecond)->Unit(benchmark::kMillisecond);
-
-void BM_QuotesSpreadOver200Rows20Visible(benchmark::State& state) { runTicks(state, 200, 20); }
-BENCHMARK(BM_QuotesSpreadOver200Rows20Visible);
-
-void BM_QuotesOnAllVisibleRows(benchmark::State& state) { runTicks(state, 20, 20); }
-BENCHMARK(BM_QuotesOnAllVisibleRows);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }
+int main(int argc, char** argv) {
+    double seconds = 3;
+    std::vector<double> rates{34, 1000, 1700, 5000, 10000, 50000};
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--seconds") seconds = std::max(0.5, QByteArray(argv[i + 1]).toDouble());
+        if (QByteArray(argv[i]) == "--rates") {
+            rates.clear();
+            for (const QByteArray& r : QByteArray(argv[i + 1]).split(',')) rates.push_back(r.toDouble());
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A weekday and hour when every market is open, so that every instrument streams.
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
+    QApplication qapp(argc, argv);
+    QTemporaryDir data;
+    sys::DataFolder::setPath(data.path());
+    BVAppDelegate::didFinishLaunching(kit::Application::shared());
+    BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+    installBasePresenters();
+
+    {
+        bench::SimulatorThread sim;
+        if (!sim.isRunning()) {
+            std::fprintf(stderr, "market_list: the broker simulator did not start\n");
+            return 1;
+        }
+        BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex);
+        {
+            BVSplashViewModel splash; // the start-up load, as behind the splash screen
+            rx::PublishRelay<rx::Unit> trigger;
+            bool ready = false;
+            rx::DisposeBag bag;
+            bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
+            trigger.accept(rx::Unit{});
+            if (!waitUntil([&ready] { return ready; }, 10000)) {
+                std::fprintf(stderr, "market_list: the start-up load did not finish\n");
+                return 1;
+            }
+        }
+        kit::Window window;
+        window.makeKeyAndVisible();
+        auto* tabs = new BVTabBarViewController;
+        window.setRootViewController(tabs);
+        waitUntil(nullptr, 1500); // the shell settles
+        const auto trade = [tabs] {
+            auto* nav = qobject_cast<kit::NavigationController*>(tabs->viewControllers()[1]);
+            return qobject_cast<BVTradeViewController*>(nav->viewControllers().front());
+        };
+        if (tabs->selectedIndex() != 1) tap(window, tabs->customTabBar()->items().at(1));
+        const QList<kit::Button*> titles = trade()->pagingView()->titleBar()->findChildren<kit::Button*>();
+        if (titles.size() > 1) tap(window, titles[1]);
+        BVLiveListHost* list = nullptr;
+        waitUntil([&] {
+            for (BVLiveListHost* host : trade()->page(1)->findChildren<BVLiveListHost*>())
+                if (host->collectionView()->isVisible() && !host->presenter()->rows().isEmpty() && !host->presenter()->isShowingSkeleton()) list = host;
+            return list != nullptr;
+        }, 10000);
+        if (!list) {
+            std::fprintf(stderr, "market_list: the market page shows no rows\n");
+            return 1;
+        }
+        int subscribed = 0;
+        waitUntil(nullptr, 1000); // the page's subscription settles
+        waitUntil([&] {
+            sim.onServer([&](SimServer* server) { subscribed = server->stream().subscribedCount(); });
+            return subscribed > 0;
+        }, 5000);
+        FrameWork work;
+        work.window = &window;
+        qapp.installEventFilter(&work);
+        std::printf("market page, %d rows, %d instruments subscribed, %.0f s a run; ms of main-thread CPU per 60 Hz frame\n",
+                    int(list->presenter()->rows().size()), subscribed, seconds);
+        std::printf("%12s %10s %22s %14s %14s %s\n", "quotes/s", "arrived/s", "cpu ms/frame min/med/max", "paints/frame", "layouts/frame", "goal");
+        for (double rate : rates) {
+            sim.onServer([&](SimServer* server) {
+                subscribed = server->stream().subscribedCount();
+                server->stream().setQuoteRate(rate / std::max(1, subscribed));
+            });
+            waitUntil(nullptr, 1000);
+            std::vector<double> cpu, quotes, paints, layouts;
+            for (int run = 0; run < 3; ++run) {
+                long long sentBefore = 0, sentAfter = 0;
+                sim.onServer([&](SimServer* server) { sentBefore = server->stream().quotesSent(); });
+                const long long paintsBefore = work.paints, layoutsBefore = work.layouts;
+                const double cpuBefore = bench::threadCpuMs();
+                waitUntil(nullptr, qint64(seconds * 1000));
+                const double frames = seconds * 60;
+                cpu.push_back((bench::threadCpuMs() - cpuBefore) / frames);
+                sim.onServer([&](SimServer* server) { sentAfter = server->stream().quotesSent(); });
+                quotes.push_back(double(sentAfter - sentBefore) / seconds);
+                paints.push_back(double(work.paints - paintsBefore) / frames);
+                layouts.push_back(double(work.layouts - layoutsBefore) / frames);
+            }
+            const char* goal = rate >= 10000 ? "<= 8 ms at 10k/s" : (rate >= 1000 && rate < 1500) ? "<= 4 ms at 1k/s" : "";
+            std::printf("%12.0f %10.0f %8.2f /%6.2f /%6.2f %14.1f %14.2f %s\n", rate, median3(quotes), *std::min_element(cpu.begin(), cpu.end()),
+                        median3(cpu), *std::max_element(cpu.begin(), cpu.end()), median3(paints), median3(layouts), goal);
+            std::fflush(stdout);
+        }
+        qapp.removeEventFilter(&work);
+        for (const auto& [name, counted] : work.byClass)
+            if (work.debug) std::fprintf(stderr, "painted %-40s %8lld  %12.0f px\n", name.constData(), counted.first, counted.second);
+        sim.onServer([](SimServer* server) { server->stream().setQuoteRate(2); });
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}

@@ -13,7 +13,9 @@
 // N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
 // a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below). BV_SCREEN_OPEN_DEBUG
 // prints each open and what a failed one found; BV_SCREEN_OPEN_REQUESTS each request's lines with
-// the time since the tap (which requests wait for others).
+// the time since the tap (which requests wait for others). `--only tab` measures the tab switches
+// alone: trade -> positions, positions -> trade (fresh and after use), trade -> home, trade -> me.
+// Each row prints its goal.
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/popup/BVAppPresenters.h"
@@ -297,6 +299,16 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The goal of a row: a tab switch to a tab already made within one 120 Hz frame of main-thread
+// time; the instrument page's first frame and data within 33 and 100 ms warm; every other
+// screen's first frame within 50 ms warm and 150 ms cold, its data within 150 ms warm.
+const char* goalOf(const Screen& screen) {
+    const QString name = QString::fromUtf8(screen.name);
+    if (name.contains(QStringLiteral("tab"))) return "cpu frame <= 8";
+    if (name.startsWith(QStringLiteral("instrument page"))) return "frame warm <= 33, data warm <= 100";
+    return "frame warm <= 50, cold <= 150, data warm <= 150";
 }
 
 QString figure(double ms) { return ms < 0 ? QStringLiteral("  n/a") : QString::number(ms, 'f', 1); }
@@ -703,8 +715,8 @@ int main(int argc, char** argv) {
         // Screen by screen, its cold open first, so that each line is printed as soon as it is
         // measured; a screen that fails twice in a row is given up (its remaining opens would each
         // wait for the timeout).
-        std::printf("%-40s %10s %10s %10s %10s %9s %9s %6s\n", "screen (ms from the tap)", "frame cold", "frame warm", "data cold",
-                    "data warm", "cpu frame", "cpu data", "runs");
+        std::printf("%-40s %10s %10s %10s %10s %9s %9s %6s  %s\n", "screen (ms from the tap)", "frame cold", "frame warm", "data cold",
+                    "data warm", "cpu frame", "cpu data", "runs", "goal");
         std::fflush(stdout);
         for (Screen& screen : all) {
             int failedInARow = 0;
@@ -720,10 +732,10 @@ int main(int argc, char** argv) {
                 answersCpu.push_back(screen.runs[i].answersCpu);
             }
             const Timing& cold = screen.runs.front();
-            std::printf("%-40s %10s %10s %10s %10s %9s %9s %6d\n", screen.name, qPrintable(figure(cold.frame)),
+            std::printf("%-40s %10s %10s %10s %10s %9s %9s %6d  %s\n", screen.name, qPrintable(figure(cold.frame)),
                         qPrintable(figure(median(frames))), qPrintable(figure(cold.answers)), qPrintable(figure(median(answers))),
                         qPrintable(figure(median(frameCpu))), qPrintable(figure(median(answersCpu))),
-                        int(std::count_if(answers.begin(), answers.end(), [](double v) { return v >= 0; })));
+                        int(std::count_if(answers.begin(), answers.end(), [](double v) { return v >= 0; })), goalOf(screen));
             std::fflush(stdout);
         }
         closePopups = nullptr;

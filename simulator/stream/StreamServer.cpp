@@ -9,15 +9,16 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 
 StreamServer::StreamServer(const StreamBackend& backend, Options options, QObject* parent)
     : QObject(parent), m_backend(backend), m_options(std::move(options)),
       m_server(std::make_unique<WebSocketListener>(m_options.closeWaitMs)),
       m_quoteTimer(new QTimer(this)), m_sessionTimer(new QTimer(this)) {
     if (!m_options.clock) m_options.clock = [] { return QDateTime::currentSecsSinceEpoch(); };
-    const double rate = std::clamp(m_options.quoteRate, 0.01, 1000.0);
     m_quoteTimer->setTimerType(Qt::PreciseTimer);
-    m_quoteTimer->setInterval(std::max(1, int(1000.0 / rate)));
+    setQuoteRate(m_options.quoteRate);
     connect(m_quoteTimer, &QTimer::timeout, this, &StreamServer::tick);
     m_sessionTimer->setInterval(1000);
     connect(m_sessionTimer, &QTimer::timeout, this, &StreamServer::checkSessions);
@@ -46,6 +47,23 @@ void StreamServer::close() {
     m_quoteTimer->stop();
     m_sessionTimer->stop();
     dropAllConnections();
+}
+
+void StreamServer::setQuoteRate(double perInstrument) {
+    // Up to 100 a second each quote has a tick of its own; above, ticks come every 10 ms with
+    // several quotes each, as a timer of a millisecond neither keeps time nor leaves the thread
+    // room to send.
+    const double rate = std::clamp(perInstrument, 0.01, kMaxQuoteRate);
+    const int interval = rate <= 100 ? std::max(1, int(1000.0 / rate)) : 10;
+    m_quoteTimer->setInterval(interval);
+    m_quotesPerTick = rate * interval / 1000.0;
+    m_quotesOwed = 0;
+}
+
+int StreamServer::subscribedCount() const {
+    QSet<QString> codes;
+    for (const auto& [socket, client] : m_clients) codes.unite(client.symbols);
+    return int(codes.size());
 }
 
 qint64 StreamServer::now() const { return m_options.clock(); }
@@ -103,13 +121,22 @@ void StreamServer::tick() {
     for (const auto& [socket, client] : m_clients) wanted.unite(client.symbols);
     if (heldCodes) wanted.unite(heldCodes());
     const qint64 seconds = now();
+    // A rate that is no whole number a tick carries its fraction over to the next ticks.
+    m_quotesOwed += m_quotesPerTick;
+    const int quotes = std::max(1, int(m_quotesOwed));
+    m_quotesOwed = std::max(0.0, m_quotesOwed - quotes);
     for (const QString& code : wanted) {
         const auto instrument = m_backend.instrument(code);
         if (!instrument || !m_backend.isTradingOpen(code, seconds)) continue;
         PriceWalk& moving = walk(code, *instrument);
-        const QJsonObject quote = moving.step(seconds, 1 + (qHash(seconds) % 9));
-        for (const auto& [socket, client] : m_clients)
-            if (client.symbols.contains(code)) send(socket, QStringLiteral("quote"), quote);
+        for (int n = 0; n < quotes; ++n) {
+            const QJsonObject quote = moving.step(seconds, 1 + (qHash(seconds) % 9));
+            for (const auto& [socket, client] : m_clients)
+                if (client.symbols.contains(code)) {
+                    send(socket, QStringLiteral("quote"), quote);
+                    ++m_quotesSent;
+                }
+        }
         if (onPrice) onPrice(code, moving.buyPrice(), moving.salePrice());
     }
 }

@@ -30,7 +30,7 @@ class StreamServer : public QObject {
 public:
     struct Options {
         quint64 seed = 1;
-        double quoteRate = 2; // quotes per second per instrument
+        double quoteRate = 2; // quotes per second per instrument (up to kMaxQuoteRate)
         // How long a connection the server closed for a fault waits for the client's close.
         int closeWaitMs = 2000;
         // Wall clock in UTC seconds; tests may replace it.
@@ -72,6 +72,15 @@ public:
     std::function<QSet<QString>()> heldCodes;
     std::function<void(const QString& code, double buy, double sale)> onPrice;
 
+    // Changes the quotes a second of every open instrument from the next tick on. Above one a
+    // millisecond an instrument gets several quotes a tick, so that a benchmark can stream far
+    // faster than a broker does.
+    void setQuoteRate(double perInstrument);
+    static constexpr double kMaxQuoteRate = 100000;
+    // The instruments some connection subscribed, and the quotes sent since the start.
+    int subscribedCount() const;
+    long long quotesSent() const { return m_quotesSent; }
+
     int connectionCount() const { return int(m_clients.size()); }
     int connectionsAccepted() const { return m_accepted; }
 
@@ -99,4 +108,7 @@ private:
     QTimer* m_sessionTimer;
     bool m_answerPings = true;
     int m_accepted = 0;
+    double m_quotesPerTick = 1;
+    double m_quotesOwed = 0;
+    long long m_quotesSent = 0;
 };

@@ -554,9 +554,10 @@ struct LayoutEngine::Private {
         (void)solver.suggestValue(it.h, r.height());
     }
 
-    // The frames of hand-placed views change only when a view moves (`moved`); insets and
-    // intrinsic sizes are read every time.
-    void feedInputs(bool moved) {
+    // The frames of hand-placed views change only when a view moves (`moved`); insets are read
+    // every time, and intrinsic sizes of the views marked since they were last read (`all`: of
+    // every view, once the tree changed).
+    void feedInputs(bool moved, bool all) {
         if (moved) feedFrames();
         for (auto& [g, guide] : guides) {
             Insets in = g->owningView()->safeAreaInsets();
@@ -569,12 +570,13 @@ struct LayoutEngine::Private {
             (void)solver.setConstant(guide.constraints[3], in.top + in.bottom);
         }
         for (View* v : solvedViews)
-            if (v) feedIntrinsic(v);
+            if (v && (all || View::Private::of(v)->intrinsicDirty)) feedIntrinsic(v);
     }
 
     void feedIntrinsic(View* v) {
-        const QSizeF size = v->intrinsicContentSize();
         auto* p = View::Private::of(v);
+        p->intrinsicDirty = false;
+        const QSizeF size = v->intrinsicContentSize();
         auto it = intrinsic.find(v);
         if (it == intrinsic.end()) {
             if (size.width() < 0 && size.height() < 0) return;
@@ -768,10 +770,11 @@ bool LayoutEngine::update() {
     // Taking the whole tree again feeds every hand-placed frame; taking in the changes feeds those
     // of the views the new constraints refer to.
     const bool whole = d->structureDirty && d->wholeTree;
+    const bool changedTree = d->structureDirty;
     if (whole) d->sync();
     else if (d->structureDirty) d->syncChanges();
     const bool moved = std::exchange(d->moved, false) || whole;
-    d->feedInputs(moved && !whole);
+    d->feedInputs(moved && !whole, changedTree);
     return d->writeFrames(moved);
 }
 

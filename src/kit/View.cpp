@@ -190,6 +190,61 @@ QRectF View::convertRect(const QRectF& r, const View* to) const {
     return QRectF(convertPoint(r.topLeft(), to), r.size());
 }
 
+namespace {
+
+// A view that fills its whole rectangle with an opaque colour, upright, unscaled and at full
+// opacity down from its root, tells Qt so: Qt then paints nothing of its superviews under it, where
+// it would paint every ancestor's background first. A change of its own looks refreshes the view;
+// a change of alpha or of superview refreshes the subtree below.
+bool coversItsRectangle(const View::Private* p) {
+    const QColor background = p->presentationBackground.value_or(p->background);
+    return background.isValid() && background.alpha() == 255 && p->cornerRadius <= 0
+           && p->presentationRotation.value_or(p->rotation) == 0 && p->presentationScale.value_or(p->scale) == 1;
+}
+
+bool atFullAlpha(const View::Private* p) { return p->presentationAlpha.value_or(p->alpha) >= 1; }
+
+bool ancestorsAtFullAlpha(const View* v) {
+    for (const View* a = v->superview(); a; a = a->superview())
+        if (!atFullAlpha(View::Private::of(a))) return false;
+    return true;
+}
+
+void markOpaque(View* v, bool opaque) {
+    if (v->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) v->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void refreshOpaqueTree(View* v, bool ancestorsOpaque) {
+    const auto* p = View::Private::of(v);
+    if (p->destroying) return;
+    const bool full = ancestorsOpaque && atFullAlpha(p);
+    markOpaque(v, full && coversItsRectangle(p));
+    for (View* s : v->subviews()) refreshOpaqueTree(s, full);
+}
+
+void refreshOpaque(View* v) {
+    const auto* p = View::Private::of(v);
+    markOpaque(v, atFullAlpha(p) && coversItsRectangle(p) && ancestorsAtFullAlpha(v));
+}
+
+// Marks `v` and every view above it as having an intrinsic size to read again: a view's size may
+// follow those of the views inside it (a button's its title's).
+void markIntrinsicDirty(View* v) {
+    for (; v; v = v->superview()) View::Private::of(v)->intrinsicDirty = true;
+}
+
+void markSubtreeIntrinsicDirty(View* v) {
+    View::Private::of(v)->intrinsicDirty = true;
+    for (View* s : v->subviews()) markSubtreeIntrinsicDirty(s);
+}
+
+// After an alpha change: the subtree when the view crossed full opacity, else the view alone.
+void refreshOpaqueAfterAlpha(View* v, bool wasFull) {
+    if (atFullAlpha(View::Private::of(v)) != wasFull) refreshOpaqueTree(v, ancestorsAtFullAlpha(v));
+}
+
+} // namespace
+
 QColor View::backgroundColor() const { return d->background; }
 void View::setBackgroundColor(const QColor& c) {
     if (c == d->background) return;
@@ -199,11 +254,13 @@ void View::setBackgroundColor(const QColor& c) {
         anim::animateValue(this, QStringLiteral("backgroundColor"), from, c,
                            [this](const QVariant& v) { setPresentationValue(QStringLiteral("backgroundColor"), v); },
                            [this](bool) { clearPresentationValue(QStringLiteral("backgroundColor")); });
+    refreshOpaque(this);
     update();
 }
 double View::cornerRadius() const { return d->cornerRadius; }
 void View::setCornerRadius(double r) {
     d->cornerRadius = r;
+    refreshOpaque(this);
     update();
     if (superview()) superview()->update();
 }
@@ -234,7 +291,9 @@ void View::setAlpha(double a) {
     a = std::clamp(a, 0.0, 1.0);
     if (a == d->alpha) return;
     const double from = presentationAlpha();
+    const bool wasFull = atFullAlpha(d.get());
     d->alpha = a;
+    refreshOpaqueAfterAlpha(this, wasFull);
     if (anim::inAnimationBlock())
         anim::animateValue(this, QStringLiteral("opacity"), from, a,
                            [this](const QVariant& v) { setPresentationAlpha(v.toDouble()); },
@@ -263,6 +322,7 @@ void View::setRotation(double radians) {
         anim::animateValue(this, QStringLiteral("transform.rotation"), from, radians,
                            [this](const QVariant& v) { setPresentationValue(QStringLiteral("transform.rotation"), v); },
                            [this](bool) { clearPresentationValue(QStringLiteral("transform.rotation")); });
+    refreshOpaque(this);
     update();
 }
 double View::scale() const { return d->scale; }
@@ -273,6 +333,7 @@ void View::setScale(double s) {
         anim::animateValue(this, QStringLiteral("transform.scale"), from, s,
                            [this](const QVariant& v) { setPresentationValue(QStringLiteral("transform.scale"), v); },
                            [this](bool) { clearPresentationValue(QStringLiteral("transform.scale")); });
+    refreshOpaque(this);
     update();
 }
 
@@ -328,6 +389,7 @@ void reparent(View* v, QWidget* parent) {
     const bool hidden = p->hiddenExplicit;
     v->setParent(parent);
     p->hiddenExplicit = hidden;
+    refreshOpaqueTree(v, ancestorsAtFullAlpha(v));
 }
 
 } // namespace
@@ -342,6 +404,8 @@ void View::insertSubview(View* v, int index) {
         // A tree that joins another leaves its own layout: the new root takes its constraints.
         Private::of(v)->engine.reset();
         reparent(v, this);
+        markSubtreeIntrinsicDirty(v);
+        markIntrinsicDirty(this);
         v->setVisible(!Private::of(v)->hiddenExplicit);
         if (auto* engine = rootEngine(this)) engine->subtreeAdded(v);
     }
@@ -422,6 +486,7 @@ void markBranchForLayout(View* v) {
 } // namespace
 
 void View::setNeedsLayout() {
+    markIntrinsicDirty(this);
     d->needsLayout = true;
     markBranchForLayout(superview());
     View* root = rootView();
@@ -469,6 +534,7 @@ void View::layoutIfNeeded() {
 }
 
 void View::invalidateIntrinsicContentSize() {
+    markIntrinsicDirty(this);
     View* root = rootView();
     if (Private::of(root)->engine || d->usesConstraints) root->setNeedsLayout();
 }
@@ -618,13 +684,17 @@ void View::clearPresentationFrame() {
 double View::presentationAlpha() const { return d->presentationAlpha.value_or(d->alpha); }
 
 void View::setPresentationAlpha(double a) {
+    const bool wasFull = atFullAlpha(d.get());
     d->presentationAlpha = a;
+    refreshOpaqueAfterAlpha(this, wasFull);
     update();
     for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
 
 void View::clearPresentationAlpha() {
+    const bool wasFull = atFullAlpha(d.get());
     d->presentationAlpha.reset();
+    refreshOpaqueAfterAlpha(this, wasFull);
     update();
     for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
@@ -646,6 +716,7 @@ void View::setPresentationValue(const QString& k, const QVariant& v) {
     else if (k == QLatin1String("transform.rotation") || k == QLatin1String("transform.rotation.z"))
         d->presentationRotation = v.toDouble();
     else if (k == QLatin1String("transform.scale")) d->presentationScale = v.toDouble();
+    refreshOpaque(this);
     update();
 }
 
@@ -656,6 +727,7 @@ void View::clearPresentationValue(const QString& k) {
     else if (k == QLatin1String("transform.rotation") || k == QLatin1String("transform.rotation.z"))
         d->presentationRotation.reset();
     else if (k == QLatin1String("transform.scale")) d->presentationScale.reset();
+    refreshOpaque(this);
     update();
 }
 

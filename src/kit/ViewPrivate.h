@@ -43,6 +43,9 @@ struct View::Private {
     // Some view below needs layout: set on the way up from it, cleared as the layout pass walks
     // down, so that a pass visits only the branches that lead to such views.
     bool subtreeNeedsLayout = true;
+    // The view's intrinsic size may have changed since the layout last read it: set when the view
+    // or one below it invalidates its size or needs layout, cleared when the layout reads it.
+    bool intrinsicDirty = true;
     float hugging[2] = {250, 250};     // horizontal, vertical
     float compression[2] = {750, 750}; // horizontal, vertical
     LayoutDirection direction = LayoutDirection::Inherit;

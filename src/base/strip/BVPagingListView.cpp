@@ -17,6 +17,7 @@
 #include "rx/Observable.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -282,9 +283,16 @@ namespace {
 
 // The room a title takes: its advance, or the width its label lays it out in where that is wider
 // (marks that reach past the last letter's advance, as Devanagari vowel signs do).
+// Titles are few and are measured on every layout pass of the window: each is shaped once per font.
 double pagingTitleWidth(const QString& title, const QFont& font) {
-    return std::max(std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + kPagingTitleSlack,
-                    std::ceil(kit::measureText(title, font, 0, 1).width()) + kPagingTitleSlack);
+    static QHash<QString, double> measured;
+    const QString key = font.key() + QLatin1Char('\n') + title;
+    if (const auto found = measured.constFind(key); found != measured.cend()) return *found;
+    const double width = std::max(std::ceil(QFontMetricsF(font).horizontalAdvance(title)) + kPagingTitleSlack,
+                                  std::ceil(kit::measureText(title, font, 0, 1).width()) + kPagingTitleSlack);
+    if (measured.size() >= 512) measured.clear();
+    measured.insert(key, width);
+    return width;
 }
 
 } // namespace

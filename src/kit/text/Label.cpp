@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLineF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -61,8 +62,25 @@ QString Label::text() const { return d_func()->text.string(); }
 void Label::setText(const QString& text) {
     auto* d = d_func();
     if (d->plain && text == d->text.string()) return;
+    const bool wasPlain = d->plain;
     d->plain = true;
     d->text = AttributedText(text);
+    // A one-line text whose natural size was measured and stays (a price of as many digits as
+    // the last one) changes nothing the layout reads: the label only draws it anew.
+    if (wasPlain && d->lines == 1 && !text.isEmpty()) {
+        const auto measured = std::find_if(d->sizes.begin(), d->sizes.end(), [](const auto& kept) { return kept.first == 0; });
+        if (measured != d->sizes.end()) {
+            const QSizeF before = measured->second;
+            d->cache.reset();
+            d->squeezed.reset();
+            d->sizes.clear();
+            const QSizeF natural = blockFor(0).size();
+            d->sizes.emplace_back(0, natural);
+            if (natural != before) invalidateIntrinsicContentSize();
+            update();
+            return;
+        }
+    }
     textChanged();
 }
 
