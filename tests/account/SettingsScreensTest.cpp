@@ -27,6 +27,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
+#include "kit/collection/CollectionReusableView.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
@@ -127,6 +128,37 @@ TEST_F(SettingsScreensTest, LaunchTabStoresTheChoiceAndRefreshesTheSettingsRow) 
     auto* cell = dynamic_cast<BVAccountSetCell*>(settings->tableView()->cellForRow({0, 4}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->cacheSize(), sys::localized(QStringLiteral("交易")));
+}
+
+// Dragged up, the list's rows pass under its header, which stays at the list's top; let go, the
+// list springs back and the header is in its place again.
+TEST_F(SettingsScreensTest, LaunchTabHeaderStaysAtTheTopWhileTheListIsDragged) {
+    auto* screen = push(new BVInitialViewController);
+    kit::CollectionView* list = screen->collectionView();
+    kit::CollectionReusableView* header = list->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0});
+    ASSERT_TRUE(header);
+    const QRectF rest = header->frame();
+    EXPECT_EQ(rest.top(), 0);
+    EXPECT_GT(rest.height(), 0);
+    const QRectF listInWindow = list->convertRect(list->bounds(), nullptr);
+    const double x = listInWindow.center().x(), from = listInWindow.top() + 100;
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, from});
+    for (int step = 1; step <= 15; ++step) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, {x, from - 8 * step});
+    }
+    run(16);
+    ASSERT_GT(list->contentOffset().y(), 10) << "the drag moved the list";
+    const QRectF held = header->convertRect(header->bounds(), nullptr);
+    EXPECT_EQ(held.top(), listInWindow.top()) << "the header at the list's top";
+    EXPECT_EQ(held.size(), rest.size());
+    EXPECT_LT(screen->row(0)->convertRect(screen->row(0)->bounds(), nullptr).top(), held.bottom())
+        << "the first row under the header";
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, from - 120});
+    run(2000);
+    EXPECT_EQ(list->contentOffset().y(), 0);
+    EXPECT_EQ(header->frame(), rest);
+    EXPECT_EQ(list->supplementaryView(kit::CollectionView::elementKindSectionHeader, {0, 0}), header);
 }
 
 TEST_F(SettingsScreensTest, ChartTypeStoresWithoutNotifying) {

@@ -1,3 +1,4 @@
+#include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -194,4 +195,77 @@ TEST(CollectionFlowLayout, CellsOnScreenAreMeasuredAgainAtANewWidth) {
     cv->layoutIfNeeded();
     EXPECT_EQ(cv->cellForItem({0, 0})->frame(), QRectF(0, 0, 600, 20));
     EXPECT_EQ(cv->cellForItem({0, 1})->frame(), QRectF(0, 20, 600, 20));
+}
+
+// Three sections of a 200 high list, each a 30 high header over four 50 high rows: the headers
+// start at 0, 230 and 460. Pinned, the header on screen stays at the top while its section
+// scrolls under it, is pushed up by the next one, and goes back when the list scrolls back;
+// unpinned, it scrolls with its section.
+TEST(CollectionFlowLayout, PinnedHeadersStayAtTheTopOfTheirSection) {
+    struct HeaderGrid : Grid {
+        CollectionReusableView* viewForSupplementaryElement(CollectionView* cv, const QString& kind, IndexPath p) override {
+            return cv->dequeueReusableSupplementaryView(kind, "h", p);
+        }
+    };
+    const QString H = CollectionView::elementKindSectionHeader;
+    struct Step {
+        double offset;
+        std::vector<std::pair<int, double>> headers; // section and top of its header view; -1: not shown
+    };
+    struct Case {
+        const char* name;
+        bool pin;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"pinned", true,
+         {{0, {{0, 0}, {1, -1}}},
+          {100, {{0, 100}, {1, 230}}},         // section 0 under its header
+          {215, {{0, 200}, {1, 230}}},         // pushed up by the next header
+          {300, {{0, -1}, {1, 300}, {2, 460}}},
+          {490, {{1, -1}, {2, 490}}},          // the last section to the end
+          {100, {{0, 100}, {1, 230}, {2, -1}}}, // scrolled back
+          {0, {{0, 0}}}}},
+        {"not pinned", false, {{0, {{0, 0}}}, {20, {{0, 0}}}, {100, {{0, -1}}}, {215, {{1, 230}}}, {300, {{1, -1}, {2, 460}}}}},
+    };
+    for (const auto& c : cases) {
+        View root;
+        root.setFrame({0, 0, 300, 800});
+        auto* flow = new CollectionViewFlowLayout;
+        auto* cv = new CollectionView(std::unique_ptr<CollectionViewLayout>(flow));
+        root.addSubview(cv);
+        cv->setFrame({0, 0, 300, 200});
+        flow->setItemSize({300, 50});
+        flow->setMinimumLineSpacing(0);
+        flow->setHeaderReferenceSize({0, 30});
+        flow->setSectionHeadersPinToVisibleBounds(c.pin);
+        HeaderGrid grid;
+        grid.counts = {4, 4, 4};
+        cv->registerCell<CollectionViewCell>("c");
+        cv->registerSupplementaryView<CollectionReusableView>(H, "h");
+        cv->setCollectionDelegate(&grid);
+        cv->setDataSource(&grid);
+        root.layoutIfNeeded();
+        for (const Step& step : c.steps) {
+            cv->setContentOffset({0, step.offset});
+            root.layoutIfNeeded();
+            for (auto [section, top] : step.headers) {
+                CollectionReusableView* header = cv->supplementaryView(H, {section, 0});
+                if (top < 0) {
+                    EXPECT_TRUE(!header || header->isHidden()) << c.name << " at " << step.offset << " section " << section;
+                    continue;
+                }
+                ASSERT_TRUE(header && !header->isHidden()) << c.name << " at " << step.offset << " section " << section;
+                EXPECT_EQ(header->frame(), QRectF(0, top, 300, 30)) << c.name << " at " << step.offset << " section " << section;
+                EXPECT_EQ(flow->layoutAttributesForSupplementaryView(H, {section, 0})->frame, header->frame()) << c.name;
+            }
+        }
+        if (c.pin) {
+            // Drawn over the rows that pass under it.
+            cv->setContentOffset({0, 100});
+            root.layoutIfNeeded();
+            const auto siblings = cv->children();
+            EXPECT_GT(siblings.indexOf(cv->supplementaryView(H, {0, 0})), siblings.indexOf(cv->cellForItem({0, 2}))) << c.name;
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
@@ -71,6 +72,9 @@ BVInitialViewController::BVInitialViewController(QObject* parent)
 
 void BVInitialViewController::viewDidLoad() {
     BVSettingsChoiceScreen::viewDidLoad();
+    // The header stays at the list's top while the rows scroll under it.
+    if (auto* flow = dynamic_cast<kit::CollectionViewFlowLayout*>(m_collectionView->collectionViewLayout()))
+        flow->setSectionHeadersPinToVisibleBounds(true);
     m_collectionView->registerSupplementaryView(kit::CollectionView::elementKindSectionHeader, kLaunchHeader,
                                                 [] { return new LaunchTabHeaderView(kLaunchHeader); });
 }

@@ -17,6 +17,7 @@ struct Line {
 
 struct SectionGeometry {
     double start = 0, end = 0;
+    double bodyEnd = 0; // where the footer begins: a pinned header goes no further
     QRectF header, footer;
     std::vector<QRectF> items;
     std::vector<Line> lines;
@@ -46,7 +47,23 @@ struct Axes {
     double alongEnd(const Insets& i) const { return vertical ? i.bottom : i.right; }
     double acrossStart(const Insets& i) const { return vertical ? i.left : i.top; }
     double acrossEnd(const Insets& i) const { return vertical ? i.right : i.bottom; }
+    QRectF movedAlong(QRectF r, double alongPos) const {
+        if (vertical) r.moveTop(alongPos);
+        else r.moveLeft(alongPos);
+        return r;
+    }
 };
+
+// Pinned headers lie above the cells and the other supplementary views.
+constexpr long long kPinnedHeaderZ = 1024;
+
+// The header at `edge` while its section passes under it, never before its own place nor past
+// the section's end.
+QRectF pinnedHeader(const SectionGeometry& sec, const Axes& ax, double edge) {
+    const double start = ax.alongOf(sec.header.topLeft());
+    const double length = ax.along(sec.header.size());
+    return ax.movedAlong(sec.header, std::max(start, std::min(edge, sec.bodyEnd - length)));
+}
 
 } // namespace
 
@@ -85,6 +102,24 @@ void CollectionViewFlowLayout::setHeaderReferenceSize(QSizeF size) {
 void CollectionViewFlowLayout::setFooterReferenceSize(QSizeF size) {
     m_footerSize = size;
     invalidateLayout();
+}
+void CollectionViewFlowLayout::setSectionHeadersPinToVisibleBounds(bool pin) {
+    m_pinHeaders = pin;
+    invalidateLayout();
+}
+
+double CollectionViewFlowLayout::visibleLeadingEdge() const {
+    const CollectionView* cv = collectionView();
+    if (!cv) return 0;
+    const Insets in = cv->adjustedContentInset();
+    const QPointF offset = cv->contentOffset();
+    if (m_direction == CollectionScrollDirection::Vertical) return offset.y() + in.top;
+    // A mirrored row begins at the right: its leading edge, mirrored as the collection view does.
+    if (flipsHorizontallyInOppositeLayoutDirection() && cv->isRightToLeft()) {
+        const double width = std::max(cv->contentSize().width(), cv->frame().width() - in.horizontal());
+        return width - (offset.x() + cv->frame().width() - in.right);
+    }
+    return offset.x() + in.left;
 }
 
 void CollectionViewFlowLayout::prepare() {
@@ -163,6 +198,7 @@ void CollectionViewFlowLayout::prepare() {
             pos += lineAlong;
         }
         pos += ax.alongEnd(inset);
+        sec.bodyEnd = pos;
         if (ax.along(footerSize) > 0) {
             sec.footer = ax.rect(0, pos, viewAcross, ax.along(footerSize));
             pos += ax.along(footerSize);
@@ -183,10 +219,20 @@ std::vector<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttr
     std::vector<CollectionViewLayoutAttributes> out;
     const Axes ax{m_direction == CollectionScrollDirection::Vertical};
     const double lo = ax.alongOf(rect.topLeft()), hi = ax.alongOf(rect.bottomRight());
+    const double edge = m_pinHeaders ? visibleLeadingEdge() : 0;
     for (int s = 0; s < int(m_geometry->sections.size()); ++s) {
         const SectionGeometry& sec = m_geometry->sections[size_t(s)];
         if (sec.end < lo || sec.start > hi) continue;
-        if (!sec.header.isEmpty() && sec.header.intersects(rect))
+        if (m_pinHeaders) {
+            if (!sec.header.isEmpty()) {
+                const QRectF header = pinnedHeader(sec, ax, edge);
+                if (header.intersects(rect)) {
+                    out.push_back(CollectionViewLayoutAttributes::forSupplementaryView(
+                        CollectionView::elementKindSectionHeader, IndexPath{s, 0}, header));
+                    out.back().zIndex = kPinnedHeaderZ;
+                }
+            }
+        } else if (!sec.header.isEmpty() && sec.header.intersects(rect))
             out.push_back(CollectionViewLayoutAttributes::forSupplementaryView(CollectionView::elementKindSectionHeader,
                                                                                IndexPath{s, 0}, sec.header));
         auto it = std::lower_bound(sec.lines.begin(), sec.lines.end(), lo,
@@ -216,6 +262,12 @@ CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const QString& ki
     const bool header = kind == CollectionView::elementKindSectionHeader;
     const QRectF r = header ? sec.header : kind == CollectionView::elementKindSectionFooter ? sec.footer : QRectF();
     if (r.isEmpty()) return std::nullopt;
+    if (header && m_pinHeaders) {
+        const Axes ax{m_direction == CollectionScrollDirection::Vertical};
+        auto a = CollectionViewLayoutAttributes::forSupplementaryView(kind, p, pinnedHeader(sec, ax, visibleLeadingEdge()));
+        a.zIndex = kPinnedHeaderZ;
+        return a;
+    }
     return CollectionViewLayoutAttributes::forSupplementaryView(kind, p, r);
 }
 

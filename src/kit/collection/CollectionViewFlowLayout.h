@@ -36,6 +36,10 @@ public:
     // The height of headers and footers when scrolling vertically, the width when horizontally.
     void setHeaderReferenceSize(QSizeF size);
     void setFooterReferenceSize(QSizeF size);
+    // On: a section's header stays at the leading edge of the visible area while its section
+    // scrolls under it, above the cells, until the section's end pushes it away. Off by default.
+    bool sectionHeadersPinToVisibleBounds() const { return m_pinHeaders; }
+    void setSectionHeadersPinToVisibleBounds(bool pin);
 
     void prepare() override;
     QSizeF collectionViewContentSize() const override;
@@ -52,12 +56,15 @@ public:
 
 private:
     struct Geometry;
+    // Along the scroll axis, in layout coordinates: where the visible area begins inside the insets.
+    double visibleLeadingEdge() const;
     CollectionScrollDirection m_direction = CollectionScrollDirection::Vertical;
     QSizeF m_itemSize{50, 50};
     QSizeF m_estimatedItemSize{0, 0};
     double m_lineSpacing = 10, m_interitemSpacing = 10;
     Insets m_sectionInset;
     QSizeF m_headerSize{0, 0}, m_footerSize{0, 0};
+    bool m_pinHeaders = false;
     std::map<IndexPath, QSizeF> m_measured;
     std::unique_ptr<Geometry> m_geometry;
 };
