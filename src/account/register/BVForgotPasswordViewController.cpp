@@ -106,16 +106,16 @@ void BVForgotPasswordViewController::viewDidLoad() {
         make.leading().equalToSuperview().offset(scaledToWidth(st.tipInset));
         make.trailing().equalToSuperview().offset(-scaledToWidth(st.tipInset));
     });
-    const double half = screenWidth() / 2;
+    // Each button takes its half of the page, held at the centre so that a resized window keeps them there.
     m_cancel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(st.buttonInset));
-        make.width().equalTo(half - scaledToWidth(st.buttonInset) - scaledToWidth(st.buttonGap));
+        make.trailing().equalTo(root->anchors().centerX()).offset(-scaledToWidth(st.buttonGap));
         make.height().equalTo(scaledToWidth(st.buttonHeight));
         make.bottom().equalToSuperview().offset(-(scaledToWidth(st.buttonInset) + bottomSafeAreaInset()));
     });
     m_continue->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(root->anchors().centerX()).offset(scaledToWidth(st.buttonGap));
         make.trailing().equalToSuperview().offset(-scaledToWidth(st.buttonInset));
-        make.width().equalTo(half - scaledToWidth(st.buttonInset) - scaledToWidth(st.buttonGap));
         make.height().equalTo(scaledToWidth(st.buttonHeight));
         make.bottom().equalTo(m_cancel);
     });

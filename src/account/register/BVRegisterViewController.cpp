@@ -41,7 +41,6 @@ struct RegisterPageStyle {
     double titleGap = 32;     // the title under the bar, and the field's caption under the title
     double phoneGap = 10;
     double selectGap = 16;    // the referral selector under the number field
-    double nextGap = 8;
     double nextGapAlone = 26; // "next" under the number field when the selector is gone
     double rowHeight = 50;    // the number field, the referral field and "next"
     double fieldFont = 14;
@@ -98,7 +97,8 @@ void BVRegisterViewController::setupUI() {
                                {m_phone, st.phoneGap, st.rowHeight},
                                {m_select, st.selectGap, 0, st.sideInset, -1},
                                {m_codeBox, 0, 0},
-                               {m_next, st.nextGap, st.rowHeight}});
+                               // The open box is its field and the 8 under it, so "next" sits on its bottom.
+                               {m_next, 0, st.rowHeight}});
     kit::KeyboardToolbar::setReturnButton(root, m_next);
     m_codeBox->makeConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });
     m_selectArrow = new kit::ImageView(kit::Image::named(QStringLiteral("register_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -224,9 +224,12 @@ void BVRegisterViewController::toggleReferral() {
     // Half a turn from where it stands: up while open, down while closed.
     kit::ImageView* arrow = m_selectArrow;
     kit::animate(0.3, [arrow] { arrow->setRotation(arrow->rotation() + M_PI); });
+    // The box and the field's fade move together, over the same time as the arrow.
     m_codeBox->updateConstraints([this](kit::ConstraintMaker& make) { make.height().equalTo(m_codeHeight); });
-    if (!m_codeBox->subviews().empty()) m_codeBox->subviews().front()->setAlpha(open ? 1 : 0);
-    view()->setNeedsLayout();
+    kit::animate(0.3, [this, open] {
+        if (!m_codeBox->subviews().empty()) m_codeBox->subviews().front()->setAlpha(open ? 1 : 0);
+        view()->layoutIfNeeded();
+    });
 }
 
 void BVRegisterViewController::bindViewModel() {

@@ -310,17 +310,38 @@ TEST_F(SignInScreens, TheReferralFoldOutOpensAndClosesWithItsArrow) {
     EXPECT_GT(arrow->convertRect(arrow->bounds(), nullptr).left(), select->convertRect(select->bounds(), nullptr).right());
     // The referral placeholder reads lighter than a typed code: regular 14, the code semibold.
     EXPECT_EQ(registration->referralField()->shownFont(), appFont(scaledToWidth(14)));
+    kit::View* box = registration->codeBox();
+    kit::View* field = box->subviews().front();
+    const auto top = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr).top(); };
+    const auto bottom = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr).bottom(); };
+    // Closed at first: "next" right under the selector.
+    EXPECT_NEAR(top(registration->nextButton()), bottom(select), 0.5);
     const struct {
         double box;
         double turns;  // half turns from the start
-    } steps[] = {{58, 1}, {8, 2}};
+        double alpha;
+    } steps[] = {{58, 1, 1}, {8, 2, 0}};
+    double from = 0;
     for (const auto& step : steps) {
-        bvtest::tap(window.get(), select->convertRect(select->bounds(), nullptr).center());
-        time.settle(400);
+        {
+            // Held to the virtual clock: half way through, the box and the field's fade are on their way.
+            const bvtest::PacedTime::Finger held(time);
+            bvtest::tap(window.get(), select->convertRect(select->bounds(), nullptr).center());
+            time.settle(150);
+            const double h = box->presentationFrame().height();
+            EXPECT_GT(std::abs(h - scaledToWidth(from)), 1) << step.box;
+            EXPECT_GT(std::abs(h - scaledToWidth(step.box)), 1) << step.box;
+            EXPECT_GT(std::abs(field->presentationAlpha() - step.alpha), 0.05) << step.box;
+        }
+        time.settle(250);
         window->layoutIfNeeded();
-        EXPECT_NEAR(registration->codeBox()->frame().height(), scaledToWidth(step.box), 0.5);
+        EXPECT_NEAR(box->frame().height(), scaledToWidth(step.box), 0.5);
         EXPECT_NEAR(arrow->rotation(), step.turns * M_PI, 1e-6);
+        EXPECT_NEAR(bottom(box), top(registration->nextButton()), 0.5) << step.box;
+        from = step.box;
     }
+    // Closed again: 8 more above "next" than at first.
+    EXPECT_NEAR(top(registration->nextButton()) - bottom(select), scaledToWidth(8), 0.5);
     for (int theme : {1, 0}) {
         kit::Theme::setIndex(theme);
         EXPECT_EQ(select->titleColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;

@@ -201,6 +201,34 @@ TEST_F(SignInScreens, TheNewPasswordGoesBackPastTheCodeStepOrToItWhenTheCredenti
     }
 }
 
+// The first recovery step's two buttons share the page's width about its centre, also once the
+// window has a new width (a tablet turned or resized); "取消" goes back and nothing else.
+TEST_F(SignInScreens, TheRecoveryButtonsKeepTheirHalvesOfANewWidth) {
+    window->setProfile(kit::DeviceProfile::tablet());
+    auto* navigation = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(navigation);
+    auto* first = new BVForgotPasswordViewController;
+    first->type = BVLoginType::mobile;
+    first->account = QStringLiteral("86-13812345678");
+    navigation->pushViewController(first, false);
+    window->layoutIfNeeded();
+    EXPECT_EQ(first->continueButton()->title(), sys::localized("继续"));
+    for (const kit::Orientation turned : {kit::Orientation::Portrait, kit::Orientation::Landscape}) {
+        window->setOrientation(turned);
+        window->layoutIfNeeded();
+        const QRectF page = first->view()->convertRect(first->view()->bounds(), nullptr);
+        const QRectF cancel = first->cancelButton()->convertRect(first->cancelButton()->bounds(), nullptr);
+        const QRectF go = first->continueButton()->convertRect(first->continueButton()->bounds(), nullptr);
+        const int at = int(page.width());
+        EXPECT_NEAR(cancel.left() - page.left(), scaledToWidth(16), 0.5) << at;
+        EXPECT_NEAR(page.center().x() - cancel.right(), scaledToWidth(8), 0.5) << at;
+        EXPECT_NEAR(go.left() - page.center().x(), scaledToWidth(8), 0.5) << at;
+        EXPECT_NEAR(page.right() - go.right(), scaledToWidth(16), 0.5) << at;
+    }
+    tapOn(first->cancelButton());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
+}
+
 // The links of the first screens, tapped: the login screen's "创建Brisvale账号" opens registration
 // on its stack; its country selector, once the account reads as a number, opens the picker marked
 // with the chosen country, whose tapped row the selector then shows; the password step's
