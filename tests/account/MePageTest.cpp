@@ -208,6 +208,39 @@ TEST_F(MePageTest, LoggedOutThePageCoversTheListAndItsRowsOpenTheirScreensOrTheS
     EXPECT_FALSE(cover->view()->isHidden());
 }
 
+// The signed-out page's theme button: 24 across, 20 from the trailing side and 10 above the bar's
+// bottom, drawn in the theme's tint (white, #5B5B5B); a tap opens the theme screen.
+TEST_F(MePageTest, LoggedOutTheThemeButtonTakesTheThemesTint) {
+    open();
+    BVAccountLogOutViewController* cover = page->logOutPage();
+    ASSERT_TRUE(cover);
+    kit::Button* button = cover->themeButton();
+    for (const auto& [theme, tint] : {std::pair{0, QColor(255, 255, 255)}, std::pair{1, QColor(0x5B, 0x5B, 0x5B)}}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        window.layoutIfNeeded();
+        const QRectF icon = button->frame();
+        EXPECT_NEAR(icon.width(), scaledToWidth(24), 0.5);
+        EXPECT_NEAR(cover->view()->bounds().width() - icon.right(), scaledToWidth(20), 0.5);
+        EXPECT_NEAR(icon.bottom(), navigationBarTotalHeight() - scaledToWidth(10), 0.5);
+        const QImage drawn = kit::renderView(cover->view(), 2);
+        // The inkiest pixel of the icon, the one furthest from the page beside it, is the tint.
+        const QColor page = drawn.pixelColor(int(icon.left() * 2) - 4, int(icon.center().y() * 2));
+        const auto distance = [&](const QColor& c) { return qAbs(c.red() - page.red()) + qAbs(c.green() - page.green()) + qAbs(c.blue() - page.blue()); };
+        QColor inkiest = page;
+        for (int y = int(icon.top() * 2); y < int(icon.bottom() * 2); ++y)
+            for (int x = int(icon.left() * 2); x < int(icon.right() * 2); ++x)
+                if (QColor c = drawn.pixelColor(x, y); distance(c) > distance(inkiest)) inkiest = c;
+        EXPECT_NEAR(inkiest.red(), tint.red(), 4);
+        EXPECT_NEAR(inkiest.green(), tint.green(), 4);
+        EXPECT_NEAR(inkiest.blue(), tint.blue(), 4);
+    }
+    kit::Theme::setIndex(0);
+    bvtest::tap(&window, button->convertRect(button->bounds(), nullptr).center());
+    settle();
+    EXPECT_EQ(opened, QStringList{"bv://account/theme"});
+}
+
 // The me page mirrors in a right-to-left language, signed out as signed in: the theme button on
 // the leading side, the sign-in before the register button, the row titles at the right and the
 // rows' arrows pointing the way the language reads.
@@ -274,7 +307,8 @@ TEST_F(MePageTest, TheUserBlockStacksNameUidAndPillWithTheBadge) {
         EXPECT_NEAR(uid.top(), name.bottom(), 0.5) << "the UID under the name";
         EXPECT_NEAR(pill.top(), uid.bottom() + scaledToWidth(4), 0.5) << "the pill under the UID";
         EXPECT_NEAR(leading(block->groupLabel()), leading(block->nameLabel()), 0.5);
-        EXPECT_NEAR(leading(block->badgeLabel()) - leading(block->groupLabel()) - pill.width(), scaledToWidth(6), 0.5);
+        EXPECT_NEAR(leading(block->badgeIcon()) - leading(block->groupLabel()) - pill.width(), scaledToWidth(6), 0.5) << "the badge 6 after the pill";
+        EXPECT_NEAR(leading(block->badgeLabel()) - leading(block->badgeIcon()), scaledToWidth(10), 0.5) << "its seal over the text's first 5";
         EXPECT_NEAR(pill.center().y(), badge.center().y(), 0.5);
         if (!rtl) {
             EXPECT_NEAR(pill.width(), scaledToWidth(36), 0.5) << "an empty group keeps its pill";
@@ -288,6 +322,68 @@ TEST_F(MePageTest, TheUserBlockStacksNameUidAndPillWithTheBadge) {
         bvtest::tap(&window, copy->convertRect(copy->bounds(), nullptr).center());
         settle();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101");
+        clearLoginSession();
+        settle();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
+}
+
+// The badge after the pill: a seal 15 by 14 in front of the text's first 5, tinted as the text; green
+// for "1" alone, red-orange for anything else.
+TEST_F(MePageTest, TheUserBlocksBadgeLeadsWithASealTintedAsItsText) {
+    struct Case { const char* isRealName; const char* text; QColor colour; const char* seal; };
+    const Case cases[] = {{"1", "已认证", QColor(5, 179, 113), "checkmark_seal_fill"},
+                          {"0", "未认证", QColor(250, 82, 53), "xmark_seal_fill"},
+                          {"", "未认证", QColor(250, 82, 53), "xmark_seal_fill"}};
+    signIn(meUser("1"), "0");
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isRealName);
+        session.userModel().accept(meUser(QString::fromLatin1(c.isRealName)));
+        settle();
+        window.layoutIfNeeded();
+        ASSERT_TRUE(page->currentHeader());
+        BVAccountUserInfoView* block = page->currentHeader()->userInfoView();
+        kit::Label* badge = block->badgeLabel();
+        kit::ImageView* seal = block->badgeIcon();
+        EXPECT_EQ(badge->text(), sys::localized(QString::fromUtf8(c.text)));
+        EXPECT_EQ(badge->textColor(), c.colour);
+        EXPECT_EQ(seal->image().name(), c.seal);
+        EXPECT_FALSE(seal->image().isPlaceholder()) << "the seal is drawn, not asked for in vain";
+        EXPECT_EQ(seal->tintColor(), c.colour);
+        EXPECT_FALSE(seal->isHidden());
+        EXPECT_NEAR(seal->frame().width(), scaledToWidth(15), 0.5);
+        EXPECT_NEAR(seal->frame().height(), scaledToWidth(14), 0.5);
+        EXPECT_NEAR(seal->frame().center().y(), badge->frame().center().y(), 0.5);
+        EXPECT_GT(block->children().indexOf(seal), block->children().indexOf(badge)) << "the seal lies in front";
+        EXPECT_NEAR(badge->frame().right() - seal->frame().left(), badge->intrinsicContentSize().width() + scaledToWidth(24), 0.5)
+            << "the badge is its text plus 24 wide";
+    }
+}
+
+// A long title on the security row shrinks and is then cut 10 before the "未验证" tag, in both
+// directions.
+TEST_F(MePageTest, TheSecurityRowsTitleGivesWayToItsTag) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QString(language) == "ar";
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window.setLanguage(QString::fromLatin1(language));
+        BVUserModel user = meUser("1");
+        user.email.clear();
+        signIn(user, "0");
+        open();
+        int section = -1;
+        const int row = rowOf(BVAccountItemType::security, &section);
+        ASSERT_GE(row, 0);
+        auto* cell = qobject_cast<BVAccountSecurityCell*>(page->tableView()->cellForRow({section, row}));
+        ASSERT_TRUE(cell);
+        cell->setTitle(QStringLiteral("Account security and two-step verification settings"));
+        window.layoutIfNeeded();
+        const QRectF title = cell->titleLabel()->frame(), tag = cell->tagLabel()->frame();
+        const double gap = rtl ? title.left() - tag.right() : tag.left() - title.right();
+        EXPECT_GE(gap, scaledToWidth(10) - 0.5) << "the title ends 10 before the tag";
         clearLoginSession();
         settle();
     }
@@ -474,6 +570,7 @@ TEST(MePageRows, CouponRowAndCardShapes) {
     EXPECT_FALSE(coupon.countLabel()->isHidden());
 
     BVAccountTableViewCell row;
+    EXPECT_EQ(row.redDot()->backgroundColor(), QColor(255, 0, 0)) << "the row's dot is pure red";
     struct Case { int row; int count; unsigned corners; bool lineHidden; };
     const Case cases[] = {{0, 1, kit::AllCorners, true}, {0, 3, kit::TopCorners, false}, {2, 3, kit::BottomCorners, true}};
     for (const Case& c : cases) {
@@ -804,6 +901,31 @@ TEST_F(MePanelsTest, AdvertPicturesTakeTheRoundCornersUnderTheCloseTab) {
         delete adverts;
     }
     kit::Theme::setIndex(0);
+}
+
+// Under a right-to-left language the close tab takes the pager's top trailing corner, the left one,
+// rounded there and across from it.
+TEST_F(MePanelsTest, TheAdvertCloseTabSitsOnTheTrailingSideInRightToLeft) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QString(language) == "ar";
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window.setLanguage(QString::fromLatin1(language));
+        auto* adverts = new BVAccountAdvertView;
+        screen->view()->addSubview(adverts);
+        adverts->setFrame({0, 100, screenWidth(), scaledToWidth(94)});
+        window.layoutIfNeeded();
+        const double side = scaledToWidth(14), pagerHeight = scaledToWidth(80);
+        const QRectF close = adverts->closeButton()->frame();
+        const QRectF pager(side, adverts->height() - side - pagerHeight, adverts->width() - 2 * side, pagerHeight);
+        EXPECT_NEAR(rtl ? close.left() : close.right(), rtl ? pager.left() : pager.right(), 0.5);
+        EXPECT_NEAR(close.top(), pager.top(), 0.5);
+        EXPECT_EQ(adverts->closeButton()->maskedCorners(),
+                  rtl ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner) : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
+        delete adverts;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window.setLanguage(QStringLiteral("en"));
 }
 
 // The eight headers' heights: fixed sums of their stacked parts, the real ones following whether

@@ -1,5 +1,6 @@
 #include "account/me/BVAccountAdvertView.h"
 
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "base/pager/FSPageControl.h"
@@ -75,7 +76,11 @@ void BVAccountAdvertView::layoutSubviews() {
     const QRectF pagerFrame(as(st.pagerInset), b.height() - as(st.pagerInset) - pagerHeight, b.width() - 2 * as(st.pagerInset), pagerHeight);
     pager()->setFrame(pagerFrame);
     pageControl()->setFrame({0, pagerFrame.bottom() - as(st.dotsBottom) - as(st.dotsHeight), b.width(), as(st.dotsHeight)});
-    closeButton()->setFrame({pagerFrame.right() - as(st.closeSide), pagerFrame.top(), as(st.closeSide), as(st.closeSide)});
+    // The close tab sits in the pager's top trailing corner, rounded on that corner and the one across.
+    const bool rtl = isInterfaceRightToLeft();
+    const double closeX = rtl ? pagerFrame.left() : pagerFrame.right() - as(st.closeSide);
+    closeButton()->setFrame({closeX, pagerFrame.top(), as(st.closeSide), as(st.closeSide)});
+    closeButton()->setMaskedCorners(rtl ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner) : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
 }
 
 #include "moc_BVAccountAdvertView.cpp"

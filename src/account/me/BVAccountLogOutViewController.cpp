@@ -11,6 +11,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -43,6 +44,9 @@ struct SignedOutPageStyle {
     double buttonHalfGap = 8;  // each button's half of the gap between them
     double buttonHeight = 44;
     double sectionFooterHeight = 12;
+    double themeSide = 24;      // the theme button, from the trailing side
+    double themeTrailing = 20;
+    double themeBottom = 10;    // above the bottom of the bar's height
 };
 constexpr SignedOutPageStyle kSignedOutPage{};
 // Corners, not scaled.
@@ -143,10 +147,10 @@ void BVAccountLogOutViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     xNavBar()->setHidden(true);
     m_theme = new kit::Button;
-    m_theme->setBackgroundImage(kit::Image::named(QStringLiteral("account_theme")));
+    m_theme->setBackgroundImage(kit::Image::named(QStringLiteral("account_theme")).withRenderingMode(kit::Image::RenderingMode::Template));
     QPointer<kit::Button> theme(m_theme);
     kit::Theme::bind(m_theme, QStringLiteral("barTint"), [theme](int index) {
-        if (theme) theme->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+        if (theme) theme->setTintColor(GlobalPicker::themeTintMeBarIcon().at(index));
     });
     m_table = makeAccountTable(this, this);
     m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
@@ -180,7 +184,9 @@ void BVAccountLogOutViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     // The theme button keeps to the trailing side, as on the signed-in bar.
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
-    place(m_theme, {b.width() - 20 - 24, navigationBarTotalHeight() - 10 - 24, 24, 24});
+    const auto& st = kSignedOutPage;
+    const double side = ls(st.themeSide);
+    place(m_theme, {b.width() - ls(st.themeTrailing) - side, navigationBarTotalHeight() - ls(st.themeBottom) - side, side, side});
     m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
     if (kit::View* header = m_table->tableHeaderView(); header && header->bounds().width() != b.width()) {
         header->setFrame({0, 0, b.width(), ls(kSignedOutPage.headerHeight)});

@@ -227,6 +227,11 @@ const QColor& unverifiedTagFill();
 const QColor& balanceTileTitle();
 // The user's group pill on the profile header: the app's blue at 0.2.
 const QColor& userGroupPillFill();
+// The verification badges of the me-page user block: green when verified, red-orange otherwise.
+const QColor& userVerifiedBadge();
+const QColor& userUnverifiedBadge();
+// The red dot of a me-page menu row.
+const QColor& menuRowRedDot();
 // A disabled blue button (adjusting the demo funds, the commission withdrawal): the app's blue at 0.5.
 const QColor& disabledBlueButton();
 // The round icons of the account closing steps: the app's blue at 0.2.

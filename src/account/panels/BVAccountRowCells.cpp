@@ -58,7 +58,7 @@ BVAccountTableViewCell::BVAccountTableViewCell(const QString& identifier, QWidge
     kit::themeTextColor(m_title, GlobalPicker::themeTextSoft());
     m_arrow = makeRightArrowImageView();
     m_redDot = new kit::View;
-    m_redDot->setBackgroundColor(GlobalPicker::badgeRed());
+    m_redDot->setBackgroundColor(GlobalPicker::menuRowRedDot());
     m_redDot->setHidden(true);
     m_line = new kit::View;
     kit::themeBackgroundColor(m_line, GlobalPicker::themeFillFaint());
@@ -83,6 +83,15 @@ void BVAccountTableViewCell::shapeForRow(int row, int count) {
 }
 
 void BVAccountTableViewCell::setRedDotHidden(bool hidden) { m_redDot->setHidden(hidden); }
+
+void BVAccountTableViewCell::fitTitleBefore(double limit) {
+    const double w = bounds().width();
+    const double h = bounds().height();
+    const double titleX = scaledToHeight(kRow.cardInset) + rs(kRow.iconLeading) + rs(kRow.iconSize) + rs(kRow.titleGap);
+    const double width = std::min(m_title->intrinsicContentSize().width(), std::max(0.0, limit - titleX));
+    m_title->setFrame(leadingFrame({titleX, 0, width, h}, w));
+    m_redDot->setFrame(leadingFrame({titleX + width + rs(kRow.dotGap), (h - rs(kRow.dotSize)) / 2, rs(kRow.dotSize), rs(kRow.dotSize)}, w));
+}
 
 void BVAccountTableViewCell::prepareForReuse() { m_card->setCornerRadius(0); }
 
@@ -119,6 +128,8 @@ BVAccountCouponCell::BVAccountCouponCell(const QString& identifier, QWidget* par
     m_count = new kit::Label;
     m_count->setTextColor(GlobalPicker::highlightOrange());
     contentView()->addSubview(m_count);
+    m_title->setAdjustsFontSizeToFitWidth(true);
+    m_title->setMinimumScaleFactor(0.5);
 }
 
 void BVAccountCouponCell::configure(const QString& count, bool hasNew) {
@@ -140,6 +151,8 @@ void BVAccountCouponCell::layoutSubviews() {
     const double width = m_count->intrinsicContentSize().width();
     const double right = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth) - rs(kRow.countGap);
     m_count->setFrame(leadingFrame({right - width, 0, width, h}, w));
+    // The title shrinks, then is cut, so that its dot stays clear of the count.
+    fitTitleBefore(right - width - rs(kRow.dotGap + kRow.dotSize));
 }
 
 BVAccountSecurityCell::BVAccountSecurityCell(const QString& identifier, QWidget* parent) : BVAccountTableViewCell(identifier, parent) {
@@ -152,6 +165,8 @@ BVAccountSecurityCell::BVAccountSecurityCell(const QString& identifier, QWidget*
     m_tag->setCornerRadius(kTagRadius);
     m_tag->setClipsToBounds(true);
     contentView()->addSubview(m_tag);
+    m_title->setAdjustsFontSizeToFitWidth(true);
+    m_title->setMinimumScaleFactor(0.5);
 }
 
 void BVAccountSecurityCell::layoutSubviews() {
@@ -167,6 +182,8 @@ void BVAccountSecurityCell::layoutSubviews() {
     const double height = text.height() + 2 * rs(kRow.tagPaddingY);
     const double right = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth) - rs(kRow.countGap);
     m_tag->setFrame(leadingFrame({right - width, (h - height) / 2, width, height}, w));
+    // The title gives way to the tag: it shrinks, then is cut, 10 before it.
+    fitTitleBefore(right - width - rs(kRow.countGap));
 }
 
 #include "moc_BVAccountRowCells.cpp"

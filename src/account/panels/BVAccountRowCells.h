@@ -34,6 +34,9 @@ public:
     void layoutSubviews() override;
 
 protected:
+    // Lays the title (and its dot) out to end at most at `limit`, from the leading edge.
+    void fitTitleBefore(double limit);
+
     kit::View* m_card;
     kit::ImageView* m_icon;
     kit::Label* m_title;
@@ -60,6 +63,7 @@ class BVAccountSecurityCell : public BVAccountTableViewCell {
     Q_OBJECT
 public:
     explicit BVAccountSecurityCell(const QString& identifier = {}, QWidget* parent = nullptr);
+    kit::Label* tagLabel() const { return m_tag; }
     void layoutSubviews() override;
 
 private:

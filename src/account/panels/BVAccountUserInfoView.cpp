@@ -46,6 +46,8 @@ struct UserInfoStyle {
     double badgeGap = 6;
     double badgeHeight = 14;
     double badgePadding = 14; // added to the badge text's width
+    double badgeTextLeading = 10; // the seal covers the text's first points
+    double sealWidth = 15;
     double arrowTrailing = 34;
     double arrowWidth = 7;
     double arrowHeight = 12;
@@ -89,6 +91,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_badge = new kit::Label;
     m_badge->setTextAlignment(kit::TextAlignment::Center);
     m_badge->setClipsToBounds(true);
+    m_badgeIcon = new kit::ImageView;
     m_uid = new kit::Label;
     kit::themeTextColor(m_uid, GlobalPicker::themeTextUserID());
     m_copy = new kit::Button;
@@ -97,7 +100,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_copy->setAlpha(0.6);
     m_copy->setHitAreaInsets(kUserInfoCopyHitArea);
     m_arrow = makeRightArrowImageView();
-    for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_uid, m_copy, m_arrow}) addSubview(v);
+    for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_badgeIcon, m_uid, m_copy, m_arrow}) addSubview(v);
 
     QPointer<BVAccountUserInfoView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -117,8 +120,12 @@ BVAccountUserInfoView::~BVAccountUserInfoView() = default;
 
 void BVAccountUserInfoView::configure(const BVUserModel& user) {
     const bool verified = user.isRealName == QLatin1String("1");
+    const QColor& colour = verified ? GlobalPicker::userVerifiedBadge() : GlobalPicker::userUnverifiedBadge();
     m_badge->setText(sys::localized(verified ? QStringLiteral("已认证") : QStringLiteral("未认证")));
-    m_badge->setTextColor(verified ? GlobalPicker::safeGreen() : GlobalPicker::warningRed());
+    m_badge->setTextColor(colour);
+    m_badgeIcon->setImage(kit::Image::named(verified ? QStringLiteral("checkmark_seal_fill") : QStringLiteral("xmark_seal_fill"))
+                              .withRenderingMode(kit::Image::RenderingMode::Template));
+    m_badgeIcon->setTintColor(colour);
     m_group->setText(user.groupName);
     m_name->setText(user.nickname);
     m_uid->setText(QStringLiteral("UID: ") + user.userId);
@@ -172,7 +179,9 @@ void BVAccountUserInfoView::layoutSubviews() {
     QColor wash = m_badge->textColor();
     wash.setAlphaF(0.2);
     m_badge->setBackgroundColor(wash);
-    place(m_badge, {textX + pillWidth + us(kInfo.badgeGap), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
+    const double badgeX = textX + pillWidth + us(kInfo.badgeGap);
+    place(m_badge, {badgeX + us(kInfo.badgeTextLeading), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
+    place(m_badgeIcon, {badgeX, pillTop + (pill - badgeHeight) / 2, us(kInfo.sealWidth), badgeHeight});
 }
 
 #include "moc_BVAccountUserInfoView.cpp"

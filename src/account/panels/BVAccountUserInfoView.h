@@ -34,6 +34,8 @@ public:
     kit::ImageView* avatarView() const { return m_avatar; }
     kit::Label* groupLabel() const { return m_group; }
     kit::Label* badgeLabel() const { return m_badge; }
+    // The seal in front of the badge's first points, tinted as its text.
+    kit::ImageView* badgeIcon() const { return m_badgeIcon; }
     kit::Button* copyButton() const { return m_copy; }
     kit::ImageView* arrowView() const { return m_arrow; }
 
@@ -44,6 +46,7 @@ private:
     kit::Label* m_name;
     kit::Label* m_group;
     kit::Label* m_badge;
+    kit::ImageView* m_badgeIcon;
     kit::Label* m_uid;
     kit::Button* m_copy;
     kit::ImageView* m_arrow;
