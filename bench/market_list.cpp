@@ -49,22 +49,6 @@
 
 namespace {
 
-// Runs the event loop until `done` or `ms` have passed, sleeping between events (a time-limited
-// processEvents would spin a core and count the spinning as the app's work).
-bool waitUntil(const std::function<bool()>& done, qint64 ms) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    while (!(done && done())) {
-        const qint64 left = ms - timer.elapsed();
-        if (left <= 0) return false;
-        deadline.start(int(left));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 void tap(kit::Window& window, kit::View* view) {
     window.layoutIfNeeded();
     const QPointF p = view->convertRect(view->bounds(), nullptr).center();
@@ -147,7 +131,7 @@ int main(int argc, char** argv) {
             rx::DisposeBag bag;
             bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
             trigger.accept(rx::Unit{});
-            if (!waitUntil([&ready] { return ready; }, 10000)) {
+            if (!bench::runUntil([&ready] { return ready; }, 10000)) {
                 std::fprintf(stderr, "market_list: the start-up load did not finish\n");
                 return 1;
             }
@@ -156,7 +140,7 @@ int main(int argc, char** argv) {
         window.makeKeyAndVisible();
         auto* tabs = new BVTabBarViewController;
         window.setRootViewController(tabs);
-        waitUntil(nullptr, 1500); // the shell settles
+        bench::pauseFor(1500); // the shell settles
         const auto trade = [tabs] {
             auto* nav = qobject_cast<kit::NavigationController*>(tabs->viewControllers()[1]);
             return qobject_cast<BVTradeViewController*>(nav->viewControllers().front());
@@ -165,7 +149,7 @@ int main(int argc, char** argv) {
         const QList<kit::Button*> titles = trade()->pagingView()->titleBar()->findChildren<kit::Button*>();
         if (titles.size() > 1) tap(window, titles[1]);
         BVLiveListHost* list = nullptr;
-        waitUntil([&] {
+        (void)bench::runUntil([&] {  // no rows: said below
             for (BVLiveListHost* host : trade()->page(1)->findChildren<BVLiveListHost*>())
                 if (host->collectionView()->isVisible() && !host->presenter()->rows().isEmpty() && !host->presenter()->isShowingSkeleton()) list = host;
             return list != nullptr;
@@ -175,11 +159,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         int subscribed = 0;
-        waitUntil(nullptr, 1000); // the page's subscription settles
-        waitUntil([&] {
-            sim.onServer([&](SimServer* server) { subscribed = server->stream().subscribedCount(); });
-            return subscribed > 0;
-        }, 5000);
+        bench::pauseFor(1000); // the page's subscription settles
+        if (!bench::runUntil([&] {
+                sim.onServer([&](SimServer* server) { subscribed = server->stream().subscribedCount(); });
+                return subscribed > 0;
+            }, 5000))
+            std::fprintf(stderr, "market_list: the page subscribed to no instrument\n");
         FrameWork work;
         work.window = &window;
         qapp.installEventFilter(&work);
@@ -191,14 +176,14 @@ int main(int argc, char** argv) {
                 subscribed = server->stream().subscribedCount();
                 server->stream().setQuoteRate(rate / std::max(1, subscribed));
             });
-            waitUntil(nullptr, 1000);
+            bench::pauseFor(1000);
             std::vector<double> cpu, quotes, paints, layouts;
             for (int run = 0; run < 3; ++run) {
                 long long sentBefore = 0, sentAfter = 0;
                 sim.onServer([&](SimServer* server) { sentBefore = server->stream().quotesSent(); });
                 const long long paintsBefore = work.paints, layoutsBefore = work.layouts;
                 const double cpuBefore = bench::threadCpuMs();
-                waitUntil(nullptr, qint64(seconds * 1000));
+                bench::pauseFor(qint64(seconds * 1000));
                 const double frames = seconds * 60;
                 cpu.push_back((bench::threadCpuMs() - cpuBefore) / frames);
                 sim.onServer([&](SimServer* server) { sentAfter = server->stream().quotesSent(); });

@@ -58,6 +58,7 @@
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "simulator/SimServer.h"
+#include "support/SimulatorThread.h"
 #include "sys/DataFolder.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
 #include "trade/bottombar/BVDetailBottomView.h"
@@ -128,24 +129,9 @@ public:
 };
 PaintWatch* paints = nullptr;
 
-// Runs the event loop until `done` holds (looked at after every batch of events) or `ms` have
-// passed; false on the timeout. It sleeps between events: processEvents with a time limit drops
-// WaitForMoreEvents and would spin a core, counting the spinning in the CPU columns.
-[[nodiscard]] bool runUntil(const std::function<bool()>& done, qint64 ms) {
-    QElapsedTimer timer;
-    timer.start();
-    QTimer deadline; // wakes the loop when nothing else would
-    deadline.setSingleShot(true);
-    while (!(done && done())) {
-        const qint64 left = ms - timer.elapsed();
-        if (left <= 0) return false;
-        deadline.start(int(left));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using bench::runUntil;
 
-void spin(int ms) { (void)runUntil(nullptr, ms); }  // a pause: nothing ends it early
+void spin(int ms) { bench::pauseFor(ms); }  // a pause: nothing ends it early
 
 void tapAt(kit::Window& window, QPointF p) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

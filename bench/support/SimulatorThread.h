@@ -77,12 +77,12 @@ inline double threadCpuMs() {
 // Runs the main thread's events until `done` or `timeoutMs` have passed; whether it is done. It
 // sleeps between events (a time limit on processEvents would drop WaitForMoreEvents and spin the
 // core, counting the spinning in the main thread's CPU time).
-[[nodiscard]] inline bool runUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+[[nodiscard]] inline bool runUntil(const std::function<bool()>& done, qint64 timeoutMs = 20000) {
     QElapsedTimer timer;
     timer.start();
     QTimer deadline; // wakes the loop when nothing else would
     deadline.setSingleShot(true);
-    while (!done()) {
+    while (!(done && done())) {
         const qint64 left = timeoutMs - timer.elapsed();
         if (left <= 0) return false;
         deadline.start(int(left));
@@ -90,6 +90,9 @@ inline double threadCpuMs() {
     }
     return true;
 }
+
+// Runs the main thread's events for `ms`: a pause that nothing ends early.
+inline void pauseFor(qint64 ms) { (void)runUntil(nullptr, ms); }
 
 // The process's resident and anonymous memory now, in megabytes (Linux's smaps_rollup).
 struct Memory {

@@ -365,7 +365,8 @@ TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
     vm.reloadTrigger.onNext(rx::Unit());
     time.flush();
     EXPECT_EQ(lists.last(), QStringList());
-    for (const BVAPI& sent : requests->sent)
+    for (const BVAPI& sent : requests->sent) {
         if (sent.kind() == BVCase::userCoupon) EXPECT_EQ(sent.body().value_or(QJsonObject()).value("product_id"), QJsonValue(""));
+    }
 }
 

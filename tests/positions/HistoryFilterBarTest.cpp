@@ -134,7 +134,7 @@ TEST(HistoryFilterBar, LeavingThePageClosesEverything) {
 // Arabic. The image stands after the title in every language: to its right in English and Arabic alike.
 TEST(HistoryFilterBar, TheButtonsKeepTheirTitlesAtTheEndsAndTheArrowRightOfTheTitle) {
     const double s = scaledToWidth(1), width = 343;
-    const auto box = [](kit::Button* button, kit::View* part, kit::View* in) { return part->convertRect(part->bounds(), in); };
+    const auto box = [](kit::Button*, kit::View* part, kit::View* in) { return part->convertRect(part->bounds(), in); };
     for (const char* language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         const bool rtl = QLatin1String(language) == QLatin1String("ar");

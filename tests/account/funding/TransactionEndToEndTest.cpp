@@ -58,6 +58,19 @@ static kit::NavigationController* showTransactions(bvtest::SimulatorWindow& sim,
     return navigation;
 }
 
+// The funds details pushed on its trades page, once the trades' first page shows.
+static BVTransactionRecordViewController* openTrades(bvtest::SimulatorWindow& sim, kit::NavigationController* navigation,
+                                                     BVTransactionDetailsViewController*& details) {
+    details = new BVTransactionDetailsViewController;
+    details->selectIndex = 1;
+    navigation->pushViewController(details, false);
+    sim.window->layoutIfNeeded();
+    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    if (page && bvtest::waitUntil([&] { return !page->dataList().isEmpty(); })) return page;
+    ADD_FAILURE() << "the trades' first page never shows";
+    return nullptr;
+}
+
 TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     bvtest::SimulatorWindow sim;
     QStringList opened;
@@ -65,13 +78,9 @@ TEST(TransactionEndToEnd, ListFilterByTapsAndOpenATrade) {
     const QString shots = qEnvironmentVariableIsSet("BV_SCREENSHOT_DIR") ? qEnvironmentVariable("BV_SCREENSHOT_DIR")
                                                                         : bvtest::dataFolder() + QStringLiteral("/shots");
 
-    auto* details = new BVTransactionDetailsViewController;
-    details->selectIndex = 1;
-    navigation->pushViewController(details, false);
-    sim.window->layoutIfNeeded();
-    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    BVTransactionDetailsViewController* details = nullptr;
+    BVTransactionRecordViewController* page = openTrades(sim, navigation, details);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
     // Sixty trades: a full first page, of both kinds.
     EXPECT_EQ(page->dataList().size(), 20);
     EXPECT_TRUE(std::ranges::any_of(page->dataList(), [](const BVTransactionRecordModel& r) { return r.typeName != QLatin1String("1"); }));
@@ -135,13 +144,9 @@ TEST(TransactionEndToEnd, TheInstrumentPanelLoadsMoreAtItsEndAndSearchesAgainOnA
     BVFundsScreens::registerScreens();
     BVTransactionScreens::registerScreens();
     auto* navigation = sim.show();
-    auto* details = new BVTransactionDetailsViewController;
-    details->selectIndex = 1;
-    navigation->pushViewController(details, false);
-    sim.window->layoutIfNeeded();
-    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    BVTransactionDetailsViewController* details = nullptr;
+    BVTransactionRecordViewController* page = openTrades(sim, navigation, details);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
     sim.time.settle(400);
     sim.tapOn(page->buttonView()->breedButton());
     BVDetailBreedFilterView* panel = page->breedFilter();
@@ -194,13 +199,9 @@ TEST(TransactionEndToEnd, AnAdjustmentWithoutAnOrderShowsItsPlainCard) {
     bvtest::SimulatorWindow sim;
     QStringList opened;
     kit::NavigationController* navigation = showTransactions(sim, opened);
-    auto* details = new BVTransactionDetailsViewController;
-    details->selectIndex = 1;
-    navigation->pushViewController(details, false);
-    sim.window->layoutIfNeeded();
-    auto* page = qobject_cast<BVTransactionRecordViewController*>(details->madePage(1));
+    BVTransactionDetailsViewController* details = nullptr;
+    BVTransactionRecordViewController* page = openTrades(sim, navigation, details);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->dataList().isEmpty(); }));
     const auto& records = page->dataList();
     const auto plain = std::ranges::find_if(records, [](const BVTransactionRecordModel& r) { return !r.order; });
     ASSERT_NE(plain, records.end()) << "the first page holds an adjustment";
