@@ -366,7 +366,9 @@ TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
     time.flush();
     EXPECT_EQ(lists.last(), QStringList());
     for (const BVAPI& sent : requests->sent) {
-        if (sent.kind() == BVCase::userCoupon) EXPECT_EQ(sent.body().value_or(QJsonObject()).value("product_id"), QJsonValue(""));
+        if (sent.kind() == BVCase::userCoupon) {
+            EXPECT_EQ(sent.body().value_or(QJsonObject()).value("product_id"), QJsonValue(""));
+        }
     }
 }
 
