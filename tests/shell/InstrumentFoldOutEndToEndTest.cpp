@@ -170,7 +170,8 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         {
             bvtest::PacedTime::Finger held(sim.time);
             sim.tap(fold->titleView());
-            ASSERT_TRUE(sim.page->positionsExpanded());
+            // The clock stands while the finger is held, so waiting here moves no animation on.
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->positionsExpanded(); }, 2000)) << "the tap unfolds the strip";
             EXPECT_FALSE(dimCover->isHidden());
             sim.time.settle(125);
             EXPECT_GT(shownHeight(), scaledToWidth(36) + 20);
