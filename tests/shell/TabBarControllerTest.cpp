@@ -332,10 +332,15 @@ TEST_F(TabBarControllerTest, WhileFollowingTheSystemItsLookChangesTheThemeWithou
         {true, kit::Appearance::Dark, 0, 0, QColor(255, 255, 255, 128)},
         {false, kit::Appearance::Light, 0, 0, QColor(255, 255, 255, 128)},
     };
+    int themeUpdates = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::ThemeUpdateNotification,
+                                                         [&](const sys::Notification&) { ++themeUpdates; }, bag);
     for (const Step& step : steps) {
         BVUserDefaults::set(step.follow, BVUserDefaultsKey::followSystem);
+        themeUpdates = 0;
         application.setFallbackAppearance(step.system);
         EXPECT_EQ(kit::Theme::index(), step.theme) << int(step.system);
+        EXPECT_EQ(themeUpdates, step.follow ? 1 : 0) << "once per change of theme";
         EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), step.stored);
         kit::ScrollView list;
         EXPECT_EQ(list.indicatorColor(), step.indicators);
