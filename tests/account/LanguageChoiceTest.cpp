@@ -24,6 +24,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -393,6 +394,29 @@ TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
     EXPECT_EQ(settings->xNavBar()->arrowImageView()->image().name(), "nav_back_rtl");
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     window->setLanguage(QStringLiteral("en"));
+}
+
+// The row's arrow points the way the language reads, from when the row is made: mirrored in
+// Arabic, as drawn in English. (Mirrored before or after it is drawn, the pixels differ a little at
+// the edges; the picture is far nearer the one than the other.)
+TEST(AccountLanguageCell, TheArrowIsMirroredInARightToLeftLanguage) {
+    const QImage drawn = kit::Image::named(QStringLiteral("acc_arrow_right")).toImage();
+    const QImage mirrored = drawn.mirrored(true, false);
+    const auto distance = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) sum += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y)));
+        return sum;
+    };
+    for (const char* code : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(code));
+        BVAccountLanguageCell cell;
+        const QImage shown = cell.arrowImageView()->image().toImage();
+        ASSERT_EQ(shown.size(), drawn.size());
+        const bool rightToLeft = QLatin1String(code) == QLatin1String("ar");
+        EXPECT_LT(distance(shown, rightToLeft ? mirrored : drawn) * 4, distance(shown, rightToLeft ? drawn : mirrored)) << code;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST(AccountLanguageCell, ShowsTheNativeNameOfTheLanguageInUseOrEnglish) {
