@@ -5,6 +5,8 @@
 #include "account/settings/BVAccountLanguageCell.h"
 #include "account/settings/BVAccountSetViewController.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "base/progress/BVProgressHUD.h"
+#include "foundation/GlobalPicker.h"
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
@@ -22,6 +24,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -228,6 +231,99 @@ TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
     EXPECT_EQ(changes, 1);
 }
 
+// Done reads as it acts: dim in the theme's text colour and deaf to taps while the language in use
+// is picked, fully opaque in the accent blue for another one, in both themes. The last row closes
+// the card with its bottom corners and shows no line.
+TEST_F(LanguageScreenTest, DoneTakesTheAccentOnlyForAnotherLanguageAndTheLastRowClosesTheCard) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    auto* screen = new BVChooseLanguageViewController;
+    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
+        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
+    nav->pushViewController(screen, false);
+    run();
+    kit::Button* done = screen->rightButton();
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(done->titleColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+    }
+    const auto tapRow = [&](int index) {
+        screen->collectionView()->scrollToItem({0, index}, kit::CollectionScrollPosition::CenteredVertically, false);
+        run();
+        BVChooseLanguageCell* cell = screen->row(index);
+        ASSERT_TRUE(cell);
+        bvtest::tap(window.get(), cell->convertRect(cell->bounds(), nullptr).center());
+        run();
+    };
+    const int last = int(BVLanguageManager::shared().data().size()) - 1;
+    tapRow(last);
+    EXPECT_EQ(done->alpha(), 1.0);
+    EXPECT_TRUE(done->isUserInteractionEnabled());
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        EXPECT_EQ(done->titleColor(), GlobalPicker::themeBlueColor()) << theme;
+    }
+    BVChooseLanguageCell* closing = screen->row(last);
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->contentView()->maskedCorners(), unsigned(kit::BottomCorners));
+    EXPECT_EQ(closing->contentView()->cornerRadius(), 14);
+    EXPECT_TRUE(closing->lineView()->isHidden());
+    EXPECT_FALSE(closing->stateImageView()->isHidden());
+
+    tapRow(0);
+    EXPECT_EQ(done->alpha(), 0.6);
+    EXPECT_FALSE(done->isUserInteractionEnabled());
+    EXPECT_EQ(done->titleColor(), GlobalPicker::themeTextPrimary().at(0));
+}
+
+// A failed request of the batch: the overlay goes, the screen stays with the new row checked and
+// Done still on, the interface is not rebuilt; a second Done runs the switch and the batch again.
+TEST_F(LanguageScreenTest, AFailedBatchKeepsTheScreenAndASecondDoneRebuilds) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    // The country list fails half a second after it was asked for.
+    bool failing = true;
+    requests->respond = [&, scheduler = clock](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (!failing || !bvtest::Endpoint(BVCase::countrys).matches(api)) return std::nullopt;
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue())).delay(std::chrono::milliseconds(500), scheduler).flatMap([](const sys::JSON&) {
+            return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal());
+        });
+    };
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    auto* screen = new BVChooseLanguageViewController;
+    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(BVChooseLanguageViewModel::Services{requests, {}, [] { return false; }}));
+    nav->pushViewController(screen, false);
+    run();
+    BVChooseLanguageCell* german = screen->row(rowOf("de"));
+    ASSERT_TRUE(german);
+    bvtest::tap(window.get(), german->convertRect(german->bounds(), nullptr).center());
+    run();
+    kit::Button* done = screen->rightButton();
+    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    run(100);
+    EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the batch runs under the overlay";
+    EXPECT_EQ(BVLanguageManager::shared().currentLanguage(), "de") << "switched before the batch";
+    run();
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+    EXPECT_EQ(window->rootViewController(), nav) << "no rebuild";
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_FALSE(screen->row(rowOf("de"))->stateImageView()->isHidden());
+    EXPECT_EQ(done->alpha(), 1.0);
+    EXPECT_TRUE(done->isUserInteractionEnabled());
+    EXPECT_EQ(changes, 0);
+
+    failing = false;
+    const qsizetype before = requests->sent.size();
+    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(requests->sent.size() - before, 8);
+    EXPECT_NE(window->rootViewController(), nav) << "rebuilt";
+    EXPECT_EQ(changes, 1);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 // A tap reloads the list into reused rows: each row's name is measured for its own text, so no
 // name is cut short, however the rows were dealt out before.
 TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
@@ -298,6 +394,29 @@ TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
     EXPECT_EQ(settings->xNavBar()->arrowImageView()->image().name(), "nav_back_rtl");
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     window->setLanguage(QStringLiteral("en"));
+}
+
+// The row's arrow points the way the language reads, from when the row is made: mirrored in
+// Arabic, as drawn in English. (Mirrored before or after it is drawn, the pixels differ a little at
+// the edges; the picture is far nearer the one than the other.)
+TEST(AccountLanguageCell, TheArrowIsMirroredInARightToLeftLanguage) {
+    const QImage drawn = kit::Image::named(QStringLiteral("acc_arrow_right")).toImage();
+    const QImage mirrored = drawn.mirrored(true, false);
+    const auto distance = [](const QImage& a, const QImage& b) {
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) sum += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y)));
+        return sum;
+    };
+    for (const char* code : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(code));
+        BVAccountLanguageCell cell;
+        const QImage shown = cell.arrowImageView()->image().toImage();
+        ASSERT_EQ(shown.size(), drawn.size());
+        const bool rightToLeft = QLatin1String(code) == QLatin1String("ar");
+        EXPECT_LT(distance(shown, rightToLeft ? mirrored : drawn) * 4, distance(shown, rightToLeft ? drawn : mirrored)) << code;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 TEST(AccountLanguageCell, ShowsTheNativeNameOfTheLanguageInUseOrEnglish) {

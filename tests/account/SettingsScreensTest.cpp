@@ -9,6 +9,7 @@
 #include "account/settings/BVMarketSettingsViewController.h"
 #include "account/settings/BVNotificationSettingCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
+#include "account/settings/BVThemeChangeView.h"
 #include "account/settings/BVThemeManagerViewController.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/display/ScreenMetrics.h"
@@ -33,6 +34,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "base/graphic/CheckMarkImageView.h"
@@ -493,6 +495,46 @@ TEST_F(SettingsScreensTest, ThemeCardsAndFollowSystem) {
     tapView(screen->systemSelectView()->selectSwitch());
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem));
     EXPECT_EQ(screen->topView()->darkButton()->isChosen(), BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0);
+}
+
+// Each way of choosing a theme gives the scroll indicators its style: light ones over the dark
+// theme, dark ones over the light theme; a change of the system's look while the theme follows
+// it moves the marks of the open screen, and leaves everything alone once a card was chosen.
+TEST_F(SettingsScreensTest, ThemeChoicesSetTheScrollIndicatorsAndFollowTheSystemsLook) {
+    kit::Application& application = kit::Application::shared();
+    application.setFallbackAppearance(kit::Appearance::Light);
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    kit::Theme::setIndex(1);
+    auto* screen = push(new BVThemeManagerViewController);
+    screen->view()->addSubview(new BVThemeChangeView);  // as the root tab bar keeps one
+    const QColor white(255, 255, 255, 128), black(0, 0, 0, 128);
+    const auto indicators = [] { return kit::ScrollView().indicatorColor(); };
+
+    application.setFallbackAppearance(kit::Appearance::Dark);
+    EXPECT_EQ(kit::Theme::index(), 0);
+    EXPECT_TRUE(screen->topView()->darkButton()->isChosen());
+    EXPECT_FALSE(screen->topView()->lightButton()->isChosen());
+    EXPECT_EQ(indicators(), white);
+
+    tapView(screen->topView()->lightButton());
+    EXPECT_EQ(kit::Theme::index(), 1);
+    EXPECT_EQ(indicators(), black);
+    application.setFallbackAppearance(kit::Appearance::Light);
+    application.setFallbackAppearance(kit::Appearance::Dark);
+    EXPECT_EQ(kit::Theme::index(), 1) << "a chosen card holds";
+    EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), 1);
+    EXPECT_TRUE(screen->topView()->lightButton()->isChosen());
+    EXPECT_EQ(indicators(), black);
+
+    tapView(screen->topView()->darkButton());
+    EXPECT_EQ(indicators(), white);
+    tapView(screen->topView()->lightButton());
+    EXPECT_EQ(indicators(), black);
+    tapView(screen->systemSelectView()->selectSwitch());  // on: the system's dark look
+    EXPECT_EQ(kit::Theme::index(), 0);
+    EXPECT_EQ(indicators(), white);
+    application.setFallbackAppearance(kit::Appearance::Unspecified);
+    kit::Theme::setIndex(0);
 }
 
 TEST_F(SettingsScreensTest, KeepScreenOnStoresAndHoldsTheIdleTimer) {

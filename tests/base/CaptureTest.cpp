@@ -2,7 +2,14 @@
 #include "base/capture/ViewSnapshots.h"
 #include "base/chart/GraphView.h"
 #include "kit/anim/Clock.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/collection/CollectionViewDataSource.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/refresh/RefreshHeader.h"
 #include "kit/list/TableView.h"
+#include "kit/web/WebView.h"
+#include "kit/web/RecordingWebBackend.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
@@ -35,6 +42,36 @@ TEST(GraphView, SampleSeriesAsSmoothSteps) {
 
     EXPECT_EQ(GraphView::graphPath({{3, 5}}, {300, 150}).elementCount(), 1);
     EXPECT_TRUE(GraphView::graphPath({}, {300, 150}).isEmpty());
+}
+
+// On screen the line is drawn 2 points wide in the standard orange (1, 0.5, 0) through the mapped
+// points, and a new size draws it again to that size.
+TEST(GraphView, DrawsInOrangeAndRedrawsWhenResized) {
+    kit::Window window;
+    window.setContentView(new kit::View);
+    auto* graph = new GraphView;
+    window.contentView()->addSubview(graph);
+    graph->setFrame({0, 100, 300, 150});
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    EXPECT_EQ(graph->strokeColor(), QColor(255, 128, 0));
+    EXPECT_EQ(graph->lineWidth(), 2);
+    EXPECT_EQ(graph->path().boundingRect().toRect(), QRect(0, 0, 300, 150 - 60));  // from 15 at the top to 6
+    const QImage picture = window.grab().toImage();
+    const double ratio = window.devicePixelRatioF();
+    const auto orangeAt = [&](QPointF point) {
+        const QColor c = picture.pixelColor((point * ratio).toPoint());
+        // Over the window's black the line's edges keep the orange's hue: green half of red.
+        return c.red() > 200 && std::abs(double(c.green()) / c.red() - 0.5) < 0.03 && c.blue() < 10;
+    };
+    EXPECT_TRUE(orangeAt({50, 100 + 30})) << "the value 12, a sixth of the way across";
+    EXPECT_TRUE(orangeAt({2, 100 + 50})) << "the line leaves the first value level";
+    EXPECT_FALSE(orangeAt({2, 100 + 60}));
+
+    graph->setFrame({0, 100, 600, 300});
+    window.layoutIfNeeded();
+    EXPECT_EQ(graph->path().boundingRect().toRect(), QRect(0, 0, 600, 300 - 120));
+    EXPECT_EQ(QPointF(graph->path().elementAt(0)), QPointF(0, 100));
 }
 
 namespace {
@@ -199,6 +236,82 @@ TEST(Capture, LongAndShareImagesFrameTheContent) {
     EXPECT_TRUE(ViewSnapshots::snapshotShareImages(s.sv, nullptr, nullptr, 0).top.isNull());
     EXPECT_EQ(s.sv->contentOffset(), QPointF(0, 120));
     EXPECT_TRUE(s.sv->showsVerticalScrollIndicator());
+}
+
+// The share pictures read a grid's data again before they are drawn, and keep the list's
+// pull-to-refresh header out of them: hidden for the pass, shown again afterwards.
+TEST(Capture, ShareImagesReloadAGridAndHideTheRefreshHeaderForThePass) {
+    struct Rows : kit::CollectionViewDataSource {
+        int count = 3;
+        int numberOfItems(kit::CollectionView*, int) override { return count; }
+        kit::CollectionViewCell* cellForItem(kit::CollectionView* cv, kit::IndexPath p) override {
+            auto* cell = cv->dequeueReusableCell("cell", p);
+            cell->contentView()->setBackgroundColor(p.item() % 2 ? Qt::green : Qt::red);
+            return cell;
+        }
+    } rows;
+    struct Header : kit::RefreshHeader {
+        QList<bool> shown;
+        void setVisible(bool visible) override {
+            shown << visible;
+            kit::RefreshHeader::setVisible(visible);
+        }
+    };
+    kit::Window window;
+    window.setContentView(new kit::View);
+    auto* flow = new kit::CollectionViewFlowLayout;
+    flow->setItemSize({300, 100});
+    flow->setMinimumLineSpacing(0);
+    auto* grid = new kit::CollectionView(std::unique_ptr<kit::CollectionViewLayout>(flow));
+    window.contentView()->addSubview(grid);
+    grid->setFrame({0, 0, 300, 250});
+    grid->registerCell<kit::CollectionViewCell>("cell");
+    grid->setDataSource(&rows);
+    window.layoutIfNeeded();
+    auto* header = new Header;
+    header->attach(grid);
+    header->shown.clear();
+
+    rows.count = 6;  // not yet reloaded
+    const auto images = ViewSnapshots::snapshotShareImages(grid, nullptr, nullptr, 0);
+    EXPECT_EQ(images.whole.deviceIndependentSize(), QSizeF(300, 600));
+    EXPECT_EQ(at(images.whole, {10, 550}), QColor(Qt::green));
+    EXPECT_EQ(header->shown, (QList<bool>{false, true}));
+    EXPECT_FALSE(header->isHidden());
+}
+
+// A page three times as tall as its view: four scroll steps a second apart, the top again, and a
+// second later the whole page from the engine at two pixels a point; then the page goes back to
+// where it was read.
+TEST(Capture, AWebPageIsScrolledThroughThenDrawnWholeAtTwoPixelsAPoint) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock kitClock{clock};
+    auto* backend = new kit::RecordingWebBackend;
+    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
+    web.setFrame({0, 0, 300, 200});
+    backend->setContentSize({300, 600});
+    backend->scrollTo({0, 50});
+    backend->scripts.clear();
+
+    QImage result;
+    int calls = 0;
+    SnapshotKit::asyncTakeSnapshotOfFullContent(&web, [&](const QImage& i) { result = i, ++calls; });
+    clock->advanceBy(4000ms);
+    EXPECT_EQ(backend->scripts, (QStringList{"window.scrollTo(0, 0)", "window.scrollTo(0, 200)", "window.scrollTo(0, 400)",
+                                             "window.scrollTo(0, 600)", "window.scrollTo(0, 0)"}));
+    clock->advanceBy(999ms);
+    EXPECT_TRUE(backend->captures.isEmpty());
+    clock->advanceBy(1ms);
+    ASSERT_EQ(backend->captures.size(), 1) << "drawn a second after the page is back at its top";
+    EXPECT_EQ(calls, 0);
+    QImage page(300, 600, QImage::Format_RGB32);  // one pixel a point
+    page.fill(Qt::blue);
+    backend->captures.takeFirst()(page);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(result.size(), QSize(600, 1200));
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 600));
+    EXPECT_EQ(at(result, {150, 300}), QColor(Qt::blue));
+    EXPECT_EQ(backend->scripts.last(), "window.scrollTo(0, 50)");
 }
 
 TEST(Capture, TableRowByRow) {

@@ -59,37 +59,27 @@ TEST(BVUserDefaultsKey, DefaultsShowUntilWrittenAndAgainAfterRemoval) {
     EXPECT_TRUE(BVUserDefaults::boolValue(K::MACD));
 }
 
-TEST(BVUserDefaultsKey, IndicatorOrderResetsOncePerVersionUnlessWellFormed) {
+TEST(BVUserDefaultsKey, IndicatorOrderResetsOncePerVersion) {
     BVUserDefaults::checkAppVersion("1.0.0");  // first start writes the default order
     EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
     EXPECT_EQ(BVUserDefaults::string(K::lastLaunchedAppVersion), "1.0.0");
 
-    // A partial order survives a start of the same version, not the first start of a new one.
+    // A reordered list survives a start of the same version, not the first start of a new one,
+    // however well formed it is; the new version's later starts keep the user's order again.
     const QVariantList partial = {QVariantList{"MA", "S&R"}, QVariantList{"WR"}};
-    BVUserDefaults::set(partial, K::chartIndicatorOrderKey);
-    BVUserDefaults::checkAppVersion("1.0.0");
-    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), partial);
-    BVUserDefaults::checkAppVersion("1.1.0");
-    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
-
-    // The user's own order of all eleven, each in its group, is kept across versions.
     const QVariantList mine = {QVariantList{"EMA", "S&R", "SAR", "SUPER", "MA", "BOLL"}, QVariantList{"WR", "VOL", "MACD", "KDJ", "RSI"}};
-    BVUserDefaults::set(mine, K::chartIndicatorOrderKey);
-    BVUserDefaults::checkAppVersion("1.2.0");
-    EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), mine);
-    EXPECT_EQ(BVUserDefaults::string(K::lastLaunchedAppVersion), "1.2.0");
-
-    // A name in the wrong group, twice, or a group too many is not well formed.
-    const QVariantList bad[] = {
-        {QVariantList{"VOL", "SAR", "SUPER", "MA", "EMA", "BOLL"}, QVariantList{"S&R", "MACD", "KDJ", "RSI", "WR"}},
-        {QVariantList{"S&R", "S&R", "SUPER", "MA", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
-        {QVariantList{"S&R", "SAR", "SUPER", "MA", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}, QVariantList{}},
-    };
-    int version = 3;
-    for (const QVariantList& order : bad) {
+    int version = 1;
+    for (const QVariantList& order : {partial, mine}) {
         BVUserDefaults::set(order, K::chartIndicatorOrderKey);
-        BVUserDefaults::checkAppVersion(QStringLiteral("1.%1.0").arg(version++));
-        EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
+        BVUserDefaults::checkAppVersion(QStringLiteral("1.%1.0").arg(version - 1));
+        EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), order) << "the same version";
+        BVUserDefaults::checkAppVersion(QStringLiteral("1.%1.0").arg(version));
+        EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder()) << "an update";
+        EXPECT_EQ(BVUserDefaults::string(K::lastLaunchedAppVersion), QStringLiteral("1.%1.0").arg(version));
+        BVUserDefaults::set(order, K::chartIndicatorOrderKey);
+        BVUserDefaults::checkAppVersion(QStringLiteral("1.%1.0").arg(version));
+        EXPECT_EQ(BVUserDefaults::array(K::chartIndicatorOrderKey), order) << "once per version";
+        ++version;
     }
 }
 

@@ -25,6 +25,8 @@
 #include "sys/JSON.h"
 
 #include <QJsonDocument>
+#include "rx/Driver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +185,20 @@ TEST_F(StoreTest, PanelWaitsForAMoneySummaryThenFollowsChanges) {
     ASSERT_TRUE(funds.fundsPanel().value());
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->balance, 500.5);
     EXPECT_DOUBLE_EQ(funds.fundsPanel().value()->floatingPnL, 0);
+}
+
+// The panel's main-thread output is the empty stream: an observer gets its end and no value, also
+// once a panel has been computed.
+TEST_F(StoreTest, ThePanelDriverEndsWithoutAValue) {
+    account.demoAccount().accept("0");
+    funds.userBillInfo().accept(bill("500.5", "200"));
+    ASSERT_TRUE(funds.fundsPanel().value());
+    int values = 0, ends = 0;
+    const rx::Disposable watching = funds.fundsPanelDriver().asObservable().subscribe(
+        [&](const FundsPanelModel&) { ++values; }, [](const rx::Error&) {}, [&] { ++ends; });
+    scheduler->start();
+    EXPECT_EQ(values, 0);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(StoreTest, QuotesRecomputeOnTheBackgroundScheduler) {

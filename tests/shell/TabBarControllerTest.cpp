@@ -298,10 +298,11 @@ TEST_F(TabBarControllerTest, ScrollIndicatorsTakeTheStyleOfTheLoadedTheme) {
         {false, kit::Appearance::Light, 0, 0}, {false, kit::Appearance::Dark, 1, 1}, {false, kit::Appearance::Dark, 5, 1},
     };
     for (const Case& c : cases) {
-        kit::ScrollView::setAppearanceIndicatorStyle(kit::ScrollView::IndicatorStyle::Default);
         application.setFallbackAppearance(c.system);
         BVUserDefaults::set(c.follow, BVUserDefaultsKey::followSystem);
         BVUserDefaults::set(c.stored, BVUserDefaultsKey::userInterfaceKey);
+        // The root of the last case followed the system's new look; this one starts unstyled.
+        kit::ScrollView::setAppearanceIndicatorStyle(kit::ScrollView::IndicatorStyle::Default);
         kit::ScrollView earlier;
         const QColor before = earlier.indicatorColor();
         makeRoot();
@@ -311,6 +312,38 @@ TEST_F(TabBarControllerTest, ScrollIndicatorsTakeTheStyleOfTheLoadedTheme) {
         EXPECT_NE(before, expected);
         EXPECT_EQ(earlier.indicatorColor(), expected) << c.follow << " " << c.stored;
         EXPECT_EQ(later.indicatorColor(), expected) << c.follow << " " << c.stored;
+    }
+    application.setFallbackAppearance(kit::Appearance::Unspecified);
+    kit::Theme::setIndex(0);
+}
+
+// The root keeps the system's look in reach: while the theme follows the system, each change of
+// the look applies the matching theme, stores it and gives the scroll indicators its style; once
+// the user fixed a theme, a change of the look leaves the theme and the stored choice alone.
+TEST_F(TabBarControllerTest, WhileFollowingTheSystemItsLookChangesTheThemeWithoutTheThemeScreen) {
+    kit::Application& application = kit::Application::shared();
+    application.setFallbackAppearance(kit::Appearance::Dark);
+    BVUserDefaults::set(true, BVUserDefaultsKey::followSystem);
+    makeRoot();
+    ASSERT_EQ(kit::Theme::index(), 0);
+    struct Step { bool follow; kit::Appearance system; int theme; qint64 stored; QColor indicators; };
+    const Step steps[] = {
+        {true, kit::Appearance::Light, 1, 1, QColor(0, 0, 0, 128)},
+        {true, kit::Appearance::Dark, 0, 0, QColor(255, 255, 255, 128)},
+        {false, kit::Appearance::Light, 0, 0, QColor(255, 255, 255, 128)},
+    };
+    int themeUpdates = 0;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::ThemeUpdateNotification,
+                                                         [&](const sys::Notification&) { ++themeUpdates; }, bag);
+    for (const Step& step : steps) {
+        BVUserDefaults::set(step.follow, BVUserDefaultsKey::followSystem);
+        themeUpdates = 0;
+        application.setFallbackAppearance(step.system);
+        EXPECT_EQ(kit::Theme::index(), step.theme) << int(step.system);
+        EXPECT_EQ(themeUpdates, step.follow ? 1 : 0) << "once per change of theme";
+        EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), step.stored);
+        kit::ScrollView list;
+        EXPECT_EQ(list.indicatorColor(), step.indicators);
     }
     application.setFallbackAppearance(kit::Appearance::Unspecified);
     kit::Theme::setIndex(0);

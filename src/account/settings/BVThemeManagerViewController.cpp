@@ -16,6 +16,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
@@ -44,6 +45,8 @@ BVThemeManagerViewController::BVThemeManagerViewController(QObject* parent) : Ba
 
 void BVThemeManagerViewController::applyTheme(int index) {
     if (kit::Theme::index() != index) kit::Theme::setIndex(index);
+    // Light indicators over the dark theme's pages, dark ones over the light theme's.
+    kit::ScrollView::setAppearanceIndicatorStyle(index == 0 ? kit::ScrollView::IndicatorStyle::White : kit::ScrollView::IndicatorStyle::Black);
     BVUserDefaults::set(qint64(index), BVUserDefaultsKey::userInterfaceKey);
 }
 

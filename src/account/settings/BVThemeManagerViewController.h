@@ -17,7 +17,8 @@ class BVThemeManagerViewController : public BaseViewController {
 public:
     explicit BVThemeManagerViewController(QObject* parent = nullptr);
 
-    // Applies theme `index` (0 dark, 1 light) and stores it as the chosen one.
+    // Applies theme `index` (0 dark, 1 light) with its scroll-indicator style and stores it as the
+    // chosen one.
     static void applyTheme(int index);
     // The system's look as a theme index; the theme in force where the system says nothing.
     static int systemThemeIndex();

@@ -8,6 +8,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
+#include "kit/web/WebView.h"
 #include "rx/Scheduler.h"
 
 #include <QPainter>
@@ -82,6 +83,10 @@ QImage SnapshotKit::takeSnapshotOfFullContent(kit::View* view) {
 }
 
 void SnapshotKit::asyncTakeSnapshotOfFullContent(kit::View* view, Completion completion) {
+    if (auto* web = qobject_cast<kit::WebView*>(view)) {
+        webPageFullContent(web, std::move(completion));
+        return;
+    }
     auto* sv = qobject_cast<kit::ScrollView*>(view);
     if (sv && !qobject_cast<kit::TableView*>(view)) {
         auto canvas = std::make_shared<QImage>(newImage(sv->contentSize(), true));
@@ -100,6 +105,44 @@ void SnapshotKit::asyncTakeSnapshotOfFullContent(kit::View* view, Completion com
     }
     QPointer<kit::View> v(view);
     after(100ms, [v, completion] { completion(v ? takeSnapshotOfFullContent(v) : QImage()); });
+}
+
+// The page is scrolled through a screenful a second, so that what it loads as it is shown has
+// come, then from its top the engine draws the whole page; the picture has two pixels a point.
+void SnapshotKit::webPageFullContent(kit::WebView* web, Completion completion) {
+    const QPointF saved = web->scrollOffset();
+    const double height = web->bounds().height();
+    const int n = pageCount(web->contentSize().height(), height);
+    const auto scrollTo = [](kit::WebView* page, QPointF offset) {
+        page->evaluateJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(offset.x()).arg(offset.y()));
+    };
+    QPointer<kit::WebView> w(web);
+    auto capture = [w, saved, scrollTo, completion] {
+        if (!w) return completion({});
+        w->captureWholePage([w, saved, scrollTo, completion](const QImage& page) {
+            QImage image = page;
+            if (!image.isNull() && image.devicePixelRatio() != gScale) {
+                const QSizeF points = image.deviceIndependentSize();
+                image = image.scaled(QSize(int(std::floor(points.width() * gScale)), int(std::floor(points.height() * gScale))),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                image.setDevicePixelRatio(gScale);
+            }
+            if (w) scrollTo(w, saved);
+            completion(image);
+        });
+    };
+    // Each step holds itself only weakly; the step waiting on the clock holds the next one.
+    auto step = std::make_shared<std::function<void(int)>>();
+    *step = [w, n, height, scrollTo, capture, weakStep = std::weak_ptr(step)](int i) {
+        if (!w) return capture();
+        scrollTo(w, {0, height * i});
+        after(1s, [w, i, n, scrollTo, capture, next = weakStep.lock()] {
+            if (i < n) return (*next)(i + 1);
+            if (w) scrollTo(w, {0, 0});
+            after(1s, capture);
+        });
+    };
+    (*step)(0);
 }
 
 void SnapshotKit::scrollViewPages(kit::ScrollView* sv, int n, std::shared_ptr<QImage> canvas,

@@ -8,6 +8,7 @@
 namespace kit {
 class ScrollView;
 class View;
+class WebView;
 } // namespace kit
 
 // Pictures of views: what is on screen, or the whole content with what is scrolled out of view.
@@ -48,6 +49,9 @@ public:
 private:
     static QImage scrollViewFullContent(kit::ScrollView* sv);
     static QImage tableFullContent(kit::View* table);
+    // A web page: scrolled through a screenful a second, back at the top, a second later drawn
+    // whole by the engine; the page is put back where it was.
+    static void webPageFullContent(kit::WebView* web, Completion completion);
     // Draws screenful 0 … n into `canvas`, one step every 0.3 s, then calls `finish`.
     static void scrollViewPages(kit::ScrollView* sv, int n, std::shared_ptr<QImage> canvas,
                                 std::function<void()> finish);

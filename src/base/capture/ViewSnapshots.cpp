@@ -5,7 +5,9 @@
 #include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/list/TableView.h"
+#include "kit/refresh/RefreshHeader.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/web/WebView.h"
 #include "rx/Scheduler.h"
@@ -121,12 +123,19 @@ void ViewSnapshots::snapshotLongImage(kit::WebView* webView, kit::View* header, 
 ViewSnapshots::ShareImages ViewSnapshots::snapshotShareImages(kit::ScrollView* sv, kit::View* header,
                                                               kit::View* footer, double limit) {
     if (auto* table = qobject_cast<kit::TableView*>(sv)) table->reloadData();
+    else if (auto* grid = qobject_cast<kit::CollectionView*>(sv)) grid->reloadData();
     sv->layoutIfNeeded();
     const double hH = heightOf(header), fH = heightOf(footer);
     const double W = std::max(sv->bounds().width(), sv->contentSize().width());
     const double C = sv->contentSize().height();
     const QPointF saved = sv->contentOffset();
     const double visibleTop = saved.y() + sv->adjustedContentInset().top;
+    // The pull-to-refresh header of the view stays out of the pictures.
+    kit::RefreshHeader* refresh = nullptr;
+    for (auto* header : sv->findChildren<kit::RefreshHeader*>())
+        if (header->scrollView() == sv) refresh = header;
+    const bool refreshHidden = refresh && refresh->isHidden();
+    if (refresh) refresh->setHidden(true);
     const bool vIndicator = sv->showsVerticalScrollIndicator(), hIndicator = sv->showsHorizontalScrollIndicator();
     sv->setShowsVerticalScrollIndicator(false);
     sv->setShowsHorizontalScrollIndicator(false);
@@ -168,6 +177,7 @@ ViewSnapshots::ShareImages ViewSnapshots::snapshotShareImages(kit::ScrollView* s
             }
         }
     }
+    if (refresh) refresh->setHidden(refreshHidden);
     sv->setContentOffset(saved);
     sv->setShowsVerticalScrollIndicator(vIndicator);
     sv->setShowsHorizontalScrollIndicator(hIndicator);

@@ -21,7 +21,7 @@ THEME_PAIR(themeFillDateSelection, QColor(255, 255, 255, 20), QColor(51, 51, 51,
 THEME_PAIR(themeFillProtectionSegment, QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.05f), QColor::fromRgbF(1, 1, 1, 0.05f))
 
 // ---- Fills, backdrops and shadows
-FIXED(graphStroke, QColor(255, 149, 0))
+FIXED(graphStroke, QColor(255, 128, 0))  // the standard orange (1, 0.5, 0)
 FIXED(snapshotBackground, QColor(255, 255, 255))
 FIXED(toastBackground, QColor(0, 0, 0, 153))
 FIXED(blurExtraLightTint, QColor(255, 255, 255, 150))

@@ -90,16 +90,7 @@ QList<QStringList> indicatorOrder() {
 void checkAppVersion(const QString& currentVersion) {
     const QString last = string(K::lastLaunchedAppVersion);
     if (!last.isNull() && last == currentVersion) return;
-    const QList<QStringList> stored = indicatorOrder();
-    const QVariantList defaults = defaultIndicatorOrder();
-    bool wellFormed = stored.size() == defaults.size();
-    for (qsizetype g = 0; wellFormed && g < stored.size(); ++g) {
-        QStringList have = stored[g], want = defaults[g].toStringList();
-        have.sort();
-        want.sort();
-        wellFormed = have == want;
-    }
-    if (!wellFormed) set(defaults, K::chartIndicatorOrderKey);
+    set(defaultIndicatorOrder(), K::chartIndicatorOrderKey);
     set(currentVersion, K::lastLaunchedAppVersion);
 }
 

@@ -59,8 +59,7 @@ QVariantList defaultIndicatorOrder();
 // unless the stored value is a list whose every element is a list of texts.
 QList<QStringList> indicatorOrder();
 // At the first start of a new app version (and at the very first start) writes the default
-// indicator order, unless the stored one is well formed: the default's two groups, each holding
-// exactly its default names in some order. Then remembers `currentVersion`.
+// indicator order over whatever order is stored, then remembers `currentVersion`.
 void checkAppVersion(const QString& currentVersion);
 
 } // namespace BVUserDefaults

@@ -94,6 +94,7 @@ void BVFundsStore::Private::publishQuotePanel(const BVQuotePrice& quote, const s
 const rx::BehaviorRelay<std::optional<BVBillInfo>>& BVFundsStore::userBillInfo() const { return d->userBillInfo; }
 const rx::BehaviorRelay<std::optional<FundsPanelModel>>& BVFundsStore::fundsPanel() const { return d->fundsPanel; }
 const rx::BehaviorRelay<int>& BVFundsStore::fundsPanelSelectIndex() const { return d->fundsPanelSelectIndex; }
+rx::Driver<FundsPanelModel> BVFundsStore::fundsPanelDriver() const { return rx::Driver<FundsPanelModel>::empty(); }
 
 void BVFundsStore::forgetLastBill() {
     std::lock_guard lock(d->lock);

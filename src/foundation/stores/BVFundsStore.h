@@ -35,6 +35,8 @@ public:
     const rx::BehaviorRelay<std::optional<BVBillInfo>>& userBillInfo() const;
     const rx::BehaviorRelay<std::optional<FundsPanelModel>>& fundsPanel() const;
     const rx::BehaviorRelay<int>& fundsPanelSelectIndex() const;
+    // The panel as a main-thread output: the empty stream, which ends at once without a value.
+    rx::Driver<FundsPanelModel> fundsPanelDriver() const;
 
     // Drops the money summary the quote-driven panel keeps while the relay holds none; signing
     // out does so first, so that no figure of the previous user is computed again.

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace kit {
 
@@ -27,6 +28,8 @@ public:
     void reload() override;
     bool canGoBack() const override { return !history.isEmpty(); }
     void goBack() override;
+    // Kept for the test to answer with the picture of the page.
+    void captureWholePage(std::function<void(const QImage&)> done) override { captures.append(std::move(done)); }
 
     // The page's part.
     void reportProgress(double progress);
@@ -55,6 +58,7 @@ public:
     QList<double> zooms;
     QList<QColor> backdrops; // each colour told, in order
     QList<QUrl> history;  // earlier pages, the last one first back
+    QList<std::function<void(const QImage&)>> captures;
     int stops = 0;
     int reloads = 0;
     int backs = 0;

@@ -1,6 +1,7 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 
 #include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "account/settings/BVThemeChangeView.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
@@ -133,6 +134,8 @@ void BVTabBarViewController::viewDidLoad() {
 
     applyDisplaySettings();
     applyTabBarAppearance();
+    // While the theme follows the system, a change of the system's look reaches the app here.
+    view()->addSubview(new BVThemeChangeView);
     bindViewModel();
     setSelectedIndex(static_cast<int>(BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex)));
 
