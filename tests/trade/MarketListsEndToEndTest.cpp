@@ -4,6 +4,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -16,6 +17,7 @@
 #include "simulator/SimFaults.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
+#include "kit/controller/Screenshot.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
@@ -280,6 +282,16 @@ TEST_F(MarketOnSimulator, TheCategoryListNarrowsToTheTappedRegionAndPickedIndust
         return bvtest::waitUntil([&] { return !list->isShowingSkeleton() && list->rows().size() == count; });
     };
     ASSERT_TRUE(rowsSettle(8)) << "the first region's instruments";
+    // The strip is 40 high with a hairline along its top edge; the list starts below it.
+    window->layoutIfNeeded();
+    BVMarketCountryView* strip = screen->countryView();
+    EXPECT_NEAR(strip->frame().height(), scaledToWidth(40), 0.01);
+    const QImage picture = kit::renderView(window.get());
+    const QRectF onWindow = strip->convertRect(strip->bounds(), nullptr);
+    const QColor page = picture.pixelColor(QPointF(onWindow.center().x() * 2, onWindow.top() * 2 + 8).toPoint());
+    const QColor top = picture.pixelColor(QPointF(onWindow.center().x() * 2, onWindow.top() * 2).toPoint());
+    EXPECT_EQ(page, QColor("#151A20"));
+    EXPECT_GT(top.red(), page.red() + 10) << "the top hairline, white at 0.1 over the page";
     const auto tapOn = [&](kit::View* view) {
         window->layoutIfNeeded();
         bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
@@ -313,11 +325,38 @@ TEST_F(MarketOnSimulator, TheIdentityBannerFollowsTheSignedInUsersState) {
         user.isRealName = QString::fromLatin1(state);
         BVSessionStore::shared().userModel().accept(user);
     };
+    auto routes = std::make_shared<QStringList>();
+    for (const char* route : {"bv://account/verification/status", "bv://account/user/real/name/verifi"})
+        appNavigator().handle(QLatin1String(route), [routes](const QUrl& url, const QVariantMap&, QObject*) {
+            routes->append(url.toString());
+            return true;
+        });
+    const auto s = [](double v) { return scaledToWidth(v); };
     for (const char* state : {"2", "0"}) {
         signIn(state);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !banner->isHidden(); })) << state;
         EXPECT_EQ(banner->titleLabel()->text(), BVTradeMarketVerifyView::text(QString::fromLatin1(state)));
+        // The text stands 10 from the top and the bottom, 4 after the 14-point icon 10 from the
+        // leading edge and 4 before the 8-point arrow 10 from the trailing edge.
+        window->layoutIfNeeded();
+        const QRectF text = banner->titleLabel()->frame();
+        EXPECT_NEAR(text.top(), s(10), 0.5) << state;
+        EXPECT_NEAR(banner->bounds().height() - text.bottom(), s(10), 0.5) << state;
+        EXPECT_NEAR(text.left(), s(10 + 14 + 4), 0.5) << state;
+        EXPECT_NEAR(banner->bounds().width() - text.right(), s(4 + 8 + 10), 0.5) << state;
+        EXPECT_NEAR(screen->collectionView()->frame().top(), banner->frame().bottom(), 0.5) << "the list starts below the banner";
+        routes->clear();
+        bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+        EXPECT_EQ(*routes, QStringList{QString::fromLatin1(state == QLatin1String("0") ? "bv://account/verification/status"
+                                                                                       : "bv://account/user/real/name/verifi")});
     }
+    // A text of several lines makes the banner taller by its lines.
+    const double oneLine = banner->bounds().height();
+    banner->titleLabel()->setText(BVTradeMarketVerifyView::text("0").repeated(4));
+    banner->onHeightChange();
+    window->layoutIfNeeded();
+    EXPECT_GT(banner->bounds().height(), oneLine + s(10));
+    EXPECT_NEAR(banner->bounds().height() - banner->titleLabel()->frame().bottom(), s(10), 0.5);
     EXPECT_NE(BVTradeMarketVerifyView::text("2"), BVTradeMarketVerifyView::text("0"));
     signIn("1");
     EXPECT_TRUE(bvtest::waitUntil([&] { return banner->isHidden(); }));
