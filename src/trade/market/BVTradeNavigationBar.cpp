@@ -40,7 +40,7 @@ BVTradeNavigationBar::~BVTradeNavigationBar() = default;
 
 void BVTradeNavigationBar::setupUI() {
     BVTradeBaseNavBar::setupUI();
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_loadView = new BVNavigationLoadView;
     addSubview(m_loadView);
     m_loadView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
