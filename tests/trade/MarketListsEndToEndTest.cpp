@@ -363,6 +363,32 @@ TEST_F(MarketOnSimulator, TheIdentityBannerFollowsTheSignedInUsersState) {
     BVSessionStore::shared().userModel().accept(std::nullopt);
 }
 
+// The watchlist's banner too: shown at its text's height for a user who is not verified, whether
+// the user was signed in when the page opened or signs in later.
+TEST_F(MarketOnSimulator, TheWatchlistsBannerShowsForAUserWhoIsNotVerified) {
+    BVUserModel user;
+    user.isRealName = QStringLiteral("2");
+    for (bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        BVSessionStore::shared().userModel().accept(later ? std::nullopt : std::optional(user));
+        auto* page = new BVTradeOptionalChildAllViewController;
+        window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+        window->setRootViewController(new kit::NavigationController(page));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        BVTradeMarketVerifyView* banner = page->host()->banner();
+        if (later) {
+            EXPECT_TRUE(banner->isHidden());
+            BVSessionStore::shared().userModel().accept(user);
+        }
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !banner->isHidden(); }));
+        window->layoutIfNeeded();
+        EXPECT_GT(banner->frame().height(), scaledToWidth(20));
+        EXPECT_EQ(banner->titleLabel()->text(), BVTradeMarketVerifyView::text("2"));
+    }
+    BVSessionStore::shared().userModel().accept(std::nullopt);
+}
+
 TEST_F(MarketOnSimulator, AddAndRemoveChangeTheUsersWatchlist) {
     BVTradeMarketHotViewController* screen = openHotList();
     const QList<BVProductModel>& rows = screen->host()->presenter()->rows();
