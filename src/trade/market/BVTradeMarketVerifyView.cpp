@@ -3,6 +3,7 @@
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/screen/OwningViewController.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
@@ -62,7 +63,10 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     m_titleLabel->setFont(appFont(s(kVerifyBanner.textFont)));
     kit::themeTextColor(m_titleLabel, tint);
     addSubview(m_titleLabel);
-    auto* arrow = new kit::ImageView(templated("security_arrow_right"));
+    // The arrow points the way the text reads.
+    const kit::Image forward = templated("security_arrow_right");
+    auto* arrow = new kit::ImageView(isInterfaceRightToLeft() ? forward.horizontallyFlipped() : forward);
+    m_arrowImageView = arrow;
     addSubview(arrow);
     for (kit::ImageView* view : {icon, arrow})
         kit::themeTintColor(view, tint);

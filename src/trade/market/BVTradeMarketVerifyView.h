@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace kit {
+class ImageView;
 class Label;
 }
 
@@ -20,6 +21,7 @@ public:
     explicit BVTradeMarketVerifyView(QWidget* parent = nullptr);
     ~BVTradeMarketVerifyView() override;
     kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::ImageView* arrowImageView() const { return m_arrowImageView; }
     // The text for an `isRealName`.
     static QString text(const QString& isRealName);
     // Follows the signed-in user's identity state from now on; while nobody has signed in the text
@@ -33,6 +35,7 @@ public:
 private:
     static double textWidth();
     kit::Label* m_titleLabel;
+    kit::ImageView* m_arrowImageView = nullptr;
     struct Follow;
     std::unique_ptr<Follow> m_follow;
 };
