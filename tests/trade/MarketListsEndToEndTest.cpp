@@ -212,6 +212,40 @@ TEST_F(MarketOnSimulator, AFailedLoadShowsTheFailureStateAndATapLoadsTheRows) {
     EXPECT_FALSE(screen->isError.value().has_value());
 }
 
+// Without instruments the hot list shows the empty state with its own picture; a category shows
+// none (only its strip and headers), while a failed load still shows the failure.
+TEST_F(MarketOnSimulator, AnEmptyHotListShowsItsPictureAndAnEmptyCategoryNothing) {
+    SimFault empty;
+    empty.status = 200;
+    empty.remaining = 100;
+    empty.body = R"({"code":200,"message":"","response":{"total":"0","data":[]},"time":0})";
+    sim.server->faults().add(QStringLiteral("app.index/get_qihuo_list"), empty);
+    auto* hot = new BVTradeMarketHotViewController;
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(hot));
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window->layoutIfNeeded();
+        return !hot->host()->presenter()->isShowingSkeleton() && hot->emptyState()->isShown();
+    }));
+    EXPECT_EQ(hot->emptyState()->imageView()->image().name(), "bv_empty_lt");
+
+    BVProductCategoryModel category;
+    category.id = QStringLiteral("5");
+    auto* child = new BVTradeMarketChildViewController;
+    child->categoryModel = category;
+    child->restoreFilterSelection();
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(child));
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->faults().requestCount(QStringLiteral("app.index/get_qihuo_list")) >= 2; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !child->host()->presenter()->isShowingSkeleton(); }));
+    settle();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(child->host()->presenter()->rows().isEmpty());
+    EXPECT_FALSE(child->emptyState()->isShown());
+}
+
 // The hot list and the watchlist page: a tap opens the instrument's page; a long press opens the
 // row's menu, which closes when the app goes to the background.
 TEST_F(MarketOnSimulator, ARowTapOpensTheInstrumentAndTheMenuClosesInTheBackground) {

@@ -82,6 +82,10 @@ void BVTradeMarketChildViewController::viewDidLoad() {
     getData.accept(rx::Unit{});
 }
 
+bool BVTradeMarketChildViewController::emptyStateShouldDisplay(kit::ScrollView* list) {
+    return showsFailure() && BVBaseCollectionController<BVTradeMarketChildViewModel>::emptyStateShouldDisplay(list);
+}
+
 void BVTradeMarketChildViewController::viewWillAppear(bool animated) {
     BVBaseCollectionController<BVTradeMarketChildViewModel>::viewWillAppear(animated);
     m_host->reportVisibleRows();
