@@ -200,23 +200,32 @@ TEST_F(CategoryFixture, FirstPageRegionChangeAndACounterThatRisesOnlyWithAPage) 
     EXPECT_EQ(footers.last(), F::Default) << "20 rows of the kept total of 100";
 }
 
-TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndOnlyTheLatestTapGoesOn) {
+TEST_F(CategoryFixture, AStarTapConfirmsWithAToastAndATapWhileOneRunsIsDropped) {
     rx::PublishSubject<sys::JSON> slowAdd;
     answer = [&](const BVAPI& api) {
         if (api.kind() == BVCase::addUserProduct && api.body()->value("futures_id").toString() == "1")
-            return slowAdd.asObservable().asSingle();
+            return slowAdd.asObservable().take(1).asSingle();
         if (api.kind() == BVCase::userProduct)
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "2"}}}));
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}}));
         return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
     };
     taps.accept({0, false});
-    taps.accept({1, false});
+    taps.accept({1, false});  // while the first change runs
+    time.flush();
+    const auto adds = [&] {
+        QStringList ids;
+        for (const BVAPI& api : requests->sent)
+            if (api.kind() == BVCase::addUserProduct) ids.append(api.body()->value("futures_id").toString());
+        return ids;
+    };
+    EXPECT_EQ(adds(), QStringList{"1"}) << "the second tap sends nothing";
+    slowAdd.onNext(sys::JSON(QJsonValue()));
     time.flush();
     EXPECT_TRUE(toast->texts().isEmpty()) << "0.1 s after the reload";
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_EQ(toast->texts(), QStringList{sys::localized("已添加到自选")});
-    EXPECT_EQ(viewModel.rows().at(1).selected, "1");
-    EXPECT_EQ(viewModel.rows().at(0).selected, "0") << "the abandoned first tap changes nothing";
+    EXPECT_EQ(viewModel.rows().at(0).selected, "1");
+    EXPECT_EQ(viewModel.rows().at(1).selected, "0") << "the dropped tap changes nothing";
     EXPECT_EQ(instruments.userProductList().value().size(), 1);
 
     taps.accept({1, true});

@@ -269,3 +269,17 @@ TEST_F(MarketCellWindow, TheTwoPriceRowsShowHighLowSideColoursMarkAndSparkline) 
     fourth->configureMarket(row);
     EXPECT_EQ(name->textColor(), GlobalPicker::themeTextPrimary().current());
 }
+
+// The column titles of the price lists lie on the plain page white of the light theme.
+TEST(MarketListHeaders, InTheLightThemeTheColumnTitlesLieOnWhite) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(1);
+    for (int two : {0, 1}) {
+        std::unique_ptr<BVMarketBreedOneView> header(two ? new BVMarketBreedTwoView : new BVMarketBreedOneView);
+        header->setFrame({0, 0, 375, 26});
+        header->layoutIfNeeded();
+        const QImage picture = kit::renderView(header.get());
+        EXPECT_EQ(picture.pixelColor(8, 26), QColor("#FFFFFF")) << two;
+    }
+    kit::Theme::setIndex(theme);
+}

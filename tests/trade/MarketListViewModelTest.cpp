@@ -258,4 +258,31 @@ TEST_F(ChildListFixture, AddPublishesTheWatchlistAndToastsShortlyAfter) {
     EXPECT_EQ(instruments.userProductList().value().size(), 1);
 }
 
+// Adding changes the server's list: a second add while one runs sends nothing, and the first
+// one's reload, marks and toast follow.
+TEST_F(ChildListFixture, AnAddTappedWhileAnotherRunsIsDropped) {
+    loadFirstPage();
+    session.userModel().accept(BVUserModel());
+    rx::PublishSubject<sys::JSON> slowAdd;
+    answer = [&](const BVAPI& api) {
+        if (api.kind() == BVCase::addUserProduct) return slowAdd.asObservable().take(1).asSingle();
+        if (api.kind() == BVCase::userProduct)
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}}));
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
+    };
+    add.accept(0);
+    add.accept(1);
+    time.flush();
+    QStringList added;
+    for (const BVAPI& api : requests->sent)
+        if (api.kind() == BVCase::addUserProduct) added.append(api.body()->value("futures_id").toString());
+    EXPECT_EQ(added, QStringList{"1"});
+    slowAdd.onNext(sys::JSON(QJsonValue()));
+    time.flush();
+    time.scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized("已添加到自选")});
+    EXPECT_EQ(viewModel.rows().at(0).selected, "1");
+    EXPECT_EQ(viewModel.rows().at(1).selected, "0");
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -16,6 +17,7 @@
 #include "simulator/SimFaults.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
+#include "kit/controller/Screenshot.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
@@ -210,6 +212,40 @@ TEST_F(MarketOnSimulator, AFailedLoadShowsTheFailureStateAndATapLoadsTheRows) {
     EXPECT_FALSE(screen->isError.value().has_value());
 }
 
+// Without instruments the hot list shows the empty state with its own picture; a category shows
+// none (only its strip and headers), while a failed load still shows the failure.
+TEST_F(MarketOnSimulator, AnEmptyHotListShowsItsPictureAndAnEmptyCategoryNothing) {
+    SimFault empty;
+    empty.status = 200;
+    empty.remaining = 100;
+    empty.body = R"({"code":200,"message":"","response":{"total":"0","data":[]},"time":0})";
+    sim.server->faults().add(QStringLiteral("app.index/get_qihuo_list"), empty);
+    auto* hot = new BVTradeMarketHotViewController;
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(hot));
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window->layoutIfNeeded();
+        return !hot->host()->presenter()->isShowingSkeleton() && hot->emptyState()->isShown();
+    }));
+    EXPECT_EQ(hot->emptyState()->imageView()->image().name(), "bv_empty_lt");
+
+    BVProductCategoryModel category;
+    category.id = QStringLiteral("5");
+    auto* child = new BVTradeMarketChildViewController;
+    child->categoryModel = category;
+    child->restoreFilterSelection();
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+    window->setRootViewController(new kit::NavigationController(child));
+    window->makeKeyAndVisible();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->faults().requestCount(QStringLiteral("app.index/get_qihuo_list")) >= 2; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !child->host()->presenter()->isShowingSkeleton(); }));
+    settle();
+    window->layoutIfNeeded();
+    EXPECT_TRUE(child->host()->presenter()->rows().isEmpty());
+    EXPECT_FALSE(child->emptyState()->isShown());
+}
+
 // The hot list and the watchlist page: a tap opens the instrument's page; a long press opens the
 // row's menu, which closes when the app goes to the background.
 TEST_F(MarketOnSimulator, ARowTapOpensTheInstrumentAndTheMenuClosesInTheBackground) {
@@ -280,6 +316,16 @@ TEST_F(MarketOnSimulator, TheCategoryListNarrowsToTheTappedRegionAndPickedIndust
         return bvtest::waitUntil([&] { return !list->isShowingSkeleton() && list->rows().size() == count; });
     };
     ASSERT_TRUE(rowsSettle(8)) << "the first region's instruments";
+    // The strip is 40 high with a hairline along its top edge; the list starts below it.
+    window->layoutIfNeeded();
+    BVMarketCountryView* strip = screen->countryView();
+    EXPECT_NEAR(strip->frame().height(), scaledToWidth(40), 0.01);
+    const QImage picture = kit::renderView(window.get());
+    const QRectF onWindow = strip->convertRect(strip->bounds(), nullptr);
+    const QColor page = picture.pixelColor(QPointF(onWindow.center().x() * 2, onWindow.top() * 2 + 8).toPoint());
+    const QColor top = picture.pixelColor(QPointF(onWindow.center().x() * 2, onWindow.top() * 2).toPoint());
+    EXPECT_EQ(page, QColor("#151A20"));
+    EXPECT_GT(top.red(), page.red() + 10) << "the top hairline, white at 0.1 over the page";
     const auto tapOn = [&](kit::View* view) {
         window->layoutIfNeeded();
         bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
@@ -313,14 +359,67 @@ TEST_F(MarketOnSimulator, TheIdentityBannerFollowsTheSignedInUsersState) {
         user.isRealName = QString::fromLatin1(state);
         BVSessionStore::shared().userModel().accept(user);
     };
+    auto routes = std::make_shared<QStringList>();
+    for (const char* route : {"bv://account/verification/status", "bv://account/user/real/name/verifi"})
+        appNavigator().handle(QLatin1String(route), [routes](const QUrl& url, const QVariantMap&, QObject*) {
+            routes->append(url.toString());
+            return true;
+        });
+    const auto s = [](double v) { return scaledToWidth(v); };
     for (const char* state : {"2", "0"}) {
         signIn(state);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !banner->isHidden(); })) << state;
         EXPECT_EQ(banner->titleLabel()->text(), BVTradeMarketVerifyView::text(QString::fromLatin1(state)));
+        // The text stands 10 from the top and the bottom, 4 after the 14-point icon 10 from the
+        // leading edge and 4 before the 8-point arrow 10 from the trailing edge.
+        window->layoutIfNeeded();
+        const QRectF text = banner->titleLabel()->frame();
+        EXPECT_NEAR(text.top(), s(10), 0.5) << state;
+        EXPECT_NEAR(banner->bounds().height() - text.bottom(), s(10), 0.5) << state;
+        EXPECT_NEAR(text.left(), s(10 + 14 + 4), 0.5) << state;
+        EXPECT_NEAR(banner->bounds().width() - text.right(), s(4 + 8 + 10), 0.5) << state;
+        EXPECT_NEAR(screen->collectionView()->frame().top(), banner->frame().bottom(), 0.5) << "the list starts below the banner";
+        routes->clear();
+        bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+        EXPECT_EQ(*routes, QStringList{QString::fromLatin1(state == QLatin1String("0") ? "bv://account/verification/status"
+                                                                                       : "bv://account/user/real/name/verifi")});
     }
+    // A text of several lines makes the banner taller by its lines.
+    const double oneLine = banner->bounds().height();
+    banner->titleLabel()->setText(BVTradeMarketVerifyView::text("0").repeated(4));
+    banner->onHeightChange();
+    window->layoutIfNeeded();
+    EXPECT_GT(banner->bounds().height(), oneLine + s(10));
+    EXPECT_NEAR(banner->bounds().height() - banner->titleLabel()->frame().bottom(), s(10), 0.5);
     EXPECT_NE(BVTradeMarketVerifyView::text("2"), BVTradeMarketVerifyView::text("0"));
     signIn("1");
     EXPECT_TRUE(bvtest::waitUntil([&] { return banner->isHidden(); }));
+    BVSessionStore::shared().userModel().accept(std::nullopt);
+}
+
+// The watchlist's banner too: shown at its text's height for a user who is not verified, whether
+// the user was signed in when the page opened or signs in later.
+TEST_F(MarketOnSimulator, TheWatchlistsBannerShowsForAUserWhoIsNotVerified) {
+    BVUserModel user;
+    user.isRealName = QStringLiteral("2");
+    for (bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        BVSessionStore::shared().userModel().accept(later ? std::nullopt : std::optional(user));
+        auto* page = new BVTradeOptionalChildAllViewController;
+        window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+        window->setRootViewController(new kit::NavigationController(page));
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        BVTradeMarketVerifyView* banner = page->host()->banner();
+        if (later) {
+            EXPECT_TRUE(banner->isHidden());
+            BVSessionStore::shared().userModel().accept(user);
+        }
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !banner->isHidden(); }));
+        window->layoutIfNeeded();
+        EXPECT_GT(banner->frame().height(), scaledToWidth(20));
+        EXPECT_EQ(banner->titleLabel()->text(), BVTradeMarketVerifyView::text("2"));
+    }
     BVSessionStore::shared().userModel().accept(std::nullopt);
 }
 

@@ -88,6 +88,25 @@ protected:
 
 } // namespace
 
+// The strip, its filter button and the industry sheet lie on the plain page white of the light
+// theme.
+TEST_F(MarketRegionBar, InTheLightThemeTheStripAndTheSheetAreWhite) {
+    bvtest::LooksRestored restored;
+    kit::Theme::setIndex(1);
+    show("4");
+    QImage picture = kit::renderView(window.get());
+    const auto at = [&picture](kit::View* view, QPointF p) {
+        return picture.pixelColor((view->convertRect(QRectF(p, QSizeF(1, 1)), nullptr).topLeft() * 2).toPoint());
+    };
+    EXPECT_EQ(at(bar, {4, 20}), QColor("#FFFFFF")) << "before the first chip";
+    EXPECT_EQ(at(bar->screenButton(), {4, 20}), QColor("#FFFFFF")) << "the filter button";
+    BVIndustryClassificationViewController* picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    run();
+    picture = kit::renderView(window.get());
+    EXPECT_EQ(at(picker->view(), {4, 30}), QColor("#FFFFFF")) << "the industry sheet";
+}
+
 TEST_F(MarketRegionBar, AnIndustryPickIsStoredToldAndTintsTheFilter) {
     show("4");
     EXPECT_EQ(bar->selectedIndex(), 0) << "a first visit selects the first region";

@@ -22,11 +22,13 @@ QList<BVProductModel> editRows(const QStringList& ids) {
 struct WatchlistEditFixture : testing::Test {
     QStringList sent;  // "case futures_id"
     QStringList failing;  // cases that fail
+    rx::PublishSubject<sys::JSON>* heldSort = nullptr;  // the sort's answer, when the test holds it
     std::shared_ptr<bvtest::FakeRequests> requests = [this] {
         auto fake = std::make_shared<bvtest::FakeRequests>();
         fake->respond = [this](const BVAPI& api) {
             sent.append(api.caseName() + " " + api.body()->value("futures_id").toString());
             if (failing.contains(api.caseName())) return std::optional(rx::Single<sys::JSON>::error(rx::Error{"", 500, "down", {}}));
+            if (heldSort && api.caseName() == "sortUserProduct") return std::optional(heldSort->asObservable().take(1).asSingle());
             return std::optional(rx::Single<sys::JSON>::just(sys::JSON(QJsonValue())));
         };
         return fake;
@@ -123,6 +125,18 @@ TEST_F(WatchlistEditFixture, AFailedSaveKeepsTheEditsAndNeverDeletesTwice) {
     failing.clear();
     save.accept(rx::Unit{});
     EXPECT_EQ(sent, (QStringList{"sortUserProduct A,C,D"})) << "the delete that succeeded is not sent again";
+    EXPECT_EQ(saved, 1);
+}
+
+// A save is a write: asked for again while one runs, it sends nothing; the first one completes.
+TEST_F(WatchlistEditFixture, ASaveAskedForWhileOneRunsIsDropped) {
+    rx::PublishSubject<sys::JSON> sortAnswer;
+    heldSort = &sortAnswer;
+    data.accept(editRows({"B", "A", "C", "D"}));
+    save.accept(rx::Unit{});
+    save.accept(rx::Unit{});
+    EXPECT_EQ(sent, (QStringList{"sortUserProduct B,A,C,D"}));
+    sortAnswer.onNext(sys::JSON(QJsonValue()));
     EXPECT_EQ(saved, 1);
 }
 

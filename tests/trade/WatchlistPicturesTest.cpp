@@ -10,11 +10,15 @@
 #include "base/navbar/BVNavigationLoadView.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/text/Label.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
@@ -56,6 +60,23 @@ QString watchlistPictureFolder() {
                                                                           : QDir::currentPath() + "/screenshots";
     QDir().mkpath(folder);
     return folder;
+}
+
+// The first title of a paging list's bar.
+kit::Button* firstTitle(BVPagingListView* paging) { return paging->titleBar()->findChildren<kit::Button*>().at(0); }
+
+// How far the accent line under the first title stands above its bar's bottom, in points, in a
+// picture of the window at twice the points; -1 without a line.
+double lineBottomGap(const QImage& shot, BVPagingListView* paging) {
+    const QRectF bar = paging->titleBar()->convertRect(paging->titleBar()->bounds(), nullptr);
+    const QRectF title = firstTitle(paging)->convertRect(firstTitle(paging)->bounds(), nullptr);
+    const int x = int(title.center().x() * 2);
+    int last = -1;
+    for (int y = int(bar.top() * 2); y < int(bar.bottom() * 2); ++y) {
+        const QColor c = shot.pixelColor(x, y);
+        if (std::abs(c.red() - 0x57) < 12 && std::abs(c.green() - 0x71) < 12 && std::abs(c.blue() - 0xF9) < 12) last = y;
+    }
+    return last < 0 ? -1.0 : bar.bottom() - (last + 1) / 2.0;
 }
 
 class WatchlistPictures : public bvtest::WindowTest {
@@ -236,6 +257,120 @@ TEST_F(WatchlistPictures, TradeTabFollowsTheThemeOrTheSystem) {
     kit::Theme::setIndex(1);
     EXPECT_EQ(tab->overrideUserInterfaceStyle(), kit::Appearance::Unspecified) << "following the system";
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
+}
+
+// The trade tab's surfaces are the plain page white of the light theme (not the grey of other
+// screens), and the header's icons take the theme's text colour.
+TEST_F(WatchlistPictures, InTheLightThemeTheTradeTabIsWhiteAndItsIconsTakeTheTextColour) {
+    window->setProfile(kit::DeviceProfile::phone());
+    BVUserDefaults::set(0, BVUserDefaultsKey::tradeDisplayTypeKey);
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        const QColor page = theme ? QColor("#FFFFFF") : QColor("#151A20");
+        const QColor text = theme ? QColor("#333333") : QColor("#FFFFFF");
+        auto* tab = new BVTradeViewController;
+        open(tab);
+        auto* watchlist = static_cast<BVTradeOptionalViewController*>(tab->page(0));
+        auto* list = static_cast<BVTradeOptionalChildAllViewController*>(watchlist->page(0));
+        ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
+        run(1000);
+        const auto colourAt = [this](const QImage& picture, kit::View* view, QPointF p) {
+            return picture.pixelColor((view->convertRect(QRectF(p, QSizeF(1, 1)), nullptr).topLeft() * 2).toPoint());
+        };
+        // The icon's most coloured pixel: the one farthest from the page colour.
+        const auto iconColour = [&](const QImage& picture, kit::View* button) {
+            const QRect box = button->convertRect(button->bounds(), nullptr).toRect();
+            QColor far = page;
+            int best = -1;
+            for (int y = box.top() * 2; y < box.bottom() * 2; ++y)
+                for (int x = box.left() * 2; x < box.right() * 2; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    const int d = std::abs(c.red() - page.red()) + std::abs(c.green() - page.green()) + std::abs(c.blue() - page.blue());
+                    if (d > best) best = d, far = c;
+                }
+            return far;
+        };
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+        };
+        const double icon = scaledToWidth(18);
+        const auto headerIcons = [icon](kit::ViewController* screen) {
+            std::vector<kit::Button*> found;
+            for (kit::Button* b : screen->view()->findChildren<kit::Button*>())
+                if (std::abs(b->bounds().width() - icon) < 0.5 && std::abs(b->bounds().height() - icon) < 0.5 && b->title().isEmpty())
+                    found.push_back(b);
+            return found;
+        };
+        QImage picture = kit::renderView(window.get());
+        EXPECT_EQ(colourAt(picture, tab->navBar(), {2, 2}), page) << "the navigation bar";
+        EXPECT_NEAR(lineBottomGap(picture, tab->pagingView()), 9, 0.5) << "the trade tab's titles";
+        EXPECT_EQ(colourAt(picture, watchlist->pagingView(), {4, 4}), page) << "the watchlist's header";
+        EXPECT_EQ(colourAt(picture, list->view(), {4, list->view()->bounds().height() / 2}), page) << "the list beside its tiles";
+        const std::vector<kit::Button*> watchlistIcons = headerIcons(watchlist);
+        ASSERT_EQ(watchlistIcons.size(), 2u) << "the edit and list-style buttons";
+        for (kit::Button* b : watchlistIcons) EXPECT_TRUE(near(iconColour(picture, b), text)) << iconColour(picture, b).name().toStdString();
+        // The chosen tab's title: the accent colour, semibold (the market page's: medium).
+        EXPECT_EQ(firstTitle(watchlist->pagingView())->titleColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(firstTitle(watchlist->pagingView())->titleLabel()->font().weight(), appFont(14, kit::FontWeight::Semibold).weight());
+        EXPECT_NEAR(lineBottomGap(picture, watchlist->pagingView()), scaledToWidth(5), 0.5);
+
+        tab->pagingView()->selectIndex(1, false);
+        auto* market = static_cast<BVTradeMarketViewController*>(tab->page(1));
+        auto* hot = static_cast<BVTradeMarketHotViewController*>(market->page(0));
+        ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->host()->presenter()->rows().isEmpty(); }));
+        run(1000);
+        picture = kit::renderView(window.get());
+        EXPECT_EQ(colourAt(picture, market->pagingView(), {4, 4}), page) << "the market page's header";
+        EXPECT_EQ(colourAt(picture, hot->view(), {4, hot->view()->bounds().height() / 2}), page) << "the hot list beside its tiles";
+        EXPECT_EQ(firstTitle(market->pagingView())->titleColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(firstTitle(market->pagingView())->titleLabel()->font().weight(), appFont(14, kit::FontWeight::Medium).weight());
+        EXPECT_NEAR(lineBottomGap(picture, market->pagingView()), 9, 0.5);
+        const std::vector<kit::Button*> marketIcons = headerIcons(market);
+        ASSERT_EQ(marketIcons.size(), 1u) << "the list-style button";
+        EXPECT_TRUE(near(iconColour(picture, marketIcons.front()), text)) << iconColour(picture, marketIcons.front()).name().toStdString();
+    }
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tradeDisplayTypeKey);
+}
+
+// The add screen's category titles: the chosen one's line 9 points above the bar's bottom.
+TEST_F(WatchlistPictures, TheAddScreensChosenCategoryLineStandsNineAboveTheBarsBottom) {
+    window->setProfile(kit::DeviceProfile::phone());
+    auto* add = new BVTradeAddViewController;
+    open(add);
+    ASSERT_TRUE(bvtest::waitUntil([add] { return !add->page(0)->rows()->rows().isEmpty(); }));
+    run(1000);
+    EXPECT_NEAR(lineBottomGap(kit::renderView(window.get()), add->pagingView()), 9, 0.5);
+}
+
+// The watchlist header's edit and list-style buttons answer taps a little beyond their icons: the
+// edit button 14 before and 7 after, 6 above and below; the list-style button 7 before.
+TEST_F(WatchlistPictures, TheWatchlistHeaderButtonsAnswerTapsBeyondTheirIcons) {
+    window->setProfile(kit::DeviceProfile::phone());
+    auto opened = std::make_shared<QStringList>();
+    appNavigator().handle(QStringLiteral("bv://trade/edit"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    auto* tab = new BVTradeViewController;
+    open(tab);
+    auto* watchlist = static_cast<BVTradeOptionalViewController*>(tab->page(0));
+    run(1000);
+    const double icon = scaledToWidth(18);
+    std::vector<kit::Button*> buttons;
+    for (kit::Button* b : watchlist->view()->findChildren<kit::Button*>())
+        if (std::abs(b->bounds().width() - icon) < 0.5 && b->title().isEmpty()) buttons.push_back(b);
+    ASSERT_EQ(buttons.size(), 2u);
+    std::sort(buttons.begin(), buttons.end(), [](kit::Button* a, kit::Button* b) {
+        return a->convertRect(a->bounds(), nullptr).left() < b->convertRect(b->bounds(), nullptr).left();
+    });
+    const QRectF edit = buttons[0]->convertRect(buttons[0]->bounds(), nullptr);
+    for (QPointF p : {QPointF(edit.left() - scaledToWidth(12), edit.center().y()), QPointF(edit.center().x(), edit.top() - scaledToWidth(5))}) {
+        opened->clear();
+        bvtest::tap(window.get(), p);
+        run(500);
+        EXPECT_EQ(*opened, QStringList{"bv://trade/edit"}) << p.x() << "," << p.y();
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The add and edit screens of the watchlist against the simulator on a loopback port.
 #include "trade/orders/SignedInSimulator.h"
+#include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
+#include "foundation/BVLanguageManager.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
@@ -296,6 +299,44 @@ TEST_F(WatchlistOnSimulator, EditByTapsMarksDeletesAndSavesFromTheLeavePrompt) {
     tapOn(prompt->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
+}
+
+// A finger on a row's sort icon drags the row at once (no press and hold first), in either writing
+// direction; the new order is a change.
+TEST_F(WatchlistOnSimulator, EditRowsDragByTheirSortIcon) {
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
+    const QStringList original = sim.watchlist();
+    ASSERT_GE(original.size(), 3);
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        auto* edit = new BVTradeEditViewController;
+        show(new BaseViewController, edit);
+        window->setLanguage(QLatin1String(language));
+        ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 2}) != nullptr; }));
+        time.settle(400);
+        window->layoutIfNeeded();
+        kit::TableView* table = edit->tableView();
+        const QRectF first = table->convertRect(table->rectForRow({0, 0}), nullptr);
+        const QRectF third = table->convertRect(table->rectForRow({0, 2}), nullptr);
+        const double sortX = isInterfaceRightToLeft() ? first.left() + scaledToWidth(31) : first.right() - scaledToWidth(31);
+        const QPointF from(sortX, first.center().y());
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, QPointF(sortX, from.y() + (third.center().y() - from.y()) * i / 10));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, QPointF(sortX, third.center().y()));
+        time.settle(400);
+        QStringList order;
+        for (const BVProductModel& row : edit->dataList()) order.append(row.id);
+        QStringList expected = original;
+        expected.move(0, 2);
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(edit->rightButton()->alpha(), 1) << "a new order is a change";
+    }
+    window->setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 // The watchlist page tapped: its footer opens the instrument search, and a long press's remove

@@ -19,6 +19,10 @@
 #include "trade/watchlist/BVTradeAddHistoryView.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
 #include "trade/watchlist/BVTradeEditBottomView.h"
+#include "trade/watchlist/BVTradeEditConfirmViewController.h"
+#include "base/sheet/BVPanModal.h"
+#include "kit/text/Label.h"
+#include "support/WindowTest.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -194,3 +198,28 @@ TEST(TradeEditBottomView, DeleteOnlyWhileActiveAndSelectAllFlips) {
 }
 
 } // namespace
+
+// The unsaved-changes question, longer than the screen is wide in English, wraps centred within
+// the buttons' width and stands whole above them.
+class TradeEditConfirmSheet : public bvtest::WindowTest {};
+
+TEST_F(TradeEditConfirmSheet, TheQuestionWrapsWithinTheButtonsWidth) {
+    auto* root = new kit::ViewController;
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    run();
+    auto* sheet = new BVTradeEditConfirmViewController;
+    presentPanModal(root, sheet);
+    run();
+    kit::Label* title = sheet->titleLabel();
+    ASSERT_NE(title, nullptr);
+    const QRectF question = title->convertRect(title->bounds(), nullptr);
+    const QRectF save = sheet->saveButton()->convertRect(sheet->saveButton()->bounds(), nullptr);
+    EXPECT_GE(question.left(), save.left() - 0.5);
+    EXPECT_LE(question.right(), save.right() + 0.5);
+    EXPECT_FALSE(title->isTruncated());
+    EXPECT_GT(question.height(), 1.5 * QFontMetricsF(title->font()).height()) << "two lines or more";
+    EXPECT_NEAR(save.top() - question.bottom(), scaledToWidth(32), 0.5);
+    const QRectF sheetFrame = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    EXPECT_LE(sheet->cancelButton()->convertRect(sheet->cancelButton()->bounds(), nullptr).bottom(), sheetFrame.bottom());
+}

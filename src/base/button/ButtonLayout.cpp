@@ -3,6 +3,8 @@
 #include "base/display/RightToLeft.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/theme/Theme.h"
 
 #include <algorithm>
 #include <utility>
@@ -48,4 +50,9 @@ void layoutImage(kit::Button* button, ButtonImagePosition position, double s) {
     }
     button->setImageEdgeInsets(imageInsets);
     button->setTitleEdgeInsets(titleInsets);
+}
+
+void setTintedBackgroundImage(kit::Button* button, const QString& name, const kit::ColorPicker& tint) {
+    button->setBackgroundImage(kit::Image::named(name).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::Theme::bind(button, QStringLiteral("tint"), [button, tint](int index) { button->setTintColor(tint.at(index)); });
 }

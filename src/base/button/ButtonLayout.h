@@ -2,8 +2,11 @@
 
 #include "kit/Geometry.h"
 
+class QString;
+
 namespace kit {
 class Button;
+class ColorPicker;
 class Control;
 } // namespace kit
 
@@ -17,3 +20,7 @@ enum class ButtonImagePosition { top = 0, left = 1, bottom = 2, right = 3 };
 // Places the button's image on one side of its title, `spacing` apart, through the image and
 // title insets. Does nothing for a button without an image or a title.
 void layoutImage(kit::Button* button, ButtonImagePosition position, double spacing);
+
+// Gives the button the named picture as its background, drawn as a template in the picker's
+// colour of the current theme, and again in the new colour whenever the theme changes.
+void setTintedBackgroundImage(kit::Button* button, const QString& name, const kit::ColorPicker& tint);

@@ -246,6 +246,11 @@ void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight wei
     restyle();
 }
 
+void BVPagingTitleBar::setLineBottomOffset(double offset) {
+    m_lineBottom = offset;
+    setNeedsLayout();
+}
+
 void BVPagingTitleBar::restyle() {
     m_styledScale = scaledToWidth(kPagingDesignPoint);
     QColor normal = GlobalPicker::themeTextStrong().current();
@@ -395,8 +400,9 @@ void BVPagingTitleBar::layoutSubviews() {
         }
         if (i == m_selected) {
             const double lineWidth = scaledToWidth(kPagingTitleBar.lineWidth);
-            place(m_indicator, x + (w - lineWidth) / 2, bounds().height() / 2 + kPagingLineBelowMiddle, lineWidth,
-                  scaledToWidth(kPagingTitleBar.lineHeight));
+            const double lineHeight = scaledToWidth(kPagingTitleBar.lineHeight);
+            const double top = m_lineBottom ? bounds().height() - lineHeight - *m_lineBottom : bounds().height() / 2 + kPagingLineBelowMiddle;
+            place(m_indicator, x + (w - lineWidth) / 2, top, lineWidth, lineHeight);
             m_indicator->setCornerRadius(scaledToWidth(kPagingTitleBar.lineCornerRadius));
         }
         x += w + spacing;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BVSegmentedIndicatorLineView;
@@ -61,6 +62,9 @@ public:
     // The selected title's colour and weight; without a colour it keeps the others' colour, fully
     // opaque.
     void setSelectedStyle(const QColor& color, kit::FontWeight weight);
+    // How far the bar's own line stands above the bar's bottom, in points, when the titles are not
+    // in equal parts; without it the line sits 12 below the bar's middle.
+    void setLineBottomOffset(double offset);
     std::function<void(int index)> onSelect;
     // Puts `line` (its width, colour and swipe style its own) under the selected title in place of
     // the bar's own line; it follows the pages' swipes (followSwipe).
@@ -117,6 +121,7 @@ private:
     double m_styledScale = 0;  // the scale the fonts were last set at
     QColor m_selectedColor;
     kit::FontWeight m_selectedWeight = kit::FontWeight::Medium;
+    std::optional<double> m_lineBottom;
 };
 
 // One side of a drag the paging list is asked to share: the view the gesture belongs to, and

@@ -43,9 +43,9 @@ rx::Observable<QString> checkIdentity(BVRequestService& requests, BVSessionStore
     return askIdentityState(requests, session, tracker);
 }
 
-rx::Observable<QString> realNameStatus(const BVSessionStore& session) {
+rx::Observable<std::optional<QString>> realNameStatus(const BVSessionStore& session) {
     return session.userModel().asObservable().map(
-        [](const std::optional<BVUserModel>& user) { return user ? user->isRealName : QString(); });
+        [](const std::optional<BVUserModel>& user) { return user ? std::optional(user->isRealName) : std::nullopt; });
 }
 
 rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, const BVUserModel& user,

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class ActivityIndicator;
 class BVRequestService;
@@ -33,8 +34,8 @@ rx::Observable<BVTradeGateOutcome> checkTradeAccess(const QString& demoFlag, BVR
 // Whether the identity banner hides: nobody is signed in, or the user passed the check.
 rx::Observable<bool> isVerifiedOrLoggedOut(const BVSessionStore& session);
 
-// The signed-in user's identity state, "" while nobody is signed in (the banner's text and route).
-rx::Observable<QString> realNameStatus(const BVSessionStore& session);
+// The signed-in user's identity state, none while nobody is signed in (the banner's text and route).
+rx::Observable<std::optional<QString>> realNameStatus(const BVSessionStore& session);
 
 // The identity step alone, for the user signed in now (the price-alert save): a verified user
 // passes at once ("1"); anyone else's state is asked for, counted by `tracker`, and stored on the

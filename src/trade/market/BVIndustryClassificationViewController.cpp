@@ -114,7 +114,7 @@ kit::ScrollView* BVIndustryClassificationViewController::trackedScrollView() con
 
 void BVIndustryClassificationViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     m_categorySelectIndex = int(sys::UserDefaults::standard().integer(industryKey(typeId, countryId)));
     BVProductCategoryIndustryModel all;
     all.name = sys::localized(QStringLiteral("全部行业"));

@@ -88,8 +88,9 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
     const BVMarketListServices services = m_services;
     const ActivityIndicator* counted = &addLoading;
     using Done = std::pair<QList<BVProductModel>, std::pair<QString, bool>>;  // watchlist, (id, lit)
+    // A star changes the server's list: a tap while one runs is dropped, the first change wins.
     disposeBag().insert(
-        taps.flatMapLatest([p, services, counted](const std::pair<int, bool>& tap) {
+        taps.flatMapFirst([p, services, counted](const std::pair<int, bool>& tap) {
                 if (!p->rows.contains(tap.first)) return rx::empty<Done>();
                 const QString id = p->rows.at(tap.first).id;
                 const BVAPI change = tap.second ? BVEndpoint::deleteUserProduct(id) : BVEndpoint::addUserProduct(id);

@@ -48,8 +48,8 @@ protected:
     // the watchlist marks, matched to the watchlist by `markKey` (the instrument `id` unless told).
     void bindPaging(QString BVProductModel::*markKey = &BVProductModel::id);
     // Star taps (row index, lit before the tap): add or remove, reload the watchlist into the
-    // store; with `confirm`, a toast 0.1 s later and the tapped row's star set at once. Only the
-    // latest tap goes on; a tap on a row no longer there is ignored.
+    // store; with `confirm`, a toast 0.1 s later and the tapped row's star set at once. A tap while
+    // a change runs is dropped; a tap on a row no longer there is ignored.
     void bindStarTaps(const rx::Observable<std::pair<int, bool>>& taps, bool confirm);
     // The rows, now and after every change, on the main thread.
     rx::Observable<QList<BVProductModel>> list() const;

@@ -6,6 +6,8 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/list/TableViewDataSource.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "network/BVAPISession.h"
@@ -20,11 +22,6 @@
 #include "trade/market/BVMarketListPresenter.h"
 #include "trade/market/BVMarketRowActions.h"
 #include "trade/market/BVTradeMarketVerifyView.h"
-
-namespace {
-// The verification banner's design height, scaled to the screen width where used.
-constexpr double kVerifyBannerHeight = 36;
-} // namespace
 
 BVLiveListHost::BVLiveListHost(kit::ViewController* screen, kit::CollectionView* list, bool market)
     : QObject(screen), m_screen(screen), m_list(list), m_presenter(new BVMarketListPresenter(list, market, this)),
@@ -71,13 +68,14 @@ void BVLiveListHost::followListSettings(rx::DisposeBag& bag) {
 void BVLiveListHost::layout(kit::View* above) {
     m_above = above;
     kit::View* root = m_screen->view();
+    kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundBase());
     root->addSubview(m_banner);
     root->addSubview(m_list);
     m_banner->makeConstraints([above](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         if (above) make.top().equalTo(above->anchors().bottom());
         else make.top().equalToSuperview();
-        make.height().equalTo(scaledToWidth(kVerifyBannerHeight));
+        make.height().equalTo(0);
     });
     m_list->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
@@ -85,18 +83,24 @@ void BVLiveListHost::layout(kit::View* above) {
     });
 }
 
-void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, const rx::Observable<QString>& status, rx::DisposeBag& bag) {
+void BVLiveListHost::bindBanner(const rx::Observable<bool>& isRealName, const rx::Observable<std::optional<QString>>& status,
+                                rx::DisposeBag& bag) {
+    // Shown, the banner is as tall as its text; hidden, the list starts where the banner would.
+    const auto fit = [this] {
+        m_banner->updateConstraints([this](kit::ConstraintMaker& make) {
+            make.height().equalTo(m_bannerHidden ? 0 : m_banner->fittingHeight());
+        });
+    };
+    m_banner->onHeightChange = fit;
     m_banner->follow(status);
-    bag.insert(isRealName.observeOn(rx::MainScheduler::instance()).subscribe([this](bool hidden) {
+    bag.insert(isRealName.observeOn(rx::MainScheduler::instance()).subscribe([this, fit](bool hidden) {
         if (hidden == m_bannerHidden) return;
         m_bannerHidden = hidden;
         m_banner->setHidden(hidden);
-        m_banner->updateConstraints([hidden](kit::ConstraintMaker& make) {
-            make.height().equalTo(hidden ? 0 : scaledToWidth(kVerifyBannerHeight));
-        });
+        fit();
     }));
     m_banner->setHidden(m_bannerHidden);
-    m_banner->updateConstraints([](kit::ConstraintMaker& make) { make.height().equalTo(0); });
+    fit();
 }
 
 void BVLiveListHost::bindCells(const rx::Observable<std::pair<int, BVProductModel>>& updateItemCell, rx::DisposeBag& bag) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <utility>
 
 class BVMarketListPresenter;
@@ -43,7 +44,7 @@ public:
 
     // The view model's answers.
     // `isRealName`: whether the banner hides; `status`: the user's identity state it shows.
-    void bindBanner(const rx::Observable<bool>& isRealName, const rx::Observable<QString>& status, rx::DisposeBag& bag);
+    void bindBanner(const rx::Observable<bool>& isRealName, const rx::Observable<std::optional<QString>>& status, rx::DisposeBag& bag);
     void bindCells(const rx::Observable<std::pair<int, BVProductModel>>& updateItemCell, rx::DisposeBag& bag);
     void bindGate(const rx::Observable<QString>& openVerifytipVC, const rx::Observable<QString>& openBinderTipVC,
                   const rx::Observable<BVTradeOrderRequest>& pushBuy, rx::DisposeBag& bag);

@@ -31,7 +31,7 @@ kit::Label* BVMarketBreedOneView::columnLabel(const QString& text) {
 
 BVMarketBreedOneView::BVMarketBreedOneView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_titleLabel = columnLabel(sys::localized(QStringLiteral("品种")));
     m_buyPriceLabel = columnLabel(sys::localized(QStringLiteral("买入价")));
     m_sellPriceLabel = columnLabel(sys::localized(QStringLiteral("卖出价")));

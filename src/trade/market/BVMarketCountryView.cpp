@@ -68,14 +68,14 @@ BVMarketCountryView::BVMarketCountryView(QWidget* parent)
     : kit::View(parent), m_scrollView(new kit::ScrollView), m_screenButton(new kit::Button), m_buttonImageView(new kit::ImageView),
       m_vLineView(new kit::View), m_lineView(new kit::View), m_taps(std::make_unique<rx::DisposeBag>()),
       m_drag(std::make_unique<DragEvents>()) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
     m_scrollView->setBackgroundColor(Qt::transparent);
     m_scrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_scrollView->addObserver(m_drag.get());
     addSubview(m_scrollView);
-    kit::themeBackgroundColor(m_screenButton, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(m_screenButton, GlobalPicker::themeBackgroundBase());
     m_buttonImageView->setImage(kit::Image::named(QStringLiteral("trade_screen")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_buttonImageView->setAlpha(0.6);
     m_buttonImageView->setUserInteractionEnabled(false);

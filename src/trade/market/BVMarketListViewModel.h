@@ -20,7 +20,7 @@ class BVMarketListViewModel : public BVRefreshViewModel {
 public:
     struct FundsDetailOutput {
         rx::Observable<bool> isRealName;      // the identity banner hides
-        rx::Observable<QString> realNameStatus;  // the banner's text and route
+        rx::Observable<std::optional<QString>> realNameStatus;  // the banner's text and route; none while signed out
         rx::Observable<std::pair<QList<BVProductModel>, bool>> list;  // rows, full reload
         rx::Observable<rx::Unit> reloadData;
         rx::Observable<std::pair<int, BVProductModel>> updateItemCell;

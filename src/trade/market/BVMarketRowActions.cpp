@@ -39,8 +39,9 @@ rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup 
                                    const BVMarketListServices& services, const ActivityIndicator& tracker) {
     BVInstrumentStore* instruments = services.instruments;
     const ActivityIndicator* counted = &tracker;
+    // A change changes the server's list: a tap while one runs is dropped, the first change wins.
     return taps
-        .flatMapLatest([rowAt, counted, services, add](int index) {
+        .flatMapFirst([rowAt, counted, services, add](int index) {
             const std::optional<BVProductModel> row = rowAt(index);
             if (!row) return rx::empty<QList<BVProductModel>>();
             const BVAPI change = add ? BVEndpoint::addUserProduct(row->id) : BVEndpoint::deleteUserProduct(row->id);

@@ -47,6 +47,7 @@ rx::Disposable bindTradeGate(const rx::Observable<int>& taps, BVRowLookup rowAt,
                              const ActivityIndicator& tracker, const BVTradeGateRelays& relays);
 
 // Add (or remove) taps of a list: the change, the watchlist reload, the store's watchlist
-// replaced and, 0.1 s later, the toast; the latest tap only, nothing after a failure.
+// replaced and, 0.1 s later, the toast; a tap while a change runs is dropped, nothing after a
+// failure.
 rx::Disposable bindWatchlistChange(const rx::Observable<int>& taps, BVRowLookup rowAt, bool add,
                                    const BVMarketListServices& services, const ActivityIndicator& tracker);

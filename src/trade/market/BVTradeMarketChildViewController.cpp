@@ -4,7 +4,10 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/collection/CollectionView.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/theme/Theme.h"
+#include "trade/palette/TradePalette.h"
 #include "rx/Rx.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketCountryView.h"
@@ -12,7 +15,7 @@
 namespace {
 // The region strip's design height, scaled to the screen width where used, and its unscaled
 // height while the category has no regions.
-constexpr double kMarketRegionStripHeight = 42;
+constexpr double kMarketRegionStripHeight = 40;
 constexpr double kMarketRegionStripNoneHeight = 0.01;
 } // namespace
 
@@ -39,6 +42,17 @@ void BVTradeMarketChildViewController::setupUI() {
         make.height().equalTo(hasRegions ? scaledToWidth(kMarketRegionStripHeight) : kMarketRegionStripNoneHeight);
     });
     m_countryView->setHidden(!hasRegions);
+    // A hairline along the strip's top edge, hidden with it.
+    auto* topLine = new kit::View;
+    kit::themeBackgroundColor(topLine, GlobalPicker::themeHairline());
+    view()->addSubview(topLine);
+    topLine->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_countryView->anchors().leading());
+        make.trailing().equalTo(m_countryView->anchors().trailing());
+        make.top().equalTo(m_countryView->anchors().top());
+        make.height().equalTo(hairlineWidth());
+    });
+    topLine->setHidden(!hasRegions);
     m_countryView->handler = [this](int index, const QString& industry) {
         collectionView()->setContentOffset({0, 0});
         const bool chosen = categoryModel && index >= 0 && index < categoryModel->country.size();
@@ -66,6 +80,10 @@ void BVTradeMarketChildViewController::viewDidLoad() {
     m_host->bindMarketOutput(output, viewModel().countryLoading, bag);
     m_host->bindSkeleton(viewModel().loading, bag);
     getData.accept(rx::Unit{});
+}
+
+bool BVTradeMarketChildViewController::emptyStateShouldDisplay(kit::ScrollView* list) {
+    return showsFailure() && BVBaseCollectionController<BVTradeMarketChildViewModel>::emptyStateShouldDisplay(list);
 }
 
 void BVTradeMarketChildViewController::viewWillAppear(bool animated) {

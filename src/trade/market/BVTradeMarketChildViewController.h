@@ -31,6 +31,9 @@ protected:
     void setupUI() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // A category without instruments shows no empty state (its strip and headers stay); a failed
+    // load still shows the failure.
+    bool emptyStateShouldDisplay(kit::ScrollView* list) override;
 
 private:
     BVLiveListHost* m_host = nullptr;

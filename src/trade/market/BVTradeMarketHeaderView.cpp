@@ -34,7 +34,7 @@ constexpr kit::Insets kMarketMenuTouch{5, 10, 5, 10};
 
 BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     auto* search = new BVTradeSearchView;
     addSubview(search);
     // The field fills the header's 32 points from its top.
@@ -49,7 +49,7 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
         appNavigator().open(QStringLiteral("bv://trade/add"), owner ? owner->navigationController() : nullptr);
     };
     auto* menu = new kit::Button;
-    menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
+    setTintedBackgroundImage(menu, QStringLiteral("trade_menu"), GlobalPicker::themeTextPrimary());
     setHitAreaInsets(menu, kMarketMenuTouch);
     addSubview(menu);
     menu->makeConstraints([search, s](kit::ConstraintMaker& make) {

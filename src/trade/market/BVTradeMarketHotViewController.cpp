@@ -13,6 +13,7 @@ BVTradeMarketHotViewController::~BVTradeMarketHotViewController() = default;
 
 void BVTradeMarketHotViewController::setupUI() {
     xNavBar()->setHidden(true);
+    setEmptyDataSetImage(QStringLiteral("bv_empty_lt"));
     m_host = new BVLiveListHost(this, collectionView(), true);
     m_host->layout(nullptr);
 }

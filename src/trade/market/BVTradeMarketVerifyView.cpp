@@ -3,6 +3,7 @@
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/screen/OwningViewController.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
@@ -22,11 +23,12 @@ namespace {
 
 // Design lengths of the verification banner, scaled to the screen width where used.
 struct VerifyBannerStyle {
-    double sideInset = 16;     // the card icon from the leading edge, the arrow from the trailing one
+    double sideInset = 10;     // the card icon from the leading edge, the arrow from the trailing one
     double iconSize = 14;
-    double arrowSize = 12;
+    double arrowSize = 8;
     double textFont = 12;
-    double textGap = 6;        // between the text and the icon, and the least before the arrow
+    double textGap = 4;        // between the text and the icon, and before the arrow
+    double textInset = 10;     // the text from the top and from the bottom
 };
 constexpr VerifyBannerStyle kVerifyBanner{};
 
@@ -34,7 +36,7 @@ constexpr VerifyBannerStyle kVerifyBanner{};
 
 struct BVTradeMarketVerifyView::Follow {
     rx::DisposeBag bag;
-    QString isRealName;
+    std::optional<QString> isRealName;
 };
 
 QString BVTradeMarketVerifyView::text(const QString& isRealName) {
@@ -61,7 +63,10 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     m_titleLabel->setFont(appFont(s(kVerifyBanner.textFont)));
     kit::themeTextColor(m_titleLabel, tint);
     addSubview(m_titleLabel);
-    auto* arrow = new kit::ImageView(templated("security_arrow_right"));
+    // The arrow points the way the text reads.
+    const kit::Image forward = templated("security_arrow_right");
+    auto* arrow = new kit::ImageView(isInterfaceRightToLeft() ? forward.horizontallyFlipped() : forward);
+    m_arrowImageView = arrow;
     addSubview(arrow);
     for (kit::ImageView* view : {icon, arrow})
         kit::themeTintColor(view, tint);
@@ -70,32 +75,49 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
         make.centerY().equalToSuperview();
         make.width().height().equalTo(s(kVerifyBanner.arrowSize));
     });
+    // The text wraps within the room between the icon and the arrow; the banner is as tall as it.
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setPreferredMaxLayoutWidth(textWidth());
     m_titleLabel->makeConstraints([icon, arrow, s](kit::ConstraintMaker& make) {
         make.leading().equalTo(icon->anchors().trailing()).offset(s(kVerifyBanner.textGap));
-        make.trailing().lessThanOrEqualTo(arrow->anchors().leading()).offset(-s(kVerifyBanner.textGap));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kVerifyBanner.textGap));
         make.centerY().equalToSuperview();
     });
     Follow* follow = m_follow.get();
-    m_titleLabel->setText(text(follow->isRealName));
     auto* tap = new kit::TapGestureRecognizer;
+    // Nothing to open before a signed-in user's state has come.
     tap->addAction([this, follow](kit::GestureRecognizer*) {
+        if (!follow->isRealName) return;
         if (kit::ViewController* owner = owningViewController(this))
             BVVerificationRoutes::openForRealName(owner->navigationController() ? static_cast<QObject*>(owner->navigationController())
                                                                                                  : owner,
-                                                                  follow->isRealName);
+                                                                  *follow->isRealName);
     });
     addGestureRecognizer(tap);
 }
 
 BVTradeMarketVerifyView::~BVTradeMarketVerifyView() = default;
 
-void BVTradeMarketVerifyView::follow(const rx::Observable<QString>& isRealName) {
+void BVTradeMarketVerifyView::follow(const rx::Observable<std::optional<QString>>& isRealName) {
     Follow* follow = m_follow.get();
     follow->bag.dispose();
-    follow->bag.insert(isRealName.subscribe([this, follow](const QString& status) {
+    follow->bag.insert(isRealName.subscribe([this, follow](const std::optional<QString>& status) {
+        if (!status) return;
         follow->isRealName = status;
-        m_titleLabel->setText(text(status));
+        m_titleLabel->setText(text(*status));
+        if (onHeightChange) onHeightChange();
     }));
+}
+
+double BVTradeMarketVerifyView::textWidth() {
+    const auto s = [](double v) { return scaledToWidth(v); };
+    const VerifyBannerStyle& b = kVerifyBanner;
+    return screenWidth() - s(2 * b.sideInset + b.iconSize + b.arrowSize + 2 * b.textGap);
+}
+
+double BVTradeMarketVerifyView::fittingHeight() const {
+    const double text = m_titleLabel->text().isEmpty() ? 0 : m_titleLabel->sizeThatFits({textWidth(), 0}).height();
+    return 2 * scaledToWidth(kVerifyBanner.textInset) + text;
 }
 
 #include "moc_BVTradeMarketVerifyView.cpp"

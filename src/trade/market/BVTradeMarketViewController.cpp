@@ -31,8 +31,9 @@ struct MarketPageStyle {
 };
 constexpr MarketPageStyle kMarketPage{};
 
-// Unscaled: the header's height.
+// Unscaled: the header's height, and the line under the chosen title above the bar's bottom.
 constexpr double kMarketPageHeaderHeight = 32;
+constexpr double kMarketPageLineBottom = 9;
 
 } // namespace
 
@@ -53,6 +54,10 @@ kit::ViewController* BVTradeMarketViewController::page(int index) { return m_pag
 void BVTradeMarketViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(kMarketPage.titleBarHeight), kMarketPage.titleFont, kMarketPage.titleSpacing);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
+    // The chosen category's title is in the accent colour.
+    m_pagingView->titleBar()->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Medium);
+    m_pagingView->titleBar()->setLineBottomOffset(kMarketPageLineBottom);
     m_pagingView->setHeaderView(new BVTradeMarketHeaderView, kMarketPageHeaderHeight);
     // A title tap shows its page at once.
     m_pagingView->animatesTitleTaps = false;

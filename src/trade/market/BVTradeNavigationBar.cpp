@@ -27,8 +27,9 @@ struct TradeTitlesStyle {
 };
 constexpr TradeTitlesStyle kTradeTitles{};
 
-// Unscaled: the titles' height.
+// Unscaled: the titles' height, and the line under the chosen title above their bottom.
 constexpr double kTradeTitlesHeight = 48;
+constexpr double kTradeTitlesLineBottom = 9;
 
 } // namespace
 
@@ -40,7 +41,7 @@ BVTradeNavigationBar::~BVTradeNavigationBar() = default;
 
 void BVTradeNavigationBar::setupUI() {
     BVTradeBaseNavBar::setupUI();
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_loadView = new BVNavigationLoadView;
     addSubview(m_loadView);
     m_loadView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
@@ -55,6 +56,7 @@ void BVTradeNavigationBar::holdTitleBar(BVPagingTitleBar* titles) {
     titles->setTitleFontSize(kTradeTitles.titleFont);
     titles->setItemSpacing(kTradeTitles.titleSpacing);
     titles->setSelectedStyle({}, kit::FontWeight::Medium);
+    titles->setLineBottomOffset(kTradeTitlesLineBottom);
     // The balance block keeps its content's width (its resistance is 750); the titles take what is
     // left and close up their gaps when that is short (long titles in some languages).
     titles->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);

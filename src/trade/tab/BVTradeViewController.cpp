@@ -66,7 +66,7 @@ kit::ViewController* BVTradeViewController::page(int index) { return m_pages ? m
 void BVTradeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     m_navBar = new BVTradeNavigationBar;
     view()->addSubview(m_navBar);
     m_navBar->makeConstraints([](kit::ConstraintMaker& make) {

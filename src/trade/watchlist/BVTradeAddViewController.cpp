@@ -42,8 +42,10 @@ struct AddScreenStyle {
 };
 constexpr AddScreenStyle kAddScreen{};
 
-// Unscaled: the recent searches' height until they have laid out.
+// Unscaled: the recent searches' height until they have laid out, and the line under the chosen
+// title above the bar's bottom.
 constexpr int kAddHistoryHeight = 100;
+constexpr double kAddTitlesLineBottom = 9;
 
 } // namespace
 
@@ -122,6 +124,7 @@ void BVTradeAddViewController::setupUI() {
     bar->setTitleFontSize(kAddScreen.titleFont);
     bar->setItemSpacing(kAddScreen.titleSpacing);
     bar->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Semibold);
+    bar->setLineBottomOffset(kAddTitlesLineBottom);
 
     // The results cover the pages while there is a search text.
     kit::TableView* table = tableView();

@@ -49,9 +49,16 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
     m_titleLabel->setFont(appFont(s(kTradeEditConfirm.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     view()->addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
+    // A question longer than the screen is wide (most languages) wraps within the buttons' width
+    // rather than running off both edges.
+    const double width = screenWidth() - s(kTradeEditConfirm.buttonMargins);
+    m_titleLabel->setNumberOfLines(0);
+    m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
+    m_titleLabel->setPreferredMaxLayoutWidth(width);
+    m_titleLabel->makeConstraints([s, width](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(kTradeEditConfirm.titleTop));
         make.centerX().equalToSuperview();
+        make.width().lessThanOrEqualTo(width);
     });
     m_saveButton = makeSheetButton(sys::localized(QStringLiteral("保存")), true, kit::FontWeight::Semibold);
     m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("取消")), false, kit::FontWeight::Semibold);

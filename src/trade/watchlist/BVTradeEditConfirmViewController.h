@@ -19,6 +19,7 @@ public:
     ~BVTradeEditConfirmViewController() override;
 
     std::function<void(bool save)> completion;
+    kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Button* saveButton() const { return m_saveButton; }
     kit::Button* cancelButton() const { return m_cancelButton; }
     void answer(bool save);

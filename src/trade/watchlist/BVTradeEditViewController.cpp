@@ -43,6 +43,7 @@ struct TradeEditStyle {
     double emptyFontSize = 14;
     double emptyTextGap = 12;        // between the picture and the text
     double emptyRaise = 60;          // the empty state above the middle
+    double reorderGrip = 62;         // the trailing band (the sort icon, 31 in) that drags a row at once
 };
 constexpr TradeEditStyle kTradeEdit{};
 
@@ -151,6 +152,8 @@ void BVTradeEditViewController::viewDidLoad() {
     m_tableView->setRowHeight(s(kTradeEdit.rowHeight));
     m_tableView->setSectionHeaderHeight(s(kTradeEdit.headerHeight));
     m_tableView->setReorderingEnabled(true);
+    // A drag on the sort icon moves its row at once, as a reorder control does.
+    m_tableView->setReorderGripWidth(s(kTradeEdit.reorderGrip));
     m_tableView->setSeparatorInset({0, s(kTradeEdit.separatorInset), 0, s(kTradeEdit.separatorInset)});
     kit::Theme::bind(m_tableView, QStringLiteral("separator"), [table = m_tableView](int index) {
         table->setSeparatorColor(GlobalPicker::themeFillSoft().at(index));

@@ -43,15 +43,15 @@ BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const Trad
         p->currentList.accept(kept);
     }));
 
-    // Delete (when something was removed and not yet deleted), then sort; a newer save replaces
-    // a running one and a failure ends the save.
+    // Delete (when something was removed and not yet deleted), then sort; a save asked for while
+    // one runs is dropped (the first wins) and a failure ends the save.
     const std::shared_ptr<BVRequestService> requests = m_requests;
     const ActivityIndicator* hud = &hudLoading;
     const auto send = [requests, hud](const BVAPI& api) {
         return hud->track(requests->requestJSON(api).asObservable()).map([](const sys::JSON&) { return rx::Unit{}; });
     };
     bag.insert(input.confirmSubject
-                   .flatMapLatest([p, send](const rx::Unit&) {
+                   .flatMapFirst([p, send](const rx::Unit&) {
                        const QString order = joinedIds(p->currentList.value());
                        const auto sort = [send, order](const rx::Unit&) { return send(BVEndpoint::sortUserProduct(order)); };
                        const rx::Observable<rx::Unit> deletion =

@@ -24,7 +24,7 @@ public:
     };
     struct TradeOptionalOutput {
         rx::Observable<bool> isRealName;      // the identity banner hides
-        rx::Observable<QString> realNameStatus;  // the banner's text and route
+        rx::Observable<std::optional<QString>> realNameStatus;  // the banner's text and route; none while signed out
         rx::Observable<QList<BVProductModel>> list;
         rx::Observable<rx::Unit> reloadData;
         rx::Observable<std::pair<int, BVProductModel>> updateItemCell;

@@ -56,12 +56,13 @@ void onTap(kit::View* view, std::function<void()> action) {
 BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
     const auto s = [](double v) { return scaledToWidth(v); };
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     auto* content = new kit::View;
     content->setBackgroundColor(Qt::transparent);
     addSubview(content);
     content->makeConstraints([](kit::ConstraintMaker& make) { make.center().equalToSuperview(); });
-    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_add")));
+    auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_add")).withRenderingMode(kit::Image::RenderingMode::Template));
+    kit::themeTintColor(icon, GlobalPicker::themeTextAction());
     content->addSubview(icon);
     icon->makeConstraints([s](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();

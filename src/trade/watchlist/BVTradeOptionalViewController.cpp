@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeOptionalViewController.h"
 
+#include "base/button/ButtonLayout.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -31,9 +32,16 @@ struct WatchlistPageStyle {
     double sideInset = 16;         // the search field from the leading edge, the menu from the trailing one
     double buttonSize = 18;        // the edit and list-style buttons
     double buttonGap = 14;         // between the search field, the edit button and the menu
+    // The two buttons' larger touch areas: above and below, then beside each
+    double touchHeight = 6;
+    double menuTouchLeading = 7;
+    double menuTouchTrailing = 16;
+    double editTouchLeading = 14;
+    double editTouchTrailing = 7;
     double titleBarHeight = 42;
     double titleFont = 14;
     double titleSpacing = 20;
+    double lineBottom = 5;         // the line under the chosen tab above the bar's bottom
 };
 constexpr WatchlistPageStyle kWatchlistPage{};
 
@@ -41,9 +49,10 @@ constexpr WatchlistPageStyle kWatchlistPage{};
 kit::View* watchlistHeader(kit::ViewController* screen) {
     const auto s = [](double v) { return scaledToWidth(v); };
     auto* header = new kit::View;
-    kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundBase());
     auto* menu = new kit::Button;
-    menu->setBackgroundImage(kit::Image::named(QStringLiteral("trade_menu")));
+    setTintedBackgroundImage(menu, QStringLiteral("trade_menu"), GlobalPicker::themeTextPrimary());
+    setHitAreaInsets(menu, {s(kWatchlistPage.touchHeight), s(kWatchlistPage.menuTouchLeading), s(kWatchlistPage.touchHeight), s(kWatchlistPage.menuTouchTrailing)});
     header->addSubview(menu);
     menu->makeConstraints([s](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(kWatchlistPage.sideInset));
@@ -51,7 +60,8 @@ kit::View* watchlistHeader(kit::ViewController* screen) {
         make.width().height().equalTo(s(kWatchlistPage.buttonSize));
     });
     auto* edit = new kit::Button;
-    edit->setBackgroundImage(kit::Image::named(QStringLiteral("trade_edit")));
+    setTintedBackgroundImage(edit, QStringLiteral("trade_edit"), GlobalPicker::themeTextPrimary());
+    setHitAreaInsets(edit, {s(kWatchlistPage.touchHeight), s(kWatchlistPage.editTouchLeading), s(kWatchlistPage.touchHeight), s(kWatchlistPage.editTouchTrailing)});
     header->addSubview(edit);
     edit->makeConstraints([menu, s](kit::ConstraintMaker& make) {
         make.trailing().equalTo(menu->anchors().leading()).offset(-s(kWatchlistPage.buttonGap));
@@ -95,6 +105,10 @@ void BVTradeOptionalViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(kWatchlistPage.titleBarHeight), kWatchlistPage.titleFont,
                                            kWatchlistPage.titleSpacing);
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
+    // The chosen tab's title is in the accent colour, semibold.
+    m_pagingView->titleBar()->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Semibold);
+    m_pagingView->titleBar()->setLineBottomOffset(scaledToWidth(kWatchlistPage.lineBottom));
     m_pagingView->setHeaderView(watchlistHeader(this), scaledInt(kWatchlistPage.headerHeight));
 
     // Tab i lists category i; the first tab reads "全部". Without categories one tab lists all.
