@@ -16,6 +16,12 @@
 // the time since the tap (which requests wait for others). `--only tab` measures the tab switches
 // alone: trade -> positions, positions -> trade (fresh and after use), trade -> home, trade -> me.
 // Each row prints its goal.
+//   build/bench/bench_screen_open --only none --visits N
+// after the screens, visits the home tab and then the Me tab N times each from the trade tab, as a
+// trader taps them, and prints the heap in use (every thread's: the simulator's too) after the first
+// 20 visits and at each of a few checkpoints up to N, with the growth a visit between checkpoints.
+// The outside services' stand-ins keep their newest 1,000 records (analytics events, pushes), so the
+// heap may rise until those are full and should stay flat after.
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/popup/BVAppPresenters.h"
@@ -74,6 +80,7 @@
 #include "trade/tab/BVTradeViewController.h"
 
 #include <QApplication>
+#include <malloc.h>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
@@ -594,13 +601,46 @@ std::vector<Screen> screens(App& app) {
     return list;
 }
 
+// The heap in use of the whole process once deferred deletes have run.
+double heapKB() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return double(mallinfo2().uordblks) / 1024;
+}
+
+// Visits `tab` from the trade tab `count` times, a trader's pace apart, printing the heap at checkpoints.
+void heapOverVisits(App& app, int tab, const char* name, int count) {
+    const auto visit = [&app, tab] {
+        app.tapTab(tab);
+        spin(120);
+        app.tapTab(1);
+        spin(120);
+    };
+    for (int i = 0; i < 20; ++i) visit();
+    double before = heapKB();
+    std::printf("%-40s %10s %14s\n", name, "heap kB", "kB a visit");
+    std::printf("  after %-4d visits %24.0f %14s\n", 20, before, "-");
+    int done = 20;
+    for (int checkpoint : {50, 100, 200, 400, 800, 1600}) {
+        if (checkpoint > count) break;
+        const int from = done;
+        for (; done < checkpoint; ++done) visit();
+        const double now = heapKB();
+        std::printf("  after %-4d visits %24.0f %14.2f\n", checkpoint, now, (now - before) / (checkpoint - from));
+        std::fflush(stdout);
+        before = now;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int runs = 20;
+    int visits = 0;
     QString only;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs") runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+        if (QByteArray(argv[i]) == "--visits") visits = std::max(0, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -723,6 +763,12 @@ int main(int argc, char** argv) {
                         qPrintable(figure(median(frameCpu))), qPrintable(figure(median(answersCpu))),
                         int(std::count_if(answers.begin(), answers.end(), [](double v) { return v >= 0; })), goalOf(screen));
             std::fflush(stdout);
+        }
+        if (visits > 0) {
+            app.backToRoot();
+            if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+            heapOverVisits(app, 0, "home tab visits (trade -> home -> trade)", visits);
+            heapOverVisits(app, 3, "me tab visits (trade -> me -> trade)", visits);
         }
         closePopups = nullptr;
         qapp.removeEventFilter(&watch);
