@@ -156,4 +156,43 @@ TEST_F(PositionListTaps, ALongGroupMakesRowsOnlyForWhatShows) {
     EXPECT_EQ(opened->first(), "bv://position/order/detail?a=L39");
 }
 
+// A group the user unfolded stays unfolded when a group above it closes and it moves up; the group
+// that moves into its old place stays folded.
+TEST_F(PositionListTaps, AnUnfoldedGroupKeepsItsFoldWhenAGroupAboveItCloses) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), false, false);
+    const auto groups = [](std::initializer_list<const char*> ids) {
+        QList<BVPSPositionModel> list;
+        for (const char* id : ids) {
+            const QString future = QString::fromLatin1(id);
+            const QJsonArray orders{bvtest::positionOrder(future + "a", future, "1", "0.1", 1.08),
+                                    bvtest::positionOrder(future + "b", future, "1", "0.1", 1.09)};
+            list.append(BVPSPositionModel(sys::JSON(bvtest::positionGroup("1", orders, 1.0872, 1.0870))));
+        }
+        return list;
+    };
+    shown.positions.positionList().accept(groups({"201", "202", "203", "204"}));
+    shown.settle();
+    BVPSPositionsViewController* list = shown.tab->positionsPage();
+    kit::CollectionView* cards = list->collectionView();
+    const auto card = [&](int index) { return dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(index, 0))); };
+    ASSERT_TRUE(card(2));
+    bvtest::tap(shown.window.get(), centreOf(card(2)->effortLabel()));
+    shown.settle();
+    ASSERT_TRUE(card(2));
+    EXPECT_DOUBLE_EQ(card(2)->bounds().height(), scaledToWidth(105 + 2 * 80));
+
+    shown.positions.positionList().accept(groups({"202", "203", "204"}));  // the first group closed
+    shown.settle();
+    ASSERT_EQ(list->dataList().size(), 3);
+    const struct { int index; const char* futureId; bool unfolded; } expected[] = {{0, "202", false}, {1, "203", true}, {2, "204", false}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.futureId);
+        ASSERT_TRUE(card(e.index));
+        EXPECT_EQ(list->dataList().at(e.index).futureId, e.futureId);
+        EXPECT_DOUBLE_EQ(card(e.index)->bounds().height(), scaledToWidth(e.unfolded ? 105 + 2 * 80 : 105));
+        EXPECT_EQ(card(e.index)->arrowImageView()->image().name(), e.unfolded ? "position_arrow_up" : "position_arrow_down");
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/anim/Animate.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
@@ -222,9 +223,16 @@ void BVPSPositionsViewController::selectCard(int index) {
     if (index < 0 || index >= d->dataList.size()) return;
     const BVPSPositionModel group = d->dataList.at(index);
     if (group.list.size() != 1) {
+        // Only this card changes: its arrow and rows, then its height; the others stay as they are.
         const QString key = foldKey(group);
-        if (!d->unfolded.remove(key)) d->unfolded.insert(key);
-        collectionView()->reloadData();
+        const bool unfolded = !d->unfolded.remove(key);
+        if (unfolded) d->unfolded.insert(key);
+        kit::performWithoutAnimation([this, index, unfolded] {
+            kit::CollectionView* cards = collectionView();
+            if (auto* cell = dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath(0, index)))) cell->setUnfolded(unfolded);
+            cards->collectionViewLayout()->invalidateLayout();
+            cards->layoutIfNeeded();
+        });
         return;
     }
     if (group.isNew) {
