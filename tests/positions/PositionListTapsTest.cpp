@@ -20,6 +20,8 @@
 #include "positions/list/BVPSPositionsItemCell.h"
 #include "positions/list/BVPSPositionsOneCell.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "positions/list/BVPositionStateViews.h"
+#include "sys/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,30 @@ TEST_F(PositionListTaps, AnUnfoldedGroupKeepsItsFoldWhenAGroupAboveItCloses) {
         EXPECT_EQ(list->dataList().at(e.index).futureId, e.futureId);
         EXPECT_DOUBLE_EQ(card(e.index)->bounds().height(), scaledToWidth(e.unfolded ? 105 + 2 * 80 : 105));
         EXPECT_EQ(card(e.index)->arrowImageView()->image().name(), e.unfolded ? "position_arrow_up" : "position_arrow_down");
+    }
+}
+
+// With no open position the list shows no card but the empty card: as wide as a card and as high as
+// the screen less 56 and the bar, its tip "当前无持仓", its top in sight.
+TEST_F(PositionListTaps, AnEmptyListShowsThePageTallEmptyCard) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        bvtest::signIn("1", "1");
+        TabOnWindow shown(profile, false, false);
+        shown.positions.positionList().accept({});
+        shown.settle();
+        BVPSPositionsViewController* list = shown.tab->positionsPage();
+        kit::CollectionView* cards = list->collectionView();
+        EXPECT_EQ(cards->numberOfItems(0), 0);
+        auto* empty = cards->findChild<BVPositionEmptyView*>();
+        ASSERT_NE(empty, nullptr);
+        EXPECT_FALSE(empty->isHidden());
+        EXPECT_EQ(empty->tipLabel()->text(), sys::localized(QStringLiteral("当前无持仓")));
+        EXPECT_DOUBLE_EQ(empty->frame().width(), screenWidth() - scaledToWidth(32));
+        EXPECT_DOUBLE_EQ(empty->frame().height(), screenHeight() - scaledToWidth(56) - navigationBarTotalHeight());
+        const QRectF shownAt = empty->convertRect(empty->bounds(), nullptr);
+        const QRectF listAt = cards->convertRect(cards->bounds(), nullptr);
+        EXPECT_GE(shownAt.top(), listAt.top() - 0.5) << "its top shows";
     }
 }
 

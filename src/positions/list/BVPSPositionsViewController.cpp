@@ -41,8 +41,7 @@ struct PSPositionsListStyle {
     double lineSpacing = 10;
     double sheetEmptyFont = 14;
     double listEmptyFont = 12;      // in the fold-out, and on the tab
-    double tabEmptyHeight = 300;    // the tab's own empty view
-    double tabEmptyOffset = 40;     // the tab's empty view, up from the centre
+    double tabEmptyCut = 56;        // the tab's own empty card: the screen's height less this and the bar
 };
 constexpr PSPositionsListStyle kPSPositionsList{};
 
@@ -111,11 +110,11 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
         if (forInstrument()) return nullptr;
         auto* empty = new BVPositionEmptyView;
         empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无持仓")));
-        empty->setFrame({0, 0, cardWidth(), scaledToWidth(kPSPositionsList.tabEmptyHeight)});
+        empty->setFrame({0, 0, cardWidth(), screenHeight() - scaledToWidth(kPSPositionsList.tabEmptyCut) - navigationBarTotalHeight()});
         return empty;
     }
     double emptyVerticalOffset(kit::ScrollView*) override {
-        if (!forInstrument()) return -scaledToWidth(kPSPositionsList.tabEmptyOffset);
+        if (!forInstrument()) return 0;
         return onSheet() ? kPositionsSheetEmptyOffset : 0;
     }
 
