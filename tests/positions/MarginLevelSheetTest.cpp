@@ -15,6 +15,8 @@
 #include "kit/list/TableView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "positions/sheets/BVMarginLevelViews.h"
+#include "foundation/BVLanguageManager.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -205,4 +207,34 @@ TEST_F(MarginLevelSheetTest, HeaderBandsSectionTitlesAndParagraphsStandWhereThei
     EXPECT_EQ(longTitle.titleLabel()->numberOfLines(), 1);
     EXPECT_DOUBLE_EQ(longTitle.titleLabel()->frame().width(), 375 - 44);
     EXPECT_LE(longTitle.titleLabel()->frame().height(), 36);
+}
+
+// In a language whose texts run longer (Arabic), the header grows past 204 rather than let the
+// first section's title cover its last band; in Chinese it keeps 204.
+TEST_F(MarginLevelSheetTest, TheHeaderGrowsForLongerTextsAndNoSectionCoversItsBands) {
+    const bvtest::LooksRestored restored;
+    for (const char* language : {"ar", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window->setLanguage(QString::fromLatin1(language));
+        BVSessionStore session;
+        BVAccountStore account;
+        auto* page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        run();
+        auto* sheet = new BVMarginLevelViewController(&session, &account);
+        presentPanModal(page, sheet);
+        run();
+        auto* table = sheet->view()->findChild<kit::TableView*>();
+        ASSERT_NE(table, nullptr);
+        auto* header = qobject_cast<BVMarginLevelHeaderView*>(table->tableHeaderView());
+        ASSERT_NE(header, nullptr);
+        EXPECT_GE(header->frame().height(), 204);
+        EXPECT_LE(header->greenView()->frame().bottom(), header->frame().height());
+        EXPECT_GE(table->rectForHeader(0).top(), header->frame().bottom() - 0.5) << "the first section starts under the header";
+        if (QString::fromLatin1(language) == QLatin1String("zh-Hans")) { EXPECT_DOUBLE_EQ(header->frame().height(), 204); }
+        sheet->dismiss(false);
+        run();
+    }
 }

@@ -34,7 +34,6 @@ struct MarginLevelStyle {
     double buttonHeight = 44;
     double paragraphFont = 14;
     double paragraphLineSpacing = 10;
-    double headerHeight = 204;   // the table's header
     double sectionHeight = 36;   // a section's title row
 };
 constexpr MarginLevelStyle kMarginLevel;
@@ -170,7 +169,7 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_tableView->setSeparatorsVisible(false);
     m_tableView->registerCell<BVMarginLevelTableViewCell>(kMarginLevelCellId);
     auto* header = new BVMarginLevelHeaderView;
-    header->setFrame({0, 0, screenWidth(), ms(kMarginLevel.headerHeight)});
+    header->setFrame({0, 0, screenWidth(), header->sizeThatFits({screenWidth(), 0}).height()});
     m_tableView->setTableHeaderView(header);
     m_tableView->setDataSource(m_rows.get());
     m_tableView->setTableDelegate(m_rows.get());
@@ -207,6 +206,13 @@ void BVMarginLevelViewController::viewDidLayoutSubviews() {
     place(m_dissButton, bottom - ms(s.buttonHeight));
     place(m_adjustButton, bottom - ms(2 * s.buttonHeight));
     m_tableView->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(2 * s.buttonHeight) - kMarginTableGap)});
+    // The header keeps 204 unless a language's longer texts need more: then it grows, and covers none.
+    kit::View* header = m_tableView->tableHeaderView();
+    const double height = header->sizeThatFits({screenWidth(), 0}).height();
+    if (header->frame().height() != height) {
+        header->setFrame({0, 0, screenWidth(), height});
+        m_tableView->setTableHeaderView(header);
+    }
 }
 
 BVMarginLevelViewController::~BVMarginLevelViewController() {

@@ -20,6 +20,7 @@ namespace {
 // screen width where used.
 struct MarginLevelViewsStyle {
     double side = 22;            // everything from the sheet's sides
+    double height = 204;         // the header's, unless its texts need more
     double titleFont = 18;
     double titleTop = 24;
     double subtitleFont = 14;
@@ -94,22 +95,29 @@ BVMarginLevelHeaderView::BVMarginLevelHeaderView(QWidget* parent) : kit::View(pa
         addSubview(view);
 }
 
-void BVMarginLevelHeaderView::layoutSubviews() {
+double BVMarginLevelHeaderView::stack(double width, bool place) const {
     const MarginLevelViewsStyle& st = kMarginLevelViews;
-    const double inner = std::max(0.0, bounds().width() - mv(2 * st.side));
+    const double inner = std::max(0.0, width - mv(2 * st.side));
     double y = mv(st.titleTop);
-    const auto stack = [&](kit::View* view, double gap) {
+    const auto next = [&](kit::View* view, double gap) {
         y += gap;
         const double height = marginFittingHeight(view, inner);
-        view->setFrame({mv(st.side), y, inner, height});
+        if (place) view->setFrame({mv(st.side), y, inner, height});
         y += height;
     };
-    stack(m_titleLabel, 0);
-    stack(m_subTitleLabel, mv(st.subtitleTop));
-    stack(m_redView, mv(st.firstBandTop));
-    stack(m_yellowView, mv(st.bandTop));
-    stack(m_greenView, mv(st.bandTop));
+    next(m_titleLabel, 0);
+    next(m_subTitleLabel, mv(st.subtitleTop));
+    next(m_redView, mv(st.firstBandTop));
+    next(m_yellowView, mv(st.bandTop));
+    next(m_greenView, mv(st.bandTop));
+    return y;
 }
+
+QSizeF BVMarginLevelHeaderView::sizeThatFits(QSizeF size) const {
+    return {size.width(), std::max(mv(kMarginLevelViews.height), std::ceil(stack(size.width(), false) + mv(kMarginLevelViews.bandTop)))};
+}
+
+void BVMarginLevelHeaderView::layoutSubviews() { stack(bounds().width(), true); }
 
 BVMarginLevelSectionView::BVMarginLevelSectionView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);

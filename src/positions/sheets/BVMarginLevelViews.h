@@ -33,9 +33,13 @@ public:
     BVMarginLevelShowView* redView() const { return m_redView; }
     BVMarginLevelShowView* yellowView() const { return m_yellowView; }
     BVMarginLevelShowView* greenView() const { return m_greenView; }
+    // 204 high, or as high as its texts need where a language's run longer.
+    QSizeF sizeThatFits(QSizeF size) const override;
     void layoutSubviews() override;
 
 private:
+    // Lays the parts out at `width` (or only measures them); the bottom of the last band.
+    double stack(double width, bool place) const;
     kit::Label* m_titleLabel;
     kit::Label* m_subTitleLabel;
     BVMarginLevelShowView* m_redView;
