@@ -221,4 +221,51 @@ TEST_F(PositionListTaps, AnEmptyListShowsThePageTallEmptyCard) {
     }
 }
 
+// A tap on a new order's row of an unfolded group marks that order seen in the store, and the
+// group's red dot goes once it was the group's last new order; the row's "NEW" goes with it.
+TEST_F(PositionListTaps, ATapOnANewOrderRowMarksItSeenAndTheLastOneTakesTheGroupsDot) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), false, false);
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/order/detail"), [](const QUrl&, const QVariantMap&, QObject*) { return true; });
+    QJsonObject fresh = bvtest::positionOrder("N1", "301", "2", "0.1", 1.08);
+    fresh["is_new"] = "1";
+    const QJsonArray orders{bvtest::positionOrder("N0", "301", "2", "0.1", 1.07), fresh};
+    shown.positions.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup("2", orders, 1.0872, 1.0870)))});
+    shown.settle();
+    kit::CollectionView* cards = shown.tab->positionsPage()->collectionView();
+    const auto group = [&] { return dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(0, 0))); };
+    ASSERT_TRUE(group());
+    EXPECT_FALSE(group()->newView()->isHidden()) << "a new order in the group";
+    bvtest::tap(shown.window.get(), centreOf(group()->effortLabel()));
+    shown.settle();
+    ASSERT_TRUE(group() && group()->itemCell(1));
+    EXPECT_FALSE(group()->itemCell(1)->orderView()->newLabel()->isHidden());
+    EXPECT_TRUE(group()->itemCell(0)->orderView()->newLabel()->isHidden());
+
+    bvtest::tap(shown.window.get(), centreOf(group()->itemCell(1)->orderView()->effortLabel()));
+    shown.settle();
+    const BVPSPositionModel stored = shown.positions.positionList().value().at(0);
+    EXPECT_EQ(stored.list.at(1).isNew, "0");
+    EXPECT_FALSE(stored.isNew);
+    ASSERT_TRUE(group() && group()->itemCell(1));
+    EXPECT_TRUE(group()->newView()->isHidden()) << "the group's dot goes with its last new order";
+    EXPECT_TRUE(group()->itemCell(1)->orderView()->newLabel()->isHidden());
+}
+
+// A tablet turned sideways and back lays the cards out anew at the width of the screen it then has.
+TEST_F(PositionListTaps, ATurnedTabletLaysTheCardsOutAtItsNewWidth) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::tablet(), true, false);
+    kit::CollectionView* cards = shown.tab->positionsPage()->collectionView();
+    for (const auto orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        SCOPED_TRACE(int(orientation));
+        shown.window->setOrientation(orientation);
+        shown.settle();
+        kit::CollectionViewCell* first = cards->cellForItem(kit::IndexPath::forItem(0, 0));
+        ASSERT_TRUE(first);
+        EXPECT_DOUBLE_EQ(first->bounds().width(), screenWidth() - scaledToWidth(32));
+        EXPECT_DOUBLE_EQ(first->frame().left(), scaledToWidth(16));
+    }
+}
+
 } // namespace
