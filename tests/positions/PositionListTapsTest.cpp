@@ -13,6 +13,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSGroupTitleRow.h"
@@ -266,6 +267,39 @@ TEST_F(PositionListTaps, ATurnedTabletLaysTheCardsOutAtItsNewWidth) {
         EXPECT_DOUBLE_EQ(first->bounds().width(), screenWidth() - scaledToWidth(32));
         EXPECT_DOUBLE_EQ(first->frame().left(), scaledToWidth(16));
     }
+}
+
+// The close buttons take taps beyond their frames: the single order's 30 before its leading edge
+// (it reaches 36 there), the group's 12 above it (16 on every side); each asks for its confirmation.
+TEST_F(PositionListTaps, CloseButtonsTakeTapsBeyondTheirFrames) {
+    BVRouteScreens::add<BVClosePositionAlertViewController>(QStringLiteral("BVClosePositionAlertViewController"));
+    BVRouteScreens::add<BVCloseGroupAlertViewController>(QStringLiteral("BVCloseGroupAlertViewController"));
+    bvtest::presentRouteSheetsAsBottomSheets();
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), true, false);
+    BVPSPositionsViewController* list = shown.tab->positionsPage();
+    kit::CollectionView* cards = list->collectionView();
+    auto* group = dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(0, 0)));
+    auto* single = dynamic_cast<BVPSPositionsOneCell*>(cards->cellForItem(kit::IndexPath::forItem(1, 0)));
+    ASSERT_TRUE(group && single);
+    // Whether the sheet on show is of the type of `typed`; it is closed again either way.
+    const auto closesWith = [&](auto* typed) {
+        kit::ViewController* sheet = list->presentedViewController();
+        const bool matches = sheet && qobject_cast<decltype(typed)>(sheet);
+        if (sheet) {
+            dismissPanModal(sheet, false);
+            shown.settle();
+        }
+        return matches;
+    };
+    const QRectF singleClose = single->orderView()->closeButton()->convertRect(single->orderView()->closeButton()->bounds(), nullptr);
+    bvtest::tap(shown.window.get(), {singleClose.left() - 30, singleClose.center().y()});
+    shown.settle();
+    EXPECT_TRUE(closesWith(static_cast<BVClosePositionAlertViewController*>(nullptr))) << "30 before the single order's close";
+    const QRectF groupClose = group->closeButton()->convertRect(group->closeButton()->bounds(), nullptr);
+    bvtest::tap(shown.window.get(), {groupClose.center().x(), groupClose.top() - 12});
+    shown.settle();
+    EXPECT_TRUE(closesWith(static_cast<BVCloseGroupAlertViewController*>(nullptr))) << "12 above the group's close";
 }
 
 } // namespace
