@@ -9,6 +9,7 @@
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/results/BVProfitEvaluationPanelViewController.h"
 #include "positions/results/BVTradCloseSuccessView.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryViewController.h"
@@ -41,6 +42,8 @@ void registerScreens() {
     BVRouteScreens::add<BVCloseAllAlertForIpadViewController>(BVScreenName::closeAllAlertForTablet);
     BVRouteScreens::add<BVCloseAllAffirmAlertViewController>(BVScreenName::closeAllConfirm);
     BVRouteScreens::add<BVCloseAllAffirmAlertIpadViewController>(BVScreenName::closeAllConfirmForTablet);
+    // The rating sheet the close results present; by name only for a picture of it.
+    BVRouteScreens::add<BVProfitEvaluationPanelViewController>(BVScreenName::profitEvaluation);
 }
 
 } // namespace BVPositionsScreens

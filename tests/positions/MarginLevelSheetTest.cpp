@@ -2,6 +2,7 @@
 // (the demo account to `demoCompletion`, a real one to `completion` with the verification state);
 // "知道了" only closes it. Both buttons are as wide as their titles and 60 on either side.
 #include "base/sheet/BVPanModal.h"
+#include "base/text/AppFont.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -11,7 +12,11 @@
 #include "kit/controller/Window.h"
 #include "kit/scroll/ScrollView.h"
 #include "base/display/ScreenMetrics.h"
+#include "kit/list/TableView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
+#include "positions/sheets/BVMarginLevelViews.h"
+#include "foundation/BVLanguageManager.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -81,8 +86,8 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
     }
 }
 
-// On either phone the sheet's text scrolls to its end: the last heading and its paragraph stand
-// whole inside the visible part of the scroll once it is scrolled down as far as it goes.
+// On either phone the sheet's table scrolls to its end: the last section's title and its paragraph
+// stand whole inside the visible part of the table once it is scrolled down as far as it goes.
 TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPhone) {
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact()}) {
         window = std::make_unique<kit::Window>(profile);
@@ -114,12 +119,15 @@ TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPh
         }
         EXPECT_EQ(page->presentedViewController(), sheet) << "pushing the text up leaves the sheet open";
         EXPECT_NEAR(scroll->contentOffset().y(), std::max(0.0, scroll->contentSize().height() - scroll->bounds().height()), 1);
-        QList<kit::Label*> blocks;
-        for (kit::View* v : scroll->subviews())
-            if (auto* label = qobject_cast<kit::Label*>(v); label && !label->text().isEmpty()) blocks.append(label);
-        ASSERT_GE(blocks.size(), 2);
+        // The last section's title and its paragraph.
+        auto* table = qobject_cast<kit::TableView*>(scroll);
+        ASSERT_NE(table, nullptr);
+        auto* heading = qobject_cast<BVMarginLevelSectionView*>(table->headerView(2));
+        auto* paragraph = qobject_cast<BVMarginLevelTableViewCell*>(table->cellForRow({2, 0}));
+        ASSERT_TRUE(heading && paragraph);
+        EXPECT_EQ(heading->titleLabel()->text(), sys::localized(QStringLiteral("如何降低强制平仓的风险?")));
         const QRectF seen = scroll->convertRect(scroll->bounds(), nullptr);
-        for (kit::Label* last : {blocks[blocks.size() - 2], blocks.back()}) {
+        for (kit::Label* last : {heading->titleLabel(), paragraph->titleLabel()}) {
             const QRectF at = last->convertRect(last->bounds(), nullptr);
             EXPECT_GE(at.top(), seen.top() - 0.5) << profile.name.toStdString();
             EXPECT_LE(at.bottom(), seen.bottom() + 0.5) << profile.name.toStdString() << " " << last->text().toStdString();
@@ -130,4 +138,103 @@ TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPh
     }
     window = std::make_unique<kit::Window>();
     forgetDeviceFacts();
+}
+
+// The sheet's table: a header of 204 with the title, the definition and the three bands, 22 from
+// the sides and stacked 24, 12, 12, 8 and 8 apart, each band's text 6 and 3 inside its tint; each
+// section a title row of 36 whose one line starts at its top 22 in from either side, and a
+// paragraph row ending 16 under its text; a title too long for the width shrinks onto one line.
+TEST_F(MarginLevelSheetTest, HeaderBandsSectionTitlesAndParagraphsStandWhereTheirRowsSay) {
+    BVSessionStore session;
+    BVAccountStore account;
+    auto* page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    run();
+    auto* sheet = new BVMarginLevelViewController(&session, &account);
+    presentPanModal(page, sheet);
+    run();
+    auto* table = sheet->view()->findChild<kit::TableView*>();
+    ASSERT_NE(table, nullptr);
+    const double width = table->bounds().width();
+    auto* header = qobject_cast<BVMarginLevelHeaderView*>(table->tableHeaderView());
+    ASSERT_NE(header, nullptr);
+    EXPECT_DOUBLE_EQ(header->frame().height(), 204);
+    const QRectF title = header->titleLabel()->frame(), subtitle = header->subTitleLabel()->frame();
+    const QRectF red = header->redView()->frame(), yellow = header->yellowView()->frame(), green = header->greenView()->frame();
+    EXPECT_DOUBLE_EQ(title.left(), 22);
+    EXPECT_DOUBLE_EQ(title.top(), 24);
+    EXPECT_EQ(header->titleLabel()->font(), appFont(18, kit::FontWeight::Medium));
+    EXPECT_DOUBLE_EQ(subtitle.top() - title.bottom(), 12);
+    EXPECT_DOUBLE_EQ(subtitle.right(), width - 22);
+    EXPECT_DOUBLE_EQ(red.top() - subtitle.bottom(), 12);
+    EXPECT_DOUBLE_EQ(yellow.top() - red.bottom(), 8);
+    EXPECT_DOUBLE_EQ(green.top() - yellow.bottom(), 8);
+    EXPECT_LE(green.bottom(), 204);
+    const struct { BVMarginLevelShowView* band; QColor colour; } bands[] = {
+        {header->redView(), QColor(236, 67, 86)}, {header->yellowView(), QColor(255, 195, 0)}, {header->greenView(), QColor(20, 179, 116)}};
+    for (const auto& b : bands) {
+        EXPECT_DOUBLE_EQ(b.band->frame().width(), width - 44);
+        EXPECT_EQ(b.band->titleLabel()->textColor(), b.colour);
+        QColor tint = b.colour;
+        tint.setAlphaF(0.1);
+        EXPECT_EQ(b.band->backgroundColor(), tint);
+        EXPECT_EQ(b.band->titleLabel()->frame().topLeft(), QPointF(6, 3));
+        EXPECT_DOUBLE_EQ(b.band->frame().height(), b.band->titleLabel()->frame().height() + 6);
+    }
+
+    for (int section = 0; section < 3; ++section) {
+        SCOPED_TRACE(section);
+        EXPECT_DOUBLE_EQ(table->rectForHeader(section).height(), 36);
+        if (section == 0) { EXPECT_NE(table->headerView(0), nullptr); }
+        auto* heading = qobject_cast<BVMarginLevelSectionView*>(table->headerView(section));
+        if (!heading) continue;  // scrolled out of sight
+        EXPECT_EQ(heading->titleLabel()->frame().topLeft(), QPointF(22, 0));
+        EXPECT_DOUBLE_EQ(heading->titleLabel()->frame().width(), width - 44);
+        EXPECT_EQ(heading->titleLabel()->text(), sheet->sectionTitles().at(section));
+        auto* paragraph = qobject_cast<BVMarginLevelTableViewCell*>(table->cellForRow({section, 0}));
+        ASSERT_NE(paragraph, nullptr) << "a shown title's paragraph shows";
+        const QRectF text = paragraph->titleLabel()->convertRect(paragraph->titleLabel()->bounds(), paragraph);
+        EXPECT_DOUBLE_EQ(text.left(), 22);
+        EXPECT_DOUBLE_EQ(paragraph->bounds().height() - text.bottom(), 16);
+        EXPECT_EQ(paragraph->titleLabel()->attributedText().string(), sheet->data().at(section));
+    }
+
+    BVMarginLevelSectionView longTitle;
+    longTitle.setFrame({0, 0, 375, 36});
+    longTitle.titleLabel()->setText(QString(60, QChar(u'强')));
+    longTitle.layoutIfNeeded();
+    EXPECT_EQ(longTitle.titleLabel()->numberOfLines(), 1);
+    EXPECT_DOUBLE_EQ(longTitle.titleLabel()->frame().width(), 375 - 44);
+    EXPECT_LE(longTitle.titleLabel()->frame().height(), 36);
+}
+
+// In a language whose texts run longer (Arabic), the header grows past 204 rather than let the
+// first section's title cover its last band; in Chinese it keeps 204.
+TEST_F(MarginLevelSheetTest, TheHeaderGrowsForLongerTextsAndNoSectionCoversItsBands) {
+    const bvtest::LooksRestored restored;
+    for (const char* language : {"ar", "zh-Hans"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window->setLanguage(QString::fromLatin1(language));
+        BVSessionStore session;
+        BVAccountStore account;
+        auto* page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        run();
+        auto* sheet = new BVMarginLevelViewController(&session, &account);
+        presentPanModal(page, sheet);
+        run();
+        auto* table = sheet->view()->findChild<kit::TableView*>();
+        ASSERT_NE(table, nullptr);
+        auto* header = qobject_cast<BVMarginLevelHeaderView*>(table->tableHeaderView());
+        ASSERT_NE(header, nullptr);
+        EXPECT_GE(header->frame().height(), 204);
+        EXPECT_LE(header->greenView()->frame().bottom(), header->frame().height());
+        EXPECT_GE(table->rectForHeader(0).top(), header->frame().bottom() - 0.5) << "the first section starts under the header";
+        if (QString::fromLatin1(language) == QLatin1String("zh-Hans")) { EXPECT_DOUBLE_EQ(header->frame().height(), 204); }
+        sheet->dismiss(false);
+        run();
+    }
 }

@@ -13,6 +13,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSGroupTitleRow.h"
@@ -20,6 +21,8 @@
 #include "positions/list/BVPSPositionsItemCell.h"
 #include "positions/list/BVPSPositionsOneCell.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "positions/list/BVPositionStateViews.h"
+#include "sys/Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,149 @@ TEST_F(PositionListTaps, ALongGroupMakesRowsOnlyForWhatShows) {
     bvtest::tap(shown.window.get(), centreOf(group()->itemCell(39)->orderView()->effortLabel()));
     ASSERT_EQ(opened->size(), 1);
     EXPECT_EQ(opened->first(), "bv://position/order/detail?a=L39");
+}
+
+// A group the user unfolded stays unfolded when a group above it closes and it moves up; the group
+// that moves into its old place stays folded.
+TEST_F(PositionListTaps, AnUnfoldedGroupKeepsItsFoldWhenAGroupAboveItCloses) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), false, false);
+    const auto groups = [](std::initializer_list<const char*> ids) {
+        QList<BVPSPositionModel> list;
+        for (const char* id : ids) {
+            const QString future = QString::fromLatin1(id);
+            const QJsonArray orders{bvtest::positionOrder(future + "a", future, "1", "0.1", 1.08),
+                                    bvtest::positionOrder(future + "b", future, "1", "0.1", 1.09)};
+            list.append(BVPSPositionModel(sys::JSON(bvtest::positionGroup("1", orders, 1.0872, 1.0870))));
+        }
+        return list;
+    };
+    shown.positions.positionList().accept(groups({"201", "202", "203", "204"}));
+    shown.settle();
+    BVPSPositionsViewController* list = shown.tab->positionsPage();
+    kit::CollectionView* cards = list->collectionView();
+    const auto card = [&](int index) { return dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(index, 0))); };
+    ASSERT_TRUE(card(2));
+    bvtest::tap(shown.window.get(), centreOf(card(2)->effortLabel()));
+    shown.settle();
+    ASSERT_TRUE(card(2));
+    EXPECT_DOUBLE_EQ(card(2)->bounds().height(), scaledToWidth(105 + 2 * 80));
+
+    shown.positions.positionList().accept(groups({"202", "203", "204"}));  // the first group closed
+    shown.settle();
+    ASSERT_EQ(list->dataList().size(), 3);
+    const struct { int index; const char* futureId; bool unfolded; } expected[] = {{0, "202", false}, {1, "203", true}, {2, "204", false}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.futureId);
+        ASSERT_TRUE(card(e.index));
+        EXPECT_EQ(list->dataList().at(e.index).futureId, e.futureId);
+        EXPECT_DOUBLE_EQ(card(e.index)->bounds().height(), scaledToWidth(e.unfolded ? 105 + 2 * 80 : 105));
+        EXPECT_EQ(card(e.index)->arrowImageView()->image().name(), e.unfolded ? "position_arrow_up" : "position_arrow_down");
+    }
+}
+
+// With no open position the list shows no card but the empty card: as wide as a card and as high as
+// the screen less 56 and the bar, its tip "当前无持仓", its top in sight.
+TEST_F(PositionListTaps, AnEmptyListShowsThePageTallEmptyCard) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        bvtest::signIn("1", "1");
+        TabOnWindow shown(profile, false, false);
+        shown.positions.positionList().accept({});
+        shown.settle();
+        BVPSPositionsViewController* list = shown.tab->positionsPage();
+        kit::CollectionView* cards = list->collectionView();
+        EXPECT_EQ(cards->numberOfItems(0), 0);
+        auto* empty = cards->findChild<BVPositionEmptyView*>();
+        ASSERT_NE(empty, nullptr);
+        EXPECT_FALSE(empty->isHidden());
+        EXPECT_EQ(empty->tipLabel()->text(), sys::localized(QStringLiteral("当前无持仓")));
+        EXPECT_DOUBLE_EQ(empty->frame().width(), screenWidth() - scaledToWidth(32));
+        EXPECT_DOUBLE_EQ(empty->frame().height(), screenHeight() - scaledToWidth(56) - navigationBarTotalHeight());
+        const QRectF shownAt = empty->convertRect(empty->bounds(), nullptr);
+        const QRectF listAt = cards->convertRect(cards->bounds(), nullptr);
+        EXPECT_GE(shownAt.top(), listAt.top() - 0.5) << "its top shows";
+    }
+}
+
+// A tap on a new order's row of an unfolded group marks that order seen in the store, and the
+// group's red dot goes once it was the group's last new order; the row's "NEW" goes with it.
+TEST_F(PositionListTaps, ATapOnANewOrderRowMarksItSeenAndTheLastOneTakesTheGroupsDot) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), false, false);
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/order/detail"), [](const QUrl&, const QVariantMap&, QObject*) { return true; });
+    QJsonObject fresh = bvtest::positionOrder("N1", "301", "2", "0.1", 1.08);
+    fresh["is_new"] = "1";
+    const QJsonArray orders{bvtest::positionOrder("N0", "301", "2", "0.1", 1.07), fresh};
+    shown.positions.positionList().accept({BVPSPositionModel(sys::JSON(bvtest::positionGroup("2", orders, 1.0872, 1.0870)))});
+    shown.settle();
+    kit::CollectionView* cards = shown.tab->positionsPage()->collectionView();
+    const auto group = [&] { return dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(0, 0))); };
+    ASSERT_TRUE(group());
+    EXPECT_FALSE(group()->newView()->isHidden()) << "a new order in the group";
+    bvtest::tap(shown.window.get(), centreOf(group()->effortLabel()));
+    shown.settle();
+    ASSERT_TRUE(group() && group()->itemCell(1));
+    EXPECT_FALSE(group()->itemCell(1)->orderView()->newLabel()->isHidden());
+    EXPECT_TRUE(group()->itemCell(0)->orderView()->newLabel()->isHidden());
+
+    bvtest::tap(shown.window.get(), centreOf(group()->itemCell(1)->orderView()->effortLabel()));
+    shown.settle();
+    const BVPSPositionModel stored = shown.positions.positionList().value().at(0);
+    EXPECT_EQ(stored.list.at(1).isNew, "0");
+    EXPECT_FALSE(stored.isNew);
+    ASSERT_TRUE(group() && group()->itemCell(1));
+    EXPECT_TRUE(group()->newView()->isHidden()) << "the group's dot goes with its last new order";
+    EXPECT_TRUE(group()->itemCell(1)->orderView()->newLabel()->isHidden());
+}
+
+// A tablet turned sideways and back lays the cards out anew at the width of the screen it then has.
+TEST_F(PositionListTaps, ATurnedTabletLaysTheCardsOutAtItsNewWidth) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::tablet(), true, false);
+    kit::CollectionView* cards = shown.tab->positionsPage()->collectionView();
+    for (const auto orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        SCOPED_TRACE(int(orientation));
+        shown.window->setOrientation(orientation);
+        shown.settle();
+        kit::CollectionViewCell* first = cards->cellForItem(kit::IndexPath::forItem(0, 0));
+        ASSERT_TRUE(first);
+        EXPECT_DOUBLE_EQ(first->bounds().width(), screenWidth() - scaledToWidth(32));
+        EXPECT_DOUBLE_EQ(first->frame().left(), scaledToWidth(16));
+    }
+}
+
+// The close buttons take taps beyond their frames: the single order's 30 before its leading edge
+// (it reaches 36 there), the group's 12 above it (16 on every side); each asks for its confirmation.
+TEST_F(PositionListTaps, CloseButtonsTakeTapsBeyondTheirFrames) {
+    BVRouteScreens::add<BVClosePositionAlertViewController>(QStringLiteral("BVClosePositionAlertViewController"));
+    BVRouteScreens::add<BVCloseGroupAlertViewController>(QStringLiteral("BVCloseGroupAlertViewController"));
+    bvtest::presentRouteSheetsAsBottomSheets();
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), true, false);
+    BVPSPositionsViewController* list = shown.tab->positionsPage();
+    kit::CollectionView* cards = list->collectionView();
+    auto* group = dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath::forItem(0, 0)));
+    auto* single = dynamic_cast<BVPSPositionsOneCell*>(cards->cellForItem(kit::IndexPath::forItem(1, 0)));
+    ASSERT_TRUE(group && single);
+    // Whether the sheet on show is of the type of `typed`; it is closed again either way.
+    const auto closesWith = [&](auto* typed) {
+        kit::ViewController* sheet = list->presentedViewController();
+        const bool matches = sheet && qobject_cast<decltype(typed)>(sheet);
+        if (sheet) {
+            dismissPanModal(sheet, false);
+            shown.settle();
+        }
+        return matches;
+    };
+    const QRectF singleClose = single->orderView()->closeButton()->convertRect(single->orderView()->closeButton()->bounds(), nullptr);
+    bvtest::tap(shown.window.get(), {singleClose.left() - 30, singleClose.center().y()});
+    shown.settle();
+    EXPECT_TRUE(closesWith(static_cast<BVClosePositionAlertViewController*>(nullptr))) << "30 before the single order's close";
+    const QRectF groupClose = group->closeButton()->convertRect(group->closeButton()->bounds(), nullptr);
+    bvtest::tap(shown.window.get(), {groupClose.center().x(), groupClose.top() - 12});
+    shown.settle();
+    EXPECT_TRUE(closesWith(static_cast<BVCloseGroupAlertViewController*>(nullptr))) << "12 above the group's close";
 }
 
 } // namespace

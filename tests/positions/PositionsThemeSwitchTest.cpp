@@ -30,6 +30,8 @@ TEST(PositionsThemeSwitch, FilledColoursFollowASwitchOfTheme) {
     tabs->switchTab(1);
     auto sheet = std::make_unique<BVMarginLevelViewController>();
     kit::View* sheetView = sheet->view();
+    sheetView->setFrame({0, 0, 375, 632});  // laid out, its table shows its sections
+    sheetView->layoutIfNeeded();
     kit::Label* title = labelWithText(sheetView, sys::localized(QStringLiteral("保证金水平")));
     kit::Label* section = labelWithText(sheetView, sys::localized(QStringLiteral("强制平仓规则")));
     kit::Label* body = labelWithText(sheetView, sheet->data().at(1));

@@ -5,7 +5,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
-#include "shell/routing/BVPositionRoutes.h"
+#include "shell/routing/BVPositionModuleEntry.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "shell/services/BVAppDelegate.h"
 #include "trade/indicators/BVIndicatorTable.h"
@@ -68,7 +68,7 @@ TEST_F(ScreenNamesTest, TheTablesNamesAreDistinctAndTheNotBuiltListIsPartOfIt) {
 // one of the table's.
 TEST_F(ScreenNamesTest, RouteTablesAndIndicatorScreensUseTheTablesNames) {
     std::vector<BVRouteEntry> routes;
-    for (const auto* area : {&BVAccountModuleEntry::routes(), &BVTradeModuleEntry::routes(), &BVPositionRoutes::routes(),
+    for (const auto* area : {&BVAccountModuleEntry::routes(), &BVTradeModuleEntry::routes(), &BVPositionModuleEntry::routes(),
                              &BVHomeModuleEntry::routes()})
         routes.insert(routes.end(), area->begin(), area->end());
     for (const BVRouteEntry& route : routes) {

@@ -18,7 +18,8 @@
     X(closeAllAlert, "BVCloseAllAlertViewController")                      \
     X(closeAllAlertForTablet, "BVCloseAllAlertForIpadViewController")      \
     X(closeAllConfirm, "BVCloseAllAffirmAlertViewController")              \
-    X(closeAllConfirmForTablet, "BVCloseAllAffirmAlertIpadViewController")
+    X(closeAllConfirmForTablet, "BVCloseAllAffirmAlertIpadViewController") \
+    X(profitEvaluation, "BVProfitEvaluationPanelViewController")
 
 namespace BVScreenName {
 

@@ -48,9 +48,6 @@ struct GroupHeaderStyle {
 };
 constexpr GroupHeaderStyle kGroupHeader{};
 
-// Unscaled: the hairlines' thickness.
-constexpr double kGroupHeaderLine = 0.5;
-
 kit::Label* headerRowLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(rs(size), weight));
@@ -123,8 +120,8 @@ void BVPSPositionsHeaderView::layoutSubviews() {
     const double numberWidth = widthOf(m_numberLabel) + rs(st.countPadding);
     m_numberView->setFrame({stateX + widthOf(m_stateView) + rs(st.countGap), titleCenter - rs(st.countHeight / 2), numberWidth, rs(st.countHeight)});
     m_numberLabel->setFrame({0, 0, numberWidth, rs(st.countHeight)});
-    m_lineView->setFrame({rs(st.cardInset), rs(st.lineTop), std::max(0.0, width - rs(2 * st.cardInset)), kGroupHeaderLine});
-    const double arrowTop = rs(st.lineTop) + rs(st.arrowTop);
+    m_lineView->setFrame({rs(st.cardInset), rs(st.lineTop), std::max(0.0, width - rs(2 * st.cardInset)), hairlineWidth()});
+    const double arrowTop = rs(st.lineTop) + hairlineWidth() + rs(st.arrowTop);  // under the hairline
     const double arrowCentre = arrowTop + rs(st.arrowHeight / 2);
     m_arrowImageView->setFrame({rs(st.cardInset), arrowTop, rs(st.arrowWidth), rs(st.arrowHeight)});
     m_effortLabel->setFrame({rs(st.textLeading), arrowCentre - rs(st.titleHeight / 2), widthOf(m_effortLabel), rs(st.titleHeight)});
@@ -138,7 +135,7 @@ void BVPSPositionsHeaderView::layoutSubviews() {
     m_closeButton->setFrame({closeX, arrowCentre - rs(st.closeSide / 2), rs(st.closeSide), rs(st.closeSide)});
     m_profitLossLabel->setFrame({closeX - rs(st.profitGap) - widthOf(m_profitLossLabel), arrowCentre - rs(st.titleHeight / 2),
                                  widthOf(m_profitLossLabel), rs(st.titleHeight)});
-    m_sepLineView->setFrame({rs(st.cardInset), b.height() - kGroupHeaderLine, std::max(0.0, width - rs(2 * st.cardInset)), kGroupHeaderLine});
+    m_sepLineView->setFrame({rs(st.cardInset), b.height() - hairlineWidth(), std::max(0.0, width - rs(2 * st.cardInset)), hairlineWidth()});
 }
 
 #include "moc_BVPSPositionsHeaderView.cpp"

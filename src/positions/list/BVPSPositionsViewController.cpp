@@ -15,6 +15,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/anim/Animate.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
@@ -40,8 +41,7 @@ struct PSPositionsListStyle {
     double lineSpacing = 10;
     double sheetEmptyFont = 14;
     double listEmptyFont = 12;      // in the fold-out, and on the tab
-    double tabEmptyHeight = 300;    // the tab's own empty view
-    double tabEmptyOffset = 40;     // the tab's empty view, up from the centre
+    double tabEmptyCut = 56;        // the tab's own empty card: the screen's height less this and the bar
 };
 constexpr PSPositionsListStyle kPSPositionsList{};
 
@@ -110,11 +110,11 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
         if (forInstrument()) return nullptr;
         auto* empty = new BVPositionEmptyView;
         empty->tipLabel()->setText(sys::localized(QStringLiteral("当前无持仓")));
-        empty->setFrame({0, 0, cardWidth(), scaledToWidth(kPSPositionsList.tabEmptyHeight)});
+        empty->setFrame({0, 0, cardWidth(), screenHeight() - scaledToWidth(kPSPositionsList.tabEmptyCut) - navigationBarTotalHeight()});
         return empty;
     }
     double emptyVerticalOffset(kit::ScrollView*) override {
-        if (!forInstrument()) return -scaledToWidth(kPSPositionsList.tabEmptyOffset);
+        if (!forInstrument()) return 0;
         return onSheet() ? kPositionsSheetEmptyOffset : 0;
     }
 
@@ -222,9 +222,16 @@ void BVPSPositionsViewController::selectCard(int index) {
     if (index < 0 || index >= d->dataList.size()) return;
     const BVPSPositionModel group = d->dataList.at(index);
     if (group.list.size() != 1) {
+        // Only this card changes: its arrow and rows, then its height; the others stay as they are.
         const QString key = foldKey(group);
-        if (!d->unfolded.remove(key)) d->unfolded.insert(key);
-        collectionView()->reloadData();
+        const bool unfolded = !d->unfolded.remove(key);
+        if (unfolded) d->unfolded.insert(key);
+        kit::performWithoutAnimation([this, index, unfolded] {
+            kit::CollectionView* cards = collectionView();
+            if (auto* cell = dynamic_cast<BVPSPositionsCell*>(cards->cellForItem(kit::IndexPath(0, index)))) cell->setUnfolded(unfolded);
+            cards->collectionViewLayout()->invalidateLayout();
+            cards->layoutIfNeeded();
+        });
         return;
     }
     if (group.isNew) {

@@ -40,5 +40,6 @@ FIXED(positionsLeverageFill, kit::withAlpha(themeBlueColor(), 0.2))
 FIXED(marginBandRiskFill, kit::withAlpha(warningRed(), 0.1))
 FIXED(marginBandCautionFill, kit::withAlpha(cautionYellow(), 0.1))
 FIXED(marginBandSafeFill, kit::withAlpha(safeGreen(), 0.1))
+FIXED(positionsAdvertDot, kit::withAlpha(textOnAccent(), 0.5))
 
 } // namespace GlobalPicker

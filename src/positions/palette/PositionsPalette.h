@@ -65,5 +65,7 @@ const QColor& positionsLeverageFill();
 const QColor& marginBandRiskFill();
 const QColor& marginBandCautionFill();
 const QColor& marginBandSafeFill();
+// The advert card's page dots other than the current one.
+const QColor& positionsAdvertDot();
 
 } // namespace GlobalPicker

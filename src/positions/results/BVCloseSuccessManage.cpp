@@ -36,12 +36,7 @@ BVCloseSuccessManage::Presenter defaultClosePresenter() {
     };
     presenter.showCloseAllSuccess = [](const QList<BVCloseSummaryItem>& items) {
         playCloseSound();
-        QVariantList lines;
-        for (const auto& item : items)
-            lines.append(QVariantMap{{"lotsText", item.lotsText}, {"unit", item.unit}, {"profitText", item.profitText},
-                                     {"productName", item.productName}});
         qInfo().noquote() << QStringLiteral("[close all] %1 products").arg(items.size());
-        sys::NotificationCenter::defaultCenter().post(QStringLiteral("BVCloseAllSummary"), {}, {{"products", lines}});
         BVShowTradeMessage::showCloseAllSuccess(items);
     };
     presenter.ratingPrompt = [](double profit) { triggerRatingPrompt(profit); };

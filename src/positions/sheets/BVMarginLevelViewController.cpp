@@ -11,7 +11,9 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/scroll/ScrollView.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewDataSource.h"
+#include "positions/sheets/BVMarginLevelViews.h"
 #include "sys/LocalizedOr.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -30,57 +32,50 @@ struct MarginLevelStyle {
     double buttonFont = 14;
     double buttonPadding = 60;   // a button's title from its sides
     double buttonHeight = 44;
-    double titleFont = 18;
-    double subtitleFont = 14;
-    double bandFont = 14;
-    double sectionFont = 16;
     double paragraphFont = 14;
     double paragraphLineSpacing = 10;
-    double side = 22;            // the blocks from the sheet's sides
-    double top = 24;
-    double bandPaddingX = 6;     // a band's text from its fill's sides
-    double bandPaddingY = 3;     // and from its top and bottom
-    double titleGap = 12;        // under the title
-    double headerGap = 8;        // under the definition and each band
-    double sectionTitleGap = 14; // under a section's title
-    double sectionGap = 16;      // under a section's paragraph
-    double headerBottom = 10;    // between the header and the first section
+    double sectionHeight = 36;   // a section's title row
 };
 constexpr MarginLevelStyle kMarginLevel;
 // Not scaled.
 constexpr double kMarginButtonCorner = 12;
-constexpr double kMarginBandCorner = 4;
-constexpr double kMarginScrollGap = 10;       // between the page and the buttons
-constexpr double kMarginHeaderMinimum = 204;  // the header's least height
+constexpr double kMarginTableGap = 10;        // between the table and the buttons
+constexpr double kMarginSectionFooter = 0.01;
+
+const QString kMarginLevelCellId = QStringLiteral("BVMarginLevelTableViewCell");
 
 double ms(double v) { return scaledToWidth(v); }
 
 QString percentText(double value) { return formatPercent(0, value); }
 
-// A coloured band of the header: the text in the colour on a 10 % tint of it, inset 3 above and
-// below and 6 at the sides.
-kit::View* marginBand(const QString& text, const QColor& color, const QColor& fill) {
-    auto* band = new kit::View;
-    band->setBackgroundColor(fill);
-    band->setCornerRadius(kMarginBandCorner);
-    band->setClipsToBounds(true);
-    auto* label = new kit::Label(text);
-    label->setFont(appFont(ms(kMarginLevel.bandFont)));
-    label->setNumberOfLines(0);
-    label->setTextColor(color);
-    band->addSubview(label);
-    return band;
-}
-
-bool isMarginBand(size_t block) { return block >= 2 && block <= 4; }
-
-QString argumentText(const QString& format, const QStringList& values) {
-    QString out = format;
-    for (const QString& value : values) out = out.arg(value);
-    return out;
-}
-
 } // namespace
+
+// One section per question: its title as the section's header, its paragraph as its one row.
+class BVMarginLevelViewController::Rows final : public kit::TableViewDataSource, public kit::TableViewDelegate {
+public:
+    explicit Rows(BVMarginLevelViewController* sheet) : m_sheet(sheet) {}
+    int numberOfSections(kit::TableView*) override { return int(m_sheet->m_sectionData.size()); }
+    int numberOfRows(kit::TableView*, int) override { return 1; }
+    kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override {
+        auto* cell = static_cast<BVMarginLevelTableViewCell*>(table->dequeueReusableCell(kMarginLevelCellId, path));
+        cell->configure(m_sheet->m_data.value(path.section));
+        return cell;
+    }
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override {
+        return BVMarginLevelTableViewCell::rowHeight(m_sheet->m_data.value(path.section));
+    }
+    std::optional<double> heightForHeader(kit::TableView*, int) override { return ms(kMarginLevel.sectionHeight); }
+    std::optional<double> heightForFooter(kit::TableView*, int) override { return kMarginSectionFooter; }
+    kit::View* viewForHeader(kit::TableView*, int section) override {
+        auto* header = new BVMarginLevelSectionView;
+        header->titleLabel()->setText(m_sheet->m_sectionData.value(section));
+        return header;
+    }
+    kit::View* viewForFooter(kit::TableView*, int) override { return new kit::View; }
+
+private:
+    BVMarginLevelViewController* m_sheet;
+};
 
 BVMarginLevelViewModel::BVMarginLevelViewModel(BVSessionStore* session, BVAccountStore* account)
     : m_session(session ? session : &BVSessionStore::shared()), m_account(account ? account : &BVAccountStore::shared()) {}
@@ -150,8 +145,6 @@ BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session
     m_data = {first, sys::localized(QStringLiteral("强制平仓规则描述")), sys::localized(QStringLiteral("如何降低强制平仓的风险描述"))};
 }
 
-BVMarginLevelViewController::~BVMarginLevelViewController() = default;
-
 BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(ms(kMarginLevel.sheetHeight)); }
 
 void BVMarginLevelViewController::viewDidLoad() {
@@ -170,42 +163,19 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_adjustButton->titleLabel()->setFont(appFont(ms(kMarginLevel.buttonFont), kit::FontWeight::Medium));
     // Each button is as wide as its title and 60 on either side, centred.
     for (kit::Button* button : {m_dissButton, m_adjustButton}) button->setContentEdgeInsets({0, ms(kMarginLevel.buttonPadding), 0, ms(kMarginLevel.buttonPadding)});
-    m_scroll = new kit::ScrollView;
-    m_scroll->setBackgroundColor(Qt::transparent);
+    m_rows = std::make_unique<Rows>(this);
+    m_tableView = new kit::TableView(kit::TableStyle::Plain);
+    m_tableView->setBackgroundColor(Qt::transparent);
+    m_tableView->setSeparatorsVisible(false);
+    m_tableView->registerCell<BVMarginLevelTableViewCell>(kMarginLevelCellId);
+    auto* header = new BVMarginLevelHeaderView;
+    header->setFrame({0, 0, screenWidth(), header->sizeThatFits({screenWidth(), 0}).height()});
+    m_tableView->setTableHeaderView(header);
+    m_tableView->setDataSource(m_rows.get());
+    m_tableView->setTableDelegate(m_rows.get());
     view()->addSubview(m_dissButton);
     view()->addSubview(m_adjustButton);
-    view()->addSubview(m_scroll);
-
-    const auto primary = [](kit::Label* label, const kit::ColorPicker& colour) { kit::themeTextColor(label, colour); };
-    auto* title = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
-    title->setFont(appFont(ms(kMarginLevel.titleFont), kit::FontWeight::Medium));
-    primary(title, GlobalPicker::themePositionsSoftTitle());
-    auto* subtitle = new kit::Label(sys::localized(QStringLiteral("保证金水平(%)=账户净值/已用保证金")));
-    subtitle->setFont(appFont(ms(kMarginLevel.subtitleFont)));
-    subtitle->setNumberOfLines(0);
-    primary(subtitle, GlobalPicker::themePositionsHint());
-    m_blocks = {title, subtitle,
-                marginBand(argumentText(sys::localized(QStringLiteral("<100% 强平风险较高")), {percentText(1)}), GlobalPicker::warningRed(),
-                           GlobalPicker::marginBandRiskFill()),
-                marginBand(argumentText(sys::localized(QStringLiteral("≥100%<200% 注意控制风险")), {percentText(1), percentText(2)}),
-                           GlobalPicker::cautionYellow(), GlobalPicker::marginBandCautionFill()),
-                marginBand(argumentText(sys::localized(QStringLiteral("≥200% 相对安全，持续关注")), {percentText(2)}), GlobalPicker::safeGreen(),
-                           GlobalPicker::marginBandSafeFill())};
-    for (int s = 0; s < m_sectionData.size(); ++s) {
-        auto* section = new kit::Label(m_sectionData.at(s));
-        section->setFont(appFont(ms(kMarginLevel.sectionFont)));
-        section->setAdjustsFontSizeToFitWidth(true);
-        primary(section, GlobalPicker::themeTextPrimary());
-        auto* body = new kit::Label;
-        body->setNumberOfLines(0);
-        // The paragraph's text colours are the theme's: a switch sets it again.
-        kit::Theme::bind(body, QStringLiteral("paragraph"), [body, text = m_data.at(s)](int theme) {
-            body->setAttributedText(marginLevelParagraph(text, theme));
-        });
-        m_blocks.push_back(section);
-        m_blocks.push_back(body);
-    }
-    for (kit::View* block : m_blocks) m_scroll->addSubview(block);
+    view()->addSubview(m_tableView);
 
     BVMarginLevelViewModel::LevelInput input{m_adjustButton->tap()};
     const auto output = m_viewModel.transform(input);
@@ -235,27 +205,20 @@ void BVMarginLevelViewController::viewDidLayoutSubviews() {
     };
     place(m_dissButton, bottom - ms(s.buttonHeight));
     place(m_adjustButton, bottom - ms(2 * s.buttonHeight));
-    m_scroll->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(2 * s.buttonHeight) - kMarginScrollGap)});
-    // Header: title, definition and the three bands; then a title and a paragraph per section.
-    const double inner = b.width() - ms(2 * s.side);
-    double y = ms(s.top);
-    for (size_t i = 0; i < m_blocks.size(); ++i) {
-        kit::View* block = m_blocks[i];
-        double height = 0;
-        if (isMarginBand(i)) {
-            kit::View* label = block->subviews().front();
-            const double textHeight = std::ceil(label->sizeThatFits({inner - ms(2 * s.bandPaddingX), 10000}).height());
-            label->setFrame({ms(s.bandPaddingX), ms(s.bandPaddingY), inner - ms(2 * s.bandPaddingX), textHeight});
-            height = textHeight + ms(2 * s.bandPaddingY);
-        } else {
-            height = std::ceil(block->sizeThatFits({inner, 10000}).height());
-        }
-        block->setFrame({ms(s.side), y, inner, height});
-        const bool header = i < 5;
-        y += height + (header ? ms(i == 0 ? s.titleGap : s.headerGap) : (i % 2 == 1 ? ms(s.sectionTitleGap) : ms(s.sectionGap)));
-        if (i == 4) y = std::max(y, kMarginHeaderMinimum) + ms(s.headerBottom);
+    m_tableView->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(2 * s.buttonHeight) - kMarginTableGap)});
+    // The header keeps 204 unless a language's longer texts need more: then it grows, and covers none.
+    kit::View* header = m_tableView->tableHeaderView();
+    const double height = header->sizeThatFits({screenWidth(), 0}).height();
+    if (header->frame().height() != height) {
+        header->setFrame({0, 0, screenWidth(), height});
+        m_tableView->setTableHeaderView(header);
     }
-    m_scroll->setContentSize({b.width(), y});
+}
+
+BVMarginLevelViewController::~BVMarginLevelViewController() {
+    if (!m_tableView) return;
+    m_tableView->setDataSource(nullptr);
+    m_tableView->setTableDelegate(nullptr);
 }
 
 // Closes the sheet, then runs `then`.

@@ -8,12 +8,13 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class BVAccountStore;
 class BVSessionStore;
 namespace kit {
 class Button;
-class ScrollView;
+class TableView;
 } // namespace kit
 
 // What the margin-level sheet's adjust button leads to: the demo account adjusts its funds, a real
@@ -40,8 +41,8 @@ private:
 // 50 % threshold (as the interface language writes it) in red, each at its first occurrence.
 kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex);
 
-// The sheet that explains forced liquidation under a header of the margin-level bands, with
-// "调整资产" and "知道了". It never navigates: after the adjust button it closes and calls
+// The sheet that explains forced liquidation: a table of three sections (a title and a paragraph
+// each) under a header of the margin-level bands, with "调整资产" and "知道了". It never navigates: after the adjust button it closes and calls
 // `demoCompletion` (demo account) or `completion` with the verification state (real account).
 class BVMarginLevelViewController : public kit::ViewController, public BVPanModalPresentable, public BVMarginLevelRulesCompletions {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent = nullptr);
     ~BVMarginLevelViewController() override;
 
+    const QStringList& sectionTitles() const { return m_sectionData; }
     const QStringList& data() const { return m_data; }
 
     BVPanModalFormHeight longForm() const override;
@@ -67,6 +69,7 @@ private:
     BVMarginLevelViewModel m_viewModel;
     kit::Button* m_dissButton = nullptr;
     kit::Button* m_adjustButton = nullptr;
-    kit::ScrollView* m_scroll = nullptr;
-    std::vector<kit::View*> m_blocks;
+    kit::TableView* m_tableView = nullptr;
+    class Rows;
+    std::unique_ptr<Rows> m_rows;
 };

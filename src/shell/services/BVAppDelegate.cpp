@@ -19,7 +19,7 @@
 #include "rx/Rx.h"
 #include "shell/routing/BVAccountModuleEntry.h"
 #include "shell/routing/BVHomeModuleEntry.h"
-#include "shell/routing/BVPositionRoutes.h"
+#include "shell/routing/BVPositionModuleEntry.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
@@ -67,7 +67,7 @@ void BVAppDelegate::registerRoutes() {
     BVShellScreens::registerScreens();
     BVAccountModuleEntry::registerRoutes();
     BVTradeModuleEntry::registerRoutes();
-    BVPositionRoutes::registerRoutes();
+    BVPositionModuleEntry::registerRoutes();
     BVHomeModuleEntry::registerRoutes();
 }
 

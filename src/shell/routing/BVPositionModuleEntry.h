@@ -2,8 +2,8 @@
 
 #include "shell/routing/BVRouteTable.h"
 
-// The three position routes that the launch registers itself, between the trade and home routes.
-struct BVPositionRoutes {
+// The positions area's routes: its three order details, registered by the launch after the trade routes.
+struct BVPositionModuleEntry {
     static const std::vector<BVRouteEntry>& routes();
     static void registerRoutes();
 };

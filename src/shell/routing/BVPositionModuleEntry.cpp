@@ -1,8 +1,8 @@
 #include "foundation/screens/BVPositionsScreenNames.h"
-#include "shell/routing/BVPositionRoutes.h"
+#include "shell/routing/BVPositionModuleEntry.h"
 
 
-const std::vector<BVRouteEntry>& BVPositionRoutes::routes() {
+const std::vector<BVRouteEntry>& BVPositionModuleEntry::routes() {
     using P = BVRoutePresentation;
     using A = BVRouteAccess;
     namespace screen = BVScreenName;
@@ -14,4 +14,4 @@ const std::vector<BVRouteEntry>& BVPositionRoutes::routes() {
     return table;
 }
 
-void BVPositionRoutes::registerRoutes() { registerRouteTable(routes()); }
+void BVPositionModuleEntry::registerRoutes() { registerRouteTable(routes()); }
