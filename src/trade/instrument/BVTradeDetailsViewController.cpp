@@ -6,9 +6,12 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
+#include "base/share/BVShareCodeView.h"
+#include "base/share/BVShareLogoView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -18,6 +21,7 @@
 #include "kit/control/Control.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
@@ -55,6 +59,7 @@ constexpr TradeDetailsStyle kTradeDetails;
 // Unscaled: the share footer's gap under the share header, and the height at or under which a
 // section counts as empty and hides.
 constexpr double kShareFooterGap = 16;
+constexpr double kShareLogoLineRaise = 1;  // the logo band's hairline stands this far above its bottom
 constexpr double kHiddenSectionHeight = 0.5;
 // How long the positions bar takes to unfold or fold, and its cover to dim or clear.
 constexpr double kPositionsFoldSeconds = 0.25;
@@ -197,10 +202,20 @@ void BVTradeDetailsViewController::viewDidLoad() {
 // The page's pieces from top to bottom; lengths are laid out by layoutPage().
 void BVTradeDetailsViewController::setupUI() {
     kit::View* root = view();
-    for (Slot slot : {Slot::shareHeader, Slot::shareFooter}) {
-        d->pieces[slot] = BVTradeDetailSlots::make(slot);
-        root->addSubview(d->piece(slot));
-    }
+    // The share picture's logo band, with its hairline along the bottom, and its QR-code strip:
+    // behind the scroll view, seen only in the pictures.
+    auto* logo = new BVShareLogoView;
+    auto* logoLine = new kit::View;
+    kit::themeBackgroundColor(logoLine, GlobalPicker::themeHairline());
+    logo->addSubview(logoLine);
+    logoLine->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-kShareLogoLineRaise);
+        make.height().equalTo(hairlineWidth());
+    });
+    d->pieces[Slot::shareHeader] = {logo, {}};
+    d->pieces[Slot::shareFooter] = {new BVShareCodeView, {}};
+    for (Slot slot : {Slot::shareHeader, Slot::shareFooter}) root->addSubview(d->piece(slot));
     root->addSubview(bgScrollView());
     refreshHeader();
     for (Slot slot : {Slot::closedBanner, Slot::openInfo, Slot::nextOpenTime, Slot::chart, Slot::strategy, Slot::data,
