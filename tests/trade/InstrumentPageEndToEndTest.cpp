@@ -26,6 +26,7 @@
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/kline/BVTradeKLineScreens.h"
 
@@ -152,6 +153,76 @@ TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesB
     bvtest::mouse(window, QEvent::MouseButtonRelease, beside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }));
     EXPECT_TRUE(!shown || shown->presentedViewController() == nullptr) << "the tap opened the menu";
+}
+
+// A swipe over the dimmed strip beside the menu closes it at once, without the slide that a tap
+// beside it plays.
+TEST(InstrumentPageEndToEnd, ASwipeBesideTheMenuClosesItAtOnce) {
+    InstrumentPageOnSimulator sim("101");
+    auto* page = sim.page;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
+    kit::Window* window = sim.window.get();
+    const auto open = [&] {
+        sim.tap(page->navBar()->switchButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() != nullptr; }));
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return popup->detailVC()->view()->frame().left() >= -0.5; }));
+    };
+    open();
+    const double x = window->width() - 30, top = window->height() / 3;
+    {
+        bvtest::PacedTime::Finger held(sim.time);
+        bvtest::mouse(window, QEvent::MouseButtonPress, {x, top});
+        for (int i = 1; i <= 8; ++i) bvtest::mouse(window, QEvent::MouseMove, {x, top + 20 * i});
+        bvtest::mouse(window, QEvent::MouseButtonRelease, {x, top + 160});
+        EXPECT_EQ(page->presentedViewController(), nullptr) << "the swipe left the menu up";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A tap beside it slides the panel out first.
+    open();
+    {
+        bvtest::PacedTime::Finger held(sim.time);
+        bvtest::tap(window, QPointF(x, top));
+        EXPECT_NE(page->presentedViewController(), nullptr) << "the tap closed the menu without its slide";
+    }
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+}
+
+// The menu is the page's for as long as the page lives: a tab chosen before the menu closed is
+// the one shown when it opens again.
+TEST(InstrumentPageEndToEnd, TheMenuKeepsItsTabFromOneOpeningToTheNext) {
+    InstrumentPageOnSimulator sim("101");
+    auto* page = sim.page;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
+    kit::Window* window = sim.window.get();
+    const auto open = [&]() -> BVTradeDetailMenuViewController* {
+        sim.tap(page->navBar()->switchButton());
+        if (!bvtest::waitUntil([&] { return page->presentedViewController() != nullptr; })) return nullptr;
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        if (!popup || !bvtest::waitUntil([&] { return popup->detailVC()->view()->frame().left() >= -0.5; })) return nullptr;
+        sim.time.settle(400);
+        return popup->detailVC();
+    };
+    BVTradeDetailMenuViewController* menu = open();
+    ASSERT_NE(menu, nullptr);
+    BVTradeDetailTabStrip* tabs = menu->segmentedView();
+    ASSERT_GE(tabs->itemFrames().size(), 2);
+    const QRectF second = tabs->itemFrames().at(1);
+    bvtest::tap(window, tabs->convertRect(second, nullptr).center());
+    sim.time.settle(600);
+    ASSERT_EQ(tabs->selectedIndex(), 1);
+    bvtest::tap(window, QPointF(window->width() - 20, window->height() / 2));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the dismissed popup goes
+
+    BVTradeDetailMenuViewController* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->segmentedView()->selectedIndex(), 1);
+    EXPECT_NE(again->listAt(1), nullptr);
+    // The switch button still closes it.
+    sim.tap(again->switchButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
 }
 
 // Every widget of a page goes with its window: after the first close, which may leave the app's

@@ -31,6 +31,7 @@
 #include "rx/Rx.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailMenuViewController.h"
 #include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
@@ -97,8 +98,9 @@ struct BVTradeDetailsViewController::Private {
     BVRefreshHeader* refreshHeader = nullptr;
     kit::View* positionCover = nullptr;
     // The presentation owns the popup while it shows and deletes it after its dismissal; the next
-    // opening makes a new one.
+    // opening makes a new one around the same menu, which the page keeps for its life.
     QPointer<TranslucentPopupViewController> popup;
+    QPointer<BVTradeDetailMenuViewController> menu;
     std::map<Slot, BVTradeDetailPiece> pieces;
     std::map<Slot, double> heights;  // the scroll content's pieces, by slot
     DetailScrollObserver scrollObserver;
@@ -166,6 +168,8 @@ BVRefreshHeader* BVTradeDetailsViewController::refreshHeader() {
 TranslucentPopupViewController* BVTradeDetailsViewController::popupViewController() {
     if (!d->popup) {
         d->popup = new TranslucentPopupViewController(this);
+        if (!d->menu) d->menu = new BVTradeDetailMenuViewController({}, this);
+        d->popup->setMenu(d->menu, this);
         QPointer<BVTradeDetailsViewController> weak(this);
         d->popup->onSwitchToDetail = [weak](const QString& id, const QString&) {
             if (weak) weak->switchToInstrument(id);

@@ -9,6 +9,8 @@
 #include "kit/gesture/Gestures.h"
 #include "rx/DisposeBag.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/SubscribeFor.h"
+#include "rx/Rx.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
@@ -28,7 +30,20 @@ TranslucentPopupViewController::TranslucentPopupViewController(QObject* parent) 
     setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
 }
 
-TranslucentPopupViewController::~TranslucentPopupViewController() = default;
+TranslucentPopupViewController::~TranslucentPopupViewController() {
+    if (!m_menuKept || !m_detailVC) return;
+    // The kept menu leaves with its view, back to its keeper, before this controller's children go.
+    m_detailVC->removeFromParent();
+    if (m_menuKeeper) m_detailVC->setParent(m_menuKeeper.data());
+    else m_detailVC->deleteLater();
+}
+
+void TranslucentPopupViewController::setMenu(BVTradeDetailMenuViewController* menu, QObject* keeper) {
+    if (m_detailVC || !menu) return;
+    m_detailVC = menu;
+    m_menuKeeper = keeper;
+    m_menuKept = true;
+}
 
 double TranslucentPopupViewController::panelWidth() {
     return isIPad() ? scaledToWidth(kMenuPopup.tabletPanelWidth) : screenWidth() - scaledToWidth(kMenuPopup.panelShortfall);
@@ -46,6 +61,13 @@ kit::View* TranslucentPopupViewController::dismissView() {
         auto* tap = new kit::TapGestureRecognizer(m_dismissView);
         tap->addAction([this](kit::GestureRecognizer*) { dismissPopup(); });
         m_dismissView->addGestureRecognizer(tap);
+        // A touch that ends beside the panel without being a tap (a swipe over the dimmed page)
+        // closes the popup at once, without the slide.
+        auto* swipe = new kit::PanGestureRecognizer(m_dismissView);
+        swipe->addAction([this](kit::GestureRecognizer* g) {
+            if (g->state() == kit::GestureRecognizer::State::Ended) dismissAtOnce();
+        });
+        m_dismissView->addGestureRecognizer(swipe);
     }
     return m_dismissView;
 }
@@ -54,7 +76,8 @@ void TranslucentPopupViewController::viewDidLoad() {
     view()->setBackgroundColor(Qt::transparent);
     view()->addSubview(dismissView());
     addChild(detailVC(), view());
-    detailVC()->switchButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { slideOutAndDismiss(); });
+    subscribeFor(this, detailVC()->switchButton()->controlEvent(kit::ControlEvent::TouchUpInside),
+                 [](TranslucentPopupViewController& popup) { popup.slideOutAndDismiss(); });
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSwitch, [this](const sys::Notification& n) {
         const QString id = n.userInfo.value(QStringLiteral("id")).toString();
         const QString productCode = n.userInfo.value(QStringLiteral("prono")).toString();
@@ -105,5 +128,13 @@ void TranslucentPopupViewController::slideOutAndDismiss() {
 }
 
 void TranslucentPopupViewController::dismissPopup() { slideOutAndDismiss(); }
+
+void TranslucentPopupViewController::dismissAtOnce() {
+    if (!m_shown) return;
+    m_shown = false;
+    view()->setBackgroundColor(Qt::transparent);
+    detailVC()->view()->setFrame(panelFrame(false));
+    dismiss(false);
+}
 
 #include "moc_TranslucentPopupViewController.cpp"
