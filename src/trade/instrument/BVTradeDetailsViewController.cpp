@@ -244,8 +244,11 @@ void BVTradeDetailsViewController::setupUI() {
     tap->addAction([this](kit::GestureRecognizer*) { showPositions(false); });
     d->positionCover->addGestureRecognizer(tap);
     root->addSubview(d->positionCover);
-    d->piece(Slot::bottomBar)->raise();
+    // Front to back: the bar, the bottom bar, the positions over their cover; the cover dims
+    // everything else.
     d->piece(Slot::positions)->raise();
+    d->piece(Slot::bottomBar)->raise();
+    navBar()->raise();
     followKeyboard();
     layoutPage();
 }
