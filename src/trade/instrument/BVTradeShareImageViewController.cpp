@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeShareImageViewController.h"
 
 #include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -36,6 +37,7 @@ struct ShareImageStyle {
     double shareHeight = 30;
     double chipFontSize = 12;
     double chipPadding = 38;          // added to a chip title's width (its image and insets)
+    double chipIconGap = 4;           // between a chip's icon and its title
     double chipHeight = 26;
     double chipGap = 8;
 };
@@ -170,6 +172,7 @@ BVTradeShareImageBottomView::BVTradeShareImageBottomView(QWidget* parent) : kit:
         chip->setCornerRadius(kChipRadius);
         chip->setClipsToBounds(true);
         chip->setBorderWidth(kChipBorderWidth);
+        layoutImage(chip, ButtonImagePosition::left, scaledToWidth(kShareImage.chipIconGap));
         chip->addAction(kit::ControlEvent::TouchUpInside, [this, i] {
             m_selectIndex = i;
             applyChosen();
