@@ -14,6 +14,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/alert/ShareSheet.h"
+#include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -178,6 +179,11 @@ TEST(ShareScreenStrip, ChipsLeadAndTheShareButtonTrailsInBothDirections) {
             EXPECT_NEAR(share.right(), 375 - inset, 0.01);
             EXPECT_NEAR(first.left(), inset, 0.01);
             EXPECT_GT(second.left(), first.right());
+            // A chip's title stands 4 after its icon, which stands 10 inside the chip.
+            kit::Button* chip = strip.chipAt(0);
+            chip->layoutIfNeeded();
+            EXPECT_NEAR(chip->titleLabel()->frame().left() - chip->imageView()->frame().right(), scaledToWidth(4), 0.5);
+            EXPECT_NEAR(chip->imageView()->frame().left(), scaledToWidth(10), 0.5);
             // The chips end 8 before the button and never run under it: the rest scrolls.
             EXPECT_NEAR(chips.right(), share.left() - scaledToWidth(8), 0.01);
             EXPECT_TRUE(strip.collectionView()->clipsToBounds());
