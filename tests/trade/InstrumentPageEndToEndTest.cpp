@@ -157,7 +157,7 @@ TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesB
 
 // A swipe over the dimmed strip beside the menu closes it at once, without the slide that a tap
 // beside it plays.
-TEST(InstrumentPageEndToEnd, ASwipeBesideTheMenuClosesItAtOnce) {
+TEST(InstrumentPageEndToEnd, ASwipeBesideTheMenuClosesItAtOnceATapSlidesItOut) {
     InstrumentPageOnSimulator sim("101");
     auto* page = sim.page;
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
@@ -179,12 +179,16 @@ TEST(InstrumentPageEndToEnd, ASwipeBesideTheMenuClosesItAtOnce) {
         EXPECT_EQ(page->presentedViewController(), nullptr) << "the swipe left the menu up";
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // A tap beside it slides the panel out first.
+    // A tap beside it slides the panel out first, by its width and as far again past its resting
+    // place just beyond the leading edge.
     open();
     {
         bvtest::PacedTime::Finger held(sim.time);
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        ASSERT_NE(popup, nullptr);
         bvtest::tap(window, QPointF(x, top));
         EXPECT_NE(page->presentedViewController(), nullptr) << "the tap closed the menu without its slide";
+        EXPECT_NEAR(popup->detailVC()->view()->frame().left(), -2 * TranslucentPopupViewController::panelWidth(), 0.5);
     }
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
 }

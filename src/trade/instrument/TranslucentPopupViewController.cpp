@@ -86,18 +86,20 @@ void TranslucentPopupViewController::viewDidLoad() {
     }, objectDisposeBag(this));
 }
 
-QRectF TranslucentPopupViewController::panelFrame(bool shown) const {
+QRectF TranslucentPopupViewController::panelFrame(bool shown, double beyond) const {
     const QRectF bounds = const_cast<TranslucentPopupViewController*>(this)->view()->bounds();
     const double width = panelWidth();
-    // Hidden, the panel rests just beyond the leading edge.
-    return kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}.frame({shown ? 0 : -width, 0, width, bounds.height()});
+    // Hidden, the panel rests just beyond the leading edge; sliding out carries it `beyond` panel
+    // widths further.
+    const double leading = shown ? 0 : -width * (1 + beyond);
+    return kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}.frame({leading, 0, width, bounds.height()});
 }
 
 void TranslucentPopupViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double width = panelWidth();
     kit::LeadingPlacer{bounds.width(), isInterfaceRightToLeft()}(dismissView(), width, 0, bounds.width() - width, bounds.height());
-    detailVC()->view()->setFrame(panelFrame(m_shown));
+    detailVC()->view()->setFrame(panelFrame(m_shown, m_slidOut ? 1 : 0));
 }
 
 void TranslucentPopupViewController::viewWillAppear(bool animated) {
@@ -109,6 +111,7 @@ void TranslucentPopupViewController::slideIn() {
     detailVC()->productCode = currentProductCode;
     detailVC()->refreshCurrentInstrument();
     m_shown = true;
+    m_slidOut = false;
     kit::View* panel = detailVC()->view();
     panel->setFrame(panelFrame(false));
     kit::animate(0.3, 0, {kit::AnimationCurve::EaseOut}, [this, panel] {
@@ -120,10 +123,13 @@ void TranslucentPopupViewController::slideIn() {
 void TranslucentPopupViewController::slideOutAndDismiss() {
     if (!m_shown) return;
     m_shown = false;
+    m_slidOut = true;
     kit::View* panel = detailVC()->view();
     kit::animate(0.3, 0, {kit::AnimationCurve::EaseIn}, [this, panel] {
         view()->setBackgroundColor(Qt::transparent);
-        panel->setFrame(panelFrame(false));
+        // The slide out moves the panel by its own width from where it shows, and as far again
+        // past its resting place: it is gone halfway through while the dimming fades.
+        panel->setFrame(panelFrame(false, 1));
     }, [this](bool) { dismiss(false); });
 }
 

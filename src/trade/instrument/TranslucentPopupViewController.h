@@ -41,11 +41,12 @@ protected:
 
 private:
     void slideIn();
-    QRectF panelFrame(bool shown) const;
+    QRectF panelFrame(bool shown, double beyond = 0) const;
 
     BVTradeDetailMenuViewController* m_detailVC = nullptr;
     QPointer<QObject> m_menuKeeper;
     bool m_menuKept = false;
     kit::View* m_dismissView = nullptr;
     bool m_shown = false;
+    bool m_slidOut = false;  // the panel's slide out took it past its resting place
 };
