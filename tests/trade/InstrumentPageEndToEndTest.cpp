@@ -16,6 +16,10 @@
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "base/display/ScreenMetrics.h"
+#include "trade/bottombar/BVDetailBottomView.h"
 #include "sys/NotificationCenter.h"
 #include "sys/BVServiceLog.h"
 #include "trade/instrument/BVProductListViewController.h"
@@ -227,6 +231,36 @@ TEST(InstrumentPageEndToEnd, TheMenuKeepsItsTabFromOneOpeningToTheNext) {
     // The switch button still closes it.
     sim.tap(again->switchButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+}
+
+// The one-click switch brings its new state: the bottom bar grows by the one-click bar when the
+// switch says on, whatever the setting held before, shrinks when it says off, and a notice
+// without a state changes nothing.
+TEST(InstrumentPageEndToEnd, TheOneClickSwitchSizesTheBottomBarByTheStateItCarries) {
+    BVTradeBottomBar::install();
+    struct Forget {
+        ~Forget() { BVTradeDetailSlots::reset(); }
+    } forget;
+    BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+    InstrumentPageOnSimulator sim("135");  // trades every day: its market is open whenever the test runs
+    sim.signIn();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Bitcoin / US Dollar"; }));
+    ASSERT_FALSE(sim.page->isClosed());
+    auto* bar = sim.window->findChild<BVDetailBottomView*>();
+    ASSERT_NE(bar, nullptr);
+    const double base = scaledToWidth(56) + bottomSafeAreaInset();
+    const auto height = [&] {
+        sim.window->layoutIfNeeded();
+        return bar->frame().height();
+    };
+    EXPECT_NEAR(height(), base, 0.01);
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    EXPECT_NEAR(height(), base + scaledToWidth(66), 0.01);
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), QStringLiteral("off")}});
+    EXPECT_NEAR(height(), base + scaledToWidth(66), 0.01) << "a notice without a state";
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), false}});
+    EXPECT_NEAR(height(), base, 0.01);
 }
 
 // Every widget of a page goes with its window: after the first close, which may leave the app's

@@ -87,6 +87,7 @@ struct BVTradeDetailsViewController::Private {
     bool isClosed = false;
     bool positionsOpen = false;
     bool hasActivity = false;
+    bool quickOrderOn = false;  // the one-click setting: read at set-up and sign-in, then as switched
     int ordersSum = 0;
     double scrollBottom = 0;  // 0 or the folded bar's height, by the latest activity or orders
     QString lastAttributedId;
@@ -191,11 +192,23 @@ void BVTradeDetailsViewController::viewDidLoad() {
         if (weak) weak->switchToInstrument(n.userInfo.value(QStringLiteral("id")).toString());
     }, bag);
     // The bottom bar is taller while the one-click row shows, which takes the setting and a session:
-    // the page lays its pieces out again when either changes while it is open.
-    for (const QString& name : {BVNotificationName::switchOneClickOpen, BVNotificationName::loginSuccess, BVNotificationName::signOut})
-        center.addObserver(name, [weak](const sys::Notification&) {
-            if (weak) weak->layoutPage();
-        }, bag);
+    // the page lays its pieces out again when either changes while it is open. A sign-in reads the
+    // stored setting again; a switch of the setting brings its new state along (without one it is
+    // no switch).
+    center.addObserver(BVNotificationName::switchOneClickOpen, [weak](const sys::Notification& n) {
+        const QVariant value = n.userInfo.value(QStringLiteral("value"));
+        if (!weak || value.typeId() != QMetaType::Bool) return;
+        weak->d->quickOrderOn = value.toBool();
+        weak->layoutPage();
+    }, bag);
+    center.addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
+        if (!weak) return;
+        weak->d->quickOrderOn = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder);
+        weak->layoutPage();
+    }, bag);
+    center.addObserver(BVNotificationName::signOut, [weak](const sys::Notification&) {
+        if (weak) weak->layoutPage();
+    }, bag);
     center.addObserver(BVNotificationName::landscapeNoLogin, [weak](const sys::Notification&) {
         if (weak) appNavigator().open(QStringLiteral("bv://user/login"), weak.data());
     }, bag);
@@ -206,6 +219,7 @@ void BVTradeDetailsViewController::viewDidLoad() {
 // The page's pieces from top to bottom; lengths are laid out by layoutPage().
 void BVTradeDetailsViewController::setupUI() {
     kit::View* root = view();
+    d->quickOrderOn = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder);
     // The share picture's logo band, with its hairline along the bottom, and its QR-code strip:
     // behind the scroll view, seen only in the pictures.
     auto* logo = new BVShareLogoView;
@@ -296,7 +310,11 @@ void BVTradeDetailsViewController::viewDidLayoutSubviews() {
 }
 
 double BVTradeDetailsViewController::bottomBarHeight(bool closed) {
-    const bool quick = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder) && !closed && isLoggedIn();
+    return bottomBarHeight(closed, BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+}
+
+double BVTradeDetailsViewController::bottomBarHeight(bool closed, bool quickOrderOn) {
+    const bool quick = quickOrderOn && !closed && isLoggedIn();
     return scaledToWidth(kTradeDetails.bottomBarHeight) + bottomSafeAreaInset() + (quick ? scaledToWidth(kTradeDetails.quickOrderHeight) : 0);
 }
 
@@ -310,7 +328,7 @@ void BVTradeDetailsViewController::layoutPage() {
     d->piece(Slot::shareHeader)->setFrame(QRectF(0, top, width, BVTradeDetailSlots::designHeight(Slot::shareHeader)));
     d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + BVTradeDetailSlots::designHeight(Slot::shareHeader) + kShareFooterGap, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
 
-    const double bottomHeight = bottomBarHeight(d->isClosed);
+    const double bottomHeight = bottomBarHeight(d->isClosed, d->quickOrderOn);
     const double bottomTop = bounds.height() - bottomHeight + d->keyboardLift;
     d->piece(Slot::bottomBar)->setFrame(QRectF(0, bottomTop, width, bottomHeight));
     const double barHeight = scaledToWidth(d->positionsOpen ? kTradeDetails.openPositionsHeight : kTradeDetails.foldedBarHeight);
