@@ -43,6 +43,7 @@
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "shell/services/BVInstrumentPositionsPiece.h"
@@ -281,6 +282,46 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
     }
     BVTradeDetailSlots::reset();
     BVURLNavigator::shared().reset();
+    positions.positionList().accept({});
+    positions.entrustOrderList().accept({});
+    funds.userBillInfo().accept(std::nullopt);
+    account.demoAccount().accept(QString());
+}
+
+// The unfolded strip dims the page but not its bar: the back button stays in front of the cover,
+// and a tap on it goes back rather than folding the strip.
+TEST(InstrumentFoldOut, WhileUnfoldedTheBarStaysInFrontAndItsBackGoesBack) {
+    BVTradeBottomBar::install();
+    BVInstrumentPositionsPiece::install();
+    BVAccountStore& account = BVAccountStore::shared();
+    BVPositionsStore& positions = BVPositionsStore::shared();
+    BVFundsStore& funds = BVFundsStore::shared();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("139"));
+        sim.signIn();
+        account.demoAccount().accept(QStringLiteral("1"));
+        bool loaded = false;
+        BVTradeOrderPath::shared().reload(QStringLiteral("1"), [&loaded](bool) { loaded = true; });
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loaded; }));
+        kit::ViewController* below = sim.putAScreenBelow();
+        ASSERT_NE(below, nullptr);
+        kit::NavigationController* navigation = sim.page->navigationController();
+        auto* fold = sim.page->view()->findChild<BVTradePositionBottomView*>();
+        ASSERT_NE(fold, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
+        sim.window->layoutIfNeeded();
+        sim.tap(fold->titleView());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->positionsExpanded(); }, 2000));
+        sim.time.settle(300);
+        ASSERT_FALSE(sim.page->positionsCover()->isHidden());
+        kit::Button* back = sim.page->navBar()->leftButton();
+        const QPointF chevron = back->convertRect(back->bounds(), nullptr).center();
+        kit::View* hit = sim.window->hitTest(chevron);
+        EXPECT_TRUE(hit == back || (hit && back->isAncestorOf(hit)));
+        sim.tap(back);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }, 3000)) << "the tap folded the strip instead";
+    }
+    BVTradeDetailSlots::reset();
     positions.positionList().accept({});
     positions.entrustOrderList().accept({});
     funds.userBillInfo().accept(std::nullopt);

@@ -192,6 +192,42 @@ TEST(InstrumentMainViewModel, ALaterSwitchSupersedesAnEarlierOne) {
     EXPECT_EQ(page.strategies, 0);
 }
 
+// The three kinds of load keep to themselves: two first loads both run to their end, and a pull or
+// a switch cancels no first load; a load that ends after the page moved to another instrument
+// writes nothing of the earlier one.
+TEST(InstrumentMainViewModel, LoadKindsCancelNoneOfAnotherKind) {
+    InstrumentPage page;
+    page.broker.immediate = false;
+    page.fetchData.onNext({});
+    page.fetchData.onNext({});
+    page.vm->baseRefreshInputs.beginHeaderRefresh.onNext({});
+    page.run();
+    EXPECT_EQ(page.broker.count("app.future/base_detail", "101"), 3);
+    for (const auto& call : page.broker.calls) EXPECT_FALSE(call->cancelled) << qPrintable(call->path);
+    page.broker.answerAll();
+    page.run();
+    page.broker.answerAll();  // the follow-ups of all three
+    page.run();
+    EXPECT_EQ(page.name, "Name 101");
+    EXPECT_EQ(page.broker.count("app.future/info", "101"), 3);
+    EXPECT_EQ(page.endedRefreshes, 4);
+
+    // A retry still running when the user switches: the switch's answers stay on the page.
+    page.vm->reloadTrigger.onNext({});
+    page.run();
+    page.refreshPage.onNext("102");
+    page.run();
+    page.broker.answerAll("102");
+    page.run();
+    page.broker.answerAll("101");  // the retry of the earlier instrument answers last
+    page.run();
+    page.broker.answerAll();
+    page.run();
+    EXPECT_EQ(page.name, "Name 102");
+    EXPECT_TRUE(page.description.startsWith("About 102"));
+    EXPECT_EQ(page.broker.quotes->visibleCodes, QSet<QString>({"Q102"}));
+}
+
 TEST(InstrumentMainViewModel, QuotesAndStatesOfTheInstrumentOnScreenOnly) {
     InstrumentPage page;
     page.broker.quotes->publish(liveQuote("", 99));  // before any record the code is "": dropped by the panel (no basics)

@@ -16,6 +16,10 @@
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "base/display/ScreenMetrics.h"
+#include "trade/bottombar/BVDetailBottomView.h"
 #include "sys/NotificationCenter.h"
 #include "sys/BVServiceLog.h"
 #include "trade/instrument/BVProductListViewController.h"
@@ -26,6 +30,7 @@
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
+#include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/kline/BVTradeKLineScreens.h"
 
@@ -152,6 +157,110 @@ TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesB
     bvtest::mouse(window, QEvent::MouseButtonRelease, beside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }));
     EXPECT_TRUE(!shown || shown->presentedViewController() == nullptr) << "the tap opened the menu";
+}
+
+// A swipe over the dimmed strip beside the menu closes it at once, without the slide that a tap
+// beside it plays.
+TEST(InstrumentPageEndToEnd, ASwipeBesideTheMenuClosesItAtOnceATapSlidesItOut) {
+    InstrumentPageOnSimulator sim("101");
+    auto* page = sim.page;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
+    kit::Window* window = sim.window.get();
+    const auto open = [&] {
+        sim.tap(page->navBar()->switchButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() != nullptr; }));
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return popup->detailVC()->view()->frame().left() >= -0.5; }));
+    };
+    open();
+    const double x = window->width() - 30, top = window->height() / 3;
+    {
+        bvtest::PacedTime::Finger held(sim.time);
+        bvtest::mouse(window, QEvent::MouseButtonPress, {x, top});
+        for (int i = 1; i <= 8; ++i) bvtest::mouse(window, QEvent::MouseMove, {x, top + 20 * i});
+        bvtest::mouse(window, QEvent::MouseButtonRelease, {x, top + 160});
+        EXPECT_EQ(page->presentedViewController(), nullptr) << "the swipe left the menu up";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A tap beside it slides the panel out first, by its width and as far again past its resting
+    // place just beyond the leading edge.
+    open();
+    {
+        bvtest::PacedTime::Finger held(sim.time);
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        ASSERT_NE(popup, nullptr);
+        bvtest::tap(window, QPointF(x, top));
+        EXPECT_NE(page->presentedViewController(), nullptr) << "the tap closed the menu without its slide";
+        EXPECT_NEAR(popup->detailVC()->view()->frame().left(), -2 * TranslucentPopupViewController::panelWidth(), 0.5);
+    }
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+}
+
+// The menu is the page's for as long as the page lives: a tab chosen before the menu closed is
+// the one shown when it opens again.
+TEST(InstrumentPageEndToEnd, TheMenuKeepsItsTabFromOneOpeningToTheNext) {
+    InstrumentPageOnSimulator sim("101");
+    auto* page = sim.page;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; }));
+    kit::Window* window = sim.window.get();
+    const auto open = [&]() -> BVTradeDetailMenuViewController* {
+        sim.tap(page->navBar()->switchButton());
+        if (!bvtest::waitUntil([&] { return page->presentedViewController() != nullptr; })) return nullptr;
+        auto* popup = qobject_cast<TranslucentPopupViewController*>(page->presentedViewController());
+        if (!popup || !bvtest::waitUntil([&] { return popup->detailVC()->view()->frame().left() >= -0.5; })) return nullptr;
+        sim.time.settle(400);
+        return popup->detailVC();
+    };
+    BVTradeDetailMenuViewController* menu = open();
+    ASSERT_NE(menu, nullptr);
+    BVTradeDetailTabStrip* tabs = menu->segmentedView();
+    ASSERT_GE(tabs->itemFrames().size(), 2);
+    const QRectF second = tabs->itemFrames().at(1);
+    bvtest::tap(window, tabs->convertRect(second, nullptr).center());
+    sim.time.settle(600);
+    ASSERT_EQ(tabs->selectedIndex(), 1);
+    bvtest::tap(window, QPointF(window->width() - 20, window->height() / 2));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the dismissed popup goes
+
+    BVTradeDetailMenuViewController* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->segmentedView()->selectedIndex(), 1);
+    EXPECT_NE(again->listAt(1), nullptr);
+    // The switch button still closes it.
+    sim.tap(again->switchButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+}
+
+// The one-click switch brings its new state: the bottom bar grows by the one-click bar when the
+// switch says on, whatever the setting held before, shrinks when it says off, and a notice
+// without a state changes nothing.
+TEST(InstrumentPageEndToEnd, TheOneClickSwitchSizesTheBottomBarByTheStateItCarries) {
+    BVTradeBottomBar::install();
+    struct Forget {
+        ~Forget() { BVTradeDetailSlots::reset(); }
+    } forget;
+    BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+    InstrumentPageOnSimulator sim("135");  // trades every day: its market is open whenever the test runs
+    sim.signIn();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Bitcoin / US Dollar"; }));
+    ASSERT_FALSE(sim.page->isClosed());
+    auto* bar = sim.window->findChild<BVDetailBottomView*>();
+    ASSERT_NE(bar, nullptr);
+    const double base = scaledToWidth(56) + bottomSafeAreaInset();
+    const auto height = [&] {
+        sim.window->layoutIfNeeded();
+        return bar->frame().height();
+    };
+    EXPECT_NEAR(height(), base, 0.01);
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    EXPECT_NEAR(height(), base + scaledToWidth(66), 0.01);
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), QStringLiteral("off")}});
+    EXPECT_NEAR(height(), base + scaledToWidth(66), 0.01) << "a notice without a state";
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), false}});
+    EXPECT_NEAR(height(), base, 0.01);
 }
 
 // Every widget of a page goes with its window: after the first close, which may leave the app's

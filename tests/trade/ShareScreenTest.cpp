@@ -2,6 +2,8 @@
 // offers the picture on screen in the sheet, and the sheet saves it to the album or hands it to the
 // system share sheet; a missing picture's chip takes no tap.
 #include "base/alert/BVAlertView.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "base/popup/BVAppPresenters.h"
 #include "base/popup/BVPromptAlertView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -12,11 +14,13 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/alert/ShareSheet.h"
+#include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/DataFolder.h"
 #include "sys/PhotoLibrary.h"
+#include "base/share/BVShareButton.h"
 #include "trade/instrument/BVTradeShareButtonViewController.h"
 #include "trade/instrument/BVTradeShareImageViewController.h"
 
@@ -75,13 +79,13 @@ TEST_F(ShareScreenTest, AChipShowsItsPictureAndTheSheetSavesOrSharesIt) {
     AlbumSavePresenter& presenter = AlbumSavePresenter::shared();
     const auto oldToast = presenter.showToast;
     presenter.showToast = [&](const QString& text, int) { toasts.append(text); };
-    tap(sheet->saveButton());
+    tap(sheet->bottomView()->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !toasts.isEmpty(); }));
     ASSERT_EQ(sys::PhotoLibrary::imagePaths().size(), 1);
     EXPECT_EQ(QImage(sys::PhotoLibrary::imagePaths().first()).pixelColor(0, 0), QColor(Qt::blue));
     presenter.showToast = oldToast;
 
-    tap(sheet->shareButton());
+    tap(sheet->bottomView()->shareButton());
     auto* system = qobject_cast<kit::ShareSheet*>(sheet->presentedViewController());
     ASSERT_NE(system, nullptr);
     ASSERT_EQ(system->items().size(), 2);
@@ -119,7 +123,7 @@ TEST_F(ShareScreenTest, TheFirstSaveAsksForTheAlbumAndARefusalLeadsToSettings) {
         int pictures = 0;
         for (int save = 0; save < 2; ++save) {
             BVProgressHUD::hide();
-            tap(sheet->saveButton());
+            tap(sheet->bottomView()->saveButton());
             EXPECT_EQ(sys::PhotoLibrary::authorizationStatus(), c.answer);
             // The user has answered: a change of heart in the answer is never asked for.
             sys::PhotoLibrary::setAnswerToRequest(c.saves ? Status::denied : Status::authorized);
@@ -151,4 +155,39 @@ TEST_F(ShareScreenTest, TheFirstSaveAsksForTheAlbumAndARefusalLeadsToSettings) {
     kit::Application::shared().setSettingsOpener({});
     BVProgressHUD::hide();
     sys::DataFolder::setPath(testFolder);
+}
+
+// In a right-to-left language the chips run from the right edge and the share button stands at the
+// left one, each the same distance inside as in English.
+TEST(ShareScreenStrip, ChipsLeadAndTheShareButtonTrailsInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        BVTradeShareImageBottomView strip;
+        strip.setFrame(QRectF(0, 0, 375, 90));
+        strip.layoutIfNeeded();
+        const double inset = scaledToWidth(16);
+        const auto inStrip = [&](kit::View* v) { return v->convertRect(v->bounds(), &strip); };
+        const QRectF share = strip.shareButton()->frame(), chips = strip.collectionView()->frame();
+        const QRectF first = inStrip(strip.chipAt(0)), second = inStrip(strip.chipAt(1));
+        if (std::string(language) == "ar") {
+            EXPECT_NEAR(share.left(), inset, 0.01);
+            EXPECT_NEAR(first.right(), 375 - inset, 0.01);
+            EXPECT_LT(second.right(), first.left());
+            EXPECT_NEAR(chips.left(), share.right() + scaledToWidth(8), 0.01);
+        } else {
+            EXPECT_NEAR(share.right(), 375 - inset, 0.01);
+            EXPECT_NEAR(first.left(), inset, 0.01);
+            EXPECT_GT(second.left(), first.right());
+            // A chip's title stands 4 after its icon, which stands 10 inside the chip.
+            kit::Button* chip = strip.chipAt(0);
+            chip->layoutIfNeeded();
+            EXPECT_NEAR(chip->titleLabel()->frame().left() - chip->imageView()->frame().right(), scaledToWidth(4), 0.5);
+            EXPECT_NEAR(chip->imageView()->frame().left(), scaledToWidth(10), 0.5);
+            // The chips end 8 before the button and never run under it: the rest scrolls.
+            EXPECT_NEAR(chips.right(), share.left() - scaledToWidth(8), 0.01);
+            EXPECT_TRUE(strip.collectionView()->clipsToBounds());
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }

@@ -26,10 +26,10 @@ struct DetailMenuStyle {
 };
 constexpr DetailMenuStyle kDetailMenu{};
 
-// Unscaled: the search box stands this far above the bar's bottom, at this height; the rule under the tabs.
+// Unscaled: the search box stands this far above the bar's bottom, at this height. The rule under
+// the tabs is one device pixel.
 constexpr double kDetailMenuSearchRaise = 36;
 constexpr double kDetailMenuSearchHeight = 32;
-constexpr double kDetailMenuLineHeight = 1;
 
 const BVInstrumentMenuTable& portraitMenu() {
     static const BVInstrumentMenuTable table{
@@ -61,7 +61,8 @@ void BVTradeDetailMenuViewController::viewDidLayoutSubviews() {
     place(switchButton(), b.width() - inset - button, top - kDetailMenuSearchRaise + (kDetailMenuSearchHeight - button) / 2, button, button);
     const double strip = scaledToWidth(kDetailMenu.tabStripHeight);
     segmentedView()->setFrame(QRectF(0, top, b.width(), strip));
-    lineView()->setFrame(QRectF(0, top + strip - kDetailMenuLineHeight, b.width(), kDetailMenuLineHeight));
+    const double hairline = hairlineWidth();
+    lineView()->setFrame(QRectF(0, top + strip - hairline, b.width(), hairline));
     const QRectF pages(0, top + strip, b.width(), std::max(0.0, b.height() - top - strip));
     listContainerView()->setFrame(pages);
     layoutPages(pages.size());

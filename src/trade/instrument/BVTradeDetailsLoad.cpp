@@ -100,34 +100,37 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
                 .doOnNext([p](const BVTradeDetailInfoModel& m) { p->contractDetails.accept(m); }).mapToUnit());
     };
 
-    const auto starts = rx::merge(
-        rx::merge(input.fetchData, reloadTrigger.asObservable())
-            .map([p](const rx::Unit&) { return DetailLoadStart{DetailLoadKind::first, p->instrumentId.value()}; }),
-        input.refreshPage.map([p](const QString& id) {
-            p->instrumentId.accept(id);
-            return DetailLoadStart{DetailLoadKind::switchTo, id};
-        }),
-        baserefreshOutputs.headerRefreshRespond.asObservable().map([p](const rx::Unit&) {
-            const QString id = p->instrumentId.value();
-            p->chartRefresh.onNext(id);
-            return DetailLoadStart{DetailLoadKind::refresh, id};
-        }));
-
+    // Three kinds of load, each a chain of its own so that none cancels another: every first load
+    // (and every retry) runs to its end; a switch and a pull each give way to the next of their
+    // kind. A load that ends after the page has moved to another instrument writes nothing, so
+    // that late answers never bring the earlier instrument back.
     const rx::Observer<rx::Unit> endRefresh = baseRefreshInputs.endHeaderRefresh;
-    bag.insert(starts
-                   .flatMapLatest([p, base, followUps, endRefresh](const DetailLoadStart& start) {
-                       const bool refresh = start.kind == DetailLoadKind::refresh;
-                       return base(start).flatMap([=](const std::optional<BVTradeDetailBaseAnswers>& answers) {
-                           if (!answers) {
-                               if (refresh) endRefresh.onNext(rx::Unit{});  // a failed refresh still ends its indicator
-                               return rx::empty<rx::Unit>();
-                           }
-                           p->write(*answers);
-                           const auto done = followUps(start.id);
-                           return refresh ? done.doOnNext([endRefresh](const rx::Unit&) { endRefresh.onNext(rx::Unit{}); }) : done;
-                       });
-                   })
-                   .subscribe([](const rx::Unit&) {}));
+    const auto run = [p, base, followUps, endRefresh](const DetailLoadStart& start) {
+        const bool refresh = start.kind == DetailLoadKind::refresh;
+        return base(start).flatMap([=](const std::optional<BVTradeDetailBaseAnswers>& answers) {
+            if (!answers || p->instrumentId.value() != start.id) {
+                if (refresh) endRefresh.onNext(rx::Unit{});  // a failed refresh still ends its indicator
+                return rx::empty<rx::Unit>();
+            }
+            p->write(*answers);
+            const auto done = followUps(start.id);
+            return refresh ? done.doOnNext([endRefresh](const rx::Unit&) { endRefresh.onNext(rx::Unit{}); }) : done;
+        });
+    };
+    const auto firstLoads = rx::merge(input.fetchData, reloadTrigger.asObservable())
+                                .map([p](const rx::Unit&) { return DetailLoadStart{DetailLoadKind::first, p->instrumentId.value()}; });
+    const auto switches = input.refreshPage.map([p](const QString& id) {
+        p->instrumentId.accept(id);
+        return DetailLoadStart{DetailLoadKind::switchTo, id};
+    });
+    const auto refreshes = baserefreshOutputs.headerRefreshRespond.asObservable().map([p](const rx::Unit&) {
+        const QString id = p->instrumentId.value();
+        p->chartRefresh.onNext(id);
+        return DetailLoadStart{DetailLoadKind::refresh, id};
+    });
+    bag.insert(firstLoads.flatMap(run).subscribe([](const rx::Unit&) {}));
+    bag.insert(switches.flatMapLatest(run).subscribe([](const rx::Unit&) {}));
+    bag.insert(refreshes.flatMapLatest(run).subscribe([](const rx::Unit&) {}));
 
     // The technical summary's candles again, for the latest instrument.
     bag.insert(input.indexIndicatorTrigger

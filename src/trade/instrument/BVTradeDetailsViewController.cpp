@@ -6,9 +6,12 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
+#include "base/share/BVShareCodeView.h"
+#include "base/share/BVShareLogoView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
 #include "foundation/GlobalPicker.h"
+#include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -18,6 +21,7 @@
 #include "kit/control/Control.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
@@ -27,6 +31,7 @@
 #include "rx/Rx.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/NotificationCenter.h"
+#include "trade/instrument/BVTradeDetailMenuViewController.h"
 #include "trade/instrument/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
@@ -55,6 +60,7 @@ constexpr TradeDetailsStyle kTradeDetails;
 // Unscaled: the share footer's gap under the share header, and the height at or under which a
 // section counts as empty and hides.
 constexpr double kShareFooterGap = 16;
+constexpr double kShareLogoLineRaise = 1;  // the logo band's hairline stands this far above its bottom
 constexpr double kHiddenSectionHeight = 0.5;
 // How long the positions bar takes to unfold or fold, and its cover to dim or clear.
 constexpr double kPositionsFoldSeconds = 0.25;
@@ -81,6 +87,7 @@ struct BVTradeDetailsViewController::Private {
     bool isClosed = false;
     bool positionsOpen = false;
     bool hasActivity = false;
+    bool quickOrderOn = false;  // the one-click setting: read at set-up and sign-in, then as switched
     int ordersSum = 0;
     double scrollBottom = 0;  // 0 or the folded bar's height, by the latest activity or orders
     QString lastAttributedId;
@@ -92,8 +99,9 @@ struct BVTradeDetailsViewController::Private {
     BVRefreshHeader* refreshHeader = nullptr;
     kit::View* positionCover = nullptr;
     // The presentation owns the popup while it shows and deletes it after its dismissal; the next
-    // opening makes a new one.
+    // opening makes a new one around the same menu, which the page keeps for its life.
     QPointer<TranslucentPopupViewController> popup;
+    QPointer<BVTradeDetailMenuViewController> menu;
     std::map<Slot, BVTradeDetailPiece> pieces;
     std::map<Slot, double> heights;  // the scroll content's pieces, by slot
     DetailScrollObserver scrollObserver;
@@ -161,6 +169,8 @@ BVRefreshHeader* BVTradeDetailsViewController::refreshHeader() {
 TranslucentPopupViewController* BVTradeDetailsViewController::popupViewController() {
     if (!d->popup) {
         d->popup = new TranslucentPopupViewController(this);
+        if (!d->menu) d->menu = new BVTradeDetailMenuViewController({}, this);
+        d->popup->setMenu(d->menu, this);
         QPointer<BVTradeDetailsViewController> weak(this);
         d->popup->onSwitchToDetail = [weak](const QString& id, const QString&) {
             if (weak) weak->switchToInstrument(id);
@@ -182,11 +192,23 @@ void BVTradeDetailsViewController::viewDidLoad() {
         if (weak) weak->switchToInstrument(n.userInfo.value(QStringLiteral("id")).toString());
     }, bag);
     // The bottom bar is taller while the one-click row shows, which takes the setting and a session:
-    // the page lays its pieces out again when either changes while it is open.
-    for (const QString& name : {BVNotificationName::switchOneClickOpen, BVNotificationName::loginSuccess, BVNotificationName::signOut})
-        center.addObserver(name, [weak](const sys::Notification&) {
-            if (weak) weak->layoutPage();
-        }, bag);
+    // the page lays its pieces out again when either changes while it is open. A sign-in reads the
+    // stored setting again; a switch of the setting brings its new state along (without one it is
+    // no switch).
+    center.addObserver(BVNotificationName::switchOneClickOpen, [weak](const sys::Notification& n) {
+        const QVariant value = n.userInfo.value(QStringLiteral("value"));
+        if (!weak || value.typeId() != QMetaType::Bool) return;
+        weak->d->quickOrderOn = value.toBool();
+        weak->layoutPage();
+    }, bag);
+    center.addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
+        if (!weak) return;
+        weak->d->quickOrderOn = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder);
+        weak->layoutPage();
+    }, bag);
+    center.addObserver(BVNotificationName::signOut, [weak](const sys::Notification&) {
+        if (weak) weak->layoutPage();
+    }, bag);
     center.addObserver(BVNotificationName::landscapeNoLogin, [weak](const sys::Notification&) {
         if (weak) appNavigator().open(QStringLiteral("bv://user/login"), weak.data());
     }, bag);
@@ -197,10 +219,21 @@ void BVTradeDetailsViewController::viewDidLoad() {
 // The page's pieces from top to bottom; lengths are laid out by layoutPage().
 void BVTradeDetailsViewController::setupUI() {
     kit::View* root = view();
-    for (Slot slot : {Slot::shareHeader, Slot::shareFooter}) {
-        d->pieces[slot] = BVTradeDetailSlots::make(slot);
-        root->addSubview(d->piece(slot));
-    }
+    d->quickOrderOn = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder);
+    // The share picture's logo band, with its hairline along the bottom, and its QR-code strip:
+    // behind the scroll view, seen only in the pictures.
+    auto* logo = new BVShareLogoView;
+    auto* logoLine = new kit::View;
+    kit::themeBackgroundColor(logoLine, GlobalPicker::themeHairline());
+    logo->addSubview(logoLine);
+    logoLine->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().equalToSuperview();
+        make.bottom().equalToSuperview().offset(-kShareLogoLineRaise);
+        make.height().equalTo(hairlineWidth());
+    });
+    d->pieces[Slot::shareHeader] = {logo, {}};
+    d->pieces[Slot::shareFooter] = {new BVShareCodeView, {}};
+    for (Slot slot : {Slot::shareHeader, Slot::shareFooter}) root->addSubview(d->piece(slot));
     root->addSubview(bgScrollView());
     refreshHeader();
     for (Slot slot : {Slot::closedBanner, Slot::openInfo, Slot::nextOpenTime, Slot::chart, Slot::strategy, Slot::data,
@@ -225,8 +258,11 @@ void BVTradeDetailsViewController::setupUI() {
     tap->addAction([this](kit::GestureRecognizer*) { showPositions(false); });
     d->positionCover->addGestureRecognizer(tap);
     root->addSubview(d->positionCover);
-    d->piece(Slot::bottomBar)->raise();
+    // Front to back: the bar, the bottom bar, the positions over their cover; the cover dims
+    // everything else.
     d->piece(Slot::positions)->raise();
+    d->piece(Slot::bottomBar)->raise();
+    navBar()->raise();
     followKeyboard();
     layoutPage();
 }
@@ -274,7 +310,11 @@ void BVTradeDetailsViewController::viewDidLayoutSubviews() {
 }
 
 double BVTradeDetailsViewController::bottomBarHeight(bool closed) {
-    const bool quick = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder) && !closed && isLoggedIn();
+    return bottomBarHeight(closed, BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+}
+
+double BVTradeDetailsViewController::bottomBarHeight(bool closed, bool quickOrderOn) {
+    const bool quick = quickOrderOn && !closed && isLoggedIn();
     return scaledToWidth(kTradeDetails.bottomBarHeight) + bottomSafeAreaInset() + (quick ? scaledToWidth(kTradeDetails.quickOrderHeight) : 0);
 }
 
@@ -288,7 +328,7 @@ void BVTradeDetailsViewController::layoutPage() {
     d->piece(Slot::shareHeader)->setFrame(QRectF(0, top, width, BVTradeDetailSlots::designHeight(Slot::shareHeader)));
     d->piece(Slot::shareFooter)->setFrame(QRectF(0, top + BVTradeDetailSlots::designHeight(Slot::shareHeader) + kShareFooterGap, width, BVTradeDetailSlots::designHeight(Slot::shareFooter)));
 
-    const double bottomHeight = bottomBarHeight(d->isClosed);
+    const double bottomHeight = bottomBarHeight(d->isClosed, d->quickOrderOn);
     const double bottomTop = bounds.height() - bottomHeight + d->keyboardLift;
     d->piece(Slot::bottomBar)->setFrame(QRectF(0, bottomTop, width, bottomHeight));
     const double barHeight = scaledToWidth(d->positionsOpen ? kTradeDetails.openPositionsHeight : kTradeDetails.foldedBarHeight);

@@ -66,7 +66,8 @@ public:
 
     // The bottom bar: 56 and the bottom safe area, 66 more for the one-click bar while the quick
     // order setting is on, the market open and the user signed in.
-    static double bottomBarHeight(bool closed);
+    static double bottomBarHeight(bool closed);  // by the stored setting
+    static double bottomBarHeight(bool closed, bool quickOrderOn);
 
 protected:
     void viewDidLoad() override;

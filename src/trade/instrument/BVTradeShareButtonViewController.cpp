@@ -1,63 +1,39 @@
 #include "trade/instrument/BVTradeShareButtonViewController.h"
 
-#include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
-#include "kit/text/Label.h"
-#include "kit/control/Button.h"
 #include "kit/alert/ShareSheet.h"
-#include "kit/theme/Theme.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 
 #include <QDebug>
 
 namespace {
 
-// Design lengths of the share actions sheet, scaled to the screen width where used.
-struct ShareActionsStyle {
-    double sheetHeight = 184;
-    double buttonFont = 14;
-    double top = 8;                  // above the save and share row
-    double rowHeight = 56;
-    double cancelGap = 16;           // between that row and the cancel button
-};
-constexpr ShareActionsStyle kShareActions{};
+// Design length of the share actions sheet, scaled to the screen width where used: the bar's
+// height above the safe area.
+constexpr double kShareActionsSheetHeight = 184;
 
 } // namespace
 
 BVTradeShareButtonViewController::BVTradeShareButtonViewController(QObject* parent) : kit::ViewController(parent) {}
-BVTradeShareButtonViewController::~BVTradeShareButtonViewController() = default;
+
+BVTradeShareButtonViewController::~BVTradeShareButtonViewController() {
+    if (m_bottomView) m_bottomView->delegate = nullptr;
+}
 
 BVPanModalFormHeight BVTradeShareButtonViewController::longForm() const {
-    return BVPanModalFormHeight::content(scaledToWidth(kShareActions.sheetHeight));
+    return BVPanModalFormHeight::content(scaledToWidth(kShareActionsSheetHeight));
 }
 
 void BVTradeShareButtonViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
-    const auto makeButton = [this](const char* title) {
-        auto* button = new kit::Button(sys::localized(QString::fromUtf8(title)));
-        button->titleLabel()->setFont(appFont(scaledToWidth(kShareActions.buttonFont), kit::FontWeight::Medium));
-        kit::themeTitleColor(button, GlobalPicker::themeTextPrimary());
-        view()->addSubview(button);
-        return button;
-    };
-    m_saveButton = makeButton("保存图片");
-    m_shareButton = makeButton("分享");
-    m_cancelButton = makeButton("取消");
-    m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { bottomViewAction(1); });
-    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { bottomViewAction(2); });
-    m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismissPanModal(this); });
-}
-
-void BVTradeShareButtonViewController::viewDidLayoutSubviews() {
-    const QRectF b = view()->bounds();
-    const double row = scaledToWidth(kShareActions.rowHeight);
-    const double top = scaledToWidth(kShareActions.top);
-    m_saveButton->setFrame(QRectF(0, top, b.width() / 2, row));
-    m_shareButton->setFrame(QRectF(b.width() / 2, top, b.width() / 2, row));
-    m_cancelButton->setFrame(QRectF(0, top + row + scaledToWidth(kShareActions.cancelGap), b.width(), row));
+    m_bottomView = new BVCalendarShareV2BottomView;
+    m_bottomView->delegate = this;
+    view()->addSubview(m_bottomView);
+    m_bottomView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(BVCalendarShareV2BottomView::barHeight());
+    });
 }
 
 void BVTradeShareButtonViewController::bottomViewAction(int action) {

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
+#include "base/share/BVCalendarShareV2ViewController.h"
 #include "kit/controller/ViewController.h"
 
 #include <QImage>
 
-namespace kit {
-class Button;
-}
-
-// The share sheet of a picture: save to the album, share through the system sheet, or close.
-class BVTradeShareButtonViewController : public kit::ViewController, public BVPanModalPresentable {
+// The share sheet of a picture: the share bar's save to the album, share through the system
+// sheet, or close.
+class BVTradeShareButtonViewController : public kit::ViewController, public BVPanModalPresentable,
+                                         public BVCalendarShareV2BottomViewDelegate {
     Q_OBJECT
 public:
     explicit BVTradeShareButtonViewController(QObject* parent = nullptr);
@@ -19,18 +18,15 @@ public:
     QImage contentImage;
     // 1 saves, 2 shares; with no picture neither does anything.
     void bottomViewAction(int action);
-    kit::Button* saveButton() const { return m_saveButton; }
-    kit::Button* shareButton() const { return m_shareButton; }
+    void didSelectShareAction(int action) override { bottomViewAction(action); }
+    BVCalendarShareV2BottomView* bottomView() const { return m_bottomView; }
 
     BVPanModalFormHeight longForm() const override;
     bool allowsDragToDismiss() const override { return false; }
 
 protected:
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
 private:
-    kit::Button* m_saveButton = nullptr;
-    kit::Button* m_shareButton = nullptr;
-    kit::Button* m_cancelButton = nullptr;
+    BVCalendarShareV2BottomView* m_bottomView = nullptr;
 };

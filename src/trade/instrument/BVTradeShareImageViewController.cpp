@@ -1,6 +1,7 @@
 #include "trade/instrument/BVTradeShareImageViewController.h"
 
 #include "base/text/AppFont.h"
+#include "base/button/ButtonLayout.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -9,6 +10,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
@@ -35,6 +37,7 @@ struct ShareImageStyle {
     double shareHeight = 30;
     double chipFontSize = 12;
     double chipPadding = 38;          // added to a chip title's width (its image and insets)
+    double chipIconGap = 4;           // between a chip's icon and its title
     double chipHeight = 26;
     double chipGap = 8;
 };
@@ -101,6 +104,9 @@ kit::ScrollView* BVTradeShareImageViewController::listContainerView() {
 void BVTradeShareImageViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("分享图片")));
+    // A swipe back leaves the screen only from the first picture; on the others a drag from the
+    // leading edge pages back.
+    setSwipeBackAllowed([this] { return m_current == 0; });
     kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundShare());
     view()->addSubview(listContainerView());
     view()->addSubview(bottomView());
@@ -151,6 +157,14 @@ BVTradeShareImageBottomView::BVTradeShareImageBottomView(QWidget* parent) : kit:
     m_shareButton->setCornerRadius(scaledToWidth(kShareImage.shareRadius));
     m_shareButton->setClipsToBounds(true);
     addSubview(m_shareButton);
+    m_collectionView = new kit::ScrollView;
+    m_collectionView->setBackgroundColor(Qt::transparent);
+    m_collectionView->setAlwaysBounceHorizontal(true);
+    m_collectionView->setShowsHorizontalScrollIndicator(false);
+    m_collectionView->setShowsVerticalScrollIndicator(false);
+    m_collectionView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    m_collectionView->setClipsToBounds(true);
+    addSubview(m_collectionView);
     for (int i = 0; i < 3; ++i) {
         auto* chip = new kit::Button(sys::localized(QString::fromUtf8(kShareChips[i].title)));
         chip->setImage(kit::Image::named(QString::fromLatin1(kShareChips[i].image)).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -158,13 +172,15 @@ BVTradeShareImageBottomView::BVTradeShareImageBottomView(QWidget* parent) : kit:
         chip->setCornerRadius(kChipRadius);
         chip->setClipsToBounds(true);
         chip->setBorderWidth(kChipBorderWidth);
+        layoutImage(chip, ButtonImagePosition::left, scaledToWidth(kShareImage.chipIconGap));
         chip->addAction(kit::ControlEvent::TouchUpInside, [this, i] {
             m_selectIndex = i;
             applyChosen();
+            centreChosenChip(true);
             if (updateSelectedIndex) updateSelectedIndex(i);
         });
         m_chips[std::size_t(i)] = chip;
-        addSubview(chip);
+        m_collectionView->addSubview(chip);
     }
     kit::Theme::bind(this, QStringLiteral("shareChips"), [this](int) { applyChosen(); });
 }
@@ -175,6 +191,16 @@ void BVTradeShareImageBottomView::changeSelectedIndex(int index) {
     if (index < 0 || index > 2) return;
     m_selectIndex = index;
     applyChosen();
+    centreChosenChip(true);
+}
+
+// The chosen chip scrolls towards the strip's middle, as far as the strip's ends allow.
+void BVTradeShareImageBottomView::centreChosenChip(bool animated) {
+    const double room = m_collectionView->bounds().width();
+    const double overflow = m_collectionView->contentSize().width() - room;
+    if (room <= 0 || overflow <= 0) return;
+    const QRectF chip = m_chips[std::size_t(m_selectIndex)]->frame();
+    m_collectionView->setContentOffset(QPointF(std::clamp(chip.center().x() - room / 2, 0.0, overflow), 0), animated);
 }
 
 void BVTradeShareImageBottomView::setChipEnabled(int index, bool enabled) {
@@ -195,21 +221,42 @@ void BVTradeShareImageBottomView::applyChosen() {
     }
 }
 
+// The chips run from the leading edge in a strip that ends 8 before the share button, which
+// stands at the trailing edge: frames are worked out from the leading edge and mirrored right to
+// left. Chips wider than the strip scroll in it.
 void BVTradeShareImageBottomView::layoutSubviews() {
     const auto s = [](double v) { return scaledToWidth(v); };
     const ShareImageStyle& st = kShareImage;
     const QRectF b = bounds();
+    const bool rtl = isRightToLeft();
+    const kit::LeadingPlacer place{b.width(), rtl};
     const QFontMetricsF shareMetrics(appFont(s(st.shareMeasureFontSize), kit::FontWeight::Medium));
     const double shareWidth = s(st.sharePadding) + shareMetrics.horizontalAdvance(m_shareButton->titleLabel()->text());
-    m_shareButton->setFrame(QRectF(b.width() - s(st.barInset) - shareWidth, s(st.shareTop), shareWidth, s(st.shareHeight)));
+    const double shareLeading = b.width() - s(st.barInset) - shareWidth;
+    place(m_shareButton, shareLeading, s(st.shareTop), shareWidth, s(st.shareHeight));
+    const double chipTop = s(st.shareTop) + s(st.shareHeight) / 2 - s(st.chipHeight / 2);
+    const double room = std::max(0.0, shareLeading - s(st.chipGap) - s(st.barInset));
+    place(m_collectionView, s(st.barInset), chipTop, room, s(st.chipHeight));
+
     const QFontMetricsF chipMetrics(scaledRegularFont(st.chipFontSize));
-    double x = s(st.barInset);
-    const double chipTop = m_shareButton->frame().center().y() - s(st.chipHeight / 2);
+    QList<double> widths;
+    double total = 0;
     for (kit::Button* chip : m_chips) {
-        const double width = s(st.chipPadding) + chipMetrics.horizontalAdvance(chip->titleLabel()->text());
-        chip->setFrame(QRectF(x, chipTop, width, s(st.chipHeight)));
-        x += width + s(st.chipGap);
+        widths.append(s(st.chipPadding) + chipMetrics.horizontalAdvance(chip->titleLabel()->text()));
+        total += widths.last();
     }
+    total += s(st.chipGap) * (m_chips.size() - 1);
+    const double contentWidth = std::max(total, room);
+    const kit::LeadingPlacer inStrip{contentWidth, rtl};
+    double x = 0;
+    for (std::size_t i = 0; i < m_chips.size(); ++i) {
+        inStrip(m_chips[i], x, 0, widths[qsizetype(i)], s(st.chipHeight));
+        x += widths[qsizetype(i)] + s(st.chipGap);
+    }
+    const bool firstLayout = m_collectionView->contentSize().width() != contentWidth;
+    m_collectionView->setContentSize(QSizeF(contentWidth, s(st.chipHeight)));
+    // Right to left the strip starts at its right end, where the first chip is.
+    if (firstLayout) m_collectionView->setContentOffset(QPointF(rtl ? contentWidth - room : 0, 0), false);
 }
 
 #include "moc_BVTradeShareImageViewController.cpp"

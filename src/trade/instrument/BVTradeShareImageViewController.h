@@ -54,6 +54,8 @@ public:
 
     kit::Button* shareButton() const { return m_shareButton; }
     kit::Button* chipAt(int index) const { return m_chips.at(std::size_t(index)); }
+    // The chips' strip: it scrolls sideways when they are wider than the room before the button.
+    kit::ScrollView* collectionView() const { return m_collectionView; }
     int selectIndex() const { return m_selectIndex; }
     // The page on screen moved (counted from 0); nothing is reported back.
     void changeSelectedIndex(int index);
@@ -65,8 +67,10 @@ protected:
 
 private:
     void applyChosen();
+    void centreChosenChip(bool animated);
 
     kit::Button* m_shareButton = nullptr;
+    kit::ScrollView* m_collectionView = nullptr;
     std::array<kit::Button*, 3> m_chips{};
     int m_selectIndex = 0;
 };
