@@ -1,6 +1,11 @@
 // The hot-instrument card in a window: pages of five, a tap names the instrument, and a quote
 // moves its row on the page in view only.
 #include "HotProducts.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/pager/FSPageControl.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/theme/Theme.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -14,6 +19,7 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,4 +87,40 @@ TEST_F(HomeProductCardTest, EachRowsFlameLoopsAfterItsCode) {
     run(int(flame->cycleDuration() * 1500)); // past one cycle it plays on
     EXPECT_TRUE(flame->isAnimationPlaying());
     EXPECT_GT(flame->frame().width(), 0);
+}
+
+// What the card shows around its rows: the page's own colour (#20222E dark, white light) down to
+// the card's bottom, a hairline of the text colour at 0.1 under each row, and the page dots: the
+// current one 10 by 4 (scaled), the others 6 by 4 in the accent at 0.3, 4 points apart.
+TEST_F(HomeProductCardTest, ThePagesColourHairlinesAndWideCurrentDot) {
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        const QImage drawn = kit::renderView(card, 1).convertToFormat(QImage::Format_ARGB32);
+
+        EXPECT_EQ(QColor(drawn.pixel(40, 313)), theme == 0 ? QColor(0x20, 0x22, 0x2E) : QColor(0xFF, 0xFF, 0xFF));
+        const double pixel = 1.0 / card->devicePixelRatioF();
+        int lines = 0;
+        for (kit::View* v : card->cell(0, 0)->findChildren<kit::View*>(Qt::FindDirectChildrenOnly))
+            if (v->frame().height() == pixel && !v->isHidden()) {
+                ++lines;
+                EXPECT_EQ(v->backgroundColor(), GlobalPicker::themeTextPrimary().withAlpha(0.1).current());
+            }
+        EXPECT_EQ(lines, 1);
+    }
+    FSPageControl* dots = card->pageControl();
+    QCoreApplication::sendPostedEvents();  // the dots are made on the loop's next turn
+    dots->layoutIfNeeded();
+    const auto ind = dots->indicators();
+
+    ASSERT_EQ(ind.size(), 2u);
+    EXPECT_DOUBLE_EQ(ind[0].frame.width(), scaledToWidth(10));
+    EXPECT_DOUBLE_EQ(ind[0].frame.height(), scaledToWidth(4));
+    EXPECT_DOUBLE_EQ(ind[1].frame.width(), scaledToWidth(6));
+    EXPECT_DOUBLE_EQ(ind[1].frame.left() - ind[0].frame.right(), 4);
+    EXPECT_EQ(ind[0].fillColor, GlobalPicker::themeBlueColor());
+    EXPECT_EQ(ind[1].fillColor.rgb(), GlobalPicker::themeBlueColor().rgb());
+    EXPECT_NEAR(ind[1].fillColor.alphaF(), 0.3, 0.01);
+    kit::Theme::setIndex(0);
 }
