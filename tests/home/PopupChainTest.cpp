@@ -296,9 +296,9 @@ TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup
     EXPECT_EQ(shown<BVAfficheView>()->titleLabel()->text(), "Notice");
     ASSERT_EQ(web->htmls.size(), 1);
     EXPECT_TRUE(web->htmls.last().contains("color:#FFFFFF"));
-    // The body's scroll bar shows, white in the dark theme and black in the light one.
-    EXPECT_TRUE(web->scrollBarsShown);
-    EXPECT_TRUE(web->htmls.last().contains("::-webkit-scrollbar-thumb{background:rgba(255, 255, 255, 0.5)"));
+    // The body scrolls without scroll bars.
+    EXPECT_FALSE(web->scrollBarsShown);
+    EXPECT_FALSE(web->htmls.last().contains("::-webkit-scrollbar-thumb"));
     EXPECT_TRUE(web->htmlBases.last().isEmpty()) << "no base address";
     ASSERT_EQ(web->userScripts.size(), 1);
     EXPECT_EQ(web->userScripts.first(), BVWebDetail::noCalloutScript());
@@ -306,7 +306,6 @@ TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup
     kit::Theme::setIndex(1);
     ASSERT_EQ(web->htmls.size(), 2);
     EXPECT_TRUE(web->htmls.last().contains("color:#333333") && !web->htmls.last().contains("#FFFFFF"));
-    EXPECT_TRUE(web->htmls.last().contains("::-webkit-scrollbar-thumb{background:rgba(0, 0, 0, 0.35)"));
     kit::Theme::setIndex(theme);
 
     QList<QUrl> outside, routes;

@@ -115,7 +115,6 @@ kit::Button* closeCross() {
 QString afficheDocument(const QString& content, int themeIndex) {
     using BVWebDetail::cssLength;
     const QString text = BVWebDetail::cssColor(GlobalPicker::documentText().at(themeIndex));
-    const QString indicator = BVWebDetail::cssColor(GlobalPicker::documentScrollIndicator().at(themeIndex));
     const QString fonts = QStringLiteral("\"PingFang SC\", \"PingFang SC-Regular\", sans-serif");
     return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"UTF-8\">%1"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no\">"
@@ -124,12 +123,8 @@ QString afficheDocument(const QString& content, int themeIndex) {
                           "width:100vw;overflow-x:hidden;}"
                           "p{margin:0;padding:0;color:%4;font-family:%3;font-weight:400;font-size:%5;}"
                           "img{max-width:100%;height:auto;display:block;}"
-                          // A thin bar in the theme's indicator colour, over a clear track.
-                          "::-webkit-scrollbar{width:3px;height:0;background:transparent;}"
-                          "::-webkit-scrollbar-track{background:transparent;}"
-                          "::-webkit-scrollbar-thumb{background:%7;border-radius:1.5px;}"
                           "</style></head><body>%6</body></html>")
-        .arg(BVWebDetail::contentSecurityPolicyMeta(), cssLength(16), fonts, text, cssLength(13), content, indicator);
+        .arg(BVWebDetail::contentSecurityPolicyMeta(), cssLength(16), fonts, text, cssLength(13), content);
 }
 
 QString couponAmountText(const QString& money) {
@@ -159,8 +154,8 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     // page comes once the card has been drawn: the popup is often the first web page of a run, and
     // its first frame does not wait for the web engine to start.
     m_content = BVWebDetail::makeDetailWebView({.viewportFix = false, .startWhenDrawn = true});
-    // Its document styles the bar in the theme's indicator colour.
-    m_content->setShowsScrollIndicators(true);
+    // The body scrolls without indicators.
+    m_content->setShowsScrollIndicators(false);
     m_close = new kit::Button;
     m_close->setTitle(sys::localized(QStringLiteral("已了解")));
     m_close->titleLabel()->setFont(appFont(popupScaled(kPopup.afficheButtonFontSize), kit::FontWeight::Medium));
