@@ -11,6 +11,10 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeProductView.h"
 #include "kit/lottie/LottieView.h"
+#include "support/TestSupport.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/image/ImageLoader.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "kit/controller/Window.h"
@@ -20,6 +24,8 @@
 #include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,4 +129,35 @@ TEST_F(HomeProductCardTest, ThePagesColourHairlinesAndWideCurrentDot) {
     EXPECT_EQ(ind[1].fillColor.rgb(), GlobalPicker::themeBlueColor().rgb());
     EXPECT_NEAR(ind[1].fillColor.alphaF(), 0.3, 0.01);
     kit::Theme::setIndex(0);
+}
+
+// A row's icon, once fetched, fades in over a quarter of a second; the quotes that draw the row
+// again take it from the cache and leave it shown.
+TEST_F(HomeProductCardTest, AFetchedIconFadesInAndQuotesLeaveItShown) {
+    const QString path = bvtest::dataFolder() + QStringLiteral("/hot-icon-fade.png");
+    QImage icon(26, 26, QImage::Format_ARGB32);
+    icon.fill(QColor(87, 113, 249));
+    ASSERT_TRUE(icon.save(path));
+    kit::ImageLoader::shared().clearMemoryCache();
+    QList<BVProductModel> hot = hotProductsForTests(1);
+    hot[0].thumb = QUrl::fromLocalFile(path).toString();
+    BVInstrumentStore::shared().hotProductList().accept(hot);
+    auto* fresh = new BVHomeProductView(nullptr, feed);
+    window->addSubview(fresh);
+    fresh->setFrame({14, 450, 347, 318});
+    run();
+    kit::ImageView* shown = fresh->cell(0, 0)->findChild<kit::ImageView*>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shown->image().size() == QSizeF(26, 26); }));
+    EXPECT_DOUBLE_EQ(shown->presentationAlpha(), 0);
+    run(125);
+    EXPECT_GT(shown->presentationAlpha(), 0.2);
+    EXPECT_LT(shown->presentationAlpha(), 0.8);
+    run(200);
+    EXPECT_DOUBLE_EQ(shown->presentationAlpha(), 1);
+    fresh->pageWillAppear();
+    quote("C0", 1.5);
+    run(50);
+    EXPECT_EQ(fresh->cell(0, 0)->priceText(), formattedText(1.5, 2)) << "the row was drawn again";
+    EXPECT_DOUBLE_EQ(shown->presentationAlpha(), 1);
 }

@@ -23,6 +23,7 @@
 #include "kit/controller/TabBarController.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
+#include "kit/image/ImageLoader.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
@@ -33,8 +34,10 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -382,4 +385,28 @@ TEST_F(PopupChainTest, ACouponClaimIsSentOnce) {
     EXPECT_EQ(successes, 1);
     taps.onNext(rx::Unit());
     EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2) << "after the answer a tap claims again";
+}
+
+// The activity's picture, once fetched, fades in over a quarter of a second.
+TEST_F(PopupChainTest, TheActivityPictureFadesInOnceFetched) {
+    const QString path = bvtest::dataFolder() + QStringLiteral("/activity-fade.png");
+    QImage picture(60, 80, QImage::Format_ARGB32);
+    picture.fill(QColor(87, 113, 249));
+    ASSERT_TRUE(picture.save(path));
+    kit::ImageLoader::shared().clearMemoryCache();
+    storeActive("3", {"home"});
+    BVStartupPopupsStore::shared().homeActive().accept(BVHomeActiveModel(sys::JSON(QJsonObject{{"id", "7"}, {"dimage", QUrl::fromLocalFile(path).toString()}})));
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    BVAdvertActiveView* popup = shown<BVAdvertActiveView>();
+    ASSERT_NE(popup, nullptr);
+    kit::Button* shownPicture = popup->pictureButton();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownPicture->backgroundImage().size() == QSizeF(60, 80); }));
+    EXPECT_DOUBLE_EQ(shownPicture->presentationAlpha(), 0);
+    run(125);
+    EXPECT_GT(shownPicture->presentationAlpha(), 0.2);
+    EXPECT_LT(shownPicture->presentationAlpha(), 0.8);
+    run(200);
+    EXPECT_DOUBLE_EQ(shownPicture->presentationAlpha(), 1);
+    BVStartupPopupsStore::shared().homeActive().accept(std::nullopt);
 }

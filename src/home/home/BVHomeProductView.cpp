@@ -15,6 +15,7 @@
 #include "home/home/BVHomePorductListViewModel.h"
 #include "home/home/BVHomeProductRules.h"
 #include "kit/text/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/image/Image.h"
@@ -64,6 +65,8 @@ constexpr ProductCardStyle kCard{};
 // Unscaled: the card's corner radius and the gap between its page dots.
 constexpr double kProductCardCornerRadius = 16;
 constexpr double kProductDotSpacing = 4;
+// How long a fetched icon takes to fade in.
+constexpr double kProductIconFadeSeconds = 0.25;
 
 double cardScaled(double v) { return scaledToWidth(v); }
 
@@ -122,9 +125,18 @@ void BVHomePorductListCell::configure(const BVProductModel& model) {
         QPointer<kit::ImageView> icon(d->icon);
         if (d->icon->image().isNull())
             d->icon->setImage(kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle")));
-        kit::ImageLoader::shared().load(url, [icon](const kit::Image& image) {
-            if (icon && !image.isNull()) icon->setImage(image);
+        // An icon that had to be fetched fades in; one the cache holds (every later quote's) shows at once.
+        auto fetched = std::make_shared<bool>(false);
+        kit::ImageLoader::shared().load(url, [icon, fetched](const kit::Image& image) {
+            if (!icon || image.isNull()) return;
+            icon->setImage(image);
+            if (!*fetched) return;
+            icon->setAlpha(0);
+            kit::animate(kProductIconFadeSeconds, [icon] {
+                if (icon) icon->setAlpha(1);
+            });
         });
+        *fetched = true;
     }
     d->title->setText(model.name);
     d->code->setText(model.feature);

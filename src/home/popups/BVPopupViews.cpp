@@ -15,6 +15,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/popups/BVHomeCouponViewModel.h"
 #include "kit/text/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
@@ -94,6 +95,8 @@ constexpr double kAfficheCardRadius = 12;
 constexpr double kAfficheTabletWidth = 360, kAfficheTabletHeight = 490;
 constexpr double kActiveTabletWidth = 360, kActiveTabletHeight = 475.2;
 constexpr double kCouponValueExtraWidth = 5;
+// How long a fetched activity picture takes to fade in.
+constexpr double kActiveFadeSeconds = 0.25;
 
 double popupScaled(double v) { return scaledToWidth(v); }
 
@@ -348,9 +351,18 @@ BVAdvertActiveView::BVAdvertActiveView(QWidget* parent) : kit::View(parent) {
         if (!picture || !active) return;
         const QUrl url(active->dimage);
         if (!url.isValid() || active->dimage.isEmpty()) return;
-        kit::ImageLoader::shared().load(url, [picture](const kit::Image& image) {
-            if (picture && !image.isNull()) picture->setBackgroundImage(image);
+        // A picture that had to be fetched fades in; one the cache holds shows at once.
+        auto fetched = std::make_shared<bool>(false);
+        kit::ImageLoader::shared().load(url, [picture, fetched](const kit::Image& image) {
+            if (!picture || image.isNull()) return;
+            picture->setBackgroundImage(image);
+            if (!*fetched) return;
+            picture->setAlpha(0);
+            kit::animate(kActiveFadeSeconds, [picture] {
+                if (picture) picture->setAlpha(1);
+            });
         });
+        *fetched = true;
     }).disposed(objectDisposeBag(this));
 }
 
