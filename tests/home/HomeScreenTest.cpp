@@ -281,10 +281,15 @@ TEST(HomeAnnouncementStrip, RightToLeftTheTitleLeadsAndTheDateTrails) {
 }
 
 TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
-    QStringList activities;
+    QStringList routes;
     appNavigator().handle(QStringLiteral("bv://home/active/list"), [&](const QUrl& url, const QVariantMap&, QObject*) {
-        activities.append(url.toString());
+        routes.append(url.toString());
         return true;
+    });
+    BVRouteScreens::add(BVScreenName::activityList, [] {
+        auto* list = new kit::ViewController;
+        list->setObjectName(QStringLiteral("activity list"));
+        return list;
     });
     kit::LottieView* gift = home->navBar()->giftAnimation();
     ASSERT_NE(gift->animation(), nullptr);
@@ -302,8 +307,12 @@ TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
     kit::Button* button = home->navBar()->giftButton();
     EXPECT_EQ(gift->frame().size(), button->bounds().size());
     bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
-    EXPECT_EQ(activities, QStringList{"bv://home/active/list"});
+    run();
+    EXPECT_TRUE(routes.isEmpty()) << "the activity centre comes without a route";
+    ASSERT_NE(home->navigationController()->topViewController(), nullptr);
+    EXPECT_EQ(home->navigationController()->topViewController()->objectName(), "activity list");
     appNavigator().handle(QStringLiteral("bv://home/active/list"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+    BVRouteScreens::add(BVScreenName::activityList, [] { return static_cast<QObject*>(nullptr); });
 }
 
 TEST_F(HomeScreenTest, TheBarsIconsTakeTheThemesTintAndTapsJustBesideThem) {

@@ -112,7 +112,14 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
     };
     m_service->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://account/customer/service")); });
     m_message->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://account/system/notice")); });
-    m_gift->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://home/active/list")); });
+    // The gift pushes the activity centre itself, no route between.
+    m_gift->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        kit::ViewController* owner = weak ? owningViewController(weak) : nullptr;
+        kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr;
+        if (!navigation) return;
+        if (auto* list = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::activityList)))
+            navigation->pushViewController(list, true);
+    });
 }
 
 void BVHomeNavigationBar::layoutSubviews() {
