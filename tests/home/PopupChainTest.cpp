@@ -19,6 +19,7 @@
 #include "kit/text/Label.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "base/text/AppFont.h"
 #include "kit/app/Application.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/control/Button.h"
@@ -209,7 +210,8 @@ TEST_F(PopupChainTest, TheActivityAdvertsPictureSignsInFirstThenOpensItsPageOnTh
 }
 
 // The coupon popup in a long language, on a phone and on a tablet: its whole title shows, the
-// coupon's plate lies under its name and amount, and the light theme's reds colour them.
+// coupon's plate lies under its name and amount, the light theme's reds colour them, and the
+// amount stands in the numeric face over its orange claim button.
 TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTablet) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("fr"));
     kit::Theme::setIndex(1);
@@ -233,6 +235,9 @@ TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTabl
         EXPECT_GT(popup->getButton()->frame().top(), plate.bottom());
         EXPECT_EQ(popup->couponLabel()->textColor(), GlobalPicker::themeCouponPopupText().at(1));
         EXPECT_EQ(popup->couponValueLabel()->textColor(), GlobalPicker::themeCouponPopupValue().at(1));
+        // The claim button's orange, and the amount in the numeric display face.
+        EXPECT_EQ(popup->getButton()->backgroundColor(), QColor(255, 127, 0));
+        EXPECT_EQ(popup->couponValueLabel()->font().family(), numericDisplayFont(12).family());
         popup->closeButtonAction();
         run();
         flushDeletes();

@@ -40,6 +40,7 @@ THEME_PAIR(themeCouponSegment, withAlpha(textOnAccent(), 26), QColor(51, 51, 51,
 THEME_PAIR(themeCouponSegmentSelected, withAlpha(textOnAccent(), 31), QColor(51, 51, 51, 31))
 THEME_PAIR(themeCouponSegmentText, textOnAccent(), QColor(51, 51, 51))
 FIXED(couponPopupTitle, QColor(254, 184, 110))
+FIXED(couponClaimButton, QColor(255, 127, 0))
 THEME_PAIR(themeCouponPopupText, hex("#3555E1"), hex("#BF4934"))
 THEME_PAIR(themeCouponPopupValue, hex("#4488FF"), hex("#FF5544"))
 

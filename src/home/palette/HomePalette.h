@@ -60,6 +60,8 @@ const kit::ColorPicker& themeCouponSegmentText();
 const QColor& couponPopupTitle();
 const kit::ColorPicker& themeCouponPopupText();
 const kit::ColorPicker& themeCouponPopupValue();
+// The coupon popup's claim button.
+const QColor& couponClaimButton();
 
 // ---- Weekly calendar
 // The page behind the week's cards, and the bar once scrolled (at the scroll's alpha).

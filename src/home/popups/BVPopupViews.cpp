@@ -239,7 +239,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_name->setNumberOfLines(0);
     m_name->setTextAlignment(kit::TextAlignment::Center);
     m_value = new kit::Label;
-    m_value->setFont(appFont(popupScaled(couponPlate().valueFont), kit::FontWeight::Semibold));
+    m_value->setFont(numericDisplayFont(popupScaled(couponPlate().valueFont)));
     m_unit = new kit::Label(QStringLiteral("USD"));
     m_unit->setFont(appFont(popupScaled(couponPlate().unitFont), kit::FontWeight::Medium));
     for (kit::Label* label : {m_name, m_unit}) kit::themeTextColor(label, GlobalPicker::themeCouponPopupText());
@@ -248,7 +248,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_get->setTitle(sys::localized(QStringLiteral("立即领取")));
     m_get->titleLabel()->setFont(appFont(popupScaled(couponPlate().buttonFont), kit::FontWeight::Medium));
     m_get->setTitleColor(GlobalPicker::textOnAccent());
-    m_get->setBackgroundColor(GlobalPicker::highlightOrange());
+    m_get->setBackgroundColor(GlobalPicker::couponClaimButton());
     m_get->setCornerRadius(popupScaled(couponPlate().buttonRadius));
     m_get->setClipsToBounds(true);
     m_close = closeCross();
