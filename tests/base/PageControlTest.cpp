@@ -91,3 +91,24 @@ TEST(PageControl, RightToLeftPutsTheFirstPageAtTheRight) {
     pc->layoutIfNeeded();
     EXPECT_EQ(pc->indicators()[2].frame.x(), 70);
 }
+
+// Dots of a size per state: the current one wider, each standing in its own width with the gap
+// between them, the row centred as a whole; each a capsule of its height.
+TEST(PageControl, DotsOfTheirOwnSizeStandInTheirWidths) {
+    std::unique_ptr<FSPageControl> pc(control(3, 1));
+    pc->setInteritemSpacing(4);
+    pc->setDotSize({6, 4}, FSControlState::normal);
+    pc->setDotSize({10, 4}, FSControlState::selected);
+    drain();
+    pc->layoutIfNeeded();
+    const auto ind = pc->indicators();
+    ASSERT_EQ(ind.size(), 3u);
+    // 6 + 4 + 10 + 4 + 6 = 30 wide, centred in 100.
+    EXPECT_EQ(ind[0].frame, QRectF(35, 8, 6, 4));
+    EXPECT_EQ(ind[1].frame, QRectF(45, 8, 10, 4));
+    EXPECT_EQ(ind[2].frame, QRectF(59, 8, 6, 4));
+    EXPECT_EQ(ind[1].path.boundingRect(), QRectF(0, 0, 10, 4));
+    pc->setCurrentPage(2);
+    drain();
+    EXPECT_EQ(pc->indicators()[2].frame, QRectF(55, 8, 10, 4)) << "the wider dot moves with the page";
+}

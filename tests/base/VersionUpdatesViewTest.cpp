@@ -1,4 +1,6 @@
 #include "base/popup/BVVersionUpdatesView.h"
+#include "base/display/ScreenMetrics.h"
+#include "kit/controller/Screenshot.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -7,6 +9,7 @@
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +103,22 @@ TEST(VersionUpdatesView, TheTitleKeepsToTheLeadingHalfOfTheCardInEitherDirection
         if (QLatin1String(language) == QLatin1String("ar")) EXPECT_NEAR(card - title.right(), 16, 1) << "in the right half";
         else EXPECT_NEAR(title.left(), 16, 1) << "in the left half";
     }
+}
+
+// The header picture reaches out 33 (scaled) above the card: its rocket is drawn over the dimmed
+// window there, not cut at the card's top edge.
+TEST(VersionUpdatesView, TheHeaderPictureReachesAboveTheCard) {
+    Popup popup;
+    popup.store.onNext(record(QStringLiteral("0")));
+    popup.flush();
+    popup.view->layoutIfNeeded();
+    const QRectF card = popup.view->bgCoverView()->frame();
+    const QImage drawn = kit::renderView(popup.view, 1).convertToFormat(QImage::Format_ARGB32);
+    const QRgb backdrop = drawn.pixel(2, 2);
+    int pictured = 0;
+    for (int y = int(card.top() - scaledToWidth(10)); y < int(card.top()) - 1; ++y)
+        for (int x = int(card.left()); x < int(card.right()); ++x)
+            if (drawn.pixel(x, y) != backdrop) ++pictured;
+    EXPECT_GT(pictured, 20) << "the rocket's tip above the card";
+    EXPECT_DOUBLE_EQ(popup.view->topImageOverhang()->frame().top(), card.top() - scaledToWidth(33));
 }

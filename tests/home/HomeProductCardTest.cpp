@@ -1,11 +1,20 @@
 // The hot-instrument card in a window: pages of five, a tap names the instrument, and a quote
 // moves its row on the page in view only.
 #include "HotProducts.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/pager/FSPageControl.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/theme/Theme.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeProductView.h"
 #include "kit/lottie/LottieView.h"
+#include "support/TestSupport.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/image/ImageLoader.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "kit/controller/Window.h"
@@ -14,6 +23,9 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,4 +93,71 @@ TEST_F(HomeProductCardTest, EachRowsFlameLoopsAfterItsCode) {
     run(int(flame->cycleDuration() * 1500)); // past one cycle it plays on
     EXPECT_TRUE(flame->isAnimationPlaying());
     EXPECT_GT(flame->frame().width(), 0);
+}
+
+// What the card shows around its rows: the page's own colour (#20222E dark, white light) down to
+// the card's bottom, a hairline of the text colour at 0.1 under each row, and the page dots: the
+// current one 10 by 4 (scaled), the others 6 by 4 in the accent at 0.3, 4 points apart.
+TEST_F(HomeProductCardTest, ThePagesColourHairlinesAndWideCurrentDot) {
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        const QImage drawn = kit::renderView(card, 1).convertToFormat(QImage::Format_ARGB32);
+
+        EXPECT_EQ(QColor(drawn.pixel(40, 313)), theme == 0 ? QColor(0x20, 0x22, 0x2E) : QColor(0xFF, 0xFF, 0xFF));
+        const double pixel = 1.0 / card->devicePixelRatioF();
+        int lines = 0;
+        for (kit::View* v : card->cell(0, 0)->findChildren<kit::View*>(Qt::FindDirectChildrenOnly))
+            if (v->frame().height() == pixel && !v->isHidden()) {
+                ++lines;
+                EXPECT_EQ(v->backgroundColor(), GlobalPicker::themeTextPrimary().withAlpha(0.1).current());
+            }
+        EXPECT_EQ(lines, 1);
+    }
+    FSPageControl* dots = card->pageControl();
+    QCoreApplication::sendPostedEvents();  // the dots are made on the loop's next turn
+    dots->layoutIfNeeded();
+    const auto ind = dots->indicators();
+
+    ASSERT_EQ(ind.size(), 2u);
+    EXPECT_DOUBLE_EQ(ind[0].frame.width(), scaledToWidth(10));
+    EXPECT_DOUBLE_EQ(ind[0].frame.height(), scaledToWidth(4));
+    EXPECT_DOUBLE_EQ(ind[1].frame.width(), scaledToWidth(6));
+    EXPECT_DOUBLE_EQ(ind[1].frame.left() - ind[0].frame.right(), 4);
+    EXPECT_EQ(ind[0].fillColor, GlobalPicker::themeBlueColor());
+    EXPECT_EQ(ind[1].fillColor.rgb(), GlobalPicker::themeBlueColor().rgb());
+    EXPECT_NEAR(ind[1].fillColor.alphaF(), 0.3, 0.01);
+    kit::Theme::setIndex(0);
+}
+
+// A row's icon, once fetched, fades in over a quarter of a second; the quotes that draw the row
+// again take it from the cache and leave it shown.
+TEST_F(HomeProductCardTest, AFetchedIconFadesInAndQuotesLeaveItShown) {
+    const QString path = bvtest::dataFolder() + QStringLiteral("/hot-icon-fade.png");
+    QImage icon(26, 26, QImage::Format_ARGB32);
+    icon.fill(QColor(87, 113, 249));
+    ASSERT_TRUE(icon.save(path));
+    kit::ImageLoader::shared().clearMemoryCache();
+    QList<BVProductModel> hot = hotProductsForTests(1);
+    hot[0].thumb = QUrl::fromLocalFile(path).toString();
+    BVInstrumentStore::shared().hotProductList().accept(hot);
+    auto* fresh = new BVHomeProductView(nullptr, feed);
+    window->addSubview(fresh);
+    fresh->setFrame({14, 450, 347, 318});
+    run();
+    kit::ImageView* shown = fresh->cell(0, 0)->findChild<kit::ImageView*>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shown->image().size() == QSizeF(26, 26); }));
+    EXPECT_DOUBLE_EQ(shown->presentationAlpha(), 0);
+    run(125);
+    EXPECT_GT(shown->presentationAlpha(), 0.2);
+    EXPECT_LT(shown->presentationAlpha(), 0.8);
+    run(200);
+    EXPECT_DOUBLE_EQ(shown->presentationAlpha(), 1);
+    fresh->pageWillAppear();
+    quote("C0", 1.5);
+    run(50);
+    EXPECT_EQ(fresh->cell(0, 0)->priceText(), formattedText(1.5, 2)) << "the row was drawn again";
+    EXPECT_DOUBLE_EQ(shown->presentationAlpha(), 1);
 }

@@ -5,6 +5,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/pager/FSPageControl.h"
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/strip/BVPagingListView.h"
@@ -23,6 +24,9 @@
 #include "home/home/BVHomeAdvertView.h"
 #include "home/home/BVHomeAfficheView.h"
 #include "home/home/BVHomeBannerView.h"
+#include "home/home/BVHomeButtonView.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/control/Control.h"
 #include "home/home/BVHomeHeaderView.h"
 #include "home/home/BVHomeProductView.h"
 #include "HotProducts.h"
@@ -50,6 +54,7 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -147,6 +152,27 @@ TEST_F(HomeAdvertTest, TheCarouselCountsItsAdvertsOpensThemAndClosesByItsCornerB
     EXPECT_FALSE(header->isShowAdvert());
     EXPECT_EQ(advert->superview(), nullptr);
     appNavigator().handle(QStringLiteral("bv://user/login"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+}
+
+// The carousel's jumping dots: the current one white and 8 by 3 (scaled), the others white at
+// half strength and 6 by 3, 8 above its bottom.
+TEST_F(HomeAdvertTest, TheCarouselsDotsTheCurrentOneWider) {
+    BVHomeAdvertView* advert = home->headerView()->advertView();
+    ASSERT_NE(advert, nullptr);
+    auto* dots = advert->findChild<FSPageControl*>();
+    ASSERT_NE(dots, nullptr);
+    EXPECT_FALSE(dots->isHidden());
+    QCoreApplication::sendPostedEvents();  // the dots are made on the loop's next turn
+    dots->layoutIfNeeded();
+    const auto ind = dots->indicators();
+    ASSERT_EQ(ind.size(), 2u);
+    EXPECT_DOUBLE_EQ(ind[0].frame.width(), scaledToWidth(8));
+    EXPECT_DOUBLE_EQ(ind[0].frame.height(), scaledToWidth(3));
+    EXPECT_EQ(ind[0].fillColor, QColor(255, 255, 255));
+    EXPECT_DOUBLE_EQ(ind[1].frame.width(), scaledToWidth(6));
+    EXPECT_EQ(ind[1].fillColor.rgb(), QColor(255, 255, 255).rgb());
+    EXPECT_NEAR(ind[1].fillColor.alphaF(), 0.5, 0.01);
+    EXPECT_DOUBLE_EQ(advert->bounds().height() - dots->frame().bottom(), scaledToWidth(8));
 }
 
 TEST_F(HomeScreenTest, ListsTapsLocksAndTheBackToTopItem) {
@@ -255,10 +281,15 @@ TEST(HomeAnnouncementStrip, RightToLeftTheTitleLeadsAndTheDateTrails) {
 }
 
 TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
-    QStringList activities;
+    QStringList routes;
     appNavigator().handle(QStringLiteral("bv://home/active/list"), [&](const QUrl& url, const QVariantMap&, QObject*) {
-        activities.append(url.toString());
+        routes.append(url.toString());
         return true;
+    });
+    BVRouteScreens::add(BVScreenName::activityList, [] {
+        auto* list = new kit::ViewController;
+        list->setObjectName(QStringLiteral("activity list"));
+        return list;
     });
     kit::LottieView* gift = home->navBar()->giftAnimation();
     ASSERT_NE(gift->animation(), nullptr);
@@ -276,8 +307,12 @@ TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
     kit::Button* button = home->navBar()->giftButton();
     EXPECT_EQ(gift->frame().size(), button->bounds().size());
     bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
-    EXPECT_EQ(activities, QStringList{"bv://home/active/list"});
+    run();
+    EXPECT_TRUE(routes.isEmpty()) << "the activity centre comes without a route";
+    ASSERT_NE(home->navigationController()->topViewController(), nullptr);
+    EXPECT_EQ(home->navigationController()->topViewController()->objectName(), "activity list");
     appNavigator().handle(QStringLiteral("bv://home/active/list"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+    BVRouteScreens::add(BVScreenName::activityList, [] { return static_cast<QObject*>(nullptr); });
 }
 
 TEST_F(HomeScreenTest, TheBarsIconsTakeTheThemesTintAndTapsJustBesideThem) {
@@ -333,6 +368,41 @@ TEST_F(HomeScreenTest, AThemeSwitchAsksForTheThemesLookUnlessTheAppFollowsTheSys
     EXPECT_EQ(home->overrideUserInterfaceStyle(), kit::Appearance::Unspecified);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
     kit::Theme::setIndex(theme);
+}
+
+// The page around the header in each theme: the screen's own colour behind the bar (#151A20,
+// white), the button area #20222E or white with titles in the text colour at 0.8, the grey
+// (#999999) "more", and the list titles 14 in from the side, the selected one semibold in white
+// or black and the others in the same colour at 0.6.
+TEST_F(HomeScreenTest, TheBarsGroundTheButtonsAndTheListTitlesFollowTheTheme) {
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        const QImage drawn = kit::renderView(window.get(), 1).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(QColor(drawn.pixel(187, 8)), theme == 0 ? QColor(0x15, 0x1A, 0x20) : QColor(0xFF, 0xFF, 0xFF)) << "behind the bar";
+        BVHomeButtonView* buttons = home->headerView()->buttonView();
+        EXPECT_EQ(buttons->backgroundColor(), theme == 0 ? QColor(0x20, 0x22, 0x2E) : QColor(0xFF, 0xFF, 0xFF));
+        kit::Label* title = buttons->button(1)->findChild<kit::Label*>();
+        ASSERT_NE(title, nullptr);
+        const QColor text = theme == 0 ? QColor(255, 255, 255) : QColor(0x33, 0x33, 0x33);
+        EXPECT_EQ(title->textColor().rgb(), text.rgb());
+        EXPECT_NEAR(title->textColor().alphaF(), 0.8, 0.01);
+        EXPECT_EQ(home->headerView()->moreButton()->titleColor(), QColor(153, 153, 153));
+
+        BVPagingTitleBar* bar = home->pagingView()->titleBar();
+        const QColor strong = theme == 0 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+        kit::Button* selected = bar->titleButton(0);
+        kit::Button* other = bar->titleButton(1);
+        EXPECT_DOUBLE_EQ(selected->frame().left(), scaledToWidth(14));
+        EXPECT_EQ(selected->titleColor(), strong);
+        EXPECT_EQ(selected->titleLabel()->font().weight(), QFont::DemiBold);
+        EXPECT_EQ(other->titleColor().rgb(), strong.rgb());
+        EXPECT_NEAR(other->titleColor().alphaF(), 0.6, 0.01);
+        EXPECT_EQ(other->titleLabel()->font().weight(), QFont::Normal);
+    }
+    kit::Theme::setIndex(before);
 }
 
 // The hot products' "more" reads as a link onward: its arrow after its word.
@@ -398,6 +468,45 @@ TEST_F(HomeListScroll, DraggingAListScrollsTheHeaderAwayFirstAndBackAfter) {
     window.reset();
     flushDeletes();
     for (QLatin1StringView name : lists) BVRouteScreens::add(name, [] { return static_cast<QObject*>(nullptr); });
+}
+
+// A tap on the tab once the header has gone takes the list that scrolled back to its start at
+// once, and the page back to its top.
+TEST_F(HomeListScroll, ReTappingTheTabTakesTheListBackToItsStart) {
+    QPointer<kit::ScrollView> list;
+    BVRouteScreens::add(BVScreenName::homeNewsList, [&list] {
+        auto* screen = new kit::ViewController;
+        list = new kit::ScrollView;
+        list->setAlwaysBounceVertical(true);
+        list->setContentSize({375, 4000});
+        screen->view()->addSubview(list);
+        list->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+        return screen;
+    });
+    auto* home = showHome();
+    home->pagingView()->selectIndex(1, false);
+    run();
+    ASSERT_TRUE(list);
+    const double top = home->pagingView()->convertRect(home->pagingView()->bounds(), nullptr).top();
+    for (int i = 0; i < 3; ++i) {
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {187, 740});
+        for (int step = 1; step <= 20; ++step) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {187, 740 - 30.0 * step});
+        }
+        run(200);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {187, 140});
+        run(2000);
+    }
+    ASSERT_GE(home->scrollRatio(), 1) << "the header has gone (lists from " << top << ")";
+    ASSERT_GT(list->contentOffset().y(), 100) << "and the list itself moved";
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeTopClickKey);
+    EXPECT_EQ(list->contentOffset().y(), 0) << "at once";
+    run(1000);
+    EXPECT_NEAR(home->mainScrollView()->contentOffset().y(), 0, 1);
+    window.reset();
+    flushDeletes();
+    BVRouteScreens::add(BVScreenName::homeNewsList, [] { return static_cast<QObject*>(nullptr); });
 }
 
 // A finger going up on a row of the hot products card moves the page, as on the rest of the

@@ -3,6 +3,8 @@
 #include "foundation/records/BVStatementModel.h"
 #include "home/home/BVStatementUpdateViewController.h"
 #include "kit/control/Button.h"
+#include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "sys/JSON.h"
 
 #include <QJsonArray>
@@ -43,4 +45,43 @@ TEST(HomeStatementSheet, LinksForChangedStatementsInTheirOrder) {
     BVStatementUpdateViewController plain;
     plain.setStatement(statement);
     EXPECT_TRUE(plain.linkItems().isEmpty());
+}
+
+// The sheet's look in each theme: #2C3136 or white, the text in the text colour at 0.8, and each
+// link's name from the row's left edge.
+TEST(HomeStatementSheet, ItsGroundTextAndLeftAlignedLinks) {
+    BVStatementModel statement;
+    statement.announcement.title = QStringLiteral("We updated our terms");
+    statement.announcement.content = QStringLiteral("Please read the changed documents.");
+    statement.announcement.changedTypes = {QStringLiteral("terms")};
+    BVStatementItemModel item;
+    item.type = QStringLiteral("terms");
+    item.name = QStringLiteral("Terms");
+    statement.statements.append(item);
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        BVStatementUpdateViewController sheet;
+        sheet.setStatement(statement);
+        sheet.view()->setFrame({0, 0, 375, 500});
+        sheet.view()->layoutIfNeeded();
+        EXPECT_EQ(sheet.view()->backgroundColor(), theme == 0 ? QColor(0x2C, 0x31, 0x36) : QColor(0xFF, 0xFF, 0xFF));
+        kit::Label* text = nullptr;
+        for (kit::Label* label : sheet.view()->findChildren<kit::Label*>())
+            if (label->text() == statement.announcement.content) text = label;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->textColor().rgb(), (theme == 0 ? QColor(255, 255, 255) : QColor(0x33, 0x33, 0x33)).rgb());
+        EXPECT_NEAR(text->textColor().alphaF(), 0.8, 0.01);
+        ASSERT_EQ(sheet.linkButtons().size(), 1);
+        kit::Button* link = sheet.linkButtons().first();
+        link->layoutIfNeeded();
+        const QRectF name = link->titleLabel()->frame();
+        const double drawn = link->titleLabel()->intrinsicContentSize().width();
+        EXPECT_LE(name.left(), 0.5);
+        EXPECT_GT(link->bounds().width(), drawn * 3);
+        // The words start at the label's left edge.
+        EXPECT_EQ(link->titleLabel()->textAlignment(), kit::TextAlignment::Left);
+    }
+    kit::Theme::setIndex(before);
 }

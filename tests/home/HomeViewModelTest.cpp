@@ -125,6 +125,24 @@ TEST_F(HomeViewModelTest, LoginReloadsBannersAndAdvertsOnly) {
     EXPECT_EQ(requests->count(BVCase::homeNotice), noticeRequests);
 }
 
+// After signing in, a failed advert list keeps both lists as they were but reaches no error
+// (the page's refresh goes on); a failed banner list reaches it.
+TEST_F(HomeViewModelTest, OnSignInOnlyTheBannersReportTheirFailure) {
+    getData.onNext(rx::Unit());
+    int errors = 0;
+    viewModel->error.asObservable().subscribe([&errors](const rx::Error&) { ++errors; }).disposed(bag);
+    requests->fail(BVCase::userActiveBanner);
+    requests->answers[BVCase::homeBanner] = homeList({"b9"});
+    logins.onNext(rx::Unit());
+    EXPECT_EQ(banners->last(), (QStringList{"b1", "b2"}));
+    EXPECT_EQ(errors, 0);
+    requests->failures.clear();
+    requests->fail(BVCase::homeBanner);
+    logins.onNext(rx::Unit());
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(adverts->last(), QStringList{"a1"});
+}
+
 // Two quick loads: only the answers of the second reach the lists.
 TEST_F(HomeViewModelTest, LatestLoadWins) {
     requests->scheduler = time.scheduler;

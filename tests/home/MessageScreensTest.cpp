@@ -20,6 +20,8 @@
 #include "home/messages/BVMessageViewController.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "home/messages/BVNoticeViewController.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "home/home/BVNoticeView.h"
 #include "base/display/ScreenMetrics.h"
 #include "home/messages/BVNotificationSettingViewController.h"
 #include "kit/control/Switch.h"
@@ -174,6 +176,26 @@ TEST(MessageScreens, TheAnnouncementsOpenByIdAndReadAllOnce) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().at(3).isRead == "1"; }));
     EXPECT_FALSE(notices->rightButton()->isUserInteractionEnabled());
     EXPECT_EQ(broker.server->requestCount("app.index/set_annou_read"), 1);
+}
+
+// Under the announcements, the list's footer note: in the text colour, 6 below the footer's top,
+// the footer as high as the note wrapped at the screen's width less 36, 12 more and the home
+// indicator's room.
+TEST(MessageScreens, TheAnnouncementsEndWithTheirFooterNote) {
+    MessageBroker broker;
+    auto* notices = new BVNoticeViewController;
+    broker.navigation->pushViewController(notices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return notices->list().size() == 45; }));
+    broker.window->layoutIfNeeded();
+    auto* footer = qobject_cast<BVNoticeView*>(notices->tableView()->tableFooterView());
+    ASSERT_NE(footer, nullptr);
+    kit::Label* note = footer->titleLabel();
+    EXPECT_EQ(note->text(), sys::localized(QStringLiteral("公告列表仅显示最近30条")));
+    EXPECT_EQ(note->textColor(), GlobalPicker::themeTextPrimary().current());
+    EXPECT_DOUBLE_EQ(note->frame().top(), scaledToWidth(6));
+    const double expected = wrappedTextHeight(note->text(), note->font(), screenWidth() - scaledToWidth(36)) + scaledToWidth(12) + bottomSafeAreaInset();
+    EXPECT_NEAR(footer->frame().height(), expected, 0.5);
+    EXPECT_GT(bottomSafeAreaInset(), 0);
 }
 
 // An announcement's page under its bar, and the same page as a row's long-press preview without

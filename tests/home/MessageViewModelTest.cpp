@@ -12,6 +12,7 @@
 #include "home/messages/BVMessageDetailViewModel.h"
 #include "home/messages/BVMessageViewModel.h"
 #include "home/messages/BVNoticeDetailViewModel.h"
+#include "home/messages/BVNoticeViewModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"
@@ -222,6 +223,40 @@ TEST_F(MessageCentre, DeletesNameTheirMessageAndAFailurePutsItBack) {
     EXPECT_EQ(requests->lastBody(BVCase::deleteMessage), (QJsonObject{{"rec_id", ""}}));
     EXPECT_TRUE(lists.last().isEmpty());
     EXPECT_EQ(footers.last(), BVFooterState::Hidden);
+}
+
+// Writes while one is on its way: a second delete-all, or a second read-all of the announcements,
+// is dropped; the first request is the one sent and answered.
+TEST_F(MessageCentre, ASecondDeleteAllWhileOneRunsIsDropped) {
+    answerPage(messagePage(1, 4, "4"));
+    load();
+    requests->hold(BVCase::deleteMessage);
+    deleteAll.onNext(rx::Unit());
+    deleteAll.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->lines().filter("deletedMessage").size(), 1);
+    requests->release(BVCase::deleteMessage, sys::JSON(QJsonValue()));
+    time.flush();
+    EXPECT_TRUE(lists.last().isEmpty());
+}
+
+TEST_F(MessageFixture, ASecondAnnouncementReadAllWhileOneRunsIsDropped) {
+    BVNoticeViewModel vm(services());
+    rx::PublishSubject<rx::Unit> reload, getData, readAll;
+    rx::PublishSubject<BVNoticeModel> select;
+    QList<bool> enabled;
+    rx::DisposeBag bag;
+    vm.transform({reload.asObservable(), getData.asObservable(), select.asObservable(), readAll.asObservable()})
+        .readSuccess.subscribe([&enabled](bool on) { enabled.append(on); })
+        .disposed(bag);
+    requests->hold(BVCase::announcementRead);
+    readAll.onNext(rx::Unit());
+    readAll.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->lines().filter("set_annou_read").size(), 1);
+    requests->release(BVCase::announcementRead, sys::JSON(QJsonValue()));
+    time.flush();
+    EXPECT_EQ(enabled, (QList<bool>{true, false}));
 }
 
 TEST_F(MessageFixture, TheDetailLowersTheCountOnlyForAnUnreadMessage) {

@@ -19,10 +19,12 @@
 #include "kit/text/Label.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "base/text/AppFont.h"
 #include "kit/app/Application.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
+#include "kit/image/ImageLoader.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
@@ -33,8 +35,10 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -206,7 +210,8 @@ TEST_F(PopupChainTest, TheActivityAdvertsPictureSignsInFirstThenOpensItsPageOnTh
 }
 
 // The coupon popup in a long language, on a phone and on a tablet: its whole title shows, the
-// coupon's plate lies under its name and amount, and the light theme's reds colour them.
+// coupon's plate lies under its name and amount, the light theme's reds colour them, and the
+// amount stands in the numeric face over its orange claim button.
 TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTablet) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("fr"));
     kit::Theme::setIndex(1);
@@ -230,6 +235,9 @@ TEST_F(PopupChainTest, TheCouponPopupShowsItsWholeTitleAndItsPlateOnPhoneAndTabl
         EXPECT_GT(popup->getButton()->frame().top(), plate.bottom());
         EXPECT_EQ(popup->couponLabel()->textColor(), GlobalPicker::themeCouponPopupText().at(1));
         EXPECT_EQ(popup->couponValueLabel()->textColor(), GlobalPicker::themeCouponPopupValue().at(1));
+        // The claim button's orange, and the amount in the numeric display face.
+        EXPECT_EQ(popup->getButton()->backgroundColor(), QColor(255, 127, 0));
+        EXPECT_EQ(popup->couponValueLabel()->font().family(), numericDisplayFont(12).family());
         popup->closeButtonAction();
         run();
         flushDeletes();
@@ -296,9 +304,9 @@ TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup
     EXPECT_EQ(shown<BVAfficheView>()->titleLabel()->text(), "Notice");
     ASSERT_EQ(web->htmls.size(), 1);
     EXPECT_TRUE(web->htmls.last().contains("color:#FFFFFF"));
-    // The body's scroll bar shows, white in the dark theme and black in the light one.
-    EXPECT_TRUE(web->scrollBarsShown);
-    EXPECT_TRUE(web->htmls.last().contains("::-webkit-scrollbar-thumb{background:rgba(255, 255, 255, 0.5)"));
+    // The body scrolls without scroll bars.
+    EXPECT_FALSE(web->scrollBarsShown);
+    EXPECT_FALSE(web->htmls.last().contains("::-webkit-scrollbar-thumb"));
     EXPECT_TRUE(web->htmlBases.last().isEmpty()) << "no base address";
     ASSERT_EQ(web->userScripts.size(), 1);
     EXPECT_EQ(web->userScripts.first(), BVWebDetail::noCalloutScript());
@@ -306,7 +314,6 @@ TEST_F(PopupChainTest, TheAnnouncementBodyFollowsTheThemeAndItsLinksKeepThePopup
     kit::Theme::setIndex(1);
     ASSERT_EQ(web->htmls.size(), 2);
     EXPECT_TRUE(web->htmls.last().contains("color:#333333") && !web->htmls.last().contains("#FFFFFF"));
-    EXPECT_TRUE(web->htmls.last().contains("::-webkit-scrollbar-thumb{background:rgba(0, 0, 0, 0.35)"));
     kit::Theme::setIndex(theme);
 
     QList<QUrl> outside, routes;
@@ -383,4 +390,28 @@ TEST_F(PopupChainTest, ACouponClaimIsSentOnce) {
     EXPECT_EQ(successes, 1);
     taps.onNext(rx::Unit());
     EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2) << "after the answer a tap claims again";
+}
+
+// The activity's picture, once fetched, fades in over a quarter of a second.
+TEST_F(PopupChainTest, TheActivityPictureFadesInOnceFetched) {
+    const QString path = bvtest::dataFolder() + QStringLiteral("/activity-fade.png");
+    QImage picture(60, 80, QImage::Format_ARGB32);
+    picture.fill(QColor(87, 113, 249));
+    ASSERT_TRUE(picture.save(path));
+    kit::ImageLoader::shared().clearMemoryCache();
+    storeActive("3", {"home"});
+    BVStartupPopupsStore::shared().homeActive().accept(BVHomeActiveModel(sys::JSON(QJsonObject{{"id", "7"}, {"dimage", QUrl::fromLocalFile(path).toString()}})));
+    BVPopupLinks::run(QStringLiteral("home"));
+    run();
+    BVAdvertActiveView* popup = shown<BVAdvertActiveView>();
+    ASSERT_NE(popup, nullptr);
+    kit::Button* shownPicture = popup->pictureButton();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return shownPicture->backgroundImage().size() == QSizeF(60, 80); }));
+    EXPECT_DOUBLE_EQ(shownPicture->presentationAlpha(), 0);
+    run(125);
+    EXPECT_GT(shownPicture->presentationAlpha(), 0.2);
+    EXPECT_LT(shownPicture->presentationAlpha(), 0.8);
+    run(200);
+    EXPECT_DOUBLE_EQ(shownPicture->presentationAlpha(), 1);
+    BVStartupPopupsStore::shared().homeActive().accept(std::nullopt);
 }

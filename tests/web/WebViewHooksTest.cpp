@@ -290,9 +290,9 @@ TEST(WebViewHooks, TheWebCheckoutOnTheSimulatorsPaymentPage) {
     kit::Theme::setIndex(theme);
 }
 
-// The announcement popup's body scrolls with a thin bar in the theme's indicator colour (the
-// engine draws none elsewhere); a picture of it in both themes.
-TEST(WebViewHooks, TheAnnouncementBodyShowsItsStyledScrollBar) {
+// The announcement popup's body scrolls without a scroll bar taking room from its text; a picture
+// of it in both themes.
+TEST(WebViewHooks, TheAnnouncementBodyScrollsWithoutABar) {
     QString body;
     for (int i = 1; i <= 40; ++i) body += QStringLiteral("<p>Line %1 of the notice about the new trading hours.</p>").arg(i);
     BVAfficheModel notice;
@@ -311,7 +311,8 @@ TEST(WebViewHooks, TheAnnouncementBodyShowsItsStyledScrollBar) {
         BVStartupPopupsStore::shared().afficheData().accept(notice);
         ASSERT_TRUE(page.waitForDocument("Message Preview"));
         EXPECT_TRUE(page.waitForDrawnFrame());
-        EXPECT_EQ(page.evaluate("window.innerWidth - document.documentElement.clientWidth").value.toInt(), 3);
+        EXPECT_EQ(page.evaluate("window.innerWidth - document.documentElement.clientWidth").value.toInt(), 0);
+        EXPECT_GT(page.evaluate("document.documentElement.scrollHeight - window.innerHeight").value.toInt(), 0) << "and it does scroll";
         EXPECT_TRUE(page.picture(QStringLiteral("announcement-popup-%1").arg(index == 0 ? "dark" : "light")));
         BVStartupPopupsStore::shared().afficheData().accept(std::nullopt);
     }

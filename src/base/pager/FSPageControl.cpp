@@ -73,6 +73,9 @@ void FSPageControl::setImage(const QImage& i, FSControlState s) {
 void FSPageControl::setAlpha(double a, FSControlState s) {
     if (store(m_alphas, s, a, false)) scheduleIndicatorUpdate();
 }
+void FSPageControl::setDotSize(const QSizeF& size, FSControlState s) {
+    if (store(m_dotSizes, s, size, size.isEmpty())) scheduleIndicatorUpdate();
+}
 
 void FSPageControl::scheduleIndicatorUpdate() {
     m_needsUpdateIndicators = true;
@@ -151,6 +154,10 @@ void FSPageControl::layoutSubviews() {
         return;
     }
     const QRectF content = contentFrame();
+    if (!m_dotSizes.empty()) {
+        layoutSizedDots(content);
+        return;
+    }
     const double d = m_itemSpacing, s = m_interitemSpacing;
     double x = firstIndicatorX(m_alignment, content.width(), d, s, m_indicatorCount);
     // Right to left, the first page's indicator stands at the right.
@@ -161,6 +168,37 @@ void FSPageControl::layoutSubviews() {
         style.frame = place.frame({x - (size.width() - d) * 0.5, content.height() / 2 - size.height() * 0.5, size.width(), size.height()});
         m_styles.push_back(style);
         x += d + s;
+    }
+    update();
+}
+
+void FSPageControl::layoutSizedDots(const QRectF& content) {
+    const auto sizeOf = [this](int index) {
+        const FSControlState state = index == m_currentPage ? FSControlState::selected : FSControlState::normal;
+        const auto it = m_dotSizes.find(state);
+        return it != m_dotSizes.end() ? it->second : QSizeF(m_itemSpacing, m_itemSpacing);
+    };
+    double total = 0;
+    for (int i = 0; i < m_indicatorCount; ++i) total += sizeOf(i).width() + (i > 0 ? m_interitemSpacing : 0);
+    double x = 0;
+    switch (m_alignment) {
+    case FSContentHorizontalAlignment::center:
+    case FSContentHorizontalAlignment::fill: x = (content.width() - total) / 2; break;
+    case FSContentHorizontalAlignment::right:
+    case FSContentHorizontalAlignment::trailing: x = content.width() - total; break;
+    default: break;
+    }
+    const kit::LeadingPlacer place{content.width(), isRightToLeft()};
+    for (int i = 0; i < m_indicatorCount; ++i) {
+        FSPageIndicatorStyle style = styleFor(i);
+        const QSizeF size = sizeOf(i);
+        if (style.image.isNull()) {
+            style.path = QPainterPath();
+            style.path.addRoundedRect(QRectF(QPointF(0, 0), size), size.height() / 2, size.height() / 2);
+        }
+        style.frame = place.frame({x, content.height() / 2 - size.height() / 2, size.width(), size.height()});
+        m_styles.push_back(style);
+        x += size.width() + m_interitemSpacing;
     }
     update();
 }

@@ -49,6 +49,9 @@ public:
     void setPath(const QPainterPath& path, FSControlState state);
     void setImage(const QImage& image, FSControlState state);
     void setAlpha(double alpha, FSControlState state);
+    // Capsule dots of their own size per state (the current one wider, say): each stands in its
+    // own width, `interitemSpacing` apart, the row centred as a whole. An empty size removes it.
+    void setDotSize(const QSizeF& size, FSControlState state);
 
     // The indicators as they are drawn now; empty while hidden or without pages.
     std::vector<FSPageIndicatorStyle> indicators() const;
@@ -68,6 +71,7 @@ private:
     void scheduleIndicatorRebuild();
     void rebuildIndicators();
     void refreshIndicators();
+    void layoutSizedDots(const QRectF& content);
     FSPageIndicatorStyle styleFor(int index) const;
 
     int m_numberOfPages = 0;
@@ -81,6 +85,7 @@ private:
     std::map<FSControlState, QPainterPath> m_paths;
     std::map<FSControlState, QImage> m_images;
     std::map<FSControlState, double> m_alphas;
+    std::map<FSControlState, QSizeF> m_dotSizes;
     bool m_needsUpdateIndicators = false;
     bool m_needsCreateIndicators = false;
     int m_indicatorCount = 0; // indicators made by the last rebuild

@@ -62,6 +62,8 @@ BVVersionUpdatesView::BVVersionUpdatesView(std::shared_ptr<BVVersionUpdatesViewM
     : kit::View(parent),
       m_bgCoverView(new kit::View),
       m_topImageView(new kit::ImageView),
+      m_topImageOverhang(new kit::View),
+      m_topImageOverhangImage(new kit::ImageView),
       m_titleLabel(new kit::Label),
       m_versionNumberLabel(new kit::Label),
       m_updateButton(new kit::Button),
@@ -89,9 +91,16 @@ void BVVersionUpdatesView::setupUI() {
         const kit::Image image = kit::Image::named(index == 0 ? QStringLiteral("version_updates_lt")
                                                               : QStringLiteral("version_updates"));
         m_topImageView->setImage(mirrored ? image.horizontallyFlipped() : image);
+        m_topImageOverhangImage->setImage(m_topImageView->image());
     });
     m_topImageView->setContentMode(kit::ContentMode::ScaleToFill);
     m_bgCoverView->addSubview(m_topImageView);
+    m_topImageOverhangImage->setContentMode(kit::ContentMode::ScaleToFill);
+    m_topImageOverhang->setBackgroundColor(Qt::transparent);
+    m_topImageOverhang->setClipsToBounds(true);
+    m_topImageOverhang->setUserInteractionEnabled(false);
+    m_topImageOverhang->addSubview(m_topImageOverhangImage);
+    addSubview(m_topImageOverhang);
 
     m_titleLabel->setText(sys::localized(QStringLiteral("版本更新")));
     m_titleLabel->setFont(appFont(scaledToWidth(kVersionUpdates.titleFont), kit::FontWeight::Medium));
@@ -151,6 +160,8 @@ void BVVersionUpdatesView::layoutSubviews() {
     const double pad = scaledToWidth(kVersionUpdates.inset);
     const QRectF image(0, -scaledToWidth(m.imageOverhang), w, w * kVersionImageAspect);
     m_topImageView->setFrame(image);
+    m_topImageOverhang->setFrame(QRectF(cardRect.x(), cardRect.y() + image.y(), w, -image.y()));
+    m_topImageOverhangImage->setFrame(QRectF(0, 0, w, image.height()));
     const double titleHeight = QFontMetricsF(m_titleLabel->font()).height();
     // Half the card wide from its leading edge: the right one in a right-to-left language.
     kit::LeadingPlacer{w, m_bgCoverView->isRightToLeft()}(m_titleLabel, pad, scaledToWidth(kVersionUpdates.titleTop), w / 2, titleHeight);

@@ -30,6 +30,7 @@ public:
     void closeButtonAction();
 
     kit::View* bgCoverView() const { return m_bgCoverView; }
+    kit::View* topImageOverhang() const { return m_topImageOverhang; }
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* versionNumberLabel() const { return m_versionNumberLabel; }
     kit::Label* contentLabel() const { return m_contentLabel; }
@@ -45,6 +46,10 @@ private:
 
     kit::View* m_bgCoverView;
     kit::ImageView* m_topImageView;
+    // The header picture's part above the card: a view clips what its subviews draw to its own
+    // bounds, so the part that reaches out above the card is drawn by a strip over the card's top.
+    kit::View* m_topImageOverhang;
+    kit::ImageView* m_topImageOverhangImage;
     kit::Label* m_titleLabel;
     kit::Label* m_versionNumberLabel;
     kit::Button* m_updateButton;

@@ -26,7 +26,6 @@ namespace {
 // Design lengths of the title bar, scaled to the screen width where used; the titles' size and
 // spacing are the bar's settings.
 struct PagingTitleBarStyle {
-    double sideInset = 16;        // before the first title and after the last
     double minimumSideInset = 6;  // what the insets and the gaps close up to when the titles are too wide
     double minimumSpacing = 6;
     double badgeFont = 10;
@@ -139,6 +138,12 @@ void BVPagingTitleBar::setScrollsTitles(bool on) {
     setNeedsLayout();
 }
 
+void BVPagingTitleBar::setSideInset(double inset) {
+    m_sideInset = inset;
+    invalidateIntrinsicContentSize();
+    setNeedsLayout();
+}
+
 void BVPagingTitleBar::setNormalColor(const QColor& color) {
     m_normalColor = color;
     restyle();
@@ -147,7 +152,7 @@ void BVPagingTitleBar::setNormalColor(const QColor& color) {
 // The selected title scrolled into the strip's view, its insets with it.
 void BVPagingTitleBar::revealSelected() {
     if (!m_strip || m_selected < 0 || m_selected >= int(m_buttons.size())) return;
-    const double inset = scaledToWidth(kPagingTitleBar.sideInset);
+    const double inset = scaledToWidth(m_sideInset);
     const QRectF title = m_buttons[size_t(m_selected)]->frame().adjusted(-inset, 0, inset, 0);
     m_strip->scrollRectToVisible(title, false);
     m_revealPending = false;
@@ -304,7 +309,7 @@ double pagingTitleWidth(const QString& title, const QFont& font) {
 
 QSizeF BVPagingTitleBar::intrinsicContentSize() const {
     const QFont font = appFont(scaledToWidth(m_fontSize), m_selectedWeight);
-    double width = scaledToWidth(kPagingTitleBar.sideInset);
+    double width = scaledToWidth(m_sideInset);
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         width += pagingTitleWidth(m_buttons[i]->title(), font) * titleScale(int(i));
         if (!m_badges[i]->isHidden())
@@ -313,7 +318,7 @@ QSizeF BVPagingTitleBar::intrinsicContentSize() const {
                                 m_badges[i]->intrinsicContentSize().width() + scaledToWidth(kPagingTitleBar.badgePadding));
         if (i + 1 < m_buttons.size()) width += scaledToWidth(m_spacing);
     }
-    return {width + scaledToWidth(kPagingTitleBar.sideInset), -1};
+    return {width + scaledToWidth(m_sideInset), -1};
 }
 
 void BVPagingTitleBar::setEqualItemLines(int maximumLines) {
@@ -363,7 +368,7 @@ void BVPagingTitleBar::layoutSubviews() {
     // Titles wider than the bar (long words, a balance block beside it) close up their gaps and
     // side insets so that the last one is not cut; a scrolling strip keeps them and scrolls, and
     // spreads a narrower row's spare width over its gaps.
-    double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(kPagingTitleBar.sideInset);
+    double spacing = scaledToWidth(m_spacing), inset = scaledToWidth(m_sideInset);
     const double over = intrinsicContentSize().width() - width;
     double contentWidth = width;
     if (m_strip) {

@@ -36,6 +36,8 @@ public:
     // Scaled design sizes of the titles (regular and selected medium) and the gap between them.
     void setTitleFontSize(double size);
     void setItemSpacing(double spacing);
+    // The design room before the first title and after the last (16 unless set).
+    void setSideInset(double inset);
     // The titles share the bar's width in equal parts, each centred and wrapped on up to
     // `maximumLines` lines (0: each as wide as its one line, the default).
     void setEqualItemLines(int maximumLines);
@@ -117,6 +119,7 @@ private:
     int m_selected = 0;
     double m_fontSize = 16;
     double m_spacing = 16;
+    double m_sideInset = 16;
     int m_equalLines = 0;
     double m_styledScale = 0;  // the scale the fonts were last set at
     QColor m_selectedColor;

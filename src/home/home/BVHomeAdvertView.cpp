@@ -23,7 +23,8 @@ struct HomeAdvertStyle {
     double closeImageInset = 2;   // around the cross inside the close button
     double closeHitOutset = 8;    // the close button's touch area reaches this far past it
     double dotsBottom = 8;
-    double dotsHeight = 6;
+    double dotsHeight = 3;
+    double dotWidth = 6, currentDotWidth = 8;
 };
 constexpr HomeAdvertStyle kHomeAdvert{};
 
@@ -54,7 +55,12 @@ BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::
     d->pager->delegate = d.get();
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(kAdvertDotSpacing);
+    // Jumping dots, the current one wider and white, the others white at half strength.
+    d->dots->setInteritemSpacing(kAdvertDotSpacing);
+    d->dots->setDotSize({advertScaled(kHomeAdvert.dotWidth), advertScaled(kHomeAdvert.dotsHeight)}, FSControlState::normal);
+    d->dots->setDotSize({advertScaled(kHomeAdvert.currentDotWidth), advertScaled(kHomeAdvert.dotsHeight)}, FSControlState::selected);
+    d->dots->setFillColor(GlobalPicker::homeAdvertPageDot(), FSControlState::normal);
+    d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
     const double imageInset = advertScaled(kHomeAdvert.closeImageInset);
@@ -85,7 +91,6 @@ BVHomeAdvertView::~BVHomeAdvertView() {
 void BVHomeAdvertView::configure(const QList<BVAdvertModel>& adverts) {
     d->items = d->manager.takeShowable(adverts);
     d->dots->setNumberOfPages(int(d->items.size()));
-    d->dots->setHidden(d->items.size() < 2);
     d->pager->reloadData();
 }
 

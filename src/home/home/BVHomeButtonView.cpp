@@ -9,6 +9,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
@@ -58,7 +59,7 @@ public:
         titleLabel->setNumberOfLines(2);
         titleLabel->setAdjustsFontSizeToFitWidth(true);
         titleLabel->setMinimumScaleFactor(0.5);
-        kit::themeTextColor(titleLabel, GlobalPicker::themeTextStrong());
+        kit::themeTextColor(titleLabel, GlobalPicker::themeHomeButtonTitle());
         addSubview(imageView);
         addSubview(titleLabel);
     }
@@ -84,7 +85,7 @@ struct BVHomeButtonView::Private {
 };
 
 BVHomeButtonView::BVHomeButtonView(QWidget* parent, BVHomeButtonServices services) : kit::View(parent), d(std::make_unique<Private>()) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
+    kit::themeBackgroundColor(this, GlobalPicker::themeHomeButtonArea());
     setCornerRadius(kHomeButtonsCornerRadius);
     setClipsToBounds(true);
     d->close = new kit::Button;

@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "home/home/BVHomeAdvertView.h"
 #include "home/home/BVHomeAfficheView.h"
 #include "home/home/BVHomeBannerView.h"
@@ -68,7 +69,7 @@ BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     m_moreButton = new kit::Button;
     m_moreButton->setTitle(sys::localized(QStringLiteral("更多")));
     m_moreButton->titleLabel()->setFont(appFont(headerScaled(kHeader.moreButtonFontSize)));
-    m_moreButton->setTitleColor(GlobalPicker::noteGrey());
+    m_moreButton->setTitleColor(GlobalPicker::homeMoreTitle());
     kit::Image arrow = kit::Image::named(QStringLiteral("home_right"));
     m_moreButton->setImage(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
     layoutImage(m_moreButton, ButtonImagePosition::right, kHeaderMoreArrowGap);

@@ -15,6 +15,7 @@
 #include "home/home/BVHomePorductListViewModel.h"
 #include "home/home/BVHomeProductRules.h"
 #include "kit/text/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/image/Image.h"
@@ -57,12 +58,15 @@ struct ProductCardStyle {
     double screenSide = 14;         // the card's inset from each side of the screen
     double dotsBottom = 10;
     double dotsHeight = 4;
+    double dotWidth = 6, currentDotWidth = 10;
 };
 constexpr ProductCardStyle kCard{};
 
 // Unscaled: the card's corner radius and the gap between its page dots.
 constexpr double kProductCardCornerRadius = 16;
 constexpr double kProductDotSpacing = 4;
+// How long a fetched icon takes to fade in.
+constexpr double kProductIconFadeSeconds = 0.25;
 
 double cardScaled(double v) { return scaledToWidth(v); }
 
@@ -99,7 +103,7 @@ BVHomePorductListCell::BVHomePorductListCell(QWidget* parent) : kit::Control(par
     d->rate->setTextColor(GlobalPicker::unchangedGrey());
     d->chart = new LineChartView;
     d->separator = new kit::View;
-    kit::themeBackgroundColor(d->separator, GlobalPicker::themeFillSubtle());
+    kit::themeBackgroundColor(d->separator, GlobalPicker::themeHomeProductSeparator());
     for (kit::View* v : {static_cast<kit::View*>(d->icon), static_cast<kit::View*>(d->title), static_cast<kit::View*>(d->code),
                          static_cast<kit::View*>(d->hot), static_cast<kit::View*>(d->price), static_cast<kit::View*>(d->rate), static_cast<kit::View*>(d->chart), d->separator})
         addSubview(v);
@@ -121,9 +125,18 @@ void BVHomePorductListCell::configure(const BVProductModel& model) {
         QPointer<kit::ImageView> icon(d->icon);
         if (d->icon->image().isNull())
             d->icon->setImage(kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle")));
-        kit::ImageLoader::shared().load(url, [icon](const kit::Image& image) {
-            if (icon && !image.isNull()) icon->setImage(image);
+        // An icon that had to be fetched fades in; one the cache holds (every later quote's) shows at once.
+        auto fetched = std::make_shared<bool>(false);
+        kit::ImageLoader::shared().load(url, [icon, fetched](const kit::Image& image) {
+            if (!icon || image.isNull()) return;
+            icon->setImage(image);
+            if (!*fetched) return;
+            icon->setAlpha(0);
+            kit::animate(kProductIconFadeSeconds, [icon] {
+                if (icon) icon->setAlpha(1);
+            });
         });
+        *fetched = true;
     }
     d->title->setText(model.name);
     d->code->setText(model.feature);
@@ -226,7 +239,10 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFee
     addSubview(d->scroll);
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(kProductDotSpacing);
+    // The current page's dot is wider than the others.
+    d->dots->setInteritemSpacing(kProductDotSpacing);
+    d->dots->setDotSize({cardScaled(kCard.dotWidth), cardScaled(kCard.dotsHeight)}, FSControlState::normal);
+    d->dots->setDotSize({cardScaled(kCard.currentDotWidth), cardScaled(kCard.dotsHeight)}, FSControlState::selected);
     d->dots->setFillColor(GlobalPicker::homeProductPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::themeBlueColor(), FSControlState::selected);
     addSubview(d->dots);
@@ -239,7 +255,7 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFee
     for (int i = 0; i < count; ++i) {
         auto page = std::make_unique<HotPage>();
         page->view = new kit::View;
-        page->view->setBackgroundColor(Qt::transparent);
+        kit::themeBackgroundColor(page->view, GlobalPicker::themeHomeProductPage());
         page->products = BVHomeProductRules::page(hot, i);
         for (int r = 0; r < page->products.size(); ++r) {
             auto* cell = new BVHomePorductListCell;
@@ -295,7 +311,8 @@ void BVHomeProductView::layoutSubviews() {
     const double w = b.width();
     for (size_t i = 0; i < d->pages.size(); ++i) {
         HotPage& page = *d->pages[i];
-        page.view->setFrame({double(i) * w, 0, w, cardScaled(kCard.rowHeight) * BVHomeProductRules::rowsPerPage});
+        // A page fills the card; its five rows take the top.
+        page.view->setFrame({double(i) * w, 0, w, b.height()});
         for (int r = 0; r < page.cells.size(); ++r) page.cells[r]->setFrame({0, r * cardScaled(kCard.rowHeight), w, cardScaled(kCard.rowHeight)});
     }
     d->scroll->setContentSize({w * double(d->pages.size()), b.height()});

@@ -57,6 +57,7 @@ struct HomeBarStyle {
     double gap = 20;
     double giftRaise = 2;  // not scaled
     double titleBar = 42;
+    double titleInset = 14;  // before the first list title
     double iconHitOutset = 10;  // an icon's touch area reaches this far past its sides
 };
 constexpr HomeBarStyle kBar{};
@@ -111,7 +112,14 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
     };
     m_service->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://account/customer/service")); });
     m_message->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://account/system/notice")); });
-    m_gift->addAction(kit::ControlEvent::TouchUpInside, [open] { open(QStringLiteral("bv://home/active/list")); });
+    // The gift pushes the activity centre itself, no route between.
+    m_gift->addAction(kit::ControlEvent::TouchUpInside, [weak] {
+        kit::ViewController* owner = weak ? owningViewController(weak) : nullptr;
+        kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr;
+        if (!navigation) return;
+        if (auto* list = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::activityList)))
+            navigation->pushViewController(list, true);
+    });
 }
 
 void BVHomeNavigationBar::layoutSubviews() {
@@ -140,7 +148,10 @@ namespace {
 // back to its start before the header comes back.
 class BVHomeMainScrollView : public kit::ScrollView, public kit::NestedScrollParent {
 public:
-    double nestedPreScroll(kit::ScrollView*, double delta, double pastStart) override {
+    // The list that scrolled with the page last: the one a tap on the tab takes back to its top.
+    QPointer<kit::ScrollView> currentList;
+    double nestedPreScroll(kit::ScrollView* list, double delta, double pastStart) override {
+        if (list) currentList = list;
         if (!isScrollEnabled() || delta == 0) return 0;
         const double offset = contentOffset().y();
         double taken = 0;
@@ -193,7 +204,7 @@ void BVHomeViewController::beginRefresh() { m_events->refresh->beginRefreshing()
 bool BVHomeViewController::isRefreshing() const { return m_events->refresh->isRefreshing(); }
 
 void BVHomeViewController::viewDidLoad() {
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     m_headerHeight = BVHomeHeaderView::initialHeight();
 
     m_scroll = new BVHomeMainScrollView;
@@ -220,6 +231,14 @@ void BVHomeViewController::viewDidLoad() {
     m_paging->titleBar()->setTitleFontSize(16);
     m_paging->titleBar()->setItemSpacing(20);
     m_paging->titleBar()->setLineIndicator(makeSegmentedLineIndicator());
+    m_paging->titleBar()->setSideInset(kBar.titleInset);
+    // Selected titles white or black in semibold, the others the same colour at 0.6.
+    QPointer<BVPagingTitleBar> titleBar(m_paging->titleBar());
+    kit::Theme::bind(m_paging->titleBar(), QStringLiteral("homeTitles"), [titleBar](int theme) {
+        if (!titleBar) return;
+        titleBar->setSelectedStyle(GlobalPicker::themeTextStrong().at(theme), kit::FontWeight::Semibold);
+        titleBar->setNormalColor(GlobalPicker::themeHomeListTitleIdle().at(theme));
+    });
     m_scroll->addSubview(m_paging);
     const QStringList titles{sys::localized(QStringLiteral("财经日历")), sys::localized(QStringLiteral("新闻")), sys::localized(QStringLiteral("快讯"))};
     const QLatin1StringView lists[] = {BVScreenName::homeCalendarList, BVScreenName::homeNewsList, BVScreenName::homeBreakingList};
@@ -254,6 +273,7 @@ void BVHomeViewController::viewDidLoad() {
     }, bag);
     centre.addObserver(BVNotificationName::homeTopClickKey, [weak](const sys::Notification&) {
         if (!weak || weak->scrollRatio() < 1) return;
+        if (kit::ScrollView* list = static_cast<BVHomeMainScrollView*>(weak->m_scroll.data())->currentList) list->setContentOffset({0, 0}, false);
         weak->m_scroll->setContentOffset({0, 0}, true);
         weak->applyTabStyle(false);
     }, bag);

@@ -91,8 +91,10 @@ BVHomeViewModel::HomeOutput BVHomeViewModel::transform(const HomeInput& input) {
     if (m_services.loginChanges.source()) {
         m_services.loginChanges
             .flatMapLatest([=, this](const rx::Unit&) {
-                auto pair = rx::zip(bannerRequest(), homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home"))));
-                return error.track(loading.track(pair)).catchError([](const rx::Error&) { return rx::empty<std::tuple<Banners, Adverts>>(); });
+                // The banners count as loading and report their failure; the adverts go untracked.
+                auto pair = rx::zip(error.track(loading.track(bannerRequest())),
+                                    homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home"))));
+                return pair.catchError([](const rx::Error&) { return rx::empty<std::tuple<Banners, Adverts>>(); });
             })
             .subscribe([banners, adverts](const std::tuple<Banners, Adverts>& lists) {
                 banners.accept(std::get<0>(lists));

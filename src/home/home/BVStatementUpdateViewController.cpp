@@ -3,6 +3,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
@@ -54,7 +55,7 @@ void BVStatementUpdateViewController::viewDidLoad() {
     for (auto [name, slot] : {std::pair{"onAgree", &onAgree}, {"onDisagree", &onDisagree}, {"onDismiss", &onDismiss}})
         if (const QVariant action = property(name); action.canConvert<std::function<void()>>()) *slot = action.value<std::function<void()>>();
 
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheet());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_scroll = new kit::ScrollView;
     m_scroll->setShowsVerticalScrollIndicator(false);
     m_scroll->setBounces(false);
@@ -66,7 +67,7 @@ void BVStatementUpdateViewController::viewDidLoad() {
     m_content = new kit::Label(m_announcement.content);
     m_content->setFont(appFont(sheetScaled(kSheet.contentSize)));
     m_content->setNumberOfLines(0);
-    kit::themeTextColor(m_content, GlobalPicker::themeTextStrong());
+    kit::themeTextColor(m_content, GlobalPicker::themeStatementContent());
     m_scroll->addSubview(m_title);
     m_scroll->addSubview(m_content);
     QPointer<BVStatementUpdateViewController> weak(this);
@@ -75,6 +76,9 @@ void BVStatementUpdateViewController::viewDidLoad() {
         link->setTitle(m_linkItems[i].name);
         link->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize)));
         link->setTitleColor(GlobalPicker::themeBlueColor());
+        // The name starts at the row's left edge (a title of its own lines takes the row's width).
+        link->titleLabel()->setNumberOfLines(0);
+        link->titleLabel()->setTextAlignment(kit::TextAlignment::Left);
         link->setTag(i);
         link->addAction(kit::ControlEvent::TouchUpInside, [weak, i] {
             if (weak) weak->linkButtonAction(i);

@@ -152,11 +152,12 @@ BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemI
                    }));
 
     // Deletes: each applies its own answer; a failure republishes the list, which still holds
-    // the message (the screen took the row away at once).
+    // the message (the screen took the row away at once). A second delete-all while one runs is
+    // dropped: the first request's answer is the one shown.
     auto deleteRequest = [this, services](const QString& recId) {
         return readLoading.track(services.requests->requestJSON(BVEndpoint::deleteMessage(recId)).asObservable());
     };
-    bag.insert(input.deleteAll.flatMapLatest([this, weak, deleteRequest, toastSoon](const rx::Unit&) {
+    bag.insert(input.deleteAll.flatMapFirst([this, weak, deleteRequest, toastSoon](const rx::Unit&) {
         return deleteRequest(QString()).map([](const sys::JSON&) { return true; }).catchError([weak](const rx::Error&) {
             if (auto state = weak.lock()) state->publish();
             return rx::just(false);

@@ -5,6 +5,8 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "home/home/BVNoticeView.h"
 #include "home/messages/BVNoticeDetailViewController.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -30,7 +32,7 @@ struct NoticeListStyle {
     double listTop = 12, listSide = 14, rowHeight = 64, rowRadius = 14;
     double textLeading = 16, titleTop = 10, titleFont = 14, timeFont = 11, timeBottom = 10;
     double arrowTrailing = 18, arrowWidth = 7, arrowHeight = 11, arrowGap = 12;
-    double dotSide = 6, dotGap = 4, noteFont = 12, noteSide = 18, noteTop = 12;
+    double dotSide = 6, dotGap = 4, noteSide = 36, noteTop = 12;
 };
 constexpr NoticeListStyle kNoticeList;
 
@@ -121,10 +123,7 @@ void BVNoticeViewController::setupUI() {
     table->setDataSource(this);
     table->setTableDelegate(this);
     table->setShowsVerticalScrollIndicator(false);
-    m_footerNote = new kit::Label(sys::localized(QStringLiteral("公告列表仅显示最近30条")));
-    m_footerNote->setNumberOfLines(0);
-    m_footerNote->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_footerNote, GlobalPicker::themeTextFaded());
+    m_footerNote = new BVNoticeView;
     table->setTableFooterView(m_footerNote);
     view()->addSubview(table);
 }
@@ -146,8 +145,10 @@ void BVNoticeViewController::viewDidLayoutSubviews() {
     const double inset = ns(s.listSide);
     const double width = view()->bounds().width() - 2 * inset;
     tableView()->setFrame(QRectF(inset, top, width, view()->bounds().height() - top));
-    m_footerNote->setFont(appFont(ns(s.noteFont), kit::FontWeight::Medium));
-    const double noteHeight = m_footerNote->sizeThatFits(QSizeF(width - ns(s.noteSide), 10000)).height() + ns(s.noteTop);
+    // The note's height wrapped at the screen's width less its sides, the room above it, and the
+    // home indicator's.
+    const kit::Label* note = m_footerNote->titleLabel();
+    const double noteHeight = wrappedTextHeight(note->text(), note->font(), screenWidth() - ns(s.noteSide)) + ns(s.noteTop) + bottomSafeAreaInset();
     if (std::abs(m_footerNote->frame().height() - noteHeight) > 0.5 || std::abs(m_footerNote->frame().width() - width) > 0.5) {
         m_footerNote->setFrame(QRectF(0, 0, width, noteHeight));
         tableView()->setTableFooterView(m_footerNote);

@@ -14,6 +14,8 @@ class Label;
 } // namespace kit
 
 // A row of the announcement list: a red dot while unread, the title, the time and an arrow.
+class BVNoticeView;
+
 class BVNoticeCell : public kit::TableViewCell {
     Q_OBJECT
 public:
@@ -62,7 +64,7 @@ protected:
 
 private:
     kit::Button* m_rightButton = nullptr;
-    kit::Label* m_footerNote = nullptr;
+    BVNoticeView* m_footerNote = nullptr;
     QList<BVNoticeModel> m_list;
     rx::PublishRelay<BVNoticeModel> m_modelSelected;
     rx::PublishRelay<rx::Unit> m_getData;

@@ -62,7 +62,8 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
                        auto state = weak.lock();
                        return state && state->readSuccess.value();
                    })
-                   .flatMapLatest([this, services](const rx::Unit&) {
+                   // A tap while the request runs is dropped: the first request's answer counts.
+                   .flatMapFirst([this, services](const rx::Unit&) {
                        return readLoading.track(services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })

@@ -24,7 +24,6 @@ THEME_PAIR(documentSecondaryText, withAlpha(documentText().at(0), 153), withAlph
 THEME_PAIR(documentLine, withAlpha(documentText().at(0), 26), withAlpha(documentText().at(1), 26))
 THEME_PAIR(documentModule, hex("#20222E"), themeBackgroundElevated().at(1))
 FIXED(documentSourceText, inactiveGrey())
-THEME_PAIR(documentScrollIndicator, kit::rgba(255, 255, 255, 0.5), kit::rgba(0, 0, 0, 0.35))
 
 // ---- Invite rewards and rebates
 THEME_PAIR(themeActivityPage, QColor(50, 87, 131), QColor(207, 226, 251))
@@ -41,6 +40,7 @@ THEME_PAIR(themeCouponSegment, withAlpha(textOnAccent(), 26), QColor(51, 51, 51,
 THEME_PAIR(themeCouponSegmentSelected, withAlpha(textOnAccent(), 31), QColor(51, 51, 51, 31))
 THEME_PAIR(themeCouponSegmentText, textOnAccent(), QColor(51, 51, 51))
 FIXED(couponPopupTitle, QColor(254, 184, 110))
+FIXED(couponClaimButton, QColor(255, 127, 0))
 THEME_PAIR(themeCouponPopupText, hex("#3555E1"), hex("#BF4934"))
 THEME_PAIR(themeCouponPopupValue, hex("#4488FF"), hex("#FF5544"))
 
@@ -56,6 +56,14 @@ FIXED(weeklyCalendarSlogan, invitePosterText())
 THEME_PAIR(themeHomeBarIcon, hex("#FFFFFF"), hex("#5B5B5B"))
 THEME_PAIR(themeHomeNoticeTime, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
 FIXED(homeProductPageDot, kit::withAlpha(themeBlueColor(), 0.3))
+THEME_PAIR(themeHomeProductPage, hex("#20222E"), hex("#FFFFFF"))
+THEME_PAIR(themeHomeProductSeparator, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
+THEME_PAIR(themeHomeButtonArea, hex("#20222E"), hex("#FFFFFF"))
+THEME_PAIR(themeHomeButtonTitle, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+FIXED(homeMoreTitle, QColor(153, 153, 153))
+THEME_PAIR(themeHomeListTitleIdle, themeTextStrong().withAlpha(0.6).at(0), themeTextStrong().withAlpha(0.6).at(1))
+THEME_PAIR(themeStatementContent, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
+FIXED(homeAdvertPageDot, kit::withAlpha(textOnAccent(), 0.5))
 
 // ---- News
 THEME_PAIR(themeNewsTag, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))

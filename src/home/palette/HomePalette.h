@@ -36,8 +36,6 @@ const kit::ColorPicker& documentLine();
 const kit::ColorPicker& documentModule();
 // The source line of an article.
 const QColor& documentSourceText();
-// A built document's scroll bar: white in the dark theme, black in the light one, both see-through.
-const kit::ColorPicker& documentScrollIndicator();
 
 // ---- Invite rewards and rebates
 // The activity centre: the detail page and sheet behind their header, their bar once scrolled,
@@ -62,6 +60,8 @@ const kit::ColorPicker& themeCouponSegmentText();
 const QColor& couponPopupTitle();
 const kit::ColorPicker& themeCouponPopupText();
 const kit::ColorPicker& themeCouponPopupValue();
+// The coupon popup's claim button.
+const QColor& couponClaimButton();
 
 // ---- Weekly calendar
 // The page behind the week's cards, and the bar once scrolled (at the scroll's alpha).
@@ -82,6 +82,20 @@ const kit::ColorPicker& themeHomeBarIcon();
 const kit::ColorPicker& themeHomeNoticeTime();
 // The page dots of the hot products that are not shown.
 const QColor& homeProductPageDot();
+// The hot products' pages behind their rows, and the line under each row.
+const kit::ColorPicker& themeHomeProductPage();
+const kit::ColorPicker& themeHomeProductSeparator();
+// The button area under the notices, and its buttons' titles.
+const kit::ColorPicker& themeHomeButtonArea();
+const kit::ColorPicker& themeHomeButtonTitle();
+// The "more" of the hot products' title row.
+const QColor& homeMoreTitle();
+// The home lists' titles that are not selected.
+const kit::ColorPicker& themeHomeListTitleIdle();
+// The text of the changed-terms sheet.
+const kit::ColorPicker& themeStatementContent();
+// The page dots of the home adverts that are not shown.
+const QColor& homeAdvertPageDot();
 
 // ---- News
 // A news row's tag, its time and its divider.

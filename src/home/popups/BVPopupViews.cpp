@@ -15,6 +15,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/popups/BVHomeCouponViewModel.h"
 #include "kit/text/Label.h"
+#include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
@@ -94,6 +95,8 @@ constexpr double kAfficheCardRadius = 12;
 constexpr double kAfficheTabletWidth = 360, kAfficheTabletHeight = 490;
 constexpr double kActiveTabletWidth = 360, kActiveTabletHeight = 475.2;
 constexpr double kCouponValueExtraWidth = 5;
+// How long a fetched activity picture takes to fade in.
+constexpr double kActiveFadeSeconds = 0.25;
 
 double popupScaled(double v) { return scaledToWidth(v); }
 
@@ -115,7 +118,6 @@ kit::Button* closeCross() {
 QString afficheDocument(const QString& content, int themeIndex) {
     using BVWebDetail::cssLength;
     const QString text = BVWebDetail::cssColor(GlobalPicker::documentText().at(themeIndex));
-    const QString indicator = BVWebDetail::cssColor(GlobalPicker::documentScrollIndicator().at(themeIndex));
     const QString fonts = QStringLiteral("\"PingFang SC\", \"PingFang SC-Regular\", sans-serif");
     return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"UTF-8\">%1"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no\">"
@@ -124,12 +126,8 @@ QString afficheDocument(const QString& content, int themeIndex) {
                           "width:100vw;overflow-x:hidden;}"
                           "p{margin:0;padding:0;color:%4;font-family:%3;font-weight:400;font-size:%5;}"
                           "img{max-width:100%;height:auto;display:block;}"
-                          // A thin bar in the theme's indicator colour, over a clear track.
-                          "::-webkit-scrollbar{width:3px;height:0;background:transparent;}"
-                          "::-webkit-scrollbar-track{background:transparent;}"
-                          "::-webkit-scrollbar-thumb{background:%7;border-radius:1.5px;}"
                           "</style></head><body>%6</body></html>")
-        .arg(BVWebDetail::contentSecurityPolicyMeta(), cssLength(16), fonts, text, cssLength(13), content, indicator);
+        .arg(BVWebDetail::contentSecurityPolicyMeta(), cssLength(16), fonts, text, cssLength(13), content);
 }
 
 QString couponAmountText(const QString& money) {
@@ -159,8 +157,8 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     // page comes once the card has been drawn: the popup is often the first web page of a run, and
     // its first frame does not wait for the web engine to start.
     m_content = BVWebDetail::makeDetailWebView({.viewportFix = false, .startWhenDrawn = true});
-    // Its document styles the bar in the theme's indicator colour.
-    m_content->setShowsScrollIndicators(true);
+    // The body scrolls without indicators.
+    m_content->setShowsScrollIndicators(false);
     m_close = new kit::Button;
     m_close->setTitle(sys::localized(QStringLiteral("已了解")));
     m_close->titleLabel()->setFont(appFont(popupScaled(kPopup.afficheButtonFontSize), kit::FontWeight::Medium));
@@ -241,7 +239,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_name->setNumberOfLines(0);
     m_name->setTextAlignment(kit::TextAlignment::Center);
     m_value = new kit::Label;
-    m_value->setFont(appFont(popupScaled(couponPlate().valueFont), kit::FontWeight::Semibold));
+    m_value->setFont(numericDisplayFont(popupScaled(couponPlate().valueFont)));
     m_unit = new kit::Label(QStringLiteral("USD"));
     m_unit->setFont(appFont(popupScaled(couponPlate().unitFont), kit::FontWeight::Medium));
     for (kit::Label* label : {m_name, m_unit}) kit::themeTextColor(label, GlobalPicker::themeCouponPopupText());
@@ -250,7 +248,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, Q
     m_get->setTitle(sys::localized(QStringLiteral("立即领取")));
     m_get->titleLabel()->setFont(appFont(popupScaled(couponPlate().buttonFont), kit::FontWeight::Medium));
     m_get->setTitleColor(GlobalPicker::textOnAccent());
-    m_get->setBackgroundColor(GlobalPicker::highlightOrange());
+    m_get->setBackgroundColor(GlobalPicker::couponClaimButton());
     m_get->setCornerRadius(popupScaled(couponPlate().buttonRadius));
     m_get->setClipsToBounds(true);
     m_close = closeCross();
@@ -353,9 +351,18 @@ BVAdvertActiveView::BVAdvertActiveView(QWidget* parent) : kit::View(parent) {
         if (!picture || !active) return;
         const QUrl url(active->dimage);
         if (!url.isValid() || active->dimage.isEmpty()) return;
-        kit::ImageLoader::shared().load(url, [picture](const kit::Image& image) {
-            if (picture && !image.isNull()) picture->setBackgroundImage(image);
+        // A picture that had to be fetched fades in; one the cache holds shows at once.
+        auto fetched = std::make_shared<bool>(false);
+        kit::ImageLoader::shared().load(url, [picture, fetched](const kit::Image& image) {
+            if (!picture || image.isNull()) return;
+            picture->setBackgroundImage(image);
+            if (!*fetched) return;
+            picture->setAlpha(0);
+            kit::animate(kActiveFadeSeconds, [picture] {
+                if (picture) picture->setAlpha(1);
+            });
         });
+        *fetched = true;
     }).disposed(objectDisposeBag(this));
 }
 
