@@ -5,12 +5,14 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "sys/Haptics.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -22,15 +24,16 @@ namespace {
 struct CountryIndexStyle {
     double sectionHeight = 16;       // a letter's row, and its width
     double bubbleFont = 16;
+    double letterFont = 10;
+    double letterInset = 7;          // a letter from the bar's left edge
+    double bubbleSide = 45;
+    double bubbleLeftToRightX = -60; // the bubble left of the bar, its tip towards it
+    double bubbleRightToLeftX = 40;  // right of the bar in a right-to-left language
 };
 constexpr CountryIndexStyle kCountryIndex;
 
-// Unscaled: the bubble beside the bar (its x for either direction, its side), the letters' font and inset.
-constexpr double kBubbleLeftToRightX = -60;
-constexpr double kBubbleRightToLeftX = 40;
-constexpr double kBubbleSide = 45;
-constexpr double kLetterFont = 10;
-constexpr double kLetterInset = 7;
+// The bubble fades out over this once the finger lifts.
+constexpr double kBubbleFadeSeconds = 0.2;
 
 } // namespace
 
@@ -136,7 +139,9 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
     m_preIndex = -1;
     const bool rtl = indexBarRightToLeft();
     m_bubble = new BVIndexBubbleView(rtl);
-    m_bubble->setFrame({rtl ? kBubbleRightToLeftX : kBubbleLeftToRightX, 0, kBubbleSide, kBubbleSide});
+    const auto& st = kCountryIndex;
+    const double side = scaledToWidth(st.bubbleSide);
+    m_bubble->setFrame({scaledToWidth(rtl ? st.bubbleRightToLeftX : st.bubbleLeftToRightX), 0, side, side});
     m_bubble->setAlpha(0);
     addSubview(m_bubble);
     for (int i = 0; i < titles.size(); ++i) {
@@ -144,9 +149,9 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
         text.remove(QChar(0x756B));  // "畫", the stroke-count suffix of a traditional Chinese index
         auto* label = new kit::Label(text);
         label->setTextAlignment(kit::TextAlignment::Center);
-        label->setFont(appFont(kLetterFont, kit::FontWeight::Medium));
+        label->setFont(appFont(scaledToWidth(st.letterFont), kit::FontWeight::Medium));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-        label->setFrame({kLetterInset, m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
+        label->setFrame({scaledToWidth(st.letterInset), m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
         label->setCornerRadius(m_sectionHeight / 2);
         label->setClipsToBounds(true);
         addSubview(label);
@@ -176,7 +181,8 @@ void BVCountryIndexBar::touchMoved(double y) { updateSelection(y); }
 
 void BVCountryIndexBar::touchEnded() {
     m_onTouch = false;
-    if (m_bubble) m_bubble->setAlpha(0);
+    QPointer<BVIndexBubbleView> bubble(m_bubble);
+    if (bubble) kit::animate(kBubbleFadeSeconds, [bubble] { if (bubble) bubble->setAlpha(0); });
 }
 
 void BVCountryIndexBar::updateSelection(double y) {
