@@ -18,6 +18,7 @@
 struct BVAccountVerdict {
     std::optional<BVLoginType> type;
     QString toast;
+    QString phoneCheck;  // a phone candidate's console line: its parse error or the number parsed
 };
 BVAccountVerdict checkLoginAccount(const QString& dialingCode, const QString& account, const QString& region);
 
