@@ -141,9 +141,9 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
     m_bubble = new BVIndexBubbleView(rtl);
     const auto& st = kCountryIndex;
     const double side = scaledToWidth(st.bubbleSide);
-    m_bubble->setFrame({scaledToWidth(rtl ? st.bubbleRightToLeftX : st.bubbleLeftToRightX), 0, side, side});
+    m_bubbleFrame = {scaledToWidth(rtl ? st.bubbleRightToLeftX : st.bubbleLeftToRightX), 0, side, side};
     m_bubble->setAlpha(0);
-    addSubview(m_bubble);
+    placeBubble();
     for (int i = 0; i < titles.size(); ++i) {
         QString text = titles.at(i).toUpper();
         text.remove(QChar(0x756B));  // "畫", the stroke-count suffix of a traditional Chinese index
@@ -160,6 +160,22 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
     if (!titles.isEmpty()) selectIndex(0);
 }
 
+BVCountryIndexBar::~BVCountryIndexBar() { delete m_bubble; }
+
+void BVCountryIndexBar::layoutSubviews() {
+    kit::View::layoutSubviews();
+    placeBubble();
+}
+
+// A view draws nothing outside its own bounds, so the bubble beside the bar lives in the bar's
+// superview, over its other views, at the place the bar's coordinates give it.
+void BVCountryIndexBar::placeBubble() {
+    if (!m_bubble) return;
+    kit::View* host = superview() ? superview() : this;
+    if (m_bubble->superview() != host || (host != this && host->subviews().back() != m_bubble)) host->addSubview(m_bubble);
+    m_bubble->setFrame(host == this ? m_bubbleFrame : convertRect(m_bubbleFrame, host));
+}
+
 void BVCountryIndexBar::selectIndex(int index) {
     if (index < 0 || index >= m_labels.size()) return;
     m_preIndex = index;
@@ -173,6 +189,7 @@ QStringList BVCountryIndexBar::letters() const {
 
 void BVCountryIndexBar::touchBegan(double y) {
     m_onTouch = true;
+    placeBubble();
     if (m_bubble && !hideDetailView) m_bubble->setAlpha(1);
     updateSelection(y);
 }
@@ -192,8 +209,8 @@ void BVCountryIndexBar::updateSelection(double y) {
     if (index == m_preIndex) return;
     m_preIndex = index;
     if (m_bubble) {
-        const QRectF f = m_bubble->frame();
-        m_bubble->setFrame({f.x(), m_sectionHeight * index + m_sectionHeight / 2 - f.height() / 2, f.width(), f.height()});
+        m_bubbleFrame.moveTop(m_sectionHeight * index + m_sectionHeight / 2 - m_bubbleFrame.height() / 2);
+        placeBubble();
         m_bubble->setIndex(m_labels.at(index)->text());
     }
     sys::Haptics::play(sys::Haptics::Kind::ImpactMedium);

@@ -3,6 +3,7 @@
 // hairlines and the room the lists leave under their last rows.
 #include "SignInScreens.h"
 #include "foundation/stores/BVCountryStore.h"
+#include "kit/controller/Screenshot.h"
 
 #include <algorithm>
 
@@ -73,8 +74,9 @@ TEST_F(CountryPicker, TheBarBubbleFieldAndRowsTakeTheWindowsScale) {
         EXPECT_NEAR(letters.first()->frame().left(), scaledToWidth(7), 0.01);
         EXPECT_NEAR(letters.first()->frame().width(), scaledToWidth(16), 0.01);
         EXPECT_EQ(letters.first()->font(), appFont(scaledToWidth(10), kit::FontWeight::Medium));
-        EXPECT_NEAR(bar->bubble()->frame().left(), -scaledToWidth(60), 0.01);
-        EXPECT_NEAR(bar->bubble()->frame().width(), scaledToWidth(45), 0.01);
+        const QRectF bubble = bar->bubble()->convertRect(bar->bubble()->bounds(), bar);
+        EXPECT_NEAR(bubble.left(), -scaledToWidth(60), 0.01);
+        EXPECT_NEAR(bubble.width(), scaledToWidth(45), 0.01);
 
         kit::TextField* search = picker->searchField();
         EXPECT_EQ(search->shownFont(), appFont(scaledToWidth(14))) << "the placeholder";
@@ -118,7 +120,13 @@ TEST_F(CountryPicker, TheBubbleFadesOverAFifthOfASecondOnceTheFingerLifts) {
         time.settle(50);
         EXPECT_EQ(bar->selectedIndex(), 3);
         EXPECT_EQ(bar->bubble()->index(), "D");
-        EXPECT_NEAR(bar->bubble()->frame().center().y(), row * 3.5, 0.01);
+        const QRectF bubble = bar->bubble()->convertRect(bar->bubble()->bounds(), bar);
+        EXPECT_NEAR(bubble.center().y(), row * 3.5, 0.01);
+        EXPECT_NEAR(bubble.right(), -scaledToWidth(15), 0.01) << "15 left of the bar, its tip towards it";
+        // It is seen beside the bar, over the list: its fill, not the page, left of its letter.
+        const QImage drawn = kit::renderView(picker->view(), 1);
+        const QRectF shown = bar->bubble()->convertRect(bar->bubble()->bounds(), picker->view());
+        EXPECT_EQ(drawn.pixelColor(int(shown.left() + shown.width() * 0.2), int(shown.center().y())).name(), "#282e35");
         bvtest::mouse(window.get(), QEvent::MouseButtonRelease, fourth);
         time.settle(100);
         const double halfWay = bar->bubble()->presentationAlpha();
