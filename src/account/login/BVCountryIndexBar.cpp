@@ -162,9 +162,10 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
 
 BVCountryIndexBar::~BVCountryIndexBar() { delete m_bubble; }
 
+// A new frame of the bar moves the bubble with it; it changes hosts only outside a layout pass.
 void BVCountryIndexBar::layoutSubviews() {
     kit::View::layoutSubviews();
-    placeBubble();
+    if (m_bubble) m_bubble->setFrame(m_bubble->superview() == this ? m_bubbleFrame : convertRect(m_bubbleFrame, m_bubble->superview()));
 }
 
 // A view draws nothing outside its own bounds, so the bubble beside the bar lives in the bar's

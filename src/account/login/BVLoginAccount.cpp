@@ -12,8 +12,8 @@ BVAccountVerdict checkLoginAccount(const QString& dialingCode, const QString& ac
     static const QRegularExpression email(QStringLiteral("^[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
     if (account.size() >= 3 && digits.match(account).hasMatch()) {
         const auto parsed = PhoneNumberParser::parse(dialingCode + QLatin1Char(' ') + account, region);
-        if (!parsed) return {std::nullopt, QStringLiteral("请输入有效的手机号"), QStringLiteral("无效的电话号码: ") + parsed.error()};
-        return {BVLoginType::mobile, {}, QStringLiteral("验证成功: ") + *parsed};
+        if (!parsed) return {std::nullopt, QStringLiteral("请输入有效的手机号"), {}, parsed.error()};
+        return {BVLoginType::mobile, {}, *parsed, {}};
     }
     if (!email.match(account).hasMatch()) return {std::nullopt, QStringLiteral("邮箱格式不正确")};
     return {BVLoginType::email, {}};

@@ -18,7 +18,9 @@
 struct BVAccountVerdict {
     std::optional<BVLoginType> type;
     QString toast;
-    QString phoneCheck;  // a phone candidate's console line: its parse error or the number parsed
+    // A phone candidate's parse: the number as parsed, or why it is none.
+    QString phoneNumber;
+    QString phoneError;
 };
 BVAccountVerdict checkLoginAccount(const QString& dialingCode, const QString& account, const QString& region);
 
