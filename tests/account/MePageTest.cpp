@@ -1283,6 +1283,32 @@ TEST_F(MePanelsTest, DemoExpirySheetRestsAtItsContentWithThePictureOnTop) {
 // arrow), the member level in a blue tag and the identity check's badge, green "已认证" only for
 // "1"; the card opens the personal data, the check row the form for "3" and the status otherwise,
 // the level row nothing; in Arabic the card and rows mirror.
+// Released headers, the deposit and withdraw row with its withdraw button, and the account
+// information screen with its view model each leave a line on the console naming them.
+TEST_F(MePanelsTest, ReleasedAccountViewsNameThemselvesOnTheConsole) {
+    static QStringList* console = nullptr;
+    QStringList lines;
+    console = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { console->append(m); });
+    session.userModel().accept(meUser("1"));
+    for (int kind : {6, 3}) {
+        auto* header = new BVAccountHeaderView(kind, session.userModel().asObservable());
+        screen->view()->addSubview(header);
+        delete header;
+    }
+    auto* info = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(info, false);
+    settle();
+    screen->navigationController()->popViewController(false);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+    console = nullptr;
+    for (const char* line : {"BVAccountDemoUnverifiedHeaderView deinit", "BVAccountRealCloseHeaderView deinit", "BVAccountRealPayoutsView deinit",
+                             "BVAccountPayoutButton deinit", "BVAccountInfoViewController deinit", "BVAccountInfoViewModel deinit"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+}
+
 // Around the rows' card the account information shows its own grey, #F8F8F8 in the light theme
 // (#151A20 in the dark one); around the header's card the page colour, #FAFAFA.
 TEST_F(MePanelsTest, AccountInformationRowsSitOnTheirOwnGrey) {

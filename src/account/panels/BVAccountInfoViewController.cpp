@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QDebug>
 
 namespace {
 
@@ -230,6 +231,7 @@ BVAccountInfoViewController::BVAccountInfoViewController(std::shared_ptr<BVAccou
 
 BVAccountInfoViewController::~BVAccountInfoViewController() {
     detachAccountTable(m_table);
+    qInfo().noquote() << QStringLiteral("BVAccountInfoViewController deinit");
 }
 
 void BVAccountInfoViewController::viewDidLoad() {

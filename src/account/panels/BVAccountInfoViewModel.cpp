@@ -7,6 +7,8 @@
 #include "rx/Rx.h"
 #include "socket/BVSignOut.h"
 
+#include <QDebug>
+
 QString accountInfoRouteFor(int index, const QString& isRealName) {
     if (index == 0) return {};
     if (index == 1) return BVVerificationRoutes::routeForStatus(isRealName);
@@ -16,7 +18,7 @@ QString accountInfoRouteFor(int index, const QString& isRealName) {
 BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user, std::function<void()> signOutLocally)
     : m_requests(std::move(requests)), m_user(std::move(user)), m_signOutLocally(std::move(signOutLocally)) {}
 
-BVAccountInfoViewModel::~BVAccountInfoViewModel() = default;
+BVAccountInfoViewModel::~BVAccountInfoViewModel() { qInfo().noquote() << QStringLiteral("BVAccountInfoViewModel deinit"); }
 
 BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& input) {
     const auto requests = m_requests;
