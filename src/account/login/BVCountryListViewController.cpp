@@ -5,6 +5,7 @@
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
@@ -16,6 +17,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
@@ -95,12 +97,15 @@ public:
         const QFont font = appFont(scaledToWidth(st.rowFont));
         m_name->setFont(font);
         m_number->setFont(font);
-        m_flag->setFrame({scaledToWidth(st.flagLeading), (h - flag) / 2, flag, flag});
+        // Flag, name and number from the leading edge: mirrored in a right-to-left language.
+        const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
+        const double flagX = scaledToWidth(st.flagLeading);
+        place(m_flag, {flagX, (h - flag) / 2, flag, flag});
         const QSizeF name = m_name->intrinsicContentSize();
-        const double nameX = m_flag->frame().right() + scaledToWidth(st.textGap);
-        m_name->setFrame({nameX, (h - name.height()) / 2, name.width(), name.height()});
+        const double nameX = flagX + flag + scaledToWidth(st.textGap);
+        place(m_name, {nameX, (h - name.height()) / 2, name.width(), name.height()});
         const QSizeF number = m_number->intrinsicContentSize();
-        m_number->setFrame({nameX + name.width() + scaledToWidth(st.textGap), (h - number.height()) / 2, number.width(), number.height()});
+        place(m_number, {nameX + name.width() + scaledToWidth(st.textGap), (h - number.height()) / 2, number.width(), number.height()});
         const double hairline = hairlineWidth();
         m_line->setFrame({scaledToWidth(st.lineInset), h - hairline, bounds().width() - scaledToWidth(st.lineInsets), hairline});
     }

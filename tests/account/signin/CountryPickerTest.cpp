@@ -2,6 +2,7 @@
 // window, the bubble fading once the finger lifts, the search field's placeholder, the rows'
 // hairlines and the room the lists leave under their last rows.
 #include "SignInScreens.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "kit/controller/Screenshot.h"
 
@@ -145,4 +146,35 @@ TEST_F(CountryPicker, AnEmptyListLeavesTheBarWithoutLettersOrHeight) {
     EXPECT_TRUE(picker->indexBar()->letters().isEmpty());
     EXPECT_EQ(picker->indexBar()->frame().height(), 0);
     EXPECT_EQ(picker->tableView()->numberOfSections(), 0);
+}
+
+// A row reads from the leading edge like its section title: in Arabic the flag is 16 in from the
+// right, the name 8 to its left and the dialling code 8 further on; in English the same from the left.
+TEST_F(CountryPicker, ARowsFlagNameAndCodeStartFromTheLeadingEdge) {
+    BVCountryStore::shared().countryList().accept(pickerCountries());
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QString::fromLatin1(language) == "ar";
+        BVCountryListViewController* picker = open(kit::DeviceProfile::phone());
+        ASSERT_TRUE(picker->tableView());
+        kit::TableViewCell* row = picker->tableView()->cellForRow({0, 0});
+        ASSERT_TRUE(row);
+        kit::ImageView* flag = row->contentView()->findChild<kit::ImageView*>(QString(), Qt::FindDirectChildrenOnly);
+        QList<kit::Label*> labels = row->contentView()->findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(flag);
+        ASSERT_EQ(labels.size(), 2);
+        kit::Label* name = labels.at(0)->text() == "Austria" ? labels.at(0) : labels.at(1);
+        kit::Label* code = name == labels.at(0) ? labels.at(1) : labels.at(0);
+        const double w = row->contentView()->bounds().width();
+        // Distances from the leading edge.
+        const auto lead = [&](const QRectF& f) { return rtl ? w - f.right() : f.left(); };
+        const auto end = [&](const QRectF& f) { return rtl ? w - f.left() : f.right(); };
+        EXPECT_NEAR(lead(flag->frame()), scaledToWidth(16), 0.01);
+        EXPECT_NEAR(lead(name->frame()), end(flag->frame()) + scaledToWidth(8), 0.01);
+        EXPECT_NEAR(lead(code->frame()), end(name->frame()) + scaledToWidth(8), 0.01);
+        dismissPanModal(picker, false);
+        time.settle(600);
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
