@@ -31,6 +31,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
@@ -69,6 +70,7 @@
 #include "support/VirtualTime.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 
 #include <QImage>
@@ -678,6 +680,61 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
     EXPECT_NEAR(panel->tipLabel()->frame().left(), panel->imageView()->frame().right() + scaledToWidth(4), 0.01);
 }
 
+// Before any user record the identity panel says nothing and a finger on its capsule opens
+// nothing; its orange is RGB(255, 143, 31) at 0.2 on the dark page and 0.1 on the light one.
+TEST_F(MePanelsTest, IdentityPanelWaitsForAUserAndTakesItsOrangeInBothThemes) {
+    session.userModel().accept(std::nullopt);
+    auto* panel = new BVAccountVerificationView(session.userModel().asObservable());
+    screen->view()->addSubview(panel);
+    panel->setFrame({14, 100, 347, 80});
+    window.layoutIfNeeded();
+    opened.clear();
+    EXPECT_TRUE(panel->tipLabel()->text().isEmpty());
+    EXPECT_TRUE(panel->triggerLabel()->text().isEmpty());
+    kit::Label* capsule = panel->triggerLabel();
+    bvtest::tap(&window, capsule->convertRect(capsule->bounds(), nullptr).center());
+    settle();
+    EXPECT_TRUE(opened.isEmpty()) << "no user yet";
+    for (const auto& [theme, alpha] : {std::pair(0, 0.2), std::pair(1, 0.1)}) {
+        kit::Theme::setIndex(theme);
+        QColor expected(255, 143, 31);
+        expected.setAlphaF(alpha);
+        const QColor shown = panel->backgroundColor();
+        EXPECT_EQ(shown.rgb(), expected.rgb()) << theme;
+        EXPECT_NEAR(shown.alphaF(), alpha, 0.005) << theme;
+    }
+    kit::Theme::setIndex(0);
+}
+
+// A secret-mode notice whose "state" is missing or no Boolean counts as off: a masked amount shows
+// its value again. A notice of the mode a label is already in leaves its text as it is.
+TEST_F(MePanelsTest, ASecretModeNoticeWithoutAStateUnmasksAndOneOfTheSameModeChangesNothing) {
+    BVBillInfo bill;
+    bill.mAmount = QStringLiteral("12000.00");
+    funds.userBillInfo().accept(bill);
+    const bool before = secretModeOn();
+    if (!before) toggleSecretMode();
+    auto* reset = new BVAdjustingAssetsViewController(std::make_shared<BVAdjustingAssetsViewModel>(std::make_shared<bvtest::FakeRequests>(), &funds));
+    screen->navigationController()->pushViewController(reset, false);
+    window.layoutIfNeeded();
+    settle();
+    BVSecureLabel* amount = reset->amountValueLabel();
+    EXPECT_EQ(amount->text(), "******");
+    for (const QVariantMap& info : {QVariantMap{}, QVariantMap{{BVNotificationKey::state, QStringLiteral("true")}}}) {
+        if (!amount->isSecureMode()) amount->setSecureMode(true);
+        EXPECT_EQ(amount->text(), "******");
+        sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, info);
+        EXPECT_EQ(amount->text(), "12,000.00") << info.size();
+    }
+    amount->setText(QStringLiteral("12,000"));  // shown as some other view left it
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, {{BVNotificationKey::state, false}});
+    EXPECT_EQ(amount->text(), "12,000") << "already in the clear: untouched";
+    if (secretModeOn() != before) toggleSecretMode();
+    screen->navigationController()->popViewController(false);
+    settle();
+    funds.userBillInfo().accept(std::nullopt);
+}
+
 // The header, the bar and the avatar sheet follow the user feed their maker hands them, not the
 // app's store: the store holding another user changes nothing they show or decide.
 TEST_F(MePanelsTest, HeaderBarAndAvatarSheetFollowTheFeedTheyAreHanded) {
@@ -1069,14 +1126,19 @@ TEST_F(MePanelsTest, FundsRecordShortcutCaptionsBreakOnlyBetweenWords) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
-TEST(DemoReset, AllowedOnlyBelowFiftyThousandReadLeniently) {
+// Below 50,000, or not a number at all: a text that does not read whole as a number (empty,
+// letters, a leading space, a grouping comma) leaves the decision to the server.
+TEST(DemoReset, AllowedBelowFiftyThousandOrWhenTheAmountIsNoNumber) {
     struct Case { const char* amount; bool allowed; };
-    const Case cases[] = {{"49999.99", true}, {"0", true},   {"50000", false}, {"50000.00", false},
-                          {"abc", false},     {"", false},   {"50,000.00", false}, {" 12000.5 ", true}, {"49,999.99", true}};
+    const Case cases[] = {{"49999.99", true}, {"0", true},        {"50000", false},    {"50000.00", false}, {"1e5", false},
+                          {"abc", true},      {"", true},         {"50,000.00", true}, {" 12000.5", true},  {"60000 ", true},
+                          {"nan", false},     {"inf", false},     {"-inf", true},      {"-12.5", true}};
     for (const Case& c : cases) EXPECT_EQ(demoResetAllowed(QString::fromLatin1(c.amount)), c.allowed) << c.amount;
 }
 
-TEST_F(MePanelsTest, DemoResetIgnoresTapsWhileOneRunsAndLeavesEvenWhenTheBillReloadFails) {
+// Taps while a reset runs are ignored and nothing covers the screen meanwhile; the reset is done
+// once the new bill is in the store, so a failed reload leaves the screen as it was.
+TEST_F(MePanelsTest, DemoResetIgnoresTapsWhileOneRunsAndStaysWhenTheBillReloadFails) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     auto* reset = new BVAdjustingAssetsViewController(std::make_shared<BVAdjustingAssetsViewModel>(requests, &funds));
     screen->navigationController()->pushViewController(reset, false);
@@ -1093,15 +1155,28 @@ TEST_F(MePanelsTest, DemoResetIgnoresTapsWhileOneRunsAndLeavesEvenWhenTheBillRel
     EXPECT_TRUE(reset->tipLabel()->isHidden());
     EXPECT_EQ(reset->amountValueLabel()->value(), "12,000.00");
 
+    const auto tapReset = [&] { bvtest::tap(&window, reset->continueButton()->convertRect(reset->continueButton()->bounds(), nullptr).center()); };
     requests->hold(BVCase::resetDemoAmount);
-    reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tapReset();
+    settle();
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "no progress shown while the reset runs";
+    EXPECT_TRUE(reset->continueButton()->isEnabled());
+    tapReset();
     requests->fail(BVCase::userBill);
     requests->release(BVCase::resetDemoAmount, sys::JSON(QJsonValue()));
     settle();
     EXPECT_EQ(requests->count(BVCase::resetDemoAmount), 1) << "a tap while one runs is ignored";
-    EXPECT_EQ(screen->navigationController()->topViewController(), screen) << "the reset is done: the screen leaves";
+    EXPECT_EQ(requests->count(BVCase::userBill), 1);
+    EXPECT_EQ(screen->navigationController()->topViewController(), reset) << "no new bill: the screen stays";
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "12000.00");
+    // Tapped again with the bill coming back: the new figure shows, and the screen leaves.
+    requests->failures.erase(BVCase::userBill);
+    requests->answers.insert_or_assign(BVCase::userBill, sys::JSON(QJsonObject{{"mamount", "100000.00"}}));
+    tapReset();
+    settle();
+    EXPECT_EQ(requests->count(BVCase::resetDemoAmount), 2);
+    EXPECT_EQ(funds.userBillInfo().value()->mAmount, "100000.00");
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen) << "the reset is done: the screen leaves";
     funds.userBillInfo().accept(std::nullopt);
 }
 
@@ -1164,7 +1239,9 @@ TEST_F(MePanelsTest, DemoResetBarMirrorsInRightToLeft) {
 
 TEST_F(MePanelsTest, DemoExpirySheetShowsTheTimeAndContinuesAfterClosing) {
     EXPECT_TRUE(BVDemoExpiredViewController::descriptionText(QString()).contains(QLatin1String("--")));
-    EXPECT_TRUE(BVDemoExpiredViewController::descriptionText(QStringLiteral("soon")).contains(QLatin1String("--")));
+    // A time that does not read as a number leaves the format's place empty.
+    EXPECT_EQ(BVDemoExpiredViewController::descriptionText(QStringLiteral("soon")),
+              sys::localized(QStringLiteral("模拟账户到期描述")).replace(QStringLiteral("%@"), QString()));
     EXPECT_FALSE(BVDemoExpiredViewController::descriptionText(QStringLiteral("1764547200")).contains(QLatin1String("%@")));
     for (const auto& [state, route] : {std::pair("3", "bv://account/user/real/name/verifi"), std::pair("1", "bv://account/verification/status")}) {
         opened.clear();
@@ -1206,6 +1283,56 @@ TEST_F(MePanelsTest, DemoExpirySheetRestsAtItsContentWithThePictureOnTop) {
 // arrow), the member level in a blue tag and the identity check's badge, green "已认证" only for
 // "1"; the card opens the personal data, the check row the form for "3" and the status otherwise,
 // the level row nothing; in Arabic the card and rows mirror.
+// Released headers, the deposit and withdraw row with its withdraw button, and the account
+// information screen with its view model each leave a line on the console naming them.
+TEST_F(MePanelsTest, ReleasedAccountViewsNameThemselvesOnTheConsole) {
+    static QStringList* console = nullptr;
+    QStringList lines;
+    console = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { console->append(m); });
+    session.userModel().accept(meUser("1"));
+    for (int kind : {6, 3}) {
+        auto* header = new BVAccountHeaderView(kind, session.userModel().asObservable());
+        screen->view()->addSubview(header);
+        delete header;
+    }
+    auto* info = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(info, false);
+    settle();
+    screen->navigationController()->popViewController(false);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+    console = nullptr;
+    for (const char* line : {"BVAccountDemoUnverifiedHeaderView deinit", "BVAccountRealCloseHeaderView deinit", "BVAccountRealPayoutsView deinit",
+                             "BVAccountPayoutButton deinit", "BVAccountInfoViewController deinit", "BVAccountInfoViewModel deinit"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+}
+
+// Around the rows' card the account information shows its own grey, #F8F8F8 in the light theme
+// (#151A20 in the dark one); around the header's card the page colour, #FAFAFA.
+TEST_F(MePanelsTest, AccountInformationRowsSitOnTheirOwnGrey) {
+    session.userModel().accept(meUser("1"));
+    auto* info = new BVAccountInfoViewController;
+    screen->navigationController()->pushViewController(info, false);
+    window.layoutIfNeeded();
+    settle();
+    for (const auto& [theme, rows, header] : {std::tuple(0, "#151a20", "#151a20"), std::tuple(1, "#f8f8f8", "#fafafa")}) {
+        kit::Theme::setIndex(theme);
+        window.layoutIfNeeded();
+        kit::TableViewCell* row = info->tableView()->cellForRow({0, 1});
+        ASSERT_TRUE(row);
+        const QImage drawn = kit::renderView(info->view(), 1);
+        const QRectF rowFrame = row->convertRect(row->bounds(), info->view());
+        const QRectF headerFrame = info->headerView()->convertRect(info->headerView()->bounds(), info->view());
+        const auto at = [&](double x, double y) { return drawn.pixelColor(int(x), int(y)).name(); };
+        EXPECT_EQ(at(scaledToWidth(8), rowFrame.center().y()), rows) << theme << ": beside the rows' card";
+        EXPECT_EQ(at(rowFrame.center().x(), rowFrame.bottom() + scaledToWidth(6)), rows) << theme << ": under it";
+        EXPECT_EQ(at(scaledToWidth(8), headerFrame.center().y()), header) << theme << ": beside the header's card";
+    }
+    kit::Theme::setIndex(0);
+}
+
 TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
     appNavigator().handle(QStringLiteral("bv://account/user/personal/data"), [this](const QUrl& url, const QVariantMap&, QObject*) {
         opened.append(url.toString());

@@ -5,12 +5,14 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "sys/Haptics.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -22,15 +24,16 @@ namespace {
 struct CountryIndexStyle {
     double sectionHeight = 16;       // a letter's row, and its width
     double bubbleFont = 16;
+    double letterFont = 10;
+    double letterInset = 7;          // a letter from the bar's left edge
+    double bubbleSide = 45;
+    double bubbleLeftToRightX = -60; // the bubble left of the bar, its tip towards it
+    double bubbleRightToLeftX = 40;  // right of the bar in a right-to-left language
 };
 constexpr CountryIndexStyle kCountryIndex;
 
-// Unscaled: the bubble beside the bar (its x for either direction, its side), the letters' font and inset.
-constexpr double kBubbleLeftToRightX = -60;
-constexpr double kBubbleRightToLeftX = 40;
-constexpr double kBubbleSide = 45;
-constexpr double kLetterFont = 10;
-constexpr double kLetterInset = 7;
+// The bubble fades out over this once the finger lifts.
+constexpr double kBubbleFadeSeconds = 0.2;
 
 } // namespace
 
@@ -136,23 +139,42 @@ void BVCountryIndexBar::setIndexes(const QStringList& titles) {
     m_preIndex = -1;
     const bool rtl = indexBarRightToLeft();
     m_bubble = new BVIndexBubbleView(rtl);
-    m_bubble->setFrame({rtl ? kBubbleRightToLeftX : kBubbleLeftToRightX, 0, kBubbleSide, kBubbleSide});
+    const auto& st = kCountryIndex;
+    const double side = scaledToWidth(st.bubbleSide);
+    m_bubbleFrame = {scaledToWidth(rtl ? st.bubbleRightToLeftX : st.bubbleLeftToRightX), 0, side, side};
     m_bubble->setAlpha(0);
-    addSubview(m_bubble);
+    placeBubble();
     for (int i = 0; i < titles.size(); ++i) {
         QString text = titles.at(i).toUpper();
         text.remove(QChar(0x756B));  // "畫", the stroke-count suffix of a traditional Chinese index
         auto* label = new kit::Label(text);
         label->setTextAlignment(kit::TextAlignment::Center);
-        label->setFont(appFont(kLetterFont, kit::FontWeight::Medium));
+        label->setFont(appFont(scaledToWidth(st.letterFont), kit::FontWeight::Medium));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-        label->setFrame({kLetterInset, m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
+        label->setFrame({scaledToWidth(st.letterInset), m_sectionHeight * i, m_sectionHeight, m_sectionHeight});
         label->setCornerRadius(m_sectionHeight / 2);
         label->setClipsToBounds(true);
         addSubview(label);
         m_labels.append(label);
     }
     if (!titles.isEmpty()) selectIndex(0);
+}
+
+BVCountryIndexBar::~BVCountryIndexBar() { delete m_bubble; }
+
+// A new frame of the bar moves the bubble with it; it changes hosts only outside a layout pass.
+void BVCountryIndexBar::layoutSubviews() {
+    kit::View::layoutSubviews();
+    if (m_bubble) m_bubble->setFrame(m_bubble->superview() == this ? m_bubbleFrame : convertRect(m_bubbleFrame, m_bubble->superview()));
+}
+
+// A view draws nothing outside its own bounds, so the bubble beside the bar lives in the bar's
+// superview, over its other views, at the place the bar's coordinates give it.
+void BVCountryIndexBar::placeBubble() {
+    if (!m_bubble) return;
+    kit::View* host = superview() ? superview() : this;
+    if (m_bubble->superview() != host || (host != this && host->subviews().back() != m_bubble)) host->addSubview(m_bubble);
+    m_bubble->setFrame(host == this ? m_bubbleFrame : convertRect(m_bubbleFrame, host));
 }
 
 void BVCountryIndexBar::selectIndex(int index) {
@@ -168,6 +190,7 @@ QStringList BVCountryIndexBar::letters() const {
 
 void BVCountryIndexBar::touchBegan(double y) {
     m_onTouch = true;
+    placeBubble();
     if (m_bubble && !hideDetailView) m_bubble->setAlpha(1);
     updateSelection(y);
 }
@@ -176,7 +199,8 @@ void BVCountryIndexBar::touchMoved(double y) { updateSelection(y); }
 
 void BVCountryIndexBar::touchEnded() {
     m_onTouch = false;
-    if (m_bubble) m_bubble->setAlpha(0);
+    QPointer<BVIndexBubbleView> bubble(m_bubble);
+    if (bubble) kit::animate(kBubbleFadeSeconds, [bubble] { if (bubble) bubble->setAlpha(0); });
 }
 
 void BVCountryIndexBar::updateSelection(double y) {
@@ -186,8 +210,8 @@ void BVCountryIndexBar::updateSelection(double y) {
     if (index == m_preIndex) return;
     m_preIndex = index;
     if (m_bubble) {
-        const QRectF f = m_bubble->frame();
-        m_bubble->setFrame({f.x(), m_sectionHeight * index + m_sectionHeight / 2 - f.height() / 2, f.width(), f.height()});
+        m_bubbleFrame.moveTop(m_sectionHeight * index + m_sectionHeight / 2 - m_bubbleFrame.height() / 2);
+        placeBubble();
         m_bubble->setIndex(m_labels.at(index)->text());
     }
     sys::Haptics::play(sys::Haptics::Kind::ImpactMedium);

@@ -2,6 +2,8 @@
 
 #include "kit/View.h"
 
+#include <QPointer>
+#include <QRectF>
 #include <QStringList>
 #include <functional>
 
@@ -34,6 +36,7 @@ class BVCountryIndexBar : public kit::View {
     Q_OBJECT
 public:
     explicit BVCountryIndexBar(QWidget* parent = nullptr);
+    ~BVCountryIndexBar() override;
 
     std::function<void(int index, const QString& title)> didSelectIndex;
     bool hideDetailView = false;
@@ -45,6 +48,8 @@ public:
     void selectIndex(int index);
     int selectedIndex() const { return m_preIndex; }
     QStringList letters() const;
+    // The bubble stands beside the bar, outside its bounds: it is shown by the bar's superview
+    // (the bar itself while it has none), placed from the bar's frame at each touch.
     BVIndexBubbleView* bubble() const { return m_bubble; }
 
     // The touch, in the bar's coordinates.
@@ -52,12 +57,16 @@ public:
     void touchMoved(double y);
     void touchEnded();
 
+    void layoutSubviews() override;
+
 private:
     void updateSelection(double y);
+    void placeBubble();
 
     double m_sectionHeight;
     bool m_onTouch = false;
     int m_preIndex = -1;
     QList<kit::Label*> m_labels;
-    BVIndexBubbleView* m_bubble = nullptr;
+    QPointer<BVIndexBubbleView> m_bubble;
+    QRectF m_bubbleFrame;  // in the bar's coordinates
 };

@@ -5,6 +5,7 @@
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
@@ -16,6 +17,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
@@ -54,14 +56,14 @@ struct CountryListStyle {
     double iconSide = 16;
     double queryGap = 10;     // between the icon and the field
     double queryTrailing = 12;
-    // The index bar's height
+    // The index bar: its width, and a letter's height
+    double indexWidth = 30;
     double indexHeight = 16;
 };
 constexpr CountryListStyle kCountryList{};
 // Lengths that are not scaled.
 constexpr double kCloseCornerRadius = 12;
 constexpr double kSearchCornerRadius = 10;
-constexpr double kIndexBarWidth = 30;
 
 // One country: flag, name and dialling code; accent blue when it is the caller's.
 class BVCountryTableViewCell : public kit::TableViewCell {
@@ -95,13 +97,17 @@ public:
         const QFont font = appFont(scaledToWidth(st.rowFont));
         m_name->setFont(font);
         m_number->setFont(font);
-        m_flag->setFrame({scaledToWidth(st.flagLeading), (h - flag) / 2, flag, flag});
+        // Flag, name and number from the leading edge: mirrored in a right-to-left language.
+        const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
+        const double flagX = scaledToWidth(st.flagLeading);
+        place(m_flag, {flagX, (h - flag) / 2, flag, flag});
         const QSizeF name = m_name->intrinsicContentSize();
-        const double nameX = m_flag->frame().right() + scaledToWidth(st.textGap);
-        m_name->setFrame({nameX, (h - name.height()) / 2, name.width(), name.height()});
+        const double nameX = flagX + flag + scaledToWidth(st.textGap);
+        place(m_name, {nameX, (h - name.height()) / 2, name.width(), name.height()});
         const QSizeF number = m_number->intrinsicContentSize();
-        m_number->setFrame({nameX + name.width() + scaledToWidth(st.textGap), (h - number.height()) / 2, number.width(), number.height()});
-        m_line->setFrame({scaledToWidth(st.lineInset), h - 1, bounds().width() - scaledToWidth(st.lineInsets), 1});
+        place(m_number, {nameX + name.width() + scaledToWidth(st.textGap), (h - number.height()) / 2, number.width(), number.height()});
+        const double hairline = hairlineWidth();
+        m_line->setFrame({scaledToWidth(st.lineInset), h - hairline, bounds().width() - scaledToWidth(st.lineInsets), hairline});
     }
 
 private:
@@ -157,6 +163,10 @@ kit::TableView* makeCountryTable(BVCountryRows* rows) {
     kit::themeBackgroundColor(table, GlobalPicker::themeBackgroundBase());
     table->setDataSource(rows);
     table->setTableDelegate(rows);
+    // The last rows clear the home indicator.
+    auto* footer = new kit::View;
+    footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset()});
+    table->setTableFooterView(footer);
     return table;
 }
 
@@ -212,6 +222,7 @@ void BVCountryListViewController::viewDidLoad() {
     m_query->setFont(appFont(scaledToWidth(kCountryList.queryFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_query, GlobalPicker::themeTextPrimary());
     m_query->setPlaceholder(sys::localized(QStringLiteral("搜索")));
+    m_query->setPlaceholderFont(appFont(scaledToWidth(kCountryList.queryFont)));  // regular, unlike the typed search
     kit::Theme::bind(m_query, QStringLiteral("placeholderColor"),
                      [query = m_query](int index) { query->setPlaceholderColor(GlobalPicker::themeTextPlaceholder().at(index)); });
     m_query->setClearButtonMode(kit::ViewMode::WhileEditing);
@@ -269,7 +280,7 @@ void BVCountryListViewController::viewDidLoad() {
         });
     m_indexBar->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
-        make.width().equalTo(kIndexBarWidth);
+        make.width().equalTo(scaledToWidth(st.indexWidth));
         make.centerY().equalToSuperview();
         make.height().equalTo(scaledToWidth(st.indexHeight));
     });
@@ -284,7 +295,7 @@ void BVCountryListViewController::viewDidLoad() {
     bag.insert(out.defaultIndexs.subscribe([weak](const QStringList& titles) {
         if (!weak) return;
         weak->m_indexBar->updateConstraints([&](kit::ConstraintMaker& make) {
-            make.height().equalTo(weak->m_indexBar->sectionHeight() * std::max<qsizetype>(titles.size(), 1));
+            make.height().equalTo(weak->m_indexBar->sectionHeight() * double(titles.size()));
         });
         weak->m_indexBar->setIndexes(titles);
     }));

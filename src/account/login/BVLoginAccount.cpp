@@ -11,9 +11,9 @@ BVAccountVerdict checkLoginAccount(const QString& dialingCode, const QString& ac
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     static const QRegularExpression email(QStringLiteral("^[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}$"));
     if (account.size() >= 3 && digits.match(account).hasMatch()) {
-        if (!PhoneNumberParser::parse(dialingCode + QLatin1Char(' ') + account, region))
-            return {std::nullopt, QStringLiteral("请输入有效的手机号")};
-        return {BVLoginType::mobile, {}};
+        const auto parsed = PhoneNumberParser::parse(dialingCode + QLatin1Char(' ') + account, region);
+        if (!parsed) return {std::nullopt, QStringLiteral("请输入有效的手机号"), {}, parsed.error()};
+        return {BVLoginType::mobile, {}, *parsed, {}};
     }
     if (!email.match(account).hasMatch()) return {std::nullopt, QStringLiteral("邮箱格式不正确")};
     return {BVLoginType::email, {}};

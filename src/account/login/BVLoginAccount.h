@@ -18,6 +18,9 @@
 struct BVAccountVerdict {
     std::optional<BVLoginType> type;
     QString toast;
+    // A phone candidate's parse: the number as parsed, or why it is none.
+    QString phoneNumber;
+    QString phoneError;
 };
 BVAccountVerdict checkLoginAccount(const QString& dialingCode, const QString& account, const QString& region);
 

@@ -10,6 +10,10 @@ THEME_PAIR(themeBackgroundLogin, hex("#000000"), hex("#FFFFFF"))
 THEME_PAIR(themeBackgroundLoginField, hex("#20222B"), hex("#F6F6F7"))
 THEME_PAIR(themeBackgroundLoginButton, QColor(32, 34, 43), QColor(51, 51, 51, 13))
 THEME_PAIR(themeBackgroundExplainSheet, themeBackgroundCloseAll().at(0), themeBackgroundCloseAll().at(1))
+// The Me header's identity prompt: the highlight orange, fainter on the light page.
+THEME_PAIR(themeBackgroundVerifyPanel, kit::withAlpha(highlightOrange(), 0.2), kit::withAlpha(highlightOrange(), 0.1))
+// Around the cards of the account information.
+THEME_PAIR(themeBackgroundAccountInfo, hex("#151A20"), hex("#F8F8F8"))
 
 // ---- Text and tints
 THEME_PAIR(themeTextPhotoSlot, hex("#BFBFBF"), hex("#333333"))

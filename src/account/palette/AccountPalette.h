@@ -17,6 +17,8 @@ const kit::ColorPicker& themeBackgroundLoginField();
 const kit::ColorPicker& themeBackgroundLoginButton();
 // The secure-mode explanation sheet (the close-all alert's colours).
 const kit::ColorPicker& themeBackgroundExplainSheet();
+const kit::ColorPicker& themeBackgroundVerifyPanel();
+const kit::ColorPicker& themeBackgroundAccountInfo();
 
 // ---- Text and tints
 // The caption of an empty document photo area.

@@ -21,6 +21,8 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <QDebug>
+#include <algorithm>
 
 namespace {
 
@@ -93,7 +95,13 @@ BVAccountHeaderView::BVAccountHeaderView(int kind, const rx::Observable<std::opt
     }
 }
 
-BVAccountHeaderView::~BVAccountHeaderView() = default;
+// Released, the header says so on the console under the name of its kind.
+BVAccountHeaderView::~BVAccountHeaderView() {
+    static const char* const names[] = {"BVAccountRealHeaderView",      "BVAccountRealUnverifiedHeaderView", "BVAccountRealCloseHeaderView",
+                                        "BVAccountRealCloseUnverifiedHeaderView", "BVAccountDemoHeaderView", "BVAccountDemoUnverifiedHeaderView",
+                                        "BVAccountDemoCloseHeaderView", "BVAccountDemoCloseUnverifiedHeaderView"};
+    qInfo().noquote() << QString::fromLatin1(names[std::clamp(m_kind, 1, 8) - 1]) + QStringLiteral(" deinit");
+}
 
 double BVAccountHeaderView::heightForWidth(double width) const {
     const double inner = width - 2 * hs(kHeader.side);

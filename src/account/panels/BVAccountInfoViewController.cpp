@@ -28,6 +28,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QDebug>
 
 namespace {
 
@@ -140,7 +141,7 @@ BVAccountInfoCell::BVAccountInfoCell(Kind kind, const QString& identifier, QWidg
     : kit::TableViewCell(identifier, parent), m_kind(kind), m_card(new kit::View), m_icon(new kit::ImageView), m_title(new kit::Label),
       m_state(new kit::View), m_stateLabel(new kit::Label), m_line(new kit::View) {
     setSelectionStyle(kit::CellSelectionStyle::None);
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundAccountInfo());
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
     m_card->setClipsToBounds(true);
     kit::themeTintColor(m_icon, GlobalPicker::themeTextPrimary());
@@ -230,13 +231,15 @@ BVAccountInfoViewController::BVAccountInfoViewController(std::shared_ptr<BVAccou
 
 BVAccountInfoViewController::~BVAccountInfoViewController() {
     detachAccountTable(m_table);
+    qInfo().noquote() << QStringLiteral("BVAccountInfoViewController deinit");
 }
 
 void BVAccountInfoViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("账户信息")));
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundAccountInfo());
     m_table = makeAccountTable(this, this);
+    kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundAccountInfo());
     m_table->registerCell(QStringLiteral("LevelCell"), [] { return new BVAccountInfoCell(BVAccountInfoCell::Kind::level, QStringLiteral("LevelCell")); });
     m_table->registerCell(QStringLiteral("Cell"), [] { return new BVAccountInfoCell(BVAccountInfoCell::Kind::verification, QStringLiteral("Cell")); });
     m_header = new BVAccountInfoHeaderView(m_viewModel->user());

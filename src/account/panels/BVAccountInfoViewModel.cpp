@@ -3,11 +3,11 @@
 #include "base/route/BVVerificationRoutes.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
+#include "socket/BVSignOut.h"
+
+#include <QDebug>
 
 QString accountInfoRouteFor(int index, const QString& isRealName) {
     if (index == 0) return {};
@@ -18,7 +18,7 @@ QString accountInfoRouteFor(int index, const QString& isRealName) {
 BVAccountInfoViewModel::BVAccountInfoViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user, std::function<void()> signOutLocally)
     : m_requests(std::move(requests)), m_user(std::move(user)), m_signOutLocally(std::move(signOutLocally)) {}
 
-BVAccountInfoViewModel::~BVAccountInfoViewModel() = default;
+BVAccountInfoViewModel::~BVAccountInfoViewModel() { qInfo().noquote() << QStringLiteral("BVAccountInfoViewModel deinit"); }
 
 BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& input) {
     const auto requests = m_requests;
@@ -32,12 +32,11 @@ BVAccountInfoViewModel::Output BVAccountInfoViewModel::transform(const Input& in
     output.openNavigator = input.itemSelectedTrigger
                                .withLatestFrom(realName, [](int index, const QString& isRealName) { return accountInfoRouteFor(index, isRealName); })
                                .filter([](const QString& route) { return !route.isEmpty(); });
-    const auto quiet = [requests](const BVAPI& api) {
-        return requests->requestJSON(api).asObservable().map([](const sys::JSON&) { return rx::Unit(); }).catchAndReturn(rx::Unit());
-    };
+    // The one sign-out of the app: the push token and the server session are withdrawn (a failure of
+    // either does not stop it), then the device's end.
     output.logoutSuccess = input.logoutTrigger
-                               .flatMapFirst([this, quiet, signOut](const rx::Unit&) {
-                                   return hudLoading.track(quiet(BVEndpoint::unBindFCM()).flatMap([quiet](const rx::Unit&) { return quiet(BVEndpoint::logout()); }))
+                               .flatMapFirst([this, requests, signOut](const rx::Unit&) {
+                                   return hudLoading.track(BVSignOut::endServerSession(requests, rx::BehaviorRelay<bool>(false)))
                                        .map([signOut](const rx::Unit&) {
                                            if (signOut) signOut();
                                            return rx::Unit();

@@ -27,6 +27,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <QDebug>
 
 using BVAccountHeaderLayout::leading;
 
@@ -57,6 +58,8 @@ BVAccountRealPayoutsView::BVAccountRealPayoutsView(const rx::Observable<std::opt
         if (weak && user) weak->m_isRealName = user->isRealName;
     }).disposed(objectDisposeBag(this));
 }
+
+BVAccountRealPayoutsView::~BVAccountRealPayoutsView() { qInfo().noquote() << QStringLiteral("BVAccountRealPayoutsView deinit"); }
 
 void BVAccountRealPayoutsView::withdrawAction() {
     fundsAction(QStringLiteral("bv://account/withdraw/funds"), sys::localized(QStringLiteral("请先完成身份验证，再申请出金")));

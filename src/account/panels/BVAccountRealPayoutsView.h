@@ -19,6 +19,7 @@ class BVAccountRealPayoutsView : public kit::View {
     Q_OBJECT
 public:
     explicit BVAccountRealPayoutsView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent = nullptr);
+    ~BVAccountRealPayoutsView() override;
 
     void withdrawAction();
     void depositAction();

@@ -51,7 +51,7 @@ constexpr double kVerificationTriggerRadius = 6;
 } // namespace
 
 BVAccountVerificationView::BVAccountVerificationView(const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerify());
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerifyPanel());
     setCornerRadius(kVerificationRadius);
     setClipsToBounds(true);
     m_image = new kit::ImageView(kit::Image::named(QStringLiteral("mine_authen")));
@@ -91,7 +91,8 @@ void BVAccountVerificationView::configure(const QString& isRealName) {
 }
 
 void BVAccountVerificationView::tapTrigger() {
-    if (kit::NavigationController* navigation = owningNavigationController(this)) BVVerificationRoutes::openForRealName(navigation, m_isRealName);
+    if (!m_isRealName) return;
+    if (kit::NavigationController* navigation = owningNavigationController(this)) BVVerificationRoutes::openForRealName(navigation, *m_isRealName);
 }
 
 double BVAccountVerificationView::heightForWidth(double width) const {

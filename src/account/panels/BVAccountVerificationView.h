@@ -34,5 +34,5 @@ private:
     kit::ImageView* m_image;
     kit::Label* m_tip;
     kit::Label* m_trigger;
-    QString m_isRealName;
+    std::optional<QString> m_isRealName;  // none before the first user record: a tap then opens nothing
 };

@@ -155,7 +155,6 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
         BVProgressHUD::show(0, sys::localized(QStringLiteral("调整成功")));
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     }).disposed(bag);
-    BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()).disposed(bag);
 }
 
 void BVAdjustingAssetsViewController::viewDidLayoutSubviews() {

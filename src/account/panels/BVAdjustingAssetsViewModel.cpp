@@ -10,6 +10,8 @@
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr double kDemoResetThreshold = 50000;
@@ -17,11 +19,14 @@ constexpr double kDemoResetThreshold = 50000;
 } // namespace
 
 bool demoResetAllowed(const QString& mAmount) {
-    QString text = mAmount.trimmed();
-    text.remove(QLatin1Char(','));
-    bool ok = false;
-    const double amount = text.toDouble(&ok);
-    return ok && amount < kDemoResetThreshold;
+    // Read whole, as the standard text-to-double conversion reads it: no white space, no grouping;
+    // "nan" and "inf" are numbers there too.
+    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    static const QRegularExpression special(QStringLiteral(R"(^([+-]?)(inf|infinity|nan)$)"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = special.match(mAmount); m.hasMatch())
+        return m.captured(2).compare(QLatin1String("nan"), Qt::CaseInsensitive) != 0 && m.captured(1) == QLatin1String("-");
+    if (!decimal.match(mAmount).hasMatch()) return true;
+    return mAmount.toDouble() < kDemoResetThreshold;
 }
 
 BVAdjustingAssetsViewModel::BVAdjustingAssetsViewModel()
@@ -43,7 +48,8 @@ BVAdjustingAssetsViewModel::Output BVAdjustingAssetsViewModel::transform(const I
                              .map([](const BVBillInfo& bill) { return demoResetAllowed(bill.mAmount); })
                              .startWith(false)
                              .distinctUntilChanged();
-    // The bill loaded again into the store; the reset's outcome does not wait on it.
+    // The bill loaded again into the store; a failed load (its toast shown by the request manager)
+    // ends without a value.
     const auto reloadBill = [requests, funds] {
         return requests->requestJSON(BVEndpoint::userBill())
             .asObservable()
@@ -51,13 +57,14 @@ BVAdjustingAssetsViewModel::Output BVAdjustingAssetsViewModel::transform(const I
                 funds->userBillInfo().accept(BVBillInfo(json));
                 return rx::Unit();
             })
-            .catchAndReturn(rx::Unit());
+            .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
     };
     const auto toast = m_toast;
     // Taps while a reset runs are ignored; a lost answer reloads the bill and says so.
     output.resetSuccess = input.resetTrigger
-                              .flatMapFirst([this, requests, reloadBill, toast](const rx::Unit&) {
-                                  return hudLoading.track(requests->requestJSON(BVEndpoint::resetDemoAmount()).asObservable())
+                              .flatMapFirst([requests, reloadBill, toast](const rx::Unit&) {
+                                  // No progress shown: the button stays as it is while the request runs.
+                                  return requests->requestJSON(BVEndpoint::resetDemoAmount()).asObservable()
                                       .flatMap([reloadBill](const sys::JSON&) { return reloadBill(); })
                                       .catchError([reloadBill, toast](const rx::Error& e) {
                                           BVLostAnswer::reloadIfLost(e, toast, reloadBill);

@@ -11,15 +11,15 @@ class BVFundsStore;
 class BVRequestService;
 class BVToastService;
 
-// Whether the demo assets (the bill's "mamount") allow a reset: below 50,000. The text is read
-// leniently: spaces round it and grouping commas are ignored ("50,000.00" is 50000); a text that
-// still does not read as a number allows nothing.
+// Whether the demo assets (the bill's "mamount") allow a reset: a text that reads as a number below
+// 50,000, or one that does not read as a number at all (empty, letters, a leading space, a grouping
+// comma); the server decides then.
 bool demoResetAllowed(const QString& mAmount);
 
 // The demo-asset reset: whether it is allowed by the store's bill, and the reset itself. One
 // request at a time (taps while one runs are ignored), none abandoned; after a reset the bill is
-// reloaded into the store, and the reset counts as done whether or not that reload succeeds (the
-// server has reset the assets). A lost answer reloads the bill under the "not confirmed" notice.
+// reloaded into the store, and the reset is done once the new bill is there (a failed reload ends
+// it without). A lost answer reloads the bill under the "not confirmed" notice.
 class BVAdjustingAssetsViewModel : public BVBaseViewModel {
 public:
     struct Input {

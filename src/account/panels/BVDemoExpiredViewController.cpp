@@ -48,12 +48,13 @@ double xs(double v) { return scaledToWidth(v); }
 BVDemoExpiredViewController::BVDemoExpiredViewController(QObject* parent) : kit::ViewController(parent) {}
 BVDemoExpiredViewController::~BVDemoExpiredViewController() = default;
 
+// A time that is not a number fills in nothing; a sheet given no time at all shows "--".
 QString BVDemoExpiredViewController::descriptionText(const QString& expireTime) {
     bool ok = false;
     expireTime.toLongLong(&ok);
-    const QString time = ok ? timestampDateTimeText(expireTime) : QString();
+    const QString time = expireTime.isEmpty() ? QStringLiteral("--") : ok ? timestampDateTimeText(expireTime) : QString();
     QString format = sys::localized(QStringLiteral("模拟账户到期描述"));
-    return format.replace(QStringLiteral("%@"), time.isEmpty() ? QStringLiteral("--") : time);
+    return format.replace(QStringLiteral("%@"), time);
 }
 
 // The sheet rests at its content's height, laid out at the screen's width.

@@ -26,6 +26,7 @@
 #include "kit/control/KeyboardToolbar.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/BVOutsideServices.h"
+#include "sys/Dispatch.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
@@ -280,19 +281,23 @@ void BVRegisterViewController::bindViewModel() {
     bag.insert(m_google->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startGoogleSignIn(subjects); }));
     bag.insert(m_facebook->tap().subscribe([subjects](const rx::Unit&) { BVLoginScreens::startFacebookLogin(subjects); }));
 
-    // A referral code from a deep link: the selector goes and "next" moves up under the field.
+    // A referral code from a deep link: the selector goes and "next" moves up under the field, one
+    // turn of the main queue after the code is known.
     bag.insert(BVPendingLinksStore::shared().deepLinkCode().asObservable().subscribe([weak](const std::optional<QString>& code) {
-        if (!weak || !code) return;
-        weak->m_select->setHidden(true);
-        weak->m_selectArrow->setHidden(true);
-        weak->m_next->remakeConstraints([weak](kit::ConstraintMaker& make) {
-            const auto& st = kRegister;
-            make.top().equalTo(weak->m_phone->anchors().bottom()).offset(scaledToWidth(st.nextGapAlone));
-            make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
-            make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
-            make.height().equalTo(scaledToWidth(st.rowHeight));
-        });
+        if (weak && code) sys::Dispatch::main([weak] { if (weak) weak->hideReferralSelector(); });
     }));
+}
+
+void BVRegisterViewController::hideReferralSelector() {
+    m_select->setHidden(true);
+    m_selectArrow->setHidden(true);
+    m_next->remakeConstraints([this](kit::ConstraintMaker& make) {
+        const auto& st = kRegister;
+        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(st.nextGapAlone));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
+        make.height().equalTo(scaledToWidth(st.rowHeight));
+    });
 }
 
 #include "moc_BVRegisterViewController.cpp"

@@ -49,6 +49,7 @@ private:
     void setupUI();
     void bindViewModel();
     void toggleReferral();
+    void hideReferralSelector();
 
     BVLoginPhoneNumberView* m_phone = nullptr;
     kit::Button* m_select = nullptr;

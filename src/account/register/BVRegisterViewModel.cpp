@@ -44,6 +44,8 @@ BVRegisterViewModel::RegisterOutput BVRegisterViewModel::transform(const Registe
         input.nextStepTrigger.compactMap([account, invite, country, region, toast](const rx::Unit&) -> std::optional<RegisterCodeHandOver> {
             const QString code = country.value() ? country.value()->dialingCode : QString();
             const BVAccountVerdict verdict = checkLoginAccount(code, account.value(), region);
+            if (!verdict.phoneError.isEmpty()) BVConsole::print(QStringLiteral("无效的电话号码: ") + verdict.phoneError);
+            else if (!verdict.phoneNumber.isEmpty()) BVConsole::print(QStringLiteral("验证成功: ") + verdict.phoneNumber);
             if (!verdict.type) {
                 if (!verdict.toast.isEmpty() && toast) toast->show(BVToastService::Message, sys::localized(verdict.toast));
                 return std::nullopt;

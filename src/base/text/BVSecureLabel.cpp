@@ -13,8 +13,9 @@ BVSecureLabel::BVSecureLabel(QWidget* parent) : kit::Label(parent), m_secure(sec
     // Every masked amount follows a switch of secret mode made anywhere in the app.
     QPointer<BVSecureLabel> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
+        // A notification without a Boolean "state" counts as off.
         const QVariant state = note.userInfo.value(BVNotificationKey::state);
-        if (weak && state.typeId() == QMetaType::Bool) weak->setSecureMode(state.toBool());
+        if (weak) weak->setSecureMode(state.typeId() == QMetaType::Bool && state.toBool());
     }, objectDisposeBag(this));
 }
 
@@ -23,7 +24,9 @@ void BVSecureLabel::setValue(const QString& value) {
     refresh();
 }
 
+// The shown text is touched only when the mode changes.
 void BVSecureLabel::setSecureMode(bool secure) {
+    if (secure == m_secure) return;
     m_secure = secure;
     refresh();
 }

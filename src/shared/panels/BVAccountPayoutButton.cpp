@@ -10,6 +10,7 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <QDebug>
 
 namespace {
 
@@ -57,6 +58,8 @@ BVAccountPayoutButton::BVAccountPayoutButton(QWidget* parent)
     : BVAccountFundsButton({"出金", {GlobalPicker::payoutGradientStart(), GlobalPicker::payoutGradientEnd()}, {GlobalPicker::payoutShadowStart(), GlobalPicker::payoutShadowEnd()},
                             {0, 1}, {0.05, 0.25}, {0.9, 0.9}},
                            parent) {}
+
+BVAccountPayoutButton::~BVAccountPayoutButton() { qInfo().noquote() << QStringLiteral("BVAccountPayoutButton deinit"); }
 
 BVAccountDepositButton::BVAccountDepositButton(QWidget* parent)
     : BVAccountFundsButton({"入金", {GlobalPicker::depositGradientStart(), GlobalPicker::depositGradientEnd(), GlobalPicker::depositGradientEnd()},

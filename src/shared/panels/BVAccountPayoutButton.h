@@ -39,6 +39,7 @@ class BVAccountPayoutButton : public BVAccountFundsButton {
     Q_OBJECT
 public:
     explicit BVAccountPayoutButton(QWidget* parent = nullptr);
+    ~BVAccountPayoutButton() override;
 };
 
 // "入金".

@@ -4,6 +4,7 @@
 #include "account/register/BVRegisterViewModel.h"
 #include "account/register/BVResetPasswordViewModel.h"
 #include "foundation/records/BVIpInfoModel.h"
+#include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
@@ -52,6 +53,48 @@ TEST_F(RegisterViewModelsTest, NextNeedsTwoCharactersAndBothBoxes) {
     EXPECT_EQ(enabled, (std::vector<bool>{false, true, false, true, false}));
     statement.onNext(BVStatementType::privacyPolicy);  // statements not loaded yet
     EXPECT_EQ(opened, 0);
+}
+
+// A phone candidate leaves one console line: why it is no number, or the number as parsed; an
+// e-mail candidate none. The hand-over carries the number as typed, its dialling code apart.
+TEST_F(RegisterViewModelsTest, APhoneCandidateSaysOnTheConsoleHowItParsed) {
+    QStringList console;
+    BVConsole::setSink([&](const QString& line) { console.append(line); });
+    auto vm = std::make_shared<BVRegisterViewModel>(broker.services(stores), "GB");
+    rx::PublishSubject<QString> account;
+    rx::PublishSubject<BVCountryModel> picked;
+    rx::PublishSubject<rx::Unit> next;
+    const auto out = vm->transform({account.asObservable(), rx::never<rx::Unit>(), picked.asObservable(), rx::never<QString>(),
+                                    rx::just(true), rx::just(true), next.asObservable(),
+                                    {rx::never<QString>(), rx::never<QString>(), rx::never<QString>(),
+                                     rx::never<std::pair<QString, QString>>()},
+                                    rx::never<BVStatementType>()});
+    QList<RegisterCodeHandOver> handed;
+    bag.insert(out.pushToNextVC.subscribe([&](const RegisterCodeHandOver& h) { handed.append(h); }));
+    BVCountryModel uk;
+    uk.countryCode = "GB";
+    uk.dialingCode = "+44";
+    picked.onNext(uk);
+    const auto lines = [&](const char* typed) {
+        console.clear();
+        account.onNext(QString::fromLatin1(typed));
+        next.onNext(rx::Unit());
+        QStringList mine;
+        for (const QString& l : console)
+            if (l.startsWith(QStringLiteral("无效的电话号码: ")) || l.startsWith(QStringLiteral("验证成功: "))) mine.append(l);
+        return mine;
+    };
+    const QStringList invalid = lines("123");
+    ASSERT_EQ(invalid.size(), 1);
+    EXPECT_TRUE(invalid.first().startsWith(QStringLiteral("无效的电话号码: ")));
+    EXPECT_GT(invalid.first().size(), QStringLiteral("无效的电话号码: ").size()) << "with the parser's reason";
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(lines("7911123456"), QStringList{QStringLiteral("验证成功: +44 7911 123456")});
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.first().account, "7911123456");
+    EXPECT_EQ(handed.first().countryCode, "+44");
+    EXPECT_TRUE(lines("trader@brisvale.example").isEmpty());
+    BVConsole::setSink({});
 }
 
 // The account is created once per credential; when the chain after it fails, a new confirm runs

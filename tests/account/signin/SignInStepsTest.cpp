@@ -347,6 +347,8 @@ TEST_F(SignInScreens, AReferralCodeFromALinkHidesTheFoldOutAndMovesNextUnderTheA
     BVPendingLinksStore::shared().deepLinkCode().accept(QStringLiteral("DEEP42"));
     auto* registration = new BVRegisterViewController;
     root->present(new kit::NavigationController(registration), false);
+    ASSERT_NE(registration->selectButton(), nullptr);
+    EXPECT_FALSE(registration->selectButton()->isHidden()) << "the code is taken a turn of the main queue later";
     time.settle(100);
     window->layoutIfNeeded();
     EXPECT_TRUE(registration->selectButton()->isHidden());
