@@ -1,11 +1,26 @@
-// The splash screen's own views: the slogan in every language and the covers' card on each device.
+// The splash screen's own views: the slogan in every language, the covers' card on each device,
+// the launch animation and what covers it until the network is there.
+#include "kit/anim/Clock.h"
+#include "kit/app/Application.h"
+#include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/lottie/LottieAnimation.h"
+#include "kit/lottie/LottieView.h"
 #include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "rx/Rx.h"
+#include "rx/TestScheduler.h"
 #include "shell/startup/BVSplashViewModel.h"
+#include "shell/startup/BVStartupResults.h"
 #include "shell/ui/BVErrorCoverView.h"
 #include "shell/ui/BVSplashView.h"
+#include "support/FakeRequests.h"
+#include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "sys/Reachability.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +76,78 @@ TEST(SplashView, TheCoverCardIsSizedForTheDevice) {
             EXPECT_NEAR(card->frame().width(), c.cardWidth, 1e-6) << c.profile.name.toStdString() << int(c.orientation);
             EXPECT_NEAR(card->frame().center().x(), window.bounds().center().x(), 1e-6);
         }
+}
+
+// A splash in a phone window whose load never answers: what the user sees while it waits.
+struct WaitingSplash {
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    BVStartupResults results{BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}}};
+    kit::Window window;
+    BVSplashView* splash;
+
+    WaitingSplash() {
+        requests->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
+        splash = new BVSplashView(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
+        window.setContentView(splash);
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+    }
+};
+
+// Until the network is reported the logo covers the place of the animation; the first connection
+// takes the cover away and plays the animation of the look once, and then in endless loops.
+TEST(SplashView, TheLaunchAnimationPlaysOnceAndThenLoops) {
+    using Connection = sys::Reachability::Connection;
+    const struct {
+        int theme;
+        const char* animation;
+    } cases[] = {{0, "launch_lt"}, {1, "launch"}};
+    for (const auto& c : cases) {
+        auto clock = rx::TestScheduler::make();
+        kit::Clock::Mock mock{clock};
+        kit::Theme::setIndex(c.theme);
+        sys::Reachability::shared().setConnection(Connection::Unavailable);
+        WaitingSplash shown;
+        kit::LottieView* animation = shown.splash->loadingView();
+        ASSERT_TRUE(animation->animation()) << c.animation << " is in the resources";
+        EXPECT_EQ(animation->animationName(), QLatin1String(c.animation));
+        BVSplashNoNetworkView* cover = shown.splash->noNetworkView();
+        EXPECT_TRUE(cover->isVisible()) << "the logo covers the splash until the network is reported";
+        EXPECT_EQ(cover->logoImageView()->frame(), animation->frame()) << "the logo waits where the animation plays";
+        EXPECT_FALSE(animation->isAnimationPlaying());
+
+        shown.splash->start();
+        EXPECT_TRUE(cover->coverView()->isVisible()) << "offline: the no-network card shows";
+        sys::Reachability::shared().setConnection(Connection::WiFi);
+        EXPECT_FALSE(cover->isVisible());
+        EXPECT_TRUE(animation->isAnimationPlaying());
+        EXPECT_EQ(animation->loopMode(), kit::LottieLoopMode::PlayOnce);
+        clock->advanceBy(std::chrono::milliseconds(int(animation->cycleDuration() * 1000) + 50));
+        EXPECT_TRUE(animation->isAnimationPlaying()) << "the first play ends in a loop";
+        EXPECT_EQ(animation->loopMode(), kit::LottieLoopMode::Loop);
+    }
+}
+
+// The no-network card's button opens the app's page of the system settings.
+TEST(SplashView, TheNoNetworkButtonOpensTheSystemSettings) {
+    sys::Reachability::shared().setConnection(sys::Reachability::Connection::Unavailable);
+    QList<QUrl> opened;
+    kit::Application::shared().setSettingsOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    WaitingSplash shown;
+    shown.splash->start();
+    BVErrorCoverView* card = shown.splash->noNetworkView()->coverView();
+    ASSERT_TRUE(card->isVisible());
+    kit::Button* button = card->findChild<kit::Button*>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->title(), sys::localized(QStringLiteral("设置")));
+    bvtest::tap(button, button->rect().center());
+    kit::Application::shared().setSettingsOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().scheme(), QStringLiteral("app-settings"));
+    EXPECT_TRUE(shown.requests->sent.isEmpty()) << "still offline: no load";
 }
 
 } // namespace

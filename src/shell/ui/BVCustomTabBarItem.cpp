@@ -1,16 +1,23 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVTabBarMarks.h"
 #include "sys/Localization.h"
 
 namespace {
+// Design length, scaled to the screen width: the title's font.
+constexpr double kTabItemTitleFont = 10;
+// How long a change of selection cross-dissolves the item.
+constexpr double kTabItemDissolveSeconds = 0.15;
 // The title under the icon: its gap and the height it is measured in.
 constexpr double kTabItemTitleGap = 2;
 constexpr double kTabItemTitleMeasureHeight = 20;
@@ -31,7 +38,7 @@ BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& sele
     : kit::Control(parent), m_image(image), m_selectedImage(selectedImage), m_icon(new kit::ImageView), m_title(new kit::Label(title)),
       m_badge(new kit::View), m_badgeLabel(new kit::Label) {
     m_icon->setContentMode(kit::ContentMode::ScaleAspectFit);
-    m_title->setFont(kit::systemFont(10));
+    m_title->setFont(appFont(scaledToWidth(kTabItemTitleFont)));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_badgeLabel->setFont(kit::systemFont(13, kit::FontWeight::Bold));
     m_badgeLabel->setTextColor(GlobalPicker::textOnAccent());
@@ -46,8 +53,29 @@ BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& sele
 }
 
 void BVCustomTabBarItem::setItemSelected(bool selected) {
+    if (selected == m_selected) return;
     m_selected = selected;
-    updateAppearance();
+    crossDissolve([this] { updateAppearance(); });
+}
+
+// The look before the change stays on top as a picture and fades out over the new one.
+void BVCustomTabBarItem::crossDissolve(const std::function<void()>& change) {
+    if (!isVisible() || bounds().isEmpty()) {
+        change();
+        return;
+    }
+    layoutIfNeeded();
+    auto* before = new kit::ImageView(kit::Image::fromImage(kit::renderView(this), 2));
+    before->setObjectName(QStringLiteral("tabItemDissolve"));
+    before->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addSubview(before);
+    before->setFrame(bounds());
+    before->show();
+    change();
+    layoutIfNeeded();
+    kit::AnimationOptions options;
+    options.allowUserInteraction = true;
+    kit::animate(kTabItemDissolveSeconds, 0, options, [before] { before->setAlpha(0); }, [before](bool) { before->deleteLater(); });
 }
 
 void BVCustomTabBarItem::setBadgeCount(int count) {
