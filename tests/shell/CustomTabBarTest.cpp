@@ -164,4 +164,32 @@ TEST(CustomTabBar, TitlesAreInTheAppFont) {
     EXPECT_DOUBLE_EQ(title->font().pointSizeF(), expected.pointSizeF());
 }
 
+// A change of style dissolves the old look while the icon moves to its new place and size.
+TEST(CustomTabBar, ANewStyleDissolvesWhileTheIconMoves) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    kit::Window window;
+    auto* item = new BVCustomTabBarItem("home_nol", "home_sel", "Home");
+    window.setContentView(new kit::View);
+    window.contentView()->addSubview(item);
+    item->setFrame({0, 0, 80, 54});
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    const kit::ImageView* icon = item->findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly).value(0);
+    const double before = icon->presentationFrame().height();
+    item->setStyle(BVCustomTabBarItem::DisplayStyle::singleImage("home_sticky_lt", "home_sticky", 0, 34));
+    clock->advanceBy(std::chrono::milliseconds(75));
+    const auto* dissolve = item->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve"));
+    ASSERT_TRUE(dissolve) << "the old look lies over the new one";
+    EXPECT_GT(dissolve->presentationAlpha(), 0.05);
+    EXPECT_LT(dissolve->presentationAlpha(), 0.95);
+    EXPECT_GT(icon->presentationFrame().height(), before) << "the icon grows";
+    EXPECT_LT(icon->presentationFrame().height(), 34);
+    clock->advanceBy(std::chrono::milliseconds(200));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(icon->presentationFrame().height(), 34);
+    EXPECT_FALSE(item->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve")));
+    EXPECT_EQ(item->titleText(), QString());
+}
+
 } // namespace

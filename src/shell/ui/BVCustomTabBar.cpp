@@ -14,11 +14,9 @@ namespace {
 constexpr double kCapsuleHeight = 62;
 constexpr double kCapsuleBottom = 21;
 constexpr double kCapsuleInset = 20;
-// The capsule's and the selection indicator's corner radius, and the capsule's shadow.
+// The capsule's and the selection indicator's corner radius.
 constexpr double kTabBarCornerRadius = 31;
 constexpr double kTabIndicatorCornerRadius = 27;
-constexpr QPointF kTabBarShadowOffset{0, 4};
-constexpr double kTabBarShadowBlur = 16;
 // How long a chosen item's indicator slides; a width change less than this is no relayout.
 constexpr double kTabIndicatorSlideSeconds = 0.3;
 constexpr double kTabRelayoutWidthChange = 0.5;
@@ -31,10 +29,9 @@ BVCustomTabBar::BVCustomTabBar(QWidget* parent)
     m_container->addSubview(m_indicator);
     m_container->setCornerRadius(kTabBarCornerRadius);
     m_indicator->setCornerRadius(kTabIndicatorCornerRadius);
-    // Frosted glass stands as a nearly opaque capsule with a soft shadow.
+    // Frosted glass stands as a nearly opaque capsule.
     kit::Theme::bind(this, QStringLiteral("tabBar"), [this](int index) {
         m_container->setBackgroundColor(GlobalPicker::themeBackgroundFloatingTabBar().at(index));
-        m_container->setShadow({GlobalPicker::themeTabBarShadow().at(index), kTabBarShadowOffset, kTabBarShadowBlur, 1});
         m_indicator->setBackgroundColor(GlobalPicker::themeFillTabIndicator().at(index));
     });
     auto* press = new kit::LongPressGestureRecognizer(this);

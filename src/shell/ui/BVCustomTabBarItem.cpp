@@ -18,6 +18,8 @@ namespace {
 constexpr double kTabItemTitleFont = 10;
 // How long a change of selection cross-dissolves the item.
 constexpr double kTabItemDissolveSeconds = 0.15;
+// How long a change of style moves the icon and the title.
+constexpr double kTabItemStyleSeconds = 0.2;
 // The title under the icon: its gap and the height it is measured in.
 constexpr double kTabItemTitleGap = 2;
 constexpr double kTabItemTitleMeasureHeight = 20;
@@ -96,11 +98,13 @@ QString BVCustomTabBarItem::accessibilityValue() const {
 
 void BVCustomTabBarItem::setStyle(const DisplayStyle& style) {
     if (style == m_style) return;
-    m_style = style;
-    kit::animate(0.2, [this] { layoutSubviews(); }, [this](bool) {
-        setAlpha(0.6);
+    // The layout moves to the new style while the old look dissolves into the new one.
+    crossDissolve([this, style] {
+        m_style = style;
+        kit::AnimationOptions options;
+        options.allowUserInteraction = true;
+        kit::animate(kTabItemStyleSeconds, 0, options, [this] { layoutSubviews(); });
         updateAppearance();
-        kit::animate(0.15, [this] { setAlpha(1); });
     });
 }
 

@@ -29,7 +29,7 @@ public:
         friend bool operator==(const DisplayStyle&, const DisplayStyle&) = default;
     };
     const DisplayStyle& style() const { return m_style; }
-    // Changes the look: the layout moves over 0.2 s, then the look cross-fades over 0.15 s.
+    // Changes the look: the layout moves over 0.2 s while the look cross-dissolves over 0.15 s.
     void setStyle(const DisplayStyle& style);
     QString titleText() const;
 
