@@ -18,6 +18,10 @@
 #include "sys/BVServiceLog.h"
 #include "shell/ui/BVPrivacyCoverView.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/text/Label.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +119,12 @@ TEST_F(SceneDelegateTest, TheCoverHidesTheContentOnlyInTheBackground) {
     ASSERT_EQ(covers(), 1);
     EXPECT_EQ(window.subviews().back(), scene.privacyCover()) << "on top of everything";
     EXPECT_EQ(scene.privacyCover()->frame(), window.bounds());
+    window.layoutIfNeeded();
+    const auto* line = scene.privacyCover()->findChild<kit::Label*>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), sys::localized(QStringLiteral("Brisvale全方位保障您的信息安全")));
+    EXPECT_EQ(line->font().family(), appFont(scaledToWidth(12)).family()) << "the line is in the app's font";
+    EXPECT_DOUBLE_EQ(line->font().pointSizeF(), appFont(scaledToWidth(12)).pointSizeF());
     application.setState(ApplicationState::Active);
     EXPECT_EQ(scene.privacyCover(), nullptr);
     application.setState(ApplicationState::Background);
