@@ -82,7 +82,10 @@ TEST(CustomTabBar, CountsAndDotsOnTheItems) {
         item.setBadgeCount(c.count);
         item.setShowsDot(c.dot);
         EXPECT_EQ(item.accessibilityValue(), c.value) << c.count << c.dot;
+        EXPECT_EQ(item.accessibleName(), "Positions") << "the title names the item";
     }
+    item.setStyle(BVCustomTabBarItem::DisplayStyle::singleImage("home_sticky_lt", "home_sticky", 0, 34));
+    EXPECT_EQ(item.accessibleName(), QString()) << "no name without a title";
 }
 
 // The single-image look hides the title and centres its picture `verticalOffset` points above the

@@ -1,5 +1,7 @@
 // The splash screen's own views: the slogan in every language, the covers' card on each device,
 // the launch animation and what covers it until the network is there.
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -47,6 +49,15 @@ TEST(SplashView, TheSloganIsNeverTheRawKey) {
             if (auto* label = qobject_cast<kit::Label*>(v)) texts.append(label->text());
         EXPECT_EQ(texts, QStringList{c.slogan}) << c.language;
     }
+    // In the app's font at the scaled 14 points.
+    kit::Window window;
+    auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>());
+    window.setContentView(splash);
+    window.layoutIfNeeded();
+    const kit::Label* slogan = splash->findChild<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(slogan);
+    EXPECT_EQ(slogan->font().family(), appFont(scaledToWidth(14)).family());
+    EXPECT_DOUBLE_EQ(slogan->font().pointSizeF(), appFont(scaledToWidth(14)).pointSizeF());
     sys::Localization::setLanguage(saved);
 }
 
@@ -148,6 +159,34 @@ TEST(SplashView, TheNoNetworkButtonOpensTheSystemSettings) {
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front().scheme(), QStringLiteral("app-settings"));
     EXPECT_TRUE(shown.requests->sent.isEmpty()) << "still offline: no load";
+}
+
+// The covers take the colours of the look: a light veil and a dark card over the dark theme, a dark
+// veil and a white card over the light one; switching the theme re-colours a cover on screen.
+TEST(SplashView, TheCoversFollowTheLook) {
+    struct Case {
+        int theme;
+        QColor veil, card, text;
+    };
+    const Case cases[] = {{0, QColor(255, 255, 255, 128), QColor(32, 34, 43), QColor(255, 255, 255)},
+                          {1, QColor(0, 0, 0, 128), QColor(255, 255, 255), QColor(0x33, 0x33, 0x33)},
+                          {0, QColor(255, 255, 255, 128), QColor(32, 34, 43), QColor(255, 255, 255)}};
+    kit::Theme::setIndex(1);
+    for (auto kind : {BVErrorCoverView::Kind::noNetwork, BVErrorCoverView::Kind::serverBusy}) {
+        kit::Window window;
+        auto* cover = new BVErrorCoverView(kind);
+        window.setContentView(cover);
+        window.makeKeyAndVisible();
+        for (const Case& c : cases) {
+            kit::Theme::setIndex(c.theme);
+            const kit::View* card = cover->subviews().front();
+            EXPECT_EQ(cover->backgroundColor(), c.veil) << c.theme;
+            EXPECT_EQ(card->backgroundColor(), c.card) << c.theme;
+            const auto labels = card->findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(labels.size(), 2);
+            for (const kit::Label* label : labels) EXPECT_EQ(label->textColor(), c.text) << c.theme << label->text().toStdString();
+        }
+    }
 }
 
 } // namespace

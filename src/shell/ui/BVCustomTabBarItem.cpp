@@ -124,6 +124,7 @@ void BVCustomTabBarItem::updateAppearance() {
     m_badgeLabel->setHidden(badge.isEmpty());
     m_badgeLabel->setText(badge);
     m_badge->setBackgroundColor(badge.isEmpty() ? GlobalPicker::badgeRed() : GlobalPicker::themeAccentTabBar().current());
+    setAccessibleName(titleText());
     setAccessibleDescription(accessibilityValue());
     setNeedsLayout();
 }
