@@ -189,4 +189,40 @@ TEST(SplashView, TheCoversFollowTheLook) {
     }
 }
 
+// The animation plays under the top, 100 points narrower than the screen, in the proportions of the
+// device's picture; online at launch, the no-network card never shows and the logo goes at once.
+TEST(SplashView, TheAnimationAreaFollowsTheDeviceAndAnOnlineLaunchShowsNoCard) {
+    struct Case {
+        kit::DeviceProfile profile;
+        double width;
+        double height;
+    } cases[] = {
+        {kit::DeviceProfile::phone(), 375 - 100, (375 - 100) * 366 / 572.0},
+        {kit::DeviceProfile::phoneCompact(), 375 - 100, (375 - 100) * 366 / 572.0},
+        {kit::DeviceProfile::tablet(), 768 - 100, (768 - 100) * 211 / 932.0},
+    };
+    for (const Case& c : cases) {
+        sys::Reachability::shared().setConnection(sys::Reachability::Connection::WiFi);
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
+        BVStartupResults results(BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}});
+        kit::Window window(c.profile);
+        window.makeKey();
+        auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
+        window.setContentView(splash);
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        const QRectF area = splash->loadingView()->frame();
+        EXPECT_DOUBLE_EQ(area.top(), 180) << c.profile.name.toStdString();
+        EXPECT_DOUBLE_EQ(area.width(), c.width) << c.profile.name.toStdString();
+        EXPECT_NEAR(area.height(), c.height, 1e-9) << c.profile.name.toStdString();
+        EXPECT_DOUBLE_EQ(area.center().x(), window.bounds().center().x());
+        splash->start();
+        // A card once shown stays until the whole cover goes: hidden now, it never showed.
+        EXPECT_TRUE(splash->noNetworkView()->coverView()->isHidden()) << "online at launch: no card";
+        EXPECT_FALSE(splash->noNetworkView()->isVisible());
+        EXPECT_EQ(requests->count(BVCase::socketConfig), 1);
+    }
+}
+
 } // namespace
