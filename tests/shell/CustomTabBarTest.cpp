@@ -3,10 +3,16 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "kit/anim/Clock.h"
+#include "kit/controller/Window.h"
 #include "kit/image/ImageView.h"
+#include "kit/text/Label.h"
 #include "rx/TestScheduler.h"
+#include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,7 +82,10 @@ TEST(CustomTabBar, CountsAndDotsOnTheItems) {
         item.setBadgeCount(c.count);
         item.setShowsDot(c.dot);
         EXPECT_EQ(item.accessibilityValue(), c.value) << c.count << c.dot;
+        EXPECT_EQ(item.accessibleName(), "Positions") << "the title names the item";
     }
+    item.setStyle(BVCustomTabBarItem::DisplayStyle::singleImage("home_sticky_lt", "home_sticky", 0, 34));
+    EXPECT_EQ(item.accessibleName(), QString()) << "no name without a title";
 }
 
 // The single-image look hides the title and centres its picture `verticalOffset` points above the
@@ -102,6 +111,88 @@ TEST(CustomTabBar, ASingleImageItemSitsItsOffsetAboveTheCentre) {
     item.setStyle(BVCustomTabBarItem::DisplayStyle::normal());
     EXPECT_DOUBLE_EQ(icon().height(), 24);
     EXPECT_EQ(item.titleText(), "Home");
+}
+
+// A tapped item: the indicator slides under it over 0.3 s, and the two items whose selection
+// changed cross-dissolve from their old look over 0.15 s.
+TEST(CustomTabBar, ATapSlidesTheIndicatorAndDissolvesTheItems) {
+    BVUserDefaults::set(qint64(0), BVUserDefaultsKey::tabBarIndex);
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    kit::Window window;
+    auto* bar = new BVCustomTabBar;
+    bar->setItems(fourItems());
+    window.setContentView(new kit::View);
+    window.contentView()->addSubview(bar);
+    bar->setFrame({0, 0, 375, 83});
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    QList<int> reported;
+    bar->onSelect = [&reported](int index) { reported.append(index); };
+    kit::View* indicator = bar->findChildren<kit::View*>().value(1);  // the capsule's first child
+    ASSERT_TRUE(indicator);
+    const double slot = (375 - 48) / 4.0;
+    ASSERT_NEAR(indicator->presentationFrame().x(), 4, 0.01);
+
+    BVCustomTabBarItem* target = bar->items()[2];
+    bvtest::tap(target, target->rect().center());
+    EXPECT_EQ(reported, QList<int>{2});
+    const auto dissolving = [bar](int i) {
+        const auto* before = bar->items()[i]->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve"));
+        return before ? before->presentationAlpha() : -1.0;
+    };
+    clock->advanceBy(std::chrono::milliseconds(75));
+    EXPECT_GT(dissolving(0), 0.05) << "the old look of the first item fades";
+    EXPECT_LT(dissolving(0), 0.95);
+    EXPECT_GT(dissolving(2), 0.05);
+    EXPECT_LT(dissolving(1), 0) << "an item whose selection stays does not dissolve";
+    clock->advanceBy(std::chrono::milliseconds(75));
+    const double x = indicator->presentationFrame().x();
+    EXPECT_GT(x, 4 + slot * 0.2) << "half way the indicator is between the items";
+    EXPECT_LT(x, 4 + slot * 1.8);
+    clock->advanceBy(std::chrono::milliseconds(200));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NEAR(indicator->presentationFrame().x(), 4 + 2 * slot, 0.01);
+    EXPECT_LT(dissolving(0), 0) << "the dissolve is over";
+    EXPECT_TRUE(bar->items()[2]->isItemSelected());
+}
+
+// The titles are in the app's font at 10 points scaled to the screen width.
+TEST(CustomTabBar, TitlesAreInTheAppFont) {
+    BVCustomTabBarItem item("home_nol", "home_sel", "Home");
+    const kit::Label* title = item.findChild<kit::Label*>();
+    ASSERT_TRUE(title);
+    const QFont expected = appFont(scaledToWidth(10));
+    EXPECT_EQ(title->font().family(), expected.family());
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), expected.pointSizeF());
+}
+
+// A change of style dissolves the old look while the icon moves to its new place and size.
+TEST(CustomTabBar, ANewStyleDissolvesWhileTheIconMoves) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    kit::Window window;
+    auto* item = new BVCustomTabBarItem("home_nol", "home_sel", "Home");
+    window.setContentView(new kit::View);
+    window.contentView()->addSubview(item);
+    item->setFrame({0, 0, 80, 54});
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    const kit::ImageView* icon = item->findChildren<kit::ImageView*>(Qt::FindDirectChildrenOnly).value(0);
+    const double before = icon->presentationFrame().height();
+    item->setStyle(BVCustomTabBarItem::DisplayStyle::singleImage("home_sticky_lt", "home_sticky", 0, 34));
+    clock->advanceBy(std::chrono::milliseconds(75));
+    const auto* dissolve = item->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve"));
+    ASSERT_TRUE(dissolve) << "the old look lies over the new one";
+    EXPECT_GT(dissolve->presentationAlpha(), 0.05);
+    EXPECT_LT(dissolve->presentationAlpha(), 0.95);
+    EXPECT_GT(icon->presentationFrame().height(), before) << "the icon grows";
+    EXPECT_LT(icon->presentationFrame().height(), 34);
+    clock->advanceBy(std::chrono::milliseconds(200));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(icon->presentationFrame().height(), 34);
+    EXPECT_FALSE(item->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve")));
+    EXPECT_EQ(item->titleText(), QString());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 // day later on the broker's clock, which the app's follows), change the password, and sign in
 // again with the new one. After each step the test reads what the screen shows.
 #include "NewUserRoadFixture.h"
+#include "foundation/stores/BVPendingLinksStore.h"
+#include "shell/routing/BVCommandLineRoute.h"
 
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
@@ -399,6 +401,15 @@ protected:
     }
 };
 
+// A link that arrived with the launch, opened on the home tab half a second after the tab shell.
+class LinkAtLaunch : public NewUserRoad {
+protected:
+    void SetUp() override {
+        linkAtLaunch = QStringLiteral("bv://account/market/settings");
+        NewUserRoad::SetUp();
+    }
+};
+
 } // namespace
 
 // A screen a route opens at launch stays on top through the start-up popups, the app's first
@@ -421,6 +432,39 @@ TEST_F(RouteAtLaunch, TheOpenedScreenStaysThroughTheStartupPopupsAndTheFirstTaps
     tapBack();
     time.settle(1000);
     EXPECT_EQ(tab(0)->viewControllers().size(), 1u);
+    bool noticeShown = false;
+    for (auto* notice : window->findChildren<BVAfficheView*>()) noticeShown = noticeShown || notice->isVisible();
+    EXPECT_TRUE(noticeShown) << "home comes back with its notice";
+}
+
+// Both screens the launch opened stay through the start-up popups and first taps on them, on the
+// screen, on its title and on its back, seconds later; back after back shows home with its notice.
+TEST_F(LinkAtLaunch, TheLinkedScreenAndARouteOverItStayThroughTheFirstTaps) {
+    kit::NavigationController* home = tab(0);
+    ASSERT_EQ(home->viewControllers().size(), 2u) << "the link opened";
+    kit::ViewController* linked = top();
+    EXPECT_EQ(QLatin1String(linked->metaObject()->className()), QLatin1String("BVMarketSettingsViewController"));
+    EXPECT_TRUE(BVPendingLinksStore::shared().openPushRoute.isEmpty()) << "opened once";
+    ASSERT_TRUE(BVCommandLineRoute::open(QStringLiteral("bv://account/theme")));
+    time.settle(1000);
+    kit::ViewController* routed = top();
+    ASSERT_NE(routed, linked);
+    time.settle(5000);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    tapOn(routed->view());
+    time.settle(1500);
+    EXPECT_EQ(top(), routed) << "after the first tap";
+    tapBack();
+    time.settle(1500);
+    EXPECT_EQ(top(), linked) << "back shows the linked screen";
+    time.settle(3000);
+    tapOn(linked->view());
+    time.settle(1500);
+    EXPECT_EQ(top(), linked) << "a tap on the linked screen, seconds later";
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    tapBack();
+    time.settle(1000);
+    EXPECT_EQ(home->viewControllers().size(), 1u);
     bool noticeShown = false;
     for (auto* notice : window->findChildren<BVAfficheView*>()) noticeShown = noticeShown || notice->isVisible();
     EXPECT_TRUE(noticeShown) << "home comes back with its notice";

@@ -93,6 +93,7 @@
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/stores/BVPendingLinksStore.h"
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,11 +124,15 @@ void NewUserRoad::SetUp() {
     splash->onReady = [&ready] { ready = true; };
     splash->start();
     ASSERT_TRUE(bvtest::waitUntil([&] { return ready; })) << "the start-up load";
+    if (!linkAtLaunch.isEmpty()) BVPendingLinksStore::shared().openPushRoute = linkAtLaunch;
     tabs = new BVTabBarViewController;
     window->setRootViewController(tabs);
     splash->deleteLater();
     time.settle(300);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
+    // The shell opens a link of the launch on the main queue half a second after it loaded.
+    if (!linkAtLaunch.isEmpty())
+        ASSERT_TRUE(bvtest::waitUntil([] { return BVPendingLinksStore::shared().openPushRoute.isEmpty(); })) << "the link opens";
     if (routeAtLaunch.isEmpty()) {
         time.settle(1500);
     } else {

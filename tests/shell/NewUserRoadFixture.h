@@ -38,6 +38,8 @@ protected:
     QNetworkAccessManager manager;
     // Opened on the selected tab as the command line's --open does, before the start-up popups close.
     QString routeAtLaunch;
+    // A route a tapped notification or a universal link left for the tab shell before it existed.
+    QString linkAtLaunch;
 
     void SetUp() override;
     void TearDown() override;

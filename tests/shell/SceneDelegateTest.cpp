@@ -17,6 +17,11 @@
 #include "shell/services/BVSceneDelegate.h"
 #include "sys/BVServiceLog.h"
 #include "shell/ui/BVPrivacyCoverView.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/text/Label.h"
+#include "base/text/AppFont.h"
+#include "base/display/ScreenMetrics.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +119,12 @@ TEST_F(SceneDelegateTest, TheCoverHidesTheContentOnlyInTheBackground) {
     ASSERT_EQ(covers(), 1);
     EXPECT_EQ(window.subviews().back(), scene.privacyCover()) << "on top of everything";
     EXPECT_EQ(scene.privacyCover()->frame(), window.bounds());
+    window.layoutIfNeeded();
+    const auto* line = scene.privacyCover()->findChild<kit::Label*>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), sys::localized(QStringLiteral("Brisvale全方位保障您的信息安全")));
+    EXPECT_EQ(line->font().family(), appFont(scaledToWidth(12)).family()) << "the line is in the app's font";
+    EXPECT_DOUBLE_EQ(line->font().pointSizeF(), appFont(scaledToWidth(12)).pointSizeF());
     application.setState(ApplicationState::Active);
     EXPECT_EQ(scene.privacyCover(), nullptr);
     application.setState(ApplicationState::Background);
@@ -135,17 +146,19 @@ TEST_F(SceneDelegateTest, ActivationClearsTheBadgesAndRefreshesTheNetwork) {
 }
 
 TEST_F(SceneDelegateTest, TheThemeFollowsTheSystemOnlyWhenTheUserChoseSo) {
+    using Indicators = kit::ScrollView::IndicatorStyle;
     struct Case {
         bool follow;
         kit::Appearance appearance;
         int theme;
+        Indicators indicators;  // from the default style: only a switch of the theme sets them
         const char* line;
     };
     const Case cases[] = {
-        {true, kit::Appearance::Light, 1, "→ 系统切到了浅色模式"},
-        {true, kit::Appearance::Dark, 0, "→ 系统切到了深色模式"},
-        {true, kit::Appearance::Unspecified, 0, "→ 跟随上层（可能是系统设置）"},
-        {false, kit::Appearance::Light, 0, "当前为固定主题模式，不响应系统主题变化"},
+        {true, kit::Appearance::Light, 1, Indicators::Black, "→ 系统切到了浅色模式"},
+        {true, kit::Appearance::Dark, 0, Indicators::White, "→ 系统切到了深色模式"},
+        {true, kit::Appearance::Unspecified, 0, Indicators::Default, "→ 跟随上层（可能是系统设置）"},
+        {false, kit::Appearance::Light, 0, Indicators::Default, "当前为固定主题模式，不响应系统主题变化"},
     };
     for (const Case& c : cases) {
         // Start from another look, with the theme fixed, so that each case is a change.
@@ -155,8 +168,10 @@ TEST_F(SceneDelegateTest, TheThemeFollowsTheSystemOnlyWhenTheUserChoseSo) {
         BVUserDefaults::set(0, BVUserDefaultsKey::userInterfaceKey);
         BVUserDefaults::set(c.follow, BVUserDefaultsKey::followSystem);
         log.clear();
+        kit::ScrollView::setAppearanceIndicatorStyle(Indicators::Default);
         application.setFallbackAppearance(c.appearance);
         EXPECT_EQ(kit::Theme::index(), c.theme) << c.line;
+        EXPECT_EQ(kit::ScrollView::appearanceIndicatorStyle(), c.indicators) << c.line;
         EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey), c.theme) << c.line;
         EXPECT_EQ(log, QStringList{QString::fromUtf8(c.line)});
     }

@@ -172,23 +172,26 @@ TEST_F(SplashLoadTest, ANewTriggerCancelsTheLoadInFlight) {
 }
 
 // The splash screen starts the load when the device's network monitor reports a connection, and
-// only on a change between offline and online.
-TEST(SplashView, LoadsOnceTheNetworkIsThere) {
+// starts it again at every further report of one, a change of its kind included; a report with the
+// kind unchanged is no report.
+TEST(SplashView, EveryReportOfAConnectionStartsTheLoad) {
     using Connection = sys::Reachability::Connection;
     sys::Reachability& network = sys::Reachability::shared();
     network.setConnection(Connection::Unavailable);
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
-    const QList<BVAPI>& sent = requests->sent;
     BVStartupResults results(BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}});
     BVSplashView splash(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
     splash.start();
-    EXPECT_TRUE(sent.isEmpty()) << "offline: nothing goes out";
-    network.setConnection(Connection::Cellular);
-    const qsizetype load = sent.size();
-    EXPECT_GT(load, 0);
-    network.setConnection(Connection::WiFi);
-    EXPECT_EQ(sent.size(), load) << "still online: the load is not started again";
+    EXPECT_TRUE(requests->sent.isEmpty()) << "offline: nothing goes out";
+    const struct {
+        Connection report;
+        int loads;
+    } steps[] = {{Connection::Cellular, 1}, {Connection::WiFi, 2}, {Connection::WiFi, 2}, {Connection::Cellular, 3}};
+    for (const auto& step : steps) {
+        network.setConnection(step.report);
+        EXPECT_EQ(requests->count(BVCase::socketConfig), step.loads) << int(step.report);
+    }
 }
 
 } // namespace

@@ -447,6 +447,26 @@ TEST_F(TabBarControllerTest, APendingRouteOpensOnceHalfASecondAfterLoading) {
     EXPECT_TRUE(BVPendingLinksStore::shared().openPushRoute.isEmpty());
 }
 
+// The floating bar stands where the flat bar of a phone with a home indicator would: the screens'
+// content ends 49 points above the safe area, and the capsule is 62 high, 20 in from the sides and
+// 21 above the bottom, flat glass without a shadow.
+TEST_F(TabBarControllerTest, TheFloatingBarTakesTheFlatBarsPlace) {
+    BVTabBarViewController* root = makeRoot();
+    ASSERT_TRUE(root->customTabBar());
+    const double bottomInset = window.safeAreaInsets().bottom;
+    ASSERT_GT(bottomInset, 0);
+    EXPECT_DOUBLE_EQ(root->tabBarHeight(), 49 + bottomInset);
+    BVCustomTabBar* bar = root->customTabBar();
+    const QRectF capsule = bar->convertRect(bar->capsuleFrame(), &window);
+    EXPECT_DOUBLE_EQ(capsule.height(), 62);
+    EXPECT_DOUBLE_EQ(capsule.left(), 20);
+    EXPECT_DOUBLE_EQ(window.bounds().width() - capsule.right(), 20);
+    EXPECT_DOUBLE_EQ(window.bounds().height() - capsule.bottom(), 21);
+    const kit::View* glass = bar->findChild<kit::View*>();
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(glass->shadow().opacity, 0) << "no shadow under the capsule";
+}
+
 TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
     BVPSPositionModel group;
     group.list = QList<BVPSPositionItemModel>(3);

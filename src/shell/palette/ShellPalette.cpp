@@ -7,7 +7,6 @@ namespace GlobalPicker {
 
 // ---- Backgrounds
 THEME_PAIR(themeBackgroundFloatingTabBar, QColor(44, 49, 54, 245), QColor(255, 255, 255, 245))
-THEME_PAIR(themeTabBarShadow, QColor(0, 0, 0, 90), QColor(0, 0, 0, 40))
 THEME_PAIR(themeBackdropErrorCover, QColor(255, 255, 255, 128), QColor(0, 0, 0, 128))
 
 // ---- Text and tints

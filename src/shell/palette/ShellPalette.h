@@ -12,7 +12,6 @@ namespace GlobalPicker {
 // The floating tab bar.
 const kit::ColorPicker& themeBackgroundFloatingTabBar();
 // The shadow of the floating tab bar.
-const kit::ColorPicker& themeTabBarShadow();
 // The backdrop of the error cover.
 const kit::ColorPicker& themeBackdropErrorCover();
 

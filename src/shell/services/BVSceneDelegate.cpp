@@ -9,6 +9,7 @@
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
 #include "network/BVNetworkStatusManager.h"
 #include "rx/Observable.h"
@@ -118,14 +119,16 @@ void BVSceneDelegate::followAppearance(kit::Appearance appearance) {
         BVConsole::print(QStringLiteral("当前为固定主题模式，不响应系统主题变化"));
         return;
     }
+    // Dark scroll indicators over the light theme's pages, light ones over the dark theme's.
     struct Step {
         kit::Appearance appearance;
         int index;
+        kit::ScrollView::IndicatorStyle indicators;
         const char* line;
     };
     static const Step steps[] = {
-        {kit::Appearance::Light, 1, "→ 系统切到了浅色模式"},
-        {kit::Appearance::Dark, 0, "→ 系统切到了深色模式"},
+        {kit::Appearance::Light, 1, kit::ScrollView::IndicatorStyle::Black, "→ 系统切到了浅色模式"},
+        {kit::Appearance::Dark, 0, kit::ScrollView::IndicatorStyle::White, "→ 系统切到了深色模式"},
     };
     if (appearance == kit::Appearance::Unspecified) {
         BVConsole::print(QStringLiteral("→ 跟随上层（可能是系统设置）"));
@@ -135,6 +138,7 @@ void BVSceneDelegate::followAppearance(kit::Appearance appearance) {
         if (step.appearance != appearance) continue;
         kit::Theme::setIndex(step.index);
         BVUserDefaults::set(step.index, BVUserDefaultsKey::userInterfaceKey);
+        kit::ScrollView::setAppearanceIndicatorStyle(step.indicators);
         BVConsole::print(QString::fromUtf8(step.line));
     }
 }

@@ -220,9 +220,8 @@ void BVTabBarViewController::setupCustomTabBar() {
         self->setSelectedIndex(index);
         self->tabSelected(index);
     };
-    // The capsule sits at the bar's usual height; the bar reaches higher so that the capsule's
-    // shadow is not cut off at its top edge.
-    setTabBar(m_customTabBar, 61);
+    // The floating bar takes the place of the flat one: the screens' content ends where it would.
+    setTabBar(m_customTabBar);
 }
 
 void BVTabBarViewController::setSelectedIndex(int index) {

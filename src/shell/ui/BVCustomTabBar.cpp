@@ -3,19 +3,23 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/palette/ShellPalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVCustomTabBarItem.h"
+
+#include <cmath>
 
 namespace {
 constexpr double kCapsuleHeight = 62;
 constexpr double kCapsuleBottom = 21;
 constexpr double kCapsuleInset = 20;
-// The capsule's and the selection indicator's corner radius, and the capsule's shadow.
+// The capsule's and the selection indicator's corner radius.
 constexpr double kTabBarCornerRadius = 31;
 constexpr double kTabIndicatorCornerRadius = 27;
-constexpr QPointF kTabBarShadowOffset{0, 4};
-constexpr double kTabBarShadowBlur = 16;
+// How long a chosen item's indicator slides; a width change less than this is no relayout.
+constexpr double kTabIndicatorSlideSeconds = 0.3;
+constexpr double kTabRelayoutWidthChange = 0.5;
 } // namespace
 
 BVCustomTabBar::BVCustomTabBar(QWidget* parent)
@@ -25,10 +29,9 @@ BVCustomTabBar::BVCustomTabBar(QWidget* parent)
     m_container->addSubview(m_indicator);
     m_container->setCornerRadius(kTabBarCornerRadius);
     m_indicator->setCornerRadius(kTabIndicatorCornerRadius);
-    // Frosted glass stands as a nearly opaque capsule with a soft shadow.
+    // Frosted glass stands as a nearly opaque capsule.
     kit::Theme::bind(this, QStringLiteral("tabBar"), [this](int index) {
         m_container->setBackgroundColor(GlobalPicker::themeBackgroundFloatingTabBar().at(index));
-        m_container->setShadow({GlobalPicker::themeTabBarShadow().at(index), kTabBarShadowOffset, kTabBarShadowBlur, 1});
         m_indicator->setBackgroundColor(GlobalPicker::themeFillTabIndicator().at(index));
     });
     auto* press = new kit::LongPressGestureRecognizer(this);
@@ -61,14 +64,24 @@ void BVCustomTabBar::setItems(const QList<Entry>& entries) {
         m_items.append(item);
     }
     m_indicator->setHidden(n == 0);
+    m_lastLayoutWidth = 0;  // the indicator is placed afresh with the next layout
     setNeedsLayout();
 }
 
-void BVCustomTabBar::selectItem(int index, bool, bool notifyDelegate) {
+void BVCustomTabBar::selectItem(int index, bool animated, bool notifyDelegate) {
     if (index < 0 || index >= m_items.size()) return;
     m_selectedIndex = index;
     highlight(index);
-    placeIndicator(m_selectedIndex * itemWidth());
+    const double target = m_selectedIndex * itemWidth();
+    if (std::abs(target - m_indicatorLeading) >= 0.1) {
+        if (animated) {
+            kit::AnimationOptions options;
+            options.allowUserInteraction = true;
+            kit::animate(kTabIndicatorSlideSeconds, 0, options, [this, target] { placeIndicator(target); });
+        } else {
+            placeIndicator(target);
+        }
+    }
     if (notifyDelegate && onSelect) onSelect(index);
 }
 
@@ -171,6 +184,9 @@ void BVCustomTabBar::layoutSubviews() {
         const int slot = rtl ? n - 1 - i : i;
         m_items[i]->setFrame({stack.left() + slot * width, stack.top(), width, stack.height()});
     }
+    // The indicator is placed again, without animation, only when the width really changed.
+    if (std::abs(stack.width() - m_lastLayoutWidth) <= kTabRelayoutWidthChange) return;
+    m_lastLayoutWidth = stack.width();
     if (!m_isDragging && m_selectedIndex >= 0) placeIndicator(m_selectedIndex * width);
 }
 

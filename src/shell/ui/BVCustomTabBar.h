@@ -25,7 +25,8 @@ public:
 
     // Replaces the items; the first call selects the initial index clamped into range.
     void setItems(const QList<Entry>& entries);
-    // Does nothing for an index outside the items; reports to `onSelect` when asked to.
+    // Does nothing for an index outside the items; the indicator slides there over 0.3 s when
+    // animated; reports to `onSelect` when asked to.
     void selectItem(int index, bool animated, bool notifyDelegate);
     void setBadge(int index, int count);
     void setDot(int index, bool visible);
@@ -60,6 +61,7 @@ private:
     int m_dragStartIndex = -1;
     int m_dragCurrentHighlightedIndex = -1;
     double m_indicatorLeading = 0;
+    double m_lastLayoutWidth = 0;  // the stack's, when the indicator was last placed by layout
     int m_selectedIndex = 0;
     kit::View* m_container;
     kit::View* m_indicator;

@@ -1,16 +1,25 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVTabBarMarks.h"
 #include "sys/Localization.h"
 
 namespace {
+// Design length, scaled to the screen width: the title's font.
+constexpr double kTabItemTitleFont = 10;
+// How long a change of selection cross-dissolves the item.
+constexpr double kTabItemDissolveSeconds = 0.15;
+// How long a change of style moves the icon and the title.
+constexpr double kTabItemStyleSeconds = 0.2;
 // The title under the icon: its gap and the height it is measured in.
 constexpr double kTabItemTitleGap = 2;
 constexpr double kTabItemTitleMeasureHeight = 20;
@@ -31,7 +40,7 @@ BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& sele
     : kit::Control(parent), m_image(image), m_selectedImage(selectedImage), m_icon(new kit::ImageView), m_title(new kit::Label(title)),
       m_badge(new kit::View), m_badgeLabel(new kit::Label) {
     m_icon->setContentMode(kit::ContentMode::ScaleAspectFit);
-    m_title->setFont(kit::systemFont(10));
+    m_title->setFont(appFont(scaledToWidth(kTabItemTitleFont)));
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_badgeLabel->setFont(kit::systemFont(13, kit::FontWeight::Bold));
     m_badgeLabel->setTextColor(GlobalPicker::textOnAccent());
@@ -46,8 +55,29 @@ BVCustomTabBarItem::BVCustomTabBarItem(const QString& image, const QString& sele
 }
 
 void BVCustomTabBarItem::setItemSelected(bool selected) {
+    if (selected == m_selected) return;
     m_selected = selected;
-    updateAppearance();
+    crossDissolve([this] { updateAppearance(); });
+}
+
+// The look before the change stays on top as a picture and fades out over the new one.
+void BVCustomTabBarItem::crossDissolve(const std::function<void()>& change) {
+    if (!isVisible() || bounds().isEmpty()) {
+        change();
+        return;
+    }
+    layoutIfNeeded();
+    auto* before = new kit::ImageView(kit::Image::fromImage(kit::renderView(this), 2));
+    before->setObjectName(QStringLiteral("tabItemDissolve"));
+    before->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addSubview(before);
+    before->setFrame(bounds());
+    before->show();
+    change();
+    layoutIfNeeded();
+    kit::AnimationOptions options;
+    options.allowUserInteraction = true;
+    kit::animate(kTabItemDissolveSeconds, 0, options, [before] { before->setAlpha(0); }, [before](bool) { before->deleteLater(); });
 }
 
 void BVCustomTabBarItem::setBadgeCount(int count) {
@@ -68,11 +98,13 @@ QString BVCustomTabBarItem::accessibilityValue() const {
 
 void BVCustomTabBarItem::setStyle(const DisplayStyle& style) {
     if (style == m_style) return;
-    m_style = style;
-    kit::animate(0.2, [this] { layoutSubviews(); }, [this](bool) {
-        setAlpha(0.6);
+    // The layout moves to the new style while the old look dissolves into the new one.
+    crossDissolve([this, style] {
+        m_style = style;
+        kit::AnimationOptions options;
+        options.allowUserInteraction = true;
+        kit::animate(kTabItemStyleSeconds, 0, options, [this] { layoutSubviews(); });
         updateAppearance();
-        kit::animate(0.15, [this] { setAlpha(1); });
     });
 }
 
@@ -92,6 +124,7 @@ void BVCustomTabBarItem::updateAppearance() {
     m_badgeLabel->setHidden(badge.isEmpty());
     m_badgeLabel->setText(badge);
     m_badge->setBackgroundColor(badge.isEmpty() ? GlobalPicker::badgeRed() : GlobalPicker::themeAccentTabBar().current());
+    setAccessibleName(titleText());
     setAccessibleDescription(accessibilityValue());
     setNeedsLayout();
 }

@@ -2,6 +2,8 @@
 
 #include "kit/control/Control.h"
 
+#include <functional>
+
 namespace kit { class ImageView; class Label; class View; }
 
 // One item of the floating tab bar: icon above title, with a count badge or a red dot. The whole
@@ -27,10 +29,11 @@ public:
         friend bool operator==(const DisplayStyle&, const DisplayStyle&) = default;
     };
     const DisplayStyle& style() const { return m_style; }
-    // Changes the look: the layout moves over 0.2 s, then the look cross-fades over 0.15 s.
+    // Changes the look: the layout moves over 0.2 s while the look cross-dissolves over 0.15 s.
     void setStyle(const DisplayStyle& style);
     QString titleText() const;
 
+    // A change of selection cross-dissolves the item over 0.15 s.
     void setItemSelected(bool selected);
     bool isItemSelected() const { return m_selected; }
     void setBadgeCount(int count);
@@ -45,6 +48,7 @@ protected:
 
 private:
     void updateAppearance();
+    void crossDissolve(const std::function<void()>& change);
 
     QString m_image, m_selectedImage;
     kit::ImageView* m_icon;

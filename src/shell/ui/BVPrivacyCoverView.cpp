@@ -1,7 +1,8 @@
 #include "shell/ui/BVPrivacyCoverView.h"
 
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/controller/Window.h"
@@ -21,7 +22,7 @@ struct PrivacyCoverStyle {
 constexpr PrivacyCoverStyle kPrivacyCover{};
 
 // Unscaled: the widest cover the lengths scale up to, the logo picture's proportions, and the line
-// under it: its font, the shield's side and its gap to the text, the room the row leaves at the
+// under it: its font (scaled to the screen width where used), the shield's side and its gap to the text, the room the row leaves at the
 // sides, the most the text grows and the row's bottom above the safe area (tablets, phones).
 constexpr double kPrivacyScaleWidth = 375;
 constexpr double kPrivacyLogoWidth = 572;
@@ -47,7 +48,6 @@ BVPrivacyCoverView::BVPrivacyCoverView(QWidget* parent)
     m_line->setText(sys::localized(QStringLiteral("Brisvale全方位保障您的信息安全")));
     m_line->setNumberOfLines(0);
     m_line->setTextAlignment(kit::TextAlignment::Center);
-    m_line->setFont(kit::systemFont(kPrivacyLineFont));
     kit::themeTextColor(m_line, GlobalPicker::themeTextPrimary());
     for (kit::View* v : std::initializer_list<kit::View*>{m_logo, m_shield, m_line}) addSubview(v);
 }
@@ -67,6 +67,7 @@ void BVPrivacyCoverView::layoutSubviews() {
     const double bottomInset = window ? window->safeAreaInsets().bottom : 0;
     const double textLeading = kPrivacyShieldSide + kPrivacyShieldGap;
     const double rowMax = w - kPrivacyRowSideRoom;
+    m_line->setFont(appFont(scaledToWidth(kPrivacyLineFont)));
     const QSizeF text = m_line->sizeThatFits({rowMax - textLeading, kPrivacyLineMaxHeight});
     const double rowWidth = textLeading + text.width();
     const double bottom = h - bottomInset - (sys::Device::isPad() ? kPrivacyRowBottomTablet : kPrivacyRowBottomPhone);

@@ -1,27 +1,32 @@
 #include "shell/ui/BVSplashView.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
+#include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
-#include "kit/Font.h"
-#include "kit/text/Label.h"
+#include "kit/app/Application.h"
 #include "kit/image/ImageView.h"
-#include "kit/controller/Window.h"
+#include "kit/lottie/LottieView.h"
+#include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/ui/BVErrorCoverView.h"
-#include "shell/ui/ShellTheme.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
+#include "sys/NotificationAuthorization.h"
 #include "sys/Reachability.h"
+
+#include <QPointer>
+#include <QUrl>
 
 namespace {
 
-// Design length, scaled where used to the view's width (up to kSplashScaleWidth): the slogan's font.
+// Design length, scaled to the screen width where used: the slogan's font.
 constexpr double kSplashSloganFont = 14;
 
-// Unscaled: the widest view the font scales up to, the logo's side inset and top, the logo
-// pictures' proportions (tablets, phones), and the slogan's bottom and the most it grows.
-constexpr double kSplashScaleWidth = 375.0 * 1.5;
+// Unscaled: the logo's side inset and top, the logo pictures' proportions (tablets, phones), and
+// the slogan's bottom and the most it grows.
 constexpr double kSplashLogoSide = 50;
 constexpr double kSplashLogoTop = 180;
 constexpr double kSplashTabletLogoWidth = 932, kSplashTabletLogoHeight = 211;
@@ -29,26 +34,56 @@ constexpr double kSplashPhoneLogoWidth = 572, kSplashPhoneLogoHeight = 366;
 constexpr double kSplashSloganBottom = 57;
 constexpr double kSplashSloganMaxHeight = 100;
 
+// Where the launch animation plays, and where the logo waits for it: under the top, inset from
+// both sides, in the proportions of the device's picture.
+QRectF logoFrame(double width) {
+    const double logoWidth = width - 2 * kSplashLogoSide;
+    const double logoHeight = sys::Device::isPad() ? logoWidth * kSplashTabletLogoHeight / kSplashTabletLogoWidth
+                                                   : logoWidth * kSplashPhoneLogoHeight / kSplashPhoneLogoWidth;
+    return {kSplashLogoSide, kSplashLogoTop, logoWidth, logoHeight};
+}
+
 } // namespace
 
-BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget* parent)
-    : kit::View(parent), m_viewModel(std::move(viewModel)), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("launch")))),
-      m_slogan(new kit::Label), m_noNetwork(new BVErrorCoverView(BVErrorCoverView::Kind::noNetwork)),
-      m_errorCover(new BVErrorCoverView(BVErrorCoverView::Kind::serverBusy)) {
+BVSplashNoNetworkView::BVSplashNoNetworkView(QWidget* parent)
+    : kit::View(parent), m_logo(new kit::ImageView(kit::Image::named(QStringLiteral("logos")))),
+      m_cover(new BVErrorCoverView(BVErrorCoverView::Kind::noNetwork)) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_logo->setContentMode(kit::ContentMode::ScaleAspectFit);
     addSubview(m_logo);
+    m_cover->setHidden(true);
+    addSubview(m_cover);
+    // The settings button opens the app's page of the system settings.
+    m_cover->onSure = [] {
+        const QUrl settings(sys::NotificationAuthorization::openSettingsURLString());
+        kit::Application& application = kit::Application::shared();
+        if (settings.isValid() && application.canOpenURL(settings)) application.openURL(settings);
+    };
+}
+
+void BVSplashNoNetworkView::layoutSubviews() {
+    m_logo->setFrame(logoFrame(bounds().width()));
+    m_cover->setFrame(bounds());
+}
+
+BVSplashView::BVSplashView(std::shared_ptr<BVSplashViewModel> viewModel, QWidget* parent)
+    : kit::View(parent), m_viewModel(std::move(viewModel)),
+      // The animation follows the look at creation: the light picture over the dark theme.
+      m_animation(new kit::LottieView(kit::Theme::index() == 0 ? QStringLiteral("launch_lt") : QStringLiteral("launch"))),
+      m_slogan(new kit::Label), m_noNetwork(new BVSplashNoNetworkView),
+      m_errorCover(new BVErrorCoverView(BVErrorCoverView::Kind::serverBusy)) {
+    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
+    m_animation->setLoopMode(kit::LottieLoopMode::PlayOnce);
+    addSubview(m_animation);
     const QString slogan = sys::localized(QStringLiteral("启动文案"));
     m_slogan->setText(slogan == u"启动文案" ? QStringLiteral("Brisvale is your best choice") : slogan);
     kit::Theme::bind(m_slogan, QStringLiteral("slogan"), [this](int index) {
         m_slogan->setTextColor(GlobalPicker::themeTextPrimary().at(index));
     });
     addSubview(m_slogan);
-    m_noNetwork->setHidden(true);
     addSubview(m_noNetwork);
     m_errorCover->setHidden(true);
     addSubview(m_errorCover);
-    // The settings button of the no-network cover has no system settings page to open here.
     m_errorCover->onSure = [this] {
         m_errorCover->setHidden(true);
         m_toDo.accept(rx::Unit{});
@@ -71,30 +106,40 @@ void BVSplashView::bindViewModel() {
 void BVSplashView::start() {
     sys::Reachability& reachability = sys::Reachability::shared();
     reachability.startNotifier();
-    // The state now, then each change between online and offline. Without network information
-    // the device counts as online: the load must not wait for a report that never comes.
-    subscribeFor(this,
-                 reachability.pathUpdates().map([](const sys::Reachability::Path& path) { return path.satisfied; }).distinctUntilChanged(),
-                 [](BVSplashView& splash, bool online) { splash.networkReported(online); });
+    // The connection now, then each change of its kind (Wi-Fi after cellular is a report too).
+    // Without network information the device counts as online: the load must not wait for a report
+    // that never comes.
+    subscribeFor(this, reachability.connectionChanges(), [](BVSplashView& splash, sys::Reachability::Connection connection) {
+        splash.networkReported(connection != sys::Reachability::Connection::Unavailable);
+    });
 }
 
 void BVSplashView::networkReported(bool online) {
     if (m_finished) return;
     if (!online) {
-        m_noNetwork->setHidden(false);
+        // The no-network cover stays until the whole view goes with the first connection.
+        m_noNetwork->coverView()->setHidden(false);
         return;
     }
-    m_noNetwork->setHidden(true);
     m_toDo.accept(rx::Unit{});
+    m_noNetwork->setHidden(true);
+    playAnimation();
+}
+
+// One play, then endless loops; a play that a later report interrupts changes nothing.
+void BVSplashView::playAnimation() {
+    QPointer<kit::LottieView> animation(m_animation);
+    m_animation->play([animation](bool finished) {
+        if (!finished || !animation) return;
+        animation->setLoopMode(kit::LottieLoopMode::Loop);
+        animation->play();
+    });
 }
 
 void BVSplashView::layoutSubviews() {
     const double w = bounds().width();
-    const double logoWidth = w - 2 * kSplashLogoSide;
-    const double logoHeight = sys::Device::isPad() ? logoWidth * kSplashTabletLogoHeight / kSplashTabletLogoWidth
-                                                   : logoWidth * kSplashPhoneLogoHeight / kSplashPhoneLogoWidth;
-    m_logo->setFrame({kSplashLogoSide, kSplashLogoTop, logoWidth, logoHeight});
-    m_slogan->setFont(kit::systemFont(ShellTheme::scaled(kSplashSloganFont, std::min(w, kSplashScaleWidth))));
+    m_animation->setFrame(logoFrame(w));
+    m_slogan->setFont(appFont(scaledToWidth(kSplashSloganFont)));
     const QSizeF size = m_slogan->sizeThatFits({w, kSplashSloganMaxHeight});
     m_slogan->setFrame({(w - size.width()) / 2, bounds().height() - kSplashSloganBottom - size.height(), size.width(), size.height()});
     m_noNetwork->setFrame(bounds());

@@ -10,10 +10,28 @@
 
 class BVErrorCoverView;
 class BVSplashViewModel;
-namespace kit { class ImageView; class Label; }
+namespace kit { class ImageView; class Label; class LottieView; }
 
-// The first screen: the launch logo and slogan while the start-up data loads. It waits for the
-// network, covers itself when the load fails (the button runs the whole load again) and calls
+// What covers the splash until the network is reported: the logo where the launch animation will
+// play, and the no-network cover, shown when the first report says there is no connection.
+class BVSplashNoNetworkView : public kit::View {
+    Q_OBJECT
+public:
+    explicit BVSplashNoNetworkView(QWidget* parent = nullptr);
+
+    kit::ImageView* logoImageView() const { return m_logo; }
+    BVErrorCoverView* coverView() const { return m_cover; }
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    kit::ImageView* m_logo;
+    BVErrorCoverView* m_cover;
+};
+
+// The first screen: the launch animation and slogan while the start-up data loads. It waits for
+// the network, covers itself when the load fails (the button runs the whole load again) and calls
 // `onReady` once the load has been stored.
 class BVSplashView : public kit::View {
     Q_OBJECT
@@ -22,8 +40,12 @@ public:
     ~BVSplashView() override;
 
     std::function<void()> onReady;
-    // Starts listening to the network; the first report of a connection starts the load.
+    // Starts listening to the network; every report of a connection (re)starts the load.
     void start();
+
+    kit::LottieView* loadingView() const { return m_animation; }
+    BVSplashNoNetworkView* noNetworkView() const { return m_noNetwork; }
+    BVErrorCoverView* errorCoverView() const { return m_errorCover; }
 
 protected:
     void layoutSubviews() override;
@@ -31,11 +53,12 @@ protected:
 private:
     void bindViewModel();
     void networkReported(bool online);
+    void playAnimation();
 
     std::shared_ptr<BVSplashViewModel> m_viewModel;
-    kit::ImageView* m_logo;
+    kit::LottieView* m_animation;
     kit::Label* m_slogan;
-    BVErrorCoverView* m_noNetwork;
+    BVSplashNoNetworkView* m_noNetwork;
     BVErrorCoverView* m_errorCover;
     rx::PublishRelay<rx::Unit> m_toDo;
     bool m_finished = false;
