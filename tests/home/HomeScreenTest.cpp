@@ -175,6 +175,33 @@ TEST_F(HomeAdvertTest, TheCarouselsDotsTheCurrentOneWider) {
     EXPECT_DOUBLE_EQ(advert->bounds().height() - dots->frame().bottom(), scaledToWidth(8));
 }
 
+// The banner carousel's dots: the current one white and 10 by 4 (scaled), the others white at half
+// strength and 4 by 4, 2 apart, 8 above the pager's bottom.
+TEST_F(HomeScreenTest, TheBannersDotsTheCurrentOneWider) {
+    BVHomeBannerView* banner = home->headerView()->bannerView();
+    BVHomeBannerModel first = banner->bannerList().first(), second = first;
+    second.image = first.image + QStringLiteral("?second");
+    banner->setModelList({first, second, second});
+    auto* dots = banner->findChild<FSPageControl*>();
+    ASSERT_NE(dots, nullptr);
+    QCoreApplication::sendPostedEvents();  // the dots are made on the loop's next turn
+    banner->layoutIfNeeded();
+    dots->layoutIfNeeded();
+    const auto ind = dots->indicators();
+    ASSERT_EQ(ind.size(), 3u);
+    EXPECT_DOUBLE_EQ(ind[0].frame.width(), scaledToWidth(10));
+    EXPECT_DOUBLE_EQ(ind[0].frame.height(), scaledToWidth(4));
+    EXPECT_EQ(ind[0].fillColor, QColor(255, 255, 255));
+    for (size_t i : {1u, 2u}) {
+        EXPECT_DOUBLE_EQ(ind[i].frame.width(), scaledToWidth(4));
+        EXPECT_DOUBLE_EQ(ind[i].frame.height(), scaledToWidth(4));
+        EXPECT_EQ(ind[i].fillColor.rgb(), QColor(255, 255, 255).rgb());
+        EXPECT_NEAR(ind[i].fillColor.alphaF(), 0.5, 0.01);
+        EXPECT_NEAR(ind[i].frame.left() - ind[i - 1].frame.right(), 2, 0.01);
+    }
+    EXPECT_DOUBLE_EQ(banner->bounds().height() - dots->frame().bottom(), scaledToWidth(8));
+}
+
 TEST_F(HomeScreenTest, ListsTapsLocksAndTheBackToTopItem) {
     EXPECT_EQ(home->headerView()->bannerView()->bannerList().size(), 1);
     EXPECT_EQ(home->headerView()->afficheView()->modelList().first().title, "Holiday hours");

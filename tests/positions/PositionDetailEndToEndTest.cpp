@@ -39,6 +39,7 @@
 #include "kit/KeyboardManager.h"
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest/QTest>
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPLExplainViewController.h"
@@ -392,6 +393,11 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
         managerToasts << text;
         BVProgressHUD::show(unsigned(style), text);
     });
+    // Put back before the list goes, also when an assertion ends the test early.
+    const auto restorePresenter = qScopeGuard([] {
+        BVApiManager::setToastPresenter({});
+        BVProgressHUD::hide();
+    });
     SimFault lost;
     lost.drop = true;
     lost.execute = true;
@@ -409,6 +415,4 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     EXPECT_EQ(saved, 1) << "no success for an outcome nobody answered";
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/loss_profit")), 2);
-    BVApiManager::setToastPresenter({});
-    BVProgressHUD::hide();
 }

@@ -2,6 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "home/home/BVHomePictureCarousel.h"
 #include "home/home/BVHomeRecords.h"
 #include "kit/theme/Theme.h"
@@ -13,6 +14,8 @@ double bannerScaled(double v) { return scaledToWidth(v); }
 struct HomeBannerStyle {
     double dotsBottom = 8;
     double dotsHeight = 4;
+    double dotWidth = 4;
+    double currentDotWidth = 10;
 };
 constexpr HomeBannerStyle kHomeBanner{};
 
@@ -39,8 +42,11 @@ BVHomeBannerView::BVHomeBannerView(QWidget* parent) : kit::View(parent), d(std::
     kit::themeBackgroundColor(d->pager, GlobalPicker::themeBackgroundElevated());
     d->dots = new FSPageControl;
     d->dots->setUserInteractionEnabled(false);
-    d->dots->setItemSpacing(kHomeBannerDotSpacing);
-    d->dots->setFillColor(GlobalPicker::pageDotNormal(), FSControlState::normal);
+    // The current page's dot wider and white, the others white at half strength.
+    d->dots->setInteritemSpacing(kHomeBannerDotSpacing);
+    d->dots->setDotSize({bannerScaled(kHomeBanner.dotWidth), bannerScaled(kHomeBanner.dotsHeight)}, FSControlState::normal);
+    d->dots->setDotSize({bannerScaled(kHomeBanner.currentDotWidth), bannerScaled(kHomeBanner.dotsHeight)}, FSControlState::selected);
+    d->dots->setFillColor(GlobalPicker::homeAdvertPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
     addSubview(d->pager);
     addSubview(d->dots);
