@@ -190,8 +190,20 @@ protected:
         BVRouteScreens::reset();
         WindowTest::TearDown();
     }
+    // The language screen pushed on a navigation stack that is the window's root, over `requests`.
+    BVChooseLanguageViewController* openScreen(std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>()) {
+        nav = new kit::NavigationController(new kit::ViewController);
+        window->setRootViewController(nav);
+        auto* screen = new BVChooseLanguageViewController;
+        screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
+            BVChooseLanguageViewModel::Services{std::move(requests), {}, [] { return false; }}));
+        nav->pushViewController(screen, false);
+        run();
+        return screen;
+    }
     int changes = 0;
     rx::DisposeBag bag;
+    kit::NavigationController* nav = nullptr;
 };
 
 } // namespace
@@ -201,12 +213,7 @@ protected:
 TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    auto* nav = new kit::NavigationController(new kit::ViewController);
-    window->setRootViewController(nav);
-    auto* screen = new BVChooseLanguageViewController;
-    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(BVChooseLanguageViewModel::Services{requests, {}, [] { return false; }}));
-    nav->pushViewController(screen, false);
-    run();
+    BVChooseLanguageViewController* screen = openScreen(requests);
     BVChooseLanguageCell* first = screen->row(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->titleLabel()->text(), "English");
@@ -236,13 +243,7 @@ TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
 // the card with its bottom corners and shows no line.
 TEST_F(LanguageScreenTest, DoneTakesTheAccentOnlyForAnotherLanguageAndTheLastRowClosesTheCard) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    auto* nav = new kit::NavigationController(new kit::ViewController);
-    window->setRootViewController(nav);
-    auto* screen = new BVChooseLanguageViewController;
-    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
-        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
-    nav->pushViewController(screen, false);
-    run();
+    BVChooseLanguageViewController* screen = openScreen();
     kit::Button* done = screen->rightButton();
     for (int theme : {0, 1}) {
         kit::Theme::setIndex(theme);
@@ -290,12 +291,7 @@ TEST_F(LanguageScreenTest, AFailedBatchKeepsTheScreenAndASecondDoneRebuilds) {
             return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal());
         });
     };
-    auto* nav = new kit::NavigationController(new kit::ViewController);
-    window->setRootViewController(nav);
-    auto* screen = new BVChooseLanguageViewController;
-    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(BVChooseLanguageViewModel::Services{requests, {}, [] { return false; }}));
-    nav->pushViewController(screen, false);
-    run();
+    BVChooseLanguageViewController* screen = openScreen(requests);
     BVChooseLanguageCell* german = screen->row(rowOf("de"));
     ASSERT_TRUE(german);
     bvtest::tap(window.get(), german->convertRect(german->bounds(), nullptr).center());
@@ -328,13 +324,7 @@ TEST_F(LanguageScreenTest, AFailedBatchKeepsTheScreenAndASecondDoneRebuilds) {
 // name is cut short, however the rows were dealt out before.
 TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
-    auto* nav = new kit::NavigationController(new kit::ViewController);
-    window->setRootViewController(nav);
-    auto* screen = new BVChooseLanguageViewController;
-    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
-        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
-    nav->pushViewController(screen, false);
-    run();
+    BVChooseLanguageViewController* screen = openScreen();
     for (const char* code : {"de", "ja", "pt-BR"}) {
         SCOPED_TRACE(code);
         BVChooseLanguageCell* picked = screen->row(rowOf(code));
@@ -365,13 +355,7 @@ TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
         nav->pushViewController(new BVAccountSetViewController, false);
         return nav;
     });
-    auto* nav = new kit::NavigationController(new kit::ViewController);
-    window->setRootViewController(nav);
-    auto* screen = new BVChooseLanguageViewController;
-    screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
-        BVChooseLanguageViewModel::Services{std::make_shared<bvtest::FakeRequests>(), {}, [] { return false; }}));
-    nav->pushViewController(screen, false);
-    run();
+    BVChooseLanguageViewController* screen = openScreen();
     const int arabic = rowOf("ar");
     screen->collectionView()->scrollToItem({0, arabic}, kit::CollectionScrollPosition::CenteredVertically, false);
     run();

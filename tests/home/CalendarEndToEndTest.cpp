@@ -358,8 +358,9 @@ TEST(CalendarEndToEnd, ALongPressOnAnEconomysCardPreviewsItsDetailAndTheCommitOp
     // Each card stands on its own: round all round, no separator, 12 above the next.
     EXPECT_EQ(card->contentView()->maskedCorners(), unsigned(kit::AllCorners));
     EXPECT_TRUE(static_cast<BVCalendarFeaturedCell*>(card)->lineView()->isHidden());
-    if (kit::CollectionViewCell* next = list->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0)))
+    if (kit::CollectionViewCell* next = list->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0))) {
         EXPECT_NEAR(next->frame().top() - card->frame().bottom(), 12, 0.5);
+    }
     const QPointF pressed = card->convertRect(card->bounds(), nullptr).center();
     bvtest::mouse(app.window.get(), QEvent::MouseButtonPress, pressed);
     app.time.settle(700);
@@ -391,7 +392,7 @@ TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysGridScrollsTo
     // The first item of a section is its first record, not its title; the hot cards are 116 high.
     EXPECT_EQ(list->numberOfItems(0), featured->presenter()->sections().first().items.size());
     ASSERT_GT(list->numberOfItems(0), 0);
-    if (kit::CollectionViewCell* hot = list->cellForItem(kit::IndexPath::forItem(0, 0))) EXPECT_EQ(hot->frame().height(), 116);
+    if (kit::CollectionViewCell* hot = list->cellForItem(kit::IndexPath::forItem(0, 0))) { EXPECT_EQ(hot->frame().height(), 116); }
 
     // The economies: find one with more releases than its grid shows at once (two rows of two).
     const BVCalendarFeaturedSectionModel economies = featured->presenter()->sections().at(1);

@@ -25,7 +25,22 @@
 
 namespace {
 
-struct MarginLevelSheetTest : bvtest::WindowTest {};
+struct MarginLevelSheetTest : bvtest::WindowTest {
+    BVSessionStore session;
+    BVAccountStore account;
+
+    // The sheet presented over a plain page of the window.
+    BVMarginLevelViewController* presentSheet() {
+        auto* page = new kit::ViewController;
+        window->setRootViewController(page);
+        window->makeKeyAndVisible();
+        run();
+        auto* sheet = new BVMarginLevelViewController(&session, &account);
+        presentPanModal(page, sheet);
+        run();
+        return sheet;
+    }
+};
 
 } // namespace
 
@@ -92,15 +107,7 @@ TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPh
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact()}) {
         window = std::make_unique<kit::Window>(profile);
         forgetDeviceFacts();
-        BVSessionStore session;
-        BVAccountStore account;
-        auto* page = new kit::ViewController;
-        window->setRootViewController(page);
-        window->makeKeyAndVisible();
-        run();
-        auto* sheet = new BVMarginLevelViewController(&session, &account);
-        presentPanModal(page, sheet);
-        run();
+        BVMarginLevelViewController* sheet = presentSheet();
         auto* scroll = sheet->view()->findChild<kit::ScrollView*>();
         ASSERT_NE(scroll, nullptr);
         EXPECT_LE(scroll->convertRect(scroll->bounds(), nullptr).bottom(), window->bounds().height() + 0.5);
@@ -117,7 +124,7 @@ TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPh
             bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, area.top() + 20});
             run(2000);
         }
-        EXPECT_EQ(page->presentedViewController(), sheet) << "pushing the text up leaves the sheet open";
+        EXPECT_EQ(window->rootViewController()->presentedViewController(), sheet) << "pushing the text up leaves the sheet open";
         EXPECT_NEAR(scroll->contentOffset().y(), std::max(0.0, scroll->contentSize().height() - scroll->bounds().height()), 1);
         // The last section's title and its paragraph.
         auto* table = qobject_cast<kit::TableView*>(scroll);
@@ -145,15 +152,7 @@ TEST_F(MarginLevelSheetTest, TheLastHeadingAndParagraphScrollIntoSightOnEitherPh
 // section a title row of 36 whose one line starts at its top 22 in from either side, and a
 // paragraph row ending 16 under its text; a title too long for the width shrinks onto one line.
 TEST_F(MarginLevelSheetTest, HeaderBandsSectionTitlesAndParagraphsStandWhereTheirRowsSay) {
-    BVSessionStore session;
-    BVAccountStore account;
-    auto* page = new kit::ViewController;
-    window->setRootViewController(page);
-    window->makeKeyAndVisible();
-    run();
-    auto* sheet = new BVMarginLevelViewController(&session, &account);
-    presentPanModal(page, sheet);
-    run();
+    BVMarginLevelViewController* sheet = presentSheet();
     auto* table = sheet->view()->findChild<kit::TableView*>();
     ASSERT_NE(table, nullptr);
     const double width = table->bounds().width();
@@ -217,15 +216,7 @@ TEST_F(MarginLevelSheetTest, TheHeaderGrowsForLongerTextsAndNoSectionCoversItsBa
         SCOPED_TRACE(language);
         BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
         window->setLanguage(QString::fromLatin1(language));
-        BVSessionStore session;
-        BVAccountStore account;
-        auto* page = new kit::ViewController;
-        window->setRootViewController(page);
-        window->makeKeyAndVisible();
-        run();
-        auto* sheet = new BVMarginLevelViewController(&session, &account);
-        presentPanModal(page, sheet);
-        run();
+        BVMarginLevelViewController* sheet = presentSheet();
         auto* table = sheet->view()->findChild<kit::TableView*>();
         ASSERT_NE(table, nullptr);
         auto* header = qobject_cast<BVMarginLevelHeaderView*>(table->tableHeaderView());

@@ -80,6 +80,17 @@ void BVCalendarShareV2BottomView::chooseAction(int action) {
 
 double BVCalendarShareV2BottomView::barHeight() { return scaledToWidth(kCalendarShareBar.barHeight) + bottomSafeAreaInset(); }
 
+BVCalendarShareV2BottomView* BVCalendarShareV2BottomView::pinnedToBottom(kit::View* screen, BVCalendarShareV2BottomViewDelegate* delegate) {
+    auto* bar = new BVCalendarShareV2BottomView;
+    bar->delegate = delegate;
+    screen->addSubview(bar);
+    bar->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.height().equalTo(barHeight());
+    });
+    return bar;
+}
+
 BVCalendarShareV2ViewController::BVCalendarShareV2ViewController(QObject* parent) : kit::ViewController(parent) {}
 
 BVCalendarShareV2ViewController::~BVCalendarShareV2ViewController() {
@@ -88,13 +99,7 @@ BVCalendarShareV2ViewController::~BVCalendarShareV2ViewController() {
 
 void BVCalendarShareV2ViewController::viewDidLoad() {
     view()->setBackgroundColor(GlobalPicker::backdropHalf());
-    m_bottomView = new BVCalendarShareV2BottomView;
-    m_bottomView->delegate = this;
-    view()->addSubview(m_bottomView);
-    m_bottomView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(BVCalendarShareV2BottomView::barHeight());
-    });
+    m_bottomView = BVCalendarShareV2BottomView::pinnedToBottom(view(), this);
     m_scrollView = new kit::ScrollView;
     m_scrollView->setShowsVerticalScrollIndicator(false);
     view()->addSubview(m_scrollView);

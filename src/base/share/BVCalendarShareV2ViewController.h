@@ -29,6 +29,8 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     // The bar's height: 184 (scaled) and the window's bottom inset.
     static double barHeight();
+    // A bar along the bottom of `screen`, full width and `barHeight()` high, telling `delegate`.
+    static BVCalendarShareV2BottomView* pinnedToBottom(kit::View* screen, BVCalendarShareV2BottomViewDelegate* delegate);
 
 protected:
     void chooseAction(int action) override;

@@ -66,13 +66,7 @@ BVHomeBreakingShareViewController::~BVHomeBreakingShareViewController() {
 
 void BVHomeBreakingShareViewController::viewDidLoad() {
     view()->setBackgroundColor(GlobalPicker::backdropHalf());
-    m_bottomView = new BVCalendarShareV2BottomView;
-    m_bottomView->delegate = this;
-    view()->addSubview(m_bottomView);
-    m_bottomView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.height().equalTo(BVCalendarShareV2BottomView::barHeight());
-    });
+    m_bottomView = BVCalendarShareV2BottomView::pinnedToBottom(view(), this);
     m_bgScrollView = new kit::ScrollView;
     m_bgScrollView->setShowsVerticalScrollIndicator(false);
     view()->addSubview(m_bgScrollView);

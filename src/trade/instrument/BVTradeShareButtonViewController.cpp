@@ -27,13 +27,7 @@ BVPanModalFormHeight BVTradeShareButtonViewController::longForm() const {
 }
 
 void BVTradeShareButtonViewController::viewDidLoad() {
-    m_bottomView = new BVCalendarShareV2BottomView;
-    m_bottomView->delegate = this;
-    view()->addSubview(m_bottomView);
-    m_bottomView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(BVCalendarShareV2BottomView::barHeight());
-    });
+    m_bottomView = BVCalendarShareV2BottomView::pinnedToBottom(view(), this);
 }
 
 void BVTradeShareButtonViewController::bottomViewAction(int action) {
