@@ -162,11 +162,11 @@ TEST(ButtonAdditions, TheImageSitsOnTheAskedSideOfTheTitle) {
         const QRectF image = button->imageView()->frame(), title = button->titleLabel()->frame();
         const std::string what = std::string(c.language) + " " + c.side;
         const QString side = QLatin1String(c.side);
-        if (side == "above") EXPECT_NEAR(title.top() - image.bottom(), spacing / 2, 0.5) << what;
-        if (side == "below") EXPECT_NEAR(image.top() - title.bottom(), spacing / 2, 0.5) << what;
-        if (side == "left") EXPECT_NEAR(title.left() - image.right(), spacing, 0.5) << what;
-        if (side == "right") EXPECT_NEAR(image.left() - title.right(), spacing, 0.5) << what;
-        if (side == "above" || side == "below") EXPECT_NEAR(image.center().x(), title.center().x(), 0.5) << what;
+        if (side == "above") { EXPECT_NEAR(title.top() - image.bottom(), spacing / 2, 0.5) << what; }
+        if (side == "below") { EXPECT_NEAR(image.top() - title.bottom(), spacing / 2, 0.5) << what; }
+        if (side == "left") { EXPECT_NEAR(title.left() - image.right(), spacing, 0.5) << what; }
+        if (side == "right") { EXPECT_NEAR(image.left() - title.right(), spacing, 0.5) << what; }
+        if (side == "above" || side == "below") { EXPECT_NEAR(image.center().x(), title.center().x(), 0.5) << what; }
         else EXPECT_NEAR(image.center().y(), title.center().y(), 0.5) << what;
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));

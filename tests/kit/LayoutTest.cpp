@@ -453,7 +453,7 @@ TEST(Layout, SolvedFramesFollowTheSuperviewsTheyAreRelativeTo) {
         const double above = c.grandparentSolved ? 20 : 10;
         EXPECT_EQ(child->frame(), QRectF(20, 200 - above, 40, 40)) << c.name;
         if (!top.isNull()) top.updateOffset(40);
-        if (!c.superviewSolved) parent->setFrame({0, c.grandparentSolved ? 10 : 40, 300, 600});
+        if (!c.superviewSolved) parent->setFrame({0, c.grandparentSolved ? 10.0 : 40.0, 300, 600});
         s.root.layoutIfNeeded();
         const double now = c.grandparentSolved ? 50 : 40;
         EXPECT_EQ(child->frame(), QRectF(20, 200 - now, 40, 40)) << c.name;

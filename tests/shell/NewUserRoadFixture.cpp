@@ -131,8 +131,9 @@ void NewUserRoad::SetUp() {
     time.settle(300);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::splashDidFinish);
     // The shell opens a link of the launch on the main queue half a second after it loaded.
-    if (!linkAtLaunch.isEmpty())
+    if (!linkAtLaunch.isEmpty()) {
         ASSERT_TRUE(bvtest::waitUntil([] { return BVPendingLinksStore::shared().openPushRoute.isEmpty(); })) << "the link opens";
+    }
     if (routeAtLaunch.isEmpty()) {
         time.settle(1500);
     } else {

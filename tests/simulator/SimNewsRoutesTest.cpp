@@ -51,7 +51,7 @@ TEST_F(SimNewsRoutes, FlashPagesDetailsAndArticles) {
     EXPECT_EQ(important["total"].toString(), "15");
     EXPECT_EQ(call("app.flash_news/falsh", {{"important", "0"}, {"page", 0}, {"size", 20}}).status, 400);
     // The filter is "0" or "1", nothing else, and never left out.
-    for (const QJsonValue filter : {QJsonValue(""), QJsonValue("2"), QJsonValue(1)})
+    for (const QJsonValue& filter : {QJsonValue(""), QJsonValue("2"), QJsonValue(1)})
         EXPECT_EQ(call("app.flash_news/falsh", {{"important", filter}, {"page", 1}, {"size", 20}}).status, 400) << filter.toVariant().toString().toStdString();
     EXPECT_EQ(call("app.flash_news/falsh", {{"page", 1}, {"size", 20}}).status, 400);
     EXPECT_FALSE(call("app.flash_news/falsh_detail", {{"id", "4"}}).response["aiNarrate"].toString().isEmpty());

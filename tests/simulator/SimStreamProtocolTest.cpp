@@ -127,7 +127,7 @@ TEST_F(SimStreamProtocolTest, TheHandshakeIsAnsweredOrRefusedAsTheRfcSays) {
         connectAndSend(c.request);
         const QByteArray head = httpAnswer();
         EXPECT_TRUE(head.startsWith(c.status)) << head.left(60).toStdString();
-        if (QByteArray(c.status).contains("426")) EXPECT_TRUE(head.contains("Sec-WebSocket-Version: 13\r\n"));
+        if (QByteArray(c.status).contains("426")) { EXPECT_TRUE(head.contains("Sec-WebSocket-Version: 13\r\n")); }
         EXPECT_TRUE(closedByServer());
         socket.abort();
     }

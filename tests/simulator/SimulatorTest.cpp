@@ -300,8 +300,9 @@ TEST_F(SimulatorTest, UploadKeepsTheImageTypeAndNeedsAFilePart) {
                                   + picture.data + "\r\n--XyZ--\r\n";
         const Answer stored = call("POST", "common/upload", upload, token, "multipart/form-data; boundary=XyZ");
         EXPECT_EQ(stored.status, picture.status) << picture.type.toStdString() << " " << picture.data.toStdString();
-        if (stored.status == 200)
+        if (stored.status == 200) {
             EXPECT_EQ(fetch(QUrl(stored.response()[QStringLiteral("url")].toString()), token).contentType, QString::fromLatin1(picture.served));
+        }
     }
 }
 
