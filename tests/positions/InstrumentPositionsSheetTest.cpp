@@ -37,6 +37,7 @@
 #include "positions/instrument/BVTradeNumberPendingViewController.h"
 #include "positions/instrument/BVTradeNumbersViewController.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "positions/list/BVPSPositionsCell.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/BehaviorRelay.h"
@@ -108,6 +109,39 @@ struct PositionsSheetTest : bvtest::WindowTest {
 };
 
 } // namespace
+
+// A group of three orders in the sheet's positions page is a folded card 105 high; a tap on it
+// unfolds it to its orders (105 + 80 each) with the arrow turned up, a second tap folds it again.
+TEST_F(PositionsSheetTest, AGroupCardUnfoldsToItsOrdersAndFoldsAgainByTaps) {
+    BVPSPositionModel group;
+    group.futureId = QStringLiteral("135");
+    group.quoteCode = QStringLiteral("XAUUSD");
+    group.orderType = QStringLiteral("1");
+    group.list = {sheetOrder("A1", "XAUUSD"), sheetOrder("A2", "XAUUSD"), sheetOrder("A3", "XAUUSD")};
+    BVPositionsStore::shared().positionList().accept({group});
+    BVTradeNumbersViewController* sheet = open(3, 0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 1; }));
+    run();
+    kit::CollectionView* list = sheet->positionVC()->collectionView();
+    const auto card = [list] { return dynamic_cast<BVPSPositionsCell*>(list->cellForItem(kit::IndexPath(0, 0))); };
+    ASSERT_NE(card(), nullptr);
+    const QString down = QStringLiteral("position_arrow_down"), up = QStringLiteral("position_arrow_up");
+    EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105));
+    EXPECT_DOUBLE_EQ(card()->frame().width(), screenWidth() - scaledToWidth(32));
+    EXPECT_EQ(card()->arrowImageView()->image().name(), down);
+    const auto tapHeader = [&] {
+        const QRectF r = card()->convertRect(card()->bounds(), nullptr);
+        bvtest::tap(window.get(), QPointF(r.left() + r.width() / 3, r.top() + scaledToWidth(20)));
+        run();
+    };
+    tapHeader();
+    EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105 + 3 * 80));
+    EXPECT_EQ(card()->arrowImageView()->image().name(), up);
+    tapHeader();
+    EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105));
+    EXPECT_EQ(card()->arrowImageView()->image().name(), down);
+    EXPECT_TRUE(positions.empty()) << "folding opens nothing";
+}
 
 TEST_F(PositionsSheetTest, TheBadgesShowTheOpeningCountsAndFollowTheTabByTapOrSwipe) {
     BVTradeNumbersViewController* sheet = open(3, 0);

@@ -16,6 +16,7 @@
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
+#include "trade/bottombar/BVDetailOneClickTagView.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -264,4 +265,45 @@ TEST_F(InstrumentBottomBarView, TheMarginLineShowsItsSamplesUntilTheFirstMargins
     bar->updatePayCashDeposit({QStringLiteral("1,234.50"), QStringLiteral("1,230.00")});
     EXPECT_EQ(cash->buyCashLabel()->text(), "1,234.50");
     EXPECT_EQ(cash->sellCashLabel()->text(), "1,230.00");
+}
+
+// The one-click tag between the price buttons: shown only with one-click on for a signed-in user,
+// re-decided on the one-click switch and on a sign-in (a sign-out alone leaves it), reading the
+// market's state, 4 below the buttons' top and centred on the gap before the buy button.
+TEST_F(InstrumentBottomBarView, TheOneClickTagFollowsTheSwitchTheSignInAndTheMarket) {
+    BVDetailBottomView* bar = makeBar(false, true);
+    BVDetailOneClickTagView* tag = bar->tagView();
+    EXPECT_TRUE(tag->isHidden()) << "signed out";
+    EXPECT_TRUE(tag->tagLabel()->text().isEmpty());
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    run();
+    EXPECT_TRUE(tag->isHidden()) << "the switch while signed out";
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::loginSuccess);
+    run();
+    EXPECT_FALSE(tag->isHidden());
+
+    bar->updateMarketClosed(true);
+    run();
+    EXPECT_EQ(tag->tagLabel()->text(), sys::localized(QStringLiteral("挂单交易")));
+    bar->updateMarketClosed(false);
+    run();
+    EXPECT_EQ(tag->tagLabel()->text(), sys::localized(QStringLiteral("一键")));
+    EXPECT_FALSE(tag->isHidden()) << "the market's state leaves the tag shown";
+    const QRectF buy = bar->buyButton()->frame(), frame = tag->frame();
+    EXPECT_NEAR(frame.center().x(), buy.left() - 8, 0.5);
+    EXPECT_NEAR(frame.top(), buy.top() + 4, 0.5);
+
+    BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::signOut);
+    run();
+    EXPECT_FALSE(tag->isHidden()) << "a sign-out alone does not hide it";
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    run();
+    EXPECT_TRUE(tag->isHidden()) << "the next notification does";
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), false}});
+    run();
+    EXPECT_TRUE(tag->isHidden()) << "switched off";
 }
