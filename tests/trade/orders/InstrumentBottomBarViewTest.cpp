@@ -307,3 +307,34 @@ TEST_F(InstrumentBottomBarView, TheOneClickTagFollowsTheSwitchTheSignInAndTheMar
     run();
     EXPECT_TRUE(tag->isHidden()) << "switched off";
 }
+
+// The sheet's rows show their whole texts: the leverage, the margin line's title and both margins,
+// also once the margins grow while the sheet is open.
+TEST_F(InstrumentBottomBarView, TheLeverageRowsShowTheirWholeTextsAsTheMarginsChange) {
+    BVDetailBottomView* bar = makeBar(true, true);
+    bar->updateMultis({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")});
+    bar->updateCurrentMulti(QStringLiteral("50"));
+    bar->updateCashDeposit({669.5, 669.3});
+    run();
+    tap(bar->oneClickView()->levelButton());
+    kit::ViewController* sheet = root->presentedViewController();
+    ASSERT_NE(sheet, nullptr);
+    run();
+    const auto expectWhole = [sheet](const char* when) {
+        SCOPED_TRACE(when);
+        const QList<kit::TableViewCell*> rows = sheet->view()->findChildren<kit::TableViewCell*>();
+        ASSERT_EQ(rows.size(), 5);
+        for (kit::TableViewCell* row : rows)
+            for (kit::Label* label : row->findChildren<kit::Label*>()) {
+                if (label->isHidden() || label->text().isEmpty()) continue;
+                EXPECT_GE(label->frame().width() + 0.5, label->sizeThatFits(QSizeF(1e6, 1e6)).width()) << label->text().toStdString();
+            }
+    };
+    expectWhole("opened");
+    bar->updateCashDeposit({66950.0, 66930.0});
+    run();
+    bool grown = false;
+    for (kit::Label* label : sheet->view()->findChildren<kit::Label*>()) grown = grown || label->text() == QStringLiteral("66,950.00");
+    EXPECT_TRUE(grown) << "the 1X row follows the margins";
+    expectWhole("grown");
+}
