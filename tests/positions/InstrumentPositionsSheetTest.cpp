@@ -365,6 +365,42 @@ TEST_F(PositionsSheetTest, AnInstrumentWithoutPositionsShowsTheNoticeInTheSheetA
     }
 }
 
+// In the fold-out under the bottom bar the positions list lies on the bar's colour and its cards on
+// the page's, in both themes and after a switch; on the sheet's page the list keeps the page's.
+TEST_F(PositionsSheetTest, TheFoldOutsPositionCardsLieOnTheBarsColour) {
+    BVPSPositionModel single, group;
+    single.futureId = group.futureId = QStringLiteral("135");
+    single.quoteCode = group.quoteCode = QStringLiteral("XAUUSD");
+    single.orderType = QStringLiteral("1");
+    group.orderType = QStringLiteral("2");
+    single.list = {sheetOrder("S1", "XAUUSD")};
+    group.list = {sheetOrder("G1", "XAUUSD"), sheetOrder("G2", "XAUUSD")};
+    BVPositionsStore::shared().positionList().accept({single, group});
+    BVTradeNumbersViewController* sheet = open(2, 0);
+    auto* content = new BVTradePositionContentView;
+    page->view()->addSubview(content);
+    content->setFrame({0, 300, 375, 322});
+    content->showInstrument(page, QStringLiteral("XAUUSD"));
+    BVPSPositionsViewController* foldOut = content->positionList();
+    ASSERT_NE(foldOut, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return foldOut->dataList().size() == 2; }));
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        kit::CollectionView* list = foldOut->collectionView();
+        EXPECT_EQ(list->backgroundColor(), GlobalPicker::themeBackgroundBar().at(theme));
+        for (int i = 0; i < 2; ++i) {
+            kit::CollectionViewCell* card = list->cellForItem(kit::IndexPath(0, i));
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme)) << "card " << i;
+        }
+        EXPECT_EQ(sheet->positionVC()->collectionView()->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+    }
+    kit::Theme::setIndex(before);
+}
+
 // The fold-out's strip: shown only while the instrument has orders, with their total; a tap
 // unfolds it (arrow down, top corners curved) and tells the page, a second folds it again; the
 // floating result is signed and coloured by direction.
