@@ -111,7 +111,8 @@ struct PositionsSheetTest : bvtest::WindowTest {
 } // namespace
 
 // A group of three orders in the sheet's positions page is a folded card 105 high; a tap on it
-// unfolds it to its orders (105 + 80 each) with the arrow turned up, a second tap folds it again.
+// unfolds it to its orders (105 + 80 each) with the arrow turned up, the unfolding stays with the
+// group when another position comes ahead of it, and a second tap folds it again.
 TEST_F(PositionsSheetTest, AGroupCardUnfoldsToItsOrdersAndFoldsAgainByTaps) {
     BVPSPositionModel group;
     group.futureId = QStringLiteral("135");
@@ -137,6 +138,24 @@ TEST_F(PositionsSheetTest, AGroupCardUnfoldsToItsOrdersAndFoldsAgainByTaps) {
     tapHeader();
     EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105 + 3 * 80));
     EXPECT_EQ(card()->arrowImageView()->image().name(), up);
+    // The unfolding belongs to the group: a new position ahead of it leaves it unfolded one row
+    // down, and the new single-order card is 122 high (the list's rows do not keep it).
+    BVPSPositionModel single = group;
+    single.orderType = QStringLiteral("2");
+    single.list = {sheetOrder("B1", "XAUUSD")};
+    single.list[0].orderType = QStringLiteral("2");
+    BVPositionsStore::shared().positionList().accept({single, group});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 2; }));
+    run();
+    kit::CollectionViewCell* first = list->cellForItem(kit::IndexPath(0, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->frame().height(), scaledToWidth(122));
+    auto* moved = dynamic_cast<BVPSPositionsCell*>(list->cellForItem(kit::IndexPath(0, 1)));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_DOUBLE_EQ(moved->frame().height(), scaledToWidth(105 + 3 * 80));
+    BVPositionsStore::shared().positionList().accept({group});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 1; }));
+    run();
     tapHeader();
     EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105));
     EXPECT_EQ(card()->arrowImageView()->image().name(), down);
