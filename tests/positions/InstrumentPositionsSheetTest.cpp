@@ -37,6 +37,7 @@
 #include "positions/instrument/BVTradeNumberPendingViewController.h"
 #include "positions/instrument/BVTradeNumbersViewController.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "positions/list/BVPSPositionsCell.h"
 #include "positions/pending/BVEntrustOrderCell.h"
 #include "kit/collection/CollectionView.h"
 #include "rx/BehaviorRelay.h"
@@ -108,6 +109,58 @@ struct PositionsSheetTest : bvtest::WindowTest {
 };
 
 } // namespace
+
+// A group of three orders in the sheet's positions page is a folded card 105 high; a tap on it
+// unfolds it to its orders (105 + 80 each) with the arrow turned up, the unfolding stays with the
+// group when another position comes ahead of it, and a second tap folds it again.
+TEST_F(PositionsSheetTest, AGroupCardUnfoldsToItsOrdersAndFoldsAgainByTaps) {
+    BVPSPositionModel group;
+    group.futureId = QStringLiteral("135");
+    group.quoteCode = QStringLiteral("XAUUSD");
+    group.orderType = QStringLiteral("1");
+    group.list = {sheetOrder("A1", "XAUUSD"), sheetOrder("A2", "XAUUSD"), sheetOrder("A3", "XAUUSD")};
+    BVPositionsStore::shared().positionList().accept({group});
+    BVTradeNumbersViewController* sheet = open(3, 0);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 1; }));
+    run();
+    kit::CollectionView* list = sheet->positionVC()->collectionView();
+    const auto card = [list] { return dynamic_cast<BVPSPositionsCell*>(list->cellForItem(kit::IndexPath(0, 0))); };
+    ASSERT_NE(card(), nullptr);
+    const QString down = QStringLiteral("position_arrow_down"), up = QStringLiteral("position_arrow_up");
+    EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105));
+    EXPECT_DOUBLE_EQ(card()->frame().width(), screenWidth() - scaledToWidth(32));
+    EXPECT_EQ(card()->arrowImageView()->image().name(), down);
+    const auto tapHeader = [&] {
+        const QRectF r = card()->convertRect(card()->bounds(), nullptr);
+        bvtest::tap(window.get(), QPointF(r.left() + r.width() / 3, r.top() + scaledToWidth(20)));
+        run();
+    };
+    tapHeader();
+    EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105 + 3 * 80));
+    EXPECT_EQ(card()->arrowImageView()->image().name(), up);
+    // The unfolding belongs to the group: a new position ahead of it leaves it unfolded one row
+    // down, and the new single-order card is 122 high (the list's rows do not keep it).
+    BVPSPositionModel single = group;
+    single.orderType = QStringLiteral("2");
+    single.list = {sheetOrder("B1", "XAUUSD")};
+    single.list[0].orderType = QStringLiteral("2");
+    BVPositionsStore::shared().positionList().accept({single, group});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 2; }));
+    run();
+    kit::CollectionViewCell* first = list->cellForItem(kit::IndexPath(0, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->frame().height(), scaledToWidth(122));
+    auto* moved = dynamic_cast<BVPSPositionsCell*>(list->cellForItem(kit::IndexPath(0, 1)));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_DOUBLE_EQ(moved->frame().height(), scaledToWidth(105 + 3 * 80));
+    BVPositionsStore::shared().positionList().accept({group});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->positionVC()->dataList().size() == 1; }));
+    run();
+    tapHeader();
+    EXPECT_DOUBLE_EQ(card()->frame().height(), scaledToWidth(105));
+    EXPECT_EQ(card()->arrowImageView()->image().name(), down);
+    EXPECT_TRUE(positions.empty()) << "folding opens nothing";
+}
 
 TEST_F(PositionsSheetTest, TheBadgesShowTheOpeningCountsAndFollowTheTabByTapOrSwipe) {
     BVTradeNumbersViewController* sheet = open(3, 0);
@@ -329,6 +382,42 @@ TEST_F(PositionsSheetTest, AnInstrumentWithoutPositionsShowsTheNoticeInTheSheetA
         const QRectF image = empty->imageView()->frame(), title = empty->titleLabel()->frame();
         EXPECT_NEAR(title.top() - image.bottom(), c.spacing, 0.5);
     }
+}
+
+// In the fold-out under the bottom bar the positions list lies on the bar's colour and its cards on
+// the page's, in both themes and after a switch; on the sheet's page the list keeps the page's.
+TEST_F(PositionsSheetTest, TheFoldOutsPositionCardsLieOnTheBarsColour) {
+    BVPSPositionModel single, group;
+    single.futureId = group.futureId = QStringLiteral("135");
+    single.quoteCode = group.quoteCode = QStringLiteral("XAUUSD");
+    single.orderType = QStringLiteral("1");
+    group.orderType = QStringLiteral("2");
+    single.list = {sheetOrder("S1", "XAUUSD")};
+    group.list = {sheetOrder("G1", "XAUUSD"), sheetOrder("G2", "XAUUSD")};
+    BVPositionsStore::shared().positionList().accept({single, group});
+    BVTradeNumbersViewController* sheet = open(2, 0);
+    auto* content = new BVTradePositionContentView;
+    page->view()->addSubview(content);
+    content->setFrame({0, 300, 375, 322});
+    content->showInstrument(page, QStringLiteral("XAUUSD"));
+    BVPSPositionsViewController* foldOut = content->positionList();
+    ASSERT_NE(foldOut, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return foldOut->dataList().size() == 2; }));
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        kit::CollectionView* list = foldOut->collectionView();
+        EXPECT_EQ(list->backgroundColor(), GlobalPicker::themeBackgroundBar().at(theme));
+        for (int i = 0; i < 2; ++i) {
+            kit::CollectionViewCell* card = list->cellForItem(kit::IndexPath(0, i));
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme)) << "card " << i;
+        }
+        EXPECT_EQ(sheet->positionVC()->collectionView()->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+    }
+    kit::Theme::setIndex(before);
 }
 
 // The fold-out's strip: shown only while the instrument has orders, with their total; a tap

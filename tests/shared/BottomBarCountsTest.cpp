@@ -2,7 +2,9 @@
 // margins, and the trading gate in front of the order form.
 #include "BottomBarFixture.h"
 
+#include "foundation/records/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
+#include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
 namespace {
@@ -119,3 +121,34 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
 }
 
 } // namespace
+
+// The star's change writes the server's watchlist: a tap while it runs sends nothing, and the first
+// tap's reload, star and toast follow.
+TEST_F(BottomBarViewModelTest, AStarTappedWhileItsChangeRunsIsDropped) {
+    rx::DisposeBag bag;
+    const auto selected = collect(out->isSelected.asObservable(), bag);
+    records.onNext(record("7", ""));
+    rx::PublishSubject<sys::JSON> slowAdd;
+    answer = [&](const BVAPI& api) {
+        if (api.kind() == BVCase::addUserProduct) return slowAdd.asObservable().take(1).asSingle();
+        if (api.kind() == BVCase::userProduct) return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"id", "7"}}}));
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonValue()));
+    };
+    star.onNext(false);
+    star.onNext(true);
+    star.onNext(false);
+    time.flush();
+    int adds = 0, removes = 0;
+    for (const BVAPI& api : requests->sent) {
+        adds += api.kind() == BVCase::addUserProduct;
+        removes += api.kind() == BVCase::deleteUserProduct;
+    }
+    EXPECT_EQ(adds, 1);
+    EXPECT_EQ(removes, 0);
+    slowAdd.onNext(sys::JSON(QJsonValue()));
+    time.flush();
+    time.scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(selected->last(), true);
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized("已添加到自选")});
+    EXPECT_EQ(instruments.userProductList().value().size(), 1);
+}

@@ -107,31 +107,38 @@ TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     EXPECT_EQ(info->body()->value("future_id").toString(), "7");
 }
 
-TEST_F(PendingListTest, EditTapsWhileTheReadsRunAreDroppedAndAFailedReadLetsTheNextTapThrough) {
-    std::vector<rx::PublishSubject<sys::JSON>> info(2);
+// The edit's reads change nothing: a newer tap replaces an older one still reading, whose answers
+// then open nothing; a failed read leaves the next tap free.
+TEST_F(PendingListTest, ANewerEditTapReplacesOneStillReadingAndAFailedReadLetsTheNextTapThrough) {
+    std::vector<rx::PublishSubject<sys::JSON>> info(4);
     requests->respond = [&info, this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
         if (api.kind() != BVCase::tradeNeedInfo) return std::nullopt;
         return info[size_t(count(BVCase::tradeNeedInfo) - 1)].asObservable().take(1).asSingle();
     };
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);
-    positions.entrustOrderList().accept({order("2", "Q7")});
+    positions.entrustOrderList().accept({order("2", "Q7"), order("3", "Q7")});
     quoteCode.onNext("Q7");
     edit.onNext("2");
-    edit.onNext("2");
-    time.flush();
-    EXPECT_EQ(count(BVCase::tradeNeedInfo), 1) << "the second tap came while the first ran";
-
-    info[0].onError(rx::Error{QStringLiteral("http"), 500, QStringLiteral("down"), {}});
-    time.flush();
-    EXPECT_TRUE(edits->empty());
-    edit.onNext("2");
+    edit.onNext("3");
     time.flush();
     EXPECT_EQ(count(BVCase::tradeNeedInfo), 2);
+    info[0].onNext(sys::JSON(QJsonObject{}));
+    time.flush();
+    EXPECT_TRUE(edits->empty()) << "the replaced tap opens nothing";
     info[1].onNext(sys::JSON(QJsonObject{}));
     time.flush();
     ASSERT_EQ(edits->size(), 1);
-    EXPECT_EQ(edits->first().order.id, "2");
+    EXPECT_EQ(edits->first().order.id, "3");
+
+    edit.onNext("2");
+    time.flush();
+    info[2].onError(rx::Error{QStringLiteral("http"), 500, QStringLiteral("down"), {}});
+    time.flush();
+    EXPECT_EQ(edits->size(), 1);
+    edit.onNext("2");
+    time.flush();
+    EXPECT_EQ(count(BVCase::tradeNeedInfo), 4) << "a failed read leaves the next tap free";
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(SearchFixture, FootersFollowTheTotalAndLoadMoreStopsAtIt) {
     EXPECT_EQ(footers.last(), F::NoMoredData);
 }
 
-TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRowsByCode) {
+TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRowsById) {
     type("gold");
     answer = [](const BVAPI& api) {
         if (api.kind() == BVCase::userProduct)
@@ -149,15 +149,16 @@ TEST_F(SearchFixture, AStarAddsOrRemovesByIdAndTheStoreRemarksTheRowsByCode) {
     taps.accept({2, true});
     time.flush();
     EXPECT_EQ(requests->sent.at(3).kind(), BVCase::deleteUserProduct);
-    // A change made elsewhere marks the rows too, by instrument code (here the watchlist's ids are
-    // another numbering); a tap beyond the rows is ignored.
-    QList<BVProductModel> watched = watchlistOf({"101", "3"});
-    watched[0].productCode = "P1";
-    watched[1].productCode = "P5";
+    // A change made elsewhere marks the rows too, by instrument id, as every list does: a watched
+    // row under another code is still the instrument, a watched code under another id is not.
+    QList<BVProductModel> watched = watchlistOf({"1", "101", "5"});
+    watched[0].productCode = "X1";
+    watched[1].productCode = "P3";
+    watched[2].productCode = "X5";
     instruments.userProductList().accept(watched);
     time.flush();
     EXPECT_EQ(viewModel.rows().at(0).selected, "1");
-    EXPECT_EQ(viewModel.rows().at(2).selected, "0") << "the same id under another code is not the same instrument";
+    EXPECT_EQ(viewModel.rows().at(2).selected, "0") << "the code of row 3 under another id is not the same instrument";
     EXPECT_EQ(viewModel.rows().at(4).selected, "1");
     const qsizetype before = requests->sent.size();
     taps.accept({99, false});

@@ -267,6 +267,45 @@ TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheIn
     appNavigator().reset();
 }
 
+// The search results' stars follow the app-wide watchlist by instrument id, as every list does: a
+// watched id under another code lights the star, the code alone under another id does not.
+TEST_F(WatchlistOnSimulator, TheSearchResultsStarsFollowTheWatchlistById) {
+    auto* add = new BVTradeAddViewController;
+    show(new BaseViewController, add);
+    BVTradeAddSubViewController* hot = add->page(0);
+    ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
+    QString code;
+    for (const BVProductModel& row : hot->rows()->rows())
+        if (row.selected != "1" && code.isEmpty()) code = row.productCode;
+    ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
+    time.settle(400);
+    window->layoutIfNeeded();
+    kit::TextField* field = add->navBar()->searchView()->textField();
+    bvtest::tap(window.get(), field->convertRect(field->bounds(), nullptr).center());
+    QTest::keyClicks(field->lineEdit(), code);
+    time.settle(600);  // past the search's pause
+    ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
+    const BVProductModel result = add->results()->rows().first();
+    const auto star = [add]() -> kit::Button* {
+        auto* cell = static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}));
+        return cell ? cell->collectBtn() : nullptr;
+    };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return star() != nullptr; }));
+    EXPECT_FALSE(star()->isSelected());
+
+    BVInstrumentStore& instruments = BVInstrumentStore::shared();
+    const QList<BVProductModel> before = instruments.userProductList().value();
+    BVProductModel sameId = result;
+    sameId.productCode = QStringLiteral("ELSEWHERE");
+    instruments.userProductList().accept({sameId});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return star() && star()->isSelected(); })) << "the id is watched";
+    BVProductModel sameCode = result;
+    sameCode.id = QStringLiteral("999999");
+    instruments.userProductList().accept({sameCode});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return star() && !star()->isSelected(); })) << "only the code is watched";
+    instruments.userProductList().accept(before);
+}
+
 // The edit screen tapped: a row's tap marks it, the bottom delete removes it, the back arrow asks,
 // and the prompt's save button sends the shorter list and leaves.
 TEST_F(WatchlistOnSimulator, EditByTapsMarksDeletesAndSavesFromTheLeavePrompt) {

@@ -73,5 +73,8 @@ protected:
         cell->setCheck(selectIndex && *selectIndex == index);
         cell->numberLabel()->setText(level + QLatin1Char('X'));
         fillRow(cell, level);
+        // The row lays its labels out at their texts' widths: new texts (a reload as the margins
+        // change, a reused row) are laid out again.
+        cell->setNeedsLayout();
     }
 };

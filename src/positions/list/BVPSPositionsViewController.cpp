@@ -73,12 +73,14 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
         const BVPSGroupKey key = BVPSGroupKey::of(group);
         if (group.list.size() == 1) {
             auto* cell = static_cast<BVPSPositionsOneCell*>(view->dequeueReusableCell(kOneCellId, path));
+            if (inFoldOut()) kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundPage());
             cell->configure(group);
             const QString ordersn = group.list.first().ordersn;
             cell->onClose = [this, ordersn] { closeTrigger.onNext(ordersn); };
             return cell;
         }
         auto* cell = static_cast<BVPSPositionsCell*>(view->dequeueReusableCell(kGroupCellId, path));
+        if (inFoldOut()) kit::themeBackgroundColor(cell, GlobalPicker::themeBackgroundPage());
         cell->setUnfolded(unfolded.contains(foldKey(group)));
         cell->configure(group);
         cell->onCloseGroup = [this, key] { closeGroupTrigger.onNext(key); };
@@ -96,6 +98,8 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
     }
     bool forInstrument() const { return !page->quoteCode.isEmpty(); }
     bool onSheet() const { return page->instrumentPlace == BVPSPositionsViewController::InstrumentPlace::sheetPage; }
+    // The fold-out under the bottom bar: its list on the bar's colour, the cards on the page's.
+    bool inFoldOut() const { return forInstrument() && !onSheet(); }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
         attributes.font = appFont(scaledToWidth(onSheet() ? kPSPositionsList.sheetEmptyFont : kPSPositionsList.listEmptyFont), kit::FontWeight::Medium);
@@ -173,7 +177,10 @@ void BVPSPositionsViewController::viewDidLoad() {
     // In the fold-out the list's room is its own: folded, the fold-out holds it below the window
     // under the home indicator, and insets taken from there would leave the empty notice no room
     // once unfolded.
-    if (d->forInstrument() && !d->onSheet()) collectionView()->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    if (d->inFoldOut()) {
+        collectionView()->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+        kit::themeBackgroundColor(collectionView(), GlobalPicker::themeBackgroundBar());
+    }
     BVPSCardListScreen::viewDidLoad();
 }
 

@@ -302,11 +302,12 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
         p->fixationNums.accept(added ? p->fixationNums.value() + 1 : std::max<qint64>(p->fixationNums.value() - 1, 0));
     }));
 
-    // Watchlist: the change, the reloaded watchlist into the store, the star, then the toast; the
-    // latest tap only, nothing after a failure.
+    // Watchlist: the change, the reloaded watchlist into the store, the star, then the toast;
+    // nothing after a failure. The change writes the server's list, so a tap while one runs is
+    // dropped: a replaced change could still be carried out.
     const ActivityIndicator* tracker = &hudLoading;
     bag.insert(input.optionalTrigger
-                   .flatMapLatest([p, tracker](bool selected) {
+                   .flatMapFirst([p, tracker](bool selected) {
                        const BVAPI change = selected ? BVEndpoint::deleteUserProduct(p->instrumentId) : BVEndpoint::addUserProduct(p->instrumentId);
                        return tracker->track(updateWatchlistThenReload(p->s.market, change, p->demoFlag()))
                            .map([selected](const QList<BVProductModel>& list) { return std::pair(selected, list); });

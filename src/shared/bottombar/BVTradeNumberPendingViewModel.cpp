@@ -88,9 +88,10 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
         p->shown.accept(applyQuote(quote, p->stored));
     }));
 
-    // One edit at a time: taps while its two reads run are dropped.
+    // The edit screen's two reads change nothing on the server: a newer tap replaces an older one
+    // whose reads still run, and only the newest tap's screen opens.
     bag.insert(input.editTrigger
-                   .flatMapFirst([weak, hud, inline_](const QString& id) -> rx::Observable<EditContext> {
+                   .flatMapLatest([weak, hud, inline_](const QString& id) -> rx::Observable<EditContext> {
                        const auto p = weak.lock();
                        const auto order = p ? p->order(id) : std::nullopt;
                        if (!order) return rx::empty<EditContext>();

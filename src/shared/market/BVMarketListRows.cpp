@@ -54,10 +54,10 @@ std::optional<qsizetype> BVMarketListRows::applyState(const BVMarketSocketStateM
     return *it;
 }
 
-bool BVMarketListRows::applyWatchlistMarks(const QSet<QString>& ids, QString BVProductModel::*key) {
+bool BVMarketListRows::applyWatchlistMarks(const QSet<QString>& ids) {
     bool changed = false;
     for (BVProductModel& row : m_rows) {
-        const QString mark = ids.contains(row.*key) ? QStringLiteral("1") : QStringLiteral("0");
+        const QString mark = ids.contains(row.id) ? QStringLiteral("1") : QStringLiteral("0");
         if (row.selected == mark) continue;
         row.selected = mark;
         changed = true;
@@ -91,9 +91,9 @@ QList<BVProductModel> decodeProducts(const sys::JSON& json) {
     return rows;
 }
 
-QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist, QString BVProductModel::*key) {
+QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist) {
     QSet<QString> ids;
-    for (const BVProductModel& row : watchlist) ids.insert(row.*key);
+    for (const BVProductModel& row : watchlist) ids.insert(row.id);
     return ids;
 }
 

@@ -30,9 +30,8 @@ public:
     // The index of the row the quote or state changed; none when its code is in no row.
     std::optional<qsizetype> applyQuote(const BVMarketSocketModel& quote);
     std::optional<qsizetype> applyState(const BVMarketSocketStateModel& state);
-    // "1" on the rows whose `id` (or the given field) is among `watchlistIds`, "0" on the others;
-    // whether a row changed.
-    bool applyWatchlistMarks(const QSet<QString>& watchlistIds, QString BVProductModel::*key = &BVProductModel::id);
+    // "1" on the rows whose `id` is among `watchlistIds`, "0" on the others; whether a row changed.
+    bool applyWatchlistMarks(const QSet<QString>& watchlistIds);
     // Each row's `inventory` becomes the number of open positions of its `id`; whether a row changed.
     bool applyOpenPositionCounts(const QList<BVPSPositionModel>& groups);
     // The quote codes of the rows at `indexes`; indexes outside the rows are skipped.
@@ -51,8 +50,8 @@ void applyQuoteToRow(BVProductModel& row, const BVMarketSocketModel& quote);
 // The instruments of a list answer, in its order.
 QList<BVProductModel> decodeProducts(const sys::JSON& json);
 
-// The ids (or the given field) of a watchlist's rows.
-QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist, QString BVProductModel::*key = &BVProductModel::id);
+// The ids of a watchlist's rows.
+QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist);
 
 // The load-more footer after a further page (after a first one: `footerAfterFirstPage`). `end`
 // is what the footer shows once nothing more can come: the market lists hide it, the search

@@ -59,6 +59,7 @@ BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(
     m_field->setTextAlignment(kit::TextAlignment::Center);
     m_field->setFont(appFont(s(kOneClickEdit.fieldFontSize), kit::FontWeight::Medium));
     kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
+    kit::themeKeyboardAppearance(m_field);
     addSubview(m_field);
     m_plus->addAction(kit::ControlEvent::TouchUpInside, [this] { plusButtonAction(); });
     m_minus->addAction(kit::ControlEvent::TouchUpInside, [this] { minusButtonAction(); });

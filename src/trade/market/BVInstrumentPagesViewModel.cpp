@@ -47,7 +47,7 @@ void BVInstrumentPagesViewModel::clearRows() {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 }
 
-void BVInstrumentPagesViewModel::bindPaging(QString BVProductModel::*markKey) {
+void BVInstrumentPagesViewModel::bindPaging() {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     Private* p = d.get();
     BVInstrumentStore* instruments = m_services.instruments;
@@ -78,8 +78,8 @@ void BVInstrumentPagesViewModel::bindPaging(QString BVProductModel::*markKey) {
                        refreshInputs.endFooterRefresh.onNext(nextPageFooterState(page.size(), BVFooterState::NoMoredData));
                    }));
     // Marks follow the store's watchlist, whoever wrote it.
-    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([p, markKey](const QList<BVProductModel>& watchlist) {
-        if (p->rows.applyWatchlistMarks(watchlistIds(watchlist, markKey), markKey)) p->publish();
+    bag.insert(instruments->userProductList().asObservable().observeOn(m_services.mainScheduler).subscribe([p](const QList<BVProductModel>& watchlist) {
+        if (p->rows.applyWatchlistMarks(watchlistIds(watchlist))) p->publish();
     }));
 }
 

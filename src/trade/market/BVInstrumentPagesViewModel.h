@@ -45,8 +45,8 @@ protected:
     // The rows become empty without a request.
     void clearRows();
     // The footer hidden until a first page; pull-to-refresh (page 1, the total kept), load more and
-    // the watchlist marks, matched to the watchlist by `markKey` (the instrument `id` unless told).
-    void bindPaging(QString BVProductModel::*markKey = &BVProductModel::id);
+    // the watchlist marks, matched to the watchlist by instrument `id`.
+    void bindPaging();
     // Star taps (row index, lit before the tap): add or remove, reload the watchlist into the
     // store; with `confirm`, a toast 0.1 s later and the tapped row's star set at once. A tap while
     // a change runs is dropped; a tap on a row no longer there is ignored.

@@ -25,8 +25,7 @@ BVTradeAddViewModel::TradeSearchOutput BVTradeAddViewModel::transform(const Trad
                        if (page) takeFirstPage(*page);
                        else clearRows();
                    }));
-    // The search results know a watched instrument by its code.
-    bindPaging(&BVProductModel::productCode);
+    bindPaging();
     bindStarTaps(input.buttonTapped, false);
     return {list()};
 }

@@ -3,8 +3,8 @@
 #include "trade/market/BVInstrumentPagesViewModel.h"
 
 // The search results of the add-instrument screens: the instruments whose name or code holds the
-// typed text, 20 to a page, each with its watchlist star (matched to the watchlist by code). An empty text empties the results
-// without a request; the newest text or reload wins over a search still running.
+// typed text, 20 to a page, each with its watchlist star (matched to the watchlist by `id`). An
+// empty text empties the results without a request; the newest text or reload wins over a search still running.
 class BVTradeAddViewModel : public BVInstrumentPagesViewModel {
 public:
     struct TradeSearchInput {

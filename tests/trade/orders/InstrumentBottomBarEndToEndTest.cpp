@@ -142,6 +142,38 @@ TEST(InstrumentBottomBar, TheStarSignsInThenAddsAndRemovesTheInstrument) {
     instruments.userProductList().accept({});
 }
 
+// The star's change writes the server's watchlist: a second tap while the first change runs is
+// dropped, and the first one's reload lights the star.
+TEST(InstrumentBottomBar, AStarTappedWhileItsChangeRunsIsDropped) {
+    BVTradeBottomBar::install();
+    BVInstrumentStore& instruments = BVInstrumentStore::shared();
+    {
+        InstrumentPageOnSimulator sim(QStringLiteral("137"), kit::DeviceProfile::phone(), false);
+        auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->buyButton()->valueLabel()->text().contains(QLatin1Char('.')); }));
+        sim.signIn();
+        sim.window->layoutIfNeeded();
+        const QString add = QStringLiteral("app.products/add_user_products");
+        const QString remove = QStringLiteral("app.products/del_user_products");
+        SimFault slow;
+        slow.delayMs = 300;
+        slow.execute = true;
+        sim.server->faults().add(add, slow);
+        const QPointF star = bar->collectButton()->convertRect(bar->collectButton()->bounds(), nullptr).center();
+        bvtest::tap(sim.window.get(), star);
+        bvtest::tap(sim.window.get(), star);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return bar->collectButton()->isSelected(); }));
+        sim.time.settle(500);
+        EXPECT_EQ(sim.server->requestCount(add), 1);
+        EXPECT_EQ(sim.server->requestCount(remove), 0);
+        EXPECT_TRUE(bar->collectButton()->isSelected());
+        sim.server->faults().reset();
+    }
+    BVTradeDetailSlots::reset();
+    instruments.userProductList().accept({});
+}
+
 // One-click switched on and off while the page is open (its own confirmation, or the settings):
 // the bar grows to hold the one-click row above the price buttons, and the page's scrolling part
 // ends at the bar's top, so the chart's indicator row can still be brought into sight on a short

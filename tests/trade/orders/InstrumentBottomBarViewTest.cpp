@@ -9,6 +9,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "support/WindowTest.h"
 #include "sys/NotificationCenter.h"
@@ -16,6 +17,7 @@
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
+#include "trade/bottombar/BVDetailOneClickTagView.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -264,4 +266,139 @@ TEST_F(InstrumentBottomBarView, TheMarginLineShowsItsSamplesUntilTheFirstMargins
     bar->updatePayCashDeposit({QStringLiteral("1,234.50"), QStringLiteral("1,230.00")});
     EXPECT_EQ(cash->buyCashLabel()->text(), "1,234.50");
     EXPECT_EQ(cash->sellCashLabel()->text(), "1,230.00");
+}
+
+// The one-click tag between the price buttons: shown only with one-click on for a signed-in user,
+// re-decided on the one-click switch and on a sign-in (a sign-out alone leaves it), reading the
+// market's state, 4 below the buttons' top and centred on the gap before the buy button.
+TEST_F(InstrumentBottomBarView, TheOneClickTagFollowsTheSwitchTheSignInAndTheMarket) {
+    BVDetailBottomView* bar = makeBar(false, true);
+    BVDetailOneClickTagView* tag = bar->tagView();
+    EXPECT_TRUE(tag->isHidden()) << "signed out";
+    EXPECT_TRUE(tag->tagLabel()->text().isEmpty());
+    auto& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    run();
+    EXPECT_TRUE(tag->isHidden()) << "the switch while signed out";
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::loginSuccess);
+    run();
+    EXPECT_FALSE(tag->isHidden());
+
+    bar->updateMarketClosed(true);
+    run();
+    EXPECT_EQ(tag->tagLabel()->text(), sys::localized(QStringLiteral("挂单交易")));
+    bar->updateMarketClosed(false);
+    run();
+    EXPECT_EQ(tag->tagLabel()->text(), sys::localized(QStringLiteral("一键")));
+    EXPECT_FALSE(tag->isHidden()) << "the market's state leaves the tag shown";
+    const QRectF buy = bar->buyButton()->frame(), frame = tag->frame();
+    EXPECT_NEAR(frame.center().x(), buy.left() - 8, 0.5);
+    EXPECT_NEAR(frame.top(), buy.top() + 4, 0.5);
+
+    BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::signOut);
+    run();
+    EXPECT_FALSE(tag->isHidden()) << "a sign-out alone does not hide it";
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), true}});
+    run();
+    EXPECT_TRUE(tag->isHidden()) << "the next notification does";
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    center.post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), false}});
+    run();
+    EXPECT_TRUE(tag->isHidden()) << "switched off";
+}
+
+// The sheet's rows show their whole texts: the leverage, the margin line's title and both margins,
+// also once the margins grow while the sheet is open.
+TEST_F(InstrumentBottomBarView, TheLeverageRowsShowTheirWholeTextsAsTheMarginsChange) {
+    BVDetailBottomView* bar = makeBar(true, true);
+    bar->updateMultis({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("50")});
+    bar->updateCurrentMulti(QStringLiteral("50"));
+    bar->updateCashDeposit({669.5, 669.3});
+    run();
+    tap(bar->oneClickView()->levelButton());
+    kit::ViewController* sheet = root->presentedViewController();
+    ASSERT_NE(sheet, nullptr);
+    run();
+    const auto expectWhole = [sheet](const char* when) {
+        SCOPED_TRACE(when);
+        const QList<kit::TableViewCell*> rows = sheet->view()->findChildren<kit::TableViewCell*>();
+        ASSERT_EQ(rows.size(), 5);
+        for (kit::TableViewCell* row : rows)
+            for (kit::Label* label : row->findChildren<kit::Label*>()) {
+                if (label->isHidden() || label->text().isEmpty()) continue;
+                EXPECT_GE(label->frame().width() + 0.5, label->sizeThatFits(QSizeF(1e6, 1e6)).width()) << label->text().toStdString();
+            }
+    };
+    expectWhole("opened");
+    bar->updateCashDeposit({66950.0, 66930.0});
+    run();
+    bool grown = false;
+    for (kit::Label* label : sheet->view()->findChildren<kit::Label*>()) grown = grown || label->text() == QStringLiteral("66,950.00");
+    EXPECT_TRUE(grown) << "the 1X row follows the margins";
+    expectWhole("grown");
+}
+
+// The leverage sheet's edges: a current leverage that is not offered reads on the button and marks
+// no row; a tapped row changes the button only once the view model reports it; no leverages give a
+// sheet of the title alone, 42 high; twenty on a small phone stop below the status bar and scroll.
+TEST_F(InstrumentBottomBarView, TheLeverageSheetsEdgesUnlistedLeverageNoneAndTwenty) {
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::phoneCompact());
+    root = new kit::ViewController;
+    SetUp();
+    QStringList twenty;
+    for (int i = 1; i <= 20; ++i) twenty.append(QString::number(i * 5));
+    const struct {
+        QStringList multis;
+        int rows;
+        double height;  // of the sheet's view; 0: up to the status bar
+    } cases[] = {{{QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")}, 3, 42 + 3 * 60}, {{}, 0, 42}, {twenty, 20, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        BVDetailBottomView* bar = makeBar(true, true);
+        bar->setFrame({0, 667 - 122, 375, 122});
+        bar->updateMultis(c.multis);
+        bar->updateCurrentMulti(QStringLiteral("33"));
+        bar->updateCashDeposit({1000.0, 900.0});
+        run();
+        BVDetailOneClickLevelButton* leverage = bar->oneClickView()->levelButton();
+        EXPECT_EQ(leverage->valueLabel()->text(), "33X");
+        EXPECT_EQ(leverage->selectIndex, -1);
+        tap(leverage);
+        kit::ViewController* sheet = root->presentedViewController();
+        ASSERT_NE(sheet, nullptr);
+        run();
+        const QList<kit::TableViewCell*> rows = sheet->view()->findChildren<kit::TableViewCell*>();
+        for (kit::TableViewCell* row : rows) EXPECT_TRUE(row->findChild<kit::ImageView*>()->image().isNull()) << "no row is marked";
+        const QRectF frame = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+        if (c.height > 0) {
+            EXPECT_NEAR(frame.height(), c.height, 0.5);
+        } else {
+            EXPECT_NEAR(frame.top(), window->statusBarHeight(), 0.5);
+            auto* table = sheet->view()->findChild<kit::TableView*>();
+            ASSERT_NE(table, nullptr);
+            EXPECT_GT(table->contentSize().height(), table->bounds().height()) << "the list scrolls";
+        }
+        if (c.rows == 3) {
+            // The 10.00 / 9.00 of 100X: the bases divided by the leverage.
+            QStringList texts;
+            for (kit::Label* label : rows.value(0) ? sheet->view()->findChildren<kit::Label*>() : QList<kit::Label*>()) texts.append(label->text());
+            EXPECT_TRUE(texts.contains("10.00") && texts.contains("9.00")) << texts.join('|').toStdString();
+            kit::TableViewCell* first = *std::min_element(rows.begin(), rows.end(), [](kit::TableViewCell* a, kit::TableViewCell* b) {
+                return a->convertRect(a->bounds(), nullptr).top() < b->convertRect(b->bounds(), nullptr).top();
+            });
+            tap(first);
+            EXPECT_EQ(leverage->selectMultis.value(), "100");
+            EXPECT_EQ(leverage->valueLabel()->text(), "33X") << "until the view model reports the pick";
+            bar->updateCurrentMulti(QStringLiteral("100"));
+            EXPECT_EQ(leverage->valueLabel()->text(), "100X");
+            EXPECT_EQ(leverage->selectIndex, 0);
+        } else {
+            EXPECT_EQ(rows.size() > 0, c.rows > 0);
+            sheet->dismiss(false);
+            run();
+        }
+        delete bar;
+    }
 }

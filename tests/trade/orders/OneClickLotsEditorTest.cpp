@@ -105,3 +105,43 @@ TEST_F(OneClickLotsEditor, TypedLotsAreCleanedAndSettleWithinTheRangeAtTheEnd) {
         delete editor;
     }
 }
+
+// The field's keyboard takes the theme's look, dark in the dark theme and light in the light one,
+// and follows a theme switch.
+TEST_F(OneClickLotsEditor, TheKeyboardTakesTheThemesLook) {
+    auto* editor = place(new BVDetailOneClickEditView);
+    for (int theme : {0, 1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        EXPECT_EQ(editor->editTextField()->keyboardAppearance(), theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+    }
+}
+
+// In a language whose decimal separator is a comma the editor takes the comma, not the point, and
+// steps in it: a range 0,01 to 50 types 1,25 and plus from 0,01 gives 0,02.
+TEST_F(OneClickLotsEditor, ACommaLocaleTakesTheCommaAndStepsInIt) {
+    bvtest::LocaleScope locale("de_DE");
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* editor = place(new BVDetailOneClickEditView);
+    editor->setRange(QStringLiteral("0,01"), QStringLiteral("50"));
+    run();
+    EXPECT_EQ(editor->editTextField()->text(), "0,01");
+    tap(editor->plusButton());
+    EXPECT_EQ(editor->manuaValue.value(), "0,02");
+    QLineEdit* keys = editor->editTextField()->lineEdit();
+    editor->editTextField()->becomeFirstResponder();
+    run();
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    QTest::keyClicks(keys, QStringLiteral("1.5"));
+    EXPECT_EQ(editor->manuaValue.value(), "15") << "the point is not taken";
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Backspace);
+    QTest::keyClicks(keys, QStringLiteral("1,25"));
+    EXPECT_EQ(editor->manuaValue.value(), "1,25");
+    editor->editTextField()->resignFirstResponder();
+    run();
+    EXPECT_EQ(editor->manuaValue.value(), "1,25");
+}

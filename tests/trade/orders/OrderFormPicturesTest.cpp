@@ -413,6 +413,65 @@ TEST(OrderForm, TabletOpensTheChartAtOnce) {
     EXPECT_EQ(form.page->toggleView()->orderType.value(), 2);
 }
 
+// The slanted buy and sell buttons on a window, each alone: the corner radius follows the height
+// and the slant, the fill lies behind the title on the slanted shape (the buy button's left edge,
+// the sell button's right edge, also in a right-to-left layout), a size of zero draws nothing, and
+// the background colour is the shape's fill while the view's own stays clear.
+TEST(OrderForm, TheSlantedSideButtonsDrawTheirFillOnTheirShape) {
+    const struct {
+        double width, height, offset, radius;
+    } radii[] = {{100, 30, 20, 12}, {100, 16, 20, 8}, {100, 30, 6, 6}};
+    for (const auto& c : radii) {
+        BVTradeBuyButton buy;
+        buy.setTrapezoidOffset(c.offset);
+        buy.setFrame({0, 0, c.width, c.height});
+        EXPECT_DOUBLE_EQ(buy.sideCornerRadius(), c.radius) << c.width << "x" << c.height << " slant " << c.offset;
+    }
+    const QColor fill(200, 30, 40);
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        kit::Window window(kit::DeviceProfile::phone());
+        auto* root = new kit::ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        root->view()->setLayoutDirection(direction);
+        root->view()->setBackgroundColor(Qt::white);
+        auto* buy = new BVTradeBuyButton;
+        auto* sell = new BVTradeSellButton;
+        buy->setBackgroundColor(fill);  // before the first layout
+        sell->setBackgroundColor(fill);
+        buy->setTitle(QStringLiteral("B"), kit::StateNormal);
+        root->view()->addSubview(buy);
+        root->view()->addSubview(sell);
+        buy->setFrame({200, 100, 100, 30});
+        sell->setFrame({50, 100, 100, 30});
+        window.layoutIfNeeded();
+        const QImage picture = kit::renderView(&window, 1);
+        const auto at = [&](kit::View* v, double x, double y) {
+            return picture.pixelColor(v->convertRect(QRectF(x, y, 0, 0), nullptr).topLeft().toPoint());
+        };
+        EXPECT_EQ(at(buy, 2, 2), QColor(Qt::white)) << "the buy button's top left lies beyond its slant";
+        EXPECT_EQ(at(buy, 10, 24), fill) << "its bottom left is on the shape";
+        EXPECT_EQ(at(buy, 97, 15), fill);
+        EXPECT_EQ(at(sell, 97, 27), QColor(Qt::white)) << "the sell button's bottom right lies beyond its slant";
+        EXPECT_EQ(at(sell, 90, 5), fill);
+        EXPECT_EQ(buy->backgroundColor(), fill);
+        EXPECT_EQ(buy->kit::View::backgroundColor().alpha(), 0) << "the view's own background stays clear";
+
+        // No colour: a clear shape.
+        buy->setBackgroundColor(QColor());
+        EXPECT_EQ(buy->backgroundColor().alpha(), 0);
+        // No size: no shape.
+        sell->setFrame({50, 100, 0, 30});
+        EXPECT_TRUE(sell->trapezoidPath().isEmpty());
+        sell->setFrame({50, 100, 100, 0});
+        EXPECT_TRUE(sell->trapezoidPath().isEmpty());
+        window.layoutIfNeeded();
+        const QImage after = kit::renderView(&window, 1);
+        EXPECT_EQ(after.pixelColor(root->view()->convertRect(QRectF(250, 115, 0, 0), nullptr).topLeft().toPoint()), QColor(Qt::white));
+    }
+}
+
 // The side switch by real taps: made for a sell it shows sell in the fall colour; buy, sell, sell
 // publish 1, 2, 2 and fill the tapped side with its trend colour, the other with the neutral
 // fill; the setter moves the selected flags alone. The fill is checked in the drawn window too.
