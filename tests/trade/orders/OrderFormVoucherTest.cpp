@@ -307,8 +307,9 @@ TEST_F(MarginRulesTest, TheWarningMarksBothLevelsInTheirColoursInEitherTheme) {
                 EXPECT_EQ(colourAt(orange), QColor(255, 143, 31)) << index;
                 EXPECT_EQ(weightAt(orange), QFont::Medium);
             }
-            for (int at = 0; at < text.length(); ++at)
-                if (colourAt(at) == QColor(255, 143, 31)) EXPECT_TRUE(withNow) << "orange only with a projected level";
+            for (int at = 0; at < text.length(); ++at) {
+                if (colourAt(at) == QColor(255, 143, 31)) { EXPECT_TRUE(withNow) << "orange only with a projected level"; }
+            }
             warning->dismiss(false);
             run();
         }
