@@ -8,7 +8,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
 #include <QWebSocket>
 #include <gtest/gtest.h>
 
@@ -224,12 +223,6 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     setSocketAddress(std::nullopt);
 }
 
-quint16 freeLoopbackPort() {
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
-}
-
 // The broker goes down and comes back at the backup address with a new stream port: once the
 // stream has spent its reconnections on the old port, it asks the broker in use (REST fails over
 // to the backup) for the stream address and the quotes flow again.
@@ -239,9 +232,9 @@ TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
     auto server = SimServer::create(options);
     ASSERT_TRUE(server.has_value());
     ASSERT_TRUE((*server)->start().has_value());
-    const quint16 backupPort = freeLoopbackPort();
+    const QString mainAddress = (*server)->baseUrl().toString();
     BVBaseURLManager& urls = BVBaseURLManager::shared();
-    urls.setBaseURLs({(*server)->baseUrl().toString(), QStringLiteral("http://127.0.0.1:%1/api/").arg(backupPort)});
+    urls.setBaseURLs({mainAddress});
     setSocketAddress(BVSocketModel(sys::JSON((*server)->state().socketConfig())));
 
     BVStreamAddressFollower follower(BVRequestService::app());
@@ -259,7 +252,11 @@ TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
 
     const quint16 oldStreamPort = (*server)->streamPort();
     (*server)->stop();
-    ASSERT_TRUE((*server)->start(backupPort).has_value());
+    // The backup address is a port the system hands out now (one probed earlier and let go could be
+    // taken by another process meanwhile); the app's address list names it before the stream gives up.
+    ASSERT_TRUE((*server)->start().has_value());
+    ASSERT_NE((*server)->baseUrl().toString(), mainAddress);
+    urls.setBaseURLs({mainAddress, (*server)->baseUrl().toString()});
     ASSERT_NE((*server)->streamPort(), oldStreamPort);
     const int before = quotes;
     EXPECT_TRUE(bvtest::waitUntil([&] { return quotes >= before + 2; }, 15000));
