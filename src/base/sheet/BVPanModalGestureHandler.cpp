@@ -43,10 +43,16 @@ QWidget* firstResponder(kit::View* view) {
 
 BVPanModalGestureHandler::BVPanModalGestureHandler(BVPanModalPresentationController* host)
     : m_host(host), m_pan(new kit::PanGestureRecognizer) {
-    // The content's own touches go on while the sheet follows the finger: that is what lets a
-    // scroll view inside hand over to the sheet and back.
-    m_pan->setCancelsTouchesInView(false);
-    m_pan->shouldBegin = [this](kit::GestureRecognizer* r) { return shouldBegin(r); };
+    // Whether the content's own touches end once the sheet's pan begins is decided as it begins.
+    m_pan->shouldBegin = [this](kit::GestureRecognizer* r) {
+        if (!shouldBegin(r)) return false;
+        // Within the tracked scroll view its touches go on while the sheet follows the finger:
+        // that is what lets it hand over to the sheet and back. Elsewhere a drag is no tap: the
+        // button or row under the finger hears it cancelled.
+        const bool overScroll = m_scrollView && m_scrollView->bounds().contains(r->location(m_scrollView));
+        m_pan->setCancelsTouchesInView(!overScroll);
+        return true;
+    };
     m_pan->shouldRecognizeSimultaneously = [this](kit::GestureRecognizer* r, kit::GestureRecognizer* other) {
         return r == m_pan && qobject_cast<kit::PanGestureRecognizer*>(other);
     };
