@@ -164,6 +164,28 @@ TEST_F(SheetPresentationTest, ReleaseFlicksOneStateOrRestsAtTheNearest) {
     }
 }
 
+// A quick drag that rests before the finger lifts is no flick: the sheet goes to the nearest state.
+TEST_F(SheetPresentationTest, AFingerThatRestsBeforeLiftingLetsGoWithoutSpeed) {
+    for (int restMs : {0, 300}) {
+        auto* sheet = new TestSheet;
+        present(sheet);
+        drag({187, 700}, 60, 15, false);
+        clock->advanceBy(std::chrono::milliseconds(restMs));
+        mouse(QEvent::MouseButtonRelease, {187, 760});
+        run();
+        flushDeletes();
+        if (restMs == 0) {
+            EXPECT_FALSE(presented()) << "a flick down from the short form dismisses";
+            continue;
+        }
+        ASSERT_TRUE(presented());
+        EXPECT_EQ(pc(sheet)->currentPresentationState(), S::shortForm);
+        EXPECT_DOUBLE_EQ(pc(sheet)->sheetY(), shortY);
+        root->dismiss(false);
+        flushDeletes();
+    }
+}
+
 TEST_F(SheetPresentationTest, ScrollingContentHandsOverToTheSheetAtItsTop) {
     auto* sheet = new TestSheet;
     sheet->initial = S::longForm;
