@@ -2,6 +2,7 @@
 
 #include "kit/Touch.h"
 #include "kit/ViewPrivate.h"
+#include "kit/ViewEvents.h"
 #include "kit/anim/PropertyAnimator.h"
 #include "kit/LayoutConstraintData.h"
 
@@ -256,6 +257,13 @@ void View::setBackgroundColor(const QColor& c) {
                            [this](bool) { clearPresentationValue(QStringLiteral("backgroundColor")); });
     refreshOpaque(this);
     update();
+    QEvent changed(backgroundColorChangedEvent());
+    QCoreApplication::sendEvent(this, &changed);
+}
+
+QEvent::Type backgroundColorChangedEvent() {
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 double View::cornerRadius() const { return d->cornerRadius; }
 void View::setCornerRadius(double r) {

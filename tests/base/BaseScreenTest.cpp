@@ -203,6 +203,22 @@ TEST_F(BaseScreenTest, ScreenOnTopIsFoundThroughTabsStacksAndSheets) {
     EXPECT_EQ(owningViewController(window.get()), nullptr);
 }
 
+// The notch side from the safe area: left first, then right, else none; a screen reads its view's.
+TEST_F(BaseScreenTest, TheNotchSideIsReadFromTheSafeArea) {
+    struct Case { kit::Insets safe; int side; };
+    for (const Case& c : {Case{{0, 44, 21, 0}, 0}, Case{{0, 0, 21, 44}, 1}, Case{{0, 44, 0, 44}, 0}, Case{{44, 0, 34, 0}, 2}})
+        EXPECT_EQ(notchSide(c.safe), c.side) << c.safe.left << " " << c.safe.right;
+    auto* screen = new PlainScreen;
+    window->setRootViewController(screen);
+    run(100);
+    EXPECT_EQ(notchSide(*screen), 2) << "upright: the notch is at the top";
+    window->setOrientation(kit::Orientation::Landscape);
+    run(100);
+    const kit::Insets safe = screen->view()->safeAreaInsets();
+    ASSERT_GT(safe.left + safe.right, 0);
+    EXPECT_EQ(notchSide(*screen), safe.left > 0 ? 0 : 1);
+}
+
 TEST_F(BaseScreenTest, TradeBarKeepsOneBalanceBlockWhenASubclassBuildsOnIt) {
     struct TitledBar : BVTradeBaseNavBar {
         kit::Label* title = new kit::Label(QStringLiteral("Positions"));

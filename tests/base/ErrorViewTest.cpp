@@ -114,6 +114,33 @@ TEST(TrapezoidButton, ItsBackgroundColourFillsTheTrapezoid) {
     EXPECT_EQ(button.backgroundColor(), QColor(Qt::transparent));
 }
 
+// A colour given through the plain view, as a theme binding gives it, fills the trapezoid too, and
+// a theme switch refills it.
+TEST(TrapezoidButton, AColourSetAsAViewAndAThemeBindingFillTheTrapezoid) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    BVTrapezoidButton button;
+    button.setFrame(QRectF(0, 0, 100, 40));
+    const QColor red(220, 30, 30);
+    kit::View* asView = &button;
+    asView->setBackgroundColor(red);
+    EXPECT_EQ(button.trapezoidBackgroundColor(), red);
+    EXPECT_EQ(button.kit::View::backgroundColor(), QColor(Qt::transparent));
+    QImage drawn = button.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(50, 20).rgb(), red.rgb());
+    EXPECT_NE(drawn.pixelColor(97, 2).rgb(), red.rgb()) << "the cut top right corner stays clear";
+
+    const kit::ColorPicker picker{QColor(20, 180, 110), QColor(30, 60, 200)};
+    kit::themeBackgroundColor(&button, picker);
+    EXPECT_EQ(button.trapezoidBackgroundColor(), picker.at(0));
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(button.trapezoidBackgroundColor(), picker.at(1));
+    drawn = button.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(50, 20).rgb(), picker.at(1).rgb());
+    EXPECT_NE(drawn.pixelColor(97, 2).rgb(), picker.at(1).rgb());
+    kit::Theme::setIndex(theme);
+}
+
 TEST(ButtonLayout, HitAreaSwapsSidesUnderRightToLeftAndLayoutNeedsAnImage) {
     const kit::Insets asked{10, 20, 10, 5};
     kit::Button button;

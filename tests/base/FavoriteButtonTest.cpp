@@ -3,6 +3,9 @@
 #include "kit/Touch.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
+#include "kit/controller/ViewController.h"
+#include "kit/controller/Window.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +75,49 @@ TEST(FavoriteButton, SelectDeselectAndPressFeedback) {
     b.touchesMoved(t);
     EXPECT_DOUBLE_EQ(b.alpha(), 1.0);
     EXPECT_FALSE(b.isSelected());
+}
+
+// The burst as drawn: the filled circle hollows from its centre until the hole meets its edge and
+// the ring has gone, before the circle's own animation ends.
+TEST(FavoriteButton, TheBurstCircleHollowsIntoARingThatVanishes) {
+    auto clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock mock{clock};
+    kit::Clock::Mock kitClock{clock};
+    DOFavoriteButton b; // no image: circle and rays only
+    b.setFrame({0, 0, 80, 80});
+    b.show();
+    const auto circleColourAt = [&](double radius) {
+        const QImage picture = b.grab().toImage();
+        const QColor c = picture.pixelColor(QPoint(int(40 + radius), 40));
+        return c.alpha() > 200 && std::abs(c.red() - b.circleColor.red()) < 12 && std::abs(c.green() - b.circleColor.green()) < 12;
+    };
+    b.select();
+    clock->advanceBy(std::chrono::milliseconds(67)); // a fifth of the circle's time: full size, a small hole
+    EXPECT_TRUE(circleColourAt(10));
+    EXPECT_FALSE(circleColourAt(2));
+    clock->advanceBy(std::chrono::milliseconds(100)); // half-way: a ring about its edge
+    EXPECT_TRUE(circleColourAt(25));
+    EXPECT_FALSE(circleColourAt(12));
+    clock->advanceBy(std::chrono::milliseconds(133)); // nine tenths: the hole has reached the edge
+    for (double r : {18.0, 22.0, 24.0, 26.0}) EXPECT_FALSE(circleColourAt(r)) << r;
+}
+
+// A finger pressed on the button dims it, dragged off brightens it, lifted leaves it as it was.
+TEST(FavoriteButton, APressDimsItAndChangesNoSelection) {
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* b = new DOFavoriteButton;
+    screen->view()->addSubview(b);
+    b->setFrame({100, 200, 40, 40});
+    bvtest::mouse(&window, QEvent::MouseButtonPress, {120, 220});
+    EXPECT_DOUBLE_EQ(b->alpha(), 0.4);
+    bvtest::mouse(&window, QEvent::MouseMove, {220, 320});
+    EXPECT_DOUBLE_EQ(b->alpha(), 1.0);
+    bvtest::mouse(&window, QEvent::MouseMove, {121, 221});
+    EXPECT_DOUBLE_EQ(b->alpha(), 0.4);
+    bvtest::mouse(&window, QEvent::MouseButtonRelease, {121, 221});
+    EXPECT_DOUBLE_EQ(b->alpha(), 1.0);
+    EXPECT_FALSE(b->isSelected());
 }

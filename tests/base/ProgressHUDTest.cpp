@@ -9,6 +9,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "kit/anim/Clock.h"
 #include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -171,6 +172,48 @@ TEST(Loading, CoversTheHostUntilTheTaggedViewIsRemoved) {
     EXPECT_DOUBLE_EQ(cover->frame().bottom(), host->frame().height());
     BVLoading::loadingBinder(host, false);
     EXPECT_EQ(host->viewWithTag(BVLoading::coverTag), nullptr);
+}
+
+// The three covers in the light theme, over a tall host and over one with 120 below its bar.
+TEST(Loading, EachVariantTakesItsEdgesLowestHeightAndPageColour) {
+    Screen screen;
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(1);
+    struct Case {
+        kit::View* (*show)(kit::View*);
+        double top;
+        bool keepsLowest;
+        QColor page;
+    };
+    const double bar = navigationBarTotalHeight();
+    for (const Case& c : {Case{&BVLoading::showBelowBar, bar, true, QColor("#FAFAFA")},
+                          Case{&BVLoading::showFilling, 0, true, QColor("#FAFAFA")},
+                          Case{&BVLoading::showBelowBarPlain, bar, false, QColor("#FFFFFF")}}) {
+        for (double hostHeight : {700.0, bar + 120}) {
+            auto* content = new kit::View;
+            screen.window.setContentView(content);
+            auto* host = new kit::View;
+            content->addSubview(host);
+            host->setFrame({0, 0, 375, hostHeight});
+            c.show(host);
+            host->layoutIfNeeded();
+            kit::View* cover = host->viewWithTag(BVLoading::coverTag);
+            ASSERT_NE(cover, nullptr);
+            EXPECT_EQ(cover->backgroundColor(), c.page) << c.top;
+            if (hostHeight == 700) {
+                EXPECT_NEAR(cover->frame().top(), c.top, 0.5);
+                EXPECT_NEAR(cover->frame().bottom(), 700, 0.5);
+            } else if (c.keepsLowest) {
+                EXPECT_NEAR(cover->frame().height(), std::max(200.0, hostHeight - c.top), 0.5) << c.top;
+            } else {
+                EXPECT_NEAR(cover->frame().top(), bar, 0.5);
+                EXPECT_NEAR(cover->frame().height(), 120, 0.5);
+            }
+            BVLoading::remove(host);
+            EXPECT_EQ(host->viewWithTag(BVLoading::coverTag), nullptr);
+        }
+    }
+    kit::Theme::setIndex(theme);
 }
 
 TEST(ProgressView, ColoursByBandFromTheValueAsGivenAndFillsClamped) {

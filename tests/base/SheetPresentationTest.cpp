@@ -5,6 +5,8 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "kit/control/Button.h"
+#include "rx/Observable.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"
@@ -162,6 +164,28 @@ TEST_F(SheetPresentationTest, ReleaseFlicksOneStateOrRestsAtTheNearest) {
     }
 }
 
+// A quick drag that rests before the finger lifts is no flick: the sheet goes to the nearest state.
+TEST_F(SheetPresentationTest, AFingerThatRestsBeforeLiftingLetsGoWithoutSpeed) {
+    for (int restMs : {0, 300}) {
+        auto* sheet = new TestSheet;
+        present(sheet);
+        drag({187, 700}, 60, 15, false);
+        clock->advanceBy(std::chrono::milliseconds(restMs));
+        mouse(QEvent::MouseButtonRelease, {187, 760});
+        run();
+        flushDeletes();
+        if (restMs == 0) {
+            EXPECT_FALSE(presented()) << "a flick down from the short form dismisses";
+            continue;
+        }
+        ASSERT_TRUE(presented());
+        EXPECT_EQ(pc(sheet)->currentPresentationState(), S::shortForm);
+        EXPECT_DOUBLE_EQ(pc(sheet)->sheetY(), shortY);
+        root->dismiss(false);
+        flushDeletes();
+    }
+}
+
 TEST_F(SheetPresentationTest, ScrollingContentHandsOverToTheSheetAtItsTop) {
     auto* sheet = new TestSheet;
     sheet->initial = S::longForm;
@@ -211,6 +235,35 @@ TEST_F(SheetPresentationTest, BackdropTapDismissesOnlyWhenAllowed) {
         root->dismiss(false);
         flushDeletes();
     }
+}
+
+// A button on the sheet answers a tap; a drag that starts on it moves the sheet and taps nothing.
+TEST_F(SheetPresentationTest, ADragThatStartsOnAButtonMovesTheSheetAndTapsNothing) {
+    auto* sheet = new TestSheet;
+    auto* button = new kit::Button(QStringLiteral("Online support"));
+    sheet->view()->addSubview(button);
+    button->setFrame({40, 40, 295, 44});
+    int taps = 0;
+    button->tap().subscribe([&](const rx::Unit&) { ++taps; });
+    present(sheet);
+    const QPointF onButton(187, shortY + 62);
+    mouse(QEvent::MouseButtonPress, onButton);
+    mouse(QEvent::MouseButtonRelease, onButton);
+    run();
+    EXPECT_EQ(taps, 1);
+
+    drag(onButton, 100, 4, false); // slow: the sheet comes back to the short form
+    EXPECT_NEAR(pc(sheet)->sheetY(), shortY + 100, 8);
+    clock->advanceBy(std::chrono::milliseconds(16));
+    mouse(QEvent::MouseButtonRelease, onButton + QPointF(0, 100));
+    run();
+    EXPECT_EQ(taps, 1) << "the drag is no tap";
+    ASSERT_TRUE(presented());
+    EXPECT_DOUBLE_EQ(pc(sheet)->sheetY(), shortY);
+    mouse(QEvent::MouseButtonPress, onButton);
+    mouse(QEvent::MouseButtonRelease, onButton);
+    run();
+    EXPECT_EQ(taps, 2) << "and the next tap is one";
 }
 
 TEST_F(SheetPresentationTest, NavigationSheetFollowsItsTopScreen) {

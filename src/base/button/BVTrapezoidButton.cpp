@@ -1,5 +1,7 @@
 #include "base/button/BVTrapezoidButton.h"
 
+#include "kit/ViewEvents.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,16 @@ void BVTrapezoidButton::setCornerRadius(double radius) {
 void BVTrapezoidButton::setTrapezoidBackgroundColor(const QColor& color) {
     m_fill = color.isValid() ? color : QColor(Qt::transparent);
     update();
+}
+
+bool BVTrapezoidButton::event(QEvent* e) {
+    if (e->type() != kit::backgroundColorChangedEvent() || m_clearingBase) return kit::Button::event(e);
+    // The colour moves to the trapezoid and the rectangle behind it goes clear again.
+    setTrapezoidBackgroundColor(kit::View::backgroundColor());
+    m_clearingBase = true;
+    kit::View::setBackgroundColor(Qt::transparent);
+    m_clearingBase = false;
+    return true;
 }
 
 double BVTrapezoidButton::effectiveCornerRadius() const {

@@ -31,9 +31,12 @@ public:
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
+    // A colour set through the plain view (a theme binding) fills the trapezoid too.
+    bool event(QEvent* e) override;
 
 private:
     double m_trapezoidOffset = 20;
     double m_cornerRadius = 12;
     QColor m_fill = Qt::transparent;
+    bool m_clearingBase = false;
 };

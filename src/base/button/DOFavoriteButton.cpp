@@ -137,7 +137,9 @@ void DOFavoriteButton::draw(QPainter& p, const QRectF&) {
         ring.setFillRule(Qt::OddEvenFill);
         const double r = F.width() / 2 * b.circleScale;
         ring.addEllipse(C, r, F.height() / 2 * b.circleScale);
-        ring.addEllipse(C, 0.1 * F.width() * b.holeScale, 0.1 * F.height() * b.holeScale);
+        // The hole is the circle's mask: it grows inside the circle's own scale, so at five
+        // times it meets the circle's edge and the ring is gone.
+        ring.addEllipse(C, 0.1 * F.width() * b.holeScale * b.circleScale, 0.1 * F.height() * b.holeScale * b.circleScale);
         p.fillPath(ring, circleColor);
     }
     if (b.lineOpacity > 0 && b.strokeEnd > b.strokeStart) {

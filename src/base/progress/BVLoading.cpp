@@ -41,12 +41,17 @@ void BVLoading::loadingBinder(kit::View* host, bool loading) {
     else remove(host);
 }
 
-kit::View* BVLoading::showBelowBar(kit::View* host) {
+kit::View* BVLoading::showBelowBar(kit::View* host) { return show(host, Variant::BelowBar); }
+kit::View* BVLoading::showFilling(kit::View* host) { return show(host, Variant::Filling); }
+kit::View* BVLoading::showBelowBarPlain(kit::View* host) { return show(host, Variant::BelowBarPlain); }
+
+kit::View* BVLoading::show(kit::View* host, Variant variant) {
     if (!host) return nullptr;
     auto* cover = new kit::View;
     cover->setTag(coverTag);
     cover->setUserInteractionEnabled(true);
-    kit::themeBackgroundColor(cover, GlobalPicker::themeBackgroundPage());
+    kit::themeBackgroundColor(cover, variant == Variant::BelowBarPlain ? GlobalPicker::themeBackgroundBase()
+                                                                       : GlobalPicker::themeBackgroundPage());
     const int theme = kit::Theme::index();
     auto* loadingView = new BVLogoAnimationView(QStringLiteral("logo-loading_lt"), 5);
     auto* loadingDarkView = new BVLogoAnimationView(QStringLiteral("logo-loading"), 5);
@@ -70,11 +75,14 @@ kit::View* BVLoading::showBelowBar(kit::View* host) {
     loadingDarkView->setHidden(theme == 1);
 
     host->addSubview(cover);
-    const double top = navigationBarTotalHeight();
+    const double top = variant == Variant::Filling ? 0.0 : navigationBarTotalHeight();
+    // The plain cover's edges are required and it has no lowest height; the others give way to
+    // their lowest height of 200.
+    const float edges = variant == Variant::BelowBarPlain ? kit::Priority::required : kit::Priority::high;
     cover->makeConstraints([=](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(top).priority(kit::Priority::high);
-        make.leading().trailing().bottom().equalToSuperview().priority(kit::Priority::high);
-        make.height().greaterThanOrEqualTo(kLoadingCoverMinimumHeight);
+        make.top().equalToSuperview().offset(top).priority(edges);
+        make.leading().trailing().bottom().equalToSuperview().priority(edges);
+        if (variant != Variant::BelowBarPlain) make.height().greaterThanOrEqualTo(kLoadingCoverMinimumHeight);
     });
     loadingView->play();
     loadingDarkView->play();

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace kit {
+struct Insets;
 class NavigationController;
 class View;
 class ViewController;
@@ -13,3 +14,9 @@ kit::ViewController* owningViewController(kit::View* view);
 kit::NavigationController* owningNavigationController(kit::View* view);
 // The screen on top as the user sees it, from the key window's root; nullptr without one.
 kit::ViewController* topViewControllerOfKeyWindow();
+
+// Which side a landscape notch is on, read from a safe area: 0 the left (its left inset is above 0),
+// else 1 the right (its right inset is), else 2 none.
+int notchSide(const kit::Insets& safeArea);
+// The same for a controller's view.
+int notchSide(kit::ViewController& controller);

@@ -43,10 +43,15 @@ QWidget* firstResponder(kit::View* view) {
 
 BVPanModalGestureHandler::BVPanModalGestureHandler(BVPanModalPresentationController* host)
     : m_host(host), m_pan(new kit::PanGestureRecognizer) {
-    // The content's own touches go on while the sheet follows the finger: that is what lets a
-    // scroll view inside hand over to the sheet and back.
-    m_pan->setCancelsTouchesInView(false);
-    m_pan->shouldBegin = [this](kit::GestureRecognizer* r) { return shouldBegin(r); };
+    // Whether the content's own touches end once the sheet's pan begins is decided as it begins.
+    m_pan->shouldBegin = [this](kit::GestureRecognizer* r) {
+        if (!shouldBegin(r)) return false;
+        // Within a scroll view its touches go on while the sheet follows the finger: they scroll
+        // it, and that is what lets the tracked one hand over to the sheet and back. Elsewhere a
+        // drag is no tap: the button under the finger hears it cancelled.
+        m_pan->setCancelsTouchesInView(!touchIsInScrollView(r));
+        return true;
+    };
     m_pan->shouldRecognizeSimultaneously = [this](kit::GestureRecognizer* r, kit::GestureRecognizer* other) {
         return r == m_pan && qobject_cast<kit::PanGestureRecognizer*>(other);
     };
@@ -78,6 +83,14 @@ kit::PanGestureRecognizer* BVPanModalGestureHandler::panGestureRecognizer() cons
 
 BVPanModalPresentable* BVPanModalGestureHandler::presentable() const {
     return m_host ? m_host->presentable() : nullptr;
+}
+
+bool BVPanModalGestureHandler::touchIsInScrollView(kit::GestureRecognizer* r) const {
+    kit::View* sheet = m_pan->view();
+    if (!sheet) return false;
+    for (kit::View* v = sheet->hitTest(r->location(sheet)); v && v != sheet; v = v->superview())
+        if (qobject_cast<kit::ScrollView*>(v)) return true;
+    return false;
 }
 
 bool BVPanModalGestureHandler::shouldBegin(kit::GestureRecognizer* r) const {

@@ -41,6 +41,8 @@ public:
 private:
     BVPanModalPresentable* presentable() const;
     bool shouldBegin(kit::GestureRecognizer* r) const;
+    // Whether the finger that starts `r` is on a scroll view inside the sheet.
+    bool touchIsInScrollView(kit::GestureRecognizer* r) const;
     bool shouldHandle() const;
     void didPan();
     void handleMove();

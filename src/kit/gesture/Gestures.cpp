@@ -142,6 +142,9 @@ void PanGestureRecognizer::touchesMoved(const Touch& t) {
 
 void PanGestureRecognizer::touchesEnded(const Touch& t) {
     GestureRecognizer::touchesEnded(t);
+    // A finger that rested before it lifted lets go without speed: its last move's speed is old.
+    constexpr double restMs = 100;
+    if (t.timestamp - m_lastTime > restMs) m_velocity = {};
     m_last = t.rootLocation;
     if (state() == State::Began || state() == State::Changed) setState(State::Ended);
     else fail();

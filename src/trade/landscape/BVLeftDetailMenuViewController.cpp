@@ -3,6 +3,7 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/screen/OwningViewController.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -38,18 +39,19 @@ constexpr kit::Insets kLandscapeMenuSwitchReach{6, 2, 6, 16};
 } // namespace
 
 double leftMenuContentLeading(double leftInset, double rightInset, double plain) {
-    if (leftInset > 0) {
+    switch (notchSide(kit::Insets{0, leftInset, 0, rightInset})) {
+    case 0:
         BVConsole::print(QStringLiteral("刘海在左边，高度: ") + QString::number(leftInset));
         BVConsole::print(QStringLiteral("刘海在左边，高度: ") + QString::number(rightInset));
         return leftInset;
-    }
-    if (rightInset > 0) {
+    case 1:
         BVConsole::print(QStringLiteral("刘海在右边，高度: ") + QString::number(rightInset));
         BVConsole::print(QStringLiteral("刘海在右边，高度: ") + QString::number(leftInset));
         return kLandscapeMenuNotchRightLeading;
+    default:
+        BVConsole::print(QStringLiteral("无刘海或竖屏"));
+        return plain;
     }
-    BVConsole::print(QStringLiteral("无刘海或竖屏"));
-    return plain;
 }
 
 namespace {
