@@ -117,10 +117,12 @@ View::~View() {
     d->destroying = true;
     // A tree deleted whole takes its layout with it: its views need not leave it one by one.
     if (top == this) d->engine.reset();
-    // Children go first, while this view can still answer them.
-    const QObjectList kids = children();
-    for (QObject* child : kids)
-        if (auto* w = qobject_cast<QWidget*>(child)) delete w;
+    // Children go first, while this view can still answer them. A child may take a sibling with it
+    // (a view that owns a companion shown in its superview), so each is deleted only if still there.
+    QList<QPointer<QWidget>> kids;
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child)) kids.push_back(w);
+    for (const QPointer<QWidget>& w : kids) delete w.data();
     if (top != this)
         if (auto* engine = Private::of(top)->engine.get()) engine->forgetView(this);
     for (auto& c : d->constraints) c.data()->active = false;

@@ -1,6 +1,7 @@
 #include "kit/View.h"
 #include "kit/controller/Window.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -74,5 +75,37 @@ TEST(ViewHierarchyTest, InsertBelowAndAboveSiblingsFromAnyPlace) {
         std::vector<int> order;
         for (View* s : root.subviews()) order.push_back(int(std::find(views.begin(), views.end(), s) - views.begin()));
         EXPECT_EQ(order, c.order) << c.what;
+    }
+}
+
+namespace {
+
+// A view that owns a companion shown beside it in its superview, and deletes it with itself.
+class CompanionOwner : public View {
+public:
+    explicit CompanionOwner(View* companion) : m_companion(companion) {}
+    ~CompanionOwner() override { delete m_companion.data(); }
+
+private:
+    QPointer<View> m_companion;
+};
+
+} // namespace
+
+// Deleting a tree whose child takes a sibling with it deletes every view once, whichever of the two
+// comes first among the superview's children.
+TEST(ViewHierarchyTest, AChildThatDeletesASiblingLeavesTheTreeWhole) {
+    for (bool companionFirst : {false, true}) {
+        auto* parent = new View;
+        auto* companion = new View;
+        auto* owner = new CompanionOwner(companion);
+        if (companionFirst) parent->addSubview(companion);
+        parent->addSubview(owner);
+        if (!companionFirst) parent->addSubview(companion);
+        auto* after = new View;
+        parent->addSubview(after);
+        QPointer<View> watched[] = {companion, owner, after};
+        delete parent;
+        for (const QPointer<View>& v : watched) EXPECT_TRUE(v.isNull()) << companionFirst;
     }
 }
