@@ -329,6 +329,37 @@ TEST(Controls, ANaturalFieldAlignsTypedTextWithTheScreensDirection) {
     }
 }
 
+// An empty field shows its placeholder while it is being edited too, centred ones included,
+// and hides it once something is typed.
+TEST(Controls, AFocusedEmptyFieldShowsItsPlaceholderWhateverItsAlignment) {
+    Finger f;
+    f.root.show();
+    QApplication::setActiveWindow(&f.root);
+    const QColor placeholder(255, 0, 0);
+    const auto placeholderInk = [&](TextField* field) {
+        const QImage picture = field->lineEdit()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++count;
+            }
+        return count;
+    };
+    for (const TextAlignment alignment : {TextAlignment::Center, TextAlignment::Left}) {
+        auto* field = place(f.root, new TextField, {10, 10, 300, 40});
+        field->setTextAlignment(alignment);
+        field->setPlaceholder("2~120");
+        field->setPlaceholderColor(placeholder);
+        field->becomeFirstResponder();
+        ASSERT_TRUE(field->isFirstResponder());
+        EXPECT_GT(placeholderInk(field), 0) << int(alignment);
+        QTest::keyClicks(field->lineEdit(), "7");
+        EXPECT_EQ(placeholderInk(field), 0) << int(alignment);
+        delete field;
+    }
+}
+
 TEST(Controls, TheClearButtonFollowsItsModeAndEditing) {
     Finger f;
     f.root.show();

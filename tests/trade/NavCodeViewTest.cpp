@@ -2,6 +2,10 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/settings/BVTradeColorManager.h"
+#include "kit/anim/Clock.h"
+#include "kit/device/DeviceProfile.h"
+#include "rx/TestScheduler.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -143,5 +147,40 @@ TEST(InstrumentNavigationBar, ThePriceLineReadsFromTheLeadingEdgeInBothDirection
         EXPECT_NEAR(fromLeading(strip->valueLabel()), 0, 0.5);
         EXPECT_NEAR(fromLeading(strip->value2Label()), strip->valueLabel()->frame().width() + scaledToWidth(6), 0.5);
         EXPECT_NEAR(fromLeading(strip->codeLabel()), 0, 0.5);
+    }
+}
+
+// The order form's bar: "--" before its first title, the price line coloured by the trend (the
+// neutral grey whatever the theme), and the pager moving a bar height less 20 a page, animated.
+TEST(OrderFormNavigationBar, TrendColoursAndAnAnimatedPagerOfTheBarsHeightLessTwenty) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    for (const kit::DeviceProfile& device : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        kit::Window window(device);
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        auto* bar = new BVTradeConfigNavigationBar(QRectF(0, 0, screenWidth(), navigationBarTotalHeight()));
+        screen->view()->addSubview(bar);
+        EXPECT_EQ(bar->titleLabel()->text(), "--");
+        const auto& colours = BVTradeColorManager::shared();
+        for (const auto& [trend, colour] : {std::pair{BVMarketTrend::rise, colours.selfUpColor()}, std::pair{BVMarketTrend::fall, colours.selfDownColor()},
+                                            std::pair{BVMarketTrend::unchanged, QColor(137, 150, 170)}}) {
+            bar->setPriceTrend(trend);
+            EXPECT_EQ(bar->pageScrollView()->valueLabel()->textColor(), colour);
+        }
+        window.layoutIfNeeded();
+        const double page = navigationBarHeight() - 20;
+        bar->setPageIndex(1);
+        clock->advanceBy(std::chrono::milliseconds(50));
+        EXPECT_GT(bar->pageScrollView()->contentOffset().y(), 0);
+        EXPECT_LT(bar->pageScrollView()->contentOffset().y(), page);
+        clock->advanceBy(std::chrono::milliseconds(1000));
+        EXPECT_DOUBLE_EQ(bar->pageScrollView()->contentOffset().y(), page);
+        bar->setPageIndex(1);  // the same page again stays put
+        clock->advanceBy(std::chrono::milliseconds(50));
+        EXPECT_DOUBLE_EQ(bar->pageScrollView()->contentOffset().y(), page);
+        bar->setPageIndex(0);
+        clock->advanceBy(std::chrono::milliseconds(1000));
+        EXPECT_DOUBLE_EQ(bar->pageScrollView()->contentOffset().y(), 0);
     }
 }

@@ -1,6 +1,7 @@
 // The order-opened card: one card with its haptic per order number, a newer order's card in front.
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/popup/BVFloatingEntry.h"
 #include "base/popup/BVShowTradeMessage.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
@@ -18,6 +19,9 @@
 #include "kit/controller/Window.h"
 #include "socket/BVUserSocketManager.h"
 #include "support/WindowTest.h"
+#include "support/TestSupport.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "trade/strategies/BVBaseRowView.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
@@ -34,7 +38,10 @@
 #include "trade/strategies/BVStopLossRowView.h"
 #include "trade/strategies/BVTakeProfitRowView.h"
 
+#include <QFontMetricsF>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QUrlQuery>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -371,6 +378,70 @@ TEST_F(OneClickSheetTest, TheSuccessPagesBoxTurnsOneClickOnOnlyAfterTheConfirmat
     EXPECT_EQ(posted, (QList<QVariant>{true, false}));
 }
 
+// A card stays its 2 s and slides away by itself; one that a newer card pushes out slides off in
+// 0.3 s while it shrinks to 0.7 of its size over 0.7 s, unfaded, and goes when that ends.
+TEST_F(OneClickSheetTest, TradeCardsStayTheirTimeAndAPushedOneShrinksAsItSlidesAway) {
+    BVShowTradeMessage::showOpenCard("A", "B", "C", "D", "E", "F");
+    QPointer<kit::View> first = BVFloatingEntry::current();
+    ASSERT_TRUE(first);
+    run(1900);
+    EXPECT_EQ(BVFloatingEntry::current(), first.data());
+    run(500);
+    EXPECT_EQ(BVFloatingEntry::current(), nullptr);
+    flushDeletes();
+    EXPECT_FALSE(first);
+
+    BVShowTradeMessage::showOpenCard("A", "B", "C", "D", "E", "F");
+    QPointer<kit::View> pushed = BVFloatingEntry::current();
+    run(500);
+    BVShowTradeMessage::showOpenCard("G", "H", "I", "J", "K", "L");
+    run(300);
+    flushDeletes();
+    ASSERT_TRUE(pushed);  // off the top already, still shrinking
+    EXPECT_LE(pushed->frame().bottom(), 0.5);
+    EXPECT_DOUBLE_EQ(pushed->scale(), 0.7);
+    EXPECT_DOUBLE_EQ(pushed->alpha(), 1.0);
+    run(450);
+    flushDeletes();
+    EXPECT_FALSE(pushed);
+}
+
+// A value too long for the room beside its title keeps its one line at the right, and the title
+// gives way and wraps; a short value leaves the title the whole room up to 16 before it.
+TEST_F(OneClickSheetTest, TheSuccessRowsTitleGivesWayToAValueThatKeepsItsWidth) {
+    const auto labelWithText = [](kit::ViewController* page, const QString& text) -> kit::Label* {
+        for (kit::Label* l : page->view()->findChildren<kit::Label*>())
+            if (l->text() == text) return l;
+        return nullptr;
+    };
+    const QString numberTitle = sys::localized(QStringLiteral("订单ID")) + QLatin1Char(':');
+    const QString accountTitle = sys::localized(QStringLiteral("交易账户")) + QLatin1Char(':');
+    QString number = QStringLiteral("BV");
+    const QFont rowFont = appFont(scaledToWidth(12));
+    while (QFontMetricsF(rowFont).horizontalAdvance(number) < screenWidth() * 0.72) number += QStringLiteral("0");
+    auto* success = new BVTradeSuccessViewController;
+    BVTradeConfigModel order;
+    order.buyType = QStringLiteral("1");
+    order.ordersn = number;
+    success->model = order;
+    presentPanModal(page, success);
+    run();
+    kit::Label* title = labelWithText(success, numberTitle);
+    kit::Label* value = labelWithText(success, number);
+    ASSERT_TRUE(title && value);
+    const QRectF t = title->convertRect(title->bounds(), nullptr), v = value->convertRect(value->bounds(), nullptr);
+    const double s16 = scaledToWidth(16);
+    EXPECT_GE(v.left(), t.right() + s16 - 0.5);
+    EXPECT_NEAR(v.width(), value->intrinsicContentSize().width(), 0.5);
+    EXPECT_LT(v.height(), QFontMetricsF(rowFont).height() * 1.5);
+    EXPECT_GT(t.height(), QFontMetricsF(rowFont).height() * 1.5);  // the title wrapped
+
+    kit::Label* account = labelWithText(success, accountTitle);
+    kit::Label* accountValue = labelWithText(success, sys::localized(QStringLiteral("真实账户")));
+    ASSERT_TRUE(account && accountValue);
+    EXPECT_NEAR(account->convertRect(account->bounds(), nullptr).right(), accountValue->convertRect(accountValue->bounds(), nullptr).left() - s16, 0.5);
+}
+
 TEST(StrategyProtectionRows, AnOutOfRangeValueKeepsTheSwitchOffAndExplainsWhy) {
     BVTakeProfitRowView takeProfit;
     BVStopLossRowView stopLoss;
@@ -386,4 +457,52 @@ TEST(StrategyProtectionRows, AnOutOfRangeValueKeepsTheSwitchOffAndExplainsWhy) {
     takeProfit.switchAction();
     EXPECT_FALSE(takeProfit.tpSwitch()->isOn());
     EXPECT_TRUE(std::find(states.begin(), states.end(), true) == states.end());
+}
+
+// Touching the switch of a row whose value cannot be used leaves it off and opens the explanation
+// titled for that row; the warning button opens the same page.
+TEST_F(OneClickSheetTest, AnOutOfRangeProtectionRowsSwitchStaysOffAndOpensItsExplanation) {
+    auto opened = std::make_shared<QList<QUrl>>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url);
+        return true;
+    });
+    auto* takeProfit = new BVTakeProfitRowView;
+    auto* stopLoss = new BVStopLossRowView;
+    struct Case {
+        BVBaseRowView* row;
+        const char* title;
+        const char* explanation;
+    };
+    double top = 200;
+    for (const Case& c : {Case{takeProfit, "止盈", "止盈价格超出范围"}, Case{stopLoss, "止损", "止损价格超出范围"}}) {
+        page->view()->addSubview(c.row);
+        c.row->setFrame({0, top, screenWidth(), 60});
+        top += 80;
+        c.row->isValid = false;
+        c.row->b = QStringLiteral("why");
+    }
+    run();
+    for (const Case& c : {Case{takeProfit, "止盈", "止盈价格超出范围"}, Case{stopLoss, "止损", "止损价格超出范围"}}) {
+        EXPECT_EQ(c.row->tpTitleLabel()->text(), sys::localized(QString::fromUtf8(c.title)));
+        opened->clear();
+        bool turnedOn = false;
+        rx::DisposeBag rowBag;
+        rowBag.insert(c.row->isOn.asObservable().subscribe([&](bool on) { turnedOn = turnedOn || on; }));
+        kit::Switch* toggle = c.row->tpSwitch();
+        bvtest::tap(window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        run();
+        EXPECT_FALSE(toggle->isOn()) << c.title;
+        EXPECT_FALSE(turnedOn) << c.title;
+        ASSERT_EQ(opened->size(), 1) << c.title;
+        const QUrlQuery query(opened->first());
+        EXPECT_EQ(query.queryItemValue("a", QUrl::FullyDecoded), sys::localized(QString::fromUtf8(c.explanation))) << c.title;
+        EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), "why") << c.title;
+        kit::Button* warn = c.row->warnButton();
+        if (!warn->isHidden()) {
+            bvtest::tap(window.get(), warn->convertRect(warn->bounds(), nullptr).center());
+            run();
+            EXPECT_EQ(opened->size(), 2) << c.title;
+        }
+    }
 }

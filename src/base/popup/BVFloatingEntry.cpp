@@ -2,34 +2,41 @@
 
 #include "kit/View.h"
 #include "kit/anim/Animate.h"
+#include "kit/anim/Clock.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/controller/Window.h"
+#include "rx/Scheduler.h"
 #include "sys/Haptics.h"
 
-#include <QTimer>
+#include <QPointer>
+
+#include <cmath>
 
 namespace {
+
+// The slide in and out, and the shrink of a card pushed out by a newer one.
+constexpr double kSlideSeconds = 0.3;
+constexpr double kShrinkSeconds = 0.7;
+constexpr double kShrunkScale = 0.7;
 
 QPointer<kit::View>& showing() {
     static QPointer<kit::View> card;
     return card;
 }
 
-// Slides the card up and away (shrinking when a newer card pushes it), then removes it.
+// Slides the card up and away in 0.3 s, then removes it; a card that a newer one pushes out
+// shrinks to 0.7 of its size over 0.7 s meanwhile and goes when that ends.
 void leave(kit::View* card, bool pushed) {
     if (!card || card->property("bvLeaving").toBool()) return;
     card->setProperty("bvLeaving", true);
     QPointer<kit::View> weak(card);
-    const QRectF frame = card->frame();
-    kit::animate(0.3, [card, frame, pushed] {
-        QRectF away = frame;
-        if (pushed) away = QRectF(frame.center().x() - frame.width() * 0.35, frame.top(), frame.width() * 0.7, frame.height() * 0.7);
-        away.moveBottom(0);
-        card->setFrame(away);
-        card->setAlpha(pushed ? 0 : 1);
-    }, [weak](bool) {
+    const auto remove = [weak](bool) {
         if (weak) weak->deleteLater();
-    });
+    };
+    QRectF away = card->frame();
+    away.moveBottom(0);
+    kit::animate(kSlideSeconds, [card, away] { card->setFrame(away); }, pushed ? std::function<void(bool)>() : remove);
+    if (pushed) kit::animate(kShrinkSeconds, [card] { card->setScale(kShrunkScale); }, remove);
     if (showing() == card) showing() = nullptr;
 }
 
@@ -49,7 +56,7 @@ void attachGestures(kit::View* card, bool swipe) {
         if (p->state() != S::Ended && p->state() != S::Cancelled) return;
         if (dy < -home.height() / 3) return leave(card, false);
         // A released swipe springs back.
-        kit::animate(0.3, 0, kit::Spring{1, 10}, {}, [card, home] { card->setFrame(home); });
+        kit::animate(kSlideSeconds, 0, kit::Spring{1, 10}, {}, [card, home] { card->setFrame(home); });
     });
     card->addGestureRecognizer(pan);
 }
@@ -73,12 +80,12 @@ void display(kit::View* card, const BVFloatingEntryAttributes& a) {
     const double x = (host->bounds().width() - a.width) / 2;
     const double y = window->safeAreaInsets().top + a.verticalOffset;
     card->setFrame(QRectF(x, -a.height, a.width, a.height));
-    kit::animate(0.3, [card, x, y, a] { card->setFrame(QRectF(x, y, a.width, a.height)); });
+    kit::animate(kSlideSeconds, [card, x, y, a] { card->setFrame(QRectF(x, y, a.width, a.height)); });
     attachGestures(card, a.swipeToDismiss);
     showing() = card;
     if (a.hapticSuccess) sys::Haptics::play(sys::Haptics::Kind::Success);
     QPointer<kit::View> weak(card);
-    QTimer::singleShot(int(a.displayDuration * 1000), card, [weak] {
+    kit::Clock::scheduler()->scheduleAfter(rx::Duration(qint64(std::llround(a.displayDuration * 1000))), [weak] {
         if (weak) leave(weak, false);
     });
 }

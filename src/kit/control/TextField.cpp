@@ -11,6 +11,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QValidator>
@@ -41,6 +44,28 @@ Qt::InputMethodHints hintsFor(KeyboardType k) {
     default: return Qt::ImhNone;
     }
 }
+
+// Qt leaves out the placeholder of a centred editor while it has the focus; a field shows it
+// until something is typed, whatever its alignment, so this editor draws it then.
+class FieldEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (!hasFocus() || !text().isEmpty() || placeholderText().isEmpty() || !(alignment() & Qt::AlignHCenter)) return;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        r = r.marginsRemoved(textMargins());
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.setFont(font());
+        const QString shown = fontMetrics().elidedText(placeholderText(), Qt::ElideRight, r.width());
+        painter.drawText(r, int(Qt::AlignCenter), shown);
+    }
+};
 
 // Asks the field's hook about each edit, as the difference between the old and the new text.
 class EditValidator : public QValidator {
@@ -113,7 +138,7 @@ struct TextField::Private : Control::Private {
 
 TextField::TextField(QWidget* parent) : Control(std::make_unique<Private>(), parent) {
     auto* d = d_func();
-    d->edit = new QLineEdit(this);
+    d->edit = new FieldEditor(this);
     d->edit->setFrame(false);
     d->edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     // The keys come by a tap or becomeFirstResponder(), never by Qt's tab chain: without this the

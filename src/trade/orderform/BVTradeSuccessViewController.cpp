@@ -18,6 +18,7 @@
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/Priority.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -55,6 +56,7 @@ struct TradeSuccessStyle {
     double rowPadding = 10;          // above and below a row's title
     double rowFontSize = 12;         // its title and value
     double valueGap = 4;             // between a value and the leverage tag or copy button before it
+    double titleValueGap = 16;       // between a row's title and what stands at its right
     double leverHeight = 15;
     double copySize = 12;
     double copyTouchVertical = 6;    // the copy button's touch area beyond its icon
@@ -62,14 +64,30 @@ struct TradeSuccessStyle {
 };
 constexpr TradeSuccessStyle kSuccess{};
 
-// Unscaled: the buttons' corners and the outlined button's border, the title column's share of the width.
+// Unscaled: the buttons' corners and the outlined button's border.
 constexpr double kSuccessButtonRadius = 10;
 constexpr double kSuccessButtonBorder = 1;
-constexpr double kSuccessTitleShare = 0.45;
 
 QString successTitle(const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); }
 
 QString money(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2, true); }
+
+// What stands at a row's right keeps its width, 16 after the title where there is room; the title
+// gives way first and wraps.
+void keepBesideTitle(kit::Label* title, kit::View* right) {
+    title->setContentHuggingPriority(kit::Priority::low, kit::Axis::Horizontal);
+    title->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
+    right->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);
+    right->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
+    right->makeConstraints([title](kit::ConstraintMaker& make) {
+        make.leading().equalTo(title->anchors().trailing()).offset(s(kSuccess.titleValueGap)).priority(kit::Priority::medium);
+    });
+}
+
+void keepWidth(kit::View* view) {
+    view->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);
+    view->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
+}
 
 } // namespace
 
@@ -236,7 +254,6 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
         make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
         make.top().equalToSuperview().offset(s(kSuccess.rowPadding));
         make.bottom().equalToSuperview().offset(-s(kSuccess.rowPadding));
-        make.width().lessThanOrEqualTo(screenWidth() * kSuccessTitleShare);
     });
     OrderFormStyle::addBottomHairline(cell);
     const QString unset = sys::localized(QStringLiteral("未设置"));
@@ -257,6 +274,8 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
             make.height().equalTo(s(kSuccess.leverHeight));
             make.centerY().equalToSuperview();
         });
+        keepWidth(value);
+        keepBesideTitle(title, lever);
         return cell;
     }
     auto* value = OrderFormStyle::addLabel(cell, row.value, kSuccess.rowFontSize, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
@@ -265,6 +284,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
             make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
             make.centerY().equalToSuperview();
         });
+        keepBesideTitle(title, value);
         return cell;
     }
     auto* copy = new kit::Button;
@@ -282,6 +302,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
         make.trailing().equalTo(copy->anchors().leading()).offset(-s(kSuccess.valueGap));
         make.centerY().equalToSuperview();
     });
+    keepBesideTitle(title, value);
     const QString number = row.value;
     copy->addAction(kit::ControlEvent::TouchUpInside, [number] {
         QGuiApplication::clipboard()->setText(number);

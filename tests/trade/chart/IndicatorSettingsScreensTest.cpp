@@ -14,6 +14,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -800,4 +801,66 @@ TEST_F(IndicatorScreens, ParameterScreensSaveByTapsAndDiscardFromTheSheet) {
     EXPECT_EQ(values["WRKey1"], before);
     EXPECT_EQ(store.wr1.value, period);
     EXPECT_EQ(parameterPosts, 0);
+}
+
+// The three line screens by taps and typing: their rows and heights, a field emptied and typed into
+// held to the row's limits, a line switched off (grey switch, the swatch keeps the colour), and the
+// save that writes one key per line and copies them into the store.
+TEST_F(IndicatorScreens, LineScreensEditTheirPeriodsWithinLimitsAndSaveOneKeyPerLine) {
+    struct Case {
+        BVIndicator indicator;
+        const char* prefix;
+        int rows;
+        const char* lowest;
+        const char* highest;
+        std::function<QList<QString>()> storedValues;
+        std::function<bool()> lastOpen;
+    };
+    const std::vector<Case> cases{
+        {BVIndicator::VOL, "MAVOL", 2, "1", "250", [&] { return QList<QString>{store.vol1.value, store.vol2.value}; }, [&] { return store.vol2.isOpen; }},
+        {BVIndicator::RSI, "RSI", 3, "2", "120", [&] { return QList<QString>{store.rsi1.value, store.rsi2.value, store.rsi3.value}; }, [&] { return store.rsi3.isOpen; }},
+        {BVIndicator::WR, "WR", 2, "2", "100", [&] { return QList<QString>{store.wr1.value, store.wr2.value}; }, [&] { return store.wr2.isOpen; }},
+    };
+    const auto s = [](double v) { return scaledToWidth(v); };
+    for (const Case& c : cases) {
+        parameterPosts = 0;
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        kit::TableView* table = screen->showTableView();
+        ASSERT_EQ(table->numberOfRows(0), c.rows) << c.prefix;
+        EXPECT_NEAR(table->tableHeaderView()->frame().height(), s(42), 0.01) << c.prefix;
+        EXPECT_NEAR(table->tableFooterView()->frame().height(), s(44), 0.01) << c.prefix;
+        for (int r = 0; r < c.rows; ++r) {
+            EXPECT_EQ(row(table, 0, r)->titleLabel()->text(), QString::fromLatin1(c.prefix) + QString::number(r + 1)) << c.prefix;
+            EXPECT_NEAR(row(table, 0, r)->frame().height(), s(61), 0.01) << c.prefix;
+        }
+        kit::TextField* field = row(table, 0, 0)->valueTextField();
+        typeInto(field, QString());
+        QTest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), "") << c.prefix;
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("0"));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.lowest)) << c.prefix;
+        EXPECT_EQ(screen->editor().rows()[0].value, QString::fromLatin1(c.lowest)) << c.prefix;
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("9999"));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.highest)) << c.prefix;
+        field->resignFirstResponder();
+        run();
+
+        BVIndicatorRowCell* last = row(table, 0, c.rows - 1);
+        const QColor lineColour = kit::hexColor(screen->editor().rows()[c.rows - 1].colorHex);
+        EXPECT_EQ(last->switchTint(), lineColour) << c.prefix;
+        tap(last->selectButton());
+        EXPECT_EQ(last->switchTint(), QColor(153, 153, 153)) << c.prefix;
+        EXPECT_EQ(last->colorView()->backgroundColor(), lineColour) << c.prefix;
+
+        tap(screen->saveButton());
+        const QString keyPrefix = c.indicator == BVIndicator::VOL ? QStringLiteral("VOLKey") : QString::fromLatin1(c.prefix) + QStringLiteral("Key");
+        EXPECT_EQ(stored((keyPrefix + "1").toLatin1().constData()).value("value"), QString::fromLatin1(c.highest)) << c.prefix;
+        EXPECT_EQ(stored((keyPrefix + QString::number(c.rows)).toLatin1().constData()).value("isOpen"), false) << c.prefix;
+        EXPECT_EQ(c.storedValues().first(), QString::fromLatin1(c.highest)) << c.prefix;
+        EXPECT_FALSE(c.lastOpen()) << c.prefix;
+        EXPECT_EQ(parameterPosts, 1) << c.prefix;
+        EXPECT_NE(nav->topViewController(), screen) << c.prefix;
+        BVProgressHUD::hide();
+    }
 }

@@ -150,6 +150,12 @@ TEST(TakeProfitRules, WorkedBuyAndSell) {
     EXPECT_EQ(ProtectionRules::takeProfitBounds(2, "100", QStringLiteral("99.5"), info).maxPrice, "99.49");
     EXPECT_EQ(ProtectionRules::takeProfitMinAmount(1, "100.21", "", "100", "1", info), "21.00");
     EXPECT_FALSE(ProtectionRules::takeProfitMinAmount(3, "100.21", "", "100", "1", info));
+    // No lots: no price earns an amount, and a buy's smallest amount is nothing.
+    EXPECT_EQ(ProtectionRules::expectedPrice(1, "50", "100", "0", info), "");
+    EXPECT_EQ(ProtectionRules::takeProfitMinAmount(1, "100.01", "", "100", "0", info), "0.00");
+    // Switching to price mode with a derived price under a buy's minimum puts the minimum there.
+    EXPECT_EQ(ProtectionRules::takeProfitPriceOnSwitch(1, "100.01", "", "100.00"), "100.01");
+    EXPECT_EQ(ProtectionRules::takeProfitPriceOnSwitch(2, "", "99.49", "99.80"), "99.49");
 
     const struct { int side; const char* price; S status; } cases[] = {
         {1, "100.00", S::belowMin}, {1, "100.01", S::withinRange}, {1, "", S::belowMin}, {2, "", S::aboveMax}, {2, "99.6", S::aboveMax},
