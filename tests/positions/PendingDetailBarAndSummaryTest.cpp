@@ -1,6 +1,9 @@
 // The pending order's detail bar (modify and cancel about the centre, the cancel asked first) and
 // the summary over its change form (name, badges, lots, and the two prices about a centre line).
 #include "base/alert/BVAlertView.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNoDataView.h"
+#include "chart/model/KLineModelV2.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -294,6 +297,32 @@ TEST_F(PendingBarTest, TheDetailCardOpensTheInstrumentAndTheIconOnlyTheExplanati
     tapAt(icon->convertRect(icon->bounds(), nullptr).center());
     ASSERT_EQ(opened->size(), 1) << "the icon opens the explanation alone";
     EXPECT_EQ(opened->first(), QUrl::fromPercentEncoding(QUrl(BVEntrustOrderDetailInfoView::priceExplanationRoute()).toEncoded()));
+}
+
+// The chart header's two covers stand over chart and strip from the start until their binding
+// targets first hide them: the loading cover until the candles' load ends, the no-data cover until
+// a first page with bars arrives (an empty one keeps it).
+TEST_F(PendingBarTest, TheChartHeadersCoversStandUntilTheirTargetsHideThem) {
+    auto* header = new BVEntrustOrderDetailHeaderView;
+    root->view()->addSubview(header);
+    header->setFrame({0, 100, 375, scaledToWidth(458)});
+    run();
+    auto* loading = header->findChild<BVChartLoadingView*>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->isHidden());
+    EXPECT_FALSE(header->noDataView()->isHidden());
+    header->setLoading(false);
+    header->replaceKLineData({});
+    run();
+    EXPECT_TRUE(loading->isHidden());
+    EXPECT_FALSE(header->noDataView()->isHidden()) << "an empty first page keeps it";
+    KLineModelV2 bar;
+    bar.open = bar.close = bar.high = bar.low = bar.last = 1;
+    bar.start = 1700000000;
+    bar.end = bar.start + 299;
+    header->replaceKLineData({bar});
+    run();
+    EXPECT_TRUE(header->noDataView()->isHidden());
 }
 
 } // namespace

@@ -216,8 +216,7 @@ BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
     for (kit::View* part : std::initializer_list<kit::View*>{m_chartView, m_kLineLineView, m_topLineView, m_buttonView, m_dividLineView,
                                                              m_noDataView, m_loadingView, m_infoView})
         addSubview(part);
-    m_noDataView->setHidden(true);
-    m_loadingView->setHidden(true);
+    // Both covers stand until their binding targets first hide them.
     BVChartConfiguration configuration = m_chartView->configuration();
     configuration.captionPadding = QMarginsF(0, 0, kPendingChartCaptionPadding, 0);
     configuration.captionFont = appFont(kPendingChartCaptionFont);
