@@ -259,6 +259,21 @@ TEST_F(PendingBarTest, TheChangeScreenOfAnOrderWithATakeProfitStartsAtItsTop) {
     EXPECT_EQ(edit->synopsisView()->titleLabel()->text(), "Gold");
     const QRectF summary = edit->synopsisView()->convertRect(edit->synopsisView()->bounds(), nullptr);
     EXPECT_TRUE(window->bounds().intersects(summary)) << "the summary is in view";
+
+    // A pull down at the top of the form does not move it, neither under the finger nor after.
+    const QRectF area = scroll->convertRect(scroll->bounds(), nullptr);
+    const double x = area.center().x();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, area.top() + 40});
+    double lowest = 0;
+    for (double y = area.top() + 50; y <= area.top() + 240; y += 10) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        run(16);
+        lowest = std::min(lowest, scroll->contentOffset().y());
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, area.top() + 240});
+    run(1000);
+    EXPECT_EQ(lowest, 0) << "held at the top under the finger";
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
 }
 
 // A tap on the card opens its instrument's page from the card's screen; a tap on the information
