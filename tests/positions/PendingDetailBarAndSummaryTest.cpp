@@ -19,6 +19,7 @@
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "kit/controller/Window.h"
 #include "kit/text/Label.h"
+#include "positions/pending/BVDetailRowsView.h"
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 #include "positions/pending/BVEntrustOrderDetailViews.h"
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
@@ -338,6 +339,26 @@ TEST_F(PendingBarTest, TheChartHeadersCoversStandUntilTheirTargetsHideThem) {
     header->replaceKLineData({bar});
     run();
     EXPECT_TRUE(header->noDataView()->isHidden());
+}
+
+// The detail's six rows: only the order-number row carries a copy button; a take-profit or stop
+// loss that is not set reads "未设置" dimmed, a set one in the text colour.
+TEST_F(PendingBarTest, OnlyTheOrderNumberRowCopiesAndUnsetLevelsAreDimmed) {
+    auto* rows = new BVDetailRowsView;
+    root->view()->addSubview(rows);
+    const QString unset = sys::localized("未设置");
+    const auto titled = [](const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); };
+    rows->setRows({{titled("交易账户"), sys::localized("真实账户")}, {titled("订单ID"), QStringLiteral("BV1")},
+                   {titled("创建时间"), QStringLiteral("30 Dec 2026, 19:32:23")}, {titled("止盈"), QStringLiteral("1.10000")},
+                   {titled("止损"), unset}, {titled("抵金券"), QStringLiteral("$0.00")}});
+    rows->setFrame({0, 100, 375, rows->contentHeight()});
+    run();
+    const QList<kit::Button*> copies = rows->findChildren<kit::Button*>(QStringLiteral("copy"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies.first()->parent(), rows->valueLabel(1)->parent()) << "in the order-number row";
+    EXPECT_EQ(rows->valueLabel(4)->text(), unset);
+    EXPECT_EQ(rows->valueLabel(4)->textColor(), GlobalPicker::themePositionsHint().current());
+    EXPECT_EQ(rows->valueLabel(3)->textColor(), GlobalPicker::themeTextPrimary().current());
 }
 
 } // namespace
