@@ -10,7 +10,13 @@
 #include "kit/control/Button.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/ImageView.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "positions/list/BVPositionStateViews.h"
+#include "positions/pending/BVEntrustOrderViewController.h"
+#include "support/TestSupport.h"
 #include "network/BVAPI.h"
 #include "positions/history/BVPSHistoryCells.h"
 #include "positions/history/BVPSHistoryFilterModels.h"
@@ -27,6 +33,7 @@
 #include "sys/Localization.h"
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -275,4 +282,79 @@ TEST(InstrumentPendingTab, TheFoldOutsSecondTabShowsThePendingList) {
     EXPECT_FALSE(content.pendingView()->isHidden());
     content.switchTab(0);
     EXPECT_TRUE(content.pendingView()->isHidden());
+}
+
+namespace {
+
+// The pending-orders page in its window over the store: no orders show the "no pending orders" view
+// of its Part's size; the list stops a tab bar above the bottom; a tap on a card marked new clears
+// the mark in the store and opens the order's detail; a quote of the card's instrument refills the
+// card on screen with the side price that fills the order.
+struct PendingListScreenTest : bvtest::PositionsFixture {
+    bvtest::LocaleScope english{"en_US"};
+    std::unique_ptr<kit::Window> window;
+    BVEntrustOrderViewController* list = nullptr;
+    void SetUp() override {
+        PositionsFixture::SetUp();
+        window = std::make_unique<kit::Window>();
+        window->makeKeyAndVisible();  // as in the app: the window stands before the tab's pages load
+        list = new BVEntrustOrderViewController(services());
+        window->setRootViewController(new kit::NavigationController(list));
+        settle();
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            flush();
+            window->layoutIfNeeded();
+        }
+    }
+    BVEntrustOrderCell* card(int item) const {
+        return dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, item)));
+    }
+};
+
+} // namespace
+
+TEST_F(PendingListScreenTest, EmptyViewInsetNewMarkAndLivePrice) {
+    kit::CollectionView* cards = list->collectionView();
+    EXPECT_DOUBLE_EQ(cards->contentInset().bottom, tabBarTotalHeight());
+    auto* empty = dynamic_cast<BVPositionEmptyView*>(kit::EmptyState::of(cards)->customView());
+    ASSERT_NE(empty, nullptr) << "no orders: the empty view";
+    EXPECT_EQ(empty->tipLabel()->text(), sys::localized("当前无挂单"));
+    EXPECT_NEAR(empty->frame().width(), screenWidth() - scaledToWidth(32), 0.01);
+    EXPECT_NEAR(empty->frame().height(), screenHeight() - 56 - navigationBarTotalHeight(), 0.01);
+
+    QJsonObject marked = bvtest::positionOrder("P1", "7", "1", "1", 1.1);
+    marked["is_new"] = "1";
+    positions.entrustOrderList().accept({BVPSPositionItemModel(sys::JSON(marked)),
+                                         BVPSPositionItemModel(sys::JSON(bvtest::positionOrder("P2", "8", "2", "2", 50)))});
+    settle();
+    ASSERT_NE(card(0), nullptr);
+    EXPECT_FALSE(card(0)->newLabel()->isHidden());
+    EXPECT_TRUE(card(1)->newLabel()->isHidden());
+
+    auto opened = std::make_shared<QStringList>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://pending/order/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url.toString());
+        return true;
+    });
+    const QRectF frame = card(0)->convertRect(card(0)->bounds(), nullptr);
+    bvtest::tap(window.get(), QPointF(frame.center().x(), frame.top() + frame.height() * 0.75));
+    settle();
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://pending/order/detail?a=P1")});
+    EXPECT_EQ(positions.entrustOrderList().value().at(0).isNew, "0") << "the mark cleared in the store";
+    ASSERT_NE(card(0), nullptr);
+    EXPECT_TRUE(card(0)->newLabel()->isHidden());
+
+    BVMarketSocketModel quote;
+    quote.quoteCode = QStringLiteral("Q8");
+    quote.buyPrice = 51.25;
+    quote.salePrice = 51.5;
+    quotes->publish(quote);
+    settle();
+    EXPECT_EQ(card(1)->nowPriceLabel()->text(), "51.5000") << "a sell fills at the sell price";
 }

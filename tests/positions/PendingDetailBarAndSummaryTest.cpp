@@ -1,15 +1,25 @@
 // The pending order's detail bar (modify and cancel about the centre, the cancel asked first) and
 // the summary over its change form (name, badges, lots, and the two prices about a centre line).
 #include "base/alert/BVAlertView.h"
+#include "chart/host/BVChartLoadingView.h"
+#include "chart/host/BVChartNoDataView.h"
+#include "chart/model/KLineModelV2.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
+#include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
+#include "kit/scroll/ScrollView.h"
+#include "foundation/records/BVTradeInfoModel.h"
+#include "positions/pending/BVEntrustOrderEditViewController.h"
 #include "kit/controller/Window.h"
 #include "kit/text/Label.h"
+#include "positions/pending/BVDetailRowsView.h"
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 #include "positions/pending/BVEntrustOrderDetailViews.h"
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
@@ -162,6 +172,193 @@ TEST_F(PendingBarTest, TheSummaryShowsTheOrderInTwoColumnsAboutItsCentre) {
     for (kit::Label* caption : {summary->nowLabel(), summary->ballLabel()})
         EXPECT_NEAR(caption->frame().bottom(), summary->bounds().height() - scaledToWidth(24), 1);
     EXPECT_NEAR(summary->nowLabel()->frame().top() - summary->nowValueLabel()->frame().bottom(), scaledToWidth(6), 0.01);
+}
+
+// The detail's information card keeps a layout of its own: the name 16 from the card's side with the
+// arrow 6 after it (pointing the other way in Arabic), the badges 4 under the name, the hairline 10
+// under them at 16 from both sides in the primary text colour at 0.2, the two figures 14 under it in
+// the two halves of the line, each caption 6 under its figure with the information icon 4 after the
+// current price's caption, and the column divider from 10 under the hairline to 10 above the bottom.
+TEST_F(PendingBarTest, TheDetailCardLaysOutItsOwnRowsAndColumns) {
+    bvtest::LocaleScope english{"en_US"};
+    const double s = scaledToWidth(1);
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        auto* card = new BVEntrustOrderDetailInfoView;
+        root->view()->addSubview(card);
+        const double width = 375 - 32 * s, height = 120 * s;
+        card->setFrame({16 * s, 100, width, height});
+        card->configure(pendingSummaryOrder(QStringLiteral("1"), QStringLiteral("1.5")));
+        run();
+        card->layoutIfNeeded();
+        const bool rtl = QString::fromLatin1(language) == QLatin1String("ar");
+        // Frames as read from the leading edge.
+        const auto lead = [&](kit::View* v) {
+            const QRectF f = v->frame();
+            return rtl ? QRectF(width - f.right(), f.top(), f.width(), f.height()) : f;
+        };
+        EXPECT_EQ(card->cornerRadius(), 14);
+        EXPECT_EQ(card->backgroundColor(), GlobalPicker::themeBackgroundElevated().current());
+        EXPECT_NEAR(lead(card->titleLabel()).left(), 16 * s, 0.01);
+        EXPECT_NEAR(card->titleLabel()->frame().top(), 10 * s, 0.01);
+        ASSERT_FALSE(card->rightImageView()->isHidden());
+        EXPECT_FALSE(card->rightImageView()->image().isNull());
+        EXPECT_NEAR(lead(card->rightImageView()).left(), lead(card->titleLabel()).right() + 6 * s, 0.01);
+        EXPECT_NEAR(card->rightImageView()->frame().width(), 7 * s, 0.01);
+        EXPECT_NEAR(card->rightImageView()->frame().center().y(), card->titleLabel()->frame().center().y(), 0.01);
+        const kit::View* line = card->lineView();
+        EXPECT_NEAR(lead(card->lineView()).left(), 16 * s, 0.01);
+        EXPECT_NEAR(line->frame().width(), width - 32 * s, 0.01);
+        EXPECT_NEAR(line->frame().top(), (10 + 20 + 4 + 15 + 10) * s, 0.01);
+        EXPECT_EQ(line->backgroundColor(), GlobalPicker::themePositionsFigureDivider().current());
+        const double column = (width - 32 * s) / 2;
+        EXPECT_NEAR(lead(card->nowValueLabel()).left(), 16 * s, 0.01);
+        EXPECT_NEAR(lead(card->nowValueLabel()).width(), column, 0.01);
+        EXPECT_NEAR(lead(card->ballValueLabel()).left(), 16 * s + column, 0.01);
+        for (kit::Label* value : {card->nowValueLabel(), card->ballValueLabel()})
+            EXPECT_NEAR(value->frame().top() - line->frame().bottom(), 14 * s, 0.01);
+        EXPECT_NEAR(card->nowLabel()->frame().top() - card->nowValueLabel()->frame().bottom(), 6 * s, 0.01);
+        EXPECT_NEAR(card->ballLabel()->frame().top() - card->ballValueLabel()->frame().bottom(), 6 * s, 0.01);
+        EXPECT_NEAR(lead(card->ballLabel()).left(), lead(card->ballValueLabel()).left() + 6 * s, 0.01);
+        EXPECT_NEAR(lead(card->infoImageView()).left(), lead(card->nowLabel()).right() + 4 * s, 0.01);
+        EXPECT_NEAR(card->infoImageView()->frame().center().y(), card->nowLabel()->frame().center().y(), 0.01);
+        EXPECT_NEAR(card->infoButton()->frame().center().x(), card->infoImageView()->frame().center().x(), 0.01);
+        EXPECT_NEAR(card->verticalLineView()->frame().top() - line->frame().bottom(), 10 * s, 0.01);
+        EXPECT_NEAR(card->verticalLineView()->frame().bottom(), height - 10 * s, 0.01);
+        EXPECT_NEAR(card->verticalLineView()->frame().center().x(), width / 2, 0.5);
+        delete card;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The change screen of an order with a take-profit opens that block by itself; pushed like its
+// openers push it, the form still starts at its top with the summary in view, rather than scrolled
+// to an end worked out before the screen had a size.
+TEST_F(PendingBarTest, TheChangeScreenOfAnOrderWithATakeProfitStartsAtItsTop) {
+    auto* navigation = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(navigation);
+    run();
+    BVPSPositionItemModel order = pendingSummaryOrder(QStringLiteral("1"), QStringLiteral("1.5"));
+    order.id = QStringLiteral("7");
+    order.ordersn = QStringLiteral("BV7");
+    order.stopProfit = QStringLiteral("1300");
+    BVTradeInfoModel info;
+    info.multi = QStringLiteral("10,100");
+    info.buyNums = {QStringLiteral("1"), QStringLiteral("2")};
+    info.unitPrice = QStringLiteral("0.001");
+    info.priceDigits = 3;
+    auto* edit = new BVEntrustOrderEditViewController;
+    edit->positionModel = order;
+    edit->tradeInfoModel = info;
+    edit->marginLevelModel = BVTradeMarginLevelModel();
+    navigation->pushViewController(edit, true);
+    run(2000);
+    auto* scroll = edit->view()->findChild<kit::ScrollView*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    EXPECT_EQ(edit->synopsisView()->titleLabel()->text(), "Gold");
+    const QRectF summary = edit->synopsisView()->convertRect(edit->synopsisView()->bounds(), nullptr);
+    EXPECT_TRUE(window->bounds().intersects(summary)) << "the summary is in view";
+
+    // A pull down at the top of the form does not move it, neither under the finger nor after.
+    const QRectF area = scroll->convertRect(scroll->bounds(), nullptr);
+    const double x = area.center().x();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, area.top() + 40});
+    double lowest = 0;
+    for (double y = area.top() + 50; y <= area.top() + 240; y += 10) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        run(16);
+        lowest = std::min(lowest, scroll->contentOffset().y());
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, area.top() + 240});
+    run(1000);
+    EXPECT_EQ(lowest, 0) << "held at the top under the finger";
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+}
+
+// A tap on the card opens its instrument's page from the card's screen; a tap on the information
+// icon opens only the current price's explanation; before an order is shown a tap opens nothing.
+TEST_F(PendingBarTest, TheDetailCardOpensTheInstrumentAndTheIconOnlyTheExplanation) {
+    auto opened = std::make_shared<QStringList>();
+    for (const char* route : {"bv://trade/product/detail", "bv://page/keywords"})
+        BVURLNavigator::shared().handle(QString::fromLatin1(route), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened->append(QUrl::fromPercentEncoding(url.toEncoded()));
+            return true;
+        });
+    auto* screen = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(screen);
+    window->setRootViewController(navigation);
+    auto* card = new BVEntrustOrderDetailInfoView;
+    screen->view()->addSubview(card);
+    card->setFrame({16, 300, 343, 120});
+    run();
+    const auto tapAt = [&](QPointF point) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), point);
+        run();
+    };
+    const QPointF cardPoint = card->convertRect(card->bounds(), nullptr).topLeft() + QPointF(300, 20);
+    tapAt(cardPoint);
+    EXPECT_TRUE(opened->isEmpty()) << "nothing to open before an order";
+    BVPSPositionItemModel order = pendingSummaryOrder(QStringLiteral("1"), QStringLiteral("1.5"));
+    order.futureId = QStringLiteral("101");
+    order.productCode = QStringLiteral("XAUUSD");
+    card->configure(order);
+    run();
+    tapAt(cardPoint);
+    EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://trade/product/detail?a=101&b=XAUUSD")});
+    opened->clear();
+    kit::View* icon = card->infoImageView();
+    tapAt(icon->convertRect(icon->bounds(), nullptr).center());
+    ASSERT_EQ(opened->size(), 1) << "the icon opens the explanation alone";
+    EXPECT_EQ(opened->first(), QUrl::fromPercentEncoding(QUrl(BVEntrustOrderDetailInfoView::priceExplanationRoute()).toEncoded()));
+}
+
+// The chart header's two covers stand over chart and strip from the start until their binding
+// targets first hide them: the loading cover until the candles' load ends, the no-data cover until
+// a first page with bars arrives (an empty one keeps it).
+TEST_F(PendingBarTest, TheChartHeadersCoversStandUntilTheirTargetsHideThem) {
+    auto* header = new BVEntrustOrderDetailHeaderView;
+    root->view()->addSubview(header);
+    header->setFrame({0, 100, 375, scaledToWidth(458)});
+    run();
+    auto* loading = header->findChild<BVChartLoadingView*>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->isHidden());
+    EXPECT_FALSE(header->noDataView()->isHidden());
+    header->setLoading(false);
+    header->replaceKLineData({});
+    run();
+    EXPECT_TRUE(loading->isHidden());
+    EXPECT_FALSE(header->noDataView()->isHidden()) << "an empty first page keeps it";
+    KLineModelV2 bar;
+    bar.open = bar.close = bar.high = bar.low = bar.last = 1;
+    bar.start = 1700000000;
+    bar.end = bar.start + 299;
+    header->replaceKLineData({bar});
+    run();
+    EXPECT_TRUE(header->noDataView()->isHidden());
+}
+
+// The detail's six rows: only the order-number row carries a copy button; a take-profit or stop
+// loss that is not set reads "未设置" dimmed, a set one in the text colour.
+TEST_F(PendingBarTest, OnlyTheOrderNumberRowCopiesAndUnsetLevelsAreDimmed) {
+    auto* rows = new BVDetailRowsView;
+    root->view()->addSubview(rows);
+    const QString unset = sys::localized("未设置");
+    const auto titled = [](const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); };
+    rows->setRows({{titled("交易账户"), sys::localized("真实账户")}, {titled("订单ID"), QStringLiteral("BV1")},
+                   {titled("创建时间"), QStringLiteral("30 Dec 2026, 19:32:23")}, {titled("止盈"), QStringLiteral("1.10000")},
+                   {titled("止损"), unset}, {titled("抵金券"), QStringLiteral("$0.00")}});
+    rows->setFrame({0, 100, 375, rows->contentHeight()});
+    run();
+    const QList<kit::Button*> copies = rows->findChildren<kit::Button*>(QStringLiteral("copy"));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies.first()->parent(), rows->valueLabel(1)->parent()) << "in the order-number row";
+    EXPECT_EQ(rows->valueLabel(4)->text(), unset);
+    EXPECT_EQ(rows->valueLabel(4)->textColor(), GlobalPicker::themePositionsHint().current());
+    EXPECT_EQ(rows->valueLabel(3)->textColor(), GlobalPicker::themeTextPrimary().current());
 }
 
 } // namespace

@@ -43,6 +43,7 @@
 #include "base/orderform/BVSelectLevelView.h"
 
 #include <QUrlQuery>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using bvtest::BrokerOnWindow;
@@ -485,4 +486,52 @@ TEST(PendingEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
     EXPECT_EQ(detail->rowsView()->rows().at(1).value, order.ordersn);
     EXPECT_TRUE(error->isHidden());
     EXPECT_EQ(broker.server->requestCount(path), 2);
+}
+
+// A fill of the shown order, told while the detail is on screen, brings up the filled notice (a fill
+// of another order nothing); its detail button leaves the detail first and then opens the new
+// position, "got it" only leaves.
+TEST(PendingEndToEnd, AFillOfTheShownOrderOffersTheNewPositionOnceTheDetailIsGone) {
+    auto opened = std::make_shared<QStringList>();
+    for (const bool details : {true, false}) {
+        SCOPED_TRACE(details);
+        auto* placeholder = new kit::ViewController;
+        BrokerOnWindow broker(placeholder);
+        QPointer<kit::NavigationController> navigation(broker.navigation);
+        QPointer<kit::ViewController> below(placeholder);
+        BVURLNavigator::shared().handle(QStringLiteral("bv://position/order/detail"), [opened, navigation, below](const QUrl& url, const QVariantMap&, QObject*) {
+            if (navigation) EXPECT_EQ(navigation->topViewController(), below.data()) << "the detail is gone first";
+            opened->append(url.toString());
+            return true;
+        });
+        opened->clear();
+        broker.loadPending();
+        const BVPSPositionItemModel order = BVPositionsStore::shared().entrustOrderList().value().first();
+        auto* detail = new BVEntrustOrderDetailViewController;
+        detail->setOrdersn(order.ordersn);
+        broker.navigation->pushViewController(detail, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rowsView() && detail->rowsView()->rows().size() == 6; }));
+
+        BVMarketSocketEntrustModel other;
+        other.ordersn = order.ordersn + QStringLiteral("9");
+        BVUserSocketManager::shared().entrustSubject.onNext(other);
+        broker.time.settle(500);
+        EXPECT_EQ(detail->presentedViewController(), nullptr) << "another order's fill says nothing";
+
+        BVMarketSocketEntrustModel fill;
+        fill.ordersn = order.ordersn;
+        BVUserSocketManager::shared().entrustSubject.onNext(fill);
+        BVEntrustDeliveredViewController* notice = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            notice = qobject_cast<BVEntrustDeliveredViewController*>(detail->presentedViewController());
+            return notice != nullptr;
+        }));
+        EXPECT_EQ(notice->titleLabel()->text(), sys::localized("此订单已成交"));
+        broker.time.settle(1000);  // the notice has come in
+        tapOn(broker, details ? notice->detailButton() : notice->cancelButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return broker.navigation->topViewController() == placeholder; }));
+        if (details) EXPECT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); }));
+        else broker.time.settle(2000);
+        EXPECT_EQ(*opened, details ? QStringList{QStringLiteral("bv://position/order/detail?a=") + order.ordersn} : QStringList());
+    }
 }

@@ -101,6 +101,14 @@ TEST_F(PendingListTest, TheLatestEditTapOpensTheChangeScreenWithBothAnswers) {
     EXPECT_EQ(edits.first().order.ordersn, "P2");
     EXPECT_EQ(requests->lastBody(BVCase::tradeNeedInfo).value("future_id").toString(), "8");
     EXPECT_EQ(edits.first().marginLevel.tipsRate, "100");
+    // The change screen gets the stored row, with its own prices rather than the quotes laid over it.
+    quote("Q8", 60, 59);
+    edit.onNext(1);
+    flush();
+    ASSERT_EQ(edits.size(), 2);
+    EXPECT_EQ(lists.last().at(1).buyPrice, 60) << "the list shows the quote";
+    EXPECT_EQ(edits.last().order.buyPrice, positions.entrustOrderList().value().at(1).buyPrice);
+    EXPECT_NE(edits.last().order.buyPrice, 60);
 }
 
 TEST_F(PendingListTest, OneCancellationPerConfirmationThenTheReloadedListIsStored) {

@@ -2,6 +2,7 @@
 
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
+#include "base/badge/BVInsetBadgeView.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -27,6 +28,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/gesture/Gestures.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
@@ -37,6 +39,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <algorithm>
 
 using BVOrderCardStyle::cs;
 
@@ -45,10 +48,6 @@ namespace {
 // Design lengths of the pending order's card, chart header and bottom bar, scaled to the screen width
 // where used (with cs()).
 struct EntrustOrderDetailViewsStyle {
-    // The card's current price caption and its information icon
-    double infoIconSide = 12;
-    double infoIconGap = 4;       // after the caption
-    double infoButtonSide = 36;   // the icon's touch square, centred on it
     // The chart header
     double chartHeight = 278;
     double mainChartHeight = 260;
@@ -65,6 +64,31 @@ struct EntrustOrderDetailViewsStyle {
     double buttonFont = 14;
 };
 constexpr EntrustOrderDetailViewsStyle kEntrustOrderDetailViews{};
+
+// Design lengths of the detail's information card, scaled to the screen width where used.
+struct PendingInfoCardStyle {
+    double side = 16;             // the name, the badges and the hairline from the card's sides
+    double titleTop = 10;
+    double titleHeight = 20;
+    double arrowGap = 6;          // the arrow after the name
+    double arrowWidth = 7;
+    double arrowHeight = 12;
+    double spacerGap = 4;         // the spacer after the arrow, to 14 before the trailing edge
+    double spacerTrailing = 14;
+    double badgeTop = 4;          // the badges under the name
+    double badgeHeight = 15;
+    double badgeGap = 4;          // between the badges and before the lots
+    double lineGap = 10;          // the hairline under the badges
+    double valueTop = 14;         // the figures under the hairline
+    double captionTop = 6;        // a caption under its figure
+    double captionInset = 6;      // the pending price's caption inside its figure's edges
+    double iconSide = 12;
+    double iconGap = 4;           // the information icon after its caption
+    double iconTrailing = 6;      // and before the caption box's end
+    double infoButtonSide = 36;   // the icon's touch square, centred on it
+    double dividerInset = 10;     // the column divider from the hairline and the card's bottom
+};
+constexpr PendingInfoCardStyle kPendingInfoCard{};
 
 // Unscaled: the card's corner radius, the chart's caption padding, caption font and grid height, the
 // pending price label's height and widths, the strip's gap under the chart, the card's least width,
@@ -99,6 +123,15 @@ BVEntrustOrderDetailInfoView::BVEntrustOrderDetailInfoView(QWidget* parent) : BV
     m_infoImageView->setTintColor(GlobalPicker::infoIconGrey());
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundColor(Qt::transparent);
+    const kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));
+    m_rightImageView = new kit::ImageView(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
+    // The card's separators are a shade stronger than the summary's.
+    kit::themeBackgroundColor(lineView(), GlobalPicker::themePositionsFigureDivider());
+    kit::themeBackgroundColor(verticalLineView(), GlobalPicker::themePositionsFigureDivider());
+    for (kit::Label* label : {nowValueLabel(), ballValueLabel(), ballLabel()}) label->setTextAlignment(kit::TextAlignment::Center);
+    nowLabel()->setNumberOfLines(0);
+    ballLabel()->setNumberOfLines(0);
+    addSubview(m_rightImageView);
     addSubview(m_infoImageView);
     addSubview(m_infoButton);
     m_infoButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -118,16 +151,58 @@ void BVEntrustOrderDetailInfoView::configure(const BVPSPositionItemModel& model)
               QStringLiteral("&b=") + QString::fromUtf8(QUrl::toPercentEncoding(model.productCode));
 }
 
+// The card's own layout over the summary's views: the first row (name, arrow), the badges and lots,
+// a hairline, then two price columns about the centre, each caption under its figure.
 void BVEntrustOrderDetailInfoView::layoutSubviews() {
-    BVEntrustOrderEditSynopsisView::layoutSubviews();
-    const BVOrderCardStyle::Placer place(bounds().width());
-    // The caption as measured from the leading edge (mirroring twice gives the frame back).
-    const QRectF caption = place.frame(nowLabel()->frame());
-    const double icon = cs(kEntrustOrderDetailViews.infoIconSide);
-    const double x = caption.right() + cs(kEntrustOrderDetailViews.infoIconGap);
-    const double halfButton = cs(kEntrustOrderDetailViews.infoButtonSide / 2);
-    place(m_infoImageView, x, caption.center().y() - icon / 2, icon, icon);
-    place(m_infoButton, x + icon / 2 - halfButton, caption.center().y() - halfButton, cs(kEntrustOrderDetailViews.infoButtonSide), cs(kEntrustOrderDetailViews.infoButtonSide));
+    const PendingInfoCardStyle& k = kPendingInfoCard;
+    const double width = bounds().width(), height = bounds().height();
+    const BVOrderCardStyle::Placer place(width);
+    const double side = cs(k.side);
+    // First row: the name gives way to the arrow and the spacer before the trailing edge.
+    const double titleRoom = std::max(0.0, width - side - cs(k.arrowGap) - cs(k.arrowWidth) - cs(k.spacerGap) - cs(k.spacerTrailing));
+    const double titleWidth = std::min(titleRoom, titleLabel()->intrinsicContentSize().width());
+    const double titleTop = cs(k.titleTop), titleHeight = cs(k.titleHeight);
+    place(titleLabel(), side, titleTop, titleWidth, titleHeight);
+    place(m_rightImageView, side + titleWidth + cs(k.arrowGap), titleTop + (titleHeight - cs(k.arrowHeight)) / 2, cs(k.arrowWidth),
+          cs(k.arrowHeight));
+    // Badges and lots.
+    const double badge = cs(k.badgeHeight);
+    const double badgeCenter = titleTop + titleHeight + cs(k.badgeTop) + badge / 2;
+    const double stateWidth = place.fit(stateView(), side, badgeCenter, badge);
+    const double leverX = side + stateWidth + cs(k.badgeGap);
+    const double leverWidth = place.fit(leverView(), leverX, badgeCenter, badge);
+    place.fit(effortLabel(), leverX + leverWidth + cs(k.badgeGap), badgeCenter, badge);
+    // The hairline and the two columns under it.
+    const double lineY = badgeCenter + badge / 2 + cs(k.lineGap);
+    const double hair = BVOrderCardStyle::hairlineWidth();
+    const double lineWidth = std::max(0.0, width - 2 * side);
+    place(lineView(), side, lineY, lineWidth, hair);
+    const double column = lineWidth / 2, centre = side + column;
+    const double valueTop = lineY + hair + cs(k.valueTop);
+    const double nowHeight = nowValueLabel()->intrinsicContentSize().height();
+    place(nowValueLabel(), side, valueTop, column, nowHeight);
+    const double ballHeight = ballValueLabel()->intrinsicContentSize().height();
+    place(ballValueLabel(), centre, valueTop, column, ballHeight);
+    // The current price's caption with its icon, centred under the figure and no wider than it.
+    const double iconSide = cs(k.iconSide), iconRoom = cs(k.iconGap) + iconSide + cs(k.iconTrailing);
+    const double captionWidth = std::min(nowLabel()->intrinsicContentSize().width(), std::max(0.0, column - iconRoom));
+    const double captionHeight = nowLabel()->sizeThatFits({captionWidth, 1e6}).height();
+    const double contentWidth = captionWidth + iconRoom;
+    const double contentX = side + (column - contentWidth) / 2;
+    const double captionTop = valueTop + nowHeight + cs(k.captionTop);
+    place(nowLabel(), contentX, captionTop, captionWidth, captionHeight);
+    const double iconX = contentX + captionWidth + cs(k.iconGap);
+    const double iconY = captionTop + (captionHeight - iconSide) / 2;
+    place(m_infoImageView, iconX, iconY, iconSide, iconSide);
+    const double halfButton = cs(k.infoButtonSide / 2);
+    place(m_infoButton, iconX + iconSide / 2 - halfButton, iconY + iconSide / 2 - halfButton, 2 * halfButton, 2 * halfButton);
+    // The pending price's caption, 6 inside its figure's edges.
+    const double ballWidth = std::max(0.0, column - 2 * cs(k.captionInset));
+    place(ballLabel(), centre + cs(k.captionInset), valueTop + ballHeight + cs(k.captionTop), ballWidth,
+          ballLabel()->sizeThatFits({ballWidth, 1e6}).height());
+    // The divider between the columns, 10 from the hairline and from the card's bottom.
+    const double dividerTop = lineY + hair + cs(k.dividerInset);
+    place(verticalLineView(), width / 2, dividerTop, hair, std::max(0.0, height - cs(k.dividerInset) - dividerTop));
 }
 
 BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
@@ -141,8 +216,7 @@ BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
     for (kit::View* part : std::initializer_list<kit::View*>{m_chartView, m_kLineLineView, m_topLineView, m_buttonView, m_dividLineView,
                                                              m_noDataView, m_loadingView, m_infoView})
         addSubview(part);
-    m_noDataView->setHidden(true);
-    m_loadingView->setHidden(true);
+    // Both covers stand until their binding targets first hide them.
     BVChartConfiguration configuration = m_chartView->configuration();
     configuration.captionPadding = QMarginsF(0, 0, kPendingChartCaptionPadding, 0);
     configuration.captionFont = appFont(kPendingChartCaptionFont);

@@ -19,7 +19,9 @@ class Button;
 class ImageView;
 } // namespace kit
 
-// The detail's panel: the summary of the change screen as a card; a tap opens the instrument.
+// The detail's panel: the change screen's summary views as a card of its own layout: the name with
+// an arrow, the badges and lots, under a hairline the current price (with its information icon) and
+// the pending price in two columns; a tap opens the instrument.
 class BVEntrustOrderDetailInfoView : public BVEntrustOrderEditSynopsisView {
     Q_OBJECT
 public:
@@ -30,10 +32,13 @@ public:
     // The information icon beside the current price opens the glossary's explanation of it.
     kit::Button* infoButton() const { return m_infoButton; }
     static QString priceExplanationRoute();
+    kit::ImageView* rightImageView() const { return m_rightImageView; }
+    kit::ImageView* infoImageView() const { return m_infoImageView; }
     void layoutSubviews() override;
 
 private:
     QString m_route;
+    kit::ImageView* m_rightImageView;
     kit::ImageView* m_infoImageView;
     kit::Button* m_infoButton;
 };

@@ -24,6 +24,9 @@ public:
     kit::Label* ballLabel() const { return m_ballLabel; }
     kit::Label* ballValueLabel() const { return m_ballValueLabel; }
     kit::View* verticalLineView() const { return m_verticalLineView; }
+    kit::View* lineView() const { return m_lineView; }
+    BVPositionTypeStateView* stateView() const { return m_stateView; }
+    BVPositionLeverView* leverView() const { return m_leverView; }
 
     void layoutSubviews() override;
 

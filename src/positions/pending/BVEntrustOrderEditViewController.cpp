@@ -265,8 +265,15 @@ void BVEntrustOrderEditViewController::bindViewModel() {
         screen.d->stopLossHeight = std::max(screen.d->stopLossHeight, editScreenScaled(kEntrustOrderEdit.protectionOpenHeight));
         screen.viewDidLayoutSubviews();
     });
-    if (out.stopProfitIsOpen) p->takeProfitView->switchOn();
-    if (out.stopLossIsOpen) p->stopLossView->switchOn();
+    // A block the order opens by itself starts the form at its top (its growth would scroll to the end).
+    if (out.stopProfitIsOpen) {
+        p->takeProfitView->switchOn();
+        p->bgScrollView->setContentOffset({0, 0});
+    }
+    if (out.stopLossIsOpen) {
+        p->stopLossView->switchOn();
+        p->bgScrollView->setContentOffset({0, 0});
+    }
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVEntrustOrderEditViewController> weak(this);
     bag.insert(out.toast.subscribe([](const QString& text) { BVProgressHUD::show(1, text); }));

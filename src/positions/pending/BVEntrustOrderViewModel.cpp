@@ -91,21 +91,22 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
         });
     }));
 
-    // The latest tap's pair of answers opens the change screen for the row at that index then.
+    // The latest tap's pair of answers opens the change screen for the stored row at that index then.
     BVPositionsServices services = m_services;
     bag.insert(input.editTrigger
                    .flatMapLatest([this, weak, services](int index) -> rx::Observable<EditData> {
-                       auto shared = weak.lock();
-                       if (!shared || index < 0 || index >= shared->shown.size()) return rx::empty<EditData>();
-                       const QString futureId = shared->shown.at(index).futureId;
+                       const QList<BVPSPositionItemModel> stored = services.positions->entrustOrderList().value();
+                       if (!weak.lock() || index < 0 || index >= stored.size()) return rx::empty<EditData>();
+                       const QString futureId = stored.at(index).futureId;
                        auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(futureId)).asObservable());
                        auto levels = loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
                        return rx::zip(info, levels)
                            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
-                           .flatMap([weak, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
-                               auto shared = weak.lock();
-                               if (!shared || index >= shared->shown.size()) return rx::empty<EditData>();
-                               return rx::just(EditData{shared->shown.at(index), BVTradeInfoModel(std::get<0>(answers)),
+                           .flatMap([weak, services, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
+                               // The stored row as it is now: its own prices, not the quotes laid over it.
+                               const QList<BVPSPositionItemModel> stored = services.positions->entrustOrderList().value();
+                               if (!weak.lock() || index >= stored.size()) return rx::empty<EditData>();
+                               return rx::just(EditData{stored.at(index), BVTradeInfoModel(std::get<0>(answers)),
                                                         BVTradeMarginLevelModel(std::get<1>(answers))});
                            });
                    })
