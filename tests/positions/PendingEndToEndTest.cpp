@@ -500,7 +500,7 @@ TEST(PendingEndToEnd, AFillOfTheShownOrderOffersTheNewPositionOnceTheDetailIsGon
         QPointer<kit::NavigationController> navigation(broker.navigation);
         QPointer<kit::ViewController> below(placeholder);
         BVURLNavigator::shared().handle(QStringLiteral("bv://position/order/detail"), [opened, navigation, below](const QUrl& url, const QVariantMap&, QObject*) {
-            if (navigation) EXPECT_EQ(navigation->topViewController(), below.data()) << "the detail is gone first";
+            if (navigation) { EXPECT_EQ(navigation->topViewController(), below.data()) << "the detail is gone first"; }
             opened->append(url.toString());
             return true;
         });
