@@ -352,7 +352,14 @@ TEST_F(OneClickSheetTest, TabletSheetsUseTheShortSideColumnAndTakeTheirCompletio
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(OneClickSheetTest, TheSuccessPagesBoxTurnsOneClickOnOnlyAfterTheConfirmationAndOffAtOnce) {
+// A tap on the success page's box stores its new state at once; turning it on also opens the
+// explanation of one-click trading, turning it off opens nothing.
+TEST_F(OneClickSheetTest, TheSuccessPagesBoxStoresItsStateAtOnceAndExplainsOneClickWhenTurnedOn) {
+    auto opened = std::make_shared<QList<QUrl>>();
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url);
+        return true;
+    });
     auto* success = new BVTradeSuccessViewController;
     BVTradeConfigModel order;
     order.ordersn = QStringLiteral("BV9");
@@ -361,20 +368,20 @@ TEST_F(OneClickSheetTest, TheSuccessPagesBoxTurnsOneClickOnOnlyAfterTheConfirmat
     run();
     kit::Button* box = success->rememberButton();
     ASSERT_FALSE(box->isSelected());
-    box->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tap(window.get(), box->convertRect(box->bounds(), nullptr).center());
     run();
-    auto* confirm = qobject_cast<BVOneClickAffirmAlertViewController*>(success->presentedViewController());
-    ASSERT_NE(confirm, nullptr);
-    EXPECT_FALSE(box->isSelected());  // nothing changes before the answer
-    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
-    confirm->saveButtonAction();
-    run();
+    EXPECT_EQ(success->presentedViewController(), nullptr) << "no confirmation first";
     EXPECT_TRUE(box->isSelected());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
-    box->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_EQ(opened->size(), 1);
+    const QUrlQuery query(opened->first());
+    EXPECT_EQ(query.queryItemValue("a", QUrl::FullyDecoded), sys::localized(QStringLiteral("快捷开仓")));
+    EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), sys::localized(QStringLiteral("快捷开仓描述")));
+    bvtest::tap(window.get(), box->convertRect(box->bounds(), nullptr).center());
     run();
     EXPECT_FALSE(box->isSelected());
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
+    EXPECT_EQ(opened->size(), 1) << "turning it off shows nothing";
     EXPECT_EQ(posted, (QList<QVariant>{true, false}));
 }
 

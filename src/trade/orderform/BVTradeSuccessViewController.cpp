@@ -9,6 +9,8 @@
 #include "foundation/device/BVSoundPlayer.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/settings/BVOneClickSetting.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -23,7 +25,6 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/order/BVOneClickTrading.h"
 #include "base/orderform/OrderFormStyle.h"
 
 #include <QClipboard>
@@ -236,12 +237,16 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
         make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
         make.top().equalTo(m_resume->anchors().bottom()).offset(s(kSuccess.rememberTop));
     });
-    // Turning one-click trading on asks first, as the trade settings do; the box follows the answer.
+    // The box stores its new state at once; turning it on also explains what one-click trading does.
     m_remember->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        QPointer<kit::Button> box(m_remember);
-        BVOneClickTrading::requestChange(this, !m_remember->isSelected(), [box](bool on) {
-            if (box) box->setSelected(on);
-        });
+        const bool on = !m_remember->isSelected();
+        m_remember->setSelected(on);
+        BVOneClickSetting::store(on);
+        if (!on) return;
+        appNavigator().open(appendingQueryItems(QStringLiteral("bv://page/keywords"),
+                                                {{QStringLiteral("a"), sys::localized(QStringLiteral("快捷开仓"))},
+                                                 {QStringLiteral("b"), sys::localized(QStringLiteral("快捷开仓描述"))}}),
+                            this);
     });
     return bar;
 }
