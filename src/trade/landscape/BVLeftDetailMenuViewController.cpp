@@ -99,7 +99,11 @@ void BVLeftDetailMenuViewController::viewDidLayoutSubviews() {
     const QSizeF page(b.width() - lead, std::max(0.0, b.height() - pagesTop));
     place(listContainerView(), lead, pagesTop, page.width(), page.height());
     layoutPages(page);
-    searchTableView()->setFrame(QRectF(0, tabsTop, b.width(), std::max(0.0, b.height() - tabsTop)));
+    // The results' rows keep out of the notch beside them: the list starts after the safe area on its
+    // leading side (a table would move its rows by that inset and cut their trailing prices off).
+    const double safeLeading = rtl ? safe.right : safe.left;
+    searchTableView()->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    place(searchTableView(), safeLeading, tabsTop, std::max(0.0, b.width() - safeLeading), std::max(0.0, b.height() - tabsTop));
 }
 
 #include "moc_BVLeftDetailMenuViewController.cpp"
