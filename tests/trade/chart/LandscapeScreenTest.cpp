@@ -21,7 +21,10 @@
 #include "kit/theme/Theme.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "rx/Rx.h"
+#include "chart/view/ChartView.h"
 #include "support/Looks.h"
+#include "support/TestSupport.h"
+#include "trade/kline/BVChartStreams.h"
 #include "support/WindowTest.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "sys/Localization.h"
@@ -386,4 +389,65 @@ TEST_F(LandscapeLooks, PeriodTitlesAfterAThemeChangeAndTheCloseCross) {
         if (theme == 0) EXPECT_GE(lightest, 0xC0) << "a light cross over the dark page";
         else EXPECT_LE(darkest, 0x60) << "a dark cross over the light page";
     }
+}
+
+namespace {
+
+KLineModelV2 landscapeHourBar(qint64 start, double close = 1) {
+    KLineModelV2 b;
+    b.start = start;
+    b.end = start + 3599;
+    b.date = ChartTimePoint(std::chrono::seconds(start));
+    b.open = b.high = b.low = 1;
+    b.close = b.last = close;
+    return b;
+}
+
+} // namespace
+
+// Live bars wait for the host's loading to end (dropped meanwhile), replace or append the newest
+// bar, and a drag back to the oldest bar asks the host for older ones with that bar's start.
+TEST_F(LandscapeLooks, LiveBarsWaitForTheLoadingAndTheOldestBarAsksForOlderOnes) {
+    const qint64 first = 1'798'000'000 - 1'798'000'000 % 3600;
+    QuoteList bars;
+    for (int i = 0; i < 120; ++i) bars.push_back(landscapeHourBar(first + i * 3600));
+    auto streams = std::make_shared<BVChartStreams>();
+    auto* root = new kit::ViewController;
+    window->setOrientation(kit::Orientation::Landscape);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto* screen = new BVLandscapeScreenKLineVC(streams, bars);
+    root->present(screen, false);
+    run(500);
+    std::vector<qint64> asked;
+    rx::DisposeBag bag;
+    streams->loadMoreData.asObservable().subscribe([&](qint64 start) { asked.push_back(start); }).disposed(bag);
+    ChartView* chart = screen->chartView();
+    ASSERT_EQ(chart->data().size(), 120u);
+
+    const qint64 next = first + 120 * 3600;
+    streams->loadingIsHidden.onNext(false);
+    streams->quoteLineModelSubject.onNext({landscapeHourBar(next), true});
+    EXPECT_EQ(chart->data().size(), 120u) << "dropped while loading";
+    streams->loadingIsHidden.onNext(true);
+    streams->quoteLineModelSubject.onNext({landscapeHourBar(next - 3600, 1.5), false});
+    ASSERT_EQ(chart->data().size(), 120u);
+    EXPECT_EQ(chart->data().back().close, 1.5);
+    streams->quoteLineModelSubject.onNext({landscapeHourBar(next), true});
+    EXPECT_EQ(chart->data().size(), 121u);
+    EXPECT_TRUE(asked.empty());
+
+    // Dragging the bars to the right until the oldest shows.
+    for (int i = 0; i < 12 && asked.empty(); ++i) {
+        const QPointF from = chart->convertRect(chart->bounds(), nullptr).center() - QPointF(200, 0);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 10; ++step) {
+            clock->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(40 * step, 0));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(400, 0));
+        run(1500);
+    }
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), first);
 }
