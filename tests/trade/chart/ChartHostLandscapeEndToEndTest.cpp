@@ -374,6 +374,11 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     const QRectF rowInPanel = row->convertRect(row->bounds(), menu->view());
     EXPECT_NEAR(rowInPanel.left(), notch, 0.5);
     EXPECT_NEAR(rowInPanel.right(), menu->view()->width(), 0.5);
+    // Beside it, the results' own ground, shown with them.
+    ASSERT_TRUE(menu->searchUnderlay());
+    EXPECT_FALSE(menu->searchUnderlay()->isHidden());
+    EXPECT_EQ(menu->searchUnderlay()->frame(), QRectF(0, menu->searchTableView()->frame().top(), notch, menu->searchTableView()->frame().height()));
+    EXPECT_EQ(menu->searchUnderlay()->backgroundColor(), menu->searchTableView()->backgroundColor());
     tapAt(menu->searchTableView(), menu->searchTableView()->rectForRow({0, 0}));
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->value("id").toString(), found.id);
