@@ -49,7 +49,11 @@ BVKLineSwitchButtonView::BVKLineSwitchButtonView(Placement placement, QWidget* p
     if (placement == Placement::instrumentPage) kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     else setBackgroundColor(Qt::transparent);
     m_selected = BVKLinePeriods::storedTabIndex();
-    kit::Theme::bind(this, QStringLiteral("periodTabs"), [this](int) { update(); });
+    kit::Theme::bind(this, QStringLiteral("periodTabs"), [this, bound = false](int) mutable {
+        m_themeSwitched = bound;
+        bound = true;
+        update();
+    });
     if (placement == Placement::instrumentPage)
         sys::NotificationCenter::defaultCenter().addObserver(
             BVNotificationName::landscapeKLineTimePeriod, [this](const sys::Notification&) { followStoredPeriod(); },
@@ -105,8 +109,13 @@ void BVKLineSwitchButtonView::touchesEnded(const kit::Touch& touch) {
 
 void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
-    const QColor selectedColor = GlobalPicker::themeTextStrong().current();
-    const QColor normalColor = (m_placement == Placement::landscape ? GlobalPicker::themeTabTitleIdleLandscape() : GlobalPicker::themeTabTitleIdle()).current();
+    const bool landscape = m_placement == Placement::landscape;
+    const bool firstColours = landscape && !m_themeSwitched;
+    const QColor selectedColor = (firstColours ? GlobalPicker::themeTextPrimary() : GlobalPicker::themeTextStrong()).current();
+    const QColor normalColor = (!landscape      ? GlobalPicker::themeTabTitleIdle()
+                                : firstColours ? GlobalPicker::themeTabTitleIdleLandscapeFirst()
+                                               : GlobalPicker::themeTabTitleIdleLandscape())
+                                   .current();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(tabFont());
     if (m_selected) {

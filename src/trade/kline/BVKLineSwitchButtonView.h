@@ -31,5 +31,8 @@ private:
     QFont tabFont() const;
     Placement m_placement;
     std::optional<int> m_selected;
+    // Landscape: the titles take their strong colours (white or black) once the theme has changed
+    // while the tabs exist; until then the primary text colour.
+    bool m_themeSwitched = false;
     QStringList m_titles;
 };

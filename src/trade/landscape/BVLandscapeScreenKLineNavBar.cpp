@@ -98,7 +98,10 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_demoLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_demoLabel->setCompressionResistancePriority(250, kit::Axis::Vertical);
     auto* closeImage = new kit::ImageView;
-    closeImage->setImage(kit::Image::named(QStringLiteral("country_close")));
+    // The cross is drawn dark; over the dark theme's page it takes its light drawing.
+    kit::Theme::bind(closeImage, QStringLiteral("closeImage"), [closeImage](int theme) {
+        closeImage->setImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
+    });
     m_closeButton->addSubview(closeImage);
     closeImage->makeConstraints([s, &st](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();

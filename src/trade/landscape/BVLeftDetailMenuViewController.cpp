@@ -3,6 +3,8 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "foundation/GlobalPicker.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
@@ -10,12 +12,15 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "rx/Rx.h"
 #include "network/BVConsole.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftOptionalViewController.h"
 
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -75,6 +80,21 @@ const BVInstrumentMenuTable& landscapeMenu() {
 BVLeftDetailMenuViewController::BVLeftDetailMenuViewController(std::shared_ptr<BVTradeDetailMenuViewModel> viewModel, QObject* parent)
     : BVInstrumentMenu(landscapeMenu(), std::move(viewModel), parent) {}
 
+void BVLeftDetailMenuViewController::viewDidLoad() {
+    BVInstrumentMenu::viewDidLoad();
+    // The results start after the notch; their ground reaches the panel's edge beside it.
+    m_searchUnderlay = new kit::View;
+    kit::themeBackgroundColor(m_searchUnderlay, GlobalPicker::themeBackgroundBase());
+    m_searchUnderlay->setHidden(true);
+    view()->insertSubviewBelow(m_searchUnderlay, searchTableView());
+    QPointer<kit::View> underlay(m_searchUnderlay);
+    searchView()->searchText.asObservable()
+        .subscribe([underlay](const QString& text) {
+            if (underlay) underlay->setHidden(text.isEmpty());
+        })
+        .disposed(objectDisposeBag(this));
+}
+
 void BVLeftDetailMenuViewController::viewDidLayoutSubviews() {
     const LandscapeMenuStyle& st = kLandscapeMenu;
     const QRectF b = view()->bounds();
@@ -99,7 +119,12 @@ void BVLeftDetailMenuViewController::viewDidLayoutSubviews() {
     const QSizeF page(b.width() - lead, std::max(0.0, b.height() - pagesTop));
     place(listContainerView(), lead, pagesTop, page.width(), page.height());
     layoutPages(page);
-    searchTableView()->setFrame(QRectF(0, tabsTop, b.width(), std::max(0.0, b.height() - tabsTop)));
+    // The results' rows keep out of the notch beside them: the list starts after the safe area on its
+    // leading side (a table would move its rows by that inset and cut their trailing prices off).
+    const double safeLeading = rtl ? safe.right : safe.left;
+    searchTableView()->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    place(searchTableView(), safeLeading, tabsTop, std::max(0.0, b.width() - safeLeading), std::max(0.0, b.height() - tabsTop));
+    if (m_searchUnderlay) place(m_searchUnderlay, 0, tabsTop, safeLeading, std::max(0.0, b.height() - tabsTop));
 }
 
 #include "moc_BVLeftDetailMenuViewController.cpp"

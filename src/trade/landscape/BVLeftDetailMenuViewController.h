@@ -19,10 +19,15 @@ public:
 
     kit::TableView* tableView() { return searchTableView(); }
 
+    // The results' ground beside the notch, shown with the results.
+    kit::View* searchUnderlay() const { return m_searchUnderlay; }
+
 protected:
+    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
 private:
+    kit::View* m_searchUnderlay = nullptr;
     double m_leading = 0;
     kit::Insets m_notchInsets{-1, -1, -1, -1};
 };

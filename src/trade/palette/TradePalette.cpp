@@ -104,6 +104,7 @@ THEME_PAIR(themeRegionChipBorder, themeTextPrimary().withAlpha(0.3).at(0), theme
 // ---- Charts' bars, the instrument page and its menu (trade/indicators, landscape, kline, instrument)
 THEME_PAIR(themeTabTitleIdle, kit::withAlpha(themeTextStrong().at(0), 0.8), kit::withAlpha(themeTextStrong().at(1), 0.8))
 THEME_PAIR(themeTabTitleIdleLandscape, kit::withAlpha(themeTextStrong().at(0), 0.7), kit::withAlpha(themeTextStrong().at(1), 0.7))
+THEME_PAIR(themeTabTitleIdleLandscapeFirst, translucentPrimaryText(0, 0.7), translucentPrimaryText(1, 0.7))
 THEME_PAIR(themeTabPill, translucentPrimaryText(0, 0.12), translucentPrimaryText(1, 0.12))
 THEME_PAIR(themeDetailBarLine, translucentPrimaryText(0, 0.2), translucentPrimaryText(1, 0.2))
 FIXED(menuRowChecked, kit::withAlpha(themeBlueColor(), 0.2))

@@ -161,8 +161,10 @@ const kit::ColorPicker& themeRegionChipBorder();
 // ---- Charts' bars, the instrument page and its menu (trade/indicators, landscape, kline, instrument)
 // An unselected title of the period bar and of the instrument page's tabs.
 const kit::ColorPicker& themeTabTitleIdle();
-// An unselected title of the landscape chart's period bar.
+// An unselected title of the landscape chart's period bar, once the theme has changed under it.
 const kit::ColorPicker& themeTabTitleIdleLandscape();
+// The same before any theme change: the primary text colour at 0.7.
+const kit::ColorPicker& themeTabTitleIdleLandscapeFirst();
 // The pill behind the chosen period of the period bar.
 const kit::ColorPicker& themeTabPill();
 // The line under the instrument page's navigation bar.

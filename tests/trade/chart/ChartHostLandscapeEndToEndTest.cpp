@@ -19,6 +19,7 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/app/Application.h"
 #include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/collection/CollectionView.h"
@@ -364,6 +365,20 @@ TEST_F(ChartHostEndToEnd, LandscapeMenuSwitchesByATappedRowAndATypedSearch) {
     EXPECT_FALSE(menu->searchTableView()->isHidden());
     const BVProductModel found = menu->searchResults().first();
     EXPECT_EQ(found.productCode, "GBPUSD");
+    // Beside the notch the result's row keeps out of it and within the panel, its price whole.
+    window->layoutIfNeeded();
+    const double notch = menu->view()->safeAreaInsets().left;
+    EXPECT_GT(notch, 0);
+    kit::TableViewCell* row = menu->searchTableView()->cellForRow({0, 0});
+    ASSERT_TRUE(row);
+    const QRectF rowInPanel = row->convertRect(row->bounds(), menu->view());
+    EXPECT_NEAR(rowInPanel.left(), notch, 0.5);
+    EXPECT_NEAR(rowInPanel.right(), menu->view()->width(), 0.5);
+    // Beside it, the results' own ground, shown with them.
+    ASSERT_TRUE(menu->searchUnderlay());
+    EXPECT_FALSE(menu->searchUnderlay()->isHidden());
+    EXPECT_EQ(menu->searchUnderlay()->frame(), QRectF(0, menu->searchTableView()->frame().top(), notch, menu->searchTableView()->frame().height()));
+    EXPECT_EQ(menu->searchUnderlay()->backgroundColor(), menu->searchTableView()->backgroundColor());
     tapAt(menu->searchTableView(), menu->searchTableView()->rectForRow({0, 0}));
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->value("id").toString(), found.id);

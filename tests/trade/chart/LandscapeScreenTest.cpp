@@ -2,6 +2,7 @@
 // choices' order of storing, refreshing, closing and announcing, and the right menu's slide and
 // its safe-area rules.
 #include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
@@ -15,8 +16,15 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/device/DeviceOrientation.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "kit/theme/Theme.h"
+#include "trade/kline/BVKLineSwitchButtonView.h"
 #include "rx/Rx.h"
+#include "chart/view/ChartView.h"
+#include "support/Looks.h"
+#include "support/TestSupport.h"
+#include "trade/kline/BVChartStreams.h"
 #include "support/WindowTest.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "sys/Localization.h"
@@ -322,4 +330,124 @@ TEST_F(LandscapeRightMenu, ALongNameGivesWayToThePriceBlock) {
         delete bar;
     }
     BVAccountStore::shared().demoAccount().accept("0");
+}
+
+namespace {
+
+// The darkest and the lightest grey drawn opaque in a part of a view.
+std::pair<int, int> greyRange(kit::View* view, const QRectF& part) {
+    const QImage picture = kit::renderView(view, 2);
+    int darkest = 255, lightest = 0;
+    const QRect pixels = QRectF(part.topLeft() * 2, part.size() * 2).toAlignedRect().intersected(picture.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) < 255) continue; // the view's clear ground and what is faint on it
+            const int grey = qGray(pixel);
+            darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
+        }
+    return {darkest, lightest};
+}
+
+} // namespace
+
+// The period titles take the primary text colour (#333333 in the light theme) until the theme
+// changes under them, then black; the close cross shows over the page in both themes.
+class LandscapeLooks : public bvtest::WindowTest {
+protected:
+    template <class V> V* shown(V* view, QSizeF size) {
+        if (!screen) {
+            screen = new kit::ViewController;
+            window->setRootViewController(screen);
+            window->makeKeyAndVisible();
+        }
+        screen->view()->addSubview(view);
+        view->setFrame(QRectF(QPointF(0, 100), size));
+        window->layoutIfNeeded();
+        return view;
+    }
+    bvtest::LooksRestored restored;
+    kit::ViewController* screen = nullptr;
+};
+
+TEST_F(LandscapeLooks, PeriodTitlesAfterAThemeChangeAndTheCloseCross) {
+    kit::Theme::setIndex(1);
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVKLineSwitchButtonView* tabs = shown(new BVLandScreenKLineSwitchView, QSizeF(812, 36))->segmentedView();
+    ASSERT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_NEAR(greyRange(tabs, tabs->itemFrame(1)).first, 0x33, 8);
+    kit::Theme::setIndex(0);
+    EXPECT_GE(greyRange(tabs, tabs->itemFrame(1)).second, 0xF0);
+    kit::Theme::setIndex(1);
+    EXPECT_LE(greyRange(tabs, tabs->itemFrame(1)).first, 0x10);
+
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        BVLandscapeScreenKLineNavBar* nav = shown(new BVLandscapeScreenKLineNavBar, QSizeF(812, 60));
+        const auto [darkest, lightest] = greyRange(nav->closeButton(), nav->closeButton()->bounds());
+        if (theme == 0) EXPECT_GE(lightest, 0xC0) << "a light cross over the dark page";
+        else EXPECT_LE(darkest, 0x60) << "a dark cross over the light page";
+    }
+}
+
+namespace {
+
+KLineModelV2 landscapeHourBar(qint64 start, double close = 1) {
+    KLineModelV2 b;
+    b.start = start;
+    b.end = start + 3599;
+    b.date = ChartTimePoint(std::chrono::seconds(start));
+    b.open = b.high = b.low = 1;
+    b.close = b.last = close;
+    return b;
+}
+
+} // namespace
+
+// Live bars wait for the host's loading to end (dropped meanwhile), replace or append the newest
+// bar, and a drag back to the oldest bar asks the host for older ones with that bar's start.
+TEST_F(LandscapeLooks, LiveBarsWaitForTheLoadingAndTheOldestBarAsksForOlderOnes) {
+    const qint64 first = 1'798'000'000 - 1'798'000'000 % 3600;
+    QuoteList bars;
+    for (int i = 0; i < 120; ++i) bars.push_back(landscapeHourBar(first + i * 3600));
+    auto streams = std::make_shared<BVChartStreams>();
+    auto* root = new kit::ViewController;
+    window->setOrientation(kit::Orientation::Landscape);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto* screen = new BVLandscapeScreenKLineVC(streams, bars);
+    root->present(screen, false);
+    run(500);
+    std::vector<qint64> asked;
+    rx::DisposeBag bag;
+    streams->loadMoreData.asObservable().subscribe([&](qint64 start) { asked.push_back(start); }).disposed(bag);
+    ChartView* chart = screen->chartView();
+    ASSERT_EQ(chart->data().size(), 120u);
+
+    const qint64 next = first + 120 * 3600;
+    streams->loadingIsHidden.onNext(false);
+    streams->quoteLineModelSubject.onNext({landscapeHourBar(next), true});
+    EXPECT_EQ(chart->data().size(), 120u) << "dropped while loading";
+    streams->loadingIsHidden.onNext(true);
+    streams->quoteLineModelSubject.onNext({landscapeHourBar(next - 3600, 1.5), false});
+    ASSERT_EQ(chart->data().size(), 120u);
+    EXPECT_EQ(chart->data().back().close, 1.5);
+    streams->quoteLineModelSubject.onNext({landscapeHourBar(next), true});
+    EXPECT_EQ(chart->data().size(), 121u);
+    EXPECT_TRUE(asked.empty());
+
+    // Dragging the bars to the right until the oldest shows.
+    for (int i = 0; i < 12 && asked.empty(); ++i) {
+        const QPointF from = chart->convertRect(chart->bounds(), nullptr).center() - QPointF(200, 0);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 10; ++step) {
+            clock->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(40 * step, 0));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(400, 0));
+        run(1500);
+    }
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), first);
 }
