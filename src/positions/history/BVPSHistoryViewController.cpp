@@ -44,7 +44,7 @@ struct HistoryListStyle {
 };
 constexpr HistoryListStyle kHistoryList{};
 
-const QString kCancelledCellId = QStringLiteral("HistoryCell");
+const QString kCancelledCellId = QStringLiteral("HistroyCell");
 const QString kClosedCellId = QStringLiteral("HistoryOverCell");
 double historyListScaled(double v) { return scaledToWidth(v); }
 
