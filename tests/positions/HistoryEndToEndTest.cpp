@@ -20,6 +20,7 @@
 #include "kit/list/TableView.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailCell.h"
+#include "positions/history/BVPSHistoryCells.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
 #include "positions/history/BVPSHistoryHeaderView.h"
@@ -64,9 +65,22 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     broker.picture(QStringLiteral("history-time-panel-phone-dark"));
     history->toggleTimeFilter(false);
 
-    // The delete menu of a cancelled record deletes that record.
+    // The rows are dequeued by their kinds' identifiers.
+    broker.window->layoutIfNeeded();
+    auto* firstRow = history->collectionView()->cellForItem(kit::IndexPath(0, 0));
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_EQ(firstRow->reuseIdentifier(), "HistroyCell");
+    EXPECT_NE(dynamic_cast<BVPSHistoryCell*>(firstRow), nullptr);
+
+    // A long press on a cancelled record offers the delete menu; its action deletes that record.
     const BVPSPositionItemModel gone = history->listData().first();
-    kit::ContextMenuOverlay* menu = history->showRowMenu(0);
+    const QPointF pressed = firstRow->convertRect(firstRow->bounds(), nullptr).center();
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, pressed);
+    broker.time.settle(700);
+    bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, pressed);
+    kit::ContextMenuOverlay* menu = nullptr;
+    for (auto* open : broker.window->findChildren<kit::ContextMenuOverlay*>())
+        if (!open->isHidden()) menu = open;
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->actionImageView(0), nullptr);
     EXPECT_EQ(menu->actionImageView(0)->image().name(), "trash");

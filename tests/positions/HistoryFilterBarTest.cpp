@@ -2,6 +2,7 @@
 // panel open at a time (a swap without animation), taps throttled to one per half second with the
 // last of a burst acting at its end, everything closed when the page is left, and the arrow after
 // the title in every language.
+#include "kit/KeyboardManager.h"
 #include "PendingHistoryBrokerFixture.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
@@ -110,13 +111,16 @@ TEST(HistoryFilterBar, ABurstOfTapsActsOnItsFirstAndItsLast) {
 // Leaving the page closes the open panel at once and clears the bar; back on it, the next tap opens
 // its panel with animation.
 TEST(HistoryFilterBar, LeavingThePageClosesEverything) {
+    kit::KeyboardManager::shared().setEnabled(true);  // as the app starts it
     HistoryBarOnBroker page;
     BVDetailBreedFilterView* breed = page.history->breedFilter();
     page.tap(page.bar()->breedButton());
     page.broker.time.settle(600);
     ASSERT_EQ(page.history->currentState(), breed);
+    EXPECT_FALSE(kit::KeyboardManager::shared().isEnabled()) << "the page handles its keyboard itself";
     page.broker.navigation->pushViewController(new kit::ViewController, false);
     page.broker.window->layoutIfNeeded();
+    EXPECT_TRUE(kit::KeyboardManager::shared().isEnabled()) << "on again once the page goes";
     EXPECT_EQ(page.history->currentState(), nullptr);
     EXPECT_TRUE(breed->isHidden());
     EXPECT_EQ(page.selection(), (std::vector<bool>{false, false, false}));
@@ -124,9 +128,11 @@ TEST(HistoryFilterBar, LeavingThePageClosesEverything) {
     page.broker.navigation->popViewController(false);
     page.broker.time.settle(600);
     EXPECT_TRUE(breed->isHidden()) << "no panel on coming back";
+    EXPECT_FALSE(kit::KeyboardManager::shared().isEnabled());
     page.tap(page.bar()->breedButton());
     EXPECT_EQ(page.history->currentState(), breed);
     EXPECT_LT(HistoryBarOnBroker::shownTop(breed), -1) << "opened with animation";
+    kit::KeyboardManager::shared().setEnabled(false);
 }
 
 // Three buttons of a third of the screen less 48: the date range's title from 24 inside the bar's

@@ -196,6 +196,20 @@ TEST(HistoryDetailRows, ClosedAndCancelledRowsAndTheExplanations) {
     EXPECT_EQ(seven.at(5).value, "1.30");
 }
 
+// Any amount above 0 carries the plus, also one that shows as 0.00; a loss keeps its own minus.
+TEST(HistoryDetailRows, SignedMoneyOfTheProfitRowAndExplanations) {
+    bvtest::LocaleScope english{"en_US"};
+    struct Case { double value; const char* text; };
+    for (const Case& c : {Case{100, "$+100.00"}, Case{-100, "$-100.00"}, Case{0, "$0.00"}, Case{0.001, "$+0.00"},
+                          Case{1234.5, "$+1,234.50"}, Case{-12.3, "$-12.30"}})
+        EXPECT_EQ(BVPSHistoryDetailViewModel::signedMoney(c.value), c.text) << c.value;
+    BVPSPositionItemModel order = closedOrder();
+    order.saleprice = order.price + 0.00001;
+    order.nums = "1";
+    order.snums = "1";
+    EXPECT_EQ(BVPSHistoryDetailViewModel::closedRows(order).at(8).value, "$+0.00") << "a gain below a cent";
+}
+
 TEST(HistoryDetailRows, ShareCandlePeriods) {
     struct Case { qint64 minutes; const char* period; };
     for (const Case& c : {Case{30, "1m"}, Case{31, "5m"}, Case{120, "15m"}, Case{360, "30m"}, Case{720, "1h"}, Case{1800, "1d"}})

@@ -9,6 +9,8 @@
 #include "network/BVRequestService.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
+
+#include <QLocale>
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/JSON.h"
@@ -79,11 +81,11 @@ BVPSHistoryDetailViewModel::BVPSHistoryDetailViewModel(BVPositionsServices servi
 
 BVPSHistoryDetailViewModel::~BVPSHistoryDetailViewModel() = default;
 
+// The amount's shortest decimal text at two places; a plus for any amount above 0, a loss keeps its
+// own minus.
 QString BVPSHistoryDetailViewModel::signedMoney(double value) {
-    const QString text = formattedText(std::abs(value), 2);
-    if (value > 0 && text != formattedText(0, 2)) return QStringLiteral("$+") + text;
-    if (value < 0 && text != formattedText(0, 2)) return QStringLiteral("$-") + text;
-    return QStringLiteral("$") + formattedText(0, 2);
+    const QString text = historyMoney(QString::number(value, 'f', QLocale::FloatingPointShortest));
+    return (value > 0 ? QStringLiteral("$+") : QStringLiteral("$")) + text;
 }
 
 double BVPSHistoryDetailViewModel::grossProfit(const BVPSPositionItemModel& order) {

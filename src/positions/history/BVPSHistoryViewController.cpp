@@ -8,6 +8,7 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "kit/KeyboardManager.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/control/Button.h"
@@ -44,7 +45,7 @@ struct HistoryListStyle {
 };
 constexpr HistoryListStyle kHistoryList{};
 
-const QString kCancelledCellId = QStringLiteral("HistoryCell");
+const QString kCancelledCellId = QStringLiteral("HistroyCell");
 const QString kClosedCellId = QStringLiteral("HistoryOverCell");
 double historyListScaled(double v) { return scaledToWidth(v); }
 
@@ -202,10 +203,19 @@ void BVPSHistoryViewController::viewDidLayoutSubviews() {
         panel->setFrame({0, barHeight, bounds.width(), std::max(0.0, bounds.height() - barHeight)});
 }
 
+// The page handles its search field's keyboard itself: the app-wide keyboard manager is off while
+// it is shown, and on again once it goes, after the editing has ended.
+void BVPSHistoryViewController::viewWillAppear(bool animated) {
+    BVBaseCollectionController<BVPSHistoryViewModel>::viewWillAppear(animated);
+    kit::KeyboardManager::shared().setEnabled(false);
+}
+
 void BVPSHistoryViewController::viewWillDisappear(bool animated) {
     BVBaseCollectionController<BVPSHistoryViewModel>::viewWillDisappear(animated);
+    kit::KeyboardManager::resignFirstResponder();
     d->filters.closeAll();
     d->headerView->closeAll();
+    kit::KeyboardManager::shared().setEnabled(true);
 }
 
 void BVPSHistoryViewController::bindViewModel() {
