@@ -37,8 +37,10 @@ struct Label::Private : View::Private {
     std::vector<Range> ranges;
     int pressedIndex = -1;
     int pressedAttachment = -1;
-    // Measuring is the costly part of a label; keep the last block per width.
+    // Measuring is the costly part of a label; keep the last block per width. A block of one
+    // line drawn at its natural size (not shrunk) takes another width its text fits unshaped.
     mutable std::optional<std::pair<double, TextBlock>> cache;
+    mutable bool cacheShrunk = false;
     // The sizes measured at the last few widths: a layout pass asks for the natural size (width
     // 0) and drawing for the block at the frame's width, which would otherwise measure the text
     // again on every pass. The colour does not change them.
@@ -103,9 +105,11 @@ void Label::setFont(const QFont& font) {
 QColor Label::textColor() const { return d_func()->color; }
 void Label::setTextColor(const QColor& color) {
     auto* d = d_func();
+    if (color == d->color) return;
     d->color = color;
-    d->cache.reset();  // the block carries the colour it draws in; the size stays
-    d->squeezed.reset();
+    // The blocks draw in the new colour as laid out: the text is not shaped again.
+    if (d->cache) d->cache->second.setColor(color);
+    if (d->squeezed) d->squeezed->second.setColor(color);
     update();
 }
 TextAlignment Label::textAlignment() const { return d_func()->alignment; }
@@ -206,10 +210,16 @@ const TextBlock& Label::squeezedBlockFor(const QSizeF& size) const {
 const TextBlock& Label::blockFor(double width) const {
     auto* d = d_func();
     if (d->cache && d->cache->first == width) return d->cache->second;
+    if (d->cache && d->lines == 1 && !d->cacheShrunk && d->cache->second.fitToWidth(width)) {
+        d->cache->first = width;
+        return d->cache->second;
+    }
     TextStyle style = labelStyle(*d, isRightToLeft());
+    bool shrunk = false;
     if (d->adjustsFont && width > 0 && d->lines == 1) {
         const double w = TextBlock(d->text, style, 0).size().width();
         if (w > width) {
+            shrunk = true;
             // Glyph widths do not scale exactly with the size: step down until the text fits.
             const double minimum = d->minimumScale > 0 ? d->minimumScale : 0.01;
             double scale = std::max(minimum, width / w);
@@ -221,6 +231,7 @@ const TextBlock& Label::blockFor(double width) const {
         }
     }
     d->cache.emplace(width, TextBlock(d->text, style, width));
+    d->cacheShrunk = shrunk;
     return d->cache->second;
 }
 
