@@ -99,6 +99,8 @@ void Label::setAttributedText(const AttributedText& text) {
 
 QFont Label::font() const { return d_func()->font; }
 void Label::setFont(const QFont& font) {
+    // The same font again (a layout pass setting its fonts) keeps what was measured.
+    if (font == d_func()->font && font.resolveMask() == d_func()->font.resolveMask()) return;
     d_func()->font = font;
     textChanged();
 }
@@ -114,34 +116,41 @@ void Label::setTextColor(const QColor& color) {
 }
 TextAlignment Label::textAlignment() const { return d_func()->alignment; }
 void Label::setTextAlignment(TextAlignment a) {
+    if (a == d_func()->alignment) return;
     d_func()->alignment = a;
     textChanged();
 }
 int Label::numberOfLines() const { return d_func()->lines; }
 void Label::setNumberOfLines(int n) {
+    if (std::max(0, n) == d_func()->lines) return;
     d_func()->lines = std::max(0, n);
     textChanged();
 }
 LineBreakMode Label::lineBreakMode() const { return d_func()->lineBreak; }
 void Label::setLineBreakMode(LineBreakMode m) {
+    if (m == d_func()->lineBreak) return;
     d_func()->lineBreak = m;
     textChanged();
 }
 double Label::lineSpacing() const { return d_func()->lineSpacing; }
 void Label::setLineSpacing(double spacing) {
+    if (spacing == d_func()->lineSpacing) return;
     d_func()->lineSpacing = spacing;
     textChanged();
 }
 double Label::preferredMaxLayoutWidth() const { return d_func()->preferredWidth; }
 void Label::setPreferredMaxLayoutWidth(double w) {
+    if (w == d_func()->preferredWidth) return;
     d_func()->preferredWidth = w;
     textChanged();
 }
 void Label::setAdjustsFontSizeToFitWidth(bool on) {
+    if (on == d_func()->adjustsFont) return;
     d_func()->adjustsFont = on;
     textChanged();
 }
 void Label::setMinimumScaleFactor(double f) {
+    if (f == d_func()->minimumScale) return;
     d_func()->minimumScale = f;
     textChanged();
 }
