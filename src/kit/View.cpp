@@ -75,6 +75,16 @@ void paintShadowRings(QPainter& p, const QRectF& r, double cornerRadius, unsigne
     }
 }
 
+// Whether `area` keeps out of the rounded corners of `r`: a clip to the rounded shape would then
+// change no pixel of it (and costs a rasterized mask on every paint).
+bool clearOfCorners(const QRectF& area, const QRectF& r, double radius, unsigned corners) {
+    if (area.isEmpty()) return true;
+    if (corners != AllCorners || !r.contains(area)) return false;
+    const double rad = std::min({radius, r.width() / 2, r.height() / 2});
+    return (area.left() >= r.left() + rad && area.right() <= r.right() - rad)
+           || (area.top() >= r.top() + rad && area.bottom() <= r.bottom() - rad);
+}
+
 // A shadow's rings, painted once into a picture and kept for the next paints of the same shadow
 // at the same size and the same place within a device pixel. Painted ring by ring, each large
 // antialiased fill would hand its spans to Qt's painting thread pool on every repaint of what
@@ -793,11 +803,22 @@ void View::clearPresentationValue(const QString& k) {
 void View::draw(QPainter&, const QRectF&) {}
 
 void View::paintEvent(QPaintEvent*) {
+    // A plain view with no fill, no border and no shadow below a subview paints nothing: it
+    // spares opening a painter (a list's cells hold several such views).
+    const std::vector<View*> subs = subviews();
+    if (metaObject() == &View::staticMetaObject) {
+        const QColor background = d->presentationBackground.value_or(d->background);
+        const bool paintsShadow = std::any_of(subs.begin(), subs.end(), [](View* s) {
+            const auto* sp = Private::of(s);
+            return !sp->hiddenExplicit && sp->shadow.opacity > 0;
+        });
+        if ((!background.isValid() || background.alpha() == 0) && d->borderWidth <= 0 && !paintsShadow) return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double alpha = effectiveAlpha();
     // Shadows of subviews lie outside them, so the superview paints them, under all subviews.
-    for (View* s : subviews()) {
+    for (View* s : subs) {
         auto* sp = Private::of(s);
         if (sp->hiddenExplicit || sp->shadow.opacity <= 0) continue;
         paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
@@ -840,7 +861,7 @@ void View::paintEvent(QPaintEvent*) {
         }
     }
     p.save();
-    if (d->clips && rounded) p.setClipPath(shape);
+    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape);
     draw(p, r);
     p.restore();
     if (d->borderWidth > 0) {

@@ -293,14 +293,27 @@ bool Label::isTruncated() const {
     return b.isTruncated();
 }
 
-void Label::draw(QPainter& painter, const QRectF& rect) {
-    // The text is laid out for the frame, whose height the label reported for the frame's width:
-    // the widget under a frame whose edges fall between pixels is up to a pixel narrower or wider,
-    // and at a narrower width the text could wrap once more and lose its last line to the height.
-    // A frame being animated draws at the size it has on screen.
+// The text is laid out for the frame, whose height the label reported for the frame's width:
+// the widget under a frame whose edges fall between pixels is up to a pixel narrower or wider,
+// and at a narrower width the text could wrap once more and lose its last line to the height.
+// A frame being animated draws at the size it has on screen.
+QRectF Label::laidRect(const QRectF& rect) const {
     const QSizeF frameSize = frame().size();
     const bool onFrame = std::abs(frameSize.width() - rect.width()) < 1 && std::abs(frameSize.height() - rect.height()) < 1;
-    const QRectF laid(rect.topLeft(), onFrame ? frameSize : rect.size());
+    return QRectF(rect.topLeft(), onFrame ? frameSize : rect.size());
+}
+
+QRectF Label::drawnArea(const QRectF& rect) const {
+    const QRectF laid = laidRect(rect);
+    const TextBlock& b = blockFor(laid.width());
+    if (b.attachmentCount() > 0 || squeezedBelowItsLines(*d_func(), b, laid.height())) return rect;
+    // Glyphs reach a little past their advances (side bearings, antialiasing).
+    const double reach = std::max(2.0, fontSize(d_func()->font) * 0.25);
+    return b.linesRect(laid).adjusted(-reach, -reach, reach, reach);
+}
+
+void Label::draw(QPainter& painter, const QRectF& rect) {
+    const QRectF laid = laidRect(rect);
     const TextBlock& b = blockFor(laid.width());
     painter.save();
     painter.setClipRect(rect);

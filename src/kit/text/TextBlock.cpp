@@ -276,6 +276,12 @@ bool TextBlock::fitToWidth(double width) {
     return true;
 }
 
+QRectF TextBlock::linesRect(const QRectF& rect) const {
+    QRectF lines;
+    for (int i = 0; i < d->layout->lineCount(); ++i) lines |= d->layout->lineAt(i).naturalTextRect();
+    return lines.translated(rect.x(), rect.y() + verticalOffset(rect));
+}
+
 int TextBlock::attachmentCount() const { return int(d->attachments.size()); }
 
 const TextAttachment& TextBlock::attachment(int i) const { return *d->attachments.at(size_t(i)).attachment; }

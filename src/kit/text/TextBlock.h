@@ -40,6 +40,8 @@ public:
     double lastBaseline() const;
     // Draws the text vertically centred in `rect`.
     void draw(QPainter& painter, const QRectF& rect) const;
+    // The lines' boxes as drawn in `rect` (their advances, not the glyphs' ink).
+    QRectF linesRect(const QRectF& rect) const;
     // The character under `p` (in the coordinates `rect` was drawn in), or -1.
     int indexAt(QPointF p, const QRectF& rect) const;
     double verticalOffset(const QRectF& rect) const;
