@@ -15,6 +15,7 @@
 #include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace kit {
 
@@ -806,7 +807,8 @@ void View::paintEvent(QPaintEvent*) {
     // A plain view with no fill, no border and no shadow below a subview paints nothing: it
     // spares opening a painter (a list's cells hold several such views).
     const std::vector<View*> subs = subviews();
-    if (metaObject() == &View::staticMetaObject) {
+    // The exact class only: a subclass may draw (and need not declare a meta-object of its own).
+    if (typeid(*this) == typeid(View)) {
         const QColor background = d->presentationBackground.value_or(d->background);
         const bool paintsShadow = std::any_of(subs.begin(), subs.end(), [](View* s) {
             const auto* sp = Private::of(s);
