@@ -7,12 +7,15 @@
 #include "kit/LayoutConstraintData.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTouchEvent>
+#include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace kit {
 
@@ -60,7 +63,7 @@ QPainterPath roundedPath(const QRectF& r, double radius, unsigned corners) {
 namespace {
 
 // A soft shadow without a blur pass: nested shapes whose alphas add up towards the centre.
-void paintShadow(QPainter& p, const QRectF& r, double cornerRadius, unsigned corners, const Shadow& s, double alpha) {
+void paintShadowRings(QPainter& p, const QRectF& r, double cornerRadius, unsigned corners, const Shadow& s, double alpha) {
     QColor c = s.color;
     const double total = c.alphaF() * s.opacity * alpha;
     const int steps = std::max(1, int(std::ceil(s.radius)));
@@ -71,6 +74,65 @@ void paintShadow(QPainter& p, const QRectF& r, double cornerRadius, unsigned cor
         p.setBrush(c);
         p.drawPath(roundedPath(r.translated(s.offset).adjusted(-grow, -grow, grow, grow), cornerRadius + grow, corners));
     }
+}
+
+// Whether `area` keeps out of the rounded corners of `r`: a clip to the rounded shape would then
+// change no pixel of it (and costs a rasterized mask on every paint).
+bool clearOfCorners(const QRectF& area, const QRectF& r, double radius, unsigned corners) {
+    if (area.isEmpty()) return true;
+    if (corners != AllCorners || !r.contains(area)) return false;
+    const double rad = std::min({radius, r.width() / 2, r.height() / 2});
+    return (area.left() >= r.left() + rad && area.right() <= r.right() - rad)
+           || (area.top() >= r.top() + rad && area.bottom() <= r.bottom() - rad);
+}
+
+// A shadow's rings, painted once into a picture and kept for the next paints of the same shadow
+// at the same size and the same place within a device pixel. Painted ring by ring, each large
+// antialiased fill would hand its spans to Qt's painting thread pool on every repaint of what
+// lies under the shadow (a live list beneath a floating bar).
+struct ShadowPicture {
+    QSizeF size;
+    QPointF within;  // the shadow's place within its first device pixel
+    double cornerRadius;
+    unsigned corners;
+    QRgb color;
+    QPointF offset;
+    double radius, opacity, alpha, ratio;
+    QImage image;
+    bool sameAs(const ShadowPicture& o) const {
+        return size == o.size && within == o.within && cornerRadius == o.cornerRadius && corners == o.corners && color == o.color
+               && offset == o.offset && radius == o.radius && opacity == o.opacity && alpha == o.alpha && ratio == o.ratio;
+    }
+};
+
+void paintShadow(QPainter& p, const QRectF& r, double cornerRadius, unsigned corners, const Shadow& s, double alpha) {
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1;
+    if (!p.transform().isIdentity() || (ratio != 1 && ratio != 2)) return paintShadowRings(p, r, cornerRadius, corners, s, alpha);
+    // The rings' reach, in device pixels, from a whole pixel.
+    const QRectF reach = r.translated(s.offset).adjusted(-s.radius - 1, -s.radius - 1, s.radius + 1, s.radius + 1);
+    const QPoint origin(int(std::floor(reach.left() * ratio)), int(std::floor(reach.top() * ratio)));
+    const QSize pixels(int(std::ceil(reach.right() * ratio)) - origin.x(), int(std::ceil(reach.bottom() * ratio)) - origin.y());
+    if (pixels.isEmpty() || double(pixels.width()) * pixels.height() > 4e6) return paintShadowRings(p, r, cornerRadius, corners, s, alpha);
+    const QPointF originPoints = QPointF(origin) / ratio;
+    ShadowPicture wanted{r.size(), r.topLeft() - originPoints, cornerRadius, corners, s.color.rgba(), s.offset, s.radius, s.opacity, alpha, ratio, {}};
+    static std::vector<ShadowPicture> kept;  // the last few, newest last
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const ShadowPicture& k) { return k.sameAs(wanted); });
+    if (found == kept.end()) {
+        wanted.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        wanted.image.setDevicePixelRatio(ratio);
+        wanted.image.fill(Qt::transparent);
+        QPainter ip(&wanted.image);
+        ip.setRenderHint(QPainter::Antialiasing);
+        paintShadowRings(ip, QRectF(wanted.within, r.size()), cornerRadius, corners, s, alpha);
+        ip.end();
+        if (kept.size() >= 8) kept.erase(kept.begin());
+        kept.push_back(std::move(wanted));
+        found = kept.end() - 1;
+    } else if (found != kept.end() - 1) {
+        std::rotate(found, found + 1, kept.end());
+        found = kept.end() - 1;
+    }
+    p.drawImage(originPoints, found->image);
 }
 
 } // namespace
@@ -744,11 +806,23 @@ void View::clearPresentationValue(const QString& k) {
 void View::draw(QPainter&, const QRectF&) {}
 
 void View::paintEvent(QPaintEvent*) {
+    // A plain view with no fill, no border and no shadow below a subview paints nothing: it
+    // spares opening a painter (a list's cells hold several such views).
+    const std::vector<View*> subs = subviews();
+    // The exact class only: a subclass may draw (and need not declare a meta-object of its own).
+    if (typeid(*this) == typeid(View)) {
+        const QColor background = d->presentationBackground.value_or(d->background);
+        const bool paintsShadow = std::any_of(subs.begin(), subs.end(), [](View* s) {
+            const auto* sp = Private::of(s);
+            return !sp->hiddenExplicit && sp->shadow.opacity > 0;
+        });
+        if ((!background.isValid() || background.alpha() == 0) && d->borderWidth <= 0 && !paintsShadow) return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double alpha = effectiveAlpha();
     // Shadows of subviews lie outside them, so the superview paints them, under all subviews.
-    for (View* s : subviews()) {
+    for (View* s : subs) {
         auto* sp = Private::of(s);
         if (sp->hiddenExplicit || sp->shadow.opacity <= 0) continue;
         paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
@@ -791,7 +865,7 @@ void View::paintEvent(QPaintEvent*) {
         }
     }
     p.save();
-    if (d->clips && rounded) p.setClipPath(shape);
+    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape);
     draw(p, r);
     p.restore();
     if (d->borderWidth > 0) {

@@ -173,6 +173,9 @@ protected:
     // Draws the content over the background and under the border; the painter is in points,
     // clipped to the rounded shape when clipsToBounds is on.
     virtual void draw(QPainter& painter, const QRectF& rect);
+    // Where draw paints within `rect`, at most: the rounded clip is left out when it lies clear of
+    // the corners. The whole rectangle unless a view knows better.
+    virtual QRectF drawnArea(const QRectF& rect) const { return rect; }
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
     void setVisible(bool visible) override;

@@ -6,8 +6,10 @@
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/Label.h"
+#include "kit/text/TextBlock.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -125,4 +127,94 @@ TEST(ChangedViews, OnlyAViewThatCoversItsRectangleOpaquelyIsMarkedOpaque) {
     const QColor middle = picture.pixelColor(20, 20);
     EXPECT_NEAR(middle.red(), 255, 2);
     EXPECT_NEAR(middle.green(), 128, 3);
+}
+
+TEST(ChangedViews, ALabelSetToTheLookItAlreadyHasAsksForNoLayout) {
+    Row row;
+    // A layout pass that sets its labels' fonts and alignments again, as some views do.
+    row.price->setFont(systemFont(14));
+    row.price->setTextAlignment(row.price->textAlignment());
+    row.price->setNumberOfLines(1);
+    row.price->setTextColor(row.price->textColor());
+    EXPECT_FALSE(row.root.needsLayout());
+    row.price->setFont(systemFont(20));
+    EXPECT_TRUE(row.root.needsLayout());
+}
+
+namespace {
+
+QImage drawn(const TextBlock& block, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    block.draw(painter, QRectF(QPointF(), QSizeF(size)));
+    return image;
+}
+
+} // namespace
+
+TEST(ChangedViews, AOneLineBlockFittedToAWidthDrawsAsTheBlockLaidOutForIt) {
+    const QString price = QStringLiteral("-1,234.567");
+    for (const TextAlignment alignment : {TextAlignment::Natural, TextAlignment::Right, TextAlignment::Center}) {
+        for (const bool rightToLeft : {false, true}) {
+            SCOPED_TRACE(int(alignment) * 2 + int(rightToLeft));
+            TextStyle style;
+            style.font = systemFont(15);
+            style.alignment = alignment;
+            style.rightToLeft = rightToLeft;
+            TextBlock measured(AttributedText(price), style, 0);
+            const double width = measured.size().width() + 23.5;
+            ASSERT_TRUE(measured.fitToWidth(width));
+            measured.setColor(QColor(200, 30, 90));
+            style.color = QColor(200, 30, 90);
+            const TextBlock laid(AttributedText(price), style, width);
+            EXPECT_EQ(measured.size(), laid.size());
+            EXPECT_EQ(measured.isTruncated(), laid.isTruncated());
+            EXPECT_EQ(drawn(measured, QSize(int(width) + 1, 30)), drawn(laid, QSize(int(width) + 1, 30)));
+            // Too narrow, the text would be cut: the block stays as it was.
+            EXPECT_FALSE(measured.fitToWidth(measured.size().width() / 2));
+            EXPECT_EQ(drawn(measured, QSize(int(width) + 1, 30)), drawn(laid, QSize(int(width) + 1, 30)));
+        }
+    }
+}
+
+namespace {
+
+// A label that always draws through its rounded clip, as every rounded label did.
+class AlwaysClippedLabel : public Label {
+public:
+    using Label::Label;
+    QRectF drawnArea(const QRectF& rect) const override { return rect; }
+};
+
+QImage roundedBox(Label* label, const QString& text) {
+    View root;
+    root.setFrame({0, 0, 90, 40});
+    root.setBackgroundColor(Qt::white);
+    root.addSubview(label);
+    label->setText(text);
+    label->setFont(systemFont(13));
+    label->setTextAlignment(TextAlignment::Center);
+    label->setTextColor(Qt::black);
+    label->setBackgroundColor(QColor(20, 160, 60));
+    label->setCornerRadius(8);
+    label->setClipsToBounds(true);
+    label->setFrame({10, 7, 70, 26});
+    QImage picture(90, 40, QImage::Format_ARGB32_Premultiplied);
+    root.render(&picture);
+    return picture;
+}
+
+} // namespace
+
+TEST(ChangedViews, ARoundedLabelWhoseTextKeepsClearOfItsCornersDrawsAsThroughItsClip) {
+    for (const QString& text : {QStringLiteral("+0.60%"), QStringLiteral("+0.60% of a much longer change"), QStringLiteral("XXXXXXXXXXXXXXXXXXXX")}) {
+        SCOPED_TRACE(text.toStdString());
+        const QImage shown = roundedBox(new Label, text);
+        EXPECT_EQ(shown, roundedBox(new AlwaysClippedLabel, text));
+        // Outside the rounded box, at its corners, the page's white shows.
+        EXPECT_EQ(shown.pixelColor(10, 7), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(79, 32), QColor(Qt::white));
+    }
 }

@@ -89,6 +89,7 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVAccountStore* account, BVFundsS
         .subscribe([weak](const std::tuple<int, FundsPanelModel>& pair) {
             if (!weak) return;
             const auto& [index, panel] = pair;
+            const QSizeF before = weak->m_valueLabel->intrinsicContentSize();
             weak->m_valueLabel->setValue(balanceFigureText(index, balanceFigureValue(panel, index)));
             QColor fixed;
             if (index == 1 && panel.floatingPnL != 0)
@@ -96,6 +97,8 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVAccountStore* account, BVFundsS
             if (index == 5) fixed = marginLevelColor(panel).value_or(QColor());
             weak->m_fixedValueColor = fixed;
             weak->applyValueColor();
+            // A figure of the same size (a live balance moving a digit) keeps every frame.
+            if (weak->m_valueLabel->intrinsicContentSize() == before) return;
             weak->invalidateIntrinsicContentSize();
             weak->setNeedsLayout();
         })

@@ -31,10 +31,12 @@ void BVSecureLabel::setSecureMode(bool secure) {
     refresh();
 }
 
-// The text's width changes with it: the view laying the label out places it again.
+// The text's size may change with it: the view laying the label out places it again then. A
+// value of the same size (a live balance moving a digit) is only drawn anew.
 void BVSecureLabel::refresh() {
+    const QSizeF before = intrinsicContentSize();
     setText(m_secure ? QStringLiteral("******") : m_value);
-    if (kit::View* parent = superview()) parent->setNeedsLayout();
+    if (kit::View* parent = superview(); parent && intrinsicContentSize() != before) parent->setNeedsLayout();
 }
 
 bool secretModeOn() { return BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey); }

@@ -37,8 +37,10 @@ struct Label::Private : View::Private {
     std::vector<Range> ranges;
     int pressedIndex = -1;
     int pressedAttachment = -1;
-    // Measuring is the costly part of a label; keep the last block per width.
+    // Measuring is the costly part of a label; keep the last block per width. A block of one
+    // line drawn at its natural size (not shrunk) takes another width its text fits unshaped.
     mutable std::optional<std::pair<double, TextBlock>> cache;
+    mutable bool cacheShrunk = false;
     // The sizes measured at the last few widths: a layout pass asks for the natural size (width
     // 0) and drawing for the block at the frame's width, which would otherwise measure the text
     // again on every pass. The colour does not change them.
@@ -97,47 +99,58 @@ void Label::setAttributedText(const AttributedText& text) {
 
 QFont Label::font() const { return d_func()->font; }
 void Label::setFont(const QFont& font) {
+    // The same font again (a layout pass setting its fonts) keeps what was measured.
+    if (font == d_func()->font && font.resolveMask() == d_func()->font.resolveMask()) return;
     d_func()->font = font;
     textChanged();
 }
 QColor Label::textColor() const { return d_func()->color; }
 void Label::setTextColor(const QColor& color) {
     auto* d = d_func();
+    if (color == d->color) return;
     d->color = color;
-    d->cache.reset();  // the block carries the colour it draws in; the size stays
-    d->squeezed.reset();
+    // The blocks draw in the new colour as laid out: the text is not shaped again.
+    if (d->cache) d->cache->second.setColor(color);
+    if (d->squeezed) d->squeezed->second.setColor(color);
     update();
 }
 TextAlignment Label::textAlignment() const { return d_func()->alignment; }
 void Label::setTextAlignment(TextAlignment a) {
+    if (a == d_func()->alignment) return;
     d_func()->alignment = a;
     textChanged();
 }
 int Label::numberOfLines() const { return d_func()->lines; }
 void Label::setNumberOfLines(int n) {
+    if (std::max(0, n) == d_func()->lines) return;
     d_func()->lines = std::max(0, n);
     textChanged();
 }
 LineBreakMode Label::lineBreakMode() const { return d_func()->lineBreak; }
 void Label::setLineBreakMode(LineBreakMode m) {
+    if (m == d_func()->lineBreak) return;
     d_func()->lineBreak = m;
     textChanged();
 }
 double Label::lineSpacing() const { return d_func()->lineSpacing; }
 void Label::setLineSpacing(double spacing) {
+    if (spacing == d_func()->lineSpacing) return;
     d_func()->lineSpacing = spacing;
     textChanged();
 }
 double Label::preferredMaxLayoutWidth() const { return d_func()->preferredWidth; }
 void Label::setPreferredMaxLayoutWidth(double w) {
+    if (w == d_func()->preferredWidth) return;
     d_func()->preferredWidth = w;
     textChanged();
 }
 void Label::setAdjustsFontSizeToFitWidth(bool on) {
+    if (on == d_func()->adjustsFont) return;
     d_func()->adjustsFont = on;
     textChanged();
 }
 void Label::setMinimumScaleFactor(double f) {
+    if (f == d_func()->minimumScale) return;
     d_func()->minimumScale = f;
     textChanged();
 }
@@ -206,10 +219,16 @@ const TextBlock& Label::squeezedBlockFor(const QSizeF& size) const {
 const TextBlock& Label::blockFor(double width) const {
     auto* d = d_func();
     if (d->cache && d->cache->first == width) return d->cache->second;
+    if (d->cache && d->lines == 1 && !d->cacheShrunk && d->cache->second.fitToWidth(width)) {
+        d->cache->first = width;
+        return d->cache->second;
+    }
     TextStyle style = labelStyle(*d, isRightToLeft());
+    bool shrunk = false;
     if (d->adjustsFont && width > 0 && d->lines == 1) {
         const double w = TextBlock(d->text, style, 0).size().width();
         if (w > width) {
+            shrunk = true;
             // Glyph widths do not scale exactly with the size: step down until the text fits.
             const double minimum = d->minimumScale > 0 ? d->minimumScale : 0.01;
             double scale = std::max(minimum, width / w);
@@ -221,6 +240,7 @@ const TextBlock& Label::blockFor(double width) const {
         }
     }
     d->cache.emplace(width, TextBlock(d->text, style, width));
+    d->cacheShrunk = shrunk;
     return d->cache->second;
 }
 
@@ -273,14 +293,27 @@ bool Label::isTruncated() const {
     return b.isTruncated();
 }
 
-void Label::draw(QPainter& painter, const QRectF& rect) {
-    // The text is laid out for the frame, whose height the label reported for the frame's width:
-    // the widget under a frame whose edges fall between pixels is up to a pixel narrower or wider,
-    // and at a narrower width the text could wrap once more and lose its last line to the height.
-    // A frame being animated draws at the size it has on screen.
+// The text is laid out for the frame, whose height the label reported for the frame's width:
+// the widget under a frame whose edges fall between pixels is up to a pixel narrower or wider,
+// and at a narrower width the text could wrap once more and lose its last line to the height.
+// A frame being animated draws at the size it has on screen.
+QRectF Label::laidRect(const QRectF& rect) const {
     const QSizeF frameSize = frame().size();
     const bool onFrame = std::abs(frameSize.width() - rect.width()) < 1 && std::abs(frameSize.height() - rect.height()) < 1;
-    const QRectF laid(rect.topLeft(), onFrame ? frameSize : rect.size());
+    return QRectF(rect.topLeft(), onFrame ? frameSize : rect.size());
+}
+
+QRectF Label::drawnArea(const QRectF& rect) const {
+    const QRectF laid = laidRect(rect);
+    const TextBlock& b = blockFor(laid.width());
+    if (b.attachmentCount() > 0 || squeezedBelowItsLines(*d_func(), b, laid.height())) return rect;
+    // Glyphs reach a little past their advances (side bearings, antialiasing).
+    const double reach = std::max(2.0, fontSize(d_func()->font) * 0.25);
+    return b.linesRect(laid).adjusted(-reach, -reach, reach, reach);
+}
+
+void Label::draw(QPainter& painter, const QRectF& rect) {
+    const QRectF laid = laidRect(rect);
     const TextBlock& b = blockFor(laid.width());
     painter.save();
     painter.setClipRect(rect);

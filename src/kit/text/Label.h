@@ -63,12 +63,14 @@ public:
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
+    QRectF drawnArea(const QRectF& rect) const override;
     void changeEvent(QEvent* e) override;
 
 private:
     struct Private;
     Private* d_func() const;
     const TextBlock& blockFor(double width) const;
+    QRectF laidRect(const QRectF& rect) const;
     const TextBlock& squeezedBlockFor(const QSizeF& size) const;
     int attachmentAt(QPointF p) const;
     void textChanged();

@@ -81,6 +81,7 @@ struct TextBlock::Private {
     double lineSpacing = 0;
     QSizeF size;
     bool truncated = false;
+    bool singleLine = false;
     QColor color;
     // The pictures in the text: where, and how far above and below the baseline they reach.
     struct Placed {
@@ -147,6 +148,7 @@ TextBlock::TextBlock(const AttributedText& attributed, const TextStyle& baseStyl
     s.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QFont font = scaled(style.font, style.fontScale);
     const bool singleLine = style.numberOfLines == 1;
+    d->singleLine = singleLine;
     QTextOption option(alignmentFor(style.alignment, style.rightToLeft));
     // Figures, signs and currency without a right-to-left letter keep their written order in a
     // right-to-left interface ("$+26.79", not "26.79+$"); their place on the line still follows
@@ -258,6 +260,26 @@ void TextBlock::draw(QPainter& painter, const QRectF& rect) const {
         if (!at.isEmpty()) d->attachments[size_t(i)].attachment->image.draw(painter, at);
     }
     painter.restore();
+}
+
+void TextBlock::setColor(const QColor& color) { d->color = color; }
+
+bool TextBlock::fitToWidth(double width) {
+    if (width == d->width) return true;
+    if (!d->singleLine || d->truncated || d->layout->lineCount() != 1) return false;
+    QTextLine line = d->layout->lineAt(0);
+    // The test the constructor truncates by: a text that fits keeps its glyphs and its line, and
+    // only the width it aligns in changes. The layout keeps its shaped text (its cache is on).
+    if (width > 0 && line.naturalTextWidth() > width + 0.01) return false;
+    line.setLineWidth(width > 0 ? width : unbounded);
+    d->width = width;
+    return true;
+}
+
+QRectF TextBlock::linesRect(const QRectF& rect) const {
+    QRectF lines;
+    for (int i = 0; i < d->layout->lineCount(); ++i) lines |= d->layout->lineAt(i).naturalTextRect();
+    return lines.translated(rect.x(), rect.y() + verticalOffset(rect));
 }
 
 int TextBlock::attachmentCount() const { return int(d->attachments.size()); }

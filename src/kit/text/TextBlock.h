@@ -40,6 +40,8 @@ public:
     double lastBaseline() const;
     // Draws the text vertically centred in `rect`.
     void draw(QPainter& painter, const QRectF& rect) const;
+    // The lines' boxes as drawn in `rect` (their advances, not the glyphs' ink).
+    QRectF linesRect(const QRectF& rect) const;
     // The character under `p` (in the coordinates `rect` was drawn in), or -1.
     int indexAt(QPointF p, const QRectF& rect) const;
     double verticalOffset(const QRectF& rect) const;
@@ -48,6 +50,12 @@ public:
     int attachmentCount() const;
     const TextAttachment& attachment(int i) const;
     QRectF attachmentRect(int i, const QRectF& rect) const;
+    // The pen of the text's runs without a colour of their own.
+    void setColor(const QColor& color);
+    // A one-line block that shows its whole text takes another width (<= 0: no limit) without
+    // shaping its text again, where its text fits that width whole: it then draws as the block
+    // laid out for that width. False, and unchanged, where it does not.
+    bool fitToWidth(double width);
 
 private:
     struct Private;
