@@ -1,6 +1,7 @@
 // The invite page in a window with the broker in memory: what it shows, where its taps lead (the
 // poster sheet, the rules, the rebates page, the transfer dialog or the identity prompt), and the
 // transfer dialog's own rules; the ranking rows' places.
+#include "base/progress/BVProgressHUD.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVCommissionWithdrawalView.h"
@@ -179,6 +180,66 @@ TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->links.value_or(QString()), "https://www.brisvale.example/invite?code=BV7Q2K");
     EXPECT_EQ(sheet->data().size(), 4);
+}
+
+// The code and the link copy from their boxes with the same toast; the values, captions and copy
+// pictures follow the theme.
+TEST_F(InviteScreens, TheCodeAndTheLinkCopyFromTheirBoxesInBothThemes) {
+    BVInviteRewardsCodeView* view = page->codeView();
+    showOnScreen(view->codeButton());
+    const struct { kit::Button* button; QString pasted; } copies[] = {
+        {view->codeButton(), QStringLiteral("BV7Q2K")},
+        {view->linkButton(), QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K")},
+    };
+    for (const auto& c : copies) {
+        BVProgressHUD::hide();
+        tap(c.button);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.pasted);
+        EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功，快分享给好友吧")));
+    }
+    const int theme = kit::Theme::index();
+    const struct { int index; const char* value; const char* caption; const char* copy; } themes[] = {
+        {0, "#ffffff", "#ffffff", "spread_copy_lt"},
+        {1, "#3d3d3d", "#333333", "spread_copy"},
+    };
+    for (const auto& t : themes) {
+        kit::Theme::setIndex(t.index);
+        run();
+        for (kit::Label* value : {view->codeValueLabel(), view->linkValueLabel()}) EXPECT_EQ(value->textColor().name(), t.value) << "theme " << t.index;
+        for (kit::Button* copy : {view->codeButton(), view->linkButton()}) {
+            EXPECT_EQ(copy->backgroundImage().name(), t.copy) << "theme " << t.index;
+            EXPECT_DOUBLE_EQ(copy->frame().width(), scaledToWidth(16));
+        }
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// Copy link puts the link on the pasteboard and says so; before a link is known it leaves the
+// pasteboard without text and still says so.
+TEST_F(InviteScreens, CopyLinkFillsOrEmptiesThePasteboardAndSaysCopied) {
+    const struct { std::optional<QString> link; QString pasted; } cases[] = {
+        {QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K"), QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K")},
+        {std::nullopt, QString()},
+    };
+    for (const auto& c : cases) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        BVProgressHUD::hide();
+        page->codeView()->button()->recomUrl = c.link;
+        showOnScreen(page->codeView()->button());
+        tap(page->codeView()->button());
+        auto* sheet = qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                                           : navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        run(1000);
+        ASSERT_EQ(sheet->actionCells().size(), 4);
+        tap(sheet->actionCells().at(0));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.pasted);
+        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功")));
+        EXPECT_NE(sheet->presentingViewController(), nullptr) << "the sheet stays open";
+        sheet->dismiss(false);
+        run();
+    }
 }
 
 // The poster's QR code reads with a reader the app does not use, in both themes, as drawn on the

@@ -150,20 +150,18 @@ BVInviteRewardsCodeView::BVInviteRewardsCodeView(QWidget* parent)
     addSubview(m_bgView);
     m_codeLabel->setText(sys::localized(QStringLiteral("邀请码")));
     m_linkLabel->setText(sys::localized(QStringLiteral("邀请链接")));
-    for (kit::Label* label : {m_codeLabel, m_linkLabel, m_codeValueLabel, m_linkValueLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    for (kit::Label* label : {m_codeLabel, m_linkLabel}) kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    for (kit::Label* label : {m_codeValueLabel, m_linkValueLabel}) kit::themeTextColor(label, GlobalPicker::themeInviteValue());
     m_linkValueLabel->setLineBreakMode(kit::LineBreakMode::TruncateTail);
     for (kit::View* box : {m_codeView, m_linkView}) {
         box->setClipsToBounds(true);
         box->setCornerRadius(kInviteBoxRadius);
         kit::themeBackgroundColor(box, GlobalPicker::themeInviteRow());
     }
-    for (kit::Button* copy : {m_codeButton, m_linkButton}) {
-        copy->setImage(kit::Image::named(QStringLiteral("share_copy_link")).withRenderingMode(kit::Image::RenderingMode::Template));
-        copy->setTintColor(GlobalPicker::themeTextPrimary().current());
-    }
-    kit::Theme::bind(m_codeButton, QStringLiteral("inviteCopyTint"), [a = QPointer<kit::Button>(m_codeButton), b = QPointer<kit::Button>(m_linkButton)](int index) {
+    kit::Theme::bind(m_codeButton, QStringLiteral("inviteCopyImage"), [a = QPointer<kit::Button>(m_codeButton), b = QPointer<kit::Button>(m_linkButton)](int index) {
+        const kit::Image image = kit::Image::named(index == 0 ? QStringLiteral("spread_copy_lt") : QStringLiteral("spread_copy"));
         for (kit::Button* copy : {a.data(), b.data()})
-            if (copy) copy->setTintColor(GlobalPicker::themeTextPrimary().at(index));
+            if (copy) copy->setBackgroundImage(image);
     });
     m_codeView->addSubview(m_codeValueLabel);
     m_codeView->addSubview(m_codeButton);

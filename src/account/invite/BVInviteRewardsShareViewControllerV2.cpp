@@ -312,9 +312,11 @@ void BVInviteRewardsShareViewControllerV2::selectAction(int index) {
     const QString link = links.value_or(QString());
     switch (index) {
     case 0:
-        // Nothing to copy without a link.
-        if (link.isEmpty()) return;
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(link);
+        // Without a link the pasteboard is left without text; the toast shows either way.
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+            if (link.isEmpty()) clipboard->clear();
+            else clipboard->setText(link);
+        }
         BVProgressHUD::show(3, sys::localized(QStringLiteral("复制成功")));
         return;
     case 1: {

@@ -60,6 +60,7 @@ public:
     kit::View* contentView() const { return m_contentView; }
     BVInviteShareBottomView* bottomView() const { return m_bottomView; }
     kit::Button* disButton() const { return m_disButton; }
+    const QList<kit::View*>& actionCells() const { return m_cells; }
     void selectAction(int index);
     // The poster as shown.
     QImage posterImage() const;

@@ -101,6 +101,8 @@ const kit::ColorPicker& themeInviteHighlight();
 const kit::ColorPicker& themeInviteBar();
 // Rows and blocks on an invite card: white at a tenth in the dark theme, white in the light one.
 const kit::ColorPicker& themeInviteRow();
+// The invite code and link in their boxes.
+const kit::ColorPicker& themeInviteValue();
 // The title of the earnings card's transfer button.
 const kit::ColorPicker& themeInviteDrawTitle();
 // The invite-now button's gradient, right end then left end.
