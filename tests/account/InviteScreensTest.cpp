@@ -157,6 +157,13 @@ protected:
         page->bgScrollView()->scrollRectToVisible(v->convertRect(v->bounds(), page->bgScrollView()), false);
         run();
     }
+    // The poster sheet opened by a tap on "invite now"; null when none opened.
+    BVInviteRewardsShareViewControllerV2* openPoster() {
+        showOnScreen(page->codeView()->button());
+        tap(page->codeView()->button());
+        return qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
+                                                                                                   : navigation->presentedViewController());
+    }
 };
 
 TEST_F(InviteScreens, ShowsTheRecordAndSizesTheRankingToItsRows) {
@@ -173,10 +180,7 @@ TEST_F(InviteScreens, ShowsTheRecordAndSizesTheRankingToItsRows) {
 }
 
 TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
-    showOnScreen(page->codeView()->button());
-    tap(page->codeView()->button());
-    auto* sheet = qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
-                                                                                                       : navigation->presentedViewController());
+    auto* sheet = openPoster();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->links.value_or(QString()), "https://www.brisvale.example/invite?code=BV7Q2K");
     EXPECT_EQ(sheet->data().size(), 4);
@@ -225,10 +229,7 @@ TEST_F(InviteScreens, CopyLinkFillsOrEmptiesThePasteboardAndSaysCopied) {
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
         BVProgressHUD::hide();
         page->codeView()->button()->recomUrl = c.link;
-        showOnScreen(page->codeView()->button());
-        tap(page->codeView()->button());
-        auto* sheet = qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
-                                                                                                           : navigation->presentedViewController());
+        auto* sheet = openPoster();
         ASSERT_TRUE(sheet);
         run(1000);
         ASSERT_EQ(sheet->actionCells().size(), 4);
@@ -249,10 +250,7 @@ TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
     const int theme = kit::Theme::index();
     for (int index : {0, 1}) {
         kit::Theme::setIndex(index);
-        showOnScreen(page->codeView()->button());
-        tap(page->codeView()->button());
-        auto* sheet = qobject_cast<BVInviteRewardsShareViewControllerV2*>(page->presentedViewController() ? page->presentedViewController()
-                                                                                                           : navigation->presentedViewController());
+        auto* sheet = openPoster();
         ASSERT_TRUE(sheet);
         run(1000);
         BVQRCodeView* code = sheet->bottomView()->codeImageView();

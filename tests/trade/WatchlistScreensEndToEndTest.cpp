@@ -225,16 +225,26 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     EXPECT_EQ(inStore, expected);
 }
 
+namespace {
+
+// The code of a hot instrument on the add screen's first page that is off the watchlist, once the
+// page has its rows; empty when there is none.
+QString hotCodeOffTheWatchlist(BVTradeAddViewController* add) {
+    BVTradeAddSubViewController* hot = add->page(0);
+    if (!bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); })) return {};
+    for (const BVProductModel& row : hot->rows()->rows())
+        if (row.selected != "1") return row.productCode;
+    return {};
+}
+
+} // namespace
+
 // The add screen typed and tapped: the typed code lists its instrument, its star adds it on the
 // server, and a tap on the row opens the instrument and remembers the text.
 TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheInstrument) {
     auto* add = new BVTradeAddViewController;
     show(new BaseViewController, add);
-    BVTradeAddSubViewController* hot = add->page(0);
-    ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
-    QString code;
-    for (const BVProductModel& row : hot->rows()->rows())
-        if (row.selected != "1" && code.isEmpty()) code = row.productCode;
+    const QString code = hotCodeOffTheWatchlist(add);
     ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
     QStringList opened;
     appNavigator().handle(QStringLiteral("bv://trade/product/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
@@ -272,11 +282,7 @@ TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheIn
 TEST_F(WatchlistOnSimulator, TheSearchResultsStarsFollowTheWatchlistById) {
     auto* add = new BVTradeAddViewController;
     show(new BaseViewController, add);
-    BVTradeAddSubViewController* hot = add->page(0);
-    ASSERT_TRUE(bvtest::waitUntil([hot] { return !hot->rows()->rows().isEmpty(); }));
-    QString code;
-    for (const BVProductModel& row : hot->rows()->rows())
-        if (row.selected != "1" && code.isEmpty()) code = row.productCode;
+    const QString code = hotCodeOffTheWatchlist(add);
     ASSERT_FALSE(code.isEmpty()) << "a hot instrument off the watchlist";
     time.settle(400);
     window->layoutIfNeeded();
