@@ -802,9 +802,16 @@ TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
     BVAIStrategyDetailNowView* card = detail.loadedCard();
     const QString name = detail.screen->topView()->head().nameLabel->text();
     const bool pending = card->pendingView->tpSwitch()->isOn();
+    const double marginBefore = BVFundsStore::shared().fundsPanel().value()->margin;
 
     detail.sim.tapOn(card->actionButton);
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
+    // The reload that follows the order lands here: the bill it stores holds the order's margin. Left
+    // on its way, it would be sent again to the next test's broker and fill that test's store.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        const std::optional<FundsPanelModel> panel = BVFundsStore::shared().fundsPanel().value();
+        return panel && panel->margin > marginBefore;
+    }));
     EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
     auto* banner = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     EXPECT_EQ(banner->titleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单成功") : QStringLiteral("开仓成功")));
