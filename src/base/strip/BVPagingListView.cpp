@@ -138,8 +138,10 @@ void BVPagingTitleBar::setScrollsTitles(bool on) {
     setNeedsLayout();
 }
 
-void BVPagingTitleBar::setSideInset(double inset) {
-    m_sideInset = inset;
+void BVPagingTitleBar::setSideInset(double inset) { setMeasure(m_sideInset, inset); }
+
+void BVPagingTitleBar::setMeasure(double& field, double value) {
+    field = value;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
@@ -239,11 +241,7 @@ void BVPagingTitleBar::setTitleFontSize(double size) {
     restyle();
 }
 
-void BVPagingTitleBar::setItemSpacing(double spacing) {
-    m_spacing = spacing;
-    invalidateIntrinsicContentSize();
-    setNeedsLayout();
-}
+void BVPagingTitleBar::setItemSpacing(double spacing) { setMeasure(m_spacing, spacing); }
 
 void BVPagingTitleBar::setSelectedStyle(const QColor& color, kit::FontWeight weight) {
     m_selectedColor = color;

@@ -89,6 +89,8 @@ public:
 
 private:
     void restyle();
+    // A length the bar's size depends on: set, then measured and laid out again.
+    void setMeasure(double& field, double value);
     bool zooms() const;
     void applyZoom();
     void placeMasks();
