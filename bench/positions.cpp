@@ -26,9 +26,9 @@
 #include "rx/Rx.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
-#include "simulator/SimOrderEntry.h"
 #include "simulator/SimServer.h"
 #include "support/BenchMain.h"
+#include "support/SimulatorSeeds.h"
 #include "support/SimulatorThread.h"
 
 #include <QApplication>
@@ -42,30 +42,6 @@
 namespace {
 
 constexpr double kStepGoalMs = 8;
-
-// `count` open orders of the demo account spread over every instrument, bought and sold in turn.
-void seedOpenOrders(bench::SimulatorThread& simulator, int count) {
-    const QString userId = simulator.userId();
-    simulator.onServer([&](SimServer* server) {
-        const QList<QJsonObject> instruments = server->state().instruments();
-        for (int i = 0; i < count; ++i) {
-            const QJsonObject& inst = instruments.at(i / 2 % instruments.size());
-            SimOrderBook::Order order;
-            order.userId = userId;
-            order.demoMode = QStringLiteral("1");
-            order.futureId = inst.value(QStringLiteral("id")).toString();
-            order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
-            order.buy = i % 2 == 0;
-            order.nums = QStringLiteral("0.01");
-            order.multi = simTradeInfo(inst).value(QStringLiteral("default_multi")).toString();
-            order.price = inst.value(QStringLiteral("price")).toVariant().toDouble();
-            order.margin = 10;
-            order.fee = 2.5;
-            order.createTime = 1'767'000'000 - i * 60;
-            server->book().seed(order);
-        }
-    });
-}
 
 struct Figures {
     double median = 0;
@@ -178,7 +154,7 @@ int main(int argc, char** argv) {
                 "open med", "open max", "rows", "steps", "stream ms/s");
     int seeded = 0;
     for (int count : counts) {
-        seedOpenOrders(simulator, count - seeded);
+        simulator.onServer([&](SimServer* server) { bench::seedOpenOrders(*server, simulator.userId(), count - seeded); });
         seeded = count;
         if (!startUpLoad() || orderCount(BVPositionsStore::shared().positionList().value()) != count) {
             std::fprintf(stderr, "positions: the start-up load did not bring the %d orders (%d)\n", count,

@@ -61,17 +61,6 @@ struct Scroll {
     double slowestMs = 0;
 };
 
-// The user's book seeded to `count` messages (it starts with its own twenty).
-void seedMessages(bench::SimulatorThread& simulator, int count) {
-    const QString userId = simulator.userId();
-    simulator.onServer([&](SimServer* server) {
-        server->messages().remove(userId, QString());
-        for (int i = 0; i < count; ++i)
-            server->messages().add(userId, QStringLiteral("Account notice %1").arg(i), QStringLiteral("<p>Notice %1</p>").arg(i),
-                                   1767225600000 - qint64(i) * 60000);
-    });
-}
-
 std::optional<Scroll> scrollToTheEnd(int count) {
     kit::Window window;
     auto* centre = new BVMessageViewController;
@@ -189,7 +178,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %6s %7s %10s %8s %8s %8s %7s  goals\n", "step", "rows", "frames", "total ms", "ms/row", "median", "slowest", "RSS MB");
     double firstPerRow = 0;
     for (int count : counts) {
-        seedMessages(simulator, count);
+        simulator.onServer([&](SimServer* server) { bench::seedMessages(*server, simulator.userId(), count); });
         const std::optional<Scroll> scroll = scrollToTheEnd(count);
         if (!scroll) {
             std::fprintf(stderr, "scale: the scroll to the end of %d messages did not finish\n", count);

@@ -16,12 +16,17 @@
 // the time since the tap (which requests wait for others). `--only tab` measures the tab switches
 // alone: trade -> positions, positions -> trade (fresh and after use), trade -> home, trade -> me.
 // Each row prints its goal.
+//   build/bench/bench_screen_open --scale ORDERS [--only TEXT]
+// the same screens with the books of a large account: ORDERS open orders (1,000 and 5,000 are the
+// cases to compare), 2,000 instruments in the market, 2,000 releases in the week, 10,000 deposit
+// records and 20,000 messages, seeded before the start-up load.
 //   build/bench/bench_screen_open --only none --visits N
 // after the screens, visits the home tab and then the Me tab N times each from the trade tab, as a
 // trader taps them, and prints the heap in use (every thread's: the simulator's too) after the first
 // 20 visits and at each of a few checkpoints up to N, with the growth a visit between checkpoints.
 // The outside services' stand-ins keep their newest 1,000 records (analytics events, pushes), so the
 // heap may rise until those are full and should stay flat after.
+#include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/login/BVLoginViewController.h"
 #include "base/popup/BVVersionUpdatesView.h"
 #include "base/popup/BVAppPresenters.h"
@@ -63,7 +68,10 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
+#include "simulator/SimDepositBook.h"
+#include "simulator/SimOrderBook.h"
 #include "simulator/SimServer.h"
+#include "support/SimulatorSeeds.h"
 #include "support/SimulatorThread.h"
 #include "sys/DataFolder.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
@@ -100,6 +108,31 @@
 namespace {
 
 constexpr int kTimeoutMs = 10000;
+
+// The books of a large account (--scale): the market, the week's releases, the deposit records and
+// the messages; the open orders are the option's.
+constexpr int kScaleInstruments = 2'000;
+constexpr int kScaleWeekEvents = 2'000;
+constexpr int kScaleRecords = 10'000;
+constexpr int kScaleMessages = 20'000;
+
+// A bank-transfer deposit of the trader's still waiting for its payment, for the checkout row.
+const QString kCheckoutOrderId = QStringLiteral("80001");
+void seedCheckoutOrder(SimServer& server, const QString& userId) {
+    const qint64 now = server.state().loginBook().now();
+    SimDepositBook::Order order;
+    order.id = kCheckoutOrderId;
+    order.userId = userId;
+    order.methodId = QStringLiteral("12");
+    order.tag = QStringLiteral("bank_alipay");
+    order.cents = 50'000;
+    order.rmbPrice = QStringLiteral("3625.00");
+    order.currency = QStringLiteral("CNY");
+    order.currencySymbol = QStringLiteral("¥");
+    order.createTime = now - 60;
+    order.expireTime = now + 7 * 86'400;
+    server.deposits().addPast(order);
+}
 
 // Requests of the app sent and answered, from the request client's console lines.
 struct RequestCounter {
@@ -170,12 +203,7 @@ struct Timing {
     double answersCpu = -1;
 };
 
-// CPU time of the calling thread, in ms.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
+using bench::threadCpuMs;
 
 // With BV_SCREEN_OPEN_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
 // fifo:<control>,<ack>): perf records only from each tap to its screen's answers shown, so that a
@@ -472,6 +500,18 @@ std::vector<Screen> screens(App& app) {
                         return app.trade()->pagingView()->selectedIndex() == 0 && page->isViewLoaded() ? page->view() : nullptr;
                     },
                     [&app] { return app.liveList(app.trade()->page(0)) != nullptr; }, nullptr});
+    list.push_back({"market page (title tap)",
+                    [&app] {
+                        app.backToRoot();
+                        if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+                        app.tapTradeTitle(0);
+                    },
+                    [&app] { app.tapTradeTitle(1); },
+                    [&app]() -> kit::View* {
+                        kit::ViewController* page = app.trade()->page(1);
+                        return app.trade()->pagingView()->selectedIndex() == 1 && page->isViewLoaded() ? page->view() : nullptr;
+                    },
+                    [&app] { return app.liveList(app.trade()->page(1)) != nullptr; }, nullptr});
     list.push_back({"strategy list (title tap)", onMarket, [&app] { app.tapTradeTitle(2); },
                     [&app]() -> kit::View* {
                         if (app.trade()->pagingView()->selectedIndex() != 2) return nullptr;
@@ -526,6 +566,18 @@ std::vector<Screen> screens(App& app) {
                         return detail && detail->headerView()->infoView()->nowValueLabel()->text().contains(QLatin1Char('.'));
                     },
                     [&app] { app.backToRoot(); }});
+    // The checkout of a waiting bank-transfer deposit, pushed as the deposit screen pushes it.
+    list.push_back({"checkout (bank transfer)", onTrade,
+                    [&app] {
+                        auto* checkout = new BVBankCheckoutViewController;
+                        checkout->orderId = kCheckoutOrderId;
+                        app.selectedStack()->pushViewController(checkout, true);
+                    },
+                    [&app]() -> kit::View* {
+                        auto* page = app.top<BVBankCheckoutViewController>();
+                        return page ? page->view() : nullptr;
+                    },
+                    nullptr, [&app] { app.backToRoot(); }});
     list.push_back({"price alerts (route)", onTrade,
                     [] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVPriceAlertsViewController&futureId=101")); },
                     [&app]() -> kit::View* {
@@ -637,8 +689,10 @@ void heapOverVisits(App& app, int tab, const char* name, int count) {
 int main(int argc, char** argv) {
     int runs = 20;
     int visits = 0;
+    int scale = 0;
     QString only;
     for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--scale") scale = std::max(1, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--runs") runs = std::max(1, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--visits") visits = std::max(0, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
@@ -666,44 +720,38 @@ int main(int argc, char** argv) {
     installBasePresenters();
 
     // The broker simulator on a thread of its own, as the broker is another machine: its work then
-    // neither counts in the main thread's CPU columns nor waits behind the app's main thread.
-    QThread simThread;
-    simThread.setObjectName(QStringLiteral("simulator"));
-    simThread.start();
-    auto* simContext = new QObject;
-    simContext->moveToThread(&simThread);
-    QObject::connect(&simThread, &QThread::finished, simContext, &QObject::deleteLater);
-    std::unique_ptr<SimServer> server;
-    std::optional<QString> token;
-    QMetaObject::invokeMethod(
-        simContext,
-        [&server, &token] {
-            auto created = SimServer::create();
-            if (!created || !(*created)->start(0)) return;
-            server = std::move(*created);
-            // The trader works on the demo account, whose book the simulator seeds with orders.
-            if (const auto demoUser = server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString()))
-                server->state().setUserValue(*demoUser, QStringLiteral("moni"), QStringLiteral("1"));
-            token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        },
-        Qt::BlockingQueuedConnection);
-    const auto stopSimulator = [&] {
-        QMetaObject::invokeMethod(simContext, [&server] { server.reset(); }, Qt::BlockingQueuedConnection);
-        simThread.quit();
-        simThread.wait();
-    };
-    if (!server) {
-        std::fprintf(stderr, "screen_open: the broker simulator did not start\n");
-        stopSimulator();
+    // neither counts in the main thread's CPU columns nor waits behind the app's main thread. At
+    // scale its market holds as many instruments as a large broker's.
+    QTemporaryDir largeMarket;
+    SimOptions options;
+    if (scale) {
+        if (!bench::writeLargeMarketData(largeMarket.path(), kScaleInstruments)) {
+            std::fprintf(stderr, "screen_open: the large market's data could not be written\n");
+            return 1;
+        }
+        options.dataDir = largeMarket.path();
+    }
+    bench::SimulatorThread simulator(options);
+    if (!simulator.isRunning()) {
+        std::fprintf(stderr, "screen_open: the broker simulator did not start or the demo user cannot sign in\n");
         return 1;
     }
-    BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-    if (!token) {
-        std::fprintf(stderr, "screen_open: the demo user cannot sign in\n");
-        stopSimulator();
-        return 1;
-    }
-    BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+    // The trader works on the demo account, whose book the simulator seeds with orders.
+    simulator.onServer([&simulator, scale](SimServer* server) {
+        const QString& user = simulator.userId();
+        server->state().setUserValue(user, QStringLiteral("moni"), QStringLiteral("1"));
+        seedCheckoutOrder(*server, user);
+        if (!scale) return;
+        const qint64 now = server->state().loginBook().now();
+        const qsizetype open = server->book().ordersIn(user, QStringLiteral("1"), SimOrderBook::State::Open).size();
+        bench::seedOpenOrders(*server, user, std::max(0, scale - int(open)), now - 60);
+        bench::seedDepositOrders(*server, user, kScaleRecords, now - 600);
+        bench::seedMessages(*server, user, kScaleMessages);
+        server->state().calendarReleasesPerDay = (kScaleWeekEvents + 6) / 7;
+    });
+    if (scale)
+        std::printf("at scale: %d open orders, %d instruments, %d releases a week, %d deposit records, %d messages\n", scale,
+                    kScaleInstruments, (kScaleWeekEvents + 6) / 7 * 7, kScaleRecords, kScaleMessages);
     BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex); // a trader's app opens on the trade tab
 
     // The start-up load, as behind the splash screen.
@@ -716,7 +764,6 @@ int main(int argc, char** argv) {
         trigger.accept(rx::Unit{});
         if (!runUntil([&ready] { return ready; }, kTimeoutMs)) {
             std::fprintf(stderr, "screen_open: the start-up load did not finish\n");
-            stopSimulator();
             return 1;
         }
     }
@@ -776,7 +823,5 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     BVConsole::setSink({});
-    BVBaseURLManager::shared().setBaseURLs({});
-    stopSimulator();
     return 0;
 }

@@ -1,8 +1,16 @@
 #pragma once
 
 #include "simulator/SimDepositBook.h"
+#include "simulator/SimMessageBook.h"
+#include "simulator/SimOrderBook.h"
+#include "simulator/SimOrderEntry.h"
 #include "simulator/SimServer.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 namespace bench {
@@ -23,6 +31,70 @@ inline void seedDepositOrders(SimServer& server, const QString& userId, int coun
         order.expireTime = order.createTime + 1'800;
         server.deposits().addPast(order);
     }
+}
+
+// `count` open orders of `userId`'s demo account spread over every instrument, two on each in
+// turn, bought and sold, a minute apart back from `newest` (Unix seconds).
+inline void seedOpenOrders(SimServer& server, const QString& userId, int count, qint64 newest = 1'767'000'000) {
+    const QList<QJsonObject> instruments = server.state().instruments();
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject& inst = instruments.at(i / 2 % instruments.size());
+        SimOrderBook::Order order;
+        order.userId = userId;
+        order.demoMode = QStringLiteral("1");
+        order.futureId = inst.value(QStringLiteral("id")).toString();
+        order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
+        order.buy = i % 2 == 0;
+        order.nums = QStringLiteral("0.01");
+        order.multi = simTradeInfo(inst).value(QStringLiteral("default_multi")).toString();
+        order.price = inst.value(QStringLiteral("price")).toVariant().toDouble();
+        order.margin = 10;
+        order.fee = 2.5;
+        order.createTime = newest - qint64(i) * 60;
+        server.book().seed(order);
+    }
+}
+
+// `userId`'s messages replaced by `count` account notices, a minute apart back from the first of
+// January 2026.
+inline void seedMessages(SimServer& server, const QString& userId, int count) {
+    server.messages().remove(userId, QString());
+    for (int i = 0; i < count; ++i)
+        server.messages().add(userId, QStringLiteral("Account notice %1").arg(i), QStringLiteral("<p>Notice %1</p>").arg(i),
+                              1767225600000 - qint64(i) * 60000);
+}
+
+// The simulator's seed data written to `dir` with its market grown to `count` instruments: each
+// seed instrument copied, in turn, under a new id, code and name (the copies keep its category,
+// region, prices and hours). Whether every file was written.
+inline bool writeLargeMarketData(const QString& dir, int count) {
+    const QDir seed(QStringLiteral(":/sim/data"));
+    for (const QString& name : seed.entryList(QDir::Files)) {
+        QFile in(seed.filePath(name));
+        if (!in.open(QIODevice::ReadOnly)) return false;
+        QByteArray bytes = in.readAll();
+        if (name == QLatin1String("instruments.json")) {
+            QJsonObject market = QJsonDocument::fromJson(bytes).object();
+            const QJsonArray base = market.value(QStringLiteral("instruments")).toArray();
+            if (base.isEmpty()) return false;
+            QJsonArray grown = base;
+            for (int i = int(base.size()); i < count; ++i) {
+                QJsonObject copy = base.at(i % base.size()).toObject();
+                const QString n = QString::number(i / base.size());
+                copy.insert(QStringLiteral("id"), QString::number(100'000 + i));
+                for (const char* key : {"prono", "hq_prono", "feature"})
+                    copy.insert(QLatin1String(key), copy.value(QLatin1String(key)).toString() + n);
+                copy.insert(QStringLiteral("name"), copy.value(QStringLiteral("name")).toString() + QLatin1Char(' ') + n);
+                copy.insert(QStringLiteral("is_hot"), 0);
+                grown.append(copy);
+            }
+            market.insert(QStringLiteral("instruments"), grown);
+            bytes = QJsonDocument(market).toJson(QJsonDocument::Compact);
+        }
+        QFile out(QDir(dir).filePath(name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return false;
+    }
+    return true;
 }
 
 } // namespace bench

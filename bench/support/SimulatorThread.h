@@ -24,14 +24,14 @@ namespace bench {
 // books) and waits for it.
 class SimulatorThread {
 public:
-    SimulatorThread() {
+    explicit SimulatorThread(const SimOptions& options = {}) {
         m_thread.setObjectName(QStringLiteral("simulator"));
         m_thread.start();
         m_context = new QObject;
         m_context->moveToThread(&m_thread);
         QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
-        onServer([this](SimServer*) {
-            auto created = SimServer::create();
+        onServer([this, &options](SimServer*) {
+            auto created = SimServer::create(options);
             if (!created || !(*created)->start(0)) return;
             m_server = std::move(*created);
             m_token = m_server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
