@@ -5,6 +5,8 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "shell/palette/ShellPalette.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/Window.h"
 #include "kit/image/ImageView.h"
@@ -138,7 +140,7 @@ TEST(CustomTabBar, ATapSlidesTheIndicatorAndDissolvesTheItems) {
     bvtest::tap(target, target->rect().center());
     EXPECT_EQ(reported, QList<int>{2});
     const auto dissolving = [bar](int i) {
-        const auto* before = bar->items()[i]->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve"));
+        const auto* before = bar->items()[i]->findChild<kit::View*>(QStringLiteral("tabItemDissolve"));
         return before ? before->presentationAlpha() : -1.0;
     };
     clock->advanceBy(std::chrono::milliseconds(75));
@@ -146,6 +148,15 @@ TEST(CustomTabBar, ATapSlidesTheIndicatorAndDissolvesTheItems) {
     EXPECT_LT(dissolving(0), 0.95);
     EXPECT_GT(dissolving(2), 0.05);
     EXPECT_LT(dissolving(1), 0) << "an item whose selection stays does not dissolve";
+    // Over the first item lies its selected look, under it the unselected one it now has.
+    const kit::View* oldLook = bar->items()[0]->findChild<kit::View*>(QStringLiteral("tabItemDissolve"));
+    const auto* oldTitle = oldLook ? oldLook->findChild<kit::Label*>() : nullptr;
+    const auto* newTitle = bar->items()[0]->findChild<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(oldTitle && newTitle);
+    EXPECT_EQ(oldTitle->text(), newTitle->text());
+    EXPECT_EQ(oldTitle->frame(), newTitle->frame());
+    EXPECT_EQ(oldTitle->textColor(), GlobalPicker::themeAccentTabBar().current());
+    EXPECT_EQ(newTitle->textColor(), GlobalPicker::inactiveGrey());
     clock->advanceBy(std::chrono::milliseconds(75));
     const double x = indicator->presentationFrame().x();
     EXPECT_GT(x, 4 + slot * 0.2) << "half way the indicator is between the items";
@@ -182,7 +193,7 @@ TEST(CustomTabBar, ANewStyleDissolvesWhileTheIconMoves) {
     const double before = icon->presentationFrame().height();
     item->setStyle(BVCustomTabBarItem::DisplayStyle::singleImage("home_sticky_lt", "home_sticky", 0, 34));
     clock->advanceBy(std::chrono::milliseconds(75));
-    const auto* dissolve = item->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve"));
+    const auto* dissolve = item->findChild<kit::View*>(QStringLiteral("tabItemDissolve"));
     ASSERT_TRUE(dissolve) << "the old look lies over the new one";
     EXPECT_GT(dissolve->presentationAlpha(), 0.05);
     EXPECT_LT(dissolve->presentationAlpha(), 0.95);
@@ -191,7 +202,7 @@ TEST(CustomTabBar, ANewStyleDissolvesWhileTheIconMoves) {
     clock->advanceBy(std::chrono::milliseconds(200));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_DOUBLE_EQ(icon->presentationFrame().height(), 34);
-    EXPECT_FALSE(item->findChild<kit::ImageView*>(QStringLiteral("tabItemDissolve")));
+    EXPECT_FALSE(item->findChild<kit::View*>(QStringLiteral("tabItemDissolve")));
     EXPECT_EQ(item->titleText(), QString());
 }
 

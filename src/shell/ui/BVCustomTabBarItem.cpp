@@ -7,7 +7,6 @@
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
-#include "kit/controller/Screenshot.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVTabBarMarks.h"
@@ -60,24 +59,52 @@ void BVCustomTabBarItem::setItemSelected(bool selected) {
     crossDissolve([this] { updateAppearance(); });
 }
 
-// The look before the change stays on top as a picture and fades out over the new one.
+// The look before the change stays on top and fades out over the new one. The item lays out only
+// itself for it: a pass of the window's layout, or a picture of the item (the toolkit first walks
+// every widget of the window for it), would cost a tab switch several times what the item is.
 void BVCustomTabBarItem::crossDissolve(const std::function<void()>& change) {
     if (!isVisible() || bounds().isEmpty()) {
         change();
         return;
     }
-    layoutIfNeeded();
-    auto* before = new kit::ImageView(kit::Image::fromImage(kit::renderView(this), 2));
+    if (needsLayout()) layoutSubviews();
+    kit::View* before = copyOfLook();
     before->setObjectName(QStringLiteral("tabItemDissolve"));
     before->setAttribute(Qt::WA_TransparentForMouseEvents);
     addSubview(before);
     before->setFrame(bounds());
     before->show();
     change();
-    layoutIfNeeded();
     kit::AnimationOptions options;
     options.allowUserInteraction = true;
     kit::animate(kTabItemDissolveSeconds, 0, options, [before] { before->setAlpha(0); }, [before](bool) { before->deleteLater(); });
+}
+
+// Copies of the icon, the title and the badge as they show now, where they stand.
+kit::View* BVCustomTabBarItem::copyOfLook() const {
+    auto* look = new kit::View;
+    auto* icon = new kit::ImageView(m_icon->image());
+    icon->setContentMode(m_icon->contentMode());
+    look->addSubview(icon);
+    icon->setFrame(m_icon->frame());
+    const auto copyLabel = [](const kit::Label* from, kit::View* into) {
+        auto* label = new kit::Label(from->text());
+        label->setFont(from->font());
+        label->setTextColor(from->textColor());
+        label->setTextAlignment(from->textAlignment());
+        into->addSubview(label);
+        label->setFrame(from->frame());
+    };
+    if (!m_title->isHidden()) copyLabel(m_title, look);
+    if (!m_badge->isHidden()) {
+        auto* badge = new kit::View;
+        badge->setBackgroundColor(m_badge->backgroundColor());
+        badge->setCornerRadius(m_badge->cornerRadius());
+        look->addSubview(badge);
+        badge->setFrame(m_badge->frame());
+        if (!m_badgeLabel->isHidden()) copyLabel(m_badgeLabel, badge);
+    }
+    return look;
 }
 
 void BVCustomTabBarItem::setBadgeCount(int count) {

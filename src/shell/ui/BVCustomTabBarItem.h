@@ -49,6 +49,7 @@ protected:
 private:
     void updateAppearance();
     void crossDissolve(const std::function<void()>& change);
+    kit::View* copyOfLook() const;
 
     QString m_image, m_selectedImage;
     kit::ImageView* m_icon;
