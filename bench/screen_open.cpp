@@ -95,6 +95,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -549,13 +550,19 @@ std::vector<Screen> screens(App& app) {
                         BVPSPositionsViewController* page = app.positions()->positionsPage();
                         if (!page) return;
                         const QList<BVPSPositionModel>& groups = page->dataList();
+                        app.window.layoutIfNeeded();
                         for (int i = 0; i < groups.size(); ++i) {
                             if (groups[i].list.size() != 1) continue;
-                            app.window.layoutIfNeeded();
-                            if (kit::CollectionViewCell* cell = page->collectionView()->cellForItem(kit::IndexPath(0, i))) tapView(app.window, cell);
-                            else page->selectCard(i);
+                            kit::CollectionViewCell* cell = page->collectionView()->cellForItem(kit::IndexPath(0, i));
+                            if (!cell) break; // the cards further down are not made
+                            if (!app.window.bounds().contains(cell->convertRect(cell->bounds(), nullptr).center())) continue;
+                            tapView(app.window, cell);
                             return;
                         }
+                        // No card of one order on the screen: the route an order's row opens.
+                        if (!groups.isEmpty() && !groups.front().list.isEmpty())
+                            (void)BVCommandLineRoute::open(QStringLiteral("bv://position/order/detail?a=")
+                                                           + QString::fromUtf8(QUrl::toPercentEncoding(groups.front().list.front().ordersn)));
                     },
                     [&app]() -> kit::View* {
                         auto* detail = app.top<BVPositionDetailViewController>();
