@@ -2,6 +2,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -116,6 +117,23 @@ TEST_F(PanelViewTest, GaugeSwingsFromTheSellEndAndANewSwingReplacesTheRunningOne
     EXPECT_EQ(gauge->neutralLabel()->text(), sys::localized(QStringLiteral("中性")) + "(0)");
 }
 
+// The needle turns about the middle of its foot, which stands on the dial's bottom edge: straight
+// up, its hub ends at that edge and nothing of it shows below.
+TEST_F(PanelViewTest, GaugeNeedleStandsOnTheDialsBottomEdge) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    gauge->totolCount = {0, 0, 0};
+    gauge->updateGauge();
+    run(1100);
+    const QImage shot = kit::renderView(gauge, 1);
+    const QColor needle = GlobalPicker::themeTextPrimary().at(0), page = GlobalPicker::themeBackgroundPage().at(0);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    const int middle = 375 / 2, foot = 100; // the dial is 100 high
+    EXPECT_TRUE(near(shot.pixelColor(middle, foot - 5), needle)) << "the hub, just above the edge";
+    for (int y = foot + 1; y < foot + 8; ++y) EXPECT_TRUE(near(shot.pixelColor(middle, y), page)) << y;
+}
+
 // The dial runs from sell on the left to buy on the right in either writing direction, and so do
 // the words at its ends.
 TEST_F(PanelViewTest, GaugeEndWordsSitAtTheirEndsInBothDirections) {
@@ -190,11 +208,18 @@ TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     EXPECT_EQ(panel->totolCount, (QList<int>{0, 0, 0}));
     EXPECT_EQ(panel->listTableView()->numberOfSections(), 0);
 
+    // Each tap on a period, also on the chosen one again, stores it and fires once.
+    window->makeKeyAndVisible();
     int triggers = 0;
     panel->indexIndicatorTrigger().subscribe([&](const rx::Unit&) { ++triggers; });
-    panel->buttonView()->select(3);
-    panel->buttonView()->select(3);
-    EXPECT_EQ(triggers, 2);
+    kit::Button* fifteen = panel->buttonView()->button(3);
+    for (int expected : {1, 2}) {
+        bvtest::tap(window.get(), fifteen->convertRect(fifteen->bounds(), nullptr).center());
+        run(0);
+        EXPECT_EQ(triggers, expected);
+    }
+    EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::detailIndicatorPeriod), QStringLiteral("15m"));
+    EXPECT_TRUE(fifteen->isSelected());
 }
 
 TEST_F(PanelViewTest, SentimentBarsFollowTheirShares) {
@@ -585,12 +610,14 @@ TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
         opened.emplace_back(url, context);
         return true;
     });
-    auto* sentiment = place(new BVDataTradeSentimentView, {16, 60, 343, 82});
-    auto* change = place(new BVDataPriceChangeView, {0, 150, 375, 104});
-    auto* tab = place(new BVDetailView, {0, 260, 375, 540});
+    auto* sentiment = place(new BVDataTradeSentimentView, {16, 0, 343, 82});
+    auto* change = place(new BVDataPriceChangeView, {0, 82, 375, 104});
+    auto* tab = place(new BVDetailView, {0, 190, 375, 620});
     tab->setDescribeStr(QStringLiteral("Gold"));
     tab->setValueList({{sys::localized("杠杆"), "1-100X"}, {sys::localized("合约大小"), "100 oz"},
                        {QStringLiteral("Any title"), "0.01&0.02&1800000000"}, {sys::localized("交易时段"), "1&09:00-12:00"}});
+    const BVTradeDetailDividenDetail dividend = dividendOf("1800000000", "US Tech 100", "0.884");
+    tab->setDividends({dividend});
     run();
     const auto rowButton = [&](int row) -> kit::Button* {
         kit::TableViewCell* cell = tab->tableView()->cellForRow(kit::IndexPath{0, row});
@@ -610,6 +637,13 @@ TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
         {"leverage row", [&] { return rowButton(0); }, sys::localized("杠杆"), sys::localized("杠杆描述")},
         {"contract row", [&] { return rowButton(1); }, sys::localized("合约大小"), sys::localized("合约大小描述")},
         {"fee row", [&] { return rowButton(2); }, QStringLiteral("Any title"), sys::localized("隔夜费描述")},
+        // A dividend's notice tells of that dividend, headed by its name.
+        {"dividend row",
+         [&]() -> kit::Button* {
+             kit::TableViewCell* cell = tab->dataFootView()->showTableView()->cellForRow(kit::IndexPath{0, 0});
+             return cell ? cell->findChild<kit::Button*>() : nullptr;
+         },
+         QStringLiteral("US Tech 100"), dividendNoticeText(dividend)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
