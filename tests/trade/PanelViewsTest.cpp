@@ -12,6 +12,7 @@
 #include "kit/list/TableView.h"
 #include "base/sheet/BVPanModal.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
@@ -489,6 +490,38 @@ TEST_F(PanelViewTest, ContractDetailsFootersLiveAsLongAsTheTab) {
     EXPECT_DOUBLE_EQ(tab->profitHeight, BVDetailViewFooterView::sectionHeight(1));
     delete tab;
     EXPECT_FALSE(dividends);
+}
+
+// The info marks of the specification and dividend rows stand out from the page in the dark theme
+// as well as in the light one.
+TEST_F(PanelViewTest, RowInfoMarksShowInBothThemes) {
+    auto* tab = place(new BVDetailView, {0, 0, 375, 700});
+    tab->setDescribeStr(QStringLiteral("Gold"));
+    tab->setValueList({{"杠杆", "1-100X"}, {"隔夜费", "0.01&0.02&1800000000"}, {"交易时段", "1&09:00-12:00"}});
+    tab->setDividends({dividendOf("1800000000", "US Tech 100", "0.884")});
+    run();
+    kit::TableViewCell* row = tab->tableView()->cellForRow(kit::IndexPath{0, 0});
+    kit::TableViewCell* dividend = tab->dataFootView()->showTableView()->cellForRow(kit::IndexPath{0, 0});
+    ASSERT_TRUE(row && dividend);
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        run(0);
+        const QImage shot = kit::renderView(tab, 1);
+        const QColor page = GlobalPicker::themeBackgroundPage().at(theme);
+        for (kit::TableViewCell* cell : {row, dividend}) {
+            kit::Button* mark = cell->findChild<kit::Button*>();
+            ASSERT_NE(mark, nullptr);
+            const QRect box = mark->convertRect(mark->bounds(), tab).toAlignedRect();
+            int strongest = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    strongest = std::max(strongest, std::abs(c.red() - page.red()) + std::abs(c.green() - page.green()) + std::abs(c.blue() - page.blue()));
+                }
+            EXPECT_GT(strongest, 200) << "theme " << theme;
+        }
+    }
+    kit::Theme::setIndex(0);
 }
 
 TEST(ContractDetailRows, StructuredValues) {
