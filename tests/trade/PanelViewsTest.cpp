@@ -56,6 +56,12 @@ BVTradeDetailDividenDetail dividendOf(const char* time, const char* name, const 
 }
 double degreesOf(double radians) { return radians * 180 / gaugePi; }
 
+QStringList labelTexts(QWidget* in) {
+    QStringList out;
+    for (kit::Label* label : in->findChildren<kit::Label*>()) out << label->text();
+    return out;
+}
+
 // A panel placed in the phone window (375 points wide) with the kit's clock in virtual time.
 class PanelViewTest : public bvtest::WindowTest {
 protected:
@@ -372,6 +378,33 @@ TEST(PriceRangeMarker, PositionOnAPhone) {
     EXPECT_DOUBLE_EQ(priceMarkerOffset(std::nan(""), 375), 16);
 }
 
+// Each range row shows its prices with the instrument's decimals and puts its marker by the
+// position, held to the bar; the 5-minute row fades its bar and marker to 0.5 and keeps its texts.
+TEST_F(PanelViewTest, PriceRangeRowsShowTheirPricesAndPlaceTheirMarkers) {
+    bvtest::LocaleScope english("en_US");
+    auto* ranges = place(new BVPriceRangeView, {0, 0, 375, 150});
+    ranges->fiveMinutes().onNext({1234.5, 1300, 0.5, 2});
+    ranges->today().onNext({1, 2, 1.3, 0});
+    run(0);
+    const auto marker = [](BVDataPriceValueView* row) { return row->findChild<kit::ImageView*>(); };
+    const auto texts = [](BVDataPriceValueView* row) {
+        QStringList out;
+        for (kit::Label* label : row->findChildren<kit::Label*>()) out << label->text();
+        return out;
+    };
+    ASSERT_TRUE(marker(ranges->fiveView()) && marker(ranges->todayView()));
+    EXPECT_DOUBLE_EQ(marker(ranges->fiveView())->frame().left(), 183.5);
+    EXPECT_DOUBLE_EQ(marker(ranges->todayView())->frame().left(), 16 + 335);
+    EXPECT_TRUE(texts(ranges->fiveView()).contains("1,234.50") && texts(ranges->fiveView()).contains("1,300.00"));
+    EXPECT_TRUE(texts(ranges->todayView()).contains("1") && texts(ranges->todayView()).contains("2"));
+    EXPECT_DOUBLE_EQ(marker(ranges->fiveView())->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(marker(ranges->todayView())->alpha(), 1.0);
+    for (kit::Label* label : ranges->fiveView()->findChildren<kit::Label*>()) EXPECT_DOUBLE_EQ(label->alpha(), 1.0);
+    ranges->fiveMinutes().onNext({1, 2, std::nan(""), 2});
+    run(0);
+    EXPECT_DOUBLE_EQ(marker(ranges->fiveView())->frame().left(), 16) << "no position: at the bar's start";
+}
+
 TEST_F(PanelViewTest, OpeningStripSizesItsColumnsByTheWidestText) {
     auto* strip = place(new BVOpenInfoView, {0, 0, 375, 60});
     EXPECT_EQ(BVOpenInfoView::pairGap(QStringLiteral("12345.67")), 16);  // 8 units
@@ -413,6 +446,36 @@ TEST_F(PanelViewTest, ContractDetailsHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(2, rows), 20 + 16 * 3 + 8 * 2 + 16);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(1, rows), 101);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
+}
+
+// The kind of each row follows its place: the last row lists the sessions, the one before it the
+// overnight fee, every other row is plain; so one row is a sessions row alone, two rows a fee row
+// and a sessions row.
+TEST_F(PanelViewTest, ContractRowsTakeTheirKindFromTheirPlace) {
+    auto* tab = place(new BVDetailView, {0, 0, 375, 800});
+    const BVTradeSuccessModel plain{"杠杆", "1-100X"}, fee{"隔夜费", "0.01&0.02&1800000000"}, sessions{"交易时段", "2&09:00-12:00"};
+    const struct {
+        QList<BVTradeSuccessModel> rows;
+        QStringList kinds;
+    } cases[] = {
+        {{sessions}, {"TimeCell"}},
+        {{fee, sessions}, {"FeeCell", "TimeCell"}},
+        {{plain, plain, fee, sessions}, {"DetailCell", "DetailCell", "FeeCell", "TimeCell"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kinds.join(",").toStdString());
+        tab->setValueList(c.rows);
+        run(0);
+        QStringList kinds;
+        for (int row = 0; row < int(c.rows.size()); ++row) {
+            kit::TableViewCell* cell = tab->tableView()->cellForRow(kit::IndexPath{0, row});
+            kinds << (cell ? cell->reuseIdentifier() : QString());
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        kit::TableViewCell* last = tab->tableView()->cellForRow(kit::IndexPath{0, int(c.rows.size()) - 1});
+        ASSERT_NE(last, nullptr);
+        EXPECT_TRUE(labelTexts(last).contains(sys::localized("周一至周日") + "\n09:00-12:00")) << "a type other than 1 reads every day";
+    }
 }
 
 // The introduction folds to three lines ending in the link "...More", dots and word one link; a tap on
@@ -633,6 +696,32 @@ TEST_F(ClosedBannerTest, ATimeZoneChangeRewritesOnlyAnOpeningTime) {
     banner->bottomLabel()->setText(QString());
     sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
     EXPECT_TRUE(bottom().startsWith(sys::localized(QStringLiteral("开市时间"))));
+}
+
+// A tap on the banner opens the trading-hours sheet with the pushed schedule, also before any
+// record; while trading is paused it does nothing.
+TEST_F(ClosedBannerTest, ATapOpensTheHoursUnlessTradingIsPaused) {
+    window->makeKeyAndVisible();
+    const QStringList week{QStringLiteral("09:00-17:00")};
+    banner->weekTimeArrayBinder().onNext(week);
+    banner->tdateTypeBinder().onNext(QStringLiteral("1"));
+    const auto tapBanner = [&] {
+        bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+        run();
+        auto* sheet = qobject_cast<BVTradeClosedDetailViewController*>(screen->presentedViewController());
+        const bool opened = sheet != nullptr;
+        if (sheet) {
+            EXPECT_EQ(sheet->weekTimeArray, std::optional(week));
+            dismissPanModal(sheet, false);
+            run();
+        }
+        return opened;
+    };
+    EXPECT_TRUE(tapBanner()) << "before any record";
+    push("0", QString::number(startSeconds + 7200));
+    EXPECT_FALSE(tapBanner()) << "paused";
+    push("1", QString::number(startSeconds + 7200));
+    EXPECT_TRUE(tapBanner()) << "closed";
 }
 
 // Every info button of the panels opens its explanation from the page that shows it: the glossary
