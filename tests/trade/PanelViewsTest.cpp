@@ -4,6 +4,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "foundation/formatting/FormatPercent.h"
+#include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -688,14 +689,35 @@ TEST_F(ClosedBannerTest, ANewRecordCancelsTheCountdown) {
     EXPECT_FALSE(banner->isCountingDown());
 }
 
-TEST_F(ClosedBannerTest, ATimeZoneChangeRewritesOnlyAnOpeningTime) {
+// A change of zone writes the awaited opening again, in the new zone, whatever the line showed of it:
+// its time, the countdown (which its next tick brings back) or that the market has opened. A line
+// about an unreadable or paused record stays.
+TEST_F(ClosedBannerTest, ATimeZoneChangeWritesTheOpeningTimeAgain) {
+    const QString openingLine = sys::localized(QStringLiteral("开市时间")) + ": ";
+    const auto changeZone = [] { sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification); };
     push("1", QStringLiteral("soon"));
-    sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
+    changeZone();
     EXPECT_EQ(bottom(), QStringLiteral("无效的时间"));
+    push("0", QString::number(startSeconds + 7200));
+    const QString paused = bottom();
+    changeZone();
+    EXPECT_EQ(bottom(), paused);
+
     push("1", QString::number(startSeconds + 7200));
     banner->bottomLabel()->setText(QString());
-    sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
-    EXPECT_TRUE(bottom().startsWith(sys::localized(QStringLiteral("开市时间"))));
+    changeZone();
+    EXPECT_EQ(bottom(), openingLine + timestampDateTimeText(QString::number(startSeconds + 7200)));
+
+    push("1", QString::number(startSeconds + 600));
+    changeZone();
+    EXPECT_TRUE(bottom().startsWith(openingLine)) << bottom().toStdString();
+    ticks->advanceBy(std::chrono::seconds(1));
+    EXPECT_EQ(bottom(), opensIn("09:59"));
+
+    push("1", QString::number(startSeconds - 60));
+    EXPECT_EQ(bottom(), sys::localized(QStringLiteral("市场已开市")));
+    changeZone();
+    EXPECT_EQ(bottom(), openingLine + timestampDateTimeText(QString::number(startSeconds - 60)));
 }
 
 // A tap on the banner opens the trading-hours sheet with the pushed schedule, also before any
