@@ -2,7 +2,9 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "foundation/formatting/FormatPercent.h"
+#include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -11,6 +13,7 @@
 #include "kit/list/TableView.h"
 #include "base/sheet/BVPanModal.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
@@ -53,6 +56,12 @@ BVTradeDetailDividenDetail dividendOf(const char* time, const char* name, const 
     return d;
 }
 double degreesOf(double radians) { return radians * 180 / gaugePi; }
+
+QStringList labelTexts(QWidget* in) {
+    QStringList out;
+    for (kit::Label* label : in->findChildren<kit::Label*>()) out << label->text();
+    return out;
+}
 
 // A panel placed in the phone window (375 points wide) with the kit's clock in virtual time.
 class PanelViewTest : public bvtest::WindowTest {
@@ -114,6 +123,23 @@ TEST_F(PanelViewTest, GaugeSwingsFromTheSellEndAndANewSwingReplacesTheRunningOne
     EXPECT_NEAR(gauge->shownNeedleAngle(), 0, 1e-6);
     EXPECT_EQ(gauge->valueLabel()->text(), sys::localized(QStringLiteral("中性")));
     EXPECT_EQ(gauge->neutralLabel()->text(), sys::localized(QStringLiteral("中性")) + "(0)");
+}
+
+// The needle turns about the middle of its foot, which stands on the dial's bottom edge: straight
+// up, its hub ends at that edge and nothing of it shows below.
+TEST_F(PanelViewTest, GaugeNeedleStandsOnTheDialsBottomEdge) {
+    auto* gauge = place(new BVIndicatorPieChartView, {0, 0, 375, 190});
+    gauge->totolCount = {0, 0, 0};
+    gauge->updateGauge();
+    run(1100);
+    const QImage shot = kit::renderView(gauge, 1);
+    const QColor needle = GlobalPicker::themeTextPrimary().at(0), page = GlobalPicker::themeBackgroundPage().at(0);
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+    };
+    const int middle = 375 / 2, foot = 100; // the dial is 100 high
+    EXPECT_TRUE(near(shot.pixelColor(middle, foot - 5), needle)) << "the hub, just above the edge";
+    for (int y = foot + 1; y < foot + 8; ++y) EXPECT_TRUE(near(shot.pixelColor(middle, y), page)) << y;
 }
 
 // The dial runs from sell on the left to buy on the right in either writing direction, and so do
@@ -190,11 +216,18 @@ TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     EXPECT_EQ(panel->totolCount, (QList<int>{0, 0, 0}));
     EXPECT_EQ(panel->listTableView()->numberOfSections(), 0);
 
+    // Each tap on a period, also on the chosen one again, stores it and fires once.
+    window->makeKeyAndVisible();
     int triggers = 0;
     panel->indexIndicatorTrigger().subscribe([&](const rx::Unit&) { ++triggers; });
-    panel->buttonView()->select(3);
-    panel->buttonView()->select(3);
-    EXPECT_EQ(triggers, 2);
+    kit::Button* fifteen = panel->buttonView()->button(3);
+    for (int expected : {1, 2}) {
+        bvtest::tap(window.get(), fifteen->convertRect(fifteen->bounds(), nullptr).center());
+        run(0);
+        EXPECT_EQ(triggers, expected);
+    }
+    EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::detailIndicatorPeriod), QStringLiteral("15m"));
+    EXPECT_TRUE(fifteen->isSelected());
 }
 
 TEST_F(PanelViewTest, SentimentBarsFollowTheirShares) {
@@ -346,6 +379,33 @@ TEST(PriceRangeMarker, PositionOnAPhone) {
     EXPECT_DOUBLE_EQ(priceMarkerOffset(std::nan(""), 375), 16);
 }
 
+// Each range row shows its prices with the instrument's decimals and puts its marker by the
+// position, held to the bar; the 5-minute row fades its bar and marker to 0.5 and keeps its texts.
+TEST_F(PanelViewTest, PriceRangeRowsShowTheirPricesAndPlaceTheirMarkers) {
+    bvtest::LocaleScope english("en_US");
+    auto* ranges = place(new BVPriceRangeView, {0, 0, 375, 150});
+    ranges->fiveMinutes().onNext({1234.5, 1300, 0.5, 2});
+    ranges->today().onNext({1, 2, 1.3, 0});
+    run(0);
+    const auto marker = [](BVDataPriceValueView* row) { return row->findChild<kit::ImageView*>(); };
+    const auto texts = [](BVDataPriceValueView* row) {
+        QStringList out;
+        for (kit::Label* label : row->findChildren<kit::Label*>()) out << label->text();
+        return out;
+    };
+    ASSERT_TRUE(marker(ranges->fiveView()) && marker(ranges->todayView()));
+    EXPECT_DOUBLE_EQ(marker(ranges->fiveView())->frame().left(), 183.5);
+    EXPECT_DOUBLE_EQ(marker(ranges->todayView())->frame().left(), 16 + 335);
+    EXPECT_TRUE(texts(ranges->fiveView()).contains("1,234.50") && texts(ranges->fiveView()).contains("1,300.00"));
+    EXPECT_TRUE(texts(ranges->todayView()).contains("1") && texts(ranges->todayView()).contains("2"));
+    EXPECT_DOUBLE_EQ(marker(ranges->fiveView())->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(marker(ranges->todayView())->alpha(), 1.0);
+    for (kit::Label* label : ranges->fiveView()->findChildren<kit::Label*>()) EXPECT_DOUBLE_EQ(label->alpha(), 1.0);
+    ranges->fiveMinutes().onNext({1, 2, std::nan(""), 2});
+    run(0);
+    EXPECT_DOUBLE_EQ(marker(ranges->fiveView())->frame().left(), 16) << "no position: at the bar's start";
+}
+
 TEST_F(PanelViewTest, OpeningStripSizesItsColumnsByTheWidestText) {
     auto* strip = place(new BVOpenInfoView, {0, 0, 375, 60});
     EXPECT_EQ(BVOpenInfoView::pairGap(QStringLiteral("12345.67")), 16);  // 8 units
@@ -387,6 +447,36 @@ TEST_F(PanelViewTest, ContractDetailsHeightCountsEveryPart) {
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(2, rows), 20 + 16 * 3 + 8 * 2 + 16);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(1, rows), 101);
     EXPECT_DOUBLE_EQ(BVDetailView::rowHeight(0, rows), 38);
+}
+
+// The kind of each row follows its place: the last row lists the sessions, the one before it the
+// overnight fee, every other row is plain; so one row is a sessions row alone, two rows a fee row
+// and a sessions row.
+TEST_F(PanelViewTest, ContractRowsTakeTheirKindFromTheirPlace) {
+    auto* tab = place(new BVDetailView, {0, 0, 375, 800});
+    const BVTradeSuccessModel plain{"杠杆", "1-100X"}, fee{"隔夜费", "0.01&0.02&1800000000"}, sessions{"交易时段", "2&09:00-12:00"};
+    const struct {
+        QList<BVTradeSuccessModel> rows;
+        QStringList kinds;
+    } cases[] = {
+        {{sessions}, {"TimeCell"}},
+        {{fee, sessions}, {"FeeCell", "TimeCell"}},
+        {{plain, plain, fee, sessions}, {"DetailCell", "DetailCell", "FeeCell", "TimeCell"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kinds.join(",").toStdString());
+        tab->setValueList(c.rows);
+        run(0);
+        QStringList kinds;
+        for (int row = 0; row < int(c.rows.size()); ++row) {
+            kit::TableViewCell* cell = tab->tableView()->cellForRow(kit::IndexPath{0, row});
+            kinds << (cell ? cell->reuseIdentifier() : QString());
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        kit::TableViewCell* last = tab->tableView()->cellForRow(kit::IndexPath{0, int(c.rows.size()) - 1});
+        ASSERT_NE(last, nullptr);
+        EXPECT_TRUE(labelTexts(last).contains(sys::localized("周一至周日") + "\n09:00-12:00")) << "a type other than 1 reads every day";
+    }
 }
 
 // The introduction folds to three lines ending in the link "...More", dots and word one link; a tap on
@@ -464,6 +554,38 @@ TEST_F(PanelViewTest, ContractDetailsFootersLiveAsLongAsTheTab) {
     EXPECT_DOUBLE_EQ(tab->profitHeight, BVDetailViewFooterView::sectionHeight(1));
     delete tab;
     EXPECT_FALSE(dividends);
+}
+
+// The info marks of the specification and dividend rows stand out from the page in the dark theme
+// as well as in the light one.
+TEST_F(PanelViewTest, RowInfoMarksShowInBothThemes) {
+    auto* tab = place(new BVDetailView, {0, 0, 375, 700});
+    tab->setDescribeStr(QStringLiteral("Gold"));
+    tab->setValueList({{"杠杆", "1-100X"}, {"隔夜费", "0.01&0.02&1800000000"}, {"交易时段", "1&09:00-12:00"}});
+    tab->setDividends({dividendOf("1800000000", "US Tech 100", "0.884")});
+    run();
+    kit::TableViewCell* row = tab->tableView()->cellForRow(kit::IndexPath{0, 0});
+    kit::TableViewCell* dividend = tab->dataFootView()->showTableView()->cellForRow(kit::IndexPath{0, 0});
+    ASSERT_TRUE(row && dividend);
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        run(0);
+        const QImage shot = kit::renderView(tab, 1);
+        const QColor page = GlobalPicker::themeBackgroundPage().at(theme);
+        for (kit::TableViewCell* cell : {row, dividend}) {
+            kit::Button* mark = cell->findChild<kit::Button*>();
+            ASSERT_NE(mark, nullptr);
+            const QRect box = mark->convertRect(mark->bounds(), tab).toAlignedRect();
+            int strongest = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    strongest = std::max(strongest, std::abs(c.red() - page.red()) + std::abs(c.green() - page.green()) + std::abs(c.blue() - page.blue()));
+                }
+            EXPECT_GT(strongest, 200) << "theme " << theme;
+        }
+    }
+    kit::Theme::setIndex(0);
 }
 
 TEST(ContractDetailRows, StructuredValues) {
@@ -567,14 +689,61 @@ TEST_F(ClosedBannerTest, ANewRecordCancelsTheCountdown) {
     EXPECT_FALSE(banner->isCountingDown());
 }
 
-TEST_F(ClosedBannerTest, ATimeZoneChangeRewritesOnlyAnOpeningTime) {
+// A change of zone writes the awaited opening again, in the new zone, whatever the line showed of it:
+// its time, the countdown (which its next tick brings back) or that the market has opened. A line
+// about an unreadable or paused record stays.
+TEST_F(ClosedBannerTest, ATimeZoneChangeWritesTheOpeningTimeAgain) {
+    const QString openingLine = sys::localized(QStringLiteral("开市时间")) + ": ";
+    const auto changeZone = [] { sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification); };
     push("1", QStringLiteral("soon"));
-    sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
+    changeZone();
     EXPECT_EQ(bottom(), QStringLiteral("无效的时间"));
+    push("0", QString::number(startSeconds + 7200));
+    const QString paused = bottom();
+    changeZone();
+    EXPECT_EQ(bottom(), paused);
+
     push("1", QString::number(startSeconds + 7200));
     banner->bottomLabel()->setText(QString());
-    sys::NotificationCenter::defaultCenter().post(sys::timeZoneDidChangeNotification);
-    EXPECT_TRUE(bottom().startsWith(sys::localized(QStringLiteral("开市时间"))));
+    changeZone();
+    EXPECT_EQ(bottom(), openingLine + timestampDateTimeText(QString::number(startSeconds + 7200)));
+
+    push("1", QString::number(startSeconds + 600));
+    changeZone();
+    EXPECT_TRUE(bottom().startsWith(openingLine)) << bottom().toStdString();
+    ticks->advanceBy(std::chrono::seconds(1));
+    EXPECT_EQ(bottom(), opensIn("09:59"));
+
+    push("1", QString::number(startSeconds - 60));
+    EXPECT_EQ(bottom(), sys::localized(QStringLiteral("市场已开市")));
+    changeZone();
+    EXPECT_EQ(bottom(), openingLine + timestampDateTimeText(QString::number(startSeconds - 60)));
+}
+
+// A tap on the banner opens the trading-hours sheet with the pushed schedule, also before any
+// record; while trading is paused it does nothing.
+TEST_F(ClosedBannerTest, ATapOpensTheHoursUnlessTradingIsPaused) {
+    window->makeKeyAndVisible();
+    const QStringList week{QStringLiteral("09:00-17:00")};
+    banner->weekTimeArrayBinder().onNext(week);
+    banner->tdateTypeBinder().onNext(QStringLiteral("1"));
+    const auto tapBanner = [&] {
+        bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+        run();
+        auto* sheet = qobject_cast<BVTradeClosedDetailViewController*>(screen->presentedViewController());
+        const bool opened = sheet != nullptr;
+        if (sheet) {
+            EXPECT_EQ(sheet->weekTimeArray, std::optional(week));
+            dismissPanModal(sheet, false);
+            run();
+        }
+        return opened;
+    };
+    EXPECT_TRUE(tapBanner()) << "before any record";
+    push("0", QString::number(startSeconds + 7200));
+    EXPECT_FALSE(tapBanner()) << "paused";
+    push("1", QString::number(startSeconds + 7200));
+    EXPECT_TRUE(tapBanner()) << "closed";
 }
 
 // Every info button of the panels opens its explanation from the page that shows it: the glossary
@@ -585,12 +754,14 @@ TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
         opened.emplace_back(url, context);
         return true;
     });
-    auto* sentiment = place(new BVDataTradeSentimentView, {16, 60, 343, 82});
-    auto* change = place(new BVDataPriceChangeView, {0, 150, 375, 104});
-    auto* tab = place(new BVDetailView, {0, 260, 375, 540});
+    auto* sentiment = place(new BVDataTradeSentimentView, {16, 0, 343, 82});
+    auto* change = place(new BVDataPriceChangeView, {0, 82, 375, 104});
+    auto* tab = place(new BVDetailView, {0, 190, 375, 620});
     tab->setDescribeStr(QStringLiteral("Gold"));
     tab->setValueList({{sys::localized("杠杆"), "1-100X"}, {sys::localized("合约大小"), "100 oz"},
                        {QStringLiteral("Any title"), "0.01&0.02&1800000000"}, {sys::localized("交易时段"), "1&09:00-12:00"}});
+    const BVTradeDetailDividenDetail dividend = dividendOf("1800000000", "US Tech 100", "0.884");
+    tab->setDividends({dividend});
     run();
     const auto rowButton = [&](int row) -> kit::Button* {
         kit::TableViewCell* cell = tab->tableView()->cellForRow(kit::IndexPath{0, row});
@@ -610,6 +781,13 @@ TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
         {"leverage row", [&] { return rowButton(0); }, sys::localized("杠杆"), sys::localized("杠杆描述")},
         {"contract row", [&] { return rowButton(1); }, sys::localized("合约大小"), sys::localized("合约大小描述")},
         {"fee row", [&] { return rowButton(2); }, QStringLiteral("Any title"), sys::localized("隔夜费描述")},
+        // A dividend's notice tells of that dividend, headed by its name.
+        {"dividend row",
+         [&]() -> kit::Button* {
+             kit::TableViewCell* cell = tab->dataFootView()->showTableView()->cellForRow(kit::IndexPath{0, 0});
+             return cell ? cell->findChild<kit::Button*>() : nullptr;
+         },
+         QStringLiteral("US Tech 100"), dividendNoticeText(dividend)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

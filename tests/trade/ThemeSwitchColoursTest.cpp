@@ -12,6 +12,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "support/WindowTest.h"
 #include "trade/instrument/BVProductListHeaderView.h"
@@ -20,6 +21,7 @@
 #include "trade/market/BVTradeSecondCollectionViewCell.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
+#include "trade/panels/BVIndexView.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVAIStrategyLevelButton.h"
@@ -58,6 +60,13 @@ BVProductCategoryModel twoRegions() {
         category.country.append(region);
     }
     return category;
+}
+
+// The technical summary's label that shows `verdict` in its list.
+kit::Label* summaryVerdictLabel(BVIndexView* panel, TradeSignal verdict) {
+    for (kit::Label* label : panel->listTableView()->findChildren<kit::Label*>())
+        if (label->text() == displayText(verdict) && label->isVisibleTo(panel)) return label;
+    return nullptr;
 }
 
 QColor withAlpha(QColor color, double alpha) {
@@ -178,6 +187,17 @@ TEST_F(ThemeSwitchColours, FilledColoursFollowASwitchOfTheme) {
              return std::function<QColor()>([cell] { return cell->analysisLabel()->attributedText().attributesAt(0).color.value_or(QColor()); });
          },
          [](int theme) { return GlobalPicker::themeTextSoft().at(theme); }},
+        {"verdict of a summary row that is neither buy nor sell",
+         [&] {
+             auto* panel = place(new BVIndexView, {375, BVIndexView::contentHeight()});
+             panel->showIndicators({{{"RSI(14)", "85", TradeSignal::overbought}, {"MACD(12,26,9)", "1", TradeSignal::buy}}});
+             run(0);
+             return std::function<QColor()>([panel] {
+                 kit::Label* verdict = summaryVerdictLabel(panel, TradeSignal::overbought);
+                 return verdict ? verdict->textColor() : QColor();
+             });
+         },
+         [](int theme) { return GlobalPicker::themeTextHint().at(theme); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,3 +223,4 @@ TEST_F(ThemeSwitchColours, AnOpenRowKeepsItsTrendFillThroughASwitch) {
     kit::Theme::setIndex(1);
     EXPECT_EQ(cell->rateLabel()->backgroundColor(), rise);
 }
+

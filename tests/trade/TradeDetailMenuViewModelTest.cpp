@@ -158,3 +158,31 @@ TEST_F(TradeSearchTest, AFailedSearchKeepsTheList) {
     time.flush();
     EXPECT_EQ(shown.size(), 4);
 }
+
+// A pull asks for page 1 of the latest text, also of an empty one (the server's unfiltered first
+// page), under the inline cover only; the list takes its items, the total stays the search's.
+TEST_F(TradeSearchTest, APullReloadsPageOneUnderTheInlineCoverOnly) {
+    int ended = 0;
+    model->refreshOutputs.endHeaderRefreshRespond.drive([&](const rx::Unit&) { ++ended; }).disposed(bag);
+    for (const QString& typed : {QStringLiteral("a"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        type(typed);
+        if (!typed.isEmpty()) {
+            EXPECT_GT(model->hudLoading.count(), 0) << "a search shows the overlay";
+            answer(sent.size() - 1, page(20, "40"));
+        }
+        const std::size_t before = sent.size();
+        const long long covers = model->loading.count(), overlays = model->hudLoading.count();
+        model->refreshInputs.beginHeaderRefresh.onNext(rx::Unit{});
+        time.flush();
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().keywords, typed);
+        EXPECT_EQ(sent.back().page, 1);
+        EXPECT_EQ(model->loading.count(), covers + 1);
+        EXPECT_EQ(model->hudLoading.count(), overlays) << "no overlay for a pull";
+        answer(sent.size() - 1, page(16, "999", "r"));
+        EXPECT_EQ(shown.size(), 16);
+        EXPECT_EQ(footers.back(), BVFooterState::Default) << "the total is still 40";
+    }
+    EXPECT_EQ(ended, 2);
+}

@@ -250,7 +250,7 @@ BVIndexView::BVIndexView(QWidget* parent)
       m_pieChartView(new BVIndicatorPieChartView), m_listTableView(new kit::TableView), m_streams(std::make_unique<Streams>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_buttonView->delegate = this;
-    m_listTableView->registerCell<BVIndexCell>(QStringLiteral("IndexCell"));
+    m_listTableView->registerCell<BVIndexCell>(QStringLiteral("InedxCell"));
     m_listTableView->setUserInteractionEnabled(false);
     m_listTableView->setBackgroundColor(Qt::transparent);
     m_listTableView->setSeparatorsVisible(false);
@@ -323,7 +323,7 @@ void BVIndexView::showIndicators(const QList<QList<BVProtocolDetailIndicatorMode
 }
 
 kit::TableViewCell* BVIndexView::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVIndexCell*>(table->dequeueReusableCell(QStringLiteral("IndexCell"), path));
+    auto* cell = static_cast<BVIndexCell*>(table->dequeueReusableCell(QStringLiteral("InedxCell"), path));
     const auto& rows = dataSource.at(path.section);
     cell->configure(rows.at(path.row), path.row == rows.size() - 1);
     return cell;

@@ -130,10 +130,10 @@ protected:
         const kit::Image image = kit::Image::named(QStringLiteral("instrument_Index_Look_pointer"))
                                      .withRenderingMode(kit::Image::RenderingMode::Template)
                                      .withTintColor(m_color);
-        // A square around the pivot, so that the turned needle stays inside the view; the foot of
-        // the image (its circle, 57 of its 62 points down) sits on the pivot.
+        // A square around the pivot, so that the turned needle stays inside the view; the image
+        // turns about its bottom centre, which sits on the pivot.
         const double height = rect.height() / 2, width = height * 10 / 62;
-        const QRectF needle(rect.center().x() - width / 2, rect.center().y() - height * 57 / 62, width, height);
+        const QRectF needle(rect.center().x() - width / 2, rect.center().y() - height, width, height);
         image.draw(painter, needle, m_color);
     }
 

@@ -105,12 +105,15 @@ BVTradeClosedView::BVTradeClosedView(QWidget* parent)
     });
     addGestureRecognizer(tap);
 
-    // A new zone shows the awaited opening again in it; only while that line is on screen.
+    // A new zone shows the awaited opening again in it (a running countdown takes its line back at
+    // its next tick). A paused or unreadable record keeps its line, and so does a banner that has
+    // no opening time yet.
     sys::NotificationCenter::defaultCenter().addObserver(
         sys::timeZoneDidChangeNotification,
         [weak](const sys::Notification&) {
-            if (weak && weak->targetTime && weak->m_model && weak->m_shownState == BVNextOpeningState::openingLater)
-                weak->m_bottomLabel->setText(openingTimeLine(weak->m_model->nextOpenTime));
+            if (!weak || !weak->targetTime || !weak->m_model) return;
+            if (weak->m_shownState == BVNextOpeningState::paused || weak->m_shownState == BVNextOpeningState::invalidTime) return;
+            weak->m_bottomLabel->setText(openingTimeLine(weak->m_model->nextOpenTime));
         },
         m_countdown->bag);
 }

@@ -1,4 +1,5 @@
 #include "chart/model/KLineModel.h"
+#include "network/BVConsole.h"
 #include "foundation/formatting/DateText.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
@@ -82,6 +83,45 @@ TEST(IndicatorTools, MinimumCandleCounts) {
     rising.push_back(indicatorCandle(500, 1, 400));
     EXPECT_EQ(signalOf(IndicatorTools::atr(rising, 14)), Verdict::lowVolatility);
     EXPECT_EQ(signalOf(IndicatorTools::movingAverage(seededCandles(4), 5)), Verdict::noData);
+}
+
+// Too few candles leave one console line per call naming what could not be computed; Williams %R
+// leaves none.
+TEST(IndicatorTools, ConsoleLinesOfTooFewCandles) {
+    QStringList lines;
+    BVConsole::setSink([&](const QString& line) { lines << line; });
+    struct Case {
+        const char* name;
+        std::function<IndicatorReading()> compute;
+        QString line; // empty: no line
+    };
+    const Case cases[] = {
+        {"MACD 25", [] { return IndicatorTools::macd(seededCandles(25)); }, "数据不足以计算 MACD"},
+        {"KD 8", [] { return IndicatorTools::kd(seededCandles(8)); }, "数据不足以计算 KD"},
+        {"RSI 14", [] { return IndicatorTools::rsi(seededCandles(14), 14); }, "数据不足以计算 RSI"},
+        {"RSI 15", [] { return IndicatorTools::rsi(seededCandles(15), 14); }, "无法获取 RSI 值"},
+        {"StochRSI 27", [] { return IndicatorTools::stochRSI(seededCandles(27), 14, 14); }, "数据不足以计算 StochRSI"},
+        {"StochRSI 28", [] { return IndicatorTools::stochRSI(seededCandles(28), 14, 14); }, "RSI 数据不足以计算 StochRSI"},
+        {"ATR 14", [] { return IndicatorTools::atr(seededCandles(14), 14); }, "数据不足，无法计算 ATR"},
+        {"CCI 13", [] { return IndicatorTools::cci(seededCandles(13), 14, 100); }, "数据不足以计算 CCI"},
+        {"CCI flat", [] { return IndicatorTools::cci(flatCandles(20), 14, 100); }, "平均偏差为零，无法计算 CCI"},
+        {"WR 13", [] { return IndicatorTools::williamsR(seededCandles(13)); }, QString()},
+        {"TRIX 35", [] { return IndicatorTools::trix(seededCandles(35), 12, 20); }, "数据不足以计算 TRIX"},
+        {"TRIX 36", [] { return IndicatorTools::trix(seededCandles(36), 12, 20); }, "无法获取最后的 TRIX 或信号线值"},
+        {"MA120 100", [] { return IndicatorTools::movingAverage(seededCandles(100), 120); }, "数据不足以计算 MA120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        EXPECT_EQ(signalOf(c.compute()), Verdict::noData);
+        EXPECT_EQ(lines, c.line.isEmpty() ? QStringList() : QStringList{c.line});
+    }
+    // One ATR only: the trend falls back to it, and says so with its value.
+    lines.clear();
+    const IndicatorReading atr = IndicatorTools::atr(flatCandles(15), 14);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("ATR 数组元素不足，使用默认值 0")});
+    EXPECT_EQ(signalOf(atr), Verdict::lowVolatility);
+    BVConsole::setSink({});
 }
 
 TEST(IndicatorTools, FlatMarket) {
