@@ -16,6 +16,7 @@
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "base/alert/BVErrorView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
@@ -561,6 +562,84 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
     EXPECT_EQ(marked(), QList<int>({3}));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", 7}});
     EXPECT_TRUE(marked().isEmpty());
+}
+
+// A category page of the landscape menu in a window, over a category of 45 instruments: the
+// first 20 come at once; dragging the list to its end asks for the next 20, and the rest after
+// another drag; a failed first page says so on the empty list, and its retry asks again.
+namespace {
+
+struct LandscapeCategoryPage {
+    bvtest::VirtualTime time;
+    FakeCategoryServer server;
+    kit::Window window;
+    BVLeftListViewController* page = nullptr;
+
+    void show() {
+        page = new BVLeftListViewController(std::make_shared<BVProductListViewModel>(BVProductListViewModel::Services{
+            server.requests(), std::make_shared<bvtest::FakeQuoteFeed>(), rx::just(QStringLiteral("1"))}));
+        page->categoryModel = menuCategory("2", "B");
+        window.setRootViewController(page);
+        window.makeKeyAndVisible();
+        settle();
+    }
+    void settle(int ms = 100) {
+        for (int i = 0; i < ms / 20; ++i) {
+            time.scheduler->advanceBy(std::chrono::milliseconds(20));
+            QCoreApplication::processEvents();
+        }
+        window.layoutIfNeeded();
+    }
+    // A finger drawing the list up by 500 points, then the list coasting to rest.
+    void dragUp() {
+        kit::TableView* table = page->tableView();
+        const QRectF frame = table->convertRect(table->bounds(), nullptr);
+        const QPointF from(frame.center().x(), frame.bottom() - 40), to(from.x(), from.y() - 500);
+        bvtest::mouse(&window, QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            time.scheduler->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(&window, QEvent::MouseMove, from + (to - from) * i / 10.0);
+        }
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, to);
+        settle(3000);
+    }
+};
+
+} // namespace
+
+TEST(LandscapeCategoryPageTest, DraggingToTheEndLoadsTheNextTwenty) {
+    LandscapeCategoryPage shown;
+    shown.show();
+    ASSERT_EQ(shown.page->dataSource.size(), 20);
+    EXPECT_EQ(shown.server.pages, QList<int>({1}));
+    for (int i = 0; i < 8 && shown.server.pages.size() < 2; ++i) shown.dragUp();
+    EXPECT_EQ(shown.server.pages, QList<int>({1, 2}));
+    EXPECT_EQ(shown.page->dataSource.size(), 40);
+    EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 40);
+    for (int i = 0; i < 12 && shown.server.pages.size() < 3; ++i) shown.dragUp();
+    EXPECT_EQ(shown.server.pages, QList<int>({1, 2, 3}));
+    EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 45);
+}
+
+TEST(LandscapeCategoryPageTest, AFailedFirstPageOffersARetry) {
+    LandscapeCategoryPage shown;
+    shown.server.failing = true;
+    shown.show();
+    EXPECT_EQ(shown.server.pages, QList<int>({1}));
+    kit::EmptyState* empty = kit::EmptyState::of(shown.page->tableView());
+    ASSERT_TRUE(empty->isShown());
+    BVListErrorView* failure = shown.page->tableView()->findChild<BVListErrorView*>();
+    ASSERT_TRUE(failure) << "the empty list says the load failed";
+    EXPECT_TRUE(failure->isVisibleTo(&shown.window));
+    EXPECT_EQ(failure->tipLabel()->text(), sys::localized(QStringLiteral("加载失败")));
+
+    shown.server.failing = false;
+    kit::Button* retry = failure->reloadButton();
+    bvtest::tap(&shown.window, retry->convertRect(retry->bounds(), nullptr).center());
+    shown.settle();
+    EXPECT_EQ(shown.server.pages, QList<int>({1, 1}));
+    EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 20);
+    EXPECT_FALSE(empty->isShown());
 }
 
 // A menu row in a window of either direction: the name with its badge and the code stand at the
