@@ -572,12 +572,13 @@ namespace {
 struct LandscapeCategoryPage {
     bvtest::VirtualTime time;
     FakeCategoryServer server;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     kit::Window window;
     BVLeftListViewController* page = nullptr;
 
     void show() {
         page = new BVLeftListViewController(std::make_shared<BVProductListViewModel>(BVProductListViewModel::Services{
-            server.requests(), std::make_shared<bvtest::FakeQuoteFeed>(), rx::just(QStringLiteral("1"))}));
+            server.requests(), quotes, rx::just(QStringLiteral("1"))}));
         page->categoryModel = menuCategory("2", "B");
         window.setRootViewController(page);
         window.makeKeyAndVisible();
@@ -640,6 +641,47 @@ TEST(LandscapeCategoryPageTest, AFailedFirstPageOffersARetry) {
     EXPECT_EQ(shown.server.pages, QList<int>({1, 1}));
     EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 20);
     EXPECT_FALSE(empty->isShown());
+}
+
+// A quote that comes while the finger drags the list leaves the row's figures as they were; once
+// the list has come to rest the next quote shows.
+TEST(LandscapeCategoryPageTest, AQuoteDuringADragWaitsForTheListToRest) {
+    LandscapeCategoryPage shown;
+    shown.show();
+    kit::TableView* table = shown.page->tableView();
+    const auto figures = [&] {
+        auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(table->cellForRow({0, 3}));
+        return cell ? cell->priceLabel()->text() + u'|' + cell->rate()->text() : QString();
+    };
+    const QString before = figures();
+    ASSERT_FALSE(before.isEmpty());
+    BVMarketSocketModel quote;
+    quote.quoteCode = "Q3";
+    quote.buyPrice = 12.5;
+    quote.salePrice = 12.4;
+    quote.date = 77;
+
+    const QRectF frame = table->convertRect(table->bounds(), nullptr);
+    const QPointF from(frame.center().x(), frame.top() + 200), to(from.x(), from.y() - 40);
+    bvtest::mouse(&shown.window, QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 5; ++i) { // slowly: the list stops where the finger leaves it
+        shown.time.scheduler->advanceBy(std::chrono::milliseconds(120));
+        bvtest::mouse(&shown.window, QEvent::MouseMove, from + (to - from) * i / 5.0);
+    }
+    shown.time.scheduler->advanceBy(std::chrono::milliseconds(200));
+    shown.quotes->publish(quote);
+    shown.settle(40);
+    EXPECT_EQ(figures(), before) << "the finger is still on the list";
+    bvtest::mouse(&shown.window, QEvent::MouseButtonRelease, to);
+    shown.settle(3000);
+    EXPECT_EQ(figures(), before);
+
+    quote.buyPrice = 13.5;
+    quote.salePrice = 13.4;
+    quote.date = 78;
+    shown.quotes->publish(quote);
+    shown.settle(40);
+    EXPECT_NE(figures(), before);
 }
 
 // A menu row in a window of either direction: the name with its badge and the code stand at the

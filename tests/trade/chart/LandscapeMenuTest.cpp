@@ -3,6 +3,7 @@
 // strip of its category pages is tested with the portrait menu's, in InstrumentMenuTest.)
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -165,11 +166,12 @@ void recordConsoleLine(QtMsgType, const QMessageLogContext&, const QString& line
 struct WatchlistPage {
     rx::BehaviorRelay<QList<BVProductModel>> store;
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     BVLeftOptionalViewController* page;
 
-    explicit WatchlistPage(const QStringList& codes) : store{rows(codes)} {
+    explicit WatchlistPage(const QStringList& codes, bool signedIn = true) : store{rows(codes)} {
         page = new BVLeftOptionalViewController(std::make_shared<BVTradeDetailOptionalViewModel>(BVTradeDetailOptionalViewModel::Services{
-            std::make_shared<bvtest::FakeRequests>(), quotes, store, rx::just(QStringLiteral("1")), [] { return true; }}));
+            requests, quotes, store, rx::just(QStringLiteral("1")), [signedIn] { return signedIn; }}));
     }
     static QList<BVProductModel> rows(const QStringList& codes) {
         QList<BVProductModel> list;
@@ -231,6 +233,33 @@ TEST(LandscapeWatchlistPage, RowsMarkTapAndTheReportAfterAReload) {
     EXPECT_FALSE(consoleLines().contains(QStringLiteral("A 页面正在显示")));
     EXPECT_EQ(away.quotes->temporaryCodes, QSet<QString>({"BEFORE"}));
     delete away.page;
+}
+
+// Signed out, a pull on the watchlist page asks nothing, ends, and leaves the page empty with its
+// words and no picture.
+TEST(LandscapeWatchlistPage, ASignedOutPullEmptiesThePage) {
+    bvtest::VirtualTime time;
+    WatchlistPage shown({"EURUSD", "OIL"}, false);
+    kit::Window window;
+    window.setRootViewController(shown.page);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    time.flush();
+    kit::TableView* table = shown.page->tableView();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    bvtest::pullDown(&window, table->convertRect(table->bounds(), nullptr), [&](int ms) {
+        time.scheduler->advanceBy(std::chrono::milliseconds(ms));
+        QCoreApplication::processEvents();
+    });
+    time.scheduler->advanceBy(std::chrono::milliseconds(2000));
+    window.layoutIfNeeded();
+    EXPECT_TRUE(shown.requests->sent.isEmpty());
+    EXPECT_FALSE(shown.page->refreshHeader()->isRefreshing());
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    kit::EmptyState* empty = kit::EmptyState::of(table);
+    ASSERT_TRUE(empty->isShown());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized("您没有自选的产品"));
+    EXPECT_TRUE(empty->imageView()->isHidden());
 }
 } // namespace
 
