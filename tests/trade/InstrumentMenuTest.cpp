@@ -9,10 +9,12 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
+#include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -682,6 +684,25 @@ TEST(LandscapeCategoryPageTest, AQuoteDuringADragWaitsForTheListToRest) {
     shown.quotes->publish(quote);
     shown.settle(40);
     EXPECT_NE(figures(), before);
+}
+
+// A category without instruments: the empty list shows the theme's picture and "暂无产品" in its
+// middle, and no failure.
+TEST(LandscapeCategoryPageTest, AnEmptyCategorySaysSoInTheMiddle) {
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        LandscapeCategoryPage shown;
+        shown.server.total = 0;
+        shown.show();
+        kit::EmptyState* empty = kit::EmptyState::of(shown.page->tableView());
+        ASSERT_TRUE(empty->isShown()) << theme;
+        EXPECT_EQ(empty->customView(), nullptr);
+        EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("暂无产品")));
+        EXPECT_EQ(empty->imageView()->image().name(), theme == 0 ? "bv_empty_lt" : "bv_empty");
+        const QRectF content = empty->imageView()->parentWidget()->geometry();
+        EXPECT_NEAR(content.center().y(), empty->view()->height() / 2.0, 1) << theme;
+    }
+    kit::Theme::setIndex(0);
 }
 
 // A menu row in a window of either direction: the name with its badge and the code stand at the
