@@ -165,7 +165,8 @@ void BVTradeMenuListPage::updateCell(const std::pair<int, BVProductModel>& row) 
     if (auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(tableView()->cellForRow({0, row.first}))) cell->configure(row.second);
 }
 
-rx::Observable<QList<int>> BVTradeMenuListPage::scrollDidEnd() const { return d->scrollDidEnd.asObservable().skip(1); }
+// From its current value on: the empty list a page starts with empties the temporary set when it binds.
+rx::Observable<QList<int>> BVTradeMenuListPage::scrollDidEnd() const { return d->scrollDidEnd.asObservable(); }
 
 void BVTradeMenuListPage::bindRows(const BVMenuListOutput& output) {
     rx::DisposeBag& bag = objectDisposeBag(this);

@@ -181,8 +181,8 @@ struct WatchlistPage {
     }
 };
 
-// The watchlist page in a window, its second instrument on screen: three rows 56 high with the
-// accent on the second; a tap announces its instrument once and moves no mark; 100 ms after a
+// The watchlist page in a window, its second instrument on screen: binding empties the stream's
+// temporary set; three rows 56 high with the accent on the second; a tap announces its instrument once and moves no mark; 100 ms after a
 // reload the page reports its visible rows and says it is showing. A page outside any window says
 // so with its row count and reports nothing.
 TEST(LandscapeWatchlistPage, RowsMarkTapAndTheReportAfterAReload) {
@@ -191,10 +191,12 @@ TEST(LandscapeWatchlistPage, RowsMarkTapAndTheReportAfterAReload) {
     const QtMessageHandler previous = qInstallMessageHandler(recordConsoleLine);
     WatchlistPage shown({"EURUSD", "XAUUSD", "OIL"});
     shown.page->productCode = "XAUUSD";
+    shown.quotes->temporaryCodes = {"OTHER-LIST"};
     kit::Window window;
     window.setRootViewController(shown.page);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
+    EXPECT_TRUE(shown.quotes->temporaryCodes.isEmpty()) << "a page that binds empties the temporary set";
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     window.layoutIfNeeded();
 
