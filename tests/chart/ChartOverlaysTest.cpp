@@ -14,8 +14,12 @@
 #include "chart/render/TripleBottomChart.h"
 #include "chart/view/CaptionView.h"
 #include "chart/view/InfoPreviewPanels.h"
+#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "chart/view/ChartFonts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -121,6 +125,45 @@ TEST_F(Overlays, SelectedPriceTagsFollowTheFinger) {
     }
 }
 
+// A selected bar exactly in the middle of the visible area puts the main tag at the left edge; a
+// finger in the caption row reads a value above the pane's highest price; a theme change leaves
+// the tags in the grey of the theme they were made in.
+TEST_F(Overlays, SelectedPriceTagAtTheMiddleInTheCaptionRowAndAcrossAThemeChange) {
+    auto mainTag = std::make_shared<MainSelectedYIndicator>(16, 36, 80);
+    kit::Theme::setIndex(1);
+    auto lightTag = std::make_shared<SelectedYIndicator>(16, 36, 80);
+    kit::Theme::setIndex(0);
+    auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), mainTag}), overlayGroup(100, {lightTag})},
+                      risingBars(100));
+    const double middle = view->layout().midX(50);
+    view->setContentOffset(QPointF(middle - view->width() / 2.0, 0));
+    view->setLongPressPosition(QPointF(middle, 100));
+    view->render();
+    ASSERT_EQ(view->selectedIndex(), 50);
+    ASSERT_TRUE(shown(mainTag->label));
+    EXPECT_NEAR(contentFrame(*view, mainTag->label).left(), view->contentOffset().x(), 0.5);
+    EXPECT_EQ(mainTag->label->triangleDirection(), IndicatorLabelV2::Direction::right);
+
+    BarRange displayed{};
+    view->onDidDisplayRange = [&](BarRange range) { displayed = range; };
+    view->setLongPressPosition(QPointF(middle, 2)); // above the drawing area, in the caption row
+    view->render();
+    ASSERT_TRUE(shown(mainTag->label));
+    ASSERT_FALSE(displayed.isEmpty());
+    double highest = 0;
+    for (int i = displayed.lower; i < displayed.upper; ++i) highest = std::max(highest, view->data()[size_t(i)].high);
+    bool number = false;
+    EXPECT_GT(mainTag->label->label()->text().remove(u',').toDouble(&number), highest);
+    EXPECT_TRUE(number);
+
+    kit::Theme::setIndex(1);
+    view->render();
+    EXPECT_EQ(mainTag->label->shapeLayer.fillColor(), QColor(133, 133, 133));
+    kit::Theme::setIndex(0);
+    view->render();
+    EXPECT_EQ(lightTag->label->shapeLayer.fillColor(), QColor(122, 122, 122));
+}
+
 TEST_F(Overlays, SelectedTimeStaysInsideTheVisibleArea) {
     auto time = std::make_shared<SelectedTimeIndicator>(QColor(133, 133, 133), Qt::white);
     auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1)}), overlayGroup(20, {time})}, risingBars(20));
@@ -159,6 +202,37 @@ TEST_F(Overlays, LatestPriceTagAndItsFloatingTwin) {
     EXPECT_EQ(view->selectedIndex(), std::nullopt);
 }
 
+// The latest price's tags: a short price gives the least width, a long one the most; the floating tag stands 100 (scaled) before where the trailing tag starts; a
+// newest close below the pane keeps its tag at the pane's foot.
+TEST_F(Overlays, LatestPriceTagWidthsAndPlaces) {
+    struct Case {
+        double close;
+        double width;
+    };
+    for (const Case& c : {Case{1, 36}, Case{123456789012.25, 80}}) {
+        QuoteList bars = risingBars(200);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            KLineModelV2& b = bars[i];
+            b.close = b.last = c.close * (1 + (200.0 - double(i)) / 1000); // falling to the newest close
+            b.open = b.close;
+            b.high = b.close * 1.0001;
+            b.low = b.close * 0.9999;
+        }
+        auto latest = std::make_shared<LatestPriceIndicator>(makeLatestPriceFillColorPicker(), 14, 36, 80);
+        auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), latest})}, bars);
+        SCOPED_TRACE(c.close);
+        EXPECT_NEAR(latest->label->width(), c.width, 0.5);
+
+        view->setContentOffset(QPointF(0, 0)); // the oldest bars: the newest close lies below them
+        view->render();
+        ASSERT_TRUE(shown(latest->overLabel));
+        const QRectF tag = contentFrame(*view, latest->label), over = contentFrame(*view, latest->overLabel);
+        EXPECT_NEAR(tag.bottom(), 200, 0.5);
+        EXPECT_NEAR(over.left(), tag.left() - scaledToWidth(100), 0.5);
+        EXPECT_NEAR(over.top(), tag.top(), 0.5);
+    }
+}
+
 TEST_F(Overlays, ExtremeMarksPointTowardsTheMiddle) {
     QuoteList bars = risingBars(30);
     bars[5].low = 50;  // the lowest low, in the left half
@@ -175,6 +249,19 @@ TEST_F(Overlays, ExtremeMarksPointTowardsTheMiddle) {
     EXPECT_NEAR(path.elementAt(2).x, view->layout().midX(5), 1e-9);
     EXPECT_NEAR(path.elementAt(3).x, view->layout().midX(5) + 10, 1e-9);
     EXPECT_EQ(extremes->lLabel->text(), QStringLiteral("50.00"));
+}
+
+// Marks in a colour of the host's own: the lines take it, the prices keep the theme's text colour.
+TEST_F(Overlays, ExtremePricesReadInTheThemesTextColour) {
+    const kit::ColorPicker marks = kit::ColorPicker::hex({"#FF8800", "#0088FF"});
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto extremes = std::make_shared<ExtremePriceIndicator>(marks);
+        auto view = chart({overlayGroup(200, {std::make_shared<CandlestickChart>(1), extremes})}, risingBars(30), theme == 0);
+        EXPECT_EQ(extremes->layer.strokeColor(), marks.at(theme)) << theme;
+        for (QLabel* label : {extremes->hLabel, extremes->lLabel})
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+    }
 }
 
 TEST_F(Overlays, OrderPriceColoursAgainstTheNewestClose) {
@@ -294,6 +381,51 @@ TEST_F(Overlays, InformationPanels) {
     EXPECT_GE(timePanel->panelWidth, scaledToWidth(116) - 0.01);
     EXPECT_EQ(InfoPanelText::percentage(5, 0), QStringLiteral("--"));
     EXPECT_EQ(InfoPanelText::signedChange(-0.5, 2), QLocale().toString(0.5, 'f', 2).prepend(u'-'));
+}
+
+// A candle that opens above the close before it and closes below it: the open in the up colour,
+// the close and its change in the down colour. A long price widens the time-share panel to its
+// widest row and 36 more; a short one leaves it at its design width.
+TEST_F(Overlays, InformationPanelColoursAndWidths) {
+    setPriceDigits(2);
+    auto candlePanel = std::make_shared<BVCandleInfoPreviewPanel>(116, 126);
+    auto timePanel = std::make_shared<BVTimeInfoPreviewPanel>(116, 85);
+    QuoteList bars = risingBars(3);
+    bars[1].open = 101;
+    bars[1].high = 102;
+    bars[1].low = 98;
+    bars[1].close = bars[1].last = 99; // the close before it is 100
+    bars[2].close = bars[2].last = 123456789.25;
+    bars[2].high = bars[2].close + 1;
+    auto view = chart({overlayGroup(300, {std::make_shared<CandlestickChart>(1), candlePanel, timePanel})}, bars);
+    const Style& style = view->configuration().style;
+    const auto colour = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
+
+    view->setLongPressPosition(QPointF(view->layout().midX(1), 100));
+    view->render();
+    ASSERT_EQ(view->selectedIndex(), 1);
+    const auto* c = candlePanel->panelView;
+    EXPECT_EQ(colour(c->openLabel), style.upColor);
+    EXPECT_EQ(colour(c->highLabel), style.upColor);
+    EXPECT_EQ(colour(c->lowLabel), style.downColor);
+    for (const QLabel* l : {c->closeLabel, c->increaseLabel, c->amplitudeLabel}) EXPECT_EQ(colour(l), style.downColor);
+    EXPECT_EQ(c->increaseLabel->text(), QStringLiteral("-1.00"));
+    EXPECT_EQ(c->amplitudeLabel->text(), QLocale().toString(-1.0, 'f', 2) + u'%');
+    setReferencePrice(99);
+    view->render();
+    EXPECT_DOUBLE_EQ(timePanel->panelWidth, scaledToWidth(116)) << "short values keep the design width";
+
+    view->setSelectedIndex(std::nullopt);
+    view->setLongPressPosition(QPointF(view->layout().midX(2), 100));
+    view->render();
+    ASSERT_EQ(view->selectedIndex(), 2);
+    const auto* t = timePanel->panelView;
+    double widest = 0;
+    for (const auto& [value, title] : {std::pair{t->priceLabel, "价格"}, {t->increaseLabel, "涨跌额"}, {t->amplitudeLabel, "涨跌幅"}})
+        widest = std::max(widest, chartTextWidth(value->text() + sys::localized(QString::fromUtf8(title)), 10));
+    ASSERT_GT(widest + scaledToWidth(36), scaledToWidth(116)) << "the price must be long for this test";
+    EXPECT_NEAR(timePanel->panelWidth, widest + scaledToWidth(36), 1e-9);
+    EXPECT_NEAR(contentFrame(*view, t).width(), timePanel->panelWidth, 0.5);
 }
 
 TEST_F(Overlays, CandlePanelOnTheFirstBar) {

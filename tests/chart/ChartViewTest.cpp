@@ -12,6 +12,7 @@
 #include "rx/TestScheduler.h"
 #include "sys/Haptics.h"
 
+#include "foundation/GlobalPicker.h"
 #include <gtest/gtest.h>
 
 using charttest::seededBars;
@@ -299,6 +300,34 @@ TEST_F(ChartViewTest, CrossHairFollowsTheSelectionAndShowsItsLineOnlyOverScaledP
     view.render();
     EXPECT_TRUE(drawer.hLineLayer.path().isEmpty());
     EXPECT_TRUE(drawer.pointLayer.isHidden());
+}
+
+// The band is one zoomed bar wide and never narrower than a point; the dot takes the colour of the
+// theme of the pass that draws it.
+TEST_F(ChartViewTest, CrossHairBandFollowsTheZoomAndItsDotTheTheme) {
+    BVChartConfiguration narrow = view.configuration();
+    narrow.barWidth = 2;
+    view.setConfiguration(narrow);
+    view.setDescriptor(ChartDescriptor(0, {group(200, {std::make_shared<CandlestickChart>(1)})}));
+    view.replaceData(seededBars(50));
+    auto& drawer = view.selectionIndicatorDrawer();
+    struct Case {
+        double zoom, band;
+    };
+    for (const Case& c : {Case{2, 4}, Case{0.3, 1}}) {
+        view.setChartZoomScale(c.zoom);
+        view.render();
+        view.setLongPressPosition({view.layout().midX(45), 100});
+        view.render();
+        EXPECT_DOUBLE_EQ(drawer.vLineLayer.frame().width(), c.band) << c.zoom;
+        view.setSelectedIndex(std::nullopt);
+    }
+    view.setLongPressPosition({view.layout().midX(45), 100});
+    for (int theme : {1, 0}) {
+        kit::Theme::setIndex(theme);
+        view.render();
+        EXPECT_EQ(drawer.pointLayer.fillColor(), GlobalPicker::themeTextPrimary().at(theme)) << theme;
+    }
 }
 
 TEST_F(ChartViewTest, AKitViewPlacedByConstraintsAtItsPanesHeightThatRedrawsOnThemeSwitch) {

@@ -1,5 +1,6 @@
 #include "chart/model/ChartStates.h"
 #include "chart/model/KLineModel.h"
+#include "chart/view/BVKLineViewV2.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,4 +52,14 @@ TEST(LegacyBar, StatesFromRawValues) {
     EXPECT_EQ(secondaryState(3), SecondaryState::wr);
     EXPECT_EQ(secondaryState(-1), std::nullopt);
     EXPECT_EQ(kLineDirection(1), KLineDirection::horizontal);
+}
+
+TEST(LegacyBar, LayerViewStartsEmptyWithItsCandleSizes) {
+    const BVKLineViewV2 view;
+    EXPECT_EQ(view.candleWidth, 10);
+    EXPECT_EQ(view.candleSpace, 2);
+    EXPECT_EQ(view.chartRect, QRectF());
+    EXPECT_EQ(view.chartSize, QSizeF(0, 0));
+    EXPECT_EQ(view.mainHeight, 0);
+    EXPECT_TRUE(view.layersForIndex.empty());
 }

@@ -9,13 +9,16 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/empty/EmptyState.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
+#include "kit/theme/Theme.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "base/alert/BVErrorView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
@@ -561,6 +564,145 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
     EXPECT_EQ(marked(), QList<int>({3}));
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{"prono", 7}});
     EXPECT_TRUE(marked().isEmpty());
+}
+
+// A category page of the landscape menu in a window, over a category of 45 instruments: the
+// first 20 come at once; dragging the list to its end asks for the next 20, and the rest after
+// another drag; a failed first page says so on the empty list, and its retry asks again.
+namespace {
+
+struct LandscapeCategoryPage {
+    bvtest::VirtualTime time;
+    FakeCategoryServer server;
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
+    kit::Window window;
+    BVLeftListViewController* page = nullptr;
+
+    void show() {
+        page = new BVLeftListViewController(std::make_shared<BVProductListViewModel>(BVProductListViewModel::Services{
+            server.requests(), quotes, rx::just(QStringLiteral("1"))}));
+        page->categoryModel = menuCategory("2", "B");
+        window.setRootViewController(page);
+        window.makeKeyAndVisible();
+        settle();
+    }
+    void settle(int ms = 100) {
+        for (int i = 0; i < ms / 20; ++i) {
+            time.scheduler->advanceBy(std::chrono::milliseconds(20));
+            QCoreApplication::processEvents();
+        }
+        window.layoutIfNeeded();
+    }
+    // A finger drawing the list up by 500 points, then the list coasting to rest.
+    void dragUp() {
+        kit::TableView* table = page->tableView();
+        const QRectF frame = table->convertRect(table->bounds(), nullptr);
+        const QPointF from(frame.center().x(), frame.bottom() - 40), to(from.x(), from.y() - 500);
+        bvtest::mouse(&window, QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            time.scheduler->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(&window, QEvent::MouseMove, from + (to - from) * i / 10.0);
+        }
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, to);
+        settle(3000);
+    }
+};
+
+} // namespace
+
+TEST(LandscapeCategoryPageTest, DraggingToTheEndLoadsTheNextTwenty) {
+    LandscapeCategoryPage shown;
+    shown.show();
+    ASSERT_EQ(shown.page->dataSource.size(), 20);
+    EXPECT_EQ(shown.server.pages, QList<int>({1}));
+    for (int i = 0; i < 8 && shown.server.pages.size() < 2; ++i) shown.dragUp();
+    EXPECT_EQ(shown.server.pages, QList<int>({1, 2}));
+    EXPECT_EQ(shown.page->dataSource.size(), 40);
+    EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 40);
+    for (int i = 0; i < 12 && shown.server.pages.size() < 3; ++i) shown.dragUp();
+    EXPECT_EQ(shown.server.pages, QList<int>({1, 2, 3}));
+    EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 45);
+}
+
+TEST(LandscapeCategoryPageTest, AFailedFirstPageOffersARetry) {
+    LandscapeCategoryPage shown;
+    shown.server.failing = true;
+    shown.show();
+    EXPECT_EQ(shown.server.pages, QList<int>({1}));
+    kit::EmptyState* empty = kit::EmptyState::of(shown.page->tableView());
+    ASSERT_TRUE(empty->isShown());
+    BVListErrorView* failure = shown.page->tableView()->findChild<BVListErrorView*>();
+    ASSERT_TRUE(failure) << "the empty list says the load failed";
+    EXPECT_TRUE(failure->isVisibleTo(&shown.window));
+    EXPECT_EQ(failure->tipLabel()->text(), sys::localized(QStringLiteral("加载失败")));
+
+    shown.server.failing = false;
+    kit::Button* retry = failure->reloadButton();
+    bvtest::tap(&shown.window, retry->convertRect(retry->bounds(), nullptr).center());
+    shown.settle();
+    EXPECT_EQ(shown.server.pages, QList<int>({1, 1}));
+    EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 20);
+    EXPECT_FALSE(empty->isShown());
+}
+
+// A quote that comes while the finger drags the list leaves the row's figures as they were; once
+// the list has come to rest the next quote shows.
+TEST(LandscapeCategoryPageTest, AQuoteDuringADragWaitsForTheListToRest) {
+    LandscapeCategoryPage shown;
+    shown.show();
+    kit::TableView* table = shown.page->tableView();
+    const auto figures = [&] {
+        auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(table->cellForRow({0, 3}));
+        return cell ? cell->priceLabel()->text() + u'|' + cell->rate()->text() : QString();
+    };
+    const QString before = figures();
+    ASSERT_FALSE(before.isEmpty());
+    BVMarketSocketModel quote;
+    quote.quoteCode = "Q3";
+    quote.buyPrice = 12.5;
+    quote.salePrice = 12.4;
+    quote.date = 77;
+
+    const QRectF frame = table->convertRect(table->bounds(), nullptr);
+    const QPointF from(frame.center().x(), frame.top() + 200), to(from.x(), from.y() - 40);
+    bvtest::mouse(&shown.window, QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 5; ++i) { // slowly: the list stops where the finger leaves it
+        shown.time.scheduler->advanceBy(std::chrono::milliseconds(120));
+        bvtest::mouse(&shown.window, QEvent::MouseMove, from + (to - from) * i / 5.0);
+    }
+    shown.time.scheduler->advanceBy(std::chrono::milliseconds(200));
+    shown.quotes->publish(quote);
+    shown.settle(40);
+    EXPECT_EQ(figures(), before) << "the finger is still on the list";
+    bvtest::mouse(&shown.window, QEvent::MouseButtonRelease, to);
+    shown.settle(3000);
+    EXPECT_EQ(figures(), before);
+
+    quote.buyPrice = 13.5;
+    quote.salePrice = 13.4;
+    quote.date = 78;
+    shown.quotes->publish(quote);
+    shown.settle(40);
+    EXPECT_NE(figures(), before);
+}
+
+// A category without instruments: the empty list shows the theme's picture and "暂无产品" in its
+// middle, and no failure.
+TEST(LandscapeCategoryPageTest, AnEmptyCategorySaysSoInTheMiddle) {
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        LandscapeCategoryPage shown;
+        shown.server.total = 0;
+        shown.show();
+        kit::EmptyState* empty = kit::EmptyState::of(shown.page->tableView());
+        ASSERT_TRUE(empty->isShown()) << theme;
+        EXPECT_EQ(empty->customView(), nullptr);
+        EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("暂无产品")));
+        EXPECT_EQ(empty->imageView()->image().name(), theme == 0 ? "bv_empty_lt" : "bv_empty");
+        const QRectF content = empty->imageView()->parentWidget()->geometry();
+        EXPECT_NEAR(content.center().y(), empty->view()->height() / 2.0, 1) << theme;
+    }
+    kit::Theme::setIndex(0);
 }
 
 // A menu row in a window of either direction: the name with its badge and the code stand at the

@@ -3,6 +3,7 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
+#include "foundation/GlobalPicker.h"
 
 #include <QLabel>
 
@@ -43,7 +44,8 @@ void ExtremePriceIndicator::render(const RendererContext& context) {
         if (bars[size_t(i)].high > bars[size_t(hi)].high) hi = i;
         if (bars[size_t(i)].low < bars[size_t(lo)].low) lo = i;
     }
-    const QColor textColor = color.current();
+    // The prices read in the theme's text colour whatever colour the marks take.
+    const QColor textColor = GlobalPicker::themeTextPrimary().current();
     const double mid = context.contentRect.center().x();
     QPainterPath path;
     const auto mark = [&](int bar, QLabel* label, double value) {

@@ -23,7 +23,7 @@ public:
     double candleSpace = 2;
     QRectF chartRect;
     std::map<int, std::vector<std::shared_ptr<ShapeLayer>>> layersForIndex;
-    QSizeF chartSize;
+    QSizeF chartSize{0, 0};
     double mainHeight = 0;
 
 protected:

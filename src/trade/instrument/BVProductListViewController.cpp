@@ -1,9 +1,12 @@
 #include "trade/instrument/BVProductListViewController.h"
 
+#include "base/alert/BVErrorView.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/refresh/BVRefreshBinding.h"
+#include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/list/TableView.h"
 #include "rx/Rx.h"
@@ -27,6 +30,9 @@ struct BVProductListViewController::Private {
     BVProductListHeaderView* header = nullptr;
     rx::BehaviorRelay<QString> countryID{QString()};
     rx::PublishSubject<rx::Unit> refreshCategory;
+    BVRefreshFooter* footer = nullptr;
+    // A load failed and no load has started since: the empty list offers a retry.
+    bool failed = false;
 };
 
 BVProductListViewController::BVProductListViewController(std::shared_ptr<BVProductListViewModel> viewModel, QObject* parent)
@@ -88,7 +94,30 @@ void BVProductListViewController::bindViewModel() {
     }));
     bag.insert(BVProgressHUD::loadingBinder(vm.countryLoading.asDriver().asObservable()));
     bindPullDown(vm.refreshInputs.beginHeaderRefresh, vm.refreshOutputs.endHeaderRefreshRespond, vm.error.asDriver());
+    // The next 20 when the list is scrolled to its end, while the server has more.
+    d->footer = new BVRefreshFooter;
+    d->footer->attach(tableView());
+    BVRefreshBinding{[weak] { return weak ? int(weak->dataSource.size()) : 0; }, {}}.bind(vm, nullptr, d->footer, bag);
+    // A failed load with no rows says so and offers a retry, until the next load starts.
+    bag.insert(vm.error.asDriver().drive([weak](const rx::Error&) {
+        if (!weak) return;
+        weak->d->failed = true;
+        weak->reloadEmptyState();
+    }));
+    bag.insert(vm.loading.asDriver().drive([weak](bool loading) {
+        if (!weak || !loading || !weak->d->failed) return;
+        weak->d->failed = false;
+        weak->reloadEmptyState();
+    }));
     getData.onNext(rx::Unit{});
+}
+
+kit::View* BVProductListViewController::emptyFailureView() {
+    if (!d->failed) return nullptr;
+    const rx::PublishSubject<rx::Unit> reload = d->viewModel->reloadTrigger;
+    BVListErrorView* failure = BVListErrorView::make([reload] { reload.onNext(rx::Unit{}); });
+    failure->setBackgroundColor(Qt::transparent);
+    return failure;
 }
 
 #include "moc_BVProductListViewController.cpp"

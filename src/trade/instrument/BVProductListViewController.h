@@ -30,6 +30,7 @@ protected:
     void viewDidLayoutSubviews() override;
     void bindViewModel() override;
     QString emptyTitle() const override;
+    kit::View* emptyFailureView() override;
     // How high the region tabs stand on this page.
     virtual double stripHeight() const;
 

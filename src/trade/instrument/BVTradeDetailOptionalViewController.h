@@ -17,6 +17,7 @@ protected:
     void viewWillAppear(bool animated) override;
     void bindViewModel() override;
     QString emptyTitle() const override;
+    bool logsDelayedReport() const override { return true; }
 
 private:
     std::shared_ptr<BVTradeDetailOptionalViewModel> m_viewModel;

@@ -67,6 +67,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
         if (!page->showsEmptyImage()) return {};
         return kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("bv_empty_lt") : QStringLiteral("bv_empty"));
     }
+    kit::View* emptyCustomView(kit::ScrollView*) override { return page->emptyFailureView(); }
     double emptyVerticalOffset(kit::ScrollView*) override { return page->emptyOffset(); }
     double emptySpacing(kit::ScrollView*) override { return scaledToWidth(kMenuList.emptySpacing); }
     void scrollViewWillBeginDragging(kit::ScrollView*) override { isScrolling = true; }
@@ -137,6 +138,8 @@ void BVTradeMenuListPage::viewDidLoad() {
 
 void BVTradeMenuListPage::viewDidLayoutSubviews() { tableView()->setFrame(view()->bounds()); }
 
+void BVTradeMenuListPage::reloadEmptyState() { kit::EmptyState::of(tableView())->reload(); }
+
 // Reloads the rows, then reports the visible ones a moment later, once the table has laid out.
 void BVTradeMenuListPage::reloadAndReport() {
     tableView()->reloadData();
@@ -145,8 +148,13 @@ void BVTradeMenuListPage::reloadAndReport() {
     rx::timer(std::chrono::milliseconds(100), rx::SharingScheduler::current())
         .subscribe([weak](int) {
             if (!weak) return;
-            if (weak->isViewLoaded() && weak->window() && weak->view()->isVisibleTo(weak->view()->window()))
+            const bool logs = weak->logsDelayedReport();
+            if (weak->isViewLoaded() && weak->window() && weak->view()->isVisibleTo(weak->view()->window())) {
+                if (logs) qDebug().noquote() << "A 页面正在显示";
                 weak->d->scrollDidEnd.accept(weak->visibleRows());
+            } else if (logs) {
+                qDebug().noquote() << "A 页面不在当前显示:" << weak->dataSource.size();
+            }
         })
         .disposed(objectDisposeBag(this));
 }
@@ -157,7 +165,8 @@ void BVTradeMenuListPage::updateCell(const std::pair<int, BVProductModel>& row) 
     if (auto* cell = dynamic_cast<BVTradeMenuTableViewCell*>(tableView()->cellForRow({0, row.first}))) cell->configure(row.second);
 }
 
-rx::Observable<QList<int>> BVTradeMenuListPage::scrollDidEnd() const { return d->scrollDidEnd.asObservable().skip(1); }
+// From its current value on: the empty list a page starts with empties the temporary set when it binds.
+rx::Observable<QList<int>> BVTradeMenuListPage::scrollDidEnd() const { return d->scrollDidEnd.asObservable(); }
 
 void BVTradeMenuListPage::bindRows(const BVMenuListOutput& output) {
     rx::DisposeBag& bag = objectDisposeBag(this);

@@ -10,7 +10,8 @@
 
 namespace kit {
 class TableView;
-}
+class View;
+} // namespace kit
 class BVRefreshHeader;
 struct BVMenuListOutput;
 
@@ -45,6 +46,12 @@ protected:
     virtual double emptyOffset() const;
     // Whether the empty state shows its picture above the title.
     virtual bool showsEmptyImage() const { return true; }
+    // Whether the report after a reload says on the console whether the page was showing.
+    virtual bool logsDelayedReport() const { return false; }
+    // What the empty list shows in place of its title and picture (a failure with its retry); made
+    // anew at each showing, owned by the empty state. None by default.
+    virtual kit::View* emptyFailureView() { return nullptr; }
+    void reloadEmptyState();
 
     void reloadAndReport();
     void updateCell(const std::pair<int, BVProductModel>& row);
