@@ -37,6 +37,7 @@
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -61,6 +62,7 @@
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
+#include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
@@ -788,6 +790,10 @@ int main(int argc, char** argv) {
         app.window.makeKeyAndVisible();
         app.window.setRootViewController(new BVTabBarViewController);
         spin(1500); // the shell settles: its first loads, the trade tab's watchlist
+        // A trader who has agreed to the broker's current statement: the Me tab asks once, and its
+        // sheet would otherwise be opened (and closed by the next row) on every visit.
+        if (const auto statement = BVAppInfoStore::shared().statement().value())
+            BVUserDefaults::set(statement->announcement.id, BVUserDefaultsKey::agreedStatementAnnouncementId);
         closePopups = [&app] { app.closePopups(); };
         std::vector<Screen> all = screens(app);
         if (!only.isEmpty())
