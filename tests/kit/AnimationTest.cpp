@@ -36,6 +36,33 @@ TEST(Animation, AlphaMovesOverTheDurationAndCompletesFinished) {
     EXPECT_EQ(finished, true);
 }
 
+// Work for the next frame runs once, with the running animations' next step (so both are
+// painted in one pass), and on its own within a frame when nothing animates.
+TEST(Animation, NextFrameWorkRunsOnceWithTheAnimationsNextStep) {
+    VirtualTime time;
+    View v;
+    animate(1, [&] { v.setAlpha(0); });
+    time.advance(10); // between two steps
+    std::vector<double> seenAlpha;
+    atNextFrame([&] { seenAlpha.push_back(v.presentationAlpha()); });
+    time.advance(5);
+    EXPECT_TRUE(seenAlpha.empty());
+    time.advance(1); // the animations' next step
+    ASSERT_EQ(seenAlpha.size(), 1u);
+    EXPECT_EQ(seenAlpha[0], 1) << "the work runs before the step moves the picture";
+    EXPECT_LT(v.presentationAlpha(), 1);
+    time.advance(100);
+    EXPECT_EQ(seenAlpha.size(), 1u);
+
+    time.advance(2000); // every animation over
+    int runs = 0;
+    atNextFrame([&] { ++runs; });
+    time.advance(16);
+    EXPECT_EQ(runs, 1);
+    time.advance(100);
+    EXPECT_EQ(runs, 1);
+}
+
 // Setting the device's clock mid-way neither ends an animation at once nor holds it back.
 TEST(Animation, RunsItsDurationWhateverTheTimeOfDayDoes) {
     for (const auto jump : {rx::Duration(1h), rx::Duration(-1h)}) {

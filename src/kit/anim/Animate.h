@@ -34,6 +34,10 @@ void animate(double seconds, double delay, AnimationOptions options, const std::
 void animate(double seconds, double delay, Spring spring, AnimationOptions options,
              const std::function<void()>& changes, std::function<void(bool)> completion = {});
 void performWithoutAnimation(const std::function<void()>& changes);
+// Runs `work` once at the next frame of the kit clock (within one frame), in the same pass as the
+// running animations' next step: what it changes is painted together with them, not in a pass of
+// its own between two of theirs.
+void atNextFrame(std::function<void()> work);
 
 // An explicit animation of a key path, kept under a key like a layer's animations:
 // "opacity", "transform.rotation" (radians), "transform.scale", "backgroundColor", "strokeEnd",

@@ -126,6 +126,7 @@ public:
 
     std::vector<Block> blocks;
     std::list<std::shared_ptr<Running>> running;
+    std::vector<std::function<void()>> frameWork; // run at the next tick, before the animations step
     rx::Disposable ticker;
     rx::SchedulerPtr tickerScheduler;
 
@@ -166,6 +167,7 @@ public:
     }
 
     void tick() {
+        for (auto& work : std::exchange(frameWork, {})) work();
         const double now = Clock::nowMs();
         std::vector<std::shared_ptr<Running>> finished;
         auto snapshot = running;
@@ -194,7 +196,7 @@ public:
             running.remove(r);
             end(r, true);
         }
-        if (running.empty()) ticker.dispose();
+        if (running.empty() && frameWork.empty()) ticker.dispose();
     }
 };
 
@@ -285,6 +287,12 @@ void animate(double seconds, double delay, Spring spring, AnimationOptions optio
     t.autoreverse = options.autoreverse;
     t.repeatCount = options.repeat ? repeatForever : 1;
     runBlock(t, changes, std::move(completion));
+}
+
+void atNextFrame(std::function<void()> work) {
+    Animator& a = Animator::instance();
+    a.frameWork.push_back(std::move(work));
+    a.ensureTicking();
 }
 
 void performWithoutAnimation(const std::function<void()>& changes) {

@@ -3,7 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionReusableView.h"
-#include "kit/anim/Clock.h"
+#include "kit/anim/Animate.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/list/ContextMenuOverlay.h"
@@ -90,7 +90,6 @@ BVMarketListPresenter::BVMarketListPresenter(kit::CollectionView* collectionView
 
 // The list outlives the presenter only when the screen is torn down; it then asks nothing more.
 BVMarketListPresenter::~BVMarketListPresenter() {
-    m_frame.dispose();
     if (m_collectionView) {
         m_collectionView->setCollectionDelegate(nullptr);
         m_collectionView->setDataSource(nullptr);
@@ -124,7 +123,7 @@ void BVMarketListPresenter::updateRow(int index, const BVProductModel& row) {
     m_changedRows.insert(index);
     if (m_frameScheduled) return;
     m_frameScheduled = true;
-    m_frame = kit::Clock::scheduler()->scheduleAfter(kFrameInterval, [self = QPointer<BVMarketListPresenter>(this)] {
+    kit::atNextFrame([self = QPointer<BVMarketListPresenter>(this)] {
         if (self) self->showChangedRows();
     });
 }

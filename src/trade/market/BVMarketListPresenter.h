@@ -2,14 +2,12 @@
 
 #include "foundation/records/BVProductModel.h"
 #include "kit/collection/CollectionViewDataSource.h"
-#include "rx/Disposable.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -56,7 +54,6 @@ public:
     // A row changed: its visible cell shows it at the next frame, unless the user is scrolling.
     void updateRow(int index, const BVProductModel& row);
     // How often changed rows reach their cells.
-    static constexpr std::chrono::milliseconds kFrameInterval{16};
     // The item numbers of the visible rows.
     QList<int> visibleRows() const;
     bool isScrolling() const { return m_isScrolling; }
@@ -106,7 +103,6 @@ private:
     bool m_isShowingSkeleton = false;
     QList<BVProductModel> m_rows;
     QSet<int> m_changedRows;
-    rx::Disposable m_frame;
     bool m_frameScheduled = false;
 };
 
