@@ -2,6 +2,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartSetup.h"
+#include "chart/host/ChartSetup.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/overlays/ExtremePriceIndicator.h"
 #include "chart/overlays/LatestPriceIndicator.h"
@@ -17,6 +18,7 @@
 #include "chart/render/SARChart.h"
 #include "chart/render/SUPERChart.h"
 #include "chart/render/SupportLineChart.h"
+#include "chart/render/TimeAnnotation.h"
 #include "chart/render/TimeShareChart.h"
 #include "chart/render/YAxisAnnotation.h"
 #include "chart/settings/BVChartIndicatorManage.h"
@@ -24,6 +26,8 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "kit/theme/Theme.h"
+#include "sys/UserDefaults.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -197,6 +201,58 @@ TEST(StoredChartOptions, AnIndicatorIsDrawnWhenSwitchedOnAndShown) {
     EXPECT_EQ(BVChartSetup::storedChartOptions(false), ChartOption({ChartOption::ma, ChartOption::supportResistance}));
     setKey(K::MA, false);
     EXPECT_EQ(BVChartSetup::storedChartOptions(false), ChartOption({ChartOption::supportResistance}));
+}
+
+// The time-axis pane under every chart: daily charts label their bars by day in the exchange's time
+// zone, every other period (and no stored period) by time of day in the device's; the selected
+// bar's time sits on a grey of its theme.
+TEST(TimeAxisPane, LabelsFollowTheStoredPeriodAndTheTagItsTheme) {
+    const QString periodKey = QStringLiteral("KLinePeriod");
+    QuoteList bars;
+    for (int i = 0; i < 200; ++i) {
+        KLineModelV2 bar;
+        bar.start = 1'700'000'000 + 3600LL * i; // 14/11/2023 22:13:20 UTC on
+        bar.date = ChartTimePoint(std::chrono::seconds(bar.start));
+        bar.open = bar.high = bar.low = bar.close = 1;
+        bars.push_back(bar);
+    }
+    struct Case {
+        std::optional<QString> stored;
+        QString format;
+        QTimeZone zone;
+        int theme;
+        QColor tag;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1d"), QStringLiteral("dd/MM"), QTimeZone("Asia/Shanghai"), 0, QColor(133, 133, 133)},
+        {QStringLiteral("5m"), QStringLiteral("HH:mm"), QTimeZone::systemTimeZone(), 1, QColor(122, 122, 122)},
+        {QStringLiteral("1D"), QStringLiteral("HH:mm"), QTimeZone::systemTimeZone(), 0, QColor(133, 133, 133)},
+        {std::nullopt, QStringLiteral("HH:mm"), QTimeZone::systemTimeZone(), 1, QColor(122, 122, 122)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(QStringLiteral("none")).toStdString());
+        if (c.stored) sys::UserDefaults::standard().set(*c.stored, periodKey);
+        else sys::UserDefaults::standard().removeObject(periodKey);
+        kit::Theme::setIndex(c.theme);
+        const std::vector<AnyChartRenderer> pane = makeTimeAxisChartGroup();
+        ASSERT_EQ(pane.size(), 2u);
+        ASSERT_TRUE(pane[0].as<TimeAnnotation>());
+        ASSERT_TRUE(pane[1].as<SelectedTimeIndicator>());
+        EXPECT_EQ(pane[1].as<SelectedTimeIndicator>()->backgroundColor, c.tag);
+        EXPECT_EQ(pane[1].as<SelectedTimeIndicator>()->textColor, QColor(Qt::white));
+
+        ChartView view;
+        view.resize(375, 60);
+        view.setDescriptor(ChartDescriptor(0, {ChartGroup{18, {0, 0}, pane, nullptr}}));
+        view.replaceData(bars);
+        view.setContentOffset({0, 0});
+        view.render();
+        const auto& labels = pane[0].as<TimeAnnotation>()->labels.labels();
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels[0].text, QDateTime::fromSecsSinceEpoch(bars[0].start, c.zone).toString(c.format));
+    }
+    sys::UserDefaults::standard().removeObject(periodKey);
+    kit::Theme::setIndex(0);
 }
 
 } // namespace

@@ -242,6 +242,40 @@ TEST_F(IndicatorRenderTest, EveryPaneDrawsAndIsSavedDarkAndLight) {
     }
 }
 
+// The bands stack lower, middle, upper: where they coincide (closes that do not move) the
+// highest band switched on is the one the user sees.
+TEST_F(IndicatorRenderTest, CoincidingBandsShowTheHighestShownBand) {
+    const QColor lower(255, 170, 0), middle(0, 170, 255), upper(200, 90, 255);
+    QuoteList bars = seededQuotes(40);
+    for (KLineModelV2& bar : bars) bar.open = bar.high = bar.low = bar.close = 100;
+    auto boll = std::make_shared<BOLLChart>(BOLLConfiguration{5, 2, lower, middle, upper});
+    ChartView view;
+    paintBackground(view, true);
+    view.setDescriptor(ChartDescriptor(0, {pane(200, {boll})}));
+    view.resize(375, int(view.intrinsicHeight()));
+    view.show();
+    view.replaceData(bars);
+
+    // The colour the user sees on the bands half way along the visible area.
+    const auto seen = [&] {
+        view.render();
+        const QPainterPath path = boll->lowerLayer().path(); // on in every case below
+        const QPointF at = path.elementAt(path.elementCount() / 2);
+        const QImage picture = view.grab().toImage();
+        const QPointF onScreen = view.mapFromContent(at);
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QColor c = picture.pixelColor(int(onScreen.x()), int(std::round(onScreen.y())) + dy);
+            if (c == lower || c == middle || c == upper) return c;
+        }
+        return QColor();
+    };
+    EXPECT_EQ(seen(), upper);
+    boll->setShownLines({true, false, true});
+    EXPECT_EQ(seen(), middle);
+    boll->setShownLines({false, false, true});
+    EXPECT_EQ(seen(), lower);
+}
+
 // Closes that have not moved since the first bar give an undefined RSI: the caption shows "--",
 // the pane's range and the line leave those bars out, and the line starts at the first move.
 TEST_F(IndicatorRenderTest, AnUndefinedRSIIsNeitherCaptionedCountedNorDrawn) {

@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "chart/model/BVPriceFormatter.h"
 #include "chart/model/DefaultVolumeFormatter.h"
 #include "chart/model/PixelCeil.h"
 #include "chart/render/BarChartBase.h"
@@ -8,6 +9,7 @@
 #include "chart/render/TimeAnnotation.h"
 #include "chart/render/YAxisAnnotation.h"
 #include "chart/view/CaptionView.h"
+#include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 
 #include <QLocale>
@@ -182,6 +184,33 @@ TEST_F(RendererTest, TimeLabelsStopAtTheLastBar) {
     EXPECT_EQ(labels[0].frame.left(), 0);
     EXPECT_EQ(labels[2].frame.right(), 240);
     EXPECT_EQ(labels[1].text, c.bars()[13].dateTime().toUTC().toString("HH:mm"));
+}
+
+// Axis texts stack at their renderer's place like any layer: bars drawn after them pass over them.
+TEST_F(RendererTest, AxisTextsLieUnderTheRenderersAfterThem) {
+    const QuoteList bars(100, bar(0, 100, 0, 100)); // rising candles as tall as the pane
+    auto axis = std::make_shared<YAxisAnnotation>(std::make_shared<BVPriceFormatter>(2), 60);
+    auto candles = std::make_shared<CandlestickChart>(1);
+    BVChartConfiguration configuration = view.configuration();
+    configuration.spacing = 0; // bodies side by side, no gap between them
+    view.setConfiguration(configuration);
+    view.resize(375, 200);
+    view.setDescriptor(ChartDescriptor(0, {ChartGroup{200, {0, 0}, {axis, candles}, nullptr}}));
+    view.replaceData(bars);
+    view.setContentOffset({200, 0});
+    view.render();
+    ASSERT_EQ(axis->labels.labels().size(), 3u);
+    const AxisTextLayer::Label& middle = axis->labels.labels()[1];
+    ASSERT_FALSE(middle.text.isEmpty());
+    const QImage picture = view.grab().toImage();
+    const QRect frame = middle.frame.toAlignedRect() & picture.rect();
+    ASSERT_FALSE(frame.isEmpty());
+    int notCandle = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            if (picture.pixelColor(x, y) != configuration.style.upColor) ++notCandle;
+    EXPECT_EQ(notCandle, 0) << "the price " << middle.text.toStdString() << " shows through the candles";
+    EXPECT_LT(axis->labels.zPosition(), candles->upLayer.zPosition());
 }
 
 TEST(CaptionView, WrapsRowsAndPaintsItsTexts) {

@@ -10,14 +10,10 @@
 #include <QStaticText>
 #include <vector>
 
-// Added to an axis renderer's z position: its texts stand above every layer of the chart's
-// renderers and its cross-hair, as widgets over the chart would.
-constexpr double kAxisTextZOffset = 10000;
-
 // The texts of an axis, drawn in the pass: each centred in its frame, all in one font and colour.
 // Frames are in view coordinates, as the axes stay with the visible area while the bars scroll
-// under them; a text is laid out again only when it changes. Texts stand above the layers drawn
-// by the chart's renderers.
+// under them; a text is laid out again only when it changes. The layer stacks at its renderer's
+// place like any other: the renderers after it draw over its texts.
 class AxisTextLayer : public ChartLayer {
 public:
     struct Label {

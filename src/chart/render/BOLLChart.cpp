@@ -19,6 +19,8 @@ BOLLChart::BOLLChart(BOLLConfiguration c, ChartLineSwitches::Boll shown)
                        {{ChartLine::Kind::line, QStringLiteral("MB:"), c.middleColor, [](const void* e) { return std::optional(band(e).middle); }},
                         {ChartLine::Kind::line, QStringLiteral("LB:"), c.lowerColor, [](const void* e) { return std::optional(band(e).lower); }},
                         {ChartLine::Kind::line, QStringLiteral("UB:"), c.upperColor, [](const void* e) { return std::optional(band(e).upper); }}}) {
+    // Captioned middle, lower, upper; stacked lower, middle, upper.
+    setRowDepths({1, 0, 2});
     setShownLines(shown);
 }
 

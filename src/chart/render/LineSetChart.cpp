@@ -53,6 +53,7 @@ std::optional<double> rowValue(const void* source, int bar) {
 LineSetChart::LineSetChart(std::vector<ChartLine> lines, double minBarHeight)
     : m_lines(std::move(lines)), m_minBarHeight(minBarHeight) {
     for (const ChartLine& line : m_lines) {
+        m_depths.push_back(int(m_depths.size()));
         auto parts = std::make_unique<Parts>();
         const int lines = line.kind == ChartLine::Kind::line ? 1 : line.kind == ChartLine::Kind::trend ? 2 : 0;
         const int areas = line.kind == ChartLine::Kind::histogram ? 2 : 0;
@@ -72,6 +73,11 @@ LineSetChart::~LineSetChart() = default;
 void LineSetChart::setShownRows(std::initializer_list<bool> shown) {
     std::size_t row = 0;
     for (bool on : shown) m_lines.at(row++).shown = on;
+}
+
+void LineSetChart::setRowDepths(std::initializer_list<int> depths) {
+    std::size_t row = 0;
+    for (int depth : depths) m_depths.at(row++) = depth;
 }
 
 ShapeLayer& LineSetChart::layer(std::size_t row, int part) const { return *m_parts.at(row)->layers.at(std::size_t(part)); }
@@ -115,7 +121,7 @@ void LineSetChart::updateZPosition(double z) {
         for (std::size_t part = 0; part < layers.size(); ++part) {
             // A trend's fills lie under every line.
             const bool fill = m_lines[row].kind == ChartLine::Kind::trend && part >= 2;
-            layers[part]->setZPosition(fill ? z - 0.5 : z + 0.1 * double(row));
+            layers[part]->setZPosition(fill ? z - 0.5 : z + 0.1 * double(m_depths[row]));
         }
     }
 }

@@ -80,6 +80,9 @@ protected:
     explicit LineSetChart(std::vector<ChartLine> lines, double minBarHeight = 1);
     // Shows or hides the rows, in table order; the next pass draws them so.
     void setShownRows(std::initializer_list<bool> shown);
+    // Stacks the rows in another order than their captions: row k's layers lie at z + 0.1 *
+    // depths[k] (by default its place in the table).
+    void setRowDepths(std::initializer_list<int> depths);
 
     virtual SeriesView series(const ContextValues& values) const = 0;
     // The caption's first text; none for a set captioned by its rows alone.
@@ -92,6 +95,7 @@ protected:
 private:
     struct Parts;
     std::vector<ChartLine> m_lines;
+    std::vector<int> m_depths;
     std::vector<std::unique_ptr<Parts>> m_parts;
     double m_minBarHeight;
 };

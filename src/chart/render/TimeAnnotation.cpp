@@ -9,7 +9,7 @@
 
 void TimeAnnotation::setup(ChartView& view) { addChartLayer(view, labels); }
 
-void TimeAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
+void TimeAnnotation::updateZPosition(double z) { labels.setZPosition(z); }
 
 void TimeAnnotation::render(const RendererContext& context) {
     const double w = context.visibleRect.width();

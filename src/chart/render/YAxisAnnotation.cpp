@@ -8,7 +8,7 @@
 
 void YAxisAnnotation::setup(ChartView& view) { addChartLayer(view, labels); }
 
-void YAxisAnnotation::updateZPosition(double z) { labels.setZPosition(z + kAxisTextZOffset); }
+void YAxisAnnotation::updateZPosition(double z) { labels.setZPosition(z); }
 
 void YAxisAnnotation::render(const RendererContext& context) {
     const QRectF c = context.contentRect;
