@@ -502,6 +502,36 @@ TEST_F(ChartToolbarWindow, TheGuideBubbleGoesForGoodWithItsButton) {
     EXPECT_FALSE(next->introView());
 }
 
+// The height slider on the open sheet, dragged by a finger: while it moves the rest of the sheet
+// steps aside and each move announces the height; lifting the finger stores it and brings the
+// sheet back.
+TEST_F(ChartToolbarWindow, DraggingTheHeightSliderAnnouncesStoresAndBringsTheSheetBack) {
+    PostedNotes posted({BVNotificationName::kLineHeight});
+    auto* sheet = openSheetFromToolbar();
+    ASSERT_TRUE(sheet);
+    kit::Slider* slider = sheet->heightSlider();
+    const QPointF start = slider->convertPoint(slider->thumbCentre(), nullptr);
+    const double width = slider->width();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, start);
+    for (int step = 1; step <= 10; ++step) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, start + QPointF(width * 0.05 * step, 0));
+        clock->advanceBy(std::chrono::milliseconds(16));
+    }
+    EXPECT_TRUE(sheet->sliderTouching());
+    EXPECT_TRUE(sheet->priceView()->isHidden()) << "only the slider stays while it is held";
+    EXPECT_FALSE(slider->isHidden());
+    ASSERT_FALSE(posted.notes.empty());
+    const float last = posted.notes.back().userInfo.value("value").toFloat();
+    EXPECT_NEAR(last, 0.5, 0.1);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, start + QPointF(width * 0.5, 0));
+    run();
+    EXPECT_FALSE(sheet->sliderTouching());
+    EXPECT_FALSE(sheet->priceView()->isHidden());
+    EXPECT_FLOAT_EQ(BVUserDefaults::floatValue(K::kLineSliderHeight), float(slider->value()));
+    EXPECT_NEAR(slider->value(), 0.5, 0.1);
+    EXPECT_EQ(presented(), sheet) << "the slider leaves the sheet open";
+}
+
 // A tap on a period tab slides the pill from the tab it left to the tapped one over 0.3 s.
 TEST_F(ChartToolbarWindow, ThePeriodPillSlidesToATappedTab) {
     BVUserDefaults::set(2, K::kLineIndex);
