@@ -502,6 +502,30 @@ TEST_F(ChartToolbarWindow, TheGuideBubbleGoesForGoodWithItsButton) {
     EXPECT_FALSE(next->introView());
 }
 
+// The price sides keep their places in every language: sell on the left, buy on the right, and a
+// tap on the left one chooses the sell price.
+TEST_F(ChartToolbarWindow, SellPriceStaysLeftOfBuyPriceInEitherDirection) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        BVUserDefaults::set(0, K::priceDisplayKey);
+        auto* sheet = openSheetFromToolbar();
+        ASSERT_TRUE(sheet);
+        kit::Button* sell = sheet->priceView()->sellButton();
+        kit::Button* buy = sheet->priceView()->buyButton();
+        const QRectF sellFrame = sell->convertRect(sell->bounds(), nullptr), buyFrame = buy->convertRect(buy->bounds(), nullptr);
+        const QRectF row = sheet->priceView()->convertRect(sheet->priceView()->bounds(), nullptr);
+        EXPECT_NEAR(sellFrame.left(), row.left(), 0.5);
+        EXPECT_NEAR(sellFrame.right(), row.center().x() - scaledToWidth(6), 0.5);
+        EXPECT_NEAR(buyFrame.left(), row.center().x() + scaledToWidth(6), 0.5);
+        EXPECT_NEAR(buyFrame.right(), row.right(), 0.5);
+        bvtest::tap(window.get(), QPointF(row.left() + 20, row.center().y()));
+        run();
+        EXPECT_EQ(BVUserDefaults::integer(K::priceDisplayKey), 1);
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
 // The height slider on the open sheet, dragged by a finger: while it moves the rest of the sheet
 // steps aside and each move announces the height; lifting the finger stores it and brings the
 // sheet back.
