@@ -438,6 +438,54 @@ TEST_F(Overlays, CandlePanelOnTheFirstBar) {
     EXPECT_EQ(candlePanel->panelView->openLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
+// The candle panel against the previous bar's close: each value in the rise colour above it, the
+// fall colour below it and the theme's text colour at it; the change in percent carries the sign of
+// a rise, two decimals and "%", and after a close of 0 only the sign and "%".
+TEST_F(Overlays, CandlePanelMeasuresTheSelectedBarAgainstThePreviousClose) {
+    struct Case {
+        const char* name;
+        double previousClose, open, high, low, close;
+        const char* change;
+        const char* rate;
+        int openSide, highSide, lowSide, closeSide; // 1 rise, -1 fall, 0 neither
+    };
+    const Case cases[] = {
+        {"rise", 100, 99, 102, 98, 101, "+1.00", "+1.00%", -1, 1, -1, 1},
+        {"fall", 100, 100, 100.5, 97, 98, "-2.00", "-2.00%", 0, 1, -1, -1},
+        {"unchanged", 100, 100, 100, 100, 100, "0.00", "0.00%", 0, 0, 0, 0},
+        {"after a close of 0", 0, 1, 2, 0, 1, "+1.00", "+%", 1, 1, 0, 1},
+    };
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (theme == 0 ? " dark" : " light"));
+            QuoteList bars = risingBars(2);
+            bars[0].close = c.previousClose;
+            bars[1].open = c.open;
+            bars[1].high = c.high;
+            bars[1].low = c.low;
+            bars[1].close = bars[1].last = c.close;
+            auto panel = std::make_shared<BVCandleInfoPreviewPanel>(116, 126);
+            auto view = chart({overlayGroup(300, {std::make_shared<CandlestickChart>(1), panel})}, bars, theme == 0);
+            view->setLongPressPosition(QPointF(view->layout().midX(1), 100));
+            view->render();
+            ASSERT_TRUE(shown(panel->panelView));
+            ASSERT_EQ(view->selectedIndex(), 1);
+            const auto* v = panel->panelView;
+            EXPECT_EQ(v->increaseLabel->text(), QString::fromUtf8(c.change));
+            EXPECT_EQ(v->amplitudeLabel->text(), QString::fromUtf8(c.rate));
+            const Style& style = view->configuration().style;
+            const QColor neutral = theme == 0 ? QColor(255, 255, 255) : QColor(0x33, 0x33, 0x33);
+            const auto colourOf = [&](int side) { return side > 0 ? style.upColor : side < 0 ? style.downColor : neutral; };
+            const auto colour = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
+            EXPECT_EQ(colour(v->openLabel), colourOf(c.openSide));
+            EXPECT_EQ(colour(v->highLabel), colourOf(c.highSide));
+            EXPECT_EQ(colour(v->lowLabel), colourOf(c.lowSide));
+            for (const QLabel* l : {v->closeLabel, v->increaseLabel, v->amplitudeLabel}) EXPECT_EQ(colour(l), colourOf(c.closeSide));
+        }
+    }
+}
+
 TEST_F(Overlays, TripleBottomJoinsTheMatchedBars) {
     const auto bars = risingBars(20);
     const auto t = [&](int i) { return QString::number(bars[size_t(i)].start); };

@@ -27,6 +27,7 @@
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/theme/Theme.h"
+#include "support/TestSupport.h"
 #include "sys/UserDefaults.h"
 
 #include <QApplication>
@@ -86,14 +87,14 @@ protected:
 
 TEST_F(ChartSetupTest, PriceChartRenderersFollowOptionsStyleAndMode) {
     EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(state({}))),
-              QStringList({"grid", "axis", "candles", "extreme", "latest", "mainTag", "candlePanel"}));
+              QStringList({"grid", "logo", "axis", "candles", "extreme", "latest", "mainTag", "candlePanel"}));
     EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(state({ChartOption::ma, ChartOption::boll}, true))),
-              QStringList({"grid", "axis", "timeShare", "latest", "mainTag", "timePanel"}));
+              QStringList({"grid", "logo", "axis", "timeShare", "latest", "mainTag", "timePanel"}));
     // Overlays in their fixed order whatever the selection; the default MA lines are 5, 10 and 20.
     EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(
                   state({ChartOption::superTrend, ChartOption::boll, ChartOption::ema, ChartOption::sar, ChartOption::ma,
                          ChartOption::supportResistance}))),
-              QStringList({"grid", "axis", "candles", "s&r7", "ma5", "ma10", "ma20", "sar", "ema5", "ema10", "ema20", "boll", "super",
+              QStringList({"grid", "logo", "axis", "candles", "s&r7", "ma5", "ma10", "ma20", "sar", "ema5", "ema10", "ema20", "boll", "super",
                            "extreme", "latest", "mainTag", "candlePanel"}));
 
     const struct {
@@ -102,7 +103,7 @@ TEST_F(ChartSetupTest, PriceChartRenderersFollowOptionsStyleAndMode) {
     } styles[] = {{QVariant(), "candles"}, {0, "candles"}, {1, "hollow"}, {2, "bamboo"}, {7, "bamboo"}};
     for (const auto& s : styles) {
         setKey(BVUserDefaultsKey::mainChattypeKey, s.style);
-        EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(state({})))[2], s.body) << s.style.toString().toStdString();
+        EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(state({})))[3], s.body) << s.style.toString().toStdString();
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(ChartSetupTest, ParameterTextsFallBackWhenTheyDoNotParse) {
     s.cyxModel.value = "";
     s.sar = {"x", "2", "20"};
     auto list = BVChartSetup::makeMainChartRenderers(state({ChartOption::ma, ChartOption::supportResistance, ChartOption::sar}));
-    EXPECT_EQ(names(list).mid(2, 5), QStringList({"candles", "s&r7", "ma5", "ma1", "ma1"}));
+    EXPECT_EQ(names(list).mid(3, 5), QStringList({"candles", "s&r7", "ma5", "ma1", "ma1"}));
     const auto sarAt = [](const std::vector<AnyChartRenderer>& l) -> const SARChart* {
         for (const auto& r : l)
             if (auto* s = r.as<SARChart>()) return s;
@@ -140,7 +141,7 @@ TEST_F(ChartSetupTest, ParameterTextsFallBackWhenTheyDoNotParse) {
 
     // Every MA line closed adds none.
     for (auto* m : {&s.ma1, &s.ma2, &s.ma3, &s.ma4, &s.ma5, &s.ma6, &s.ma7, &s.ma8}) m->isOpen = false;
-    EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(state({ChartOption::ma}))).size(), 7);
+    EXPECT_EQ(names(BVChartSetup::makeMainChartRenderers(state({ChartOption::ma}))).size(), 8);
 }
 
 TEST_F(ChartSetupTest, SubChartsKeepTheirOrderHeightsAndFallbacks) {
@@ -182,6 +183,22 @@ TEST_F(ChartSetupTest, SubChartsKeepTheirOrderHeightsAndFallbacks) {
     EXPECT_EQ(names(picked[4].charts)[2], "wr1");
     EXPECT_DOUBLE_EQ(BVChartSetup::chartHeight(state({ChartOption::wr, ChartOption::vol, ChartOption::kdj})),
                      260 + scaledToWidth(18) + 3 * scaledToWidth(60));
+}
+
+// The MACD axis writes at most four significant digits as a plain decimal, whatever the size of the
+// values: the tiny ones of a currency pair keep their zeros, the large ones are rounded and grouped.
+TEST_F(ChartSetupTest, TheMACDAxisWritesFourSignificantDigitsAsAPlainDecimal) {
+    bvtest::LocaleScope english("en_US");
+    const auto groups = BVChartSetup::makeChartGroups(state({ChartOption::macd}));
+    ASSERT_EQ(groups.size(), 3u);
+    const YAxisAnnotation* axis = groups[2].charts[1].as<YAxisAnnotation>();
+    ASSERT_TRUE(axis);
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.0000123456, "0.00001235"}, {-0.00005, "-0.00005"}, {0.5, "0.5"}, {12.3, "12.3"},
+                 {9.99996, "10"}, {12345.6, "12,350"}, {0, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(axis->formatter->format(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
 TEST_F(ChartSetupTest, OscillatorsAreWholeNumbersOnTheLandscapeScreen) {

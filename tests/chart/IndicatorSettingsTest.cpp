@@ -121,10 +121,28 @@ TEST(IndicatorStore, UpdatesChangeMemoryOnly) {
     store.updateMAModels({{false, "ABCDEF", "9"}});
     EXPECT_EQ(store.ma1.value, "9");
     EXPECT_EQ(store.ma2.value, "10");
+    // Each list goes into its fields in order, as far as the indicator has lines.
+    QList<BVEMAModel> seven;
+    for (int i = 1; i <= 7; ++i) seven.push_back({true, "123456", QString::number(i)});
+    store.updateEMAModels(seven);
+    EXPECT_EQ(store.ema1.value, "1");
+    EXPECT_EQ(store.ema6.value, "6");
+    store.updateRSIModels({{false, "", "7"}, {false, "", "8"}, {false, "", "9"}, {false, "", "10"}});
+    EXPECT_EQ(QStringList({store.rsi1.value, store.rsi2.value, store.rsi3.value}), QStringList({"7", "8", "9"}));
+    store.updateWRModels({{true, "", "3"}, {true, "", "4"}, {true, "", "5"}});
+    EXPECT_EQ(QStringList({store.wr1.value, store.wr2.value}), QStringList({"3", "4"}));
+    BVBOLLModel boll = store.boll;
+    boll.width = "2.5";
+    store.updateBOLLModel(boll);
+    EXPECT_EQ(store.boll.width, "2.5");
+    store.updateKDJModel({"14", "3", "3", true, false, true, "111111", "222222", "333333"});
+    EXPECT_FALSE(store.kdj.dIsOpen);
     EXPECT_EQ(memory.writes, writes);
     // After a restart the store shows what is stored.
     const BVChartIndicatorManage again(memory.storage());
     EXPECT_EQ(again.vol1.value, "5");
+    EXPECT_EQ(again.ema1.value, "5");
+    EXPECT_EQ(again.boll.width, "2");
 }
 
 TEST(IndicatorStore, SharedStoreGivesTheLineSwitches) {

@@ -38,6 +38,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <cmath>
 
 namespace BVChartSetup {
 
@@ -91,11 +92,24 @@ void styleSetupTag(IndicatorLabel& tag) {
 
 std::shared_ptr<NumberFormatter> fractionFormatter(int digits) { return NumberFormatter::fixedFractionDigits(digits); }
 
-// Four significant digits, as the MACD axis writes its small values.
+// At most four significant digits in plain decimal form (never an exponent), grouped, without
+// trailing zeros, as the MACD axis writes both its tiny and its large values.
 class SignificantDigitsFormatter : public NumberFormatting {
 public:
     QString format(double value) const override {
-        return QLocale().toString(value, 'g', 4);
+        const QLocale locale;
+        if (!std::isfinite(value) || value == 0) return locale.toString(value == 0 ? 0.0 : value);
+        constexpr int digits = 4;
+        const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+        const double step = std::pow(10.0, magnitude - digits + 1);
+        const double rounded = std::round(value / step) * step;
+        QString text = locale.toString(rounded, 'f', std::max(0, digits - 1 - magnitude));
+        const QString point = locale.decimalPoint(), zero = locale.zeroDigit();
+        if (text.contains(point)) {
+            while (text.endsWith(zero)) text.chop(zero.size());
+            if (text.endsWith(point)) text.chop(point.size());
+        }
+        return text;
     }
 };
 

@@ -107,7 +107,10 @@ void BVChartIndicatorManage::writeLines(const QString& prefix, const QList<R>& m
 }
 
 void BVChartIndicatorManage::updateMAModels(const QList<BVMAModel>& m) { copyInto(m, {&ma1, &ma2, &ma3, &ma4, &ma5, &ma6, &ma7, &ma8}); }
+void BVChartIndicatorManage::updateEMAModels(const QList<BVEMAModel>& m) { copyInto(m, {&ema1, &ema2, &ema3, &ema4, &ema5, &ema6}); }
 void BVChartIndicatorManage::updateVOLModels(const QList<BVVOLModel>& m) { copyInto(m, {&vol1, &vol2}); }
+void BVChartIndicatorManage::updateRSIModels(const QList<BVRSIModel>& m) { copyInto(m, {&rsi1, &rsi2, &rsi3}); }
+void BVChartIndicatorManage::updateWRModels(const QList<BVWRModel>& m) { copyInto(m, {&wr1, &wr2}); }
 
 void BVChartIndicatorManage::saveMAModels(const QList<BVMAModel>& m) {
     writeLines(IndicatorKeys::ma, m, {&ma1, &ma2, &ma3, &ma4, &ma5, &ma6, &ma7, &ma8});

@@ -39,7 +39,16 @@ public:
     // Replace fields in memory only (1st element into field 1, ...); extra elements are ignored,
     // a shorter list leaves the remaining fields as they are.
     void updateMAModels(const QList<BVMAModel>& models);
+    void updateEMAModels(const QList<BVEMAModel>& models);
     void updateVOLModels(const QList<BVVOLModel>& models);
+    void updateRSIModels(const QList<BVRSIModel>& models);
+    void updateWRModels(const QList<BVWRModel>& models);
+    void updateBOLLModel(const BVBOLLModel& model) { boll = model; }
+    void updateSARModel(const BVSARModel& model) { sar = model; }
+    void updateSUPERModel(const BVSUPERModel& model) { superModel = model; }
+    void updateCYXModel(const BVCYXModel& model) { cyxModel = model; }
+    void updateMACDModel(const BVMACDModel& model) { macd = model; }
+    void updateKDJModel(const BVKDJModel& model) { kdj = model; }
 
     // Write the records as JSON under their keys (a list one key per line, as many lines as both
     // the list and the indicator have), then replace the fields as the update functions do.

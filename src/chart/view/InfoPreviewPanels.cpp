@@ -6,6 +6,7 @@
 #include "chart/view/ChartFonts.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/formatting/NumberText.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
@@ -68,6 +69,15 @@ std::optional<int> selectedBar(const RendererContext& context) {
     const int i = *context.selectedIndex;
     if (i < 0 || i >= int(context.bars().size())) return std::nullopt;
     return i;
+}
+
+// The candle panel's change in percent: the sign of a rise, the rate with two decimals in the
+// interface's locale, then "%". A rate that is no number (a previous close of 0) leaves only the
+// sign and "%".
+QString candleRateText(double close, double previous) {
+    const double rate = (close - previous) / previous * 100;
+    const QString sign = close > previous ? QStringLiteral("+") : QString();
+    return sign + formattedDecimal(QString::number(rate, 'g', 17), 2) + u'%';
 }
 
 } // namespace
@@ -166,7 +176,7 @@ void BVCandleInfoPreviewPanel::render(const RendererContext& context) {
         for (QLabel* l : {v->closeLabel, v->increaseLabel, v->amplitudeLabel}) setColor(l, against(b.close, previous, style));
         const QString sign = b.close > previous ? QStringLiteral("+") : QString();
         v->increaseLabel->setText(sign + formatted(context, b.close - previous));
-        v->amplitudeLabel->setText(InfoPanelText::percentage(b.close - previous, previous));
+        v->amplitudeLabel->setText(candleRateText(b.close, previous));
     } else {
         for (QLabel* l : {v->openLabel, v->highLabel, v->lowLabel, v->closeLabel, v->increaseLabel, v->amplitudeLabel})
             setColor(l, GlobalPicker::themeTextPrimary().current());

@@ -36,14 +36,24 @@ bool insideControl(View* v) {
     return false;
 }
 
+bool insideSlider(View* v) {
+    for (View* x = v; x; x = x->superview())
+        if (x->inherits("kit::Slider")) return true;
+    return false;
+}
+
 std::vector<QPointer<GestureRecognizer>> chainOf(View* hit) {
     std::vector<QPointer<GestureRecognizer>> list;
     const bool onControl = insideControl(hit);
+    const bool onSlider = insideSlider(hit);
     for (View* v = hit; v; v = v->superview())
         for (GestureRecognizer* r : v->gestureRecognizers()) {
             if (!r->isEnabled()) continue;
             // Taps on a control are the control's own, not a tap recogniser's above it.
             if (onControl && v != hit && qobject_cast<TapGestureRecognizer*>(r)) continue;
+            // So are drags along a slider: a pan above it (a sheet's, the back swipe) does not
+            // take them over and cancel the slider's touch.
+            if (onSlider && v != hit && qobject_cast<PanGestureRecognizer*>(r)) continue;
             list.push_back(r);
         }
     return list;

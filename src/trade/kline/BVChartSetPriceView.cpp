@@ -77,13 +77,14 @@ void BVChartSetPriceView::layoutSubviews() {
 
 void BVChartSetPriceView::placeButtons() {
     const double gap = scaledToWidth(kChartSetPrice.choiceGap);
+    // Sell on the left and buy on the right in every language, as the prices are quoted.
     m_sellButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
-        make.top().bottom().leading().equalToSuperview();
-        make.trailing().equalTo(anchors().centerX()).offset(-gap);
+        make.top().bottom().left().equalToSuperview();
+        make.right().equalTo(anchors().centerX()).offset(-gap);
     });
     m_buyButton->remakeConstraints([this, gap](kit::ConstraintMaker& make) {
-        make.top().bottom().trailing().equalToSuperview();
-        make.leading().equalTo(anchors().centerX()).offset(gap);
+        make.top().bottom().right().equalToSuperview();
+        make.left().equalTo(anchors().centerX()).offset(gap);
     });
 }
 

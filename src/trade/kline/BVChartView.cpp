@@ -21,6 +21,8 @@
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -76,7 +78,7 @@ double chartMainHeight(double sliderValue) {
 BVChartView::BVChartView(QWidget* parent)
     : kit::View(parent), m_bindings(std::make_unique<Bindings>()), m_streams(std::make_shared<BVChartStreams>()),
       m_switchView(new BVKLineSwitchView), m_indicatorView(new BVKLineIndicatorSwitchView), m_chartView(new ChartView),
-      m_noDataView(new BVChartNoDataView), m_loadingView(new BVChartLoadingView), m_preventPopView(new kit::View) {
+      m_noDataView(new BVChartNoDataView), m_loadingView(new BVChartLoadingView), m_preventPopView(new kit::ScrollView) {
     m_isTimeShare = BVKLinePeriods::isTimeShare();
     m_mainHeight = chartMainHeight(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
     m_period = BVKLinePeriods::storedPeriod();
@@ -162,8 +164,20 @@ void BVChartView::setupUI() {
             make.top().equalTo(m_switchView->anchors().bottom()).offset(kChartCoverTopGap);
             make.bottom().equalTo(m_indicatorView->anchors().top()).priority(kit::Priority::high);
         });
-    // While a blocking reload runs, a swipe in the chart area must not start the back gesture.
+    // While a blocking reload runs, a swipe in the chart area must not start the back gesture: a
+    // clear scroll view twice the screen wide takes the sideways drags.
     m_preventPopView->setBackgroundColor(Qt::transparent);
+    m_preventPopView->setShowsHorizontalScrollIndicator(false);
+    m_preventPopView->setShowsVerticalScrollIndicator(false);
+    m_preventPopView->setContentSize(QSizeF(2 * screenWidth(), 0));
+    // Its sideways pan claims the drag before the navigation's back swipe can.
+    auto* sideways = new kit::PanGestureRecognizer;
+    sideways->setCancelsTouchesInView(false);
+    sideways->shouldBegin = [view = m_preventPopView](kit::GestureRecognizer* g) {
+        const QPointF t = static_cast<kit::PanGestureRecognizer*>(g)->translation(view);
+        return std::abs(t.x()) > std::abs(t.y());
+    };
+    m_preventPopView->addGestureRecognizer(sideways);
     m_preventPopView->setHidden(true);
     addSubview(m_preventPopView);
     m_preventPopView->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });

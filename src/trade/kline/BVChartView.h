@@ -10,6 +10,9 @@
 #include <memory>
 #include <optional>
 
+namespace kit {
+class ScrollView;
+} // namespace kit
 class BVChartLoadingView;
 class BVChartNoDataView;
 class BVKLineIndicatorSwitchView;
@@ -111,6 +114,6 @@ private:
     ChartView* m_chartView;
     BVChartNoDataView* m_noDataView;
     BVChartLoadingView* m_loadingView;
-    kit::View* m_preventPopView;
+    kit::ScrollView* m_preventPopView;
     double m_laidOutChartWidth = 0;
 };

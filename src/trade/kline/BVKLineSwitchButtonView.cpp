@@ -8,6 +8,7 @@
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/Touch.h"
+#include "kit/anim/PropertyAnimator.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
@@ -25,10 +26,10 @@ struct PeriodTabsStyle {
 };
 constexpr PeriodTabsStyle kPeriodTabs;
 
-// Unscaled: the instrument page's tab font, its pill's height short of the bar's, the pill's corners.
+// Unscaled: the instrument page's tab font (its pill takes the tab's whole frame), the pill's corners.
 constexpr double kPeriodTabsPageFontSize = 12;
-constexpr double kPeriodTabsPagePillShortfall = 4;
 constexpr double kPeriodTabsPillRadius = 4;
+constexpr double kPeriodTabsPillSeconds = 0.3;
 
 // The first tab's leading inset and the gap between tabs, unscaled.
 struct TabMetrics {
@@ -78,7 +79,7 @@ QRectF BVKLineSwitchButtonView::itemFrame(int index) const {
         const double w = metrics.horizontalAdvance(m_titles[i]) + kTabWidthIncrement;
         if (i == index) {
             // Tabs read from the leading edge.
-            const double h = m_placement == Placement::landscape ? std::min(double(height()), scaledToWidth(kPeriodTabs.landscapePillHeight)) : height() - kPeriodTabsPagePillShortfall;
+            const double h = m_placement == Placement::landscape ? std::min(double(height()), scaledToWidth(kPeriodTabs.landscapePillHeight)) : double(height());
             return kit::LeadingPlacer{double(width()), isRightToLeft()}.frame({x, (height() - h) / 2, w, h});
         }
         x += w + m.spacing;
@@ -86,9 +87,17 @@ QRectF BVKLineSwitchButtonView::itemFrame(int index) const {
     return {};
 }
 
+std::optional<QRectF> BVKLineSwitchButtonView::pillFrame() const {
+    if (m_pillFrame) return m_pillFrame;
+    if (m_selected) return itemFrame(*m_selected);
+    return std::nullopt;
+}
+
 void BVKLineSwitchButtonView::didTapTab(int index) {
     if (index < 0 || index >= m_titles.size()) return;
+    const std::optional<QRectF> from = pillFrame();
     m_selected = index;
+    if (m_placement == Placement::instrumentPage && from) movePill(*from, itemFrame(index));
     update();
     BVKLinePeriods::selectPeriod(index,
                                  m_placement == Placement::landscape ? BVNotificationName::landscapeKLineTimePeriod
@@ -96,7 +105,26 @@ void BVKLineSwitchButtonView::didTapTab(int index) {
                                  QVariant::fromValue(static_cast<QObject*>(this)));
 }
 
+// On the instrument page the pill slides from the tab it left to the one tapped.
+void BVKLineSwitchButtonView::movePill(const QRectF& from, const QRectF& to) {
+    kit::animate(kPeriodTabsPillSeconds, [this, from, to] {
+        kit::anim::animateValue(
+            this, QStringLiteral("pill"), from, to,
+            [this](const QVariant& frame) {
+                m_pillFrame = frame.toRectF();
+                update();
+            },
+            [this](bool finished) {
+                if (!finished) return;
+                m_pillFrame.reset();
+                update();
+            });
+    });
+}
+
 void BVKLineSwitchButtonView::followStoredPeriod() {
+    kit::anim::cancel(this, QStringLiteral("pill"));
+    m_pillFrame.reset();
     m_selected = BVKLinePeriods::storedTabIndex();
     update();
 }
@@ -119,7 +147,7 @@ void BVKLineSwitchButtonView::draw(QPainter& painter, const QRectF& rect) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(tabFont());
     if (m_selected) {
-        const QRectF pill = itemFrame(*m_selected);
+        const QRectF pill = *pillFrame();
         painter.setPen(Qt::NoPen);
         painter.setBrush(GlobalPicker::themeTabPill().current());
         painter.drawRoundedRect(pill, kPeriodTabsPillRadius, kPeriodTabsPillRadius);

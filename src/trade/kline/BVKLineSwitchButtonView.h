@@ -19,6 +19,8 @@ public:
     QStringList titles() const;
     std::optional<int> selectedIndex() const;
     QRectF itemFrame(int index) const;
+    // Where the pill is drawn now: on its way to a tapped tab, else on the selected one.
+    std::optional<QRectF> pillFrame() const;
     // What a tap on tab `index` does.
     void didTapTab(int index);
 
@@ -28,6 +30,7 @@ protected:
 
 private:
     void followStoredPeriod();
+    void movePill(const QRectF& from, const QRectF& to);
     QFont tabFont() const;
     Placement m_placement;
     std::optional<int> m_selected;
@@ -35,4 +38,6 @@ private:
     // while the tabs exist; until then the primary text colour.
     bool m_themeSwitched = false;
     QStringList m_titles;
+    // Where the pill is drawn while it slides to a tapped tab; none when it rests on the selected one.
+    std::optional<QRectF> m_pillFrame;
 };

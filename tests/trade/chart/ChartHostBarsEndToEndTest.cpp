@@ -5,6 +5,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartLoadingView.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "kit/controller/NavigationController.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartStreams.h"
@@ -76,6 +77,40 @@ TEST_F(ChartHostEndToEnd, PeriodsTogglesOlderBarsAndTheLiveBar) {
     ASSERT_EQ(published.size(), 2u);
     EXPECT_FALSE(published[0].isAdd);
     EXPECT_TRUE(published[1].isAdd);
+}
+
+} // namespace
+
+namespace {
+
+// While a blocking reload runs (a period tab was chosen), a swipe from the leading edge across the
+// chart does not take the page back.
+TEST_F(ChartHostEndToEnd, ASwipeAcrossTheChartDuringABlockingReloadStaysOnThePage) {
+    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+    ASSERT_TRUE(barsOf(300));
+    auto* base = new kit::ViewController;
+    auto* page = new kit::ViewController;
+    auto* navigation = new kit::NavigationController(base);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(page, false);
+    page->view()->addSubview(host);
+    host->setFrame({0, 100, 375, 500});
+    run();
+
+    BVKLineSwitchButtonView* tabs = host->switchView()->buttonView();
+    bvtest::tap(window.get(), tabs->convertRect(tabs->itemFrame(4), nullptr).center());
+    const double y = host->convertRect(host->chartView()->frame(), nullptr).center().y();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {4, y});
+    for (double x = 14; x <= 254; x += 20) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        clock->advanceBy(std::chrono::milliseconds(16));
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {254, y});
+    run();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_NEAR(page->view()->convertRect(page->view()->bounds(), nullptr).left(), 0, 0.5) << "the page did not slide";
+    ASSERT_TRUE(barsOf(3600));
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/device/DeviceProfile.h"
 #include "kit/controller/Window.h"
+#include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/Looks.h"
@@ -466,6 +467,122 @@ TEST_F(ChartToolbarWindow, ATapOnAPeriodTabStoresAndAnnouncesItInBothDirections)
     }
     EXPECT_EQ(posted.notes.size(), 4u);
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The chart's guide is the app's guide bubble under an accent arrow; a tap on its button takes it
+// away for good, so the next chart opens without it.
+TEST_F(ChartToolbarWindow, TheGuideBubbleGoesForGoodWithItsButton) {
+    page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* host = new BVChartView;
+    page->view()->addSubview(host);
+    host->setFrame(QRectF(0, 100, 375, host->chartAreaHeight()));
+    run();
+    BVKLineIntroView* guide = host->introView();
+    ASSERT_TRUE(guide);
+    BVFeatureIntroContentView* bubble = guide->contentView();
+    EXPECT_EQ(bubble->cornerRadius(), 12);
+    EXPECT_EQ(bubble->knowButton()->cornerRadius(), 6);
+    EXPECT_EQ(bubble->titleLabel()->font().pixelSize(), qRound(scaledToWidth(12)));
+    EXPECT_EQ(bubble->titleLabel()->text(), sys::localized(QStringLiteral("点击这里，可进入全屏交易模式")));
+    EXPECT_NEAR(bubble->width(), scaledToWidth(260), 0.5);
+    const QRectF guideFrame = guide->convertRect(guide->bounds(), nullptr);
+    const QRectF hostFrame = host->convertRect(host->bounds(), nullptr);
+    EXPECT_NEAR(guideFrame.right(), hostFrame.right() - scaledToWidth(16), 0.5);
+    EXPECT_NEAR(guideFrame.top(), hostFrame.top() + scaledToWidth(44) - scaledToWidth(6), 0.5);
+
+    kit::Button* know = bubble->knowButton();
+    bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+    run();
+    EXPECT_TRUE(BVKLineIntroView::wasShown());
+    EXPECT_FALSE(host->introView() && host->introView()->superview()) << "the guide is taken away";
+    auto* next = new BVChartView;
+    page->view()->addSubview(next);
+    EXPECT_FALSE(next->introView());
+}
+
+// The price sides keep their places in every language: sell on the left, buy on the right, and a
+// tap on the left one chooses the sell price.
+TEST_F(ChartToolbarWindow, SellPriceStaysLeftOfBuyPriceInEitherDirection) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        BVUserDefaults::set(0, K::priceDisplayKey);
+        auto* sheet = openSheetFromToolbar();
+        ASSERT_TRUE(sheet);
+        kit::Button* sell = sheet->priceView()->sellButton();
+        kit::Button* buy = sheet->priceView()->buyButton();
+        const QRectF sellFrame = sell->convertRect(sell->bounds(), nullptr), buyFrame = buy->convertRect(buy->bounds(), nullptr);
+        const QRectF row = sheet->priceView()->convertRect(sheet->priceView()->bounds(), nullptr);
+        EXPECT_NEAR(sellFrame.left(), row.left(), 0.5);
+        EXPECT_NEAR(sellFrame.right(), row.center().x() - scaledToWidth(6), 0.5);
+        EXPECT_NEAR(buyFrame.left(), row.center().x() + scaledToWidth(6), 0.5);
+        EXPECT_NEAR(buyFrame.right(), row.right(), 0.5);
+        bvtest::tap(window.get(), QPointF(row.left() + 20, row.center().y()));
+        run();
+        EXPECT_EQ(BVUserDefaults::integer(K::priceDisplayKey), 1);
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The height slider on the open sheet, dragged by a finger: while it moves the rest of the sheet
+// steps aside and each move announces the height; lifting the finger stores it and brings the
+// sheet back.
+TEST_F(ChartToolbarWindow, DraggingTheHeightSliderAnnouncesStoresAndBringsTheSheetBack) {
+    PostedNotes posted({BVNotificationName::kLineHeight});
+    auto* sheet = openSheetFromToolbar();
+    ASSERT_TRUE(sheet);
+    kit::Slider* slider = sheet->heightSlider();
+    const QPointF start = slider->convertPoint(slider->thumbCentre(), nullptr);
+    const double width = slider->width();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, start);
+    for (int step = 1; step <= 10; ++step) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, start + QPointF(width * 0.05 * step, 0));
+        clock->advanceBy(std::chrono::milliseconds(16));
+    }
+    EXPECT_TRUE(sheet->sliderTouching());
+    EXPECT_TRUE(sheet->priceView()->isHidden()) << "only the slider stays while it is held";
+    EXPECT_FALSE(slider->isHidden());
+    ASSERT_FALSE(posted.notes.empty());
+    const float last = posted.notes.back().userInfo.value("value").toFloat();
+    EXPECT_NEAR(last, 0.5, 0.1);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, start + QPointF(width * 0.5, 0));
+    run();
+    EXPECT_FALSE(sheet->sliderTouching());
+    EXPECT_FALSE(sheet->priceView()->isHidden());
+    EXPECT_FLOAT_EQ(BVUserDefaults::floatValue(K::kLineSliderHeight), float(slider->value()));
+    EXPECT_NEAR(slider->value(), 0.5, 0.1);
+    EXPECT_EQ(presented(), sheet) << "the slider leaves the sheet open";
+}
+
+// A tap on a period tab slides the pill from the tab it left to the tapped one over 0.3 s.
+TEST_F(ChartToolbarWindow, ThePeriodPillSlidesToATappedTab) {
+    BVUserDefaults::set(2, K::kLineIndex);
+    page = new kit::ViewController;
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto* tabs = new BVKLineSwitchButtonView;
+    page->view()->addSubview(tabs);
+    tabs->setFrame(QRectF(0, 200, 300, 26));
+    run();
+    const QRectF from = tabs->itemFrame(1), to = tabs->itemFrame(4);
+    ASSERT_EQ(tabs->pillFrame(), from);
+    // The pill takes the tab's whole frame: drawn from the bar's top row to its bottom row.
+    EXPECT_EQ(from.top(), 0);
+    EXPECT_EQ(from.height(), 26);
+    const QImage drawn = kit::renderView(tabs, 1);
+    const QColor pill = drawn.pixelColor(int(from.left()) + 3, 0), page = drawn.pixelColor(int(from.left()) - 1, 0);
+    EXPECT_NE(pill, page) << "the pill reaches the top";
+    EXPECT_EQ(drawn.pixelColor(int(from.left()) + 3, 25), pill) << "and the bottom";
+    bvtest::tap(window.get(), tabs->convertRect(to, nullptr).center());
+    clock->advanceBy(std::chrono::milliseconds(150));
+    ASSERT_TRUE(tabs->pillFrame());
+    EXPECT_GT(tabs->pillFrame()->left(), from.left() + 1) << "on its way";
+    EXPECT_LT(tabs->pillFrame()->left(), to.left() - 1) << "not there yet";
+    clock->advanceBy(std::chrono::milliseconds(200));
+    EXPECT_EQ(tabs->pillFrame(), to);
+    EXPECT_EQ(tabs->selectedIndex(), 4);
 }
 
 // The indicator strip under the chart in a window: a tap on a highlighted name clears its shown
