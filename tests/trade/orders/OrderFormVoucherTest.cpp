@@ -694,3 +694,25 @@ TEST_F(LeverageRowTest, AChoiceOutsideTheListMarksNoRowAndTheSheetsHeightFollows
         run();
     }
 }
+
+// In a right-to-left language the lots bubble's range still reads from the minimum to the
+// maximum: the range is kept as one left-to-right run inside the sentence.
+TEST_F(VoucherSheetTest, TheLotsBubblesRangeReadsFromItsMinimumInArabic) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    auto* lots = new BVTradeNumbersView;
+    page->view()->addSubview(lots);
+    lots->setFrame({16, 300, 343, 120});
+    lots->minAndMax(QStringLiteral("0.01"), QStringLiteral("30"));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    lots->editTextField()->becomeFirstResponder();
+    run();
+    ASSERT_NE(lots->tipView(), nullptr);
+    const QString isolated = QChar(0x2066) + QStringLiteral("0.01-30") + QChar(0x2069);
+    EXPECT_EQ(lots->tipView()->titleLabel()->text(), sys::localized("可输入范围") + QStringLiteral(": ") + isolated);
+    lots->minAndMax(QStringLiteral("1"), QStringLiteral("50"));
+    EXPECT_TRUE(lots->tipView()->titleLabel()->text().endsWith(QChar(0x2066) + QStringLiteral("1-50") + QChar(0x2069)));
+    lots->editTextField()->resignFirstResponder();
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+}
