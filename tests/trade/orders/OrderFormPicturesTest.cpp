@@ -861,3 +861,27 @@ TEST(OrderForm, DragsPageTheBarsTitleAndThePageDoesNotBounceDownAtItsTop) {
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     EXPECT_EQ(form.page->navCodeIndex.value(), 0);
 }
+
+// The type shown chosen again in the sheet is still reported and closes the sheet; the row reads
+// "挂单" for every type other than 1.
+TEST(OrderForm, TheShownTypeChosenAgainIsReportedAndEveryOtherTypeReadsPending) {
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    form.settle();
+    BVTradeConfigTypeView* row = form.page->typeView();
+    kit::ViewController* root = form.window->rootViewController();
+    bvtest::tap(form.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    form.time.settle(1000);
+    form.window->layoutIfNeeded();
+    auto* sheet = qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    kit::TableViewCell* market = sheet->tableView()->cellForRow({0, 0});
+    ASSERT_NE(market, nullptr);
+    bvtest::tap(form.window.get(), market->convertRect(market->bounds(), nullptr).center());
+    form.time.settle(1000);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(row->buyType.value(), std::optional<int>(1));
+    for (int type : {2, 0, 3}) {
+        row->psuhType.accept(type);
+        EXPECT_EQ(row->valueLabel()->text(), sys::localized(QStringLiteral("挂单"))) << type;
+    }
+}
