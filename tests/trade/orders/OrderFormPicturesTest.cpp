@@ -18,6 +18,7 @@
 #include "foundation/rules/TradeOrderRules.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
@@ -884,4 +885,47 @@ TEST(OrderForm, TheShownTypeChosenAgainIsReportedAndEveryOtherTypeReadsPending) 
         row->psuhType.accept(type);
         EXPECT_EQ(row->valueLabel()->text(), sys::localized(QStringLiteral("挂单"))) << type;
     }
+}
+
+// The stop-loss block by taps: switched on it unfolds once; "按金额" puts the amount editor and
+// its panel where the price pair stood, starting from the loss of the price shown, and "按价格"
+// brings the price pair back.
+TEST(OrderForm, TheStopLossSegmentSwapsThePriceAndAmountPairsInPlace) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.settle();
+    BVTradeStopLossView* block = form.page->stopLossView();
+    int switchedOn = 0;
+    rx::DisposeBag bag;
+    bag.insert(block->stopLessOnSubject().asObservable().subscribe([&](const rx::Unit&) { ++switchedOn; }));
+    const auto tapAt = [&](QPointF p) {
+        bvtest::tap(form.window.get(), p);
+        form.settle();
+    };
+    const auto centre = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr).center(); };
+    tapAt(centre(block->offSwitch()));
+    EXPECT_EQ(switchedOn, 1);
+    EXPECT_TRUE(block->stopLossIsOn().value());
+    EXPECT_EQ(form.page->blockHeights().stopLoss, OrderFormStyle::s(196));
+
+    BVProtectionSettingView* price = block->priceSettingView();
+    BVProtectionSettingView* amount = block->moneySettingView();
+    const QRectF segment = block->segmentView()->convertRect(block->segmentView()->bounds(), nullptr);
+    const QString expected = block->priceInfoView()->expectedValueLabel()->text();  // "$-…", the loss at the price shown
+    tapAt({segment.left() + segment.width() * 3 / 4, segment.center().y()});
+    EXPECT_TRUE(price->isHidden());
+    EXPECT_TRUE(block->priceInfoView()->isHidden());
+    EXPECT_FALSE(amount->isHidden());
+    EXPECT_FALSE(block->moneyInfoView()->isHidden());
+    EXPECT_EQ(amount->frame(), price->frame());
+    EXPECT_EQ(block->moneyInfoView()->frame(), block->priceInfoView()->frame());
+    ASSERT_TRUE(expected.startsWith(QStringLiteral("$")));
+    EXPECT_EQ(parsedDouble(amount->editTextField()->text()), parsedDouble(expected.mid(1)));
+    tapAt({segment.left() + segment.width() / 4, segment.center().y()});
+    EXPECT_FALSE(price->isHidden());
+    EXPECT_FALSE(block->priceInfoView()->isHidden());
+    EXPECT_TRUE(amount->isHidden());
+    EXPECT_TRUE(block->moneyInfoView()->isHidden());
+    EXPECT_EQ(switchedOn, 1);
 }
