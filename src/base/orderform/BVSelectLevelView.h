@@ -31,6 +31,7 @@ public:
     void updateSelectMultis(const QString& leverage);
     void updateCashDeposit(double amount);
     void openLevelSheet();
+    kit::Label* numbersLabel() const { return m_numbers; }
 
 private:
     QStringList m_multis;

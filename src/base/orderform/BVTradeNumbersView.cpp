@@ -2,6 +2,7 @@
 
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -63,6 +64,11 @@ constexpr TradeNumbersStyle kTradeNumbers{};
 // Unscaled: a preset's corner radius and border width.
 constexpr double kTradeNumbersPresetRadius = 6;
 constexpr double kTradeNumbersPresetBorder = 1;
+
+// "Range: min-max", the range kept in reading order left to right in a right-to-left language.
+QString rangeText(const QString& minimum, const QString& maximum) {
+    return sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ") + leftToRightIsolated(minimum + QLatin1Char('-') + maximum);
+}
 
 } // namespace
 
@@ -180,8 +186,7 @@ void BVTradeNumbersView::beginEditing() {
             make.leading().equalToSuperview();
             make.bottom().equalTo(m_field->anchors().top()).offset(-s(kTradeNumbers.tipGap));
         });
-        m_tip->setContent(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ") + minValue.value() + QLatin1Char('-')
-                          + maxValue.value());
+        m_tip->setContent(rangeText(minValue.value(), maxValue.value()));
     }
     m_tip->setHidden(false);
 }
@@ -222,8 +227,7 @@ void BVTradeNumbersView::minAndMax(const QString& minimum, const QString& maximu
     m_stepper->setMaximumValue(std::max(top, 1.0 + 1e-9));
     m_stepper->setMinimumValue(1);
     m_stepper->setStepValue(1);
-    if (m_tip)
-        m_tip->setContent(sys::localized(QStringLiteral("可输入范围")) + QStringLiteral(": ") + minimum + QLatin1Char('-') + maximum);
+    if (m_tip) m_tip->setContent(rangeText(minimum, maximum));
     minValue.accept(minimum);
     maxValue.accept(maximum);
     if (m_field->text().isEmpty() || m_field->text() == QLatin1String("0")) {

@@ -3,6 +3,7 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/InterfaceStyle.h"
+#include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/formatting/NumberText.h"
@@ -74,8 +75,10 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
         make.size().equalTo(QSizeF(s(kTradeProtection.infoSide), s(kTradeProtection.infoSide)));
     });
     const QString titleKey = QString::fromUtf8(parts.title), explanationKey = QString::fromUtf8(parts.explanation);
-    m_info->addAction(kit::ControlEvent::TouchUpInside,
-                      [this, titleKey, explanationKey] { OrderFormStyle::openGlossary(this, titleKey, explanationKey); });
+    // The explanation opens over the block's screen; a block on no screen has nowhere to show it.
+    m_info->addAction(kit::ControlEvent::TouchUpInside, [this, titleKey, explanationKey] {
+        if (owningViewController(this)) OrderFormStyle::openGlossary(this, titleKey, explanationKey);
+    });
 
     m_switch = new kit::Switch;
     m_switch->setScale(0.8);

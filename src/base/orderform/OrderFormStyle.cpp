@@ -76,15 +76,16 @@ kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::F
     return label;
 }
 
-kit::ImageView* addChoiceArrow(kit::View* parent) {
+kit::ImageView* addChoiceArrow(kit::View* parent, kit::View* centredOn) {
     auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("level_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(arrow, QStringLiteral("arrowTint"), [arrow](int index) {
         arrow->setTintColor(GlobalPicker::themeTintChoiceArrow().at(index));
     });
     parent->addSubview(arrow);
-    arrow->makeConstraints([](kit::ConstraintMaker& make) {
+    arrow->makeConstraints([centredOn](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-s(kOrderFormParts.arrowTrailing));
-        make.centerY().equalToSuperview();
+        if (centredOn) make.centerY().equalTo(centredOn->anchors().centerY());
+        else make.centerY().equalToSuperview();
         make.size().equalTo(QSizeF(s(kOrderFormParts.arrowWidth), s(kOrderFormParts.arrowHeight)));
     });
     return arrow;
@@ -123,6 +124,7 @@ kit::TextField* addNumberField(kit::View* parent, double size) {
     auto* field = new kit::TextField;
     field->setFont(appFont(s(size), kit::FontWeight::Semibold));
     kit::Theme::bind(field, QStringLiteral("fieldText"), [field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
+    kit::themeKeyboardAppearance(field);
     parent->addSubview(field);
     return field;
 }

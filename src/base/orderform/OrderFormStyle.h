@@ -30,16 +30,17 @@ void openGlossary(kit::View* view, const QString& titleKey, const QString& textK
 // A label in the app font at the scaled `size`, theme text colour (at `alpha`), added to `parent`.
 kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight = kit::FontWeight::Regular,
                      double alpha = 1);
-// The down arrow of the choice rows, 16 × 9 at 16 from the trailing edge.
-kit::ImageView* addChoiceArrow(kit::View* parent);
+// The down arrow of the choice rows, 16 × 9 at 16 from the trailing edge, centred vertically on
+// `centredOn` (the row itself when none is given).
+kit::ImageView* addChoiceArrow(kit::View* parent, kit::View* centredOn = nullptr);
 // Runs `action` on each tap anywhere on `view`.
 void onTap(kit::View* view, std::function<void()> action);
 // The body of the choice sheets: themed card background, a medium 16 title 16 from the top and a
 // plain table from 42 down.
 kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::TableViewDataSource* source,
                                  kit::TableViewDelegate* delegate);
-// A number field in semibold `size` and the theme text colour, added to `parent`; it takes the
-// keyboard only when tapped.
+// A number field in semibold `size`, its text and keyboard in the theme's colours, added to
+// `parent`; it takes the keyboard only when tapped.
 kit::TextField* addNumberField(kit::View* parent, double size);
 // A design length scaled to the screen width.
 double s(double designLength);

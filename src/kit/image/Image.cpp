@@ -215,6 +215,8 @@ Image Image::horizontallyFlipped() const {
     return image;
 }
 
+bool Image::isHorizontallyFlipped() const { return d && d->flipped; }
+
 void Image::draw(QPainter& painter, const QRectF& target, const QColor& tint, bool rightToLeft) const {
     if (!d || target.isEmpty()) return;
     painter.save();

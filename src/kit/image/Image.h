@@ -38,6 +38,7 @@ public:
     Image imageFlippedForRightToLeftLayoutDirection() const;
     bool flipsForRightToLeftLayoutDirection() const;
     Image horizontallyFlipped() const;
+    bool isHorizontallyFlipped() const;
 
     // Draws into `target`; `tint` colours template images unless the image has its own tint.
     void draw(QPainter& painter, const QRectF& target, const QColor& tint = {}, bool rightToLeft = false) const;

@@ -42,12 +42,12 @@ constexpr OrderTypeRowStyle kOrderTypeRow{};
 
 BVTradeConfigTypeView::BVTradeConfigTypeView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
-    auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), kOrderTypeRow.textFont);
+    auto* title = m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), kOrderTypeRow.textFont);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(s(kOrderTypeRow.titleLeading));
         make.bottom().equalToSuperview().offset(-s(kOrderTypeRow.titleBottom));
     });
-    auto* arrow = OrderFormStyle::addChoiceArrow(this);
+    auto* arrow = m_arrow = OrderFormStyle::addChoiceArrow(this, title);
     m_value = OrderFormStyle::addLabel(this, QString(), kOrderTypeRow.textFont, kit::FontWeight::Medium);
     m_value->makeConstraints([arrow, title](kit::ConstraintMaker& make) {
         make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderTypeRow.valueGap));

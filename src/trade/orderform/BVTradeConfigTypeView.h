@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace kit {
+class ImageView;
 class Label;
 }
 
@@ -22,12 +23,16 @@ public:
     rx::BehaviorRelay<int> psuhType{1};                           // the type shown
     rx::BehaviorRelay<bool> isClosed{false};
 
+    kit::Label* titleLabel() const { return m_title; }
+    kit::ImageView* stateImageView() const { return m_arrow; }
     kit::Label* valueLabel() const { return m_value; }
     // A tap on the row: the sheet of the two types, from the row's screen.
     void openSheet();
 
 private:
     void explainPendingOrders();
+    kit::Label* m_title = nullptr;
+    kit::ImageView* m_arrow = nullptr;
     kit::Label* m_value = nullptr;
     bool m_explainedPick = false;
     bool m_explainedClosed = false;

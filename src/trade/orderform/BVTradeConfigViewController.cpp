@@ -132,6 +132,7 @@ void BVTradeConfigViewController::viewDidAppear(bool animated) {
 
 void BVTradeConfigViewController::setupUI() {
     m_scroll = new kit::ScrollView;
+    m_scroll->setShowsHorizontalScrollIndicator(false);
     kit::themeBackgroundColor(m_scroll, GlobalPicker::themeBackgroundElevatedAlt());
     m_scrollWatch = std::make_unique<ScrollWatch>();
     m_scrollWatch->screen = this;

@@ -1,6 +1,7 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
 
 #include "base/text/AppFont.h"
+#include "base/display/RightToLeft.h"
 #include "base/money/BVDepositPanelValueView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
@@ -31,7 +32,10 @@ constexpr OrderVoucherRowStyle kOrderVoucherRow{};
 
 BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
-    m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template));
+    // The icon and the arrow turn round in a right-to-left language, as the language stands when the row is made.
+    const bool mirrored = isInterfaceRightToLeft();
+    const kit::Image icon = kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template);
+    m_icon = new kit::ImageView(mirrored ? icon.horizontallyFlipped() : icon);
     m_icon->setTintColor(GlobalPicker::highlightOrange());
     addSubview(m_icon);
     m_icon->makeConstraints([](kit::ConstraintMaker& make) {
@@ -44,7 +48,8 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
         make.leading().equalTo(m_icon->anchors().trailing()).offset(s(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
     });
-    auto* arrow = OrderFormStyle::addChoiceArrow(this);
+    auto* arrow = m_arrow = OrderFormStyle::addChoiceArrow(this);
+    if (mirrored) arrow->setImage(arrow->image().horizontallyFlipped());
     m_value = new kit::Label;
     m_value->setFont(appFont(s(kOrderVoucherRow.textFont), kit::FontWeight::Medium));
     m_value->setTextColor(GlobalPicker::highlightOrange());

@@ -19,12 +19,15 @@ public:
     void couponValue(const QString& value);
     void couponCount(int count);
 
+    kit::ImageView* iconImageView() const { return m_icon; }
+    kit::ImageView* arrowImageView() const { return m_arrow; }
     kit::Label* tipLabel() const { return m_tip; }
     kit::Label* valueLabel() const { return m_value; }
     BVDepositPanelValueView* valueView() const { return m_valueView; }
 
 private:
     kit::ImageView* m_icon = nullptr;
+    kit::ImageView* m_arrow = nullptr;
     kit::Label* m_tip = nullptr;
     kit::Label* m_value = nullptr;
     BVDepositPanelValueView* m_valueView = nullptr;

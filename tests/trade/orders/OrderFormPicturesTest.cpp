@@ -18,10 +18,12 @@
 #include "foundation/rules/TradeOrderRules.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
@@ -62,6 +64,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -733,4 +736,196 @@ TEST(OrderForm, TheProtectionSwitchesTappedOnScrollToTheBottomAndOffFoldTheBlock
     tapSwitch(form.page->takeProfitView());
     EXPECT_EQ(form.page->blockHeights().takeProfit, s(50));
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0)) << "folding does not scroll";
+}
+
+// The order-type row: its arrow and the chosen type sit on the title's line (16 above the row's
+// bottom), not on the row's middle.
+TEST(OrderForm, TheTypeRowsArrowAndChosenTypeSitOnItsTitlesLine) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        OrderFormOnWindow form(profile, 1);
+        form.settle();
+        BVTradeConfigTypeView* row = form.page->typeView();
+        const auto middle = [row](kit::View* view) { return view->convertRect(view->bounds(), row).center().y(); };
+        EXPECT_NEAR(row->bounds().height() - row->titleLabel()->frame().bottom(), OrderFormStyle::s(16), 0.5);
+        EXPECT_EQ(row->valueLabel()->text(), sys::localized(QStringLiteral("市价单")));
+        EXPECT_NEAR(middle(row->stateImageView()), middle(row->titleLabel()), 0.5);
+        EXPECT_NEAR(middle(row->valueLabel()), middle(row->titleLabel()), 0.5);
+    }
+}
+
+// The form's number fields (pending price, lots, take-profit and stop-loss editors) bring up the
+// keyboard in the theme's look, and follow a theme switch while the form is open.
+TEST(OrderForm, TheNumberFieldsKeyboardsFollowTheTheme) {
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        form.settle();
+        BVTradeConfigViewController& page = *form.page;
+        const std::initializer_list<kit::TextField*> fields = {
+            page.conditionView()->editTextField(), page.numbersView()->editTextField(),
+            page.stopLossView()->priceSettingView()->editTextField(), page.takeProfitView()->moneySettingView()->editTextField()};
+        const auto look = [](int index) { return index == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light; };
+        for (kit::TextField* field : fields) EXPECT_EQ(field->keyboardAppearance(), look(theme));
+        kit::Theme::setIndex(1 - theme);
+        for (kit::TextField* field : fields) EXPECT_EQ(field->keyboardAppearance(), look(1 - theme)) << "after a switch";
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+// The insufficient-funds alert: its card keeps 30 from each side on a phone and is 260 wide on a
+// tablet, is as tall as its parts, lets a tap beside it do nothing, and its confirm button takes
+// the alert off the window before the caller's action runs; cancel only closes it.
+TEST(OrderForm, TheInsufficientFundsAlertSizesItsCardAndClosesBeforeItsAction) {
+    using OrderFormStyle::s;
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        OrderFormOnWindow form(profile, 1);
+        for (const char* button : {"调整资产", "取消"}) {
+            SCOPED_TRACE(button);
+            int ran = 0;
+            bool offTheWindow = false;
+            QPointer<BVInsufficientFundsAlertView> alert;
+            alert = new BVInsufficientFundsAlertView([&] {
+                ++ran;
+                offTheWindow = alert && !alert->superview();
+            });
+            BVAlertView::showAlert(alert);
+            form.settle();
+            kit::View* card = alert->subviews().front();
+            const QRectF box = card->convertRect(card->bounds(), nullptr);
+            EXPECT_NEAR(box.width(), profile.name == QLatin1String("tablet") ? s(260) : form.window->width() - s(60), 0.5);
+            EXPECT_NEAR(box.center().x(), form.window->width() / 2, 0.5);
+            kit::Label* tip = nullptr;
+            for (kit::Label* label : card->findChildren<kit::Label*>())
+                if (label->text() == sys::localized(QStringLiteral("您的可用保证金不足，请调整资产后再操作"))) tip = label;
+            ASSERT_NE(tip, nullptr);
+            EXPECT_NEAR(tip->frame().width(), box.width() - s(40), 0.5) << "the tip wraps inside the card";
+            EXPECT_NEAR(box.height(), tip->frame().bottom() + s(22) + 2 * s(44), 0.5);
+
+            bvtest::tap(form.window.get(), {box.center().x(), box.top() / 2});  // on the dimmed area
+            form.settle();
+            EXPECT_TRUE(alert && alert->superview()) << "a tap beside the card leaves the alert";
+            kit::Button* tapped = nullptr;
+            for (kit::Button* b : card->findChildren<kit::Button*>())
+                if (b->title() == sys::localized(QString::fromUtf8(button))) tapped = b;
+            ASSERT_NE(tapped, nullptr);
+            EXPECT_NEAR(tapped->bounds().width(), tapped->titleLabel()->intrinsicContentSize().width() + s(120), 1);
+            bvtest::tap(form.window.get(), tapped->convertRect(tapped->bounds(), nullptr).center());
+            form.settle();
+            EXPECT_TRUE(!alert || !alert->superview());
+            const bool sure = QLatin1String(button) == QLatin1String("调整资产");
+            EXPECT_EQ(ran, sure ? 1 : 0);
+            EXPECT_EQ(offTheWindow, sure);
+        }
+    }
+}
+
+// Dragged down at its top the form stays at its top and the bar keeps its title; pushed up past
+// 52 the bar pages to the code and price, and dragged back to the top to the title again.
+TEST(OrderForm, DragsPageTheBarsTitleAndThePageDoesNotBounceDownAtItsTop) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.page->takeProfitView()->switchOn();  // taller than the screen, so that it scrolls
+    form.page->stopLossView()->switchOn();
+    form.settle();
+    form.page->bgScrollView()->setContentOffset({0, 0});
+    form.settle();
+    kit::ScrollView* scroll = form.page->bgScrollView();
+    EXPECT_FALSE(scroll->showsHorizontalScrollIndicator());
+    ASSERT_GT(scroll->contentSize().height(), scroll->bounds().height() + OrderFormStyle::s(60));
+    double lowest = 0;
+    const auto drag = [&](double dy) {
+        bvtest::PacedTime::Finger finger(form.time);
+        const QPointF from = scroll->convertRect(scroll->bounds(), nullptr).center();
+        bvtest::mouse(form.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            form.time.clock->advanceBy(std::chrono::milliseconds(16));
+            bvtest::mouse(form.window.get(), QEvent::MouseMove, from + QPointF(0, dy * i / 10));
+            lowest = std::min(lowest, scroll->contentOffset().y());
+        }
+        form.time.clock->advanceBy(std::chrono::milliseconds(300));  // held still: no flick
+        bvtest::mouse(form.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, dy));
+        form.settle();
+    };
+    drag(200);
+    EXPECT_EQ(lowest, 0) << "the page never moved down from its top";
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    EXPECT_EQ(form.page->navCodeIndex.value(), 0);
+    drag(-150);
+    EXPECT_GT(scroll->contentOffset().y(), OrderFormStyle::s(52));
+    EXPECT_EQ(form.page->navCodeIndex.value(), 1);
+    drag(300);
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    EXPECT_EQ(form.page->navCodeIndex.value(), 0);
+}
+
+// The type shown chosen again in the sheet is still reported and closes the sheet; the row reads
+// "挂单" for every type other than 1.
+TEST(OrderForm, TheShownTypeChosenAgainIsReportedAndEveryOtherTypeReadsPending) {
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    form.settle();
+    BVTradeConfigTypeView* row = form.page->typeView();
+    kit::ViewController* root = form.window->rootViewController();
+    bvtest::tap(form.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    form.time.settle(1000);
+    form.window->layoutIfNeeded();
+    auto* sheet = qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    kit::TableViewCell* market = sheet->tableView()->cellForRow({0, 0});
+    ASSERT_NE(market, nullptr);
+    bvtest::tap(form.window.get(), market->convertRect(market->bounds(), nullptr).center());
+    form.time.settle(1000);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(row->buyType.value(), std::optional<int>(1));
+    for (int type : {2, 0, 3}) {
+        row->psuhType.accept(type);
+        EXPECT_EQ(row->valueLabel()->text(), sys::localized(QStringLiteral("挂单"))) << type;
+    }
+}
+
+// The stop-loss block by taps: switched on it unfolds once; "按金额" puts the amount editor and
+// its panel where the price pair stood, starting from the loss of the price shown, and "按价格"
+// brings the price pair back.
+TEST(OrderForm, TheStopLossSegmentSwapsThePriceAndAmountPairsInPlace) {
+    const OrderFormSample gold = sampleFromSimulator("114");
+    OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+    feedOrderForm(*form.page, gold, 1, 1, false);
+    form.settle();
+    BVTradeStopLossView* block = form.page->stopLossView();
+    int switchedOn = 0;
+    rx::DisposeBag bag;
+    bag.insert(block->stopLessOnSubject().asObservable().subscribe([&](const rx::Unit&) { ++switchedOn; }));
+    const auto tapAt = [&](QPointF p) {
+        bvtest::tap(form.window.get(), p);
+        form.settle();
+    };
+    const auto centre = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr).center(); };
+    tapAt(centre(block->offSwitch()));
+    EXPECT_EQ(switchedOn, 1);
+    EXPECT_TRUE(block->stopLossIsOn().value());
+    EXPECT_EQ(form.page->blockHeights().stopLoss, OrderFormStyle::s(196));
+
+    BVProtectionSettingView* price = block->priceSettingView();
+    BVProtectionSettingView* amount = block->moneySettingView();
+    const QRectF segment = block->segmentView()->convertRect(block->segmentView()->bounds(), nullptr);
+    const QString expected = block->priceInfoView()->expectedValueLabel()->text();  // "$-…", the loss at the price shown
+    tapAt({segment.left() + segment.width() * 3 / 4, segment.center().y()});
+    EXPECT_TRUE(price->isHidden());
+    EXPECT_TRUE(block->priceInfoView()->isHidden());
+    EXPECT_FALSE(amount->isHidden());
+    EXPECT_FALSE(block->moneyInfoView()->isHidden());
+    EXPECT_EQ(amount->frame(), price->frame());
+    EXPECT_EQ(block->moneyInfoView()->frame(), block->priceInfoView()->frame());
+    ASSERT_TRUE(expected.startsWith(QStringLiteral("$")));
+    EXPECT_EQ(parsedDouble(amount->editTextField()->text()), parsedDouble(expected.mid(1)));
+    tapAt({segment.left() + segment.width() / 4, segment.center().y()});
+    EXPECT_FALSE(price->isHidden());
+    EXPECT_FALSE(block->priceInfoView()->isHidden());
+    EXPECT_TRUE(amount->isHidden());
+    EXPECT_TRUE(block->moneyInfoView()->isHidden());
+    EXPECT_EQ(switchedOn, 1);
 }

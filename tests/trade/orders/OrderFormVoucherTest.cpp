@@ -4,7 +4,10 @@
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
+#include "base/orderform/BVLevelRowCell.h"
 #include "base/orderform/BVSelectLevelView.h"
+#include "kit/list/TableView.h"
+#include "kit/list/TableViewCell.h"
 #include "base/badge/BVActivityTagViews.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -27,6 +30,8 @@
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
+#include "trade/orderform/BVTradeSelectCouponView.h"
+#include "base/money/BVDepositPanelValueView.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeNumbersView.h"
 #include "base/orderform/BVTradeConfigInfoView.h"
@@ -552,4 +557,162 @@ TEST_F(PaymentSummaryTest, AmountsShowInDollarsWithTheLocalesSeparators) {
         EXPECT_NEAR(middle(deduction), 375.0 / 2, 1);
         EXPECT_NEAR(middle(total), 375.0 * 5 / 6, 1);
     }
+}
+
+// The voucher row: a value of 0 shows how many vouchers there are, a chosen voucher its value in
+// the badge, an empty value the invitation with an empty badge; a value that is no number counts
+// as a voucher. Switched off, the icon greys in the theme's colour and the prompt dims.
+TEST(VoucherRow, ShowsTheCountOrTheChosenValueAndDimsWhenVouchersDoNotApply) {
+    bvtest::LocaleScope locale("en_US");
+    BVTradeSelectCouponView row;
+    row.setFrame({0, 0, 375, 50});
+    row.couponCount(3);
+    struct Case {
+        const char* value;
+        bool countShown;
+        const char* badge;
+        const char* prompt;
+    } cases[] = {{"0", true, "", "抵金券"}, {"10", false, "10 USD", "抵金券"}, {"1234.50", false, "1,234.5 USD", "抵金券"},
+                 {"", false, "", "选择抵金券"}, {"abc", false, nullptr, "抵金券"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        row.couponValue(QLatin1String(c.value));
+        EXPECT_EQ(!row.valueLabel()->isHidden(), c.countShown);
+        EXPECT_EQ(!row.valueView()->isHidden(), !c.countShown);
+        if (c.badge && !c.countShown) EXPECT_EQ(row.valueView()->titleLabel()->text(), QLatin1String(c.badge));
+        EXPECT_EQ(row.tipLabel()->text(), sys::localized(QString::fromUtf8(c.prompt)));
+    }
+    EXPECT_EQ(row.valueLabel()->text(), QStringLiteral("3") + sys::localized(QStringLiteral("张")));
+
+    const int oldTheme = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        row.couponEnable(false);
+        EXPECT_EQ(row.iconImageView()->tintColor(), theme == 0 ? QColor(255, 255, 255, 128) : QColor(51, 51, 51, 128));
+        EXPECT_DOUBLE_EQ(row.tipLabel()->alpha(), 0.5);
+        EXPECT_FALSE(row.valueView()->enable());
+        row.couponEnable(true);
+        EXPECT_EQ(row.iconImageView()->tintColor(), QColor(255, 143, 31));
+        EXPECT_DOUBLE_EQ(row.tipLabel()->alpha(), 0.8);
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
+// In a right-to-left language the voucher row draws its icon and its arrow turned round (both
+// pictures are symmetric today, so the turn shows in the pictures they are drawn from).
+TEST(VoucherRow, ItsIconAndArrowTurnRoundInARightToLeftLanguage) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool turned = QLatin1String(language) == QLatin1String("ar");
+        BVTradeSelectCouponView row;
+        EXPECT_EQ(row.iconImageView()->image().isHorizontallyFlipped(), turned);
+        EXPECT_EQ(row.arrowImageView()->image().isHorizontallyFlipped(), turned);
+        EXPECT_EQ(row.iconImageView()->image().name(), QStringLiteral("coupon_icon"));
+        EXPECT_EQ(row.arrowImageView()->image().name(), QStringLiteral("level_arrow_down"));
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+}
+
+namespace {
+
+class LeverageRowTest : public bvtest::RowWindowTest {
+protected:
+    BVTradeLevelViewController* openedSheet() { return qobject_cast<BVTradeLevelViewController*>(root->presentedViewController()); }
+    static BVLevelRowCell* rowOf(BVTradeLevelViewController* sheet, int row) {
+        return static_cast<BVLevelRowCell*>(sheet->tableView()->cellForRow({0, row}));
+    }
+};
+
+} // namespace
+
+// The leverage row, tapped, opens the sheet of every leverage, highest first, the chosen one
+// marked and each with its margin; the margins follow the amount while the sheet is open, and a
+// tapped row becomes the row's leverage.
+TEST_F(LeverageRowTest, TheSheetListsEveryLeverageWithItsLiveMarginAndHandsBackTheTappedOne) {
+    bvtest::LocaleScope locale("en_US");
+    auto* row = place(new BVSelectLevelView);
+    row->updateMultis({"1", "5", "10", "100"});
+    row->updateSelectMultis(QStringLiteral("10"));
+    row->updateCashDeposit(2500);
+    EXPECT_EQ(row->numbersLabel()->text(), QStringLiteral("10X"));
+    tap(row);
+    BVTradeLevelViewController* sheet = openedSheet();
+    ASSERT_NE(sheet, nullptr);
+    const QString margin = sys::localized(QStringLiteral("需付保证金")) + QStringLiteral(": USD ");
+    const struct { const char* number; const char* margin; bool marked; } rows[] = {
+        {"100X", "25.00", false}, {"10X", "250.00", true}, {"5X", "500.00", false}, {"1X", "2,500.00", false}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        BVLevelRowCell* cell = rowOf(sheet, i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->numberLabel()->text(), QLatin1String(rows[i].number));
+        EXPECT_EQ(cell->valueLabel()->text(), margin + QLatin1String(rows[i].margin));
+        EXPECT_EQ(cell->numberLabel()->textColor() == GlobalPicker::themeBlueColor(), rows[i].marked);
+        EXPECT_DOUBLE_EQ(cell->valueLabel()->alpha(), rows[i].marked ? 1 : 0.5);
+    }
+    row->updateCashDeposit(5000);
+    run();
+    EXPECT_EQ(rowOf(sheet, 0)->valueLabel()->text(), margin + QStringLiteral("50.00")) << "the open sheet follows the amount";
+    tap(rowOf(sheet, 2));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(row->selectMultis.value(), QStringLiteral("5"));
+    EXPECT_EQ(row->numbersLabel()->text(), QStringLiteral("5X"));
+    EXPECT_EQ(row->selectIndex.value(), 2);
+}
+
+// A leverage chosen before the list arrives, or one the list lacks, marks no row; a list of twenty
+// stops at the screen less the status bar, and an empty one leaves the title alone.
+TEST_F(LeverageRowTest, AChoiceOutsideTheListMarksNoRowAndTheSheetsHeightFollowsTheList) {
+    using OrderFormStyle::s;
+    window->setProfile(kit::DeviceProfile::phoneCompact());
+    run();
+    auto* row = place(new BVSelectLevelView);
+    row->updateSelectMultis(QStringLiteral("10"));
+    row->updateMultis({"10", "20"});
+    EXPECT_EQ(row->selectIndex.value(), -1) << "the index is taken when the choice comes";
+    row->updateSelectMultis(QStringLiteral("7"));
+    EXPECT_EQ(row->numbersLabel()->text(), QStringLiteral("7X"));
+    tap(row);
+    BVTradeLevelViewController* sheet = openedSheet();
+    ASSERT_NE(sheet, nullptr);
+    for (int i = 0; i < 2; ++i) EXPECT_NE(rowOf(sheet, i)->numberLabel()->textColor(), GlobalPicker::themeBlueColor());
+    sheet->dismiss(false);
+    run();
+
+    QStringList twenty;
+    for (int i = 1; i <= 20; ++i) twenty << QString::number(i * 5);
+    const struct { QStringList list; double height; } cases[] = {
+        {twenty, screenHeight() - statusBarHeight()}, {{"100", "50"}, s(42) + 2 * s(60)}, {{}, s(42)}};
+    for (const auto& c : cases) {
+        row->updateMultis(c.list);
+        tap(row);
+        ASSERT_NE(openedSheet(), nullptr);
+        EXPECT_NEAR(openedSheet()->longForm().value, c.height, 0.01) << c.list.size();
+        openedSheet()->dismiss(false);
+        run();
+    }
+}
+
+// In a right-to-left language the lots bubble's range still reads from the minimum to the
+// maximum: the range is kept as one left-to-right run inside the sentence.
+TEST_F(VoucherSheetTest, TheLotsBubblesRangeReadsFromItsMinimumInArabic) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    auto* lots = new BVTradeNumbersView;
+    page->view()->addSubview(lots);
+    lots->setFrame({16, 300, 343, 120});
+    lots->minAndMax(QStringLiteral("0.01"), QStringLiteral("30"));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    lots->editTextField()->becomeFirstResponder();
+    run();
+    ASSERT_NE(lots->tipView(), nullptr);
+    const QString isolated = QChar(0x2066) + QStringLiteral("0.01-30") + QChar(0x2069);
+    EXPECT_EQ(lots->tipView()->titleLabel()->text(), sys::localized("可输入范围") + QStringLiteral(": ") + isolated);
+    lots->minAndMax(QStringLiteral("1"), QStringLiteral("50"));
+    EXPECT_TRUE(lots->tipView()->titleLabel()->text().endsWith(QChar(0x2066) + QStringLiteral("1-50") + QChar(0x2069)));
+    lots->editTextField()->resignFirstResponder();
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }

@@ -1,5 +1,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/control/Button.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/SegmentedControl.h"
@@ -211,4 +213,20 @@ TEST(ProtectionPanels, LimitTextKeepsTheValuesOwnDigits) {
     stopLoss.showStatus(TakeProfitRangeStatus::belowMin);
     EXPECT_TRUE(stopLoss.expectedLabel()->isHidden());
     EXPECT_TRUE(stopLoss.maxLabel()->isHidden());
+}
+
+// The info button of a block that stands on no screen has nowhere to show its explanation: it
+// opens nothing (on a screen it opens the glossary, as the order form's tests show).
+TEST(ProtectionBlocks, TheInfoButtonOfABlockOnNoScreenOpensNothing) {
+    int opened = 0;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl&, const QVariantMap&, QObject*) {
+        ++opened;
+        return true;
+    });
+    BVTradeStopLossView stopLoss;
+    BVTradeTakeProfitView takeProfit;
+    stopLoss.infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    takeProfit.infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    EXPECT_EQ(opened, 0);
+    BVURLNavigator::shared().reset();
 }
