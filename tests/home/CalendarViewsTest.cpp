@@ -16,6 +16,8 @@
 #include "home/calendar/BVCalendarEventViewController.h"
 #include "home/calendar/BVCalendarHolidayViewController.h"
 #include "home/calendar/BVCalendarDataCell.h"
+#include "kit/empty/EmptyState.h"
+#include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarDayCell.h"
 #include "home/calendar/BVCalendarEventCell.h"
 #include "home/calendar/BVCalendarHolidayCell.h"
@@ -468,6 +470,73 @@ TEST(CalendarViews, EventAndHolidayPagesDrawOneCardAndFollowTheDay) {
         window.setRootViewController(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// An economy's page in a window, fed by a fake server: titled with the economy's name, it asks for
+// the economy's code; its cards are the screen's width less 28 wide (again after a tablet turns)
+// and 12 apart, and a tap on one opens the detail with its id as it came (an empty id too); with no
+// releases the empty state shows and no card.
+TEST(CalendarViews, AnEconomysPageAsksForItsCodeAndItsCardsOpenTheirDetail) {
+    kit::Window window(kit::DeviceProfile::tablet());
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    const bvtest::Endpoint endpoint("app.flash_news/finance");
+    requests->answers.insert_or_assign(
+        endpoint, sys::JSON(QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "20815069"}, {"title", "Euro area CPI"}, {"countryCode", "EMU"}},
+                                                            QJsonObject{{"id", ""}, {"title", "Euro area PMI"}, {"countryCode", "EMU"}}}}}));
+    rx::BehaviorRelay<QSet<QString>> reminders{{}};
+    auto* screen = new BVCalendarEconomyViewController;
+    screen->setViewModel(std::make_shared<BVCalendarEconomyViewModel>(BVCalendarServices{requests, reminders.asObservable()}, QDateTime::currentDateTime()));
+    screen->countryCode = QStringLiteral("EMU");
+    screen->currencyName = sys::localized(QStringLiteral("欧盟货币联盟"));
+    auto* navigation = new kit::NavigationController(screen);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    kit::CollectionView* list = screen->collectionView();
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window.layoutIfNeeded();
+        return list->numberOfItems(0) == 2;
+    }));
+    EXPECT_EQ(screen->title(), sys::localized(QStringLiteral("欧盟货币联盟")));
+    EXPECT_EQ(requests->lastBody(endpoint).value("country").toString(), QStringLiteral("EMU"));
+    const auto cardsFitTheWidth = [&] {
+        window.layoutIfNeeded();
+        list->layoutIfNeeded();
+        kit::CollectionViewCell* first = list->cellForItem(kit::IndexPath::forItem(0, 0));
+        kit::CollectionViewCell* second = list->cellForItem(kit::IndexPath::forItem(1, 0));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NEAR(first->frame().width(), window.bounds().width() - scaledToWidth(28), 0.5);
+        EXPECT_NEAR(first->frame().height(), scaledToWidth(116), 0.5);
+        EXPECT_NEAR(second->frame().top() - first->frame().bottom(), scaledToWidth(12), 0.5);
+    };
+    cardsFitTheWidth();
+    window.setProfile(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
+    cardsFitTheWidth();
+
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://calendar/detail"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        opened << url.toString();
+        EXPECT_EQ(context, navigation);
+        return true;
+    });
+    for (int i : {0, 1}) {
+        kit::CollectionViewCell* card = list->cellForItem(kit::IndexPath::forItem(i, 0));
+        bvtest::tap(&window, card->convertRect(card->bounds(), nullptr).center());
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("bv://calendar/detail?a=20815069"), QStringLiteral("bv://calendar/detail?a=")}));
+    EXPECT_FALSE(kit::EmptyState::of(list)->isShown());
+
+    // A pull that brings nothing: the empty state, no card.
+    requests->answers.insert_or_assign(endpoint, sys::JSON(QJsonObject{{"list", QJsonArray{}}}));
+    screen->viewModel().refreshInputs.beginHeaderRefresh.onNext({});
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window.layoutIfNeeded();
+        return list->numberOfItems(0) == 0;
+    }));
+    EXPECT_TRUE(kit::EmptyState::of(list)->isShown());
+    appNavigator().reset();
+    window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The event and holiday lists' rows are one fixed size each, the list's width less its insets.
