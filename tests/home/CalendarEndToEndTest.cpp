@@ -4,6 +4,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareButton.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -156,6 +157,60 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     auto* holidays = qobject_cast<BVCalendarHolidayViewController*>(tab->madePage(3));
     ASSERT_NE(holidays, nullptr);
     EXPECT_EQ(holidays->currentDate->value(), strip->currentDate.value());
+}
+
+// The tab driven by taps on its bar and a swipe of its pages: "数据" uncovers the strip (the pages
+// 72 under the bar, the strip's 60 and a gap of 12) and makes the data list the current one; a
+// swipe back to the featured page covers the strip again but keeps the current list; a theme switch
+// recolours the titles not selected at once.
+TEST(CalendarEndToEnd, TheBarsTapsAndTheSwipesShowOrCoverTheStrip) {
+    auto* tab = new BVHomeCalendarViewController;
+    CalendarOnSimulator app(tab);
+    app.window->layoutIfNeeded();
+    BVSegmentedTitleView* bar = tab->segmentedView();
+    const auto tapTitle = [&](int index) {
+        app.window->layoutIfNeeded();
+        kit::CollectionViewCell* title = bar->collectionView()->cellForItem(kit::IndexPath::forItem(index, 0));
+        ASSERT_NE(title, nullptr) << index;
+        bvtest::tap(app.window.get(), title->convertRect(title->bounds(), nullptr).center());
+        app.time.settle(600);
+        app.window->layoutIfNeeded();
+    };
+    const auto pagesTop = [&] { return tab->listContainerView()->frame().top() - bar->frame().bottom(); };
+    EXPECT_NEAR(pagesTop(), 0, 0.5) << "the featured page covers the strip";
+    tapTitle(1);
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    EXPECT_NEAR(pagesTop(), scaledToWidth(72), 0.5);
+    EXPECT_NEAR(tab->selectView()->frame().top(), bar->frame().bottom(), 0.5);
+    EXPECT_NEAR(tab->selectView()->frame().height(), scaledToWidth(60), 0.5);
+    auto* data = qobject_cast<BVCalendarDataViewController*>(tab->madePage(1));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(tab->currentListView(), data->collectionView());
+
+    // A swipe to the right brings the featured page back.
+    BVPagingListView* pages = tab->listContainerView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    {
+        const bvtest::PacedTime::Finger finger(app.time);
+        const QPointF from(area.left() + 60, area.center().y());
+        bvtest::mouse(app.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            app.time.settle(16);
+            bvtest::mouse(app.window.get(), QEvent::MouseMove, from + QPointF(25.0 * i, 0));
+        }
+        bvtest::mouse(app.window.get(), QEvent::MouseButtonRelease, from + QPointF(250, 0));
+    }
+    app.time.settle(800);
+    app.window->layoutIfNeeded();
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    EXPECT_NEAR(pagesTop(), 0, 0.5);
+    EXPECT_EQ(tab->currentListView(), data->collectionView()) << "a swipe keeps the list the last tap chose";
+
+    for (int theme : {1 - kit::Theme::index(), kit::Theme::index()}) {
+        kit::Theme::setIndex(theme);
+        app.window->layoutIfNeeded();
+        EXPECT_EQ(bar->dataSource().titleNormalColor, theme == 0 ? QColor(255, 255, 255, 204) : QColor(0, 0, 0, 204)) << theme;
+    }
 }
 
 TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
