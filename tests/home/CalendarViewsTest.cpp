@@ -411,17 +411,23 @@ TEST(CalendarViews, EventAndHolidayPagesDrawOneCardAndFollowTheDay) {
         SCOPED_TRACE(page.type);
         kit::Window window(kit::DeviceProfile::phone());
         auto requests = std::make_shared<bvtest::FakeRequests>();
-        requests->answers.insert_or_assign(endpoint, rows({57, 58, 59}));
         rx::BehaviorRelay<QSet<QString>> reminders{{}};
         BVCalendarDayListScreenCore* screen = page.make({requests, reminders.asObservable(), QTimeZone::utc()});
         const QDateTime first(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::utc());
         screen->currentDate.emplace(first);
+        // The first load runs under the inline cover, not the blocking overlay.
+        requests->hold(endpoint);
         window.setRootViewController(new kit::NavigationController(screen));
         window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        EXPECT_NE(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
+        EXPECT_EQ(BVProgressHUD::loadingClaims(), 0);
+        requests->release(endpoint, rows({57, 58, 59}));
         ASSERT_TRUE(bvtest::waitUntil([&] {
             window.layoutIfNeeded();
             return screen->list().size() == 3;
         }));
+        EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
         EXPECT_EQ(requests->lastBody(endpoint).value("type").toString(), QLatin1String(page.type));
         const auto card = [&](int count) {
             window.layoutIfNeeded();
