@@ -359,6 +359,23 @@ TEST(CalendarStrip, TheSelectedDaysPillStandsInTheMiddleOfTheStrip) {
         EXPECT_EQ(strip->selectedIndex(), BVHomeCalendarModel::selectedIndex + 1);
         EXPECT_EQ(strip->currentDate.value().date(), strip->modelList().at(BVHomeCalendarModel::selectedIndex + 1).date.date());
         checkSelected("after a tap");
+
+        // A theme switch recolours the days not selected at once: the weekday at 0.7, the date whole.
+        const int other = 1 - theme;
+        kit::Theme::setIndex(other);
+        window.layoutIfNeeded();
+        kit::CollectionViewCell* idle = strip->collectionView()->cellForItem(kit::IndexPath::forItem(BVHomeCalendarModel::selectedIndex, 0));
+        ASSERT_NE(idle, nullptr);
+        const QList<kit::Label*> lines = idle->findChildren<kit::Label*>();
+        ASSERT_EQ(lines.size(), 2);
+        const QColor strong = other == 0 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+        for (kit::Label* line : lines) {
+            const bool weekday = line->text() == strip->modelList().at(BVHomeCalendarModel::selectedIndex).week;
+            QColor expected = strong;
+            if (weekday) expected.setAlphaF(0.7);
+            EXPECT_NEAR(line->textColor().alphaF(), expected.alphaF(), 0.01) << line->text().toStdString();
+            EXPECT_EQ(line->textColor().rgb(), expected.rgb()) << line->text().toStdString();
+        }
     }
 }
 
