@@ -155,4 +155,37 @@ TEST_P(QRCodeViewTest, ShareStripCodeIsThereAtOnceAndReads) {
     EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(window.get(), strip->frame())), QStringList{kLink});
 }
 
+// The strip on screen follows the app's user, read from the window each time: none at first (no
+// code), a sign-in fills the code, a new invite link replaces it, a sign-out takes it away (a picture
+// shared then carries no one's link) and the next sign-in brings it back; a user without a link has
+// none.
+TEST_P(QRCodeViewTest, ShareStripCodeFollowsTheUser) {
+    const std::optional<BVUserModel> saved = BVSessionStore::shared().userModel().value();
+    BVSessionStore::shared().userModel().accept(std::nullopt);
+    auto* strip = new BVShareCodeView;
+    root->view()->addSubview(strip);
+    strip->setFrame({0, 300, 375, 104});
+    const auto shownCodes = [&] {
+        run();
+        return bvtest::readQrCodes(bvtest::windowPictureAround(window.get(), strip->frame()));
+    };
+    EXPECT_TRUE(shownCodes().isEmpty()) << "nobody signed in";
+    const QString other = QStringLiteral("https://www.brisvale.example/invite?code=ZX81QW");
+    struct Step {
+        const char* what;
+        std::optional<QString> link; // the user's invite link; none: signed out
+        QStringList shown;
+    };
+    for (const Step& step : {Step{"sign-in", kLink, {kLink}}, Step{"a new link", other, {other}}, Step{"sign-out", std::nullopt, {}},
+                             Step{"signed in again", kLink, {kLink}}, Step{"a user without a link", QString(), {}}}) {
+        SCOPED_TRACE(step.what);
+        if (step.link)
+            BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", *step.link}})));
+        else
+            BVSessionStore::shared().userModel().accept(std::nullopt);
+        EXPECT_EQ(shownCodes(), step.shown);
+    }
+    BVSessionStore::shared().userModel().accept(saved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, QRCodeViewTest, ::testing::Values(0, 1), [](const auto& info) { return info.param == 0 ? "Dark" : "Light"; });

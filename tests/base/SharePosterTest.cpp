@@ -2,6 +2,8 @@
 // bar at its own aspect ratio, scrolling when taller, on a phone and on a tablet.
 #include "base/display/ScreenMetrics.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
+#include "kit/alert/ShareSheet.h"
+#include "base/share/BVShareButton.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
@@ -88,4 +90,36 @@ TEST_F(SharePosterTest, PictureShowsThePosterAcrossTheRoom) {
     EXPECT_EQ(colourAt(preview.right() - 3), QColor(Qt::blue));
     EXPECT_EQ(colourAt(window->bounds().width() / 2), QColor(Qt::green));
     EXPECT_NE(colourAt(8), QColor(Qt::red)) << "the dimmed page shows beside the room";
+}
+
+// The bar's share button opens the share sheet: on a tablet it stands just above the top middle of
+// the bar, pointing at it, on a phone it rises from the bottom edge; the poster stays open behind it.
+TEST_F(SharePosterTest, TheShareSheetPointsAtTheBarOnATablet) {
+    for (const bool tablet : {true, false}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        show(bandedPoster(750, 1500), tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        BVShareButton* share = poster->bottomView()->shareButton();
+        bvtest::tap(window.get(), share->convertRect(share->bounds(), nullptr).center());
+        run();
+        auto* sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        const QRectF box = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+        const QRectF bar = poster->bottomView()->convertRect(poster->bottomView()->bounds(), nullptr);
+        if (tablet) {
+            EXPECT_NEAR(box.center().x(), bar.center().x(), 0.5);
+            EXPECT_LE(box.bottom(), bar.top());
+            EXPECT_GE(box.bottom(), bar.top() - 16);
+        } else {
+            EXPECT_GT(box.bottom(), bar.top()) << "over the bar, from the bottom edge";
+            EXPECT_NEAR(box.bottom(), window->bounds().height() - window->safeAreaInsets().bottom, 0.5);
+        }
+        kit::View* cancel = sheet->buttonForAction(1);
+        ASSERT_NE(cancel, nullptr);
+        bvtest::tap(window.get(), cancel->convertRect(cancel->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(poster->presentedViewController(), nullptr);
+        EXPECT_EQ(root->presentedViewController(), poster) << "the poster stays open";
+        poster->dismiss(false);
+        run();
+    }
 }

@@ -4,6 +4,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareButton.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
@@ -158,6 +159,60 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     EXPECT_EQ(holidays->currentDate->value(), strip->currentDate.value());
 }
 
+// The tab driven by taps on its bar and a swipe of its pages: "数据" uncovers the strip (the pages
+// 72 under the bar, the strip's 60 and a gap of 12) and makes the data list the current one; a
+// swipe back to the featured page covers the strip again but keeps the current list; a theme switch
+// recolours the titles not selected at once.
+TEST(CalendarEndToEnd, TheBarsTapsAndTheSwipesShowOrCoverTheStrip) {
+    auto* tab = new BVHomeCalendarViewController;
+    CalendarOnSimulator app(tab);
+    app.window->layoutIfNeeded();
+    BVSegmentedTitleView* bar = tab->segmentedView();
+    const auto tapTitle = [&](int index) {
+        app.window->layoutIfNeeded();
+        kit::CollectionViewCell* title = bar->collectionView()->cellForItem(kit::IndexPath::forItem(index, 0));
+        ASSERT_NE(title, nullptr) << index;
+        bvtest::tap(app.window.get(), title->convertRect(title->bounds(), nullptr).center());
+        app.time.settle(600);
+        app.window->layoutIfNeeded();
+    };
+    const auto pagesTop = [&] { return tab->listContainerView()->frame().top() - bar->frame().bottom(); };
+    EXPECT_NEAR(pagesTop(), 0, 0.5) << "the featured page covers the strip";
+    tapTitle(1);
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    EXPECT_NEAR(pagesTop(), scaledToWidth(72), 0.5);
+    EXPECT_NEAR(tab->selectView()->frame().top(), bar->frame().bottom(), 0.5);
+    EXPECT_NEAR(tab->selectView()->frame().height(), scaledToWidth(60), 0.5);
+    auto* data = qobject_cast<BVCalendarDataViewController*>(tab->madePage(1));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(tab->currentListView(), data->collectionView());
+
+    // A swipe to the right brings the featured page back.
+    BVPagingListView* pages = tab->listContainerView();
+    const QRectF area = pages->convertRect(pages->bounds(), nullptr);
+    {
+        const bvtest::PacedTime::Finger finger(app.time);
+        const QPointF from(area.left() + 60, area.center().y());
+        bvtest::mouse(app.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            app.time.settle(16);
+            bvtest::mouse(app.window.get(), QEvent::MouseMove, from + QPointF(25.0 * i, 0));
+        }
+        bvtest::mouse(app.window.get(), QEvent::MouseButtonRelease, from + QPointF(250, 0));
+    }
+    app.time.settle(800);
+    app.window->layoutIfNeeded();
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    EXPECT_NEAR(pagesTop(), 0, 0.5);
+    EXPECT_EQ(tab->currentListView(), data->collectionView()) << "a swipe keeps the list the last tap chose";
+
+    for (int theme : {1 - kit::Theme::index(), kit::Theme::index()}) {
+        kit::Theme::setIndex(theme);
+        app.window->layoutIfNeeded();
+        EXPECT_EQ(bar->dataSource().titleNormalColor, theme == 0 ? QColor(255, 255, 255, 204) : QColor(0, 0, 0, 204)) << theme;
+    }
+}
+
 TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
     auto* tab = new BVHomeCalendarViewController;
     CalendarOnSimulator app(tab);
@@ -263,6 +318,147 @@ TEST(CalendarStrip, RightToLeftEachTouchAreaIsTheDayShownUnderIt) {
         EXPECT_EQ(strip->currentDate.value().date(), day) << offset;
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The selected day's pill, 40 high, stands in the middle of the 60-high strip with its weekday and
+// date inside it, as it opens and after a tap on another day, in both themes.
+TEST(CalendarStrip, TheSelectedDaysPillStandsInTheMiddleOfTheStrip) {
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        kit::Window window;
+        auto* root = new kit::ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        auto* strip = new BVHomeCalendarSelectView;
+        root->view()->addSubview(strip);
+        strip->setFrame({14, 120, 347, scaledToWidth(60)});
+        window.layoutIfNeeded();
+        const auto checkSelected = [&](const char* when) {
+            SCOPED_TRACE(when);
+            window.layoutIfNeeded();
+            kit::CollectionViewCell* cell = strip->collectionView()->cellForItem(kit::IndexPath::forItem(strip->selectedIndex(), 0));
+            ASSERT_NE(cell, nullptr);
+            kit::View* pill = nullptr;
+            for (kit::View* view : cell->findChildren<kit::View*>())
+                if (view->backgroundColor() == GlobalPicker::themeBlueColor()) pill = view;
+            ASSERT_NE(pill, nullptr);
+            const QRectF onScreen = pill->convertRect(pill->bounds(), nullptr), band = strip->convertRect(strip->bounds(), nullptr);
+            EXPECT_NEAR(onScreen.height(), scaledToWidth(40), 0.5);
+            EXPECT_NEAR(onScreen.center().y(), band.center().y(), 0.5);
+            for (kit::Label* label : cell->findChildren<kit::Label*>()) {
+                const QRectF text = label->convertRect(label->bounds(), nullptr);
+                EXPECT_GE(text.top(), onScreen.top() - 0.5) << label->text().toStdString();
+                EXPECT_LE(text.bottom(), onScreen.bottom() + 0.5) << label->text().toStdString();
+            }
+        };
+        checkSelected("at first");
+        kit::CollectionViewCell* next = strip->collectionView()->cellForItem(kit::IndexPath::forItem(BVHomeCalendarModel::selectedIndex + 1, 0));
+        ASSERT_NE(next, nullptr);
+        bvtest::tap(&window, next->convertRect(next->bounds(), nullptr).center());
+        EXPECT_EQ(strip->selectedIndex(), BVHomeCalendarModel::selectedIndex + 1);
+        EXPECT_EQ(strip->currentDate.value().date(), strip->modelList().at(BVHomeCalendarModel::selectedIndex + 1).date.date());
+        checkSelected("after a tap");
+
+        // A theme switch recolours the days not selected at once: the weekday at 0.7, the date whole.
+        const int other = 1 - theme;
+        kit::Theme::setIndex(other);
+        window.layoutIfNeeded();
+        kit::CollectionViewCell* idle = strip->collectionView()->cellForItem(kit::IndexPath::forItem(BVHomeCalendarModel::selectedIndex, 0));
+        ASSERT_NE(idle, nullptr);
+        const QList<kit::Label*> lines = idle->findChildren<kit::Label*>();
+        ASSERT_EQ(lines.size(), 2);
+        const QColor strong = other == 0 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+        for (kit::Label* line : lines) {
+            const bool weekday = line->text() == strip->modelList().at(BVHomeCalendarModel::selectedIndex).week;
+            QColor expected = strong;
+            if (weekday) expected.setAlphaF(0.7);
+            EXPECT_NEAR(line->textColor().alphaF(), expected.alphaF(), 0.01) << line->text().toStdString();
+            EXPECT_EQ(line->textColor().rgb(), expected.rgb()) << line->text().toStdString();
+        }
+    }
+}
+
+// The date sheet opened from the strip's button by a tap: its header's year and month buttons turn
+// the month, never before January 2019 nor after December of next year; "回到今天" hands the strip
+// the moment it is pressed (not midnight), closes the sheet, and the strip's days keep that time.
+TEST(CalendarSheet, TheHeadersButtonsStayInTheRangeAndTodayReportsTheMoment) {
+    bvtest::PacedTime time;
+    kit::Window window;
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto* strip = new BVHomeCalendarSelectView;
+    root->view()->addSubview(strip);
+    strip->setFrame({14, 120, 347, scaledToWidth(60)});
+    strip->currentDate.accept(QDateTime(QDate(2019, 3, 14), QTime(9, 30)));
+    const auto tapOn = [&](kit::View* view) {
+        window.layoutIfNeeded();
+        bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center());
+        time.settle(600);
+        window.layoutIfNeeded();
+    };
+    const auto openSheet = [&]() -> BVHomeCalendarSheetView* {
+        tapOn(strip->calendarButton());
+        return qobject_cast<BVHomeCalendarSheetView*>(root->presentedViewController());
+    };
+    BVHomeCalendarSheetView* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    kit::MonthCalendarView* grid = sheet->calendarView();
+    BVCalendarSheetHeaderView* header = sheet->headerView();
+    EXPECT_EQ(grid->page(), QDate(2019, 3, 1));
+    EXPECT_EQ(header->date(), grid->page());
+    // The weekday names take a row of 35 over the six weeks.
+    const double week = (grid->bounds().height() - scaledToWidth(35)) / 6;
+    EXPECT_NEAR(grid->dayButton(0)->frame().center().y(), scaledToWidth(35) + week / 2, 0.5);
+    EXPECT_NEAR(grid->dayButton(41)->frame().center().y(), grid->bounds().height() - week / 2, 0.5);
+    // A turn of the page slides the next month in from the right.
+    window.layoutIfNeeded();
+    const QRectF place = grid->dayButton(10)->frame();
+    bvtest::tap(&window, header->nextMonthButton()->convertRect(header->nextMonthButton()->bounds(), nullptr).center());
+    time.settle(100);
+    EXPECT_GT(grid->dayButton(10)->presentationFrame().left(), place.left() + 1) << "on its way in";
+    EXPECT_EQ(grid->dayButton(10)->frame(), place);
+    time.settle(600);
+    EXPECT_EQ(grid->dayButton(10)->presentationFrame(), place);
+    tapOn(header->lastMonthButton());
+    struct Step {
+        const char* button;
+        kit::Button* (BVCalendarSheetHeaderView::*which)() const;
+        QDate page;
+    };
+    const int last = QDate::currentDate().year() + 1;
+    for (const Step& step : {Step{"last month", &BVCalendarSheetHeaderView::lastMonthButton, {2019, 2, 1}},
+                             Step{"last month", &BVCalendarSheetHeaderView::lastMonthButton, {2019, 1, 1}},
+                             Step{"last month at the first month", &BVCalendarSheetHeaderView::lastMonthButton, {2019, 1, 1}},
+                             Step{"last year at the first month", &BVCalendarSheetHeaderView::lastYearButton, {2019, 1, 1}},
+                             Step{"next month", &BVCalendarSheetHeaderView::nextMonthButton, {2019, 2, 1}},
+                             Step{"next year", &BVCalendarSheetHeaderView::nextYearButton, {2020, 2, 1}},
+                             Step{"last year", &BVCalendarSheetHeaderView::lastYearButton, {2019, 2, 1}}}) {
+        tapOn((header->*step.which)());
+        EXPECT_EQ(grid->page(), step.page) << step.button;
+        EXPECT_EQ(header->date(), grid->page()) << step.button;
+        EXPECT_EQ(sheet->pageDate.date(), grid->page()) << step.button;
+    }
+    while (grid->page().year() < last) tapOn(header->nextYearButton());
+    while (grid->page().month() < 12) tapOn(header->nextMonthButton());
+    EXPECT_EQ(grid->page(), QDate(last, 12, 1));
+    tapOn(header->nextMonthButton());
+    tapOn(header->nextYearButton());
+    EXPECT_EQ(grid->page(), QDate(last, 12, 1)) << "no month after December of next year";
+
+    const QDateTime before = QDateTime::currentDateTime();
+    tapOn(sheet->todayButton());
+    const QDateTime after = QDateTime::currentDateTime();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; }));
+    const QDateTime reported = strip->currentDate.value();
+    EXPECT_GE(reported, before.addMSecs(-1));
+    EXPECT_LE(reported, after.addMSecs(1));
+    ASSERT_EQ(strip->modelList().size(), 121);
+    EXPECT_EQ(strip->selectedIndex(), BVHomeCalendarModel::selectedIndex);
+    EXPECT_EQ(strip->modelList().at(60).date, reported);
+    EXPECT_EQ(strip->modelList().first().date.time(), reported.time());
+    EXPECT_EQ(strip->modelList().last().date.date(), reported.date().addDays(60));
 }
 
 // The grid's colours, chosen by the theme the sheet opens in: the weekday names in the text colour

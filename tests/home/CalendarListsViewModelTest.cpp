@@ -270,3 +270,91 @@ TEST(CalendarDetailViewModel, TheEntryMarkedAfterItsAnswer) {
     time.flush();
     EXPECT_FALSE(emitted.last().isAdd);
 }
+
+namespace {
+
+// Answers the n-th request after `delays[n]` (the last delay for later ones) with the entry or the
+// featured content titled "CPI n", or fails those listed in `failing`.
+struct NumberedAnswers {
+    std::shared_ptr<rx::TestScheduler> scheduler;
+    QList<int> delaysMs{100};
+    QSet<int> failing;
+    QList<QJsonObject> bodies;
+    std::shared_ptr<bvtest::FakeRequests> requests() {
+        auto fake = std::make_shared<bvtest::FakeRequests>();
+        fake->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            const int n = int(bodies.size());
+            bodies.append(*api.body());
+            const auto delay = std::chrono::milliseconds(delaysMs.value(n, delaysMs.last()));
+            if (failing.contains(n)) return rx::Single<sys::JSON>::error(rx::Error{"test", 500, "down", {}}).delay(delay, scheduler);
+            const QString title = QStringLiteral("CPI %1").arg(n);
+            const sys::JSON answer = api.path() == QLatin1String("app.flash_news/finance_detail")
+                                         ? sys::JSON(QJsonObject{{"id", 7}, {"title", title}})
+                                         : sys::JSON(QJsonObject{{"list", QJsonObject{{"hotEvents", QJsonArray{QJsonObject{{"id", "h1"}, {"title", title}}}}}}});
+            return rx::Single<sys::JSON>::just(answer).delay(delay, scheduler);
+        };
+        return fake;
+    }
+};
+
+} // namespace
+
+// The detail and the featured page take the newest request's answer: a second ask while the first
+// runs sends again and the first answer, arriving later, is dropped; the retry of the error view
+// asks again with the same id; a failure reaches the error tracker and leaves what was shown.
+TEST(CalendarDetailViewModel, TheNewestAskWinsAndAFailureKeepsWhatWasShown) {
+    bvtest::VirtualTime time;
+    NumberedAnswers server{time.scheduler, {300, 100}};
+    rx::BehaviorRelay<QSet<QString>> reminders{{}};
+    BVCalendarDetailViewModel vm({server.requests(), reminders.asObservable()});
+    QStringList titles;
+    int errors = 0;
+    rx::PublishSubject<rx::Unit> getData;
+    rx::DisposeBag bag;
+    bag.insert(vm.transform({QStringLiteral("7"), getData.asObservable()}).model.drive([&](const BVCalendarDataModel& m) { titles.append(m.title); }));
+    bag.insert(vm.error.asObservable().subscribe([&](const rx::Error&) { ++errors; }));
+    getData.onNext({});
+    time.scheduler->advanceBy(50ms);
+    getData.onNext({});
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(server.bodies.size(), 2);
+    EXPECT_EQ(titles, QStringList{"CPI 1"}) << "the first answer came after the second ask";
+    server.failing = {2};
+    vm.reloadTrigger.onNext({});
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(titles, QStringList{"CPI 1"});
+    vm.reloadTrigger.onNext({});
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(titles, (QStringList{"CPI 1", "CPI 3"}));
+    for (const QJsonObject& body : server.bodies) EXPECT_EQ(body, (QJsonObject{{"id", "7"}}));
+}
+
+TEST(CalendarFeaturedViewModel, TheNewestAskWinsAndAFailureKeepsWhatWasShown) {
+    bvtest::VirtualTime time;
+    NumberedAnswers server{time.scheduler, {300, 100}};
+    rx::BehaviorRelay<QSet<QString>> reminders{{}};
+    BVCalendarFeaturedViewModel vm({server.requests(), reminders.asObservable()});
+    QStringList hot;
+    int errors = 0;
+    rx::PublishSubject<rx::Unit> getData;
+    rx::DisposeBag bag;
+    bag.insert(vm.transform({getData.asObservable()}).list.drive([&](const QList<BVCalendarFeaturedSectionModel>& sections) {
+        if (!sections.isEmpty()) hot.append(std::get<BVCalendarFeaturedHotModel>(sections[0].items[0]).title);
+    }));
+    bag.insert(vm.error.asObservable().subscribe([&](const rx::Error&) { ++errors; }));
+    getData.onNext({});
+    time.scheduler->advanceBy(50ms);
+    getData.onNext({});
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(server.bodies.size(), 2);
+    EXPECT_EQ(hot, QStringList{"CPI 1"});
+    server.failing = {2};
+    vm.reloadTrigger.onNext({});
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(hot, QStringList{"CPI 1"});
+    getData.onNext({});
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(hot, (QStringList{"CPI 1", "CPI 3"}));
+}

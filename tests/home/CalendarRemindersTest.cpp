@@ -1,4 +1,5 @@
 #include "home/calendar/BVCalendarDataModel.h"
+#include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVCalendarPermissionsViewController.h"
@@ -8,6 +9,8 @@
 #include "kit/control/Button.h"
 #include "kit/stack/StackView.h"
 #include "kit/controller/ViewController.h"
+#include "kit/controller/Window.h"
+#include "support/CalendarFileReading.h"
 #include "support/FakeClock.h"
 #include "support/FakeToast.h"
 #include "support/FileTrouble.h"
@@ -268,4 +271,63 @@ TEST_F(CalendarReminderSheet, RefusedAccessOpensTheSheetOnEveryTapAndItsButtonOp
     Store::setAccess(Store::Access::granted);
     BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
     ASSERT_TRUE(bvtest::waitUntil([&] { return device.titles() == QStringList{"CPI"}; }));
+}
+
+// The detail header's bell, tapped in a window: the reminder it writes is read by another program
+// as one entry of the "Brisvale" calendar with the release's exact title (commas, semicolons,
+// quotes, a backslash, long Chinese and Arabic titles folded across lines), starting at the release
+// and of no length, with no alarm, note or place; a second tap takes it away again.
+TEST(CalendarReminders, TheDetailsBellWritesAnEntryAnotherProgramReads) {
+    Store::setAccess(Store::Access::granted);
+    BVCalendarManager& manager = BVCalendarManager::shared();
+    const QString path = Store::shared().filePath();
+    const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
+    const QString titles[] = {QStringLiteral("Euro area CPI, y/y; final \"flash\" \\ core"),
+                              QString(18, QChar(0x6D88)) + QStringLiteral("费者物价指数（年率）终值公布与德国制造业采购经理人指数"),
+                              QStringLiteral("مؤشر أسعار المستهلكين في منطقة اليورو على أساس سنوي، القراءة النهائية لشهر ديسمبر")};
+    qint64 id = 9100;
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        kit::Window window;
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        auto* header = new BVCalendarDetailHeaderView;
+        screen->view()->addSubview(header);
+        header->setFrame({0, 100, 375, 200});
+        BVCalendarDataModel model;
+        model.id = ++id;
+        model.title = title;
+        model.datetime = QString::number(at);
+        const auto tapBell = [&] {
+            model.isAdd = manager.reminderUids().contains(reminderUid(model.id));
+            header->configure(model, now);
+            window.layoutIfNeeded();
+            kit::Button* bell = header->msgButton();
+            ASSERT_FALSE(bell->isHidden());
+            const bool before = model.isAdd;
+            bvtest::tap(&window, bell->convertRect(bell->bounds(), nullptr).center());
+            ASSERT_TRUE(bvtest::waitUntil([&] { return manager.reminderUids().contains(reminderUid(model.id)) != before; }));
+        };
+        tapBell();
+        const bvtest::SecondReading added = bvtest::readCalendarWithVobject(path);
+        ASSERT_TRUE(added.refusal.isEmpty()) << added.refusal.toStdString();
+        ASSERT_EQ(added.calendars.size(), 1);
+        EXPECT_EQ(added.calendars[0].first, QStringLiteral("Brisvale"));
+        ASSERT_EQ(added.calendars[0].second.size(), 1);
+        const bvtest::SecondReading::Entry& entry = added.calendars[0].second[0];
+        EXPECT_EQ(entry.summary, title);
+        EXPECT_EQ(entry.uid, reminderUid(model.id));
+        EXPECT_EQ(entry.start, at);
+        EXPECT_EQ(entry.end, -1) << "no length";
+        EXPECT_EQ(entry.alarms, 0);
+        for (const char* none : {"DESCRIPTION", "LOCATION", "URL", "DURATION", "RRULE"})
+            EXPECT_FALSE(entry.properties.contains(QLatin1String(none))) << none;
+        tapBell();
+        const bvtest::SecondReading removed = bvtest::readCalendarWithVobject(path);
+        EXPECT_TRUE(removed.refusal.isEmpty()) << removed.refusal.toStdString();
+        for (const auto& calendar : removed.calendars) EXPECT_TRUE(calendar.second.isEmpty());
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -1,9 +1,12 @@
 // The calendar's rows and small views, configured from records: figures, tags, stars, bells,
 // trends, the strip's days and the sheet's month titles, the detail's text.
 #include "base/chart/LineChartView.h"
+#include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -13,6 +16,8 @@
 #include "home/calendar/BVCalendarEventViewController.h"
 #include "home/calendar/BVCalendarHolidayViewController.h"
 #include "home/calendar/BVCalendarDataCell.h"
+#include "kit/empty/EmptyState.h"
+#include "home/calendar/BVCalendarEconomyViewController.h"
 #include "home/calendar/BVCalendarDayCell.h"
 #include "home/calendar/BVCalendarEventCell.h"
 #include "home/calendar/BVCalendarHolidayCell.h"
@@ -184,6 +189,47 @@ TEST(CalendarViews, EffectTagTakesTheUsersColoursAndOpensTheDisclaimer) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// At the size it asks for, the effect tag shows its whole text ("Bearish EUR", not "Bearish EU…")
+// with the icon after it, and so does the "待公布" pill, in a left-to-right and a right-to-left
+// language.
+TEST(CalendarViews, EffectTagAndPillShowTheirWholeText) {
+    struct Case {
+        const char* language;
+        const char* direction;
+        const char* currency;
+    };
+    for (const Case& c : {Case{"en", "down", "EUR"}, Case{"en", "up", "USD"}, Case{"en", "slight", "JPY"}, Case{"de", "down", "CHF"},
+                          Case{"ar", "down", "EUR"}, Case{"ar", "up", "USD"}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.direction);
+        BVLanguageManager::shared().setLanguage(QLatin1String(c.language));
+        kit::Window window;
+        window.setLanguage(QLatin1String(c.language));
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        auto* tag = new BVCalendarStateView;
+        auto* pill = new BVCalendUnannouncedView;
+        screen->view()->addSubview(tag);
+        screen->view()->addSubview(pill);
+        tag->configure(QLatin1String(c.direction), QLatin1String(c.currency));
+        tag->setFrame(QRectF(QPointF(40, 200), tag->intrinsicContentSize()));
+        pill->setFrame(QRectF(QPointF(40, 260), pill->intrinsicContentSize()));
+        window.layoutIfNeeded();
+        EXPECT_EQ(tag->titleLabel()->text(), calendarEffectText(QLatin1String(c.direction), QLatin1String(c.currency)));
+        EXPECT_FALSE(tag->titleLabel()->isTruncated()) << tag->titleLabel()->text().toStdString();
+        EXPECT_FALSE(pill->titleLabel()->isTruncated()) << pill->titleLabel()->text().toStdString();
+        const QRectF label = tag->titleLabel()->frame(), icon = tag->iconView()->frame();
+        EXPECT_GE(label.left(), 0);
+        EXPECT_LE(label.right(), tag->bounds().width());
+        if (kit::Window::isRightToLeftLanguage(QLatin1String(c.language)))
+            EXPECT_LE(icon.right(), label.left());
+        else
+            EXPECT_LE(label.right(), icon.left());
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A hot release's card in a window: its figures ("--" for an empty one), its trend (rising only
 // when the last value is above the one before, none under three values) and its bell (none for a
 // release already out).
@@ -332,6 +378,171 @@ TEST(CalendarViews, ReleaseRowsGrowWithTheirTitleInEveryLanguage) {
         window.setRootViewController(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The events and holiday pages in a window, fed by a fake server: the day's rows drawn as one card
+// (a lone row round on all four corners without a separator; of three, the first round at the top,
+// the middle square, the last round at the bottom without a separator), a tap on a row opening its
+// detail by route, and another day in the strip loading under the blocking overlay, not the inline
+// cover, until its rows replace the old ones; the same day again sends nothing.
+TEST(CalendarViews, EventAndHolidayPagesDrawOneCardAndFollowTheDay) {
+    struct Page {
+        const char* type;
+        std::function<BVCalendarDayListScreenCore*(BVCalendarDayListViewModel::Services)> make;
+    };
+    const Page pages[] = {{"event",
+                           [](BVCalendarDayListViewModel::Services services) {
+                               auto* screen = new BVCalendarEventViewController;
+                               screen->setViewModel(std::make_shared<BVCalendarEventViewModel>(std::move(services)));
+                               return static_cast<BVCalendarDayListScreenCore*>(screen);
+                           }},
+                          {"holiday", [](BVCalendarDayListViewModel::Services services) {
+                               auto* screen = new BVCalendarHolidayViewController;
+                               screen->setViewModel(std::make_shared<BVCalendarHolidayViewModel>(std::move(services)));
+                               return static_cast<BVCalendarDayListScreenCore*>(screen);
+                           }}};
+    const auto rows = [](std::initializer_list<int> ids) {
+        QJsonArray list;
+        for (int id : ids) list.append(QJsonObject{{"id", id}, {"title", QStringLiteral("Entry %1").arg(id)}, {"countryCode", "US"}});
+        return sys::JSON(QJsonObject{{"list", list}});
+    };
+    const bvtest::Endpoint endpoint("app.flash_news/finance");
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.type);
+        kit::Window window(kit::DeviceProfile::phone());
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        rx::BehaviorRelay<QSet<QString>> reminders{{}};
+        BVCalendarDayListScreenCore* screen = page.make({requests, reminders.asObservable(), QTimeZone::utc()});
+        const QDateTime first(QDate(2026, 3, 2), QTime(12, 0), QTimeZone::utc());
+        screen->currentDate.emplace(first);
+        // The first load runs under the inline cover, not the blocking overlay.
+        requests->hold(endpoint);
+        window.setRootViewController(new kit::NavigationController(screen));
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        EXPECT_NE(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
+        EXPECT_EQ(BVProgressHUD::loadingClaims(), 0);
+        requests->release(endpoint, rows({57, 58, 59}));
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window.layoutIfNeeded();
+            return screen->list().size() == 3;
+        }));
+        EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
+        EXPECT_EQ(requests->lastBody(endpoint).value("type").toString(), QLatin1String(page.type));
+        const auto card = [&](int count) {
+            window.layoutIfNeeded();
+            kit::CollectionView* list = screen->collectionView();
+            list->layoutIfNeeded();
+            ASSERT_EQ(list->numberOfItems(0), count);
+            for (int i = 0; i < count; ++i) {
+                auto* cell = qobject_cast<BVCalendarDayCell*>(list->cellForItem(kit::IndexPath::forItem(i, 0)));
+                ASSERT_NE(cell, nullptr) << i;
+                const bool top = i == 0, bottom = i == count - 1;
+                EXPECT_EQ(cell->contentView()->cornerRadius(), top || bottom ? 14 : 0) << i;
+                EXPECT_EQ(cell->contentView()->maskedCorners(), (top ? unsigned(kit::TopCorners) : 0u) | (bottom ? unsigned(kit::BottomCorners) : 0u)) << i;
+                EXPECT_EQ(cell->viewWithTag(100), cell->lineView()) << i;
+                EXPECT_EQ(cell->lineView()->isHidden(), bottom) << i;
+            }
+        };
+        card(3);
+
+        QStringList opened;
+        appNavigator().handle(QStringLiteral("bv://calendar/detail"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+            opened << url.toString();
+            EXPECT_EQ(context, screen->navigationController());
+            return true;
+        });
+        kit::CollectionViewCell* row = screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
+        bvtest::tap(&window, row->convertRect(row->bounds(), nullptr).center());
+        EXPECT_EQ(opened, QStringList{QStringLiteral("bv://calendar/detail?a=57")});
+
+        // Another day: the overlay blocks until its one row arrives.
+        const int sent = requests->count(endpoint);
+        requests->hold(endpoint);
+        screen->currentDate->accept(first.addDays(1));
+        window.layoutIfNeeded();
+        EXPECT_EQ(requests->count(endpoint), sent + 1);
+        EXPECT_GT(BVProgressHUD::loadingClaims(), 0);
+        EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr);
+        requests->release(endpoint, rows({60}));
+        window.layoutIfNeeded();
+        EXPECT_EQ(BVProgressHUD::loadingClaims(), 0);
+        card(1);
+        screen->currentDate->accept(first.addDays(1));
+        window.layoutIfNeeded();
+        EXPECT_EQ(requests->count(endpoint), sent + 1) << "the same day again";
+
+        appNavigator().reset();
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An economy's page in a window, fed by a fake server: titled with the economy's name, it asks for
+// the economy's code; its cards are the screen's width less 28 wide (again after a tablet turns)
+// and 12 apart, and a tap on one opens the detail with its id as it came (an empty id too); with no
+// releases the empty state shows and no card.
+TEST(CalendarViews, AnEconomysPageAsksForItsCodeAndItsCardsOpenTheirDetail) {
+    kit::Window window(kit::DeviceProfile::tablet());
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    const bvtest::Endpoint endpoint("app.flash_news/finance");
+    requests->answers.insert_or_assign(
+        endpoint, sys::JSON(QJsonObject{{"list", QJsonArray{QJsonObject{{"id", "20815069"}, {"title", "Euro area CPI"}, {"countryCode", "EMU"}},
+                                                            QJsonObject{{"id", ""}, {"title", "Euro area PMI"}, {"countryCode", "EMU"}}}}}));
+    rx::BehaviorRelay<QSet<QString>> reminders{{}};
+    auto* screen = new BVCalendarEconomyViewController;
+    screen->setViewModel(std::make_shared<BVCalendarEconomyViewModel>(BVCalendarServices{requests, reminders.asObservable()}, QDateTime::currentDateTime()));
+    screen->countryCode = QStringLiteral("EMU");
+    screen->currencyName = sys::localized(QStringLiteral("欧盟货币联盟"));
+    auto* navigation = new kit::NavigationController(screen);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    kit::CollectionView* list = screen->collectionView();
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window.layoutIfNeeded();
+        return list->numberOfItems(0) == 2;
+    }));
+    EXPECT_EQ(screen->title(), sys::localized(QStringLiteral("欧盟货币联盟")));
+    EXPECT_EQ(requests->lastBody(endpoint).value("country").toString(), QStringLiteral("EMU"));
+    const auto cardsFitTheWidth = [&] {
+        window.layoutIfNeeded();
+        list->layoutIfNeeded();
+        kit::CollectionViewCell* first = list->cellForItem(kit::IndexPath::forItem(0, 0));
+        kit::CollectionViewCell* second = list->cellForItem(kit::IndexPath::forItem(1, 0));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NEAR(first->frame().width(), window.bounds().width() - scaledToWidth(28), 0.5);
+        EXPECT_NEAR(first->frame().height(), scaledToWidth(116), 0.5);
+        EXPECT_NEAR(second->frame().top() - first->frame().bottom(), scaledToWidth(12), 0.5);
+    };
+    cardsFitTheWidth();
+    window.setProfile(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
+    cardsFitTheWidth();
+
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://calendar/detail"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        opened << url.toString();
+        EXPECT_EQ(context, navigation);
+        return true;
+    });
+    for (int i : {0, 1}) {
+        kit::CollectionViewCell* card = list->cellForItem(kit::IndexPath::forItem(i, 0));
+        bvtest::tap(&window, card->convertRect(card->bounds(), nullptr).center());
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("bv://calendar/detail?a=20815069"), QStringLiteral("bv://calendar/detail?a=")}));
+    EXPECT_FALSE(kit::EmptyState::of(list)->isShown());
+
+    // A pull that brings nothing: the empty state, no card.
+    requests->answers.insert_or_assign(endpoint, sys::JSON(QJsonObject{{"list", QJsonArray{}}}));
+    screen->viewModel().refreshInputs.beginHeaderRefresh.onNext({});
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window.layoutIfNeeded();
+        return list->numberOfItems(0) == 0;
+    }));
+    EXPECT_TRUE(kit::EmptyState::of(list)->isShown());
+    appNavigator().reset();
+    window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The event and holiday lists' rows are one fixed size each, the list's width less its insets.

@@ -1,14 +1,10 @@
+#include "support/CalendarFileReading.h"
 #include "support/TestSupport.h"
 #include "sys/CalendarStore.h"
 #include "sys/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimeZone>
 #include <atomic>
@@ -62,63 +58,8 @@ ReadFile readWithLibical(const QString& path) {
     return read;
 }
 
-// The file as a second reader reads it: python3-vobject (installed by scripts/setup), strict about
-// the nesting of components, with the rules of RFC 5545 it leaves to the writer checked on top: a
-// component in every VCALENDAR, a DTEND only after its DTSTART. Each calendar's title and entries
-// (uid, start, end or -1); a refusal is the reader's error text.
-struct SecondReading {
-    bool fileExists = false;
-    QString refusal;
-    struct Entry {
-        QString uid;
-        qint64 start = 0, end = -1;
-    };
-    QList<std::pair<QString, QList<Entry>>> calendars;
-};
-
-SecondReading readWithVobject(const QString& path) {
-    static const char* const script = R"(
-import json, sys
-import vobject
-text = open(sys.argv[1], encoding="utf-8").read()
-calendars = []
-for calendar in vobject.readComponents(text, validate=True):
-    if calendar.name != "VCALENDAR":
-        sys.exit("a top-level %s" % calendar.name)
-    if not list(calendar.components()):
-        sys.exit("a VCALENDAR without a component")
-    entries = []
-    for event in calendar.contents.get("vevent", []):
-        start = event.dtstart.value.timestamp()
-        end = event.dtend.value.timestamp() if "dtend" in event.contents else None
-        if end is not None and end <= start:
-            sys.exit("DTEND not after DTSTART in %s" % event.uid.value)
-        entries.append({"uid": event.uid.value, "start": int(start), "end": -1 if end is None else int(end)})
-    calendars.append({"title": calendar.contents["x-wr-calname"][0].value, "entries": entries})
-print(json.dumps(calendars))
-)";
-    SecondReading reading;
-    reading.fileExists = QFile::exists(path);
-    if (!reading.fileExists) return reading;
-    // The system's interpreter, where the distribution's packages are.
-    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                            : QStandardPaths::findExecutable(QStringLiteral("python3"));
-    QProcess process;
-    process.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        // The reader's last line: the error, after any traceback.
-        reading.refusal = QString::fromUtf8(process.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
-        if (reading.refusal.isEmpty()) reading.refusal = QStringLiteral("python3 did not run: ") + process.errorString();
-        return reading;
-    }
-    for (const QJsonValue calendar : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
-        QList<SecondReading::Entry> entries;
-        for (const QJsonValue entry : calendar[QStringLiteral("entries")].toArray())
-            entries.append({entry[QStringLiteral("uid")].toString(), entry[QStringLiteral("start")].toInteger(), entry[QStringLiteral("end")].toInteger()});
-        reading.calendars.append({calendar[QStringLiteral("title")].toString(), entries});
-    }
-    return reading;
-}
+using bvtest::SecondReading;
+SecondReading readWithVobject(const QString& path) { return bvtest::readCalendarWithVobject(path); }
 
 } // namespace
 

@@ -134,6 +134,14 @@ void BVCalendarShareV2ViewController::didSelectShareAction(int action) {
     }
     auto* sheet = new kit::ShareSheet({sys::localized(QStringLiteral("分享的标题")), centerImage});
     sheet->completion = [](bool completed) { logShareCompletion(completed); };
+    // On a tablet the sheet points at the top middle of the bar, or at the screen's middle without one.
+    BVCalendarShareV2BottomView* bar = nullptr;
+    for (kit::View* subview : view()->subviews())
+        if ((bar = qobject_cast<BVCalendarShareV2BottomView*>(subview))) break;
+    if (bar)
+        sheet->setPopoverSource(bar, QPointF(bar->bounds().width() / 2, 0));
+    else
+        sheet->setPopoverSource(view(), view()->bounds().center());
     present(sheet, true);
 }
 

@@ -5,6 +5,8 @@
 BVCalendarEventViewController::BVCalendarEventViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel>(Row::event, parent) {}
 
-BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarDayListViewModel(Config::events(), Services::live()) {}
+BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarEventViewModel(Services::live()) {}
+
+BVCalendarEventViewModel::BVCalendarEventViewModel(Services services) : BVCalendarDayListViewModel(Config::events(), std::move(services)) {}
 
 #include "moc_BVCalendarEventViewController.cpp"

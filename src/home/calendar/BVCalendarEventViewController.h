@@ -6,6 +6,7 @@
 class BVCalendarEventViewModel : public BVCalendarDayListViewModel {
 public:
     BVCalendarEventViewModel();
+    explicit BVCalendarEventViewModel(Services services);
 };
 
 class BVCalendarEventViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel> {

@@ -5,6 +5,8 @@
 BVCalendarHolidayViewController::BVCalendarHolidayViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel>(Row::holiday, parent) {}
 
-BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarDayListViewModel(Config::holidays(), Services::live()) {}
+BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarHolidayViewModel(Services::live()) {}
+
+BVCalendarHolidayViewModel::BVCalendarHolidayViewModel(Services services) : BVCalendarDayListViewModel(Config::holidays(), std::move(services)) {}
 
 #include "moc_BVCalendarHolidayViewController.cpp"

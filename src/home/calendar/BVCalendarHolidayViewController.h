@@ -6,6 +6,7 @@
 class BVCalendarHolidayViewModel : public BVCalendarDayListViewModel {
 public:
     BVCalendarHolidayViewModel();
+    explicit BVCalendarHolidayViewModel(Services services);
 };
 
 class BVCalendarHolidayViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel> {

@@ -52,7 +52,8 @@ kit::Label* calendarTagLabel(kit::View* owner) {
     return label;
 }
 
-double tagTextWidth(const kit::Label* label) { return std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())); }
+// The room the label needs to draw its whole text, as the label itself measures it.
+double tagTextWidth(const kit::Label* label) { return std::ceil(label->intrinsicContentSize().width()); }
 double tagTextHeight(const kit::Label* label) { return std::ceil(QFontMetricsF(label->font()).height()); }
 
 } // namespace

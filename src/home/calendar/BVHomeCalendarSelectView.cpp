@@ -27,7 +27,7 @@ namespace {
 struct DayStripStyle {
     double font = 12;
     double dateGap = 2;            // between the weekday and the date
-    double dayHeight = 40;         // at most; the strip's height when lower
+    double pillHeight = 40;        // the selected day's pill, in the middle of the strip
     double stripMargins = 62;      // the screen's width beyond the five days
     double buttonSide = 20;        // the calendar button
     double buttonInset = 14;       // from the strip's trailing edge
@@ -43,11 +43,20 @@ constexpr DayStripStyle kDayStrip{};
 constexpr double kDayStripRadius = 16;
 constexpr double kDayPillRadius = 6;
 
-// One day: the weekday over "dd-MM", white on the accent pill when selected.
+// One day: the weekday over "dd-MM", white on the accent pill when selected. The cell is as high
+// as the strip; the pill and the two lines stand in its middle.
 class BVHomeCalendarDayCell : public kit::CollectionViewCell {
 public:
     static inline const QString reuseIdentifier = QStringLiteral("DayCell");
     explicit BVHomeCalendarDayCell(const QString& identifier = reuseIdentifier) : kit::CollectionViewCell(identifier) {
+        m_pill = new kit::View;
+        m_pill->setCornerRadius(kDayPillRadius);
+        m_pill->setClipsToBounds(true);
+        contentView()->addSubview(m_pill);
+        m_pill->makeConstraints([](kit::ConstraintMaker& make) {
+            make.leading().trailing().centerY().equalToSuperview();
+            make.height().equalTo(scaledToWidth(kDayStrip.pillHeight));
+        });
         m_week = new kit::Label;
         m_date = new kit::Label;
         m_week->setFont(appFont(scaledToWidth(kDayStrip.font)));
@@ -72,13 +81,12 @@ public:
         const QColor text = selected ? GlobalPicker::textOnAccent() : GlobalPicker::themeTextStrong().at(theme);
         m_week->setTextColor(selected ? GlobalPicker::calendarStripSelectedWeekday() : GlobalPicker::themeCalendarStripWeekday().at(theme));
         m_date->setTextColor(text);
-        kit::View* pill = contentView();
-        pill->setBackgroundColor(selected ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
-        pill->setCornerRadius(kDayPillRadius);
-        pill->setClipsToBounds(true);
+        m_pill->setBackgroundColor(selected ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
     }
+    kit::View* pill() const { return m_pill; }
 
 private:
+    kit::View* m_pill;
     kit::Label* m_week;
     kit::Label* m_date;
 };
@@ -101,7 +109,7 @@ struct BVHomeCalendarSelectView::Source : kit::CollectionViewDataSource, kit::Co
         owner->selectDay(path.item());
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(calendarDayWidth(), std::min(double(view->height()), scaledToWidth(kDayStrip.dayHeight)));
+        return QSizeF(calendarDayWidth(), view->height());
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }

@@ -28,6 +28,7 @@ struct DateSheetStyle {
     double calendarHeight = 272; // the month grid with the header band laid over its top
     double dayFont = 15;
     double weekdayFont = 11;
+    double weekdayRow = 35;      // the row of weekday names over the days
     double todayFont = 12;
     double todayInset = 12;      // the today button from the sheet's trailing edge
     double todayGap = 10;        // under the grid
@@ -83,6 +84,7 @@ void BVHomeCalendarSheetView::viewDidLoad() {
     m_calendarView->selectedTextColor = GlobalPicker::textOnAccent();
     m_calendarView->dayFont = appFont(scaledToWidth(kDateSheet.dayFont));
     m_calendarView->weekdayFont = appFont(scaledToWidth(kDateSheet.weekdayFont));
+    m_calendarView->weekdayRowHeight = scaledToWidth(kDateSheet.weekdayRow);
     view()->addSubview(m_calendarView);
     // The month's header band is the sheet's own header, laid over the grid's top.
     m_calendarView->makeConstraints([](kit::ConstraintMaker& make) {

@@ -11,9 +11,14 @@
 #include "kit/controller/ViewControllerPrivate.h"
 #include "kit/control/Keyboard.h"
 #include "kit/controller/Window.h"
+#include "kit/device/DeviceProfile.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <optional>
 
 namespace kit {
 
@@ -35,6 +40,8 @@ struct AlertController::Private : ViewController::Private {
     std::vector<TextField*> fields; // owned by the view once loaded
     bool acted = false;
     rx::DisposeBag bag;
+    QPointer<View> popoverView;
+    QPointF popoverPoint;
 };
 
 // The alert box or the sheet's two groups; every frame is set in place(), also used for measuring.
@@ -216,6 +223,7 @@ public:
         const QSizeF room = c->frame().size();
         const QSizeF size = m_alert->preferredSize(room);
         const Insets safe = c->safeAreaInsets();
+        if (const std::optional<QRectF> popover = popoverFrame(c, size)) return *popover;
         if (m_alert->preferredStyle() == AlertControllerStyle::ActionSheet)
             return QRectF((room.width() - size.width()) / 2, room.height() - std::max(sheetGap, safe.bottom) - size.height(),
                           size.width(), size.height());
@@ -224,6 +232,21 @@ public:
         const double top = safe.top, bottom = room.height() - std::max(keyboard, safe.bottom);
         return QRectF((room.width() - size.width()) / 2, std::max(top, top + (bottom - top - size.height()) / 2),
                       size.width(), size.height());
+    }
+
+private:
+    // On a tablet, an action sheet with a source stands beside the source's point, inside the room.
+    std::optional<QRectF> popoverFrame(View* c, QSizeF size) const {
+        View* source = m_alert->popoverSourceView();
+        const auto* w = qobject_cast<const Window*>(c->rootView());
+        if (m_alert->preferredStyle() != AlertControllerStyle::ActionSheet || !source || !w || !w->profile().isPad()) return std::nullopt;
+        const QPointF anchor = source->convertRect(QRectF(m_alert->popoverSourcePoint(), QSizeF(0, 0)), c).topLeft();
+        const QSizeF room = c->frame().size();
+        const Insets safe = c->safeAreaInsets();
+        const double x = std::clamp(anchor.x() - size.width() / 2, sheetGap, std::max(sheetGap, room.width() - sheetGap - size.width()));
+        const bool above = anchor.y() - sheetGap - size.height() >= safe.top;
+        const double y = above ? anchor.y() - sheetGap - size.height() : std::min(anchor.y() + sheetGap, room.height() - safe.bottom - size.height());
+        return QRectF(x, y, size.width(), size.height());
     }
 
 protected:
@@ -301,6 +324,14 @@ View* AlertController::buttonForAction(int index) const {
     auto* v = static_cast<AlertView*>(viewIfLoaded());
     return v ? v->button(index) : nullptr;
 }
+
+void AlertController::setPopoverSource(View* view, QPointF point) {
+    d_func()->popoverView = view;
+    d_func()->popoverPoint = point;
+}
+
+View* AlertController::popoverSourceView() const { return d_func()->popoverView; }
+QPointF AlertController::popoverSourcePoint() const { return d_func()->popoverPoint; }
 
 QSizeF AlertController::preferredSize(QSizeF container) const {
     auto* v = static_cast<AlertView*>(const_cast<AlertController*>(this)->view());

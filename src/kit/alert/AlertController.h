@@ -43,6 +43,12 @@ public:
     View* buttonForAction(int index) const;
     // The size the box (or the sheet) takes in a container of `container` size.
     QSizeF preferredSize(QSizeF container) const;
+    // Where an action sheet points on a tablet, as a popover does: `point` in `view`'s own
+    // coordinates. The sheet stands beside that point (above it when there is room, else below)
+    // instead of on the bottom edge; on a phone, or once the view is gone, it rises from the bottom.
+    void setPopoverSource(View* view, QPointF point);
+    View* popoverSourceView() const;
+    QPointF popoverSourcePoint() const;
 
 protected:
     void loadView() override;

@@ -2,6 +2,7 @@
 
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,8 @@ MonthCalendarView::MonthCalendarView(QWidget* parent) : View(parent) {
         addSubview(name);
         m_weekdays.append(name);
     }
+    // The days of a turning page slide in from beyond the edges.
+    setClipsToBounds(true);
     for (int i = 0; i < 42; ++i) {
         auto* day = new Button;
         day->setClipsToBounds(true);
@@ -72,15 +75,31 @@ void MonthCalendarView::swiped(double forward) {
 }
 
 void MonthCalendarView::setPage(const QDate& dayInMonth, bool animated) {
-    (void)animated;
     if (!dayInMonth.isValid()) return;
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
     // A month wholly before the first day or after the last is not shown.
     if ((minimumDate.isValid() && first.addMonths(1).addDays(-1) < minimumDate) || (maximumDate.isValid() && first > maximumDate)) return;
     const bool changed = first != m_page;
+    const bool later = first > m_page;
     m_page = first;
     reloadData();
+    if (changed && animated && width() > 0) slideIn(later);
     if (changed && onPageChange) onPageChange(m_page);
+}
+
+// The days start a page's width away, on the side the new month lies (the right for a later month,
+// the left right to left), and slide into their places.
+void MonthCalendarView::slideIn(bool later) {
+    layoutSubviews();
+    const double shift = (later != (layoutDirection() == Qt::RightToLeft) ? 1 : -1) * width();
+    QList<QRectF> places;
+    for (Button* day : m_days) {
+        places.append(day->frame());
+        performWithoutAnimation([day, shift] { day->setFrame(day->frame().translated(shift, 0)); });
+    }
+    animate(pageTurnDuration, 0, AnimationOptions{AnimationCurve::EaseOut}, [this, places] {
+        for (int i = 0; i < m_days.size(); ++i) m_days[i]->setFrame(places[i]);
+    });
 }
 
 void MonthCalendarView::setSelectedDate(const QDate& date) {
@@ -133,7 +152,7 @@ void MonthCalendarView::reloadData() {
 
 void MonthCalendarView::layoutSubviews() {
     const double cellWidth = width() / 7;
-    const double headerHeight = 30;
+    const double headerHeight = weekdayRowHeight;
     const double cellHeight = std::max(0.0, (height() - headerHeight) / 6);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < 7; ++i) {

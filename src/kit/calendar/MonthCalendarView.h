@@ -17,7 +17,7 @@ class Label;
 // One month as a grid of days under a row of weekday names: six weeks of seven days from the week
 // holding the month's first day (weeks start on `firstDayOfWeek`), the days of the neighbouring
 // months dimmed. A tap on a day selects it and reports it; a neighbouring month's day also turns
-// the page to its month. A sideways swipe turns to the next month (leftwards, or rightwards right
+// the page to its month. An animated turn slides the new month in from the side it lies on. A sideways swipe turns to the next month (leftwards, or rightwards right
 // to left) or the previous one; setPage shows any month. No page lies outside the months of
 // `minimumDate` and `maximumDate`, and days outside them take no tap.
 class MonthCalendarView : public View {
@@ -55,6 +55,10 @@ public:
     QDate maximumDate;
     // A sideways drag at least this long turns the page (points).
     double swipeDistance = 40;
+    // The height of the row of weekday names (points); the weeks share the rest.
+    double weekdayRowHeight = 30;
+    // How long an animated turn of the page slides the new month in (seconds).
+    static constexpr double pageTurnDuration = 0.3;
     // Re-applies the look (after a change of colours, fonts or locale).
     void reloadData();
 
@@ -72,6 +76,7 @@ public:
 private:
     void tapDay(int position);
     void swiped(double forward);
+    void slideIn(bool later);
     bool inRange(const QDate& date) const;
     QDate m_page;
     QDate m_selected;
