@@ -13,6 +13,7 @@
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVRegisterVerifyViewController.h"
 #include "account/kyc/BVUnderReviewViewController.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStateScreen.h"
@@ -26,6 +27,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -227,6 +229,41 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     EXPECT_EQ(screen->states().failedView->tipsLabel()->text(), "Blurred photo");
     tap(screen->states().failedView->secondButton()); // "知道了"
     EXPECT_EQ(top(), root);
+}
+
+// The verified view's "马上入金" follows the app's UI switch while the view shows, and opens the
+// deposit route from the status screen's own stack, the status screen staying under it.
+TEST_F(KycScreensTest, TheVerifiedViewsDepositCallFollowsTheUiSwitchAndOpensDepositOverTheStatus) {
+    QList<QObject*> contexts;
+    struct Restore {
+        ~Restore() {
+            BVUIConfigStore::shared().uiConfigClose().accept(false);
+            BVURLNavigator::shared().handle(QStringLiteral("bv://account/deposit"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+        }
+    } restore;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/deposit"), [&contexts](const QUrl&, const QVariantMap&, QObject* context) {
+        contexts.append(context);
+        return true;
+    });
+    userRecordWithState("1");
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "1"}};
+    auto* screen = new BVVerificationStatusViewController;
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(screen, false);
+    run();
+    BVVerificationResultView* done = screen->states().succeedView;
+    ASSERT_FALSE(done->isHidden());
+    kit::Button* deposit = done->mainButton();
+    EXPECT_TRUE(deposit->isVisibleTo(window.get()));
+    BVUIConfigStore::shared().uiConfigClose().accept(true);
+    run();
+    EXPECT_FALSE(deposit->isVisibleTo(window.get())) << "hidden at once while the switch is on";
+    BVUIConfigStore::shared().uiConfigClose().accept(false);
+    run();
+    ASSERT_TRUE(deposit->isVisibleTo(window.get())) << "back when it is off";
+    tap(deposit);
+    EXPECT_EQ(contexts, QList<QObject*>{navigation});
+    EXPECT_EQ(top(), screen) << "the status screen stays under the deposit screen";
 }
 
 // A state the screens do not know ("5") changes no view, on the first load (none shows) and after a
@@ -450,6 +487,45 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
     EXPECT_EQ(documents->submitModel->familyName, "Silva");
     EXPECT_EQ(documents->submitModel->sex, "0");
     EXPECT_EQ(documents->submitModel->current, "France");
+}
+
+// The registration's form: no back arrow, the close button at the bar's trailing end with its
+// round corners, taking taps a little past its edges; a tap pops the registration stack to its root.
+TEST_F(KycScreensTest, TheRegistrationFormClosesFromJustOutsideItsCloseButton) {
+    auto* screen = new BVRegisterVerifyViewController;
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, rx::just(QList<BVCountryModel>{}), rx::just(std::optional<BVIpInfoModel>{})}));
+    navigation->pushViewController(new kit::ViewController, false);
+    navigation->pushViewController(screen, false);
+    run();
+    EXPECT_FALSE(screen->xNavBar()->leftButton()->isVisibleTo(window.get()));
+    kit::Button* close = screen->closeButton();
+    const QRectF frame = close->convertRect(close->bounds(), nullptr);
+    EXPECT_NEAR(frame.width(), scaledToWidth(24), 0.5);
+    EXPECT_NEAR(window->width() - frame.right(), scaledToWidth(16), 0.5);
+    EXPECT_DOUBLE_EQ(close->cornerRadius(), scaledToWidth(12));
+    EXPECT_TRUE(close->clipsToBounds());
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 0) << "the registration asks for no stored case";
+    bvtest::tap(window.get(), {frame.left() - 8, frame.center().y()});
+    run();
+    EXPECT_EQ(top(), root) << "8 points before the button still closes";
+}
+
+// "下一步" of the document step keeps a white title while it is off: only its fill fades.
+TEST_F(KycScreensTest, TheDocumentStepsNextButtonKeepsAWhiteTitleWhileOff) {
+    auto* screen = new BVDocumentUploadViewController;
+    screen->setViewModel(std::make_shared<BVDocumentUploadViewModel>(kyc));
+    screen->submitModel = sampleForm();
+    navigation->pushViewController(screen, false);
+    run();
+    ASSERT_FALSE(screen->nextButton()->isEnabled());
+    const QImage shown = kit::renderView(window.get(), 2);
+    const QRect title = screen->nextButton()->titleLabel()->convertRect(screen->nextButton()->titleLabel()->bounds(), nullptr).toRect();
+    int brightest = 0;
+    for (int y = title.top() * 2; y < title.bottom() * 2; ++y)
+        for (int x = title.left() * 2; x < title.right() * 2; ++x) brightest = std::max(brightest, qRed(shown.pixel(x, y)));
+    EXPECT_GE(brightest, 250) << "the title's strokes are white, not faded";
+    EXPECT_EQ(screen->nextButton()->titleColor(), GlobalPicker::textOnAccent());
 }
 
 // A user who submitted before: the stored case fills the real fields (their empty text when bound is
