@@ -184,7 +184,8 @@ void BVDocumentUploadViewController::viewDidLayoutSubviews() {
     const double askBottom = caption(m_captions[4], takeBottom + m_askOffset);
     const double askHeight = BVDocumentAskView::preferredHeight();
     m_ask->setFrame({0, askBottom + DocumentUploadStyle::areaGap * s, inner, askHeight});
-    m_scroll->setContentSize({inner, askBottom + DocumentUploadStyle::areaGap * s + askHeight + DocumentUploadStyle::areaGap * s});
+    // The examples end the scrolling content.
+    m_scroll->setContentSize({inner, askBottom + DocumentUploadStyle::areaGap * s + askHeight});
 }
 
 #include "moc_BVDocumentUploadViewController.cpp"

@@ -34,6 +34,7 @@
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
+#include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
 #include "kit/media/Camera.h"
 #include "kit/controller/Screenshot.h"
@@ -455,6 +456,10 @@ TEST_F(KycScreensTest, TheRequirementsShowFourCaptionedExamplesInOneLine) {
         EXPECT_LE(cell->frame().right(), ask->bounds().width() + 0.5);
     }
     EXPECT_NEAR(ask->bounds().height(), scaledToWidth(98), 0.5);
+    // The strip ends the page: scrolled to the end, nothing lies under it.
+    const auto scrolls = screen->view()->findChildren<kit::ScrollView*>();
+    ASSERT_EQ(scrolls.size(), 1);
+    EXPECT_NEAR(scrolls.first()->contentSize().height(), ask->frame().bottom(), 0.5);
 }
 
 TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) {
