@@ -1,6 +1,7 @@
 // The document camera and the photo areas that open it, in a window with the back camera fed by
 // a picture and time virtual.
 #include "KycWindowTest.h"
+#include "account/kyc/BVCameraNavBar.h"
 #include "account/kyc/BVCameraView.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
@@ -16,6 +17,7 @@
 #include "kit/media/Camera.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
+#include "support/Looks.h"
 #include "sys/Localization.h"
 
 #include <QImage>
@@ -314,4 +316,34 @@ TEST_F(KycDocumentCameraTest, TheCapturePublishesEachStillOfTheCameraInUse) {
     takeTap.onNext(rx::Unit{});
     EXPECT_EQ(published.size(), 3u);
     kit::Camera::setSource(kit::Camera::Position::front, QString());
+}
+
+// The camera bar's two icons at its trailing end, in both reading directions: the torch 24 points
+// square and 14 from the edge, the camera switch 10 before it, both centred; a tap on the torch
+// swaps its picture and a second one brings the first back.
+TEST_F(KycDocumentCameraTest, TheCameraBarsIconsStandAtItsTrailingEnd) {
+    for (const char* language : {"en", "ar"}) {
+        bvtest::LanguageWindow shown(language);
+        auto* bar = new BVCameraNavBar;
+        shown.screen->view()->addSubview(bar);
+        bar->setFrame({0, 44, 375, 44});
+        shown.window.layoutIfNeeded();
+        const double icon = scaledToWidth(24);
+        const QRectF torch = bar->flashlightButton()->frame(), camera = bar->cameraButton()->frame();
+        EXPECT_NEAR(torch.width(), icon, 0.01) << language;
+        EXPECT_NEAR(torch.height(), icon, 0.01);
+        EXPECT_NEAR(camera.width(), icon, 0.01);
+        EXPECT_NEAR(shown.fromTrailing(torch, 375), scaledToWidth(14), 0.01) << language;
+        EXPECT_NEAR(shown.fromTrailing(camera, 375) - shown.fromTrailing(torch, 375) - icon, scaledToWidth(10), 0.01) << language;
+        EXPECT_NEAR(torch.center().y(), 22, 0.01);
+        EXPECT_NEAR(camera.center().y(), 22, 0.01);
+        EXPECT_EQ(bar->cameraButton()->backgroundImage().name(), "camera_switch");
+        kit::Button* light = bar->flashlightButton();
+        EXPECT_EQ(light->backgroundImage(kit::StateNormal).name(), "flashlight_nol");
+        EXPECT_EQ(light->backgroundImage(kit::StateSelected).name(), "flashlight_sel");
+        light->sendActions(kit::ControlEvent::TouchUpInside);
+        EXPECT_TRUE(light->isSelected());
+        light->sendActions(kit::ControlEvent::TouchUpInside);
+        EXPECT_FALSE(light->isSelected());
+    }
 }

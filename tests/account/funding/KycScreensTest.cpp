@@ -8,6 +8,7 @@
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
 #include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginViewController.h"
 #include "account/kyc/BVFaceMaskView.h"
 #include "account/kyc/BVKycFormRows.h"
@@ -21,11 +22,14 @@
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/picker/BVPickerWheelColumn.h"
+#include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
@@ -34,6 +38,7 @@
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
+#include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
 #include "kit/media/Camera.h"
@@ -386,6 +391,52 @@ TEST_F(KycScreensTest, DocumentStepUploadsOnNextAndOpensTheFaceCapture) {
     EXPECT_EQ(face->idImage.size(), QSize(64, 40));
 }
 
+// The type chosen in the row's picker shows only its own photo area; with nationality and residence
+// the same the passport area is one photo high, its visa out of reach; the identity card's photo
+// taken before is still there, and still published, when the card is chosen again.
+TEST_F(KycScreensTest, SwitchingTheDocumentTypeKeepsEachAreasPhotosAndHidesTheVisa) {
+    const QString card = bvtest::dataFolder() + "/card.png";
+    picture(Qt::blue, {64, 40}).save(card);
+    kit::Camera::setSource(kit::Camera::Position::back, card);
+    kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::authorized);
+    auto* screen = new BVDocumentUploadViewController;
+    screen->setViewModel(std::make_shared<BVDocumentUploadViewModel>(kyc));
+    screen->submitModel = sampleForm();
+    navigation->pushViewController(screen, false);
+    run();
+    BVDocumentPhotoSlot* front = screen->idCardView()->frontView();
+    front->finishShoot(picture(Qt::green, {8, 8}));
+    const auto choose = [&](const char* source) {
+        tap(screen->typeSelectView());
+        BVTextPickerSheet* sheet = screen->typeSelectView()->openPicker();
+        ASSERT_TRUE(sheet);
+        for (kit::Label* label : sheet->wheel()->findChildren<kit::Label*>())
+            if (label->text() == sys::localized(source)) {
+                tap(label);
+                break;
+            }
+        tap(sheet->doneButton());
+        run();
+        flushDeletes();
+    };
+    choose("护照");
+    EXPECT_EQ(screen->typeSelectView()->titleLabel()->text(), sys::localized("护照"));
+    EXPECT_TRUE(screen->idCardView()->isHidden());
+    EXPECT_TRUE(screen->driveView()->isHidden());
+    ASSERT_FALSE(screen->passportView()->isHidden());
+    EXPECT_NEAR(screen->passportView()->frame().height(), scaledToWidth(122), 0.5) << "one photo high";
+    const QRectF visa = screen->passportView()->versoView()->convertRect(screen->passportView()->versoView()->bounds(), nullptr);
+    bvtest::tap(window.get(), {visa.center().x(), visa.top() + 20});
+    run();
+    EXPECT_EQ(top(), screen) << "the visa is cut off and takes no tap";
+    choose("身份证");
+    EXPECT_FALSE(screen->idCardView()->isHidden());
+    EXPECT_TRUE(screen->passportView()->isHidden());
+    EXPECT_TRUE(front->showImageView()->isVisibleTo(window.get())) << "the photo taken before";
+    ASSERT_TRUE(screen->idCardView()->frontImage().value());
+    EXPECT_EQ(screen->idCardView()->frontImage().value()->pixelColor(0, 0), QColor(Qt::green));
+}
+
 // The camera bar: the switch turns to the front camera only when it exists and opens, the torch
 // button only swaps its picture, and the shot covers the bar.
 TEST_F(KycScreensTest, TheDocumentCameraSwitchesToAnotherCameraOnlyWhenOneOpens) {
@@ -531,6 +582,42 @@ TEST_F(KycScreensTest, TheDocumentStepsNextButtonKeepsAWhiteTitleWhileOff) {
         for (int x = title.left() * 2; x < title.right() * 2; ++x) brightest = std::max(brightest, qRed(shown.pixel(x, y)));
     EXPECT_GE(brightest, 250) << "the title's strokes are white, not faded";
     EXPECT_EQ(screen->nextButton()->titleColor(), GlobalPicker::textOnAccent());
+}
+
+// A tap on the nationality row opens the country list as a sheet on the nationality's code; the
+// country tapped there becomes the nationality, and the residence stays as it was.
+TEST_F(KycScreensTest, TheNationalityRowOpensTheCountryListOnItsCodeAndTakesThePick) {
+    BVCountryModel france, britain;
+    france.countryCode = "FR";
+    france.countryName = "France";
+    britain.countryCode = "GB";
+    britain.countryName = "United Kingdom";
+    BVCountryStore::shared().countryList().accept({britain, france});
+    const std::shared_ptr<void> emptied(nullptr, [](void*) { BVCountryStore::shared().countryList().accept({}); });
+    rx::BehaviorRelay<QList<BVCountryModel>> countries{{britain, france}};
+    BVIpInfoModel caller;
+    caller.country = "FR";
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{caller};
+    auto* screen = new BVRealNameAuthenViewController;
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(
+        BVRealNameAuthenViewModel::Services{requests, countries.asObservable(), ip.asObservable()}));
+    navigation->pushViewController(screen, false);
+    run();
+    tap(screen->countrySelectView());
+    run();
+    auto* picker = dynamic_cast<BVCountryListViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(picker) << "the list opens from the form";
+    EXPECT_EQ(picker->countryCode, "FR");
+    ASSERT_TRUE(picker->tableView());
+    kit::Label* britainRow = nullptr;
+    for (kit::Label* label : picker->tableView()->findChildren<kit::Label*>())
+        if (label->text() == "United Kingdom" && label->isVisibleTo(window.get())) britainRow = label;
+    ASSERT_TRUE(britainRow);
+    tap(britainRow);
+    run();
+    EXPECT_EQ(screen->countrySelectView()->titleLabel()->text(), "United Kingdom");
+    EXPECT_EQ(screen->currentySelectView()->titleLabel()->text(), "France");
+    EXPECT_FALSE(screen->presentedViewController()) << "the list closes itself";
 }
 
 // A user who submitted before: the stored case fills the real fields (their empty text when bound is
