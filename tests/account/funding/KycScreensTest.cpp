@@ -548,9 +548,11 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
 // The registration's form: no back arrow, the close button at the bar's trailing end with its
 // round corners, taking taps a little past its edges; a tap pops the registration stack to its root.
 TEST_F(KycScreensTest, TheRegistrationFormClosesFromJustOutsideItsCloseButton) {
+    userRecordWithState("2");  // a case on record, which the registration's form still does not ask for
     auto* screen = new BVRegisterVerifyViewController;
     screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
-        requests, rx::just(QList<BVCountryModel>{}), rx::just(std::optional<BVIpInfoModel>{})}));
+        requests, rx::just(QList<BVCountryModel>{}), rx::just(std::optional<BVIpInfoModel>{}),
+        BVSessionStore::shared().userModel().asObservable()}));
     navigation->pushViewController(new kit::ViewController, false);
     navigation->pushViewController(screen, false);
     run();
