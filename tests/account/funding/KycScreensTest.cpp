@@ -38,6 +38,7 @@
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
@@ -234,6 +235,50 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     EXPECT_FALSE(screen->states().failedView->isHidden());
     EXPECT_EQ(screen->states().failedView->tipsLabel()->text(), "Blurred photo");
     tap(screen->states().failedView->secondButton()); // "知道了"
+    EXPECT_EQ(top(), root);
+}
+
+// The in-review view in both themes: the title at 80 % of the theme's text colour, the current step
+// at 90 %, the notes at 50 %; a longer note pushes the next step and the button down, and "知道了"
+// returns from the status screen.
+TEST_F(KycScreensTest, TheInReviewViewsTextsFollowTheThemeAndItsButtonReturns) {
+    const bvtest::LooksRestored restored;
+    userRecordWithState("0");
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
+    auto* screen = new BVVerificationStatusViewController;
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(screen, false);
+    run();
+    BVVerificationingView* review = screen->states().reviewingView;
+    ASSERT_FALSE(review->isHidden());
+    const auto faded = [](int theme, double alpha) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(theme);
+        colour.setAlphaF(alpha);
+        return colour;
+    };
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        run();
+        const struct { kit::Label* label; double alpha; } looks[] = {
+            {review->titleLabel(), 0.8}, {review->secondLabel(), 0.9}, {review->tipsLabel(), 0.5}, {review->thirdLabel(), 0.5}, {review->tips1Label(), 0.5}};
+        for (const auto& look : looks) {
+            const QColor expected = faded(theme, look.alpha), shown = look.label->textColor();
+            EXPECT_EQ(shown.rgb(), expected.rgb()) << theme << " " << look.label->text().toStdString();
+            EXPECT_NEAR(shown.alphaF(), look.alpha, 0.01) << theme << " " << look.label->text().toStdString();
+        }
+        EXPECT_EQ(review->firstLabel()->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+        EXPECT_DOUBLE_EQ(review->firstLabel()->alpha(), 0.5);
+    }
+    const double thirdTop = review->thirdLabel()->frame().top(), buttonTop = review->nextButton()->frame().top();
+    const double tipHeight = review->tipsLabel()->frame().height();
+    review->tipsLabel()->setText(review->tipsLabel()->text() + QStringLiteral(" ") + review->tipsLabel()->text());
+    review->setNeedsLayout();
+    run();
+    const double grown = review->tipsLabel()->frame().height() - tipHeight;
+    EXPECT_GT(grown, 1);
+    EXPECT_NEAR(review->thirdLabel()->frame().top(), thirdTop + grown, 0.5);
+    EXPECT_NEAR(review->nextButton()->frame().top(), buttonTop + grown, 0.5);
+    tap(review->nextButton());
     EXPECT_EQ(top(), root);
 }
 
