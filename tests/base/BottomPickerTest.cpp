@@ -1,4 +1,6 @@
+#include "base/display/ScreenMetrics.h"
 #include "base/picker/BVDatePickerSheet.h"
+#include "base/text/AppFont.h"
 #include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
@@ -7,6 +9,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
@@ -14,6 +17,7 @@
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -165,4 +169,35 @@ TEST_F(BottomPickerTest, SheetColoursStayWithTheThemeItOpenedIn) {
     run();
     EXPECT_EQ(sheet->view()->backgroundColor(), dark);
     EXPECT_EQ(sheet->themeIndex(), 0);
+}
+
+// The title bar runs into the wheel with no line between them, in either theme; "取消" and "确定"
+// stand 12 in from the sides, 8 down, as wide as their titles and 10 more.
+TEST_F(BottomPickerTest, TheTitleBarHasNoLineUnderItAndItsButtonsFitTheirTitles) {
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto* row = place(new BVUserVerifySelectView({"a", "b"}));
+        tap(row);
+        QPointer<BVTextPickerSheet> sheet = row->openPicker();
+        ASSERT_TRUE(sheet);
+        run();
+        const QImage shown = kit::renderView(sheet->view(), 2);
+        const double barBottom = sheet->wheel()->superview()->frame().top();
+        ASSERT_GT(barBottom, 0);
+        const QColor sheetColour = sheet->backgroundColor();
+        for (double y : {barBottom - 1, barBottom - 0.25})
+            EXPECT_EQ(shown.pixelColor(int(sheet->view()->bounds().width()), int(y * 2)).rgb(), sheetColour.rgb()) << "theme " << theme << " at " << y;
+        for (kit::Button* button : {sheet->cancelButton(), sheet->doneButton()}) {
+            const QRectF frame = button->frame();
+            const double titleWidth = QFontMetricsF(appFont(scaledToWidth(14))).horizontalAdvance(button->currentTitle());
+            EXPECT_NEAR(frame.top(), 8, 0.01);
+            EXPECT_NEAR(frame.width(), titleWidth + 10, 0.01) << "measured in regular 14";
+        }
+        EXPECT_NEAR(sheet->cancelButton()->frame().left(), scaledToWidth(12), 0.01);
+        EXPECT_NEAR(sheet->view()->bounds().width() - sheet->doneButton()->frame().right(), scaledToWidth(12), 0.01);
+        sheet->cancel();
+        run();
+        flushDeletes();
+    }
+    kit::Theme::setIndex(0);
 }

@@ -1,10 +1,12 @@
 #include "account/kyc/BVCameraViewController.h"
 
 #include "account/kyc/BVCameraNavBar.h"
+#include "account/kyc/BVCameraView.h"
 
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
@@ -13,14 +15,10 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
-#include "kit/media/Camera.h"
 #include "kit/theme/Theme.h"
-#include "rx/MainScheduler.h"
-#include "sys/Dispatch.h"
+#include "rx/Rx.h"
 #include "sys/Localization.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 
 namespace {
@@ -46,14 +44,11 @@ struct DocumentCameraStyle {
     double doneSide = 22;
     double doneHeight = 44;
     double doneGap = 12;        // above "重拍"
-    double holeInset = 16;      // the shade's hole from the screen's sides
-    double holeHalfHeight = 118; // the hole, up and down from the shade's middle
 };
 constexpr DocumentCameraStyle kCamera;
 constexpr double kPanelCornerRadius = 20; // not scaled
 constexpr double kDoneCornerRadius = 12;  // not scaled
 constexpr double kBackWidth = 60;         // not scaled
-constexpr double kHoleCornerRadius = 16;  // not scaled
 
 kit::Label* panelLabel(const QString& text, double size, kit::FontWeight weight) {
     auto* label = new kit::Label(text);
@@ -82,25 +77,6 @@ double placeText(kit::Label* label, double top, double width) {
 
 } // namespace
 
-BVCameraShadeView::BVCameraShadeView(QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(Qt::transparent);
-    setUserInteractionEnabled(false);
-}
-
-QRectF BVCameraShadeView::holeRect(const QSizeF& shade, double screenWidth) {
-    const double s = scaledToWidth(1);
-    return {kCamera.holeInset * s, shade.height() / 2 - kCamera.holeHalfHeight * s, screenWidth - 2 * kCamera.holeInset * s,
-            2 * kCamera.holeHalfHeight * s};
-}
-
-void BVCameraShadeView::draw(QPainter& painter, const QRectF& rect) {
-    QPainterPath shade;
-    shade.addRect(rect);
-    QPainterPath hole;
-    hole.addRoundedRect(holeRect(bounds().size(), screenWidth()), kHoleCornerRadius, kHoleCornerRadius);
-    painter.fillPath(shade.subtracted(hole), GlobalPicker::cameraShade());
-}
-
 BVCameraViewController::BVCameraViewController(QObject* parent) : kit::ViewController(parent) {}
 
 BVCameraViewController::~BVCameraViewController() = default;
@@ -128,10 +104,6 @@ QString BVCameraViewController::instructionSource(int type) {
 void BVCameraViewController::viewDidLoad() {
     const int shot = type.value_or(1);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_preview = new kit::ImageView;
-    m_preview->setContentMode(kit::ContentMode::ScaleAspectFill);
-    m_preview->setClipsToBounds(true);
-    m_shade = new BVCameraShadeView;
     // The shot covers the camera's picture and its frame as the live picture showed it: filled at its
     // own aspect, the overflow cut off.
     m_shotView = new kit::ImageView;
@@ -179,7 +151,6 @@ void BVCameraViewController::viewDidLoad() {
     m_over->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_overTitle, m_overTips, m_again, m_over}) m_overPanel->addSubview(v);
 
-    m_take->addAction(kit::ControlEvent::TouchUpInside, [this] { take(); });
     m_again->addAction(kit::ControlEvent::TouchUpInside, [this] { showShot(false); });
     m_over->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (m_shot.isNull()) return;
@@ -189,75 +160,33 @@ void BVCameraViewController::viewDidLoad() {
         if (handler) handler(photo);
     });
     m_navBar = new BVCameraNavBar;
-    m_navBar->cameraButton()->addAction(kit::ControlEvent::TouchUpInside, [this] { switchCamera(); });
-    for (kit::View* v : std::initializer_list<kit::View*>{m_preview, m_shade, m_navBar, m_shotView, m_panel, m_overPanel, m_back})
+    // While a shot shows, the camera is covered and its switch with it.
+    m_cameraView = new BVCameraView(m_navBar->cameraButton()->tap().filter([this](const rx::Unit&) { return m_shot.isNull(); }), m_take->tap());
+    subscribeFor(this, m_cameraView->imageSubject.asObservable().skip(1),
+                 [](BVCameraViewController& screen, const std::optional<QImage>& still) {
+                     if (!still || still->isNull()) return;
+                     screen.m_shot = *still;
+                     screen.m_shotView->setImage(kit::Image::fromImage(*still));
+                     screen.showShot(true);
+                 });
+    for (kit::View* v : std::initializer_list<kit::View*>{m_cameraView, m_navBar, m_shotView, m_panel, m_overPanel, m_back})
         view()->addSubview(v);
     showShot(false);
-    m_camera = makeCamera(int(kit::Camera::Position::back));
-}
-
-// Frames arrive on the camera's queue and are shown on the main thread while no shot covers
-// them.
-std::unique_ptr<kit::Camera> BVCameraViewController::makeCamera(int position) {
-    auto camera = std::make_unique<kit::Camera>(kit::Camera::Position(position));
-    QPointer<BVCameraViewController> weak(this);
-    kit::Camera* source = camera.get();
-    camera->onFrame = [weak, source](const QImage& frame) {
-        sys::Dispatch::main([weak, source, frame] {
-            if (weak && weak->m_shot.isNull() && weak->m_camera.get() == source) weak->m_preview->setImage(kit::Image::fromImage(frame));
-        });
-    };
-    return camera;
 }
 
 std::optional<int> BVCameraViewController::cameraPosition() const {
-    if (!m_camera) return std::nullopt;
-    return int(m_camera->position());
-}
-
-void BVCameraViewController::switchCamera() {
-    if (!m_camera || !m_shot.isNull()) return;
-    const auto target = m_camera->position() == kit::Camera::Position::back ? kit::Camera::Position::front : kit::Camera::Position::back;
-    if (!kit::Camera::isAvailable(target)) return;
-    std::unique_ptr<kit::Camera> next = makeCamera(int(target));
-    if (!next->start()) {
-        qWarning("document camera: the other camera cannot be opened; the one in use stays");
-        return;
-    }
-    // Before access is granted nothing runs yet: the granted access starts the camera chosen.
-    if (!m_camera->isRunning()) next->stop();
-    m_camera->stop();
-    m_camera = std::move(next);
+    if (!m_cameraView) return std::nullopt;
+    return m_cameraView->cameraPosition();
 }
 
 void BVCameraViewController::viewWillAppear(bool animated) {
     kit::ViewController::viewWillAppear(animated);
-    startCamera();
-}
-
-void BVCameraViewController::startCamera() {
-    QPointer<BVCameraViewController> weak(this);
-    kit::Camera::requestAccess([weak](bool granted) {
-        if (!weak || !granted || !weak->m_camera) return;
-        if (!weak->m_camera->start()) qWarning("document camera: the camera cannot be opened");
-    });
+    m_cameraView->startRunning();
 }
 
 void BVCameraViewController::viewDidDisappear(bool animated) {
     kit::ViewController::viewDidDisappear(animated);
-    if (m_camera) m_camera->stop();
-}
-
-void BVCameraViewController::take() {
-    QImage still = m_camera ? m_camera->still() : QImage();
-    if (still.isNull() && m_camera) still = kit::Camera::snapshot(m_camera->position());
-    if (still.isNull()) {
-        qWarning("document camera: the photo cannot be read");
-        return;
-    }
-    m_shot = still;
-    m_shotView->setImage(kit::Image::fromImage(still));
-    showShot(true);
+    m_cameraView->stopRunning();
 }
 
 void BVCameraViewController::showShot(bool shown) {
@@ -272,8 +201,7 @@ void BVCameraViewController::viewWillLayoutSubviews() {
     const double width = view()->bounds().width(), height = view()->bounds().height();
     const auto s = [](double length) { return scaledToWidth(length); };
     const double cameraHeight = s(kCamera.cameraHeight);
-    m_preview->setFrame({0, 0, width, cameraHeight});
-    m_shade->setFrame({0, 0, width, cameraHeight});
+    m_cameraView->setFrame({0, 0, width, cameraHeight});
     m_shotView->setFrame({0, 0, width, cameraHeight});
     const kit::LeadingPlacer leading{width, isInterfaceRightToLeft()};
     leading(m_back, s(kCamera.side), statusBarHeight(), kBackWidth, navigationBarHeight());

@@ -9,23 +9,13 @@
 #include <optional>
 
 class BVCameraNavBar;
+class BVCameraView;
 
 namespace kit {
 class Button;
-class Camera;
 class ImageView;
 class Label;
 } // namespace kit
-
-// The shade over the document camera's picture: black at 70 % except a card-shaped hole, 236
-// high, 16 from the screen's edges, centred on the shade's middle.
-class BVCameraShadeView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVCameraShadeView(QWidget* parent = nullptr);
-    static QRectF holeRect(const QSizeF& shade, double screenWidth);
-    void draw(QPainter& painter, const QRectF& rect) override;
-};
 
 // The document camera: the back camera's picture under the title and instructions of the shot
 // type (1 identity card front, 2 back, 3 passport page, 4 visa, 5 driving licence) and the round
@@ -55,11 +45,10 @@ public:
     kit::View* shutterPanel() const { return m_panel; }
     kit::View* confirmationPanel() const { return m_overPanel; }
     BVCameraNavBar* navBar() const { return m_navBar; }
+    BVCameraView* cameraView() const { return m_cameraView; }
     bool showsShot() const { return !m_shot.isNull(); }
     // The camera whose picture shows.
     std::optional<int> cameraPosition() const;
-    // Turns to the other camera when it exists and opens; otherwise the camera in use stays.
-    void switchCamera();
     // The type's title and first instruction keys.
     static QString titleSource(int type);
     static QString instructionSource(int type);
@@ -71,13 +60,8 @@ protected:
     void viewWillLayoutSubviews() override;
 
 private:
-    void take();
-    void startCamera();
-    std::unique_ptr<kit::Camera> makeCamera(int position);
     void showShot(bool shown);
-    std::unique_ptr<kit::Camera> m_camera;
-    kit::ImageView* m_preview = nullptr;
-    BVCameraShadeView* m_shade = nullptr;
+    BVCameraView* m_cameraView = nullptr;
     kit::Label* m_title = nullptr;
     kit::Label* m_tips = nullptr;
     kit::Label* m_tips2 = nullptr;

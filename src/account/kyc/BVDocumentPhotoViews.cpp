@@ -86,7 +86,7 @@ BVDocumentPhotoSlot::~BVDocumentPhotoSlot() = default;
 
 void BVDocumentPhotoSlot::open() {
     kit::ViewController* owner = owningViewController(this);
-    if (!kit::Camera::isAvailable(kit::Camera::Position::back)) {
+    if (!kit::Camera::isAnyAvailable()) {
         BVProgressHUD::show(3, sys::localized(QStringLiteral("当前设备不支持相机功能")));
         return;
     }
@@ -146,5 +146,16 @@ void BVDocumentPhotoPair::layoutSubviews() {
     m_front->setFrame({0, 0, width, slot});
     m_back->setFrame({0, slot + scaledToWidth(kDocumentPhoto.slotGap), width, slot});
 }
+
+BVIdCardView::BVIdCardView(QWidget* parent)
+    : BVDocumentPhotoPair(new BVDocumentPhotoSlot(1, QStringLiteral("上传身份证(正面)")), new BVDocumentPhotoSlot(2, QStringLiteral("上传身份证(背面)")),
+                          parent) {}
+
+BVPassportView::BVPassportView(QWidget* parent)
+    : BVDocumentPhotoPair(new BVDocumentPhotoSlot(3, QStringLiteral("上传护照")), new BVDocumentPhotoSlot(4, QStringLiteral("上传签证")), parent) {
+    setHidden(true);
+}
+
+BVDrivingLicenseView::BVDrivingLicenseView(QWidget* parent) : BVDocumentPhotoSlot(5, QStringLiteral("上传驾驶证"), parent) { setHidden(true); }
 
 #include "moc_BVDocumentPhotoViews.cpp"

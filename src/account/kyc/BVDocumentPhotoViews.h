@@ -54,3 +54,28 @@ private:
     BVDocumentPhotoSlot* m_front;
     BVDocumentPhotoSlot* m_back;
 };
+
+// The identity card's two sides: front (shot type 1) over back (2).
+class BVIdCardView : public BVDocumentPhotoPair {
+    Q_OBJECT
+public:
+    explicit BVIdCardView(QWidget* parent = nullptr);
+    rx::BehaviorRelay<std::optional<QImage>>& frontImage() const { return frontView()->image; }
+    rx::BehaviorRelay<std::optional<QImage>>& versoImage() const { return versoView()->image; }
+};
+
+// The passport page (3) over the visa (4); hidden until the passport is the type.
+class BVPassportView : public BVDocumentPhotoPair {
+    Q_OBJECT
+public:
+    explicit BVPassportView(QWidget* parent = nullptr);
+    rx::BehaviorRelay<std::optional<QImage>>& frontImage() const { return frontView()->image; }
+    rx::BehaviorRelay<std::optional<QImage>>& versoImage() const { return versoView()->image; }
+};
+
+// The driving licence's one photo (5); hidden until the licence is the type.
+class BVDrivingLicenseView : public BVDocumentPhotoSlot {
+    Q_OBJECT
+public:
+    explicit BVDrivingLicenseView(QWidget* parent = nullptr);
+};

@@ -74,12 +74,9 @@ void BVDocumentUploadViewController::viewDidLoad() {
     m_date = new BVDocumentValidityDateSelectView;
     for (kit::View* row : std::initializer_list<kit::View*>{m_type, m_number, m_date})
         kit::themeBackgroundColor(row, GlobalPicker::themeBackgroundElevated());
-    m_idCard = new BVDocumentPhotoPair(new BVDocumentPhotoSlot(1, QStringLiteral("上传身份证(正面)")),
-                                       new BVDocumentPhotoSlot(2, QStringLiteral("上传身份证(背面)")));
-    m_passport = new BVDocumentPhotoPair(new BVDocumentPhotoSlot(3, QStringLiteral("上传护照")), new BVDocumentPhotoSlot(4, QStringLiteral("上传签证")));
-    m_drive = new BVDocumentPhotoSlot(5, QStringLiteral("上传驾驶证"));
-    m_passport->setHidden(true);
-    m_drive->setHidden(true);
+    m_idCard = new BVIdCardView;
+    m_passport = new BVPassportView;
+    m_drive = new BVDrivingLicenseView;
     m_scroll->addSubview(m_tip);
     for (const QString& source : {QStringLiteral("证件类型"), QStringLiteral("证件号码"), QStringLiteral("证件有效期"), QStringLiteral("请拍摄证件照片"),
                                   QStringLiteral("拍摄要求")}) {
@@ -91,6 +88,8 @@ void BVDocumentUploadViewController::viewDidLoad() {
     m_scroll->addSubview(m_ask);
     m_next = BVLoginForm::nextButton(QStringLiteral("下一步"), 14);
     m_next->setCornerRadius(DocumentUploadStyle::buttonRadius);
+    // Only the fill fades while the button is off; the title stays white.
+    m_next->setTitleColor(GlobalPicker::textOnAccent(), kit::StateDisabled);
     view()->addSubview(m_next);
     view()->addSubview(m_scroll);
     m_passportHeight = BVDocumentPhotoPair::slotHeight();
@@ -102,10 +101,10 @@ void BVDocumentUploadViewController::viewDidLoad() {
         m_type->selectValue.asObservable().filter([](const QString& text) { return !text.isEmpty(); }),
         m_number->textField()->textValues(),
         m_date->selectValue.asObservable(),
-        m_idCard->frontView()->image.asObservable(),
-        m_idCard->versoView()->image.asObservable(),
-        m_passport->frontView()->image.asObservable(),
-        m_passport->versoView()->image.asObservable(),
+        m_idCard->frontImage().asObservable(),
+        m_idCard->versoImage().asObservable(),
+        m_passport->frontImage().asObservable(),
+        m_passport->versoImage().asObservable(),
         m_drive->image.asObservable(),
         m_next->tap(),
     });
@@ -185,7 +184,8 @@ void BVDocumentUploadViewController::viewDidLayoutSubviews() {
     const double askBottom = caption(m_captions[4], takeBottom + m_askOffset);
     const double askHeight = BVDocumentAskView::preferredHeight();
     m_ask->setFrame({0, askBottom + DocumentUploadStyle::areaGap * s, inner, askHeight});
-    m_scroll->setContentSize({inner, askBottom + DocumentUploadStyle::areaGap * s + askHeight + DocumentUploadStyle::areaGap * s});
+    // The examples end the scrolling content.
+    m_scroll->setContentSize({inner, askBottom + DocumentUploadStyle::areaGap * s + askHeight});
 }
 
 #include "moc_BVDocumentUploadViewController.cpp"

@@ -6,8 +6,9 @@
 #include <optional>
 
 class BVDocumentAskView;
-class BVDocumentPhotoPair;
-class BVDocumentPhotoSlot;
+class BVDrivingLicenseView;
+class BVIdCardView;
+class BVPassportView;
 class BVDocumentValidityDateSelectView;
 class BVUserVerifyEntryView;
 class BVUserVerifySelectView;
@@ -31,8 +32,9 @@ public:
     BVUserVerifySelectView* typeSelectView() const { return m_type; }
     BVUserVerifyEntryView* numberView() const { return m_number; }
     BVDocumentValidityDateSelectView* dateSelectView() const { return m_date; }
-    BVDocumentPhotoPair* idCardView() const { return m_idCard; }
-    BVDocumentPhotoSlot* driveView() const { return m_drive; }
+    BVIdCardView* idCardView() const { return m_idCard; }
+    BVPassportView* passportView() const { return m_passport; }
+    BVDrivingLicenseView* driveView() const { return m_drive; }
     kit::Button* nextButton() const { return m_next; }
     kit::Button* serviceButton() const { return m_service; }
     BVDocumentAskView* askView() const { return m_ask; }
@@ -49,9 +51,9 @@ private:
     BVUserVerifySelectView* m_type = nullptr;
     BVUserVerifyEntryView* m_number = nullptr;
     BVDocumentValidityDateSelectView* m_date = nullptr;
-    BVDocumentPhotoPair* m_idCard = nullptr;
-    BVDocumentPhotoPair* m_passport = nullptr;
-    BVDocumentPhotoSlot* m_drive = nullptr;
+    BVIdCardView* m_idCard = nullptr;
+    BVPassportView* m_passport = nullptr;
+    BVDrivingLicenseView* m_drive = nullptr;
     BVDocumentAskView* m_ask = nullptr;
     kit::Button* m_next = nullptr;
     kit::Button* m_service = nullptr;

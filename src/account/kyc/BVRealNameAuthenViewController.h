@@ -24,6 +24,7 @@ public:
     ~BVRealNameAuthenViewController() override;
 
     BVAuthenAreaView* countrySelectView() const { return m_country; }
+    BVAuthenAreaView* currentySelectView() const { return m_current; }
     BVUserVerifyEntryView* familyNameEntryView() const { return m_familyName; }
     BVUserVerifyEntryView* realNameEntryView() const { return m_realName; }
     BVUserVerifySelectView* sexSelectView() const { return m_sex; }

@@ -4,6 +4,7 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
+#include "base/button/ButtonLayout.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -15,8 +16,12 @@ struct RegisterVerifyBarStyle {
     double closeSide = 24;
     double serviceSide = 22;
     double sideInset = 16;   // both buttons from the bar's sides
+    double closeCorner = 12;
 };
 constexpr RegisterVerifyBarStyle kRegisterVerifyBar{};
+
+// Unscaled: how far past its edges the close button takes taps.
+constexpr double kCloseReach = 10;
 
 } // namespace
 
@@ -26,6 +31,9 @@ void BVRegisterVerifyViewController::viewDidLoad() {
     BVRealNameAuthenViewController::viewDidLoad();
     xNavBar()->leftButton()->setHidden(true);
     m_close = makeSheetCloseButton();
+    m_close->setCornerRadius(scaledToWidth(kRegisterVerifyBar.closeCorner));
+    m_close->setClipsToBounds(true);
+    setHitAreaInsets(m_close, kit::Insets::all(kCloseReach));
     xNavBar()->contentView()->addSubview(m_close);
     m_close->addAction(kit::ControlEvent::TouchUpInside, [weak = QPointer<BVRegisterVerifyViewController>(this)] {
         if (weak) BVKycFlow::leave(weak);

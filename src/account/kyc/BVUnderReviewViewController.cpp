@@ -18,7 +18,7 @@ BVUnderReviewViewController::~BVUnderReviewViewController() = default;
 void BVUnderReviewViewController::viewDidLoad() {
     BVBaseViewController<BVUnderReviewViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("认证状态")));
-    m_states.build(view());
+    m_states.build(view(), BVVerificationStateScreen::Verified::hostsAction);
     QPointer<BVUnderReviewViewController> weak(this);
     m_states.reviewingView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVKycFlow::leave(weak);

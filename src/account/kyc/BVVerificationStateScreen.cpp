@@ -2,15 +2,21 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/model/SubscribeFor.h"
+#include "base/screen/OwningViewController.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
+#include "rx/Rx.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -218,10 +224,21 @@ void BVVerificationResultView::layoutSubviews() {
     if (m_second) place(m_second, S::buttonInset * s, y, buttonWidth, S::buttonHeight * s);
 }
 
-void BVVerificationStateScreen::build(kit::View* into) {
+BVVerificationSucceedView::BVVerificationSucceedView(QWidget* parent) : BVVerificationResultView(Kind::succeeded, parent) {
+    subscribeFor(mainButton(), BVUIConfigStore::shared().uiConfigClose().asObservable(),
+                 [](kit::Button& button, bool closed) { button.setHidden(closed); });
+    mainButton()->addAction(kit::ControlEvent::TouchUpInside, [this] {
+        kit::ViewController* owner = owningViewController(this);
+        if (owner && owner->navigationController())
+            BVURLNavigator::shared().open(QStringLiteral("bv://account/deposit"), owner->navigationController());
+    });
+}
+
+void BVVerificationStateScreen::build(kit::View* into, Verified verified) {
     reviewingView = new BVVerificationingView;
     failedView = new BVVerificationResultView(BVVerificationResultView::Kind::failed);
-    succeedView = new BVVerificationResultView(BVVerificationResultView::Kind::succeeded);
+    succeedView = verified == Verified::leadsToDeposit ? new BVVerificationSucceedView
+                                                       : new BVVerificationResultView(BVVerificationResultView::Kind::succeeded);
     for (kit::View* v : std::initializer_list<kit::View*>{reviewingView, failedView, succeedView}) into->addSubview(v);
 }
 

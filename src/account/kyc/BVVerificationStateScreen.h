@@ -75,13 +75,25 @@ private:
     kit::Button* m_second = nullptr;
 };
 
+// The verified view of the status screen: "马上入金" is hidden while the app's UI switch
+// (`uiConfigClose`) is on, and opens the deposit route from the navigation stack of the screen
+// that shows the view.
+class BVVerificationSucceedView : public BVVerificationResultView {
+    Q_OBJECT
+public:
+    explicit BVVerificationSucceedView(QWidget* parent = nullptr);
+};
+
 // What both status screens share: the three state views, one shown per known state.
 class BVVerificationStateScreen {
 public:
     BVVerificationingView* reviewingView = nullptr;
     BVVerificationResultView* failedView = nullptr;
     BVVerificationResultView* succeedView = nullptr;
-    void build(kit::View* into);
+    // The status screen's verified view leads to deposit on its own; the after-submission screen
+    // gives its verified view its action.
+    enum class Verified { leadsToDeposit, hostsAction };
+    void build(kit::View* into, Verified verified);
     void layout(const QRectF& bounds);
     // Shows the view of a known state ("0", "1", "2"); another state changes nothing and says so
     // on the console. False for an unknown state.

@@ -5,7 +5,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -22,23 +21,17 @@ BVVerificationStatusViewController::~BVVerificationStatusViewController() = defa
 void BVVerificationStatusViewController::viewDidLoad() {
     BVBaseViewController<BVVerificationStatusViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("认证状态")));
-    m_states.build(view());
+    m_states.build(view(), BVVerificationStateScreen::Verified::leadsToDeposit);
     QPointer<BVVerificationStatusViewController> weak(this);
     const auto pop = [weak] {
         if (weak && weak->navigationController()) weak->navigationController()->popViewController(true);
     };
     m_states.reviewingView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, pop);
     m_states.failedView->secondButton()->addAction(kit::ControlEvent::TouchUpInside, pop);
-    m_states.succeedView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
-        if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/deposit"), weak->navigationController());
-    });
     m_states.failedView->mainButton()->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/user/real/name/verifi"), weak->navigationController());
     });
     rx::DisposeBag& bag = viewModel().disposeBag();
-    bag.insert(BVUIConfigStore::shared().uiConfigClose().asObservable().subscribe([weak](bool closed) {
-        if (weak) weak->m_states.succeedView->mainButton()->setHidden(closed);
-    }));
     rx::PublishSubject<rx::Unit> getData;
     const auto out = viewModel().transform({getData.asObservable()});
     subscribeFor(this, out.stateModel, [](BVVerificationStatusViewController& screen, const BVRealStatusModel& record) {

@@ -1,6 +1,8 @@
 // The document camera and the photo areas that open it, in a window with the back camera fed by
 // a picture and time virtual.
 #include "KycWindowTest.h"
+#include "account/kyc/BVCameraNavBar.h"
+#include "account/kyc/BVCameraView.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "base/progress/BVProgressHUD.h"
@@ -14,9 +16,12 @@
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"
 #include "kit/controller/Screenshot.h"
+#include "rx/Rx.h"
+#include "support/Looks.h"
 #include "sys/Localization.h"
 
 #include <QImage>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -177,7 +182,7 @@ TEST_F(KycDocumentCameraTest, TheShippedCardSitsInTheFrameAndItsShotKeepsItsShap
         BVCameraViewController* camera = open(1);
         window->layoutIfNeeded();
         const double cameraHeight = scaledToWidth(475);
-        const QRectF hole = BVCameraShadeView::holeRect({window->bounds().width(), cameraHeight}, window->bounds().width());
+        const QRectF hole = HollowView::holeRect({window->bounds().width(), cameraHeight}, window->bounds().width());
         const QRect live = cardBox(kit::renderView(window.get(), 1), cameraHeight);
         ASSERT_FALSE(live.isEmpty());
         // The whole card shows: its box inside the hole, with some of the hole around it.
@@ -234,10 +239,20 @@ TEST_F(KycDocumentCameraTest, APhotoAreaExplainsWhyTheCameraCannotOpen) {
     slot->setFrame({16, 200, 343, scaledToWidth(122)});
     run();
     kit::Camera::setSource(kit::Camera::Position::back, QString());
+    kit::Camera::setSource(kit::Camera::Position::front, QString());
     tap(slot);
     EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized("当前设备不支持相机功能"));
     EXPECT_EQ(top(), root);
     EXPECT_FALSE(root->presentedViewController());
+
+    // A device with a front camera only has a camera: the tap opens the document camera.
+    kit::Camera::setSource(kit::Camera::Position::front, card);
+    BVProgressHUD::hide();
+    tap(slot);
+    EXPECT_TRUE(dynamic_cast<BVCameraViewController*>(top())) << "a front camera alone is a camera";
+    navigation->popToRootViewController(false);
+    run();
+    kit::Camera::setSource(kit::Camera::Position::front, QString());
 
     kit::Camera::setSource(kit::Camera::Position::back, card);  // the camera again, with its use refused
     kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::denied);
@@ -253,4 +268,82 @@ TEST_F(KycDocumentCameraTest, APhotoAreaExplainsWhyTheCameraCannotOpen) {
     EXPECT_EQ(alert->actions()[1].title, QStringLiteral("设置"));
     EXPECT_EQ(top(), root);
     EXPECT_FALSE(shown(slot->showImageView()));
+}
+
+// The capture on its own, as the camera screen drives it with its two tap streams: the back
+// camera's picture over the whole view under the shade's top 475 points, none published before the
+// first still, each still of the camera in use published, the switch only to a camera that exists,
+// and taps that come after the view has gone doing nothing.
+TEST_F(KycDocumentCameraTest, TheCapturePublishesEachStillOfTheCameraInUse) {
+    kit::Camera::setSource(kit::Camera::Position::front, QString());
+    rx::PublishSubject<rx::Unit> switchTap, takeTap;
+    QPointer<BVCameraView> capture = new BVCameraView(switchTap.asObservable(), takeTap.asObservable());
+    root->view()->addSubview(capture);
+    capture->setFrame({0, 0, window->bounds().width(), scaledToWidth(475)});
+    std::vector<std::optional<QImage>> published;
+    rx::DisposeBag bag;
+    bag.insert(capture->imageSubject.asObservable().subscribe([&](const std::optional<QImage>& image) { published.push_back(image); }));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_FALSE(published[0]) << "none before the first still";
+    capture->startRunning();
+    frames(2);
+    EXPECT_EQ(capture->previewView()->frame(), capture->bounds());
+    EXPECT_EQ(capture->shadeView()->frame(), QRectF(0, 0, capture->bounds().width(), scaledToWidth(475)));
+    EXPECT_EQ(colourAt(capture->shadeView()->frame().center()), QColor(Qt::blue)) << "the card's frame shows the camera";
+    EXPECT_NE(colourAt({4, capture->bounds().height() - 4}), QColor(Qt::blue)) << "the shade darkens the rest";
+
+    takeTap.onNext(rx::Unit{});
+    ASSERT_EQ(published.size(), 2u);
+    ASSERT_TRUE(published[1]);
+    EXPECT_EQ(published[1]->pixelColor(10, 10), QColor(Qt::blue));
+
+    switchTap.onNext(rx::Unit{});
+    EXPECT_EQ(capture->cameraPosition(), int(kit::Camera::Position::back)) << "no front camera: the back one stays";
+    const QString front = bvtest::dataFolder() + "/camera-front.png";
+    QImage red(64, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(front);
+    kit::Camera::setSource(kit::Camera::Position::front, front);
+    switchTap.onNext(rx::Unit{});
+    EXPECT_EQ(capture->cameraPosition(), int(kit::Camera::Position::front));
+    frames(2);
+    takeTap.onNext(rx::Unit{});
+    ASSERT_EQ(published.size(), 3u);
+    EXPECT_EQ(published[2]->pixelColor(10, 10), QColor(Qt::red));
+
+    delete capture.data();
+    switchTap.onNext(rx::Unit{});
+    takeTap.onNext(rx::Unit{});
+    EXPECT_EQ(published.size(), 3u);
+    kit::Camera::setSource(kit::Camera::Position::front, QString());
+}
+
+// The camera bar's two icons at its trailing end, in both reading directions: the torch 24 points
+// square and 14 from the edge, the camera switch 10 before it, both centred; a tap on the torch
+// swaps its picture and a second one brings the first back.
+TEST_F(KycDocumentCameraTest, TheCameraBarsIconsStandAtItsTrailingEnd) {
+    for (const char* language : {"en", "ar"}) {
+        bvtest::LanguageWindow shown(language);
+        auto* bar = new BVCameraNavBar;
+        shown.screen->view()->addSubview(bar);
+        bar->setFrame({0, 44, 375, 44});
+        shown.window.layoutIfNeeded();
+        const double icon = scaledToWidth(24);
+        const QRectF torch = bar->flashlightButton()->frame(), camera = bar->cameraButton()->frame();
+        EXPECT_NEAR(torch.width(), icon, 0.01) << language;
+        EXPECT_NEAR(torch.height(), icon, 0.01);
+        EXPECT_NEAR(camera.width(), icon, 0.01);
+        EXPECT_NEAR(shown.fromTrailing(torch, 375), scaledToWidth(14), 0.01) << language;
+        EXPECT_NEAR(shown.fromTrailing(camera, 375) - shown.fromTrailing(torch, 375) - icon, scaledToWidth(10), 0.01) << language;
+        EXPECT_NEAR(torch.center().y(), 22, 0.01);
+        EXPECT_NEAR(camera.center().y(), 22, 0.01);
+        EXPECT_EQ(bar->cameraButton()->backgroundImage().name(), "camera_switch");
+        kit::Button* light = bar->flashlightButton();
+        EXPECT_EQ(light->backgroundImage(kit::StateNormal).name(), "flashlight_nol");
+        EXPECT_EQ(light->backgroundImage(kit::StateSelected).name(), "flashlight_sel");
+        light->sendActions(kit::ControlEvent::TouchUpInside);
+        EXPECT_TRUE(light->isSelected());
+        light->sendActions(kit::ControlEvent::TouchUpInside);
+        EXPECT_FALSE(light->isSelected());
+    }
 }

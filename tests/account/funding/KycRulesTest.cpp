@@ -1,5 +1,6 @@
 // The pure rules of identity verification: the face test and its run of good frames, the turn of
 // a frame for the face search, and the offset of the photo requirements.
+#include "account/kyc/BVCameraView.h"
 #include "account/kyc/BVCameraViewController.h"
 #include "account/kyc/BVDocumentUploadViewModel.h"
 #include "account/kyc/BVFaceMaskView.h"
@@ -70,8 +71,8 @@ TEST(KycRules, RequirementsFollowThePhotoAreaOnPhonesAndTablets) {
 
 TEST(KycRules, TheDocumentCamerasHoleIsCentredOnItsShade) {
     // A phone 375 points wide: the shade is 475 high.
-    EXPECT_EQ(BVCameraShadeView::holeRect({375, 475}, 375), QRectF(16, 119.5, 343, 236));
-    const QRectF wide = BVCameraShadeView::holeRect({375, 600}, 375);
+    EXPECT_EQ(HollowView::holeRect({375, 475}, 375), QRectF(16, 119.5, 343, 236));
+    const QRectF wide = HollowView::holeRect({375, 600}, 375);
     EXPECT_DOUBLE_EQ(wide.center().y(), 300);
 }
 

@@ -8,11 +8,13 @@
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
 #include "account/kyc/BVDocumentUploadViewController.h"
+#include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginViewController.h"
 #include "account/kyc/BVFaceMaskView.h"
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/kyc/BVRealNameAuthenViewController.h"
+#include "account/kyc/BVRegisterVerifyViewController.h"
 #include "account/kyc/BVUnderReviewViewController.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStateScreen.h"
@@ -20,18 +22,25 @@
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/picker/BVPickerWheelColumn.h"
+#include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "kit/list/TableView.h"
+#include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
 #include "kit/media/Camera.h"
 #include "kit/controller/Screenshot.h"
@@ -229,6 +238,85 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
     EXPECT_EQ(top(), root);
 }
 
+// The in-review view in both themes: the title at 80 % of the theme's text colour, the current step
+// at 90 %, the notes at 50 %; a longer note pushes the next step and the button down, and "知道了"
+// returns from the status screen.
+TEST_F(KycScreensTest, TheInReviewViewsTextsFollowTheThemeAndItsButtonReturns) {
+    const bvtest::LooksRestored restored;
+    userRecordWithState("0");
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
+    auto* screen = new BVVerificationStatusViewController;
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(screen, false);
+    run();
+    BVVerificationingView* review = screen->states().reviewingView;
+    ASSERT_FALSE(review->isHidden());
+    const auto faded = [](int theme, double alpha) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(theme);
+        colour.setAlphaF(alpha);
+        return colour;
+    };
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        run();
+        const struct { kit::Label* label; double alpha; } looks[] = {
+            {review->titleLabel(), 0.8}, {review->secondLabel(), 0.9}, {review->tipsLabel(), 0.5}, {review->thirdLabel(), 0.5}, {review->tips1Label(), 0.5}};
+        for (const auto& look : looks) {
+            const QColor expected = faded(theme, look.alpha), shown = look.label->textColor();
+            EXPECT_EQ(shown.rgb(), expected.rgb()) << theme << " " << look.label->text().toStdString();
+            EXPECT_NEAR(shown.alphaF(), look.alpha, 0.01) << theme << " " << look.label->text().toStdString();
+        }
+        EXPECT_EQ(review->firstLabel()->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+        EXPECT_DOUBLE_EQ(review->firstLabel()->alpha(), 0.5);
+    }
+    const double thirdTop = review->thirdLabel()->frame().top(), buttonTop = review->nextButton()->frame().top();
+    const double tipHeight = review->tipsLabel()->frame().height();
+    review->tipsLabel()->setText(review->tipsLabel()->text() + QStringLiteral(" ") + review->tipsLabel()->text());
+    review->setNeedsLayout();
+    run();
+    const double grown = review->tipsLabel()->frame().height() - tipHeight;
+    EXPECT_GT(grown, 1);
+    EXPECT_NEAR(review->thirdLabel()->frame().top(), thirdTop + grown, 0.5);
+    EXPECT_NEAR(review->nextButton()->frame().top(), buttonTop + grown, 0.5);
+    tap(review->nextButton());
+    EXPECT_EQ(top(), root);
+}
+
+// The verified view's "马上入金" follows the app's UI switch while the view shows, and opens the
+// deposit route from the status screen's own stack, the status screen staying under it.
+TEST_F(KycScreensTest, TheVerifiedViewsDepositCallFollowsTheUiSwitchAndOpensDepositOverTheStatus) {
+    QList<QObject*> contexts;
+    struct Restore {
+        ~Restore() {
+            BVUIConfigStore::shared().uiConfigClose().accept(false);
+            BVURLNavigator::shared().handle(QStringLiteral("bv://account/deposit"), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+        }
+    } restore;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://account/deposit"), [&contexts](const QUrl&, const QVariantMap&, QObject* context) {
+        contexts.append(context);
+        return true;
+    });
+    userRecordWithState("1");
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "1"}};
+    auto* screen = new BVVerificationStatusViewController;
+    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+    navigation->pushViewController(screen, false);
+    run();
+    BVVerificationResultView* done = screen->states().succeedView;
+    ASSERT_FALSE(done->isHidden());
+    kit::Button* deposit = done->mainButton();
+    EXPECT_TRUE(deposit->isVisibleTo(window.get()));
+    BVUIConfigStore::shared().uiConfigClose().accept(true);
+    run();
+    EXPECT_FALSE(deposit->isVisibleTo(window.get())) << "hidden at once while the switch is on";
+    BVUIConfigStore::shared().uiConfigClose().accept(false);
+    run();
+    ASSERT_TRUE(deposit->isVisibleTo(window.get())) << "back when it is off";
+    tap(deposit);
+    EXPECT_EQ(contexts, QList<QObject*>{navigation});
+    EXPECT_EQ(top(), screen) << "the status screen stays under the deposit screen";
+}
+
 // A state the screens do not know ("5") changes no view, on the first load (none shows) and after a
 // known one (it stays), and says so on the console; on both screens.
 TEST_F(KycScreensTest, AnUnknownStateChangesNoViewAndSaysSo) {
@@ -348,6 +436,52 @@ TEST_F(KycScreensTest, DocumentStepUploadsOnNextAndOpensTheFaceCapture) {
     EXPECT_EQ(face->idImage.size(), QSize(64, 40));
 }
 
+// The type chosen in the row's picker shows only its own photo area; with nationality and residence
+// the same the passport area is one photo high, its visa out of reach; the identity card's photo
+// taken before is still there, and still published, when the card is chosen again.
+TEST_F(KycScreensTest, SwitchingTheDocumentTypeKeepsEachAreasPhotosAndHidesTheVisa) {
+    const QString card = bvtest::dataFolder() + "/card.png";
+    picture(Qt::blue, {64, 40}).save(card);
+    kit::Camera::setSource(kit::Camera::Position::back, card);
+    kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::authorized);
+    auto* screen = new BVDocumentUploadViewController;
+    screen->setViewModel(std::make_shared<BVDocumentUploadViewModel>(kyc));
+    screen->submitModel = sampleForm();
+    navigation->pushViewController(screen, false);
+    run();
+    BVDocumentPhotoSlot* front = screen->idCardView()->frontView();
+    front->finishShoot(picture(Qt::green, {8, 8}));
+    const auto choose = [&](const char* source) {
+        tap(screen->typeSelectView());
+        BVTextPickerSheet* sheet = screen->typeSelectView()->openPicker();
+        ASSERT_TRUE(sheet);
+        for (kit::Label* label : sheet->wheel()->findChildren<kit::Label*>())
+            if (label->text() == sys::localized(source)) {
+                tap(label);
+                break;
+            }
+        tap(sheet->doneButton());
+        run();
+        flushDeletes();
+    };
+    choose("护照");
+    EXPECT_EQ(screen->typeSelectView()->titleLabel()->text(), sys::localized("护照"));
+    EXPECT_TRUE(screen->idCardView()->isHidden());
+    EXPECT_TRUE(screen->driveView()->isHidden());
+    ASSERT_FALSE(screen->passportView()->isHidden());
+    EXPECT_NEAR(screen->passportView()->frame().height(), scaledToWidth(122), 0.5) << "one photo high";
+    const QRectF visa = screen->passportView()->versoView()->convertRect(screen->passportView()->versoView()->bounds(), nullptr);
+    bvtest::tap(window.get(), {visa.center().x(), visa.top() + 20});
+    run();
+    EXPECT_EQ(top(), screen) << "the visa is cut off and takes no tap";
+    choose("身份证");
+    EXPECT_FALSE(screen->idCardView()->isHidden());
+    EXPECT_TRUE(screen->passportView()->isHidden());
+    EXPECT_TRUE(front->showImageView()->isVisibleTo(window.get())) << "the photo taken before";
+    ASSERT_TRUE(screen->idCardView()->frontImage().value());
+    EXPECT_EQ(screen->idCardView()->frontImage().value()->pixelColor(0, 0), QColor(Qt::green));
+}
+
 // The camera bar: the switch turns to the front camera only when it exists and opens, the torch
 // button only swaps its picture, and the shot covers the bar.
 TEST_F(KycScreensTest, TheDocumentCameraSwitchesToAnotherCameraOnlyWhenOneOpens) {
@@ -418,6 +552,10 @@ TEST_F(KycScreensTest, TheRequirementsShowFourCaptionedExamplesInOneLine) {
         EXPECT_LE(cell->frame().right(), ask->bounds().width() + 0.5);
     }
     EXPECT_NEAR(ask->bounds().height(), scaledToWidth(98), 0.5);
+    // The strip ends the page: scrolled to the end, nothing lies under it.
+    const auto scrolls = screen->view()->findChildren<kit::ScrollView*>();
+    ASSERT_EQ(scrolls.size(), 1);
+    EXPECT_NEAR(scrolls.first()->contentSize().height(), ask->frame().bottom(), 0.5);
 }
 
 TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) {
@@ -450,6 +588,83 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
     EXPECT_EQ(documents->submitModel->familyName, "Silva");
     EXPECT_EQ(documents->submitModel->sex, "0");
     EXPECT_EQ(documents->submitModel->current, "France");
+}
+
+// The registration's form: no back arrow, the close button at the bar's trailing end with its
+// round corners, taking taps a little past its edges; a tap pops the registration stack to its root.
+TEST_F(KycScreensTest, TheRegistrationFormClosesFromJustOutsideItsCloseButton) {
+    userRecordWithState("2");  // a case on record, which the registration's form still does not ask for
+    auto* screen = new BVRegisterVerifyViewController;
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, rx::just(QList<BVCountryModel>{}), rx::just(std::optional<BVIpInfoModel>{}),
+        BVSessionStore::shared().userModel().asObservable()}));
+    navigation->pushViewController(new kit::ViewController, false);
+    navigation->pushViewController(screen, false);
+    run();
+    EXPECT_FALSE(screen->xNavBar()->leftButton()->isVisibleTo(window.get()));
+    kit::Button* close = screen->closeButton();
+    const QRectF frame = close->convertRect(close->bounds(), nullptr);
+    EXPECT_NEAR(frame.width(), scaledToWidth(24), 0.5);
+    EXPECT_NEAR(window->width() - frame.right(), scaledToWidth(16), 0.5);
+    EXPECT_DOUBLE_EQ(close->cornerRadius(), scaledToWidth(12));
+    EXPECT_TRUE(close->clipsToBounds());
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 0) << "the registration asks for no stored case";
+    bvtest::tap(window.get(), {frame.left() - 8, frame.center().y()});
+    run();
+    EXPECT_EQ(top(), root) << "8 points before the button still closes";
+}
+
+// "下一步" of the document step keeps a white title while it is off: only its fill fades.
+TEST_F(KycScreensTest, TheDocumentStepsNextButtonKeepsAWhiteTitleWhileOff) {
+    auto* screen = new BVDocumentUploadViewController;
+    screen->setViewModel(std::make_shared<BVDocumentUploadViewModel>(kyc));
+    screen->submitModel = sampleForm();
+    navigation->pushViewController(screen, false);
+    run();
+    ASSERT_FALSE(screen->nextButton()->isEnabled());
+    const QImage shown = kit::renderView(window.get(), 2);
+    const QRect title = screen->nextButton()->titleLabel()->convertRect(screen->nextButton()->titleLabel()->bounds(), nullptr).toRect();
+    int brightest = 0;
+    for (int y = title.top() * 2; y < title.bottom() * 2; ++y)
+        for (int x = title.left() * 2; x < title.right() * 2; ++x) brightest = std::max(brightest, qRed(shown.pixel(x, y)));
+    EXPECT_GE(brightest, 250) << "the title's strokes are white, not faded";
+    EXPECT_EQ(screen->nextButton()->titleColor(), GlobalPicker::textOnAccent());
+}
+
+// A tap on the nationality row opens the country list as a sheet on the nationality's code; the
+// country tapped there becomes the nationality, and the residence stays as it was.
+TEST_F(KycScreensTest, TheNationalityRowOpensTheCountryListOnItsCodeAndTakesThePick) {
+    BVCountryModel france, britain;
+    france.countryCode = "FR";
+    france.countryName = "France";
+    britain.countryCode = "GB";
+    britain.countryName = "United Kingdom";
+    BVCountryStore::shared().countryList().accept({britain, france});
+    const std::shared_ptr<void> emptied(nullptr, [](void*) { BVCountryStore::shared().countryList().accept({}); });
+    rx::BehaviorRelay<QList<BVCountryModel>> countries{{britain, france}};
+    BVIpInfoModel caller;
+    caller.country = "FR";
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{caller};
+    auto* screen = new BVRealNameAuthenViewController;
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(
+        BVRealNameAuthenViewModel::Services{requests, countries.asObservable(), ip.asObservable()}));
+    navigation->pushViewController(screen, false);
+    run();
+    tap(screen->countrySelectView());
+    run();
+    auto* picker = dynamic_cast<BVCountryListViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(picker) << "the list opens from the form";
+    EXPECT_EQ(picker->countryCode, "FR");
+    ASSERT_TRUE(picker->tableView());
+    kit::Label* britainRow = nullptr;
+    for (kit::Label* label : picker->tableView()->findChildren<kit::Label*>())
+        if (label->text() == "United Kingdom" && label->isVisibleTo(window.get())) britainRow = label;
+    ASSERT_TRUE(britainRow);
+    tap(britainRow);
+    run();
+    EXPECT_EQ(screen->countrySelectView()->titleLabel()->text(), "United Kingdom");
+    EXPECT_EQ(screen->currentySelectView()->titleLabel()->text(), "France");
+    EXPECT_FALSE(screen->presentedViewController()) << "the list closes itself";
 }
 
 // A user who submitted before: the stored case fills the real fields (their empty text when bound is

@@ -400,6 +400,14 @@ TEST_F(KycViewModelTest, LivenessFailuresReachTheErrorTracker) {
     in.face.onNext(photo(Qt::gray));
     EXPECT_EQ(errors->size(), 2u);
     EXPECT_TRUE(successes->empty());
+    // A face upload that fails is reported too, so that the screen can take a new photo; nothing
+    // is submitted.
+    const int sent = requests->count(BVCase::realauth);
+    uploads.fail = true;
+    in.face.onNext(photo(Qt::gray));
+    EXPECT_EQ(errors->size(), 3u);
+    EXPECT_EQ(requests->count(BVCase::realauth), sent);
+    uploads.fail = false;
     // Without a signed-in user a success still reports.
     requests->failures.clear();
     uploads.addresses = {"http://sim/face.jpg"};
