@@ -111,7 +111,7 @@ BVChartView::BVChartView(QWidget* parent)
             m_chartOptions = BVChartSetup::storedChartOptions(hasVolume);
             m_indicatorView->reloadTitles(hasVolume);
             m_bindings->charHeight.onNext(rx::Unit{});
-            reloadChartDescriptor();
+            reloadChartDescriptorIfChanged();
         })
         .disposed(bag);
     m_streams->priceDigitsBehavior.asObservable().subscribe([this](int digits) { m_pricePrecision = digits; }).disposed(bag);
@@ -231,7 +231,15 @@ BVKLineIntroView* BVChartView::introView() const { return m_bindings->introView;
 // ---- the chart --------------------------------------------------------------------------------------
 
 void BVChartView::reloadChartDescriptor() {
+    m_descriptorMadeFor = DescriptorKey{m_chartOptions.rawValue, m_isTimeShare, m_mainHeight, m_pricePrecision, kit::Theme::index()};
     m_chartView->setDescriptor(BVChartSetup::makeChartDescriptor({m_chartOptions, m_isTimeShare, m_mainHeight, m_pricePrecision}));
+}
+
+// A new load of bars, or the volume flag told again, remakes the chart only when what it is made
+// for changed: the same descriptor made again costs an opening page several milliseconds.
+void BVChartView::reloadChartDescriptorIfChanged() {
+    const DescriptorKey key{m_chartOptions.rawValue, m_isTimeShare, m_mainHeight, m_pricePrecision, kit::Theme::index()};
+    if (m_descriptorMadeFor != key) reloadChartDescriptor();
 }
 
 void BVChartView::setChartOptions(ChartOption options) {
@@ -273,7 +281,7 @@ void BVChartView::scrollChartToEnd() {
 
 void BVChartView::applyBars(const QuoteList& bars) {
     m_isTimeShare = BVKLinePeriods::isTimeShare();
-    reloadChartDescriptor();
+    reloadChartDescriptorIfChanged();
     m_isBuyPrice = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) == 0;
     m_chartView->replaceData(bars);
     m_streams->lineModelSubject.onNext(bars);

@@ -7,6 +7,7 @@
 #include "trade/kline/BVLandscapeScreenKLineVCDelegate.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -82,6 +83,8 @@ public:
 
     // The strip flipped the shown flag of `name`.
     void toggleIndicator(const QString& name);
+    // The chart's groups and renderers made again for the options, the period's kind, the price
+    // pane's height, the price digits and the theme (and the stored indicator parameters).
     void reloadChartDescriptor();
 
     // Live bars and whole lists as they reach the chart (what the view model and the quotes give).
@@ -98,6 +101,7 @@ private:
     void heightChanged(double value);
     void hudLoadingChanged(bool loading);
     void scrollChartToEnd();
+    void reloadChartDescriptorIfChanged();
 
     // The view model, the page's triggers and the subscriptions that end with the host.
     struct Bindings;
@@ -107,6 +111,16 @@ private:
     bool m_isTimeShare = false;
     double m_mainHeight = 0;
     int m_pricePrecision = 2;
+    // What the chart's descriptor was last made for.
+    struct DescriptorKey {
+        std::uint64_t options = 0;
+        bool timeShare = false;
+        double mainHeight = 0;
+        int pricePrecision = 0;
+        int theme = 0;
+        bool operator==(const DescriptorKey&) const = default;
+    };
+    std::optional<DescriptorKey> m_descriptorMadeFor;
     bool m_isBuyPrice = true;
     QString m_period;
     BVKLineSwitchView* m_switchView;
