@@ -64,7 +64,7 @@ void BVIndicatorLandscapeScreenVC::viewDidLoad() {
         if (self) self->showRecoverButtonTapped();
     };
     view()->addSubview(m_navBar);
-    m_switchView = new BVLandscapeScreenSwitchView(m_viewModel.classKey());
+    m_switchView = new BVLandscapeScreenSwitchView;
     m_switchView->indicatorDidSelect = [self](const QString& key) {
         if (self) self->indicatorDidSelect(key);
     };
@@ -141,21 +141,20 @@ void BVIndicatorLandscapeScreenVC::endEditing() {
 
 void BVIndicatorLandscapeScreenVC::close() { dismiss(true); }
 
+// A field still being edited has reported its last accepted keystroke or step; a deletion not yet
+// ended is not part of what is saved or compared.
 void BVIndicatorLandscapeScreenVC::saveButtonTapped() {
-    endEditing();
     if (m_viewModel.save()) close();
 }
 
 void BVIndicatorLandscapeScreenVC::leftButtonTapped() {
-    endEditing();
     if (!m_viewModel.currentEditor()) return;
-    const QStringList edited = m_viewModel.editedIndicators();
-    if (edited.isEmpty()) {
+    if (!m_viewModel.currentHasChanges()) {
         close();
         return;
     }
     QString tip = sys::localized(QStringLiteral("指标参数已修改"));
-    if (tip.contains(QLatin1String("%1"))) tip = tip.arg(edited.first());
+    if (tip.contains(QLatin1String("%1"))) tip = tip.arg(m_viewModel.classKey());
     QPointer<BVIndicatorLandscapeScreenVC> self(this);
     auto* overlay = new BVLSIndicationConfirmView(
         tip,

@@ -25,6 +25,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -36,6 +37,7 @@
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
 #include "trade/indicators/BVLandscapeScreenNavBar.h"
 #include "trade/indicators/BVLandscapeScreenSwitchView.h"
+#include "trade/indicators/BVLScreenIndicatorDisplayCell.h"
 #include "trade/indicators/BVLScreenIndicatorDisplayView.h"
 #include "trade/indicators/BVLScreenIndicatorListView.h"
 #include "trade/indicators/BVLScreenIntroduceView.h"
@@ -398,7 +400,7 @@ TEST_F(IndicatorScreens, SettingsRowsSwitchOpenAndRestoreByTaps) {
     EXPECT_EQ(settingPosts, 0);
 }
 
-TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
+TEST_F(IndicatorScreens, LandscapePanelPagesAndTheLeaveOfThePickedIndicator) {
     window->setOrientation(kit::Orientation::Landscape);
     BVUserDefaults::set(QVariantList{QVariantList{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
                         BVUserDefaultsKey::chartIndicatorOrderKey);
@@ -432,7 +434,7 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
     panel->navBar()->segmentControlAction(0);
 
-    // Edit EMA and MA; back names the picked one and waits.
+    // Edit EMA and MA; back names the picked one and waits, and save writes only that one.
     auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
     ASSERT_TRUE(set);
     set->editor().setValue(0, "8");
@@ -440,14 +442,36 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     panel->leftButtonTapped();
     auto* overlay = dynamic_cast<BVLSIndicationConfirmView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(overlay);
-    EXPECT_TRUE(overlay->tipLabel()->text().contains("EMA"));
+    EXPECT_EQ(overlay->tipLabel()->text(), sys::localized("指标参数已修改").arg("EMA"));
     EXPECT_EQ(root->presentedViewController(), panel);
     overlay->sureButtonAction();
     run();
     EXPECT_EQ(stored("EMAKey1").value("value"), "8");
-    EXPECT_EQ(stored("MAKey2").value("value"), "11");
+    EXPECT_EQ(stored("MAKey2").value("value"), "10");
+    EXPECT_EQ(store.ma2.value, "10");
     EXPECT_EQ(parameterPosts, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// Only the picked indicator counts on leaving: an MA edit, then EMA picked and back pressed,
+// closes the panel at once and the MA edit is lost.
+TEST_F(IndicatorScreens, LandscapeBackAsksOnlyAboutThePickedIndicator) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    kit::TableView* list = panel->switchView()->showTableView();
+    tap(list->cellForRow({0, 3}));  // MA
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->editor().indicator(), BVIndicator::MA);
+    tap(row(set->tableForRow(0), 0, 0)->plusButton());
+    EXPECT_TRUE(set->editor().hasChanges());
+    tap(list->cellForRow({0, 4}));  // EMA
+    values.clear();
+    tap(panel->navBar()->leftButton());
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(store.ma1.value, "5");
+    EXPECT_EQ(parameterPosts, 0);
 }
 
 // The panel by taps in a landscape window: a list row picks the indicator, a row's plus edits it,
@@ -492,7 +516,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     // A display row's switch turns the indicator off and clears its shown flag; the display restore
     // turns it on again.
     kit::TableView* subCharts = panel->disPlayView()->secondaryView()->showTableView();
-    auto* macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    auto* macd = dynamic_cast<BVLScreenIndicatorDisplayCell*>(subCharts->cellForRow({0, 1}));
     ASSERT_TRUE(macd);
     ASSERT_TRUE(macd->stateSwitch()->isOn());
     tap(macd->stateSwitch());
@@ -501,7 +525,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     tap(panel->navBar()->showRecoverButton());
     EXPECT_TRUE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
-    macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    macd = dynamic_cast<BVLScreenIndicatorDisplayCell*>(subCharts->cellForRow({0, 1}));
     ASSERT_TRUE(macd);
     EXPECT_TRUE(macd->stateSwitch()->isOn());
     tapSegment(panel, 0);
@@ -863,4 +887,123 @@ TEST_F(IndicatorScreens, LineScreensEditTheirPeriodsWithinLimitsAndSaveOneKeyPer
         EXPECT_NE(nav->topViewController(), screen) << c.prefix;
         BVProgressHUD::hide();
     }
+}
+
+// The introduction page: the column 94 in from the leading side and 97 from the trailing one, the
+// description 15 under the title and 20 (plain) above the content's end; it never stays moved
+// sideways, whether dragged or set aside.
+TEST_F(IndicatorScreens, LandscapeIntroductionNeverStaysMovedSideways) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    tap(panel->switchView()->showTableView()->cellForRow({1, 1}));  // MACD
+    panel->navBar()->segmentControlAction(1);
+    run();
+    auto* intro = dynamic_cast<BVLScreenIntroduceView*>(panel->introduceView());
+    ASSERT_TRUE(intro);
+    ASSERT_FALSE(intro->isHidden());
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::ScrollView* scroll = intro->scrollView();
+    EXPECT_NEAR(scroll->frame().left(), s(94), 0.01);
+    EXPECT_NEAR(intro->bounds().width() - scroll->frame().right(), s(97), 0.01);
+    EXPECT_NEAR(scroll->frame().top(), s(20), 0.01);
+    EXPECT_NEAR(scroll->frame().bottom(), intro->bounds().bottom(), 0.01);
+    EXPECT_NEAR(intro->titleLabel()->frame().top(), s(12), 0.01);
+    EXPECT_NEAR(intro->contentLabel()->frame().top() - intro->titleLabel()->frame().bottom(), s(15), 0.01);
+    EXPECT_NEAR(scroll->contentSize().height() - intro->contentLabel()->frame().bottom(), 20, 0.01);
+
+    // An offset set aside goes back at once, keeping its height; a sideways drag moves nothing.
+    scroll->setContentOffset(QPointF(30, 12));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 12));
+    scroll->setContentOffset(QPointF(0, 0));
+    const QPointF start = scroll->convertRect(scroll->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, start);
+    for (int step = 1; step <= 6; ++step) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, start + QPointF(-15 * step, 0));
+        run(16);
+        EXPECT_EQ(scroll->contentOffset().x(), 0) << step;
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, start + QPointF(-90, 0));
+    run();
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+}
+
+// The bar's restore buttons keep 30 from the bar's own end, also where the phone's side inset
+// lies under it; save stands 16 before restore.
+TEST_F(IndicatorScreens, LandscapeBarRestoreButtonsKeepThirtyFromTheBarsEnd) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    BVLandscapeScreenNavBar* bar = panel->navBar();
+    ASSERT_GT(bar->safeAreaInsets().right, 0) << "a notched phone on its side";
+    EXPECT_NEAR(bar->width() - bar->recoverButton()->frame().right(), 30, 0.01);
+    EXPECT_NEAR(bar->recoverButton()->frame().left() - bar->saveButton()->frame().right(), scaledToWidth(16), 0.01);
+    bar->segmentControlAction(2);
+    run();
+    ASSERT_FALSE(bar->showRecoverButton()->isHidden());
+    EXPECT_NEAR(bar->width() - bar->showRecoverButton()->frame().right(), 30, 0.01);
+}
+
+// A display row: the name 14 in, the switch at 0.8 centred 23.5 past the content's centre, the grip
+// over the reorder control 27 past the content's end, the separator from 14 to 47 past it; each
+// list its own reuse identifier.
+TEST_F(IndicatorScreens, LandscapeDisplayRowsPlaceNameSwitchGripAndSeparator) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    panel->navBar()->segmentControlAction(2);
+    run();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    struct Case {
+        BVLScreenIndicatorListView* list;
+        const char* id;
+        const char* name;
+    };
+    for (const Case& c : {Case{panel->disPlayView()->mainView(), "MainDisplayCell", "S&R"},
+                          Case{panel->disPlayView()->secondaryView(), "SecondaryDisplayCell", "VOL"}}) {
+        SCOPED_TRACE(c.id);
+        auto* cell = dynamic_cast<BVLScreenIndicatorDisplayCell*>(c.list->showTableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->reuseIdentifier(), c.id);
+        EXPECT_EQ(cell->titleLabel()->text(), c.name);
+        const double contentEnd = cell->bounds().width() - BVLScreenIndicatorDisplayCell::kReorderGripWidth;
+        EXPECT_NEAR(cell->titleLabel()->frame().left(), s(14), 0.01);
+        EXPECT_EQ(cell->titleLabel()->font().pointSizeF(), appFont(s(13), kit::FontWeight::Medium).pointSizeF());
+        EXPECT_NEAR(cell->stateSwitch()->frame().center().x(), contentEnd / 2 + 23.5, 0.01);
+        EXPECT_NEAR(cell->compositorImageView()->frame().right(), contentEnd + 27, 0.01);
+        EXPECT_NEAR(cell->compositorImageView()->frame().width(), s(22), 0.01);
+        EXPECT_NEAR(cell->lineView()->frame().left(), s(14), 0.01);
+        EXPECT_NEAR(cell->lineView()->frame().right(), contentEnd + 47, 0.01);
+        EXPECT_EQ(cell->backgroundColor(), QColor(Qt::transparent));
+    }
+}
+
+// Save while a field is still being edited stores what the field last reported: a deletion not yet
+// ended is not saved.
+TEST_F(IndicatorScreens, LandscapeSaveStoresWhatAFieldStillEditedLastReported) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    tap(panel->switchView()->showTableView()->cellForRow({0, 5}));  // BOLL
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    BVIndicatorRowCell* period = row(set->tableForRow(0), 0, 0);
+    ASSERT_TRUE(period);
+    tap(period->plusButton());
+    EXPECT_EQ(period->valueTextField()->text(), "21");
+    typeInto(period->valueTextField(), QString());
+    QTest::keyClick(period->valueTextField()->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(period->valueTextField()->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(period->valueTextField()->text(), "");
+    tap(panel->navBar()->saveButton());
+    EXPECT_EQ(stored("BOLLKey").value("value"), "21");
+    EXPECT_EQ(store.boll.value, "21");
+    EXPECT_EQ(parameterPosts, 1);
+}
+
+// Without a stored order the list has no groups and picks nothing; it neither bounces nor shows a
+// scroll bar.
+TEST_F(IndicatorScreens, LandscapeListWithoutAStoredOrderIsEmptyAndPicksNothing) {
+    sys::UserDefaults::standard().removeObject(QStringLiteral("ChartIndicatorOrderKey"));
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    EXPECT_EQ(panel->viewModel().classKey(), "S&R");
+    ASSERT_TRUE(panel->setView());
+    EXPECT_FALSE(panel->setView()->isHidden());
+    kit::TableView* list = panel->switchView()->showTableView();
+    EXPECT_EQ(list->numberOfSections(), 0);
+    EXPECT_EQ(panel->switchView()->selectKey(), "");
+    EXPECT_FALSE(list->bounces());
+    EXPECT_FALSE(list->showsVerticalScrollIndicator());
 }
