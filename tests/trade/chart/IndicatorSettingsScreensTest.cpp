@@ -31,6 +31,7 @@
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
@@ -1006,4 +1007,99 @@ TEST_F(IndicatorScreens, LandscapeListWithoutAStoredOrderIsEmptyAndPicksNothing)
     EXPECT_EQ(panel->switchView()->selectKey(), "");
     EXPECT_FALSE(list->bounces());
     EXPECT_FALSE(list->showsVerticalScrollIndicator());
+}
+
+// The keep-or-discard overlay: a 260-wide box on black at 0.7 that grows with its message; a tap
+// beside the box does nothing; each button takes the overlay away, then runs its own block only.
+TEST_F(IndicatorScreens, LandscapeConfirmationGrowsWithItsMessageAndRunsOneBlock) {
+    window->setOrientation(kit::Orientation::Landscape);
+    window->setRootViewController(new kit::ViewController);
+    run();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    struct Case {
+        bool sure;
+    };
+    double shortHeight = 0;
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.sure);
+        int sures = 0, cancels = 0;
+        bool goneFirst = false;
+        const QString tip = c.sure ? QStringLiteral("MA") : QString(QStringLiteral("The parameters were changed. ")).repeated(6);
+        BVLSIndicationConfirmView* overlay = nullptr;
+        overlay = new BVLSIndicationConfirmView(
+            tip,
+            [&] {
+                ++sures;
+                goneFirst = !overlay->superview();
+            },
+            [&] {
+                ++cancels;
+                goneFirst = !overlay->superview();
+            });
+        BVAlertView::showAlert(overlay);
+        run();
+        EXPECT_EQ(overlay->backgroundColor(), GlobalPicker::backdropDeepLandscape());
+        kit::View* box = overlay->bgCoverView();
+        EXPECT_NEAR(box->frame().width(), s(260), 0.01);
+        EXPECT_NEAR(box->frame().center().x(), overlay->bounds().center().x(), 0.5);
+        EXPECT_NEAR(box->frame().center().y(), overlay->bounds().center().y(), 0.5);
+        EXPECT_EQ(box->cornerRadius(), 20);
+        EXPECT_EQ(box->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(kit::Theme::index()));
+        EXPECT_EQ(overlay->tipLabel()->text(), tip);
+        EXPECT_NEAR(overlay->cancelButton()->frame().bottom(), box->bounds().bottom(), 0.01);
+        if (c.sure) shortHeight = box->frame().height();
+        else EXPECT_GT(box->frame().height(), shortHeight + s(40)) << "the long message wraps and the box grows";
+        // Beside the box: nothing happens.
+        bvtest::tap(window.get(), QPointF(box->convertRect(box->bounds(), nullptr).left() / 2, 20));
+        run();
+        EXPECT_EQ(BVAlertView::shared().showView(), overlay);
+        tap(c.sure ? overlay->sureButton() : overlay->cancelButton());
+        flushDeletes();
+        EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+        EXPECT_EQ(sures, c.sure ? 1 : 0);
+        EXPECT_EQ(cancels, c.sure ? 0 : 1);
+        EXPECT_TRUE(goneFirst);
+    }
+}
+
+// A drag by a display row's grip orders its own list: MA to the top stores the new main-chart order
+// with the sub-chart one unchanged, posts once and taps lightly; dragged over to the other list it
+// stays in its own.
+TEST_F(IndicatorScreens, LandscapeDisplayRowsDragWithinTheirOwnList) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    panel->navBar()->segmentControlAction(2);
+    run();
+    kit::TableView* mains = panel->disPlayView()->mainView()->showTableView();
+    const auto drag = [&](kit::IndexPath path, QPointF to) {
+        auto* cell = dynamic_cast<BVLScreenIndicatorDisplayCell*>(mains->cellForRow(path));
+        ASSERT_TRUE(cell);
+        kit::View* grip = cell->compositorImageView();
+        const QPointF from = grip->convertRect(grip->bounds(), nullptr).center();
+        const auto send = [&](QEvent::Type type, QPointF at) { bvtest::mouse(grip, type, grip->mapFromGlobal(window->mapToGlobal(at))); };
+        send(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            run(16);
+            send(QEvent::MouseMove, from + (to - from) * i / 10);
+        }
+        send(QEvent::MouseButtonRelease, to);
+        run();
+    };
+    const int haptics = int(sys::Haptics::recorded().size());
+    kit::TableViewCell* first = mains->cellForRow({0, 0});
+    drag({0, 3}, QPointF(first->convertRect(first->bounds(), nullptr).center().x() + 60, first->convertRect(first->bounds(), nullptr).top() + 2));
+    const QStringList subCharts{"VOL", "MACD", "KDJ", "RSI", "WR"};
+    EXPECT_EQ(BVUserDefaults::indicatorOrder(), (QList<QStringList>{{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}, subCharts}));
+    EXPECT_EQ(settingPosts, 1);
+    EXPECT_EQ(int(sys::Haptics::recorded().size()), haptics + 1);
+    EXPECT_EQ(sys::Haptics::recorded().back().kind, sys::Haptics::Kind::ImpactLight);
+    EXPECT_EQ(panel->switchView()->list()[0].first(), "MA");
+
+    // Over to the sub-chart list: the name stays among the main-chart ones.
+    kit::TableView* others = panel->disPlayView()->secondaryView()->showTableView();
+    kit::TableViewCell* vol = others->cellForRow({0, 0});
+    drag({0, 1}, vol->convertRect(vol->bounds(), nullptr).center());
+    const QList<QStringList> order = BVUserDefaults::indicatorOrder();
+    ASSERT_EQ(order.size(), 2);
+    EXPECT_EQ(order[1], subCharts);
+    EXPECT_EQ(QSet<QString>(order[0].begin(), order[0].end()), (QSet<QString>{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}));
 }
