@@ -1103,3 +1103,44 @@ TEST_F(IndicatorScreens, LandscapeDisplayRowsDragWithinTheirOwnList) {
     EXPECT_EQ(order[1], subCharts);
     EXPECT_EQ(QSet<QString>(order[0].begin(), order[0].end()), (QSet<QString>{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}));
 }
+
+// The line views in the panel: one row per line titled by the prefix and its number, the last
+// without a separator; restore and save on MA store its own first colour, 26368D.
+TEST_F(IndicatorScreens, LandscapeLineViewsTitleTheirRowsAndRestoreTheirOwnColours) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    struct Case {
+        kit::IndexPath listRow;
+        const char* prefix;
+        int rows;
+    };
+    for (const Case& c : {Case{{0, 3}, "MA", 8}, Case{{0, 4}, "EMA", 6}, Case{{1, 0}, "MAVOL", 2}, Case{{1, 3}, "RSI", 3}, Case{{1, 4}, "WR", 2}}) {
+        SCOPED_TRACE(c.prefix);
+        tap(panel->switchView()->showTableView()->cellForRow(c.listRow));
+        auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+        ASSERT_TRUE(set);
+        kit::TableView* table = set->tableForRow(0);
+        ASSERT_EQ(table->numberOfRows(0), c.rows);
+        for (int r = 0; r < c.rows; ++r) {
+            table->scrollToRow({0, r}, kit::ScrollPosition::None, false);
+            run();
+            BVIndicatorRowCell* cell = row(table, 0, r);
+            ASSERT_TRUE(cell) << r;
+            EXPECT_EQ(cell->titleLabel()->text(), QString::fromLatin1(c.prefix) + QString::number(r + 1));
+            EXPECT_EQ(cell->lineView()->isHidden(), r == c.rows - 1) << r;
+        }
+    }
+    tap(panel->switchView()->showTableView()->cellForRow({0, 3}));  // MA
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    set->tableForRow(0)->scrollToRow({0, 0}, kit::ScrollPosition::None, false);
+    run();
+    EXPECT_EQ(row(set->tableForRow(0), 0, 0)->colorView()->backgroundColor(), QColor(0x22, 0x55, 0x9B));
+    tap(panel->navBar()->recoverButton());
+    EXPECT_EQ(row(set->tableForRow(0), 0, 0)->colorView()->backgroundColor(), QColor(0x26, 0x36, 0x8D));
+    EXPECT_FALSE(set->editor().hasChanges()) << "only the colour differs";
+    tap(panel->navBar()->saveButton());
+    EXPECT_EQ(stored("MAKey1").value("colorHex"), "26368D");
+    EXPECT_EQ(stored("MAKey8").value("value"), "480");
+    EXPECT_EQ(store.ma1.colorHex, "26368D");
+    EXPECT_EQ(parameterPosts, 1);
+}
