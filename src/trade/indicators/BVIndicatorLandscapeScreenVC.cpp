@@ -102,7 +102,8 @@ void BVIndicatorLandscapeScreenVC::viewDidLayoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     place(m_switchView, 0, bar, list, b.height() - bar);
-    const double insetFrom = rtl ? view()->safeAreaInsets().right : view()->safeAreaInsets().left;
+    // The list's rows start after the larger side inset.
+    const double insetFrom = std::max(view()->safeAreaInsets().left, view()->safeAreaInsets().right);
     kit::LeadingPlacer{list, rtl}(m_switchView->showTableView(), insetFrom, 0, list - insetFrom, b.height() - bar);
     for (const auto& [key, pair] : m_viewMap)
         for (kit::View* v : {pair.first, pair.second}) place(v, list, bar, b.width() - list, b.height() - bar);

@@ -633,6 +633,7 @@ TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
             continue;
         }
         ASSERT_TRUE(set->linePanel());
+        EXPECT_FALSE(numbers->showsVerticalScrollIndicator());
         kit::TableView* lines = set->tableForRow(int(set->editor().rows().size()) - 1);
         EXPECT_NEAR(numbers->frame().left(), s(36), 0.01);
         EXPECT_NEAR(b.width() / 2 - numbers->frame().right(), s(8), 0.01);
