@@ -6,6 +6,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -936,6 +937,12 @@ TEST_F(IndicatorScreens, LandscapeBarRestoreButtonsKeepThirtyFromTheBarsEnd) {
     ASSERT_GT(bar->safeAreaInsets().right, 0) << "a notched phone on its side";
     EXPECT_NEAR(bar->width() - bar->recoverButton()->frame().right(), 30, 0.01);
     EXPECT_NEAR(bar->recoverButton()->frame().left() - bar->saveButton()->frame().right(), scaledToWidth(16), 0.01);
+    EXPECT_NEAR(bar->saveButton()->frame().width(), scaledToWidth(61), 0.01);
+    EXPECT_NEAR(bar->saveButton()->frame().height(), scaledToWidth(26), 0.01);
+    EXPECT_NEAR(bar->segmentView()->frame().width(), scaledToWidth(343), 0.01);
+    EXPECT_NEAR(bar->segmentView()->frame().height(), scaledToWidth(32), 0.01);
+    EXPECT_NEAR(bar->segmentView()->frame().center().x(), bar->width() / 2, 0.01);
+    EXPECT_NEAR(bar->height(), scaledToWidth(44), 0.01);
     bar->segmentControlAction(2);
     run();
     ASSERT_FALSE(bar->showRecoverButton()->isHidden());
@@ -950,6 +957,20 @@ TEST_F(IndicatorScreens, LandscapeDisplayRowsPlaceNameSwitchGripAndSeparator) {
     panel->navBar()->segmentControlAction(2);
     run();
     const auto s = [](double v) { return scaledToWidth(v); };
+    // The two lists 80 in from the sides and 9 from the centre, 20 under the line 44 down, 36 above
+    // the bottom.
+    BVLScreenIndicatorDisplayView* page = panel->disPlayView();
+    const QRectF b = page->bounds();
+    const QRectF mainFrame = page->mainView()->frame(), subFrame = page->secondaryView()->frame();
+    EXPECT_NEAR(mainFrame.left(), s(80), 0.01);
+    EXPECT_NEAR(b.width() / 2 - mainFrame.right(), s(9), 0.01);
+    EXPECT_NEAR(subFrame.left() - b.width() / 2, s(9), 0.01);
+    EXPECT_NEAR(b.width() - subFrame.right(), s(80), 0.01);
+    for (const QRectF& f : {mainFrame, subFrame}) {
+        EXPECT_NEAR(f.top(), s(44) + 1.0 / ChartScreen::scale() + s(20), 0.01);
+        EXPECT_NEAR(b.height() - f.bottom(), s(36), 0.01);
+    }
+    EXPECT_EQ(page->mainView()->cornerRadius(), 14);
     struct Case {
         BVLScreenIndicatorListView* list;
         const char* id;
