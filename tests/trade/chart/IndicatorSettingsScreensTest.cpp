@@ -912,6 +912,17 @@ TEST_F(IndicatorScreens, LandscapeIntroductionNeverStaysMovedSideways) {
     EXPECT_NEAR(intro->titleLabel()->frame().top(), s(12), 0.01);
     EXPECT_NEAR(intro->contentLabel()->frame().top() - intro->titleLabel()->frame().bottom(), s(15), 0.01);
     EXPECT_NEAR(scroll->contentSize().height() - intro->contentLabel()->frame().bottom(), 20, 0.01);
+    // Right to left the wider inset lies on the right, the leading side.
+    window->setLanguage(QStringLiteral("ar"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    intro->setNeedsLayout();
+    run();
+    EXPECT_NEAR(intro->bounds().width() - scroll->frame().right(), s(94), 0.01);
+    EXPECT_NEAR(scroll->frame().left(), s(97), 0.01);
+    window->setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    intro->setNeedsLayout();
+    run();
 
     // An offset set aside goes back at once, keeping its height; a sideways drag moves nothing.
     scroll->setContentOffset(QPointF(30, 12));
