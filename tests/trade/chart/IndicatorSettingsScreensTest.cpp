@@ -521,9 +521,11 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     auto* macd = dynamic_cast<BVLScreenIndicatorDisplayCell*>(subCharts->cellForRow({0, 1}));
     ASSERT_TRUE(macd);
     ASSERT_TRUE(macd->stateSwitch()->isOn());
+    const int posts = settingPosts;
     tap(macd->stateSwitch());
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    EXPECT_EQ(settingPosts, posts + 1) << "the charts hear of the switch at once";
     tap(panel->navBar()->showRecoverButton());
     EXPECT_TRUE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
