@@ -64,7 +64,7 @@ void BVIndicatorLandscapeScreenVC::viewDidLoad() {
         if (self) self->showRecoverButtonTapped();
     };
     view()->addSubview(m_navBar);
-    m_switchView = new BVLandscapeScreenSwitchView(m_viewModel.classKey());
+    m_switchView = new BVLandscapeScreenSwitchView;
     m_switchView->indicatorDidSelect = [self](const QString& key) {
         if (self) self->indicatorDidSelect(key);
     };
@@ -102,7 +102,8 @@ void BVIndicatorLandscapeScreenVC::viewDidLayoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     place(m_switchView, 0, bar, list, b.height() - bar);
-    const double insetFrom = rtl ? view()->safeAreaInsets().right : view()->safeAreaInsets().left;
+    // The list's rows start after the larger side inset.
+    const double insetFrom = std::max(view()->safeAreaInsets().left, view()->safeAreaInsets().right);
     kit::LeadingPlacer{list, rtl}(m_switchView->showTableView(), insetFrom, 0, list - insetFrom, b.height() - bar);
     for (const auto& [key, pair] : m_viewMap)
         for (kit::View* v : {pair.first, pair.second}) place(v, list, bar, b.width() - list, b.height() - bar);
@@ -141,21 +142,20 @@ void BVIndicatorLandscapeScreenVC::endEditing() {
 
 void BVIndicatorLandscapeScreenVC::close() { dismiss(true); }
 
+// A field still being edited has reported its last accepted keystroke or step; a deletion not yet
+// ended is not part of what is saved or compared.
 void BVIndicatorLandscapeScreenVC::saveButtonTapped() {
-    endEditing();
     if (m_viewModel.save()) close();
 }
 
 void BVIndicatorLandscapeScreenVC::leftButtonTapped() {
-    endEditing();
     if (!m_viewModel.currentEditor()) return;
-    const QStringList edited = m_viewModel.editedIndicators();
-    if (edited.isEmpty()) {
+    if (!m_viewModel.currentHasChanges()) {
         close();
         return;
     }
     QString tip = sys::localized(QStringLiteral("指标参数已修改"));
-    if (tip.contains(QLatin1String("%1"))) tip = tip.arg(edited.first());
+    if (tip.contains(QLatin1String("%1"))) tip = tip.arg(m_viewModel.classKey());
     QPointer<BVIndicatorLandscapeScreenVC> self(this);
     auto* overlay = new BVLSIndicationConfirmView(
         tip,

@@ -15,8 +15,8 @@ class BVLScreenIndicatorDisplayView;
 
 // The landscape indicator panel, presented full screen from the landscape chart's right menu: the
 // bar, the indicator list, the picked indicator's settings or introduction, and the display page.
-// Every indicator keeps its edits while another is picked; back asks when any has unsaved edits
-// (naming the first), save writes each of them. It always leaves by dismissing itself.
+// Every indicator keeps its edits while another is picked, but only the picked one counts: back
+// asks when it has unsaved edits, save writes it alone. It always leaves by dismissing itself.
 class BVIndicatorLandscapeScreenVC : public kit::ViewController {
     Q_OBJECT
 public:

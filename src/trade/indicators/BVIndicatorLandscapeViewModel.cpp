@@ -14,19 +14,15 @@ BVIndicatorParameterEditor* BVIndicatorLandscapeViewModel::currentEditor() {
     return info ? m_editors[size_t(info->indicator)].get() : nullptr;
 }
 
-QStringList BVIndicatorLandscapeViewModel::editedIndicators() const {
-    QStringList names;
-    for (const auto& e : m_editors)
-        if (e->hasChanges()) names << QString::fromLatin1(e->info().name);
-    if (names.removeOne(m_classKey)) names.prepend(m_classKey);
-    return names;
+bool BVIndicatorLandscapeViewModel::currentHasChanges() {
+    BVIndicatorParameterEditor* current = currentEditor();
+    return current && current->hasChanges();
 }
 
 bool BVIndicatorLandscapeViewModel::save() {
     BVIndicatorParameterEditor* current = currentEditor();
     if (!current) return false;
-    for (const auto& e : m_editors)
-        if (e.get() == current || e->hasChanges()) e->save();
+    current->save();
     BVIndicatorSaving::announceSaved();
     return true;
 }

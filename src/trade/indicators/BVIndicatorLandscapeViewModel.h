@@ -12,7 +12,8 @@ class BVChartIndicatorManage;
 
 // The state of the landscape indicator panel: the page (0 parameters, 1 introduction, 2 display),
 // the indicator picked in the list, one editor per indicator kept for the panel's life (edits
-// survive picking another indicator), and the display page's order and switches.
+// survive picking another indicator, but only the picked one is asked about or saved), and the
+// display page's order and switches.
 class BVIndicatorLandscapeViewModel {
 public:
     explicit BVIndicatorLandscapeViewModel(BVChartIndicatorManage* store = nullptr);
@@ -27,11 +28,12 @@ public:
     BVIndicatorParameterEditor* currentEditor();
     BVIndicatorParameterEditor& editor(BVIndicator indicator) { return *m_editors[size_t(indicator)]; }
 
-    // The names of the indicators with unsaved edits: the picked one first, then in table order.
-    QStringList editedIndicators() const;
+    // The picked indicator has unsaved edits; false for a name that is not one of the eleven.
+    bool currentHasChanges();
 
-    // Save: the picked indicator and every other one with edits are written, then one toast and
-    // one notification. False (nothing written) when the picked name is not one of the eleven.
+    // Save: the picked indicator alone is written, then the toast and the notification; edits of
+    // other indicators are dropped with the panel. False (nothing written) when the picked name
+    // is not one of the eleven.
     bool save();
     // The picked indicator's restore values go into its editor; nothing is stored.
     void restoreCurrent();

@@ -12,7 +12,7 @@
 #include "sys/Localization.h"
 #include "trade/indicators/BVIndicatorLandscapeParts.h"
 #include "trade/indicators/BVIndicatorRowCells.h"
-#include "trade/indicators/BVIndicatorSettingsViewController.h"
+#include "trade/indicators/BVLScreenIndicatorDisplayCell.h"
 #include "trade/palette/TradePalette.h"
 
 namespace {
@@ -34,9 +34,10 @@ BVLScreenIndicatorListView::BVLScreenIndicatorListView(BVIndicatorOrderModel& mo
     setCornerRadius(kIndicatorListRadius);
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeFillIndicatorPlate());
-    m_showTableView->registerCell(QStringLiteral("Display"), [] { return new BVIndicatorSettingsTableViewCell(QStringLiteral("Display")); });
+    const QString id = reuseIdentifier();
+    m_showTableView->registerCell(id, [id] { return new BVLScreenIndicatorDisplayCell(id); });
     m_showTableView->setReorderingEnabled(true);
-    m_showTableView->setReorderGripWidth(BVIndicatorSettingsTableViewCell::kReorderGripWidth);  // drags by its handle at once
+    m_showTableView->setReorderGripWidth(BVLScreenIndicatorDisplayCell::kReorderGripWidth);  // drags by its handle at once
     addSubview(m_showTableView);
 }
 
@@ -50,12 +51,9 @@ void BVLScreenIndicatorListView::reloadList() {
 int BVLScreenIndicatorListView::numberOfRows(kit::TableView*, int) { return int(m_model.list().value(m_group).size()); }
 
 kit::TableViewCell* BVLScreenIndicatorListView::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVIndicatorSettingsTableViewCell*>(table->dequeueReusableCell(QStringLiteral("Display"), path));
+    auto* cell = static_cast<BVLScreenIndicatorDisplayCell*>(table->dequeueReusableCell(reuseIdentifier(), path));
     const QString name = m_model.list()[m_group][path.row];
     cell->setKey(name, m_model.isOn(name));
-    kit::Theme::unbind(cell, QStringLiteral("backgroundColor"));
-    cell->setBackgroundColor(Qt::transparent);
-    cell->setButton()->setHidden(true);
     BVIndicatorOrderModel* model = &m_model;
     cell->stateSwitchAction = [model](const QString& key, bool on) { model->setOn(key, on); };
     return cell;
@@ -63,6 +61,10 @@ kit::TableViewCell* BVLScreenIndicatorListView::cellForRow(kit::TableView* table
 
 void BVLScreenIndicatorListView::moveRow(kit::TableView* table, kit::IndexPath from, kit::IndexPath to) {
     if (!m_model.move(m_group, from.row, m_group, to.row)) table->reloadData();
+}
+
+QString BVLScreenIndicatorListView::reuseIdentifier() const {
+    return m_group == 0 ? QStringLiteral("MainDisplayCell") : QStringLiteral("SecondaryDisplayCell");
 }
 
 std::optional<double> BVLScreenIndicatorListView::heightForRow(kit::TableView*, kit::IndexPath) {

@@ -16,6 +16,8 @@ public:
     ~BVLScreenIndicatorListView() override;
     void reloadList();
     kit::TableView* showTableView() const { return m_showTableView; }
+    // "MainDisplayCell" for the main-chart list, "SecondaryDisplayCell" for the sub-chart one.
+    QString reuseIdentifier() const;
 
     int numberOfRows(kit::TableView*, int section) override;
     kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;

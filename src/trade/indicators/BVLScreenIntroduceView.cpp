@@ -40,6 +40,7 @@ BVLScreenIntroduceView::BVLScreenIntroduceView(const BVIndicatorInfo& info, QWid
       m_contentLabel(new kit::Label(sys::localized(BVIndicatorTable::glossaryText(info)))) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     m_scrollView->setBackgroundColor(Qt::transparent);
+    m_scrollView->setDelegate(this);
     for (kit::Label* l : {m_titleLabel, m_contentLabel}) {
         l->setNumberOfLines(0);
         kit::themeTextColor(l, GlobalPicker::themeTextPrimary());
@@ -49,6 +50,8 @@ BVLScreenIntroduceView::BVLScreenIntroduceView(const BVIndicatorInfo& info, QWid
     m_contentLabel->setAlpha(kIntroduceContentAlpha);
     addSubview(m_scrollView);
 }
+
+BVLScreenIntroduceView::~BVLScreenIntroduceView() { m_scrollView->setDelegate(nullptr); }
 
 void BVLScreenIntroduceView::layoutSubviews() {
     kit::View::layoutSubviews();
@@ -67,6 +70,11 @@ void BVLScreenIntroduceView::layoutSubviews() {
     m_contentLabel->setFrame(QRectF(0, contentTop, width, contentHeight));
     m_scrollView->setContentSize(QSizeF(width, contentTop + contentHeight + kIntroduceBottomRoom));
     for (kit::Label* l : {m_titleLabel, m_contentLabel}) l->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
+}
+
+void BVLScreenIntroduceView::scrollViewDidScroll(kit::ScrollView* scrollView) {
+    const QPointF offset = scrollView->contentOffset();
+    if (offset.x() != 0) scrollView->setContentOffset(QPointF(0, offset.y()));
 }
 
 #include "moc_BVLScreenIntroduceView.cpp"

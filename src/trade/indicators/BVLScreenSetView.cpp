@@ -53,6 +53,7 @@ BVLScreenSetView::BVLScreenSetView(BVIndicatorParameterEditor& editor, QWidget* 
     };
     m_numbers = BVIndicatorLandscape::plainTable(this, this);
     plate(m_numbers);
+    if (kind == BVIndicatorSetKind::twoPanel) m_numbers->setShowsVerticalScrollIndicator(false);
     addSubview(m_numbers);
     QList<kit::TableView*> tables{m_numbers};
     if (kind == BVIndicatorSetKind::twoPanel) {

@@ -112,7 +112,8 @@ void BVLandscapeScreenNavBar::layoutSubviews() {
     m_segmentView->setFont(appFont(s(st.segmentFontSize) * fit, kit::FontWeight::Medium), true);
     m_leftButton->setFrame(QRectF(safeAreaInsets().left, midY - s(st.backHeight / 2), s(st.backWidth), s(st.backHeight)));
     const QSizeF recover = m_recoverButton->intrinsicContentSize();
-    const QRectF recoverFrame(b.width() - safeAreaInsets().right - kRecoverTrailing - recover.width(), midY - recover.height() / 2, recover.width(),
+    // The restore buttons keep their margin from the bar's own end, not from its safe area.
+    const QRectF recoverFrame(b.width() - kRecoverTrailing - recover.width(), midY - recover.height() / 2, recover.width(),
                               recover.height());
     m_recoverButton->setFrame(recoverFrame);
     m_showRecoverButton->setFrame(recoverFrame);

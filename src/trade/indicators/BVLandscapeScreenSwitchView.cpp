@@ -79,9 +79,13 @@ private:
 
 } // namespace
 
-BVLandscapeScreenSwitchView::BVLandscapeScreenSwitchView(const QString& selectKey, QWidget* parent)
-    : kit::View(parent), m_list(BVUserDefaults::indicatorOrder()), m_selectKey(selectKey), m_showTableView(BVIndicatorLandscape::plainTable(this, this)) {
+BVLandscapeScreenSwitchView::BVLandscapeScreenSwitchView(QWidget* parent)
+    : kit::View(parent), m_list(BVUserDefaults::indicatorOrder()), m_showTableView(BVIndicatorLandscape::plainTable(this, this)) {
     setBackgroundColor(Qt::transparent);
+    // The pick starts on the first main-chart name; none while the stored order has none.
+    if (!m_list.isEmpty() && !m_list.first().isEmpty()) m_selectKey = m_list.first().first();
+    m_showTableView->setShowsVerticalScrollIndicator(false);
+    m_showTableView->setBounces(false);
     m_showTableView->registerCell(QStringLiteral("Cell"), [] { return new LandscapeSwitchCell(QStringLiteral("Cell")); });
     // The list sits on the same plate as the display page's lists.
     kit::themeBackgroundColor(m_showTableView, GlobalPicker::themeFillIndicatorPlate());

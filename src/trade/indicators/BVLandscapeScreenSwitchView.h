@@ -14,7 +14,7 @@ class TableView;
 class BVLandscapeScreenSwitchView : public kit::View, public kit::TableViewDataSource, public kit::TableViewDelegate {
     Q_OBJECT
 public:
-    explicit BVLandscapeScreenSwitchView(const QString& selectKey, QWidget* parent = nullptr);
+    explicit BVLandscapeScreenSwitchView(QWidget* parent = nullptr);
     ~BVLandscapeScreenSwitchView() override;
 
     std::function<void(const QString& key)> indicatorDidSelect;

@@ -246,7 +246,7 @@ TEST_F(IndicatorSettingsFixture, DisplayPageAnnouncesEveryChange) {
     EXPECT_TRUE(sys::UserDefaults::standard().boolValue("MA"));
 }
 
-TEST_F(IndicatorSettingsFixture, LandscapePanelOpensOnTheFirstMainIndicatorAndSavesEveryEdit) {
+TEST_F(IndicatorSettingsFixture, LandscapePanelOpensOnTheFirstMainIndicatorAndSavesThePickedOne) {
     EXPECT_EQ(BVIndicatorLandscapeViewModel::firstSavedMainIndicator(), "S&R"); // nothing stored
     BVUserDefaults::set(QVariantList{QVariantList{}, QVariantList{"VOL"}}, BVUserDefaultsKey::chartIndicatorOrderKey);
     EXPECT_EQ(BVIndicatorLandscapeViewModel::firstSavedMainIndicator(), "S&R");
@@ -254,15 +254,17 @@ TEST_F(IndicatorSettingsFixture, LandscapePanelOpensOnTheFirstMainIndicatorAndSa
     BVIndicatorLandscapeViewModel panel(&store);
     EXPECT_EQ(panel.classKey(), "MA");
 
-    // Edit MA, pick SAR and edit it too: both count, the picked one named first.
+    // Edit MA, pick SAR: only the picked indicator counts, and only it is saved.
     panel.currentEditor()->setValue(0, "7");
+    EXPECT_TRUE(panel.currentHasChanges());
     panel.select("SAR");
     EXPECT_EQ(panel.currentEditor()->indicator(), BVIndicator::SAR);
+    EXPECT_FALSE(panel.currentHasChanges());
     panel.currentEditor()->setValue(1, "30");
-    EXPECT_EQ(panel.editedIndicators(), QStringList({"SAR", "MA"}));
+    EXPECT_TRUE(panel.currentHasChanges());
     EXPECT_TRUE(panel.save());
-    EXPECT_EQ(store.ma1.value, "7");
-    EXPECT_EQ(stored("MAKey1").value("value"), "7");
+    EXPECT_EQ(store.ma1.value, "5");
+    EXPECT_EQ(stored("MAKey1").value("value"), "5");
     EXPECT_EQ(stored("SARKey").value("min"), "30");
     EXPECT_EQ(store.sar.max, "20"); // no rule ties the factors
     EXPECT_EQ(parameterPosts, 1);
@@ -271,12 +273,12 @@ TEST_F(IndicatorSettingsFixture, LandscapePanelOpensOnTheFirstMainIndicatorAndSa
     // Restore on the picked indicator is an unsaved edit only where the values differ.
     panel.select("SUPER");
     panel.restoreCurrent();
-    EXPECT_FALSE(panel.editedIndicators().contains("SUPER"));
+    EXPECT_FALSE(panel.currentHasChanges());
     store.saveBOLLModel({"30", "2", true, true, true, "499D54", "C13A30", "F0A964"});
     BVIndicatorLandscapeViewModel again(&store);
     again.select("BOLL");
     again.restoreCurrent();
-    EXPECT_EQ(again.editedIndicators(), QStringList({"BOLL"}));
+    EXPECT_TRUE(again.currentHasChanges());
     panel.select("NOPE");
     EXPECT_EQ(panel.currentEditor(), nullptr);
     EXPECT_FALSE(panel.save());

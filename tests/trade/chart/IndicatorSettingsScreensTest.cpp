@@ -6,6 +6,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "chart/model/PixelCeil.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -25,17 +26,20 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
 #include "trade/indicators/BVLandscapeScreenNavBar.h"
 #include "trade/indicators/BVLandscapeScreenSwitchView.h"
+#include "trade/indicators/BVLScreenIndicatorDisplayCell.h"
 #include "trade/indicators/BVLScreenIndicatorDisplayView.h"
 #include "trade/indicators/BVLScreenIndicatorListView.h"
 #include "trade/indicators/BVLScreenIntroduceView.h"
@@ -398,7 +402,7 @@ TEST_F(IndicatorScreens, SettingsRowsSwitchOpenAndRestoreByTaps) {
     EXPECT_EQ(settingPosts, 0);
 }
 
-TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
+TEST_F(IndicatorScreens, LandscapePanelPagesAndTheLeaveOfThePickedIndicator) {
     window->setOrientation(kit::Orientation::Landscape);
     BVUserDefaults::set(QVariantList{QVariantList{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}, QVariantList{"VOL", "MACD", "KDJ", "RSI", "WR"}},
                         BVUserDefaultsKey::chartIndicatorOrderKey);
@@ -432,7 +436,7 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
     panel->navBar()->segmentControlAction(0);
 
-    // Edit EMA and MA; back names the picked one and waits.
+    // Edit EMA and MA; back names the picked one and waits, and save writes only that one.
     auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
     ASSERT_TRUE(set);
     set->editor().setValue(0, "8");
@@ -440,14 +444,36 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheMultiIndicatorLeave) {
     panel->leftButtonTapped();
     auto* overlay = dynamic_cast<BVLSIndicationConfirmView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(overlay);
-    EXPECT_TRUE(overlay->tipLabel()->text().contains("EMA"));
+    EXPECT_EQ(overlay->tipLabel()->text(), sys::localized("指标参数已修改").arg("EMA"));
     EXPECT_EQ(root->presentedViewController(), panel);
     overlay->sureButtonAction();
     run();
     EXPECT_EQ(stored("EMAKey1").value("value"), "8");
-    EXPECT_EQ(stored("MAKey2").value("value"), "11");
+    EXPECT_EQ(stored("MAKey2").value("value"), "10");
+    EXPECT_EQ(store.ma2.value, "10");
     EXPECT_EQ(parameterPosts, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+// Only the picked indicator counts on leaving: an MA edit, then EMA picked and back pressed,
+// closes the panel at once and the MA edit is lost.
+TEST_F(IndicatorScreens, LandscapeBackAsksOnlyAboutThePickedIndicator) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    kit::TableView* list = panel->switchView()->showTableView();
+    tap(list->cellForRow({0, 3}));  // MA
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->editor().indicator(), BVIndicator::MA);
+    tap(row(set->tableForRow(0), 0, 0)->plusButton());
+    EXPECT_TRUE(set->editor().hasChanges());
+    tap(list->cellForRow({0, 4}));  // EMA
+    values.clear();
+    tap(panel->navBar()->leftButton());
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    EXPECT_EQ(window->rootViewController()->presentedViewController(), nullptr);
+    EXPECT_TRUE(values.empty());
+    EXPECT_EQ(store.ma1.value, "5");
+    EXPECT_EQ(parameterPosts, 0);
 }
 
 // The panel by taps in a landscape window: a list row picks the indicator, a row's plus edits it,
@@ -492,16 +518,18 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     // A display row's switch turns the indicator off and clears its shown flag; the display restore
     // turns it on again.
     kit::TableView* subCharts = panel->disPlayView()->secondaryView()->showTableView();
-    auto* macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    auto* macd = dynamic_cast<BVLScreenIndicatorDisplayCell*>(subCharts->cellForRow({0, 1}));
     ASSERT_TRUE(macd);
     ASSERT_TRUE(macd->stateSwitch()->isOn());
+    const int posts = settingPosts;
     tap(macd->stateSwitch());
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
+    EXPECT_EQ(settingPosts, posts + 1) << "the charts hear of the switch at once";
     tap(panel->navBar()->showRecoverButton());
     EXPECT_TRUE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACD")));
     EXPECT_FALSE(sys::UserDefaults::standard().boolValue(QStringLiteral("MACDS")));
-    macd = dynamic_cast<BVIndicatorSettingsTableViewCell*>(subCharts->cellForRow({0, 1}));
+    macd = dynamic_cast<BVLScreenIndicatorDisplayCell*>(subCharts->cellForRow({0, 1}));
     ASSERT_TRUE(macd);
     EXPECT_TRUE(macd->stateSwitch()->isOn());
     tapSegment(panel, 0);
@@ -608,6 +636,7 @@ TEST_F(IndicatorScreens, LandscapeTablesTakeEachIndicatorsPlaceAndRowHeights) {
             continue;
         }
         ASSERT_TRUE(set->linePanel());
+        EXPECT_FALSE(numbers->showsVerticalScrollIndicator());
         kit::TableView* lines = set->tableForRow(int(set->editor().rows().size()) - 1);
         EXPECT_NEAR(numbers->frame().left(), s(36), 0.01);
         EXPECT_NEAR(b.width() / 2 - numbers->frame().right(), s(8), 0.01);
@@ -863,4 +892,290 @@ TEST_F(IndicatorScreens, LineScreensEditTheirPeriodsWithinLimitsAndSaveOneKeyPer
         EXPECT_NE(nav->topViewController(), screen) << c.prefix;
         BVProgressHUD::hide();
     }
+}
+
+// The introduction page: the column 94 in from the leading side and 97 from the trailing one, the
+// description 15 under the title and 20 (plain) above the content's end; it never stays moved
+// sideways, whether dragged or set aside.
+TEST_F(IndicatorScreens, LandscapeIntroductionNeverStaysMovedSideways) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    tap(panel->switchView()->showTableView()->cellForRow({1, 1}));  // MACD
+    panel->navBar()->segmentControlAction(1);
+    run();
+    auto* intro = dynamic_cast<BVLScreenIntroduceView*>(panel->introduceView());
+    ASSERT_TRUE(intro);
+    ASSERT_FALSE(intro->isHidden());
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::ScrollView* scroll = intro->scrollView();
+    EXPECT_NEAR(scroll->frame().left(), s(94), 0.01);
+    EXPECT_NEAR(intro->bounds().width() - scroll->frame().right(), s(97), 0.01);
+    EXPECT_NEAR(scroll->frame().top(), s(20), 0.01);
+    EXPECT_NEAR(scroll->frame().bottom(), intro->bounds().bottom(), 0.01);
+    EXPECT_NEAR(intro->titleLabel()->frame().top(), s(12), 0.01);
+    EXPECT_NEAR(intro->contentLabel()->frame().top() - intro->titleLabel()->frame().bottom(), s(15), 0.01);
+    EXPECT_NEAR(scroll->contentSize().height() - intro->contentLabel()->frame().bottom(), 20, 0.01);
+    // Right to left the wider inset lies on the right, the leading side.
+    window->setLanguage(QStringLiteral("ar"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    intro->setNeedsLayout();
+    run();
+    EXPECT_NEAR(intro->bounds().width() - scroll->frame().right(), s(94), 0.01);
+    EXPECT_NEAR(scroll->frame().left(), s(97), 0.01);
+    window->setLanguage(QStringLiteral("en"));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    intro->setNeedsLayout();
+    run();
+
+    // An offset set aside goes back at once, keeping its height; a sideways drag moves nothing.
+    scroll->setContentOffset(QPointF(30, 12));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 12));
+    scroll->setContentOffset(QPointF(0, 0));
+    const QPointF start = scroll->convertRect(scroll->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, start);
+    for (int step = 1; step <= 6; ++step) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, start + QPointF(-15 * step, 0));
+        run(16);
+        EXPECT_EQ(scroll->contentOffset().x(), 0) << step;
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, start + QPointF(-90, 0));
+    run();
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+}
+
+// The bar's restore buttons keep 30 from the bar's own end, also where the phone's side inset
+// lies under it; save stands 16 before restore.
+TEST_F(IndicatorScreens, LandscapeBarRestoreButtonsKeepThirtyFromTheBarsEnd) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    BVLandscapeScreenNavBar* bar = panel->navBar();
+    ASSERT_GT(bar->safeAreaInsets().right, 0) << "a notched phone on its side";
+    EXPECT_NEAR(bar->width() - bar->recoverButton()->frame().right(), 30, 0.01);
+    EXPECT_NEAR(bar->recoverButton()->frame().left() - bar->saveButton()->frame().right(), scaledToWidth(16), 0.01);
+    EXPECT_NEAR(bar->saveButton()->frame().width(), scaledToWidth(61), 0.01);
+    EXPECT_NEAR(bar->saveButton()->frame().height(), scaledToWidth(26), 0.01);
+    EXPECT_NEAR(bar->segmentView()->frame().width(), scaledToWidth(343), 0.01);
+    EXPECT_NEAR(bar->segmentView()->frame().height(), scaledToWidth(32), 0.01);
+    EXPECT_NEAR(bar->segmentView()->frame().center().x(), bar->width() / 2, 0.01);
+    EXPECT_NEAR(bar->height(), scaledToWidth(44), 0.01);
+    bar->segmentControlAction(2);
+    run();
+    ASSERT_FALSE(bar->showRecoverButton()->isHidden());
+    EXPECT_NEAR(bar->width() - bar->showRecoverButton()->frame().right(), 30, 0.01);
+}
+
+// A display row: the name 14 in, the switch at 0.8 centred 23.5 past the content's centre, the grip
+// over the reorder control 27 past the content's end, the separator from 14 to 47 past it; each
+// list its own reuse identifier.
+TEST_F(IndicatorScreens, LandscapeDisplayRowsPlaceNameSwitchGripAndSeparator) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    panel->navBar()->segmentControlAction(2);
+    run();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    // The two lists 80 in from the sides and 9 from the centre, 20 under the line 44 down, 36 above
+    // the bottom.
+    BVLScreenIndicatorDisplayView* page = panel->disPlayView();
+    const QRectF b = page->bounds();
+    const QRectF mainFrame = page->mainView()->frame(), subFrame = page->secondaryView()->frame();
+    EXPECT_NEAR(mainFrame.left(), s(80), 0.01);
+    EXPECT_NEAR(b.width() / 2 - mainFrame.right(), s(9), 0.01);
+    EXPECT_NEAR(subFrame.left() - b.width() / 2, s(9), 0.01);
+    EXPECT_NEAR(b.width() - subFrame.right(), s(80), 0.01);
+    for (const QRectF& f : {mainFrame, subFrame}) {
+        EXPECT_NEAR(f.top(), s(44) + 1.0 / ChartScreen::scale() + s(20), 0.01);
+        EXPECT_NEAR(b.height() - f.bottom(), s(36), 0.01);
+    }
+    EXPECT_EQ(page->mainView()->cornerRadius(), 14);
+    struct Case {
+        BVLScreenIndicatorListView* list;
+        const char* id;
+        const char* name;
+    };
+    for (const Case& c : {Case{panel->disPlayView()->mainView(), "MainDisplayCell", "S&R"},
+                          Case{panel->disPlayView()->secondaryView(), "SecondaryDisplayCell", "VOL"}}) {
+        SCOPED_TRACE(c.id);
+        auto* cell = dynamic_cast<BVLScreenIndicatorDisplayCell*>(c.list->showTableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->reuseIdentifier(), c.id);
+        EXPECT_EQ(cell->titleLabel()->text(), c.name);
+        const double contentEnd = cell->bounds().width() - BVLScreenIndicatorDisplayCell::kReorderGripWidth;
+        EXPECT_NEAR(cell->titleLabel()->frame().left(), s(14), 0.01);
+        EXPECT_EQ(cell->titleLabel()->font().pointSizeF(), appFont(s(13), kit::FontWeight::Medium).pointSizeF());
+        EXPECT_NEAR(cell->stateSwitch()->frame().center().x(), contentEnd / 2 + 23.5, 0.01);
+        EXPECT_NEAR(cell->compositorImageView()->frame().right(), contentEnd + 27, 0.01);
+        EXPECT_NEAR(cell->compositorImageView()->frame().width(), s(22), 0.01);
+        EXPECT_NEAR(cell->lineView()->frame().left(), s(14), 0.01);
+        EXPECT_NEAR(cell->lineView()->frame().right(), contentEnd + 47, 0.01);
+        EXPECT_EQ(cell->backgroundColor(), QColor(Qt::transparent));
+    }
+}
+
+// Save while a field is still being edited stores what the field last reported: a deletion not yet
+// ended is not saved.
+TEST_F(IndicatorScreens, LandscapeSaveStoresWhatAFieldStillEditedLastReported) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    tap(panel->switchView()->showTableView()->cellForRow({0, 5}));  // BOLL
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    BVIndicatorRowCell* period = row(set->tableForRow(0), 0, 0);
+    ASSERT_TRUE(period);
+    tap(period->plusButton());
+    EXPECT_EQ(period->valueTextField()->text(), "21");
+    typeInto(period->valueTextField(), QString());
+    QTest::keyClick(period->valueTextField()->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(period->valueTextField()->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(period->valueTextField()->text(), "");
+    tap(panel->navBar()->saveButton());
+    EXPECT_EQ(stored("BOLLKey").value("value"), "21");
+    EXPECT_EQ(store.boll.value, "21");
+    EXPECT_EQ(parameterPosts, 1);
+}
+
+// Without a stored order the list has no groups and picks nothing; it neither bounces nor shows a
+// scroll bar.
+TEST_F(IndicatorScreens, LandscapeListWithoutAStoredOrderIsEmptyAndPicksNothing) {
+    sys::UserDefaults::standard().removeObject(QStringLiteral("ChartIndicatorOrderKey"));
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    EXPECT_EQ(panel->viewModel().classKey(), "S&R");
+    ASSERT_TRUE(panel->setView());
+    EXPECT_FALSE(panel->setView()->isHidden());
+    kit::TableView* list = panel->switchView()->showTableView();
+    EXPECT_EQ(list->numberOfSections(), 0);
+    EXPECT_EQ(panel->switchView()->selectKey(), "");
+    EXPECT_FALSE(list->bounces());
+    EXPECT_FALSE(list->showsVerticalScrollIndicator());
+}
+
+// The keep-or-discard overlay: a 260-wide box on black at 0.7 that grows with its message; a tap
+// beside the box does nothing; each button takes the overlay away, then runs its own block only.
+TEST_F(IndicatorScreens, LandscapeConfirmationGrowsWithItsMessageAndRunsOneBlock) {
+    window->setOrientation(kit::Orientation::Landscape);
+    window->setRootViewController(new kit::ViewController);
+    run();
+    const auto s = [](double v) { return scaledToWidth(v); };
+    struct Case {
+        bool sure;
+    };
+    double shortHeight = 0;
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.sure);
+        int sures = 0, cancels = 0;
+        bool goneFirst = false;
+        const QString tip = c.sure ? QStringLiteral("MA") : QString(QStringLiteral("The parameters were changed. ")).repeated(6);
+        BVLSIndicationConfirmView* overlay = nullptr;
+        overlay = new BVLSIndicationConfirmView(
+            tip,
+            [&] {
+                ++sures;
+                goneFirst = !overlay->superview();
+            },
+            [&] {
+                ++cancels;
+                goneFirst = !overlay->superview();
+            });
+        BVAlertView::showAlert(overlay);
+        run();
+        EXPECT_EQ(overlay->backgroundColor(), GlobalPicker::backdropDeepLandscape());
+        kit::View* box = overlay->bgCoverView();
+        EXPECT_NEAR(box->frame().width(), s(260), 0.01);
+        EXPECT_NEAR(box->frame().center().x(), overlay->bounds().center().x(), 0.5);
+        EXPECT_NEAR(box->frame().center().y(), overlay->bounds().center().y(), 0.5);
+        EXPECT_EQ(box->cornerRadius(), 20);
+        EXPECT_EQ(box->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(kit::Theme::index()));
+        EXPECT_EQ(overlay->tipLabel()->text(), tip);
+        EXPECT_NEAR(overlay->cancelButton()->frame().bottom(), box->bounds().bottom(), 0.01);
+        if (c.sure) shortHeight = box->frame().height();
+        else EXPECT_GT(box->frame().height(), shortHeight + s(40)) << "the long message wraps and the box grows";
+        // Beside the box: nothing happens.
+        bvtest::tap(window.get(), QPointF(box->convertRect(box->bounds(), nullptr).left() / 2, 20));
+        run();
+        EXPECT_EQ(BVAlertView::shared().showView(), overlay);
+        tap(c.sure ? overlay->sureButton() : overlay->cancelButton());
+        flushDeletes();
+        EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+        EXPECT_EQ(sures, c.sure ? 1 : 0);
+        EXPECT_EQ(cancels, c.sure ? 0 : 1);
+        EXPECT_TRUE(goneFirst);
+    }
+}
+
+// A drag by a display row's grip orders its own list: MA to the top stores the new main-chart order
+// with the sub-chart one unchanged, posts once and taps lightly; dragged over to the other list it
+// stays in its own.
+TEST_F(IndicatorScreens, LandscapeDisplayRowsDragWithinTheirOwnList) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    panel->navBar()->segmentControlAction(2);
+    run();
+    kit::TableView* mains = panel->disPlayView()->mainView()->showTableView();
+    const auto drag = [&](kit::IndexPath path, QPointF to) {
+        auto* cell = dynamic_cast<BVLScreenIndicatorDisplayCell*>(mains->cellForRow(path));
+        ASSERT_TRUE(cell);
+        kit::View* grip = cell->compositorImageView();
+        const QPointF from = grip->convertRect(grip->bounds(), nullptr).center();
+        const auto send = [&](QEvent::Type type, QPointF at) { bvtest::mouse(grip, type, grip->mapFromGlobal(window->mapToGlobal(at))); };
+        send(QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 10; ++i) {
+            run(16);
+            send(QEvent::MouseMove, from + (to - from) * i / 10);
+        }
+        send(QEvent::MouseButtonRelease, to);
+        run();
+    };
+    const int haptics = int(sys::Haptics::recorded().size());
+    kit::TableViewCell* first = mains->cellForRow({0, 0});
+    drag({0, 3}, QPointF(first->convertRect(first->bounds(), nullptr).center().x() + 60, first->convertRect(first->bounds(), nullptr).top() + 2));
+    const QStringList subCharts{"VOL", "MACD", "KDJ", "RSI", "WR"};
+    EXPECT_EQ(BVUserDefaults::indicatorOrder(), (QList<QStringList>{{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}, subCharts}));
+    EXPECT_EQ(settingPosts, 1);
+    EXPECT_EQ(int(sys::Haptics::recorded().size()), haptics + 1);
+    EXPECT_EQ(sys::Haptics::recorded().back().kind, sys::Haptics::Kind::ImpactLight);
+    EXPECT_EQ(panel->switchView()->list()[0].first(), "MA");
+
+    // Over to the sub-chart list: the name stays among the main-chart ones.
+    kit::TableView* others = panel->disPlayView()->secondaryView()->showTableView();
+    kit::TableViewCell* vol = others->cellForRow({0, 0});
+    drag({0, 1}, vol->convertRect(vol->bounds(), nullptr).center());
+    const QList<QStringList> order = BVUserDefaults::indicatorOrder();
+    ASSERT_EQ(order.size(), 2);
+    EXPECT_EQ(order[1], subCharts);
+    EXPECT_EQ(QSet<QString>(order[0].begin(), order[0].end()), (QSet<QString>{"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}));
+}
+
+// The line views in the panel: one row per line titled by the prefix and its number, the last
+// without a separator; restore and save on MA store its own first colour, 26368D.
+TEST_F(IndicatorScreens, LandscapeLineViewsTitleTheirRowsAndRestoreTheirOwnColours) {
+    BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
+    struct Case {
+        kit::IndexPath listRow;
+        const char* prefix;
+        int rows;
+    };
+    for (const Case& c : {Case{{0, 3}, "MA", 8}, Case{{0, 4}, "EMA", 6}, Case{{1, 0}, "MAVOL", 2}, Case{{1, 3}, "RSI", 3}, Case{{1, 4}, "WR", 2}}) {
+        SCOPED_TRACE(c.prefix);
+        tap(panel->switchView()->showTableView()->cellForRow(c.listRow));
+        auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+        ASSERT_TRUE(set);
+        kit::TableView* table = set->tableForRow(0);
+        ASSERT_EQ(table->numberOfRows(0), c.rows);
+        for (int r = 0; r < c.rows; ++r) {
+            table->scrollToRow({0, r}, kit::ScrollPosition::None, false);
+            run();
+            BVIndicatorRowCell* cell = row(table, 0, r);
+            ASSERT_TRUE(cell) << r;
+            EXPECT_EQ(cell->titleLabel()->text(), QString::fromLatin1(c.prefix) + QString::number(r + 1));
+            EXPECT_EQ(cell->lineView()->isHidden(), r == c.rows - 1) << r;
+        }
+    }
+    tap(panel->switchView()->showTableView()->cellForRow({0, 3}));  // MA
+    auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
+    ASSERT_TRUE(set);
+    set->tableForRow(0)->scrollToRow({0, 0}, kit::ScrollPosition::None, false);
+    run();
+    EXPECT_EQ(row(set->tableForRow(0), 0, 0)->colorView()->backgroundColor(), QColor(0x22, 0x55, 0x9B));
+    tap(panel->navBar()->recoverButton());
+    EXPECT_EQ(row(set->tableForRow(0), 0, 0)->colorView()->backgroundColor(), QColor(0x26, 0x36, 0x8D));
+    EXPECT_FALSE(set->editor().hasChanges()) << "only the colour differs";
+    tap(panel->navBar()->saveButton());
+    EXPECT_EQ(stored("MAKey1").value("colorHex"), "26368D");
+    EXPECT_EQ(stored("MAKey8").value("value"), "480");
+    EXPECT_EQ(store.ma1.colorHex, "26368D");
+    EXPECT_EQ(parameterPosts, 1);
 }
