@@ -864,3 +864,71 @@ TEST_F(IndicatorScreens, LineScreensEditTheirPeriodsWithinLimitsAndSaveOneKeyPer
         BVProgressHUD::hide();
     }
 }
+
+// The list's rows and section headers are design lengths: on a screen drawn larger than its
+// design (a tall phone without a home indicator, upright and turned) they grow with it.
+TEST_F(IndicatorScreens, SettingsListRowsAndHeadersScaleWithTheScreen) {
+    kit::DeviceProfile squareCorners = kit::DeviceProfile::phoneCompact();
+    squareCorners.name = QStringLiteral("phone-tall-square-corners");
+    squareCorners.portraitSize = QSizeF(390, 844);
+    window = std::make_unique<kit::Window>(squareCorners);
+    window->makeKey();
+    auto* list = push(new BVIndicatorSettingsViewController);
+    for (kit::Orientation orientation : {kit::Orientation::Portrait, kit::Orientation::Landscape}) {
+        window->setOrientation(orientation);
+        run();
+        const auto s = [](double v) { return scaledToWidth(v); };
+        ASSERT_GT(s(100), 103);
+        kit::TableView* table = list->showTableView();
+        kit::TableViewCell* first = table->cellForRow({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->frame().height(), s(55), 0.5) << int(orientation);
+        ASSERT_TRUE(table->headerView(0));
+        EXPECT_NEAR(table->headerView(0)->frame().height(), s(40), 0.5) << int(orientation);
+    }
+}
+
+// The whole introduction pill takes the tap: on its text and on its icon alike.
+TEST_F(IndicatorScreens, TheIntroductionPillOpensTheGlossaryFromItsTextAndItsIcon) {
+    int opened = 0;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&opened](const QUrl&, const QVariantMap&, QObject*) {
+        ++opened;
+        return true;
+    });
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, &store));
+    auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(screen->showTableView()->tableFooterView());
+    ASSERT_TRUE(footer);
+    kit::Label* text = nullptr;
+    for (kit::Label* l : footer->bgView()->findChildren<kit::Label*>())
+        if (l->text() == sys::localized("指标介绍")) text = l;
+    auto* icon = footer->bgView()->findChild<kit::ImageView*>();
+    ASSERT_TRUE(text && icon);
+    tap(text);
+    EXPECT_EQ(opened, 1);
+    tap(icon);
+    EXPECT_EQ(opened, 2);
+}
+
+// A digit typed before the others is taken into the whole text and held to the row's limit; the
+// caret then stands after the last character.
+TEST_F(IndicatorScreens, ADigitTypedInFrontIsHeldToTheLimitWithTheCaretAtTheEnd) {
+    struct Case {
+        BVIndicator indicator;
+        int section;
+        const char* start;
+        const char* shown;
+    };
+    for (const Case& c : {Case{BVIndicator::MA, 0, "20", "500"}, {BVIndicator::SAR, 0, "20", "100"}, {BVIndicator::SUPER, 0, "100", "1000"}}) {
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        kit::TextField* field = row(screen->showTableView(), c.section, 0)->valueTextField();
+        field->setText(QString::fromLatin1(c.start));
+        typeInto(field, QString());
+        QTest::keyClick(field->lineEdit(), Qt::Key_Home);
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("5"));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << int(c.indicator);
+        EXPECT_EQ(field->lineEdit()->cursorPosition(), field->text().size()) << int(c.indicator);
+        EXPECT_EQ(screen->editor().rows()[0].value, QString::fromLatin1(c.shown)) << int(c.indicator);
+        field->resignFirstResponder();
+        run();
+    }
+}
