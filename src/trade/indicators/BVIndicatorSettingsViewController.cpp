@@ -144,11 +144,17 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
         make.leading().trailing().bottom().equalToSuperview();
     });
 
+    // The edge swipe tells the charts as it begins; the back arrow once the screen has gone.
     QPointer<BVIndicatorSettingsViewController> weak(this);
-    setPopInterceptor([weak] {
+    setSwipeBackAllowed([weak] {
         if (weak) weak->m_viewModel.leave();
         return true;
     });
+}
+
+void BVIndicatorSettingsViewController::backAction() {
+    BaseViewController::backAction();
+    m_viewModel.leave();
 }
 
 void BVIndicatorSettingsViewController::viewDidLayoutSubviews() {

@@ -65,6 +65,8 @@ public:
     kit::Button* rightButton() const { return m_rightButton; }
 
     void rightButtonAction();
+    // Pops the screen, then tells the charts.
+    void backAction() override;
     // Pushes the indicator's parameter screen; a name outside the table writes "转化失败".
     void openParameterScreen(const QString& name);
 

@@ -103,6 +103,17 @@ protected:
         QTest::keyClick(field->lineEdit(), Qt::Key_End);
         QTest::keyClicks(field->lineEdit(), text);
     }
+    // A finger from the window's leading edge across it, as the system's edge swipe back.
+    void swipeBack() {
+        const double y = window->bounds().height() / 2;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {4, y});
+        for (double x = 14; x <= 300; x += 20) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {300, y});
+        run();
+    }
     BVIndicatorRowCell* row(kit::TableView* table, int section, int r) {
         return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
     }
@@ -316,7 +327,7 @@ TEST_F(IndicatorScreens, SettingsListOpensEachGearAndPostsOnLeaving) {
     list->moveRow(list->showTableView(), {0, 3}, {1, 0});
     EXPECT_EQ(list->viewModel().order().list()[0][3], "MA");
     EXPECT_EQ(settingPosts, 0);
-    EXPECT_TRUE(list->shouldPop());
+    tap(list->xNavBar()->leftButton());
     EXPECT_EQ(settingPosts, 1);
 }
 
@@ -351,7 +362,7 @@ TEST_F(IndicatorScreens, SettingsRowsDragByTheirHandle) {
         run();
         EXPECT_EQ(list->viewModel().order().list()[0], (QStringList{"S&R", "SUPER", "MA", "SAR", "EMA", "BOLL"})) << language;
         const int before = settingPosts;
-        EXPECT_TRUE(list->shouldPop());
+        tap(list->xNavBar()->leftButton());
         EXPECT_EQ(settingPosts, before + 1) << language;
     }
     window->setLanguage(QStringLiteral("en"));
@@ -931,4 +942,39 @@ TEST_F(IndicatorScreens, ADigitTypedInFrontIsHeldToTheLimitWithTheCaretAtTheEnd)
         field->resignFirstResponder();
         run();
     }
+}
+
+// The list tells the charts on every way out, changed or not: the back arrow pops first and then
+// posts; the edge swipe posts as it begins and goes back.
+TEST_F(IndicatorScreens, SettingsListPostsOnceOnEachWayOut) {
+    auto* root = new kit::ViewController;
+    bool listOnTopAtPost = false;
+    rx::DisposeBag watch;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::kLineIndicatorSettUpdate, [&](const sys::Notification&) {
+        listOnTopAtPost = nav->topViewController() != root;
+    }, watch);
+    nav = new kit::NavigationController(root);
+    window->setRootViewController(nav);
+    nav->pushViewController(new BVIndicatorSettingsViewController, false);
+    run();
+    tap(static_cast<BaseViewController*>(nav->topViewController())->xNavBar()->leftButton());
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(settingPosts, 1);
+    EXPECT_FALSE(listOnTopAtPost);
+
+    nav->pushViewController(new BVIndicatorSettingsViewController, false);
+    run();
+    swipeBack();
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(settingPosts, 2);
+}
+
+// An edge swipe on a parameter screen with an edit leaves the screen where it is and asks.
+TEST_F(IndicatorScreens, EdgeSwipeWithAnEditStaysAndShowsTheSheet) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, &store));
+    tap(row(screen->showTableView(), 0, 1)->plusButton());
+    swipeBack();
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_TRUE(screen->confirmSheet());
+    EXPECT_EQ(parameterPosts, 0);
 }
