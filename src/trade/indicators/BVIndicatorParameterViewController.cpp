@@ -210,6 +210,12 @@ kit::View* BVIndicatorParameterViewController::viewForHeader(kit::TableView*, in
     return new BVIndicatorHeaderView(QStringLiteral("指标线"), kParameterHeaderFontSize, kParameterHeaderLeading);
 }
 
+void BVIndicatorParameterViewController::didEndDisplayingCell(kit::TableView*, kit::TableViewCell* cell, kit::IndexPath) {
+    auto* row = dynamic_cast<BVIndicatorRowCell*>(cell);
+    kit::TextField* field = row ? row->valueTextField() : nullptr;
+    if (field && field->isFirstResponder()) field->resignFirstResponder();
+}
+
 void BVIndicatorParameterViewController::endEditing() {
     if (!isViewLoaded()) return;
     if (QWidget* focused = view()->focusWidget()) focused->clearFocus();

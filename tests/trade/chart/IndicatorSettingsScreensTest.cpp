@@ -978,3 +978,27 @@ TEST_F(IndicatorScreens, EdgeSwipeWithAnEditStaysAndShowsTheSheet) {
     EXPECT_TRUE(screen->confirmSheet());
     EXPECT_EQ(parameterPosts, 0);
 }
+
+// Turning the device keeps what the fields show, also a deletion not yet reported: the rows are
+// laid out anew for the new width, the field being typed in ends its editing first (the working
+// copy hears of the deletion then) and the new row shows it.
+TEST_F(IndicatorScreens, RotationKeepsTheValuesTypedSoFar) {
+    store.ma1.value = QStringLiteral("120");
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::MA, &store));
+    tap(row(screen->showTableView(), 0, 1)->plusButton());
+    kit::TextField* first = row(screen->showTableView(), 0, 0)->valueTextField();
+    ASSERT_EQ(first->text(), "120");
+    typeInto(first, QString());
+    QTest::keyClick(first->lineEdit(), Qt::Key_Home);
+    QTest::keyClick(first->lineEdit(), Qt::Key_Delete);
+    ASSERT_EQ(first->text(), "20");
+    EXPECT_EQ(screen->editor().rows()[0].value, "120");
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    BVIndicatorRowCell* again = row(screen->showTableView(), 0, 0);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->valueTextField()->text(), "20");
+    EXPECT_NEAR(again->frame().width(), screen->view()->bounds().width(), 0.5);
+    EXPECT_EQ(screen->editor().rows()[0].value, "20");
+    EXPECT_EQ(screen->editor().rows()[1].value, "11");
+}
