@@ -243,7 +243,8 @@ void BVIndicatorParameterViewController::pop() {
 bool BVIndicatorParameterViewController::shouldLeave() {
     endEditing();
     if (!m_editor.hasChanges()) return true;
-    if (m_sheet) return false;
+    // A sheet still on screen answers for itself; one closed without a choice asks anew.
+    if (m_sheet && presentedViewController() == m_sheet) return false;
     auto* sheet = new BVIndicationConfirmViewController;
     QPointer<BVIndicatorParameterViewController> weak(this);
     sheet->completion = [weak](bool saveEdits) {

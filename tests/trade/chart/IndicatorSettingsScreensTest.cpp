@@ -1002,3 +1002,30 @@ TEST_F(IndicatorScreens, RotationKeepsTheValuesTypedSoFar) {
     EXPECT_EQ(screen->editor().rows()[0].value, "20");
     EXPECT_EQ(screen->editor().rows()[1].value, "11");
 }
+
+// The sheet closed by a tap above it calls nothing: the screen stays with its edits, and the back
+// arrow asks again.
+TEST_F(IndicatorScreens, TheSheetClosedOutsideItsButtonsKeepsTheEditsAndBackAsksAgain) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, &store));
+    tap(row(screen->showTableView(), 0, 1)->plusButton());
+    tap(screen->xNavBar()->leftButton());
+    ASSERT_TRUE(screen->confirmSheet());
+    run(1000);
+    BVIndicationConfirmViewController* first = screen->confirmSheet();
+    EXPECT_EQ(screen->presentedViewController(), first);
+    bvtest::tap(window.get(), QPointF(window->bounds().width() / 2, 100));
+    run(1000);
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(screen->editor().rows()[1].value, "3");
+    EXPECT_EQ(parameterPosts, 0);
+
+    tap(screen->xNavBar()->leftButton());
+    run(1000);
+    ASSERT_TRUE(screen->confirmSheet());
+    EXPECT_TRUE(screen->presentedViewController());
+    tap(screen->confirmSheet()->cancelButton());
+    run(1000);
+    EXPECT_NE(nav->topViewController(), screen);
+    EXPECT_EQ(store.boll.width, "2");
+}
