@@ -1029,3 +1029,36 @@ TEST_F(IndicatorScreens, TheSheetClosedOutsideItsButtonsKeepsTheEditsAndBackAsks
     EXPECT_NE(nav->topViewController(), screen);
     EXPECT_EQ(store.boll.width, "2");
 }
+
+// The list, a parameter screen and the sheet take a theme switched while they are on screen.
+TEST_F(IndicatorScreens, ListParameterScreenAndSheetFollowTheThemeOnScreen) {
+    auto* list = push(new BVIndicatorSettingsViewController);
+    auto* boll = new BVIndicatorParameterViewController(BVIndicator::BOLL, &store);
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        auto* cell = dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+        EXPECT_EQ(cell->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+        auto* header = dynamic_cast<BVIndicatorHeaderView*>(list->showTableView()->headerView(0));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.6).at(theme));
+    }
+    nav->pushViewController(boll, false);
+    run();
+    tap(row(boll->showTableView(), 0, 0)->plusButton());
+    tap(boll->xNavBar()->leftButton());
+    ASSERT_TRUE(boll->confirmSheet());
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        EXPECT_EQ(boll->showTableView()->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+        BVIndicatorRowCell* period = row(boll->showTableView(), 0, 0);
+        EXPECT_EQ(period->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+        EXPECT_EQ(period->lineView()->backgroundColor(), GlobalPicker::themeTextPrimary().withAlpha(0.1).at(theme));
+        EXPECT_EQ(boll->confirmSheet()->view()->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(theme));
+    }
+}
