@@ -198,6 +198,10 @@ kit::TableViewCell* BVIndicatorSettingsViewController::cellForRow(kit::TableView
     return cell;
 }
 
+std::optional<kit::IndexPath> BVIndicatorSettingsViewController::targetForMove(kit::TableView*, kit::IndexPath from, kit::IndexPath proposed) {
+    return proposed.section == from.section ? proposed : from;
+}
+
 // A drop in the other group puts the row back where it was.
 void BVIndicatorSettingsViewController::moveRow(kit::TableView* table, kit::IndexPath from, kit::IndexPath to) {
     if (!m_viewModel.order().move(from.section, from.row, to.section, to.row)) table->reloadData();

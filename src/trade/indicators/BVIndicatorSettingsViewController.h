@@ -75,6 +75,8 @@ public:
     kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
     bool canMoveRow(kit::TableView*, kit::IndexPath) override { return true; }
     void moveRow(kit::TableView*, kit::IndexPath from, kit::IndexPath to) override;
+    // Over the other group a held row goes back to its own place.
+    std::optional<kit::IndexPath> targetForMove(kit::TableView*, kit::IndexPath from, kit::IndexPath proposed) override;
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     std::optional<double> heightForHeader(kit::TableView*, int section) override;
     std::optional<double> heightForFooter(kit::TableView*, int section) override;

@@ -1062,3 +1062,28 @@ TEST_F(IndicatorScreens, ListParameterScreenAndSheetFollowTheThemeOnScreen) {
         EXPECT_EQ(boll->confirmSheet()->view()->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(theme));
     }
 }
+
+// A row dragged by its handle into the other group goes back to its own place there, and dropped
+// there it leaves the stored order as it was.
+TEST_F(IndicatorScreens, ARowDraggedIntoTheOtherGroupGoesBackToItsOwnPlace) {
+    auto* list = push(new BVIndicatorSettingsViewController);
+    window->layoutIfNeeded();
+    kit::TableView* table = list->showTableView();
+    auto* ma = dynamic_cast<BVIndicatorSettingsTableViewCell*>(table->cellForRow({0, 3}));
+    auto* kdj = table->cellForRow({1, 2});
+    ASSERT_TRUE(ma && kdj);
+    kit::View* grip = ma->compositorImageView();
+    const QPointF from = grip->convertRect(grip->bounds(), nullptr).center();
+    const double to = kdj->convertRect(kdj->bounds(), nullptr).center().y();
+    const auto send = [&](QEvent::Type type, QPointF at) { bvtest::mouse(grip, type, grip->mapFromGlobal(window->mapToGlobal(at))); };
+    send(QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 10; ++i) {
+        run(16);
+        send(QEvent::MouseMove, QPointF(from.x(), from.y() + (to - from.y()) * i / 10));
+    }
+    send(QEvent::MouseButtonRelease, QPointF(from.x(), to));
+    run();
+    EXPECT_EQ(BVUserDefaults::array(BVUserDefaultsKey::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
+    EXPECT_EQ(list->viewModel().order().list()[1], (QStringList{"VOL", "MACD", "KDJ", "RSI", "WR"}));
+    EXPECT_EQ(dynamic_cast<BVIndicatorSettingsTableViewCell*>(table->cellForRow({0, 5}))->key(), "BOLL");
+}
