@@ -2,6 +2,7 @@
 
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/list/TableViewDataSource.h"
 
 namespace kit {
 
@@ -16,8 +17,11 @@ void RowReordering::drag(QPointF p, QPointF translation) {
     if (!held) return;
     const QRectF home = m_table->rectForRow(*m_from);
     held->setPresentationFrame(home.translated(0, translation.y()));
-    const auto target = m_table->indexPathForRow(QPointF(m_table->frame().width() / 2, p.y()));
-    if (target && target->section == m_from->section) m_to = target;
+    if (const auto proposed = m_table->indexPathForRow(QPointF(m_table->frame().width() / 2, p.y()))) {
+        TableViewDelegate* delegate = m_table->tableDelegate();
+        const std::optional<IndexPath> target = delegate ? delegate->targetForMove(m_table, *m_from, *proposed) : proposed;
+        if (target && target->section == m_from->section) m_to = target;
+    }
     const double h = home.height();
     for (const IndexPath& path : m_table->indexPathsForVisibleRows()) {
         if (path == *m_from) continue;

@@ -59,6 +59,13 @@ public:
     virtual bool shouldHighlightRow(TableView*, IndexPath) { return true; }
     virtual void didSelectRow(TableView*, IndexPath) {}
     virtual void didDeselectRow(TableView*, IndexPath) {}
+    // Where a row held for a move shows while the finger is over `proposed`: nullopt keeps the
+    // place it has. The default follows the finger within the row's section and keeps the place
+    // over another; a place in another section is never taken.
+    virtual std::optional<IndexPath> targetForMove(TableView*, IndexPath from, IndexPath proposed) {
+        if (proposed.section == from.section) return proposed;
+        return std::nullopt;
+    }
     virtual std::vector<ContextualAction> trailingSwipeActions(TableView*, IndexPath) { return {}; }
     // A row swiped open to show its actions, and the same row once they are gone again.
     virtual void willBeginEditingRow(TableView*, IndexPath) {}

@@ -210,6 +210,12 @@ kit::View* BVIndicatorParameterViewController::viewForHeader(kit::TableView*, in
     return new BVIndicatorHeaderView(QStringLiteral("指标线"), kParameterHeaderFontSize, kParameterHeaderLeading);
 }
 
+void BVIndicatorParameterViewController::didEndDisplayingCell(kit::TableView*, kit::TableViewCell* cell, kit::IndexPath) {
+    auto* row = dynamic_cast<BVIndicatorRowCell*>(cell);
+    kit::TextField* field = row ? row->valueTextField() : nullptr;
+    if (field && field->isFirstResponder()) field->resignFirstResponder();
+}
+
 void BVIndicatorParameterViewController::endEditing() {
     if (!isViewLoaded()) return;
     if (QWidget* focused = view()->focusWidget()) focused->clearFocus();
@@ -237,7 +243,8 @@ void BVIndicatorParameterViewController::pop() {
 bool BVIndicatorParameterViewController::shouldLeave() {
     endEditing();
     if (!m_editor.hasChanges()) return true;
-    if (m_sheet) return false;
+    // A sheet still on screen answers for itself; one closed without a choice asks anew.
+    if (m_sheet && presentedViewController() == m_sheet) return false;
     auto* sheet = new BVIndicationConfirmViewController;
     QPointer<BVIndicatorParameterViewController> weak(this);
     sheet->completion = [weak](bool saveEdits) {

@@ -43,6 +43,9 @@ public:
     std::optional<double> heightForHeader(kit::TableView*, int section) override;
     std::optional<double> heightForFooter(kit::TableView*, int) override;
     kit::View* viewForHeader(kit::TableView*, int section) override;
+    // A row put away while its field is being typed in (a new width lays every row out anew) ends
+    // its editing first, so that the row made in its place shows what the field showed.
+    void didEndDisplayingCell(kit::TableView*, kit::TableViewCell* cell, kit::IndexPath) override;
 
 protected:
     void viewDidLoad() override;

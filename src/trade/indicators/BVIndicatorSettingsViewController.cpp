@@ -37,15 +37,15 @@ struct IndicatorSettingsStyle {
     double barButtonTrailing = 16; // the restore button from the bar's end; also its trailing touch margin
     double sectionTitleFontSize = 13;
     double sectionTitleLeading = 16;
+    double rowHeight = 55;
+    double headerHeight = 40;
 };
 constexpr IndicatorSettingsStyle kIndicatorSettings;
 
-// Unscaled: the gear's side, the switch's scale, the table's row and header heights, the restore
-// button's other touch margins and the first section's near-zero header.
+// Unscaled: the gear's side, the switch's scale, the restore button's other touch margins and the
+// first section's near-zero footer.
 constexpr double kGearSide = 22;
 constexpr double kIndicatorSwitchScale = 0.8;
-constexpr double kSettingsRowHeight = 55;
-constexpr double kSettingsHeaderHeight = 40;
 constexpr double kRestoreHitVertical = 10;
 constexpr double kRestoreHitLeading = 20;
 constexpr double kFirstFooterHeight = 0.01;
@@ -144,11 +144,17 @@ void BVIndicatorSettingsViewController::viewDidLoad() {
         make.leading().trailing().bottom().equalToSuperview();
     });
 
+    // The edge swipe tells the charts as it begins; the back arrow once the screen has gone.
     QPointer<BVIndicatorSettingsViewController> weak(this);
-    setPopInterceptor([weak] {
+    setSwipeBackAllowed([weak] {
         if (weak) weak->m_viewModel.leave();
         return true;
     });
+}
+
+void BVIndicatorSettingsViewController::backAction() {
+    BaseViewController::backAction();
+    m_viewModel.leave();
 }
 
 void BVIndicatorSettingsViewController::viewDidLayoutSubviews() {
@@ -192,13 +198,21 @@ kit::TableViewCell* BVIndicatorSettingsViewController::cellForRow(kit::TableView
     return cell;
 }
 
+std::optional<kit::IndexPath> BVIndicatorSettingsViewController::targetForMove(kit::TableView*, kit::IndexPath from, kit::IndexPath proposed) {
+    return proposed.section == from.section ? proposed : from;
+}
+
 // A drop in the other group puts the row back where it was.
 void BVIndicatorSettingsViewController::moveRow(kit::TableView* table, kit::IndexPath from, kit::IndexPath to) {
     if (!m_viewModel.order().move(from.section, from.row, to.section, to.row)) table->reloadData();
 }
 
-std::optional<double> BVIndicatorSettingsViewController::heightForRow(kit::TableView*, kit::IndexPath) { return kSettingsRowHeight; }
-std::optional<double> BVIndicatorSettingsViewController::heightForHeader(kit::TableView*, int) { return kSettingsHeaderHeight; }
+std::optional<double> BVIndicatorSettingsViewController::heightForRow(kit::TableView*, kit::IndexPath) {
+    return scaledToWidth(kIndicatorSettings.rowHeight);
+}
+std::optional<double> BVIndicatorSettingsViewController::heightForHeader(kit::TableView*, int) {
+    return scaledToWidth(kIndicatorSettings.headerHeight);
+}
 
 std::optional<double> BVIndicatorSettingsViewController::heightForFooter(kit::TableView*, int section) {
     return section == 0 ? kFirstFooterHeight : BVIndicatorFooterView::preferredHeight();

@@ -65,6 +65,8 @@ public:
     kit::Button* rightButton() const { return m_rightButton; }
 
     void rightButtonAction();
+    // Pops the screen, then tells the charts.
+    void backAction() override;
     // Pushes the indicator's parameter screen; a name outside the table writes "转化失败".
     void openParameterScreen(const QString& name);
 
@@ -73,6 +75,8 @@ public:
     kit::TableViewCell* cellForRow(kit::TableView*, kit::IndexPath path) override;
     bool canMoveRow(kit::TableView*, kit::IndexPath) override { return true; }
     void moveRow(kit::TableView*, kit::IndexPath from, kit::IndexPath to) override;
+    // Over the other group a held row goes back to its own place.
+    std::optional<kit::IndexPath> targetForMove(kit::TableView*, kit::IndexPath from, kit::IndexPath proposed) override;
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     std::optional<double> heightForHeader(kit::TableView*, int section) override;
     std::optional<double> heightForFooter(kit::TableView*, int section) override;

@@ -1,5 +1,5 @@
 // Pictures of the indicator settings, to be looked at and checked for their texts, order and sides: the list, four parameter screens, the
-// unsaved-edits sheet, an Arabic screen, a Polish list, and the landscape panel's three pages (two of
+// unsaved-edits sheet, an Arabic screen and list, a Polish list, and the landscape panel's three pages (two of
 // them in Arabic).
 #include "base/Pictures.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
@@ -152,6 +152,8 @@ TEST(IndicatorSettingsPictures, ListAndParameterScreens) {
           }},
          {[](kit::Window& w) { pictureStack(w, [] { return new BVIndicatorParameterViewController(BVIndicator::BOLL); }, "ar"); },
           screenShows({"BOLL", "حفظ", "الإعدادات الافتراضية"}, {"فترة الحساب", "عرض النطاق", "خطوط المؤشر", "MID", "UPPER", "LOWER"}, true)},
+         {[](kit::Window& w) { pictureStack(w, [] { return new BVIndicatorSettingsViewController; }, "ar"); },
+          screenShows({"إعدادات المؤشرات", "استعادة الافتراضي"}, {"مؤشرات الرسم الرئيسي", "S&R", "BOLL", "المذبذبات", "VOL", "WR"}, true)},
          {[](kit::Window& w) { // a restore title that wraps beside the bar's title
               pictureStack(w, [] { return new BVIndicatorSettingsViewController; }, "pl");
           },

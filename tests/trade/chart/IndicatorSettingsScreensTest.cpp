@@ -107,6 +107,17 @@ protected:
         QTest::keyClick(field->lineEdit(), Qt::Key_End);
         QTest::keyClicks(field->lineEdit(), text);
     }
+    // A finger from the window's leading edge across it, as the system's edge swipe back.
+    void swipeBack() {
+        const double y = window->bounds().height() / 2;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {4, y});
+        for (double x = 14; x <= 300; x += 20) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {300, y});
+        run();
+    }
     BVIndicatorRowCell* row(kit::TableView* table, int section, int r) {
         return dynamic_cast<BVIndicatorRowCell*>(table->cellForRow({section, r}));
     }
@@ -320,7 +331,7 @@ TEST_F(IndicatorScreens, SettingsListOpensEachGearAndPostsOnLeaving) {
     list->moveRow(list->showTableView(), {0, 3}, {1, 0});
     EXPECT_EQ(list->viewModel().order().list()[0][3], "MA");
     EXPECT_EQ(settingPosts, 0);
-    EXPECT_TRUE(list->shouldPop());
+    tap(list->xNavBar()->leftButton());
     EXPECT_EQ(settingPosts, 1);
 }
 
@@ -355,7 +366,7 @@ TEST_F(IndicatorScreens, SettingsRowsDragByTheirHandle) {
         run();
         EXPECT_EQ(list->viewModel().order().list()[0], (QStringList{"S&R", "SUPER", "MA", "SAR", "EMA", "BOLL"})) << language;
         const int before = settingPosts;
-        EXPECT_TRUE(list->shouldPop());
+        tap(list->xNavBar()->leftButton());
         EXPECT_EQ(settingPosts, before + 1) << language;
     }
     window->setLanguage(QStringLiteral("en"));
@@ -1178,4 +1189,216 @@ TEST_F(IndicatorScreens, LandscapeLineViewsTitleTheirRowsAndRestoreTheirOwnColou
     EXPECT_EQ(stored("MAKey8").value("value"), "480");
     EXPECT_EQ(store.ma1.colorHex, "26368D");
     EXPECT_EQ(parameterPosts, 1);
+}
+
+// The list's rows and section headers are design lengths: on a screen drawn larger than its
+// design (a tall phone without a home indicator, upright and turned) they grow with it.
+TEST_F(IndicatorScreens, SettingsListRowsAndHeadersScaleWithTheScreen) {
+    kit::DeviceProfile squareCorners = kit::DeviceProfile::phoneCompact();
+    squareCorners.name = QStringLiteral("phone-tall-square-corners");
+    squareCorners.portraitSize = QSizeF(390, 844);
+    window = std::make_unique<kit::Window>(squareCorners);
+    window->makeKey();
+    auto* list = push(new BVIndicatorSettingsViewController);
+    for (kit::Orientation orientation : {kit::Orientation::Portrait, kit::Orientation::Landscape}) {
+        window->setOrientation(orientation);
+        run();
+        const auto s = [](double v) { return scaledToWidth(v); };
+        ASSERT_GT(s(100), 103);
+        kit::TableView* table = list->showTableView();
+        kit::TableViewCell* first = table->cellForRow({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->frame().height(), s(55), 0.5) << int(orientation);
+        ASSERT_TRUE(table->headerView(0));
+        EXPECT_NEAR(table->headerView(0)->frame().height(), s(40), 0.5) << int(orientation);
+    }
+}
+
+// The whole introduction pill takes the tap: on its text and on its icon alike.
+TEST_F(IndicatorScreens, TheIntroductionPillOpensTheGlossaryFromItsTextAndItsIcon) {
+    int opened = 0;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&opened](const QUrl&, const QVariantMap&, QObject*) {
+        ++opened;
+        return true;
+    });
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, &store));
+    auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(screen->showTableView()->tableFooterView());
+    ASSERT_TRUE(footer);
+    kit::Label* text = nullptr;
+    for (kit::Label* l : footer->bgView()->findChildren<kit::Label*>())
+        if (l->text() == sys::localized("指标介绍")) text = l;
+    auto* icon = footer->bgView()->findChild<kit::ImageView*>();
+    ASSERT_TRUE(text && icon);
+    tap(text);
+    EXPECT_EQ(opened, 1);
+    tap(icon);
+    EXPECT_EQ(opened, 2);
+}
+
+// A digit typed before the others is taken into the whole text and held to the row's limit; the
+// caret then stands after the last character.
+TEST_F(IndicatorScreens, ADigitTypedInFrontIsHeldToTheLimitWithTheCaretAtTheEnd) {
+    struct Case {
+        BVIndicator indicator;
+        int section;
+        const char* start;
+        const char* shown;
+    };
+    for (const Case& c : {Case{BVIndicator::MA, 0, "20", "500"}, {BVIndicator::SAR, 0, "20", "100"}, {BVIndicator::SUPER, 0, "100", "1000"}}) {
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        kit::TextField* field = row(screen->showTableView(), c.section, 0)->valueTextField();
+        field->setText(QString::fromLatin1(c.start));
+        typeInto(field, QString());
+        QTest::keyClick(field->lineEdit(), Qt::Key_Home);
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("5"));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << int(c.indicator);
+        EXPECT_EQ(field->lineEdit()->cursorPosition(), field->text().size()) << int(c.indicator);
+        EXPECT_EQ(screen->editor().rows()[0].value, QString::fromLatin1(c.shown)) << int(c.indicator);
+        field->resignFirstResponder();
+        run();
+    }
+}
+
+// The list tells the charts on every way out, changed or not: the back arrow pops first and then
+// posts; the edge swipe posts as it begins and goes back.
+TEST_F(IndicatorScreens, SettingsListPostsOnceOnEachWayOut) {
+    auto* root = new kit::ViewController;
+    bool listOnTopAtPost = false;
+    rx::DisposeBag watch;
+    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::kLineIndicatorSettUpdate, [&](const sys::Notification&) {
+        listOnTopAtPost = nav->topViewController() != root;
+    }, watch);
+    nav = new kit::NavigationController(root);
+    window->setRootViewController(nav);
+    nav->pushViewController(new BVIndicatorSettingsViewController, false);
+    run();
+    tap(static_cast<BaseViewController*>(nav->topViewController())->xNavBar()->leftButton());
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(settingPosts, 1);
+    EXPECT_FALSE(listOnTopAtPost);
+
+    nav->pushViewController(new BVIndicatorSettingsViewController, false);
+    run();
+    swipeBack();
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(settingPosts, 2);
+}
+
+// An edge swipe on a parameter screen with an edit leaves the screen where it is and asks.
+TEST_F(IndicatorScreens, EdgeSwipeWithAnEditStaysAndShowsTheSheet) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, &store));
+    tap(row(screen->showTableView(), 0, 1)->plusButton());
+    swipeBack();
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_TRUE(screen->confirmSheet());
+    EXPECT_EQ(parameterPosts, 0);
+}
+
+// Turning the device keeps what the fields show, also a deletion not yet reported: the rows are
+// laid out anew for the new width, the field being typed in ends its editing first (the working
+// copy hears of the deletion then) and the new row shows it.
+TEST_F(IndicatorScreens, RotationKeepsTheValuesTypedSoFar) {
+    store.ma1.value = QStringLiteral("120");
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::MA, &store));
+    tap(row(screen->showTableView(), 0, 1)->plusButton());
+    kit::TextField* first = row(screen->showTableView(), 0, 0)->valueTextField();
+    ASSERT_EQ(first->text(), "120");
+    typeInto(first, QString());
+    QTest::keyClick(first->lineEdit(), Qt::Key_Home);
+    QTest::keyClick(first->lineEdit(), Qt::Key_Delete);
+    ASSERT_EQ(first->text(), "20");
+    EXPECT_EQ(screen->editor().rows()[0].value, "120");
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    BVIndicatorRowCell* again = row(screen->showTableView(), 0, 0);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->valueTextField()->text(), "20");
+    EXPECT_NEAR(again->frame().width(), screen->view()->bounds().width(), 0.5);
+    EXPECT_EQ(screen->editor().rows()[0].value, "20");
+    EXPECT_EQ(screen->editor().rows()[1].value, "11");
+}
+
+// The sheet closed by a tap above it calls nothing: the screen stays with its edits, and the back
+// arrow asks again.
+TEST_F(IndicatorScreens, TheSheetClosedOutsideItsButtonsKeepsTheEditsAndBackAsksAgain) {
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, &store));
+    tap(row(screen->showTableView(), 0, 1)->plusButton());
+    tap(screen->xNavBar()->leftButton());
+    ASSERT_TRUE(screen->confirmSheet());
+    run(1000);
+    BVIndicationConfirmViewController* first = screen->confirmSheet();
+    EXPECT_EQ(screen->presentedViewController(), first);
+    bvtest::tap(window.get(), QPointF(window->bounds().width() / 2, 100));
+    run(1000);
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(screen->editor().rows()[1].value, "3");
+    EXPECT_EQ(parameterPosts, 0);
+
+    tap(screen->xNavBar()->leftButton());
+    run(1000);
+    ASSERT_TRUE(screen->confirmSheet());
+    EXPECT_TRUE(screen->presentedViewController());
+    tap(screen->confirmSheet()->cancelButton());
+    run(1000);
+    EXPECT_NE(nav->topViewController(), screen);
+    EXPECT_EQ(store.boll.width, "2");
+}
+
+// The list, a parameter screen and the sheet take a theme switched while they are on screen.
+TEST_F(IndicatorScreens, ListParameterScreenAndSheetFollowTheThemeOnScreen) {
+    auto* list = push(new BVIndicatorSettingsViewController);
+    auto* boll = new BVIndicatorParameterViewController(BVIndicator::BOLL, &store);
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        auto* cell = dynamic_cast<BVIndicatorSettingsTableViewCell*>(list->showTableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+        EXPECT_EQ(cell->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+        auto* header = dynamic_cast<BVIndicatorHeaderView*>(list->showTableView()->headerView(0));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.6).at(theme));
+    }
+    nav->pushViewController(boll, false);
+    run();
+    tap(row(boll->showTableView(), 0, 0)->plusButton());
+    tap(boll->xNavBar()->leftButton());
+    ASSERT_TRUE(boll->confirmSheet());
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        run();
+        EXPECT_EQ(boll->showTableView()->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+        BVIndicatorRowCell* period = row(boll->showTableView(), 0, 0);
+        EXPECT_EQ(period->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+        EXPECT_EQ(period->lineView()->backgroundColor(), GlobalPicker::themeTextPrimary().withAlpha(0.1).at(theme));
+        EXPECT_EQ(boll->confirmSheet()->view()->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(theme));
+    }
+}
+
+// A row dragged by its handle into the other group goes back to its own place there, and dropped
+// there it leaves the stored order as it was.
+TEST_F(IndicatorScreens, ARowDraggedIntoTheOtherGroupGoesBackToItsOwnPlace) {
+    auto* list = push(new BVIndicatorSettingsViewController);
+    window->layoutIfNeeded();
+    kit::TableView* table = list->showTableView();
+    auto* ma = dynamic_cast<BVIndicatorSettingsTableViewCell*>(table->cellForRow({0, 3}));
+    auto* kdj = table->cellForRow({1, 2});
+    ASSERT_TRUE(ma && kdj);
+    kit::View* grip = ma->compositorImageView();
+    const QPointF from = grip->convertRect(grip->bounds(), nullptr).center();
+    const double to = kdj->convertRect(kdj->bounds(), nullptr).center().y();
+    const auto send = [&](QEvent::Type type, QPointF at) { bvtest::mouse(grip, type, grip->mapFromGlobal(window->mapToGlobal(at))); };
+    send(QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= 10; ++i) {
+        run(16);
+        send(QEvent::MouseMove, QPointF(from.x(), from.y() + (to - from.y()) * i / 10));
+    }
+    send(QEvent::MouseButtonRelease, QPointF(from.x(), to));
+    run();
+    EXPECT_EQ(BVUserDefaults::array(BVUserDefaultsKey::chartIndicatorOrderKey), BVUserDefaults::defaultIndicatorOrder());
+    EXPECT_EQ(list->viewModel().order().list()[1], (QStringList{"VOL", "MACD", "KDJ", "RSI", "WR"}));
+    EXPECT_EQ(dynamic_cast<BVIndicatorSettingsTableViewCell*>(table->cellForRow({0, 5}))->key(), "BOLL");
 }
