@@ -19,9 +19,11 @@
 #include "home/weekly/BVEconomicBannerView.h"
 #include "home/weekly/BVEconomicEventFooterCell.h"
 #include "home/weekly/BVEconomicEventHeaderCell.h"
+#include "home/weekly/BVEconomicEventIpadFooterCell.h"
 #include "home/weekly/BVEconomicEventIpadHeaderCell.h"
 #include "home/weekly/BVEconomicEventRowCell.h"
 #include "home/weekly/BVEconomicEventsIpadItemCell.h"
+#include "home/weekly/BVEconomicEventsItemCell.h"
 #include "home/weekly/BVEconomicEventsForiPadViewController.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
@@ -46,6 +48,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +139,7 @@ struct WeeklyViewModel {
     std::shared_ptr<bvtest::FakeClock> clock = std::make_shared<bvtest::FakeClock>(weeklyLocal("2024-07-31T12:00:00", QTimeZone::utc()));
     QList<int> sizes;
     bool failing = false;
+    std::chrono::milliseconds delay = 100ms; // of the answers to requests sent from now on
     BVEconomicEventsViewModel vm{{requests, reminders.asObservable(), clock, zone}};
     rx::PublishSubject<rx::Unit> getData;
     BVEconomicEventsWeek week;
@@ -144,14 +148,14 @@ struct WeeklyViewModel {
 
     WeeklyViewModel() {
         requests->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-            if (failing) return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal()).delay(100ms, time.scheduler);
+            if (failing) return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal()).delay(delay, time.scheduler);
             const QJsonObject body = *api.body();
             const int page = int(body.value("page").toInteger());
             QJsonArray list;
             for (int i = 0; i < sizes.value(page - 1, 0); ++i)
                 list.append(QJsonObject{{"id", page * 100 + i}, {"type", i % 2 ? "event" : "data"}, {"title", QStringLiteral("T%1").arg(i)},
                                         {"datetime", QString::number(body.value("start_time").toInteger() + i * 3600)}});
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}})).delay(100ms, time.scheduler);
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}})).delay(delay, time.scheduler);
         };
         bag.insert(vm.transform({getData.asObservable()}).list.drive([this](const BVEconomicEventsWeek& w) { week = w; }));
         bag.insert(vm.error.asDriver().drive([this](const rx::Error&) { ++errors; }));
@@ -196,14 +200,25 @@ TEST(WeeklyCalendarViewModel, ReadsEveryPageOfTheWeekAndKeepsItWhenALoadFails) {
     EXPECT_EQ(model.errors, 1);
     EXPECT_EQ(model.records(), 45);
 
-    // A newer load replaces one still running; an empty week has no day.
+    // A newer load replaces one still running, even when the older answer comes last; an empty
+    // week has no day.
     model.failing = false;
     model.sizes = {3};
+    model.delay = 300ms;
     model.getData.onNext({});
     model.time.scheduler->advanceBy(50ms);
     model.sizes = {0};
+    model.delay = 10ms;
     model.load();
     EXPECT_TRUE(model.week.isEmpty());
+
+    // A reload later in the week asks for the same week; from Sunday on, for the new one.
+    model.delay = 100ms;
+    for (const auto& [now, sunday] : {std::pair{"2024-08-03T23:59:59", "2024-07-28T00:00:00"}, std::pair{"2024-08-04T00:00:00", "2024-08-04T00:00:00"}}) {
+        model.clock->time = weeklyLocal(now, QTimeZone::utc());
+        model.load();
+        EXPECT_EQ(model.requests->sent.last().body()->value("start_time").toInteger(), weeklyLocal(sunday, QTimeZone::utc()).toSecsSinceEpoch()) << now;
+    }
 }
 
 TEST(WeeklyCalendarRows, RowsAndHeightsOfADayCard) {
@@ -296,6 +311,86 @@ TEST(WeeklyCalendarRows, InArabicTheRecordMirrorsAndTheHeadingKeepsItsOrder) {
     EXPECT_NEAR(347 - in(header->countryImageView()).right(), scaledToWidth(14), 0.5);
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Where each kind of row puts its record: the flag, the title, the time, the bell, the stars and the
+// separator, on a phone and on a tablet, in a window of that device.
+TEST(WeeklyCalendarRows, EachRowPlacesItsRecordAtItsLengths) {
+    struct Case {
+        const char* name;
+        bool tablet;
+        std::function<BVEconomicEventRowCell*()> make;
+        double height, flagSide, flagLeading, titleSide, timeGap, bell, starsWidth, starsHeight, starsTrailing, lineLeading, lineTrailing;
+        // The flag's top and the title's bottom, given the row laid out.
+        std::function<double(BVEconomicEventRowCell*, const QRectF& title)> flagTop;
+        std::function<double(BVEconomicEventRowCell*, const QRectF& flag)> titleBottom;
+    };
+    const auto in = [](BVEconomicEventRowCell* cell, kit::View* v) { return v->convertRect(v->bounds(), cell); };
+    const Case cases[] = {
+        {"phone item", false, [] { return new BVEconomicEventsItemCell; }, 72, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(10); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(72 - 22); }},
+        {"phone header", false, [] { return new BVEconomicEventHeaderCell; }, 112, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(10) - scaledToWidth(16); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(112 - 16); }},
+        {"phone footer", false, [] { return new BVEconomicEventFooterCell; }, 125, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(10) - scaledToWidth(16); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(125 - 12); }},
+        {"tablet item", true, [] { return new BVEconomicEventsIpadItemCell; }, 106, 24, 22, 22, 6, 20, 68, 20, 24, 22, 20,
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(18); },
+         [](BVEconomicEventRowCell* cell, const QRectF& flag) {
+             return flag.bottom() + scaledToWidth(16) + cell->titleLabel()->bounds().height();
+         }},
+        {"tablet header", true, [] { return new BVEconomicEventIpadHeaderCell; }, 180, 24, 22, 22, 6, 20, 68, 20, 24, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(16) - scaledToWidth(24); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(180 - 22); }},
+        {"tablet footer", true, [] { return new BVEconomicEventIpadFooterCell; }, 200, 24, 26, 28, 6, 20, 68, 20, 24, 26, 22,
+         [in](BVEconomicEventRowCell* cell, const QRectF&) { return in(cell, cell->dateLabel()).bottom() + scaledToWidth(26); },
+         [](BVEconomicEventRowCell* cell, const QRectF& flag) {
+             return flag.bottom() + scaledToWidth(10) + cell->titleLabel()->bounds().height();
+         }},
+    };
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    const qint64 now = 1'900'000'000;
+    for (const Case& c : cases) {
+        kit::Window window(c.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        window.setLanguage(QStringLiteral("en"));
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        BVEconomicEventRowCell* cell = c.make();
+        screen->view()->addSubview(cell);
+        cell->configure(weeklyRecord("data", now + 60, "CPI"), false, now);
+        const double width = screen->view()->width() - 2 * scaledToWidth(c.tablet ? 30 : 14);
+        cell->setFrame({0, 100, width, scaledToWidth(c.height)});
+        window.layoutIfNeeded();
+        cell->layoutIfNeeded();
+        const QRectF flag = in(cell, cell->countryImageView()), title = in(cell, cell->titleLabel());
+        const QRectF time = in(cell, cell->timeLabel()), bell = in(cell, cell->msgButton());
+        const QRectF stars = in(cell, cell->ratingView()), line = in(cell, cell->lineView());
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(flag.width(), scaledToWidth(c.flagSide), 0.5);
+        EXPECT_NEAR(flag.left(), scaledToWidth(c.flagLeading), 0.5);
+        EXPECT_NEAR(flag.top(), c.flagTop(cell, title), 0.5);
+        EXPECT_NEAR(title.left(), scaledToWidth(c.titleSide), 0.5);
+        EXPECT_NEAR(width - title.right(), scaledToWidth(c.titleSide), 0.5);
+        EXPECT_NEAR(title.bottom(), c.titleBottom(cell, flag), 0.5);
+        EXPECT_NEAR(time.left(), flag.right() + scaledToWidth(c.timeGap), 0.5);
+        EXPECT_NEAR(time.center().y(), flag.center().y(), 0.5);
+        EXPECT_NEAR(bell.left(), time.right() + scaledToWidth(c.timeGap), 0.5);
+        EXPECT_NEAR(bell.width(), scaledToWidth(c.bell), 0.5);
+        EXPECT_NEAR(bell.center().y(), time.center().y(), 0.5);
+        EXPECT_NEAR(width - stars.right(), scaledToWidth(c.starsTrailing), 0.5);
+        EXPECT_NEAR(stars.width(), scaledToWidth(c.starsWidth), 0.5);
+        EXPECT_NEAR(stars.height(), scaledToWidth(c.starsHeight), 0.5);
+        EXPECT_NEAR(stars.center().y(), flag.center().y(), 0.5);
+        EXPECT_NEAR(line.left(), scaledToWidth(c.lineLeading), 0.5);
+        EXPECT_NEAR(width - line.right(), scaledToWidth(c.lineTrailing), 0.5);
+        EXPECT_NEAR(line.bottom(), scaledToWidth(c.height), 0.5);
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    sys::Localization::setLanguage(QStringLiteral("zh-Hans"));
 }
 
 namespace {
