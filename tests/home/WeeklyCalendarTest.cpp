@@ -17,6 +17,7 @@
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "home/weekly/BVEconomicBannerView.h"
+#include "home/weekly/BVEconomicClosingView.h"
 #include "home/weekly/BVEconomicEventFooterCell.h"
 #include "home/weekly/BVEconomicEventHeaderCell.h"
 #include "home/weekly/BVEconomicEventIpadFooterCell.h"
@@ -390,6 +391,33 @@ TEST(WeeklyCalendarRows, EachRowPlacesItsRecordAtItsLengths) {
         window.setRootViewController(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    sys::Localization::setLanguage(QStringLiteral("zh-Hans"));
+}
+
+// The banner and the closing banner show the artwork with the Chinese words only in simplified
+// Chinese; every other language, traditional Chinese too, sees the plain picture with its labels.
+TEST(WeeklyCalendarBanners, TheChineseArtworkShowsOnlyInSimplifiedChinese) {
+    for (const char* code : {"zh-Hans", "zh-Hant", "en", "ar"}) {
+        BVUserDefaults::set(QLatin1String(code), BVUserDefaultsKey::languageCode);
+        sys::Localization::setLanguage(QLatin1String(code));
+        const bool chinese = QLatin1String(code) == QLatin1String("zh-Hans");
+        SCOPED_TRACE(code);
+        for (bool tablet : {false, true}) {
+            std::unique_ptr<BVEconomicBannerView> banner(tablet ? static_cast<BVEconomicBannerView*>(new BVEconomicIpadHeaderView)
+                                                                : new BVEconomicHeaderView);
+            EXPECT_EQ(banner->showImageView()->isHidden(), !chinese);
+            EXPECT_EQ(banner->showOtherImageView()->isHidden(), chinese);
+            EXPECT_EQ(banner->titleLabel()->text(), sys::localized(QStringLiteral("财经周历")));
+            EXPECT_EQ(banner->subTitle()->text(), sys::localized(QStringLiteral("本周重点关注事项")));
+            EXPECT_FALSE(banner->timeLabel()->isHidden());
+            std::unique_ptr<BVEconomicClosingView> closing(tablet ? static_cast<BVEconomicClosingView*>(new BVEconomicIpadFooterView)
+                                                                  : new BVEconomicFooterView);
+            EXPECT_EQ(closing->bottomImageView()->isHidden(), !chinese);
+            EXPECT_EQ(closing->bottomOtherImageView()->isHidden(), chinese);
+            EXPECT_EQ(closing->bottomLabel()->text(), sys::localized(QStringLiteral("全球最透明外汇券商")));
+        }
+    }
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::languageCode);
     sys::Localization::setLanguage(QStringLiteral("zh-Hans"));
 }
 
