@@ -504,22 +504,42 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().first().id));
 
-    // The bell adds the reminder; the week comes again with that event marked wherever it stands.
-    auto* first = qobject_cast<BVEconomicEventRowCell*>(row);
-    ASSERT_NE(first, nullptr);
-    const auto id = first->infoModel->id;
-    first->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(app.wait([&] { return screen->list().first().data.value(0, screen->list().first().event.value(0)).isAdd; }));
-    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(id)));
-    for (const BVEconomicEventsDay& day : screen->list())
-        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
-
     // Scrolling fades the bar in; pulling down at the top does not move the list.
     screen->collectionView()->setContentOffset({0, 400});
     EXPECT_EQ(screen->xNavBar()->titleLabel()->alpha(), 1);
     screen->collectionView()->setContentOffset({0, -50});
     EXPECT_EQ(screen->collectionView()->contentOffset().y(), 0);
     EXPECT_EQ(screen->xNavBar()->titleLabel()->alpha(), 0);
+
+    // A tap on the first bell shown (records whose time has passed have none) adds the reminder;
+    // the week comes again with that event marked wherever it stands.
+    BVEconomicEventRowCell* first = nullptr;
+    const QRectF shown = screen->collectionView()->convertRect(screen->collectionView()->bounds(), nullptr).adjusted(0, navigationBarTotalHeight(), 0, 0);
+    for (double y = 0; !first && y < screen->collectionView()->contentSize().height(); y += 200) {
+        screen->collectionView()->setContentOffset({0, y});
+        app.window->layoutIfNeeded();
+        for (kit::CollectionViewCell* item : screen->collectionView()->visibleCells())
+            if (auto* day = qobject_cast<BVEconomicDayCard*>(item))
+                for (kit::TableViewCell* cell : day->tableView()->visibleCells())
+                    if (auto* candidate = qobject_cast<BVEconomicEventRowCell*>(cell); !first && candidate && candidate->msgButton()->isVisible() &&
+                                                                                    shown.contains(candidate->msgButton()->convertRect(candidate->msgButton()->bounds(), nullptr)))
+                        first = candidate;
+    }
+    if (!first) GTEST_SKIP() << "every record of this week has passed";
+    const auto id = first->infoModel->id;
+    bvtest::tap(app.window.get(), first->msgButton()->convertRect(first->msgButton()->bounds(), nullptr).center());
+    const auto marked = [&] {
+        for (const BVEconomicEventsDay& day : screen->list())
+            for (const BVCalendarDataModel& record : day.data + day.event)
+                if (record.id == id) return record.isAdd;
+        return false;
+    };
+    ASSERT_TRUE(app.wait(marked));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(id)));
+    for (const BVEconomicEventsDay& day : screen->list())
+        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
+    app.window->layoutIfNeeded();
+    if (first->infoModel->id == id) EXPECT_TRUE(first->msgButton()->isSelected()) << "the row shows the week it was given again";
 }
 
 // A busy week (sixty releases a day): a day card makes rows only for its part on screen; pushed
@@ -568,7 +588,7 @@ TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {
     EXPECT_FALSE(BVProgressHUD::isShowNow());
 
     app.signIn();
-    screen->shareButtonAction();
+    bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
     EXPECT_TRUE(screen->isCapturing());
     EXPECT_FALSE(screen->collectionView()->isScrollEnabled());
     BVCalendarShareV2ViewController* poster = nullptr;
@@ -589,7 +609,7 @@ TEST(WeeklyCalendarScreen, ThePosterStartsWithTheListAtTheSharePicturesScale) {
         app.show(screen);
         ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
         app.signIn();
-        screen->shareButtonAction();
+        bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
         BVCalendarShareV2ViewController* poster = nullptr;
         ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(screen->presentedViewController())) != nullptr; }));
         const QImage picture = poster->centerImage;
