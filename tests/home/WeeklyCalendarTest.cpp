@@ -2,6 +2,7 @@
 // heights; the phone and tablet screens against the simulator (rows open their detail, a bell marks
 // the week, share asks to sign in or opens the poster, a failed load shows the error view).
 #include "base/alert/BVErrorView.h"
+#include "base/text/AppFont.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -29,6 +30,7 @@
 #include "home/weekly/BVEconomicEventsViewController.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "home/weekly/BVWeeklyCalendarScreens.h"
+#include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -314,8 +316,9 @@ TEST(WeeklyCalendarRows, InArabicTheRecordMirrorsAndTheHeadingKeepsItsOrder) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Where each kind of row puts its record: the flag, the title, the time, the bell, the stars and the
-// separator, on a phone and on a tablet, in a window of that device.
+// Where each kind of row puts its record (the flag, the title, the time, the bell, the stars and the
+// separator) and its heading (the date, the weekday, the caption and its bar), at which sizes, on a
+// phone and on a tablet, in a window of that device.
 TEST(WeeklyCalendarRows, EachRowPlacesItsRecordAtItsLengths) {
     struct Case {
         const char* name;
@@ -325,31 +328,35 @@ TEST(WeeklyCalendarRows, EachRowPlacesItsRecordAtItsLengths) {
         // The flag's top and the title's bottom, given the row laid out.
         std::function<double(BVEconomicEventRowCell*, const QRectF& title)> flagTop;
         std::function<double(BVEconomicEventRowCell*, const QRectF& flag)> titleBottom;
+        double timeFont, titleFont;
+        // The heading, where the row has one: the date's place and size, the gaps to the weekday and
+        // to the caption, their sizes, and the accent bar's height.
+        double dateLeft = 0, dateTop = 0, dateFont = 0, weekGap = 0, weekFont = 0, targetGap = 0, targetFont = 0, cover = 0;
     };
     const auto in = [](BVEconomicEventRowCell* cell, kit::View* v) { return v->convertRect(v->bounds(), cell); };
     const Case cases[] = {
         {"phone item", false, [] { return new BVEconomicEventsItemCell; }, 72, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
          [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(10); },
-         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(72 - 22); }},
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(72 - 22); }, 12, 14},
         {"phone header", false, [] { return new BVEconomicEventHeaderCell; }, 112, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
          [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(10) - scaledToWidth(16); },
-         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(112 - 16); }},
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(112 - 16); }, 12, 14, 14, 16, 16, 4, 15, 4, 16, 6},
         {"phone footer", false, [] { return new BVEconomicEventFooterCell; }, 125, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
          [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(10) - scaledToWidth(16); },
-         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(125 - 12); }},
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(125 - 12); }, 12, 14, 14, 30, 16, 4, 15, 4, 16, 6},
         {"tablet item", true, [] { return new BVEconomicEventsIpadItemCell; }, 106, 24, 22, 22, 6, 20, 68, 20, 24, 22, 20,
          [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(18); },
          [](BVEconomicEventRowCell* cell, const QRectF& flag) {
              return flag.bottom() + scaledToWidth(16) + cell->titleLabel()->bounds().height();
-         }},
+         }, 24, 25},
         {"tablet header", true, [] { return new BVEconomicEventIpadHeaderCell; }, 180, 24, 22, 22, 6, 20, 68, 20, 24, 14, 12,
          [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(16) - scaledToWidth(24); },
-         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(180 - 22); }},
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(180 - 22); }, 19, 25, 24, 26, 31, 10, 24, 10, 24, 12},
         {"tablet footer", true, [] { return new BVEconomicEventIpadFooterCell; }, 200, 24, 26, 28, 6, 20, 68, 20, 24, 26, 22,
          [in](BVEconomicEventRowCell* cell, const QRectF&) { return in(cell, cell->dateLabel()).bottom() + scaledToWidth(26); },
          [](BVEconomicEventRowCell* cell, const QRectF& flag) {
              return flag.bottom() + scaledToWidth(10) + cell->titleLabel()->bounds().height();
-         }},
+         }, 19, 25, 26, 48, 31, 10, 24, 8, 24, 12},
     };
     sys::Localization::setLanguage(QStringLiteral("en"));
     const qint64 now = 1'900'000'000;
@@ -388,6 +395,27 @@ TEST(WeeklyCalendarRows, EachRowPlacesItsRecordAtItsLengths) {
         EXPECT_NEAR(line.left(), scaledToWidth(c.lineLeading), 0.5);
         EXPECT_NEAR(width - line.right(), scaledToWidth(c.lineTrailing), 0.5);
         EXPECT_NEAR(line.bottom(), scaledToWidth(c.height), 0.5);
+        const auto points = [](kit::Label* label) { return label->font().pointSizeF(); };
+        const auto font = [](double size, kit::FontWeight weight) { return appFont(scaledToWidth(size), weight).pointSizeF(); };
+        EXPECT_NEAR(points(cell->timeLabel()), font(c.timeFont, kit::FontWeight::Medium), 0.01);
+        EXPECT_NEAR(points(cell->titleLabel()), font(c.titleFont, kit::FontWeight::Medium), 0.01);
+        if (c.dateFont > 0) {
+            const QRectF date = in(cell, cell->dateLabel()), week = in(cell, cell->weekLabel());
+            const QRectF target = in(cell, cell->targetLabel()), cover = in(cell, cell->coverView());
+            EXPECT_NEAR(date.left(), scaledToWidth(c.dateLeft), 0.5);
+            EXPECT_NEAR(date.top(), scaledToWidth(c.dateTop), 0.5);
+            EXPECT_NEAR(week.left(), date.right() + scaledToWidth(c.weekGap), 0.5);
+            EXPECT_NEAR(week.center().y(), date.center().y(), 0.5);
+            EXPECT_NEAR(target.left(), week.right() + scaledToWidth(c.targetGap), 0.5);
+            EXPECT_NEAR(target.center().y(), date.center().y(), 0.5);
+            EXPECT_NEAR(cover.left(), target.left(), 0.5);
+            EXPECT_NEAR(cover.right(), target.right(), 0.5);
+            EXPECT_NEAR(cover.height(), scaledToWidth(c.cover), 0.5);
+            EXPECT_NEAR(cover.bottom(), target.bottom() + scaledToWidth(c.cover), 0.5);
+            EXPECT_NEAR(points(cell->dateLabel()), font(c.dateFont, kit::FontWeight::Bold), 0.01);
+            EXPECT_NEAR(points(cell->weekLabel()), font(c.weekFont, kit::FontWeight::Bold), 0.01);
+            EXPECT_NEAR(points(cell->targetLabel()), font(c.targetFont, kit::FontWeight::Bold), 0.01);
+        }
         window.setRootViewController(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
