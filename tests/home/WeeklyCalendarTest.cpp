@@ -2,6 +2,7 @@
 // heights; the phone and tablet screens against the simulator (rows open their detail, a bell marks
 // the week, share asks to sign in or opens the poster, a failed load shows the error view).
 #include "base/alert/BVErrorView.h"
+#include "base/text/AppFont.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -17,15 +18,19 @@
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/calendar/BVHomeCalendarRatingView.h"
 #include "home/weekly/BVEconomicBannerView.h"
+#include "home/weekly/BVEconomicClosingView.h"
 #include "home/weekly/BVEconomicEventFooterCell.h"
 #include "home/weekly/BVEconomicEventHeaderCell.h"
+#include "home/weekly/BVEconomicEventIpadFooterCell.h"
 #include "home/weekly/BVEconomicEventIpadHeaderCell.h"
 #include "home/weekly/BVEconomicEventRowCell.h"
 #include "home/weekly/BVEconomicEventsIpadItemCell.h"
+#include "home/weekly/BVEconomicEventsItemCell.h"
 #include "home/weekly/BVEconomicEventsForiPadViewController.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "home/weekly/BVWeeklyCalendarScreens.h"
+#include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -46,6 +51,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +142,7 @@ struct WeeklyViewModel {
     std::shared_ptr<bvtest::FakeClock> clock = std::make_shared<bvtest::FakeClock>(weeklyLocal("2024-07-31T12:00:00", QTimeZone::utc()));
     QList<int> sizes;
     bool failing = false;
+    std::chrono::milliseconds delay = 100ms; // of the answers to requests sent from now on
     BVEconomicEventsViewModel vm{{requests, reminders.asObservable(), clock, zone}};
     rx::PublishSubject<rx::Unit> getData;
     BVEconomicEventsWeek week;
@@ -144,14 +151,14 @@ struct WeeklyViewModel {
 
     WeeklyViewModel() {
         requests->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
-            if (failing) return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal()).delay(100ms, time.scheduler);
+            if (failing) return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal()).delay(delay, time.scheduler);
             const QJsonObject body = *api.body();
             const int page = int(body.value("page").toInteger());
             QJsonArray list;
             for (int i = 0; i < sizes.value(page - 1, 0); ++i)
                 list.append(QJsonObject{{"id", page * 100 + i}, {"type", i % 2 ? "event" : "data"}, {"title", QStringLiteral("T%1").arg(i)},
                                         {"datetime", QString::number(body.value("start_time").toInteger() + i * 3600)}});
-            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}})).delay(100ms, time.scheduler);
+            return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}})).delay(delay, time.scheduler);
         };
         bag.insert(vm.transform({getData.asObservable()}).list.drive([this](const BVEconomicEventsWeek& w) { week = w; }));
         bag.insert(vm.error.asDriver().drive([this](const rx::Error&) { ++errors; }));
@@ -196,14 +203,25 @@ TEST(WeeklyCalendarViewModel, ReadsEveryPageOfTheWeekAndKeepsItWhenALoadFails) {
     EXPECT_EQ(model.errors, 1);
     EXPECT_EQ(model.records(), 45);
 
-    // A newer load replaces one still running; an empty week has no day.
+    // A newer load replaces one still running, even when the older answer comes last; an empty
+    // week has no day.
     model.failing = false;
     model.sizes = {3};
+    model.delay = 300ms;
     model.getData.onNext({});
     model.time.scheduler->advanceBy(50ms);
     model.sizes = {0};
+    model.delay = 10ms;
     model.load();
     EXPECT_TRUE(model.week.isEmpty());
+
+    // A reload later in the week asks for the same week; from Sunday on, for the new one.
+    model.delay = 100ms;
+    for (const auto& [now, sunday] : {std::pair{"2024-08-03T23:59:59", "2024-07-28T00:00:00"}, std::pair{"2024-08-04T00:00:00", "2024-08-04T00:00:00"}}) {
+        model.clock->time = weeklyLocal(now, QTimeZone::utc());
+        model.load();
+        EXPECT_EQ(model.requests->sent.last().body()->value("start_time").toInteger(), weeklyLocal(sunday, QTimeZone::utc()).toSecsSinceEpoch()) << now;
+    }
 }
 
 TEST(WeeklyCalendarRows, RowsAndHeightsOfADayCard) {
@@ -298,6 +316,139 @@ TEST(WeeklyCalendarRows, InArabicTheRecordMirrorsAndTheHeadingKeepsItsOrder) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Where each kind of row puts its record (the flag, the title, the time, the bell, the stars and the
+// separator) and its heading (the date, the weekday, the caption and its bar), at which sizes, on a
+// phone and on a tablet, in a window of that device.
+TEST(WeeklyCalendarRows, EachRowPlacesItsRecordAtItsLengths) {
+    struct Case {
+        const char* name;
+        bool tablet;
+        std::function<BVEconomicEventRowCell*()> make;
+        double height, flagSide, flagLeading, titleSide, timeGap, bell, starsWidth, starsHeight, starsTrailing, lineLeading, lineTrailing;
+        // The flag's top and the title's bottom, given the row laid out.
+        std::function<double(BVEconomicEventRowCell*, const QRectF& title)> flagTop;
+        std::function<double(BVEconomicEventRowCell*, const QRectF& flag)> titleBottom;
+        double timeFont, titleFont;
+        // The heading, where the row has one: the date's place and size, the gaps to the weekday and
+        // to the caption, their sizes, and the accent bar's height.
+        double dateLeft = 0, dateTop = 0, dateFont = 0, weekGap = 0, weekFont = 0, targetGap = 0, targetFont = 0, cover = 0;
+    };
+    const auto in = [](BVEconomicEventRowCell* cell, kit::View* v) { return v->convertRect(v->bounds(), cell); };
+    const Case cases[] = {
+        {"phone item", false, [] { return new BVEconomicEventsItemCell; }, 72, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(10); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(72 - 22); }, 12, 14},
+        {"phone header", false, [] { return new BVEconomicEventHeaderCell; }, 112, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(10) - scaledToWidth(16); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(112 - 16); }, 12, 14, 14, 16, 16, 4, 15, 4, 16, 6},
+        {"phone footer", false, [] { return new BVEconomicEventFooterCell; }, 125, 16, 14, 14, 3, 13, 40, 12, 14, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(10) - scaledToWidth(16); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(125 - 12); }, 12, 14, 14, 30, 16, 4, 15, 4, 16, 6},
+        {"tablet item", true, [] { return new BVEconomicEventsIpadItemCell; }, 106, 24, 22, 22, 6, 20, 68, 20, 24, 22, 20,
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(18); },
+         [](BVEconomicEventRowCell* cell, const QRectF& flag) {
+             return flag.bottom() + scaledToWidth(16) + cell->titleLabel()->bounds().height();
+         }, 24, 25},
+        {"tablet header", true, [] { return new BVEconomicEventIpadHeaderCell; }, 180, 24, 22, 22, 6, 20, 68, 20, 24, 14, 12,
+         [](BVEconomicEventRowCell*, const QRectF& title) { return title.top() - scaledToWidth(16) - scaledToWidth(24); },
+         [](BVEconomicEventRowCell*, const QRectF&) { return scaledToWidth(180 - 22); }, 19, 25, 24, 26, 31, 10, 24, 10, 24, 12},
+        {"tablet footer", true, [] { return new BVEconomicEventIpadFooterCell; }, 200, 24, 26, 28, 6, 20, 68, 20, 24, 26, 22,
+         [in](BVEconomicEventRowCell* cell, const QRectF&) { return in(cell, cell->dateLabel()).bottom() + scaledToWidth(26); },
+         [](BVEconomicEventRowCell* cell, const QRectF& flag) {
+             return flag.bottom() + scaledToWidth(10) + cell->titleLabel()->bounds().height();
+         }, 19, 25, 26, 48, 31, 10, 24, 8, 24, 12},
+    };
+    sys::Localization::setLanguage(QStringLiteral("en"));
+    const qint64 now = 1'900'000'000;
+    for (const Case& c : cases) {
+        kit::Window window(c.tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        window.setLanguage(QStringLiteral("en"));
+        auto* screen = new kit::ViewController;
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        BVEconomicEventRowCell* cell = c.make();
+        screen->view()->addSubview(cell);
+        cell->configure(weeklyRecord("data", now + 60, "CPI"), false, now);
+        const double width = screen->view()->width() - 2 * scaledToWidth(c.tablet ? 30 : 14);
+        cell->setFrame({0, 100, width, scaledToWidth(c.height)});
+        window.layoutIfNeeded();
+        cell->layoutIfNeeded();
+        const QRectF flag = in(cell, cell->countryImageView()), title = in(cell, cell->titleLabel());
+        const QRectF time = in(cell, cell->timeLabel()), bell = in(cell, cell->msgButton());
+        const QRectF stars = in(cell, cell->ratingView()), line = in(cell, cell->lineView());
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(flag.width(), scaledToWidth(c.flagSide), 0.5);
+        EXPECT_NEAR(flag.left(), scaledToWidth(c.flagLeading), 0.5);
+        EXPECT_NEAR(flag.top(), c.flagTop(cell, title), 0.5);
+        EXPECT_NEAR(title.left(), scaledToWidth(c.titleSide), 0.5);
+        EXPECT_NEAR(width - title.right(), scaledToWidth(c.titleSide), 0.5);
+        EXPECT_NEAR(title.bottom(), c.titleBottom(cell, flag), 0.5);
+        EXPECT_NEAR(time.left(), flag.right() + scaledToWidth(c.timeGap), 0.5);
+        EXPECT_NEAR(time.center().y(), flag.center().y(), 0.5);
+        EXPECT_NEAR(bell.left(), time.right() + scaledToWidth(c.timeGap), 0.5);
+        EXPECT_NEAR(bell.width(), scaledToWidth(c.bell), 0.5);
+        EXPECT_NEAR(bell.center().y(), time.center().y(), 0.5);
+        EXPECT_NEAR(width - stars.right(), scaledToWidth(c.starsTrailing), 0.5);
+        EXPECT_NEAR(stars.width(), scaledToWidth(c.starsWidth), 0.5);
+        EXPECT_NEAR(stars.height(), scaledToWidth(c.starsHeight), 0.5);
+        EXPECT_NEAR(stars.center().y(), flag.center().y(), 0.5);
+        EXPECT_NEAR(line.left(), scaledToWidth(c.lineLeading), 0.5);
+        EXPECT_NEAR(width - line.right(), scaledToWidth(c.lineTrailing), 0.5);
+        EXPECT_NEAR(line.bottom(), scaledToWidth(c.height), 0.5);
+        const auto points = [](kit::Label* label) { return label->font().pointSizeF(); };
+        const auto font = [](double size, kit::FontWeight weight) { return appFont(scaledToWidth(size), weight).pointSizeF(); };
+        EXPECT_NEAR(points(cell->timeLabel()), font(c.timeFont, kit::FontWeight::Medium), 0.01);
+        EXPECT_NEAR(points(cell->titleLabel()), font(c.titleFont, kit::FontWeight::Medium), 0.01);
+        if (c.dateFont > 0) {
+            const QRectF date = in(cell, cell->dateLabel()), week = in(cell, cell->weekLabel());
+            const QRectF target = in(cell, cell->targetLabel()), cover = in(cell, cell->coverView());
+            EXPECT_NEAR(date.left(), scaledToWidth(c.dateLeft), 0.5);
+            EXPECT_NEAR(date.top(), scaledToWidth(c.dateTop), 0.5);
+            EXPECT_NEAR(week.left(), date.right() + scaledToWidth(c.weekGap), 0.5);
+            EXPECT_NEAR(week.center().y(), date.center().y(), 0.5);
+            EXPECT_NEAR(target.left(), week.right() + scaledToWidth(c.targetGap), 0.5);
+            EXPECT_NEAR(target.center().y(), date.center().y(), 0.5);
+            EXPECT_NEAR(cover.left(), target.left(), 0.5);
+            EXPECT_NEAR(cover.right(), target.right(), 0.5);
+            EXPECT_NEAR(cover.height(), scaledToWidth(c.cover), 0.5);
+            EXPECT_NEAR(cover.bottom(), target.bottom() + scaledToWidth(c.cover), 0.5);
+            EXPECT_NEAR(points(cell->dateLabel()), font(c.dateFont, kit::FontWeight::Bold), 0.01);
+            EXPECT_NEAR(points(cell->weekLabel()), font(c.weekFont, kit::FontWeight::Bold), 0.01);
+            EXPECT_NEAR(points(cell->targetLabel()), font(c.targetFont, kit::FontWeight::Bold), 0.01);
+        }
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    sys::Localization::setLanguage(QStringLiteral("zh-Hans"));
+}
+
+// The banner and the closing banner show the artwork with the Chinese words only in simplified
+// Chinese; every other language, traditional Chinese too, sees the plain picture with its labels.
+TEST(WeeklyCalendarBanners, TheChineseArtworkShowsOnlyInSimplifiedChinese) {
+    for (const char* code : {"zh-Hans", "zh-Hant", "en", "ar"}) {
+        BVUserDefaults::set(QLatin1String(code), BVUserDefaultsKey::languageCode);
+        sys::Localization::setLanguage(QLatin1String(code));
+        const bool chinese = QLatin1String(code) == QLatin1String("zh-Hans");
+        SCOPED_TRACE(code);
+        for (bool tablet : {false, true}) {
+            std::unique_ptr<BVEconomicBannerView> banner(tablet ? static_cast<BVEconomicBannerView*>(new BVEconomicIpadHeaderView)
+                                                                : new BVEconomicHeaderView);
+            EXPECT_EQ(banner->showImageView()->isHidden(), !chinese);
+            EXPECT_EQ(banner->showOtherImageView()->isHidden(), chinese);
+            EXPECT_EQ(banner->titleLabel()->text(), sys::localized(QStringLiteral("财经周历")));
+            EXPECT_EQ(banner->subTitle()->text(), sys::localized(QStringLiteral("本周重点关注事项")));
+            EXPECT_FALSE(banner->timeLabel()->isHidden());
+            std::unique_ptr<BVEconomicClosingView> closing(tablet ? static_cast<BVEconomicClosingView*>(new BVEconomicIpadFooterView)
+                                                                  : new BVEconomicFooterView);
+            EXPECT_EQ(closing->bottomImageView()->isHidden(), !chinese);
+            EXPECT_EQ(closing->bottomOtherImageView()->isHidden(), chinese);
+            EXPECT_EQ(closing->bottomLabel()->text(), sys::localized(QStringLiteral("全球最透明外汇券商")));
+        }
+    }
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::languageCode);
+    sys::Localization::setLanguage(QStringLiteral("zh-Hans"));
+}
+
 namespace {
 
 struct WeeklyOnSimulator {
@@ -381,22 +532,42 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().first().id));
 
-    // The bell adds the reminder; the week comes again with that event marked wherever it stands.
-    auto* first = qobject_cast<BVEconomicEventRowCell*>(row);
-    ASSERT_NE(first, nullptr);
-    const auto id = first->infoModel->id;
-    first->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(app.wait([&] { return screen->list().first().data.value(0, screen->list().first().event.value(0)).isAdd; }));
-    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(id)));
-    for (const BVEconomicEventsDay& day : screen->list())
-        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
-
     // Scrolling fades the bar in; pulling down at the top does not move the list.
     screen->collectionView()->setContentOffset({0, 400});
     EXPECT_EQ(screen->xNavBar()->titleLabel()->alpha(), 1);
     screen->collectionView()->setContentOffset({0, -50});
     EXPECT_EQ(screen->collectionView()->contentOffset().y(), 0);
     EXPECT_EQ(screen->xNavBar()->titleLabel()->alpha(), 0);
+
+    // A tap on the first bell shown (records whose time has passed have none) adds the reminder;
+    // the week comes again with that event marked wherever it stands.
+    BVEconomicEventRowCell* first = nullptr;
+    const QRectF shown = screen->collectionView()->convertRect(screen->collectionView()->bounds(), nullptr).adjusted(0, navigationBarTotalHeight(), 0, 0);
+    for (double y = 0; !first && y < screen->collectionView()->contentSize().height(); y += 200) {
+        screen->collectionView()->setContentOffset({0, y});
+        app.window->layoutIfNeeded();
+        for (kit::CollectionViewCell* item : screen->collectionView()->visibleCells())
+            if (auto* day = qobject_cast<BVEconomicDayCard*>(item))
+                for (kit::TableViewCell* cell : day->tableView()->visibleCells())
+                    if (auto* candidate = qobject_cast<BVEconomicEventRowCell*>(cell); !first && candidate && candidate->msgButton()->isVisible() &&
+                                                                                    shown.contains(candidate->msgButton()->convertRect(candidate->msgButton()->bounds(), nullptr)))
+                        first = candidate;
+    }
+    if (!first) GTEST_SKIP() << "every record of this week has passed";
+    const auto id = first->infoModel->id;
+    bvtest::tap(app.window.get(), first->msgButton()->convertRect(first->msgButton()->bounds(), nullptr).center());
+    const auto marked = [&] {
+        for (const BVEconomicEventsDay& day : screen->list())
+            for (const BVCalendarDataModel& record : day.data + day.event)
+                if (record.id == id) return record.isAdd;
+        return false;
+    };
+    ASSERT_TRUE(app.wait(marked));
+    EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(id)));
+    for (const BVEconomicEventsDay& day : screen->list())
+        for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
+    app.window->layoutIfNeeded();
+    if (first->infoModel->id == id) EXPECT_TRUE(first->msgButton()->isSelected()) << "the row shows the week it was given again";
 }
 
 // A busy week (sixty releases a day): a day card makes rows only for its part on screen; pushed
@@ -445,7 +616,7 @@ TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {
     EXPECT_FALSE(BVProgressHUD::isShowNow());
 
     app.signIn();
-    screen->shareButtonAction();
+    bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
     EXPECT_TRUE(screen->isCapturing());
     EXPECT_FALSE(screen->collectionView()->isScrollEnabled());
     BVCalendarShareV2ViewController* poster = nullptr;
@@ -466,7 +637,7 @@ TEST(WeeklyCalendarScreen, ThePosterStartsWithTheListAtTheSharePicturesScale) {
         app.show(screen);
         ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
         app.signIn();
-        screen->shareButtonAction();
+        bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
         BVCalendarShareV2ViewController* poster = nullptr;
         ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(screen->presentedViewController())) != nullptr; }));
         const QImage picture = poster->centerImage;

@@ -29,9 +29,9 @@ struct EconomicRowStyle {
     // Record.
     double flag, flagLeading, timeFont, timeGap, bell, starsWidth, starsHeight, starsTrailing;
     double titleFont, titleSide;
-    // The title's bottom above the row's bottom, the flag's bottom `flagGap` above the title; or
-    // with titleBottom 0, the flag `flagTop` below the heading (or the row's top) and the title
-    // `flagGap` below the flag.
+    // The flag `flagTop` below the heading (or the row's top), or with flagTop 0 its bottom
+    // `flagGap` above the title; the title's bottom `titleBottom` above the row's bottom, or with
+    // titleBottom 0 its top `flagGap` below the flag.
     double titleBottom, flagGap, flagTop;
     double lineLeading, lineTrailing;
     double corner; // unscaled
@@ -159,30 +159,19 @@ void BVEconomicEventRowCell::setupUI() {
 
     // The record mirrors: placed by leading and trailing.
     const double flag = rowLength(style.flag);
-    if (style.titleBottom > 0) {
-        m_titleLabel->makeConstraints([&style](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(rowLength(style.titleSide));
-            make.trailing().equalToSuperview().offset(-rowLength(style.titleSide));
-            make.bottom().equalToSuperview().offset(-rowLength(style.titleBottom));
-        });
-        m_countryImageView->makeConstraints([this, &style, flag](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(rowLength(style.flagLeading));
-            make.bottom().equalTo(m_titleLabel->anchors().top()).offset(-rowLength(style.flagGap));
-            make.width().height().equalTo(flag);
-        });
-    } else {
-        m_countryImageView->makeConstraints([this, &style, flag](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(rowLength(style.flagLeading));
-            if (m_dateLabel) make.top().equalTo(m_dateLabel->anchors().bottom()).offset(rowLength(style.flagTop));
-            else make.top().equalToSuperview().offset(rowLength(style.flagTop));
-            make.width().height().equalTo(flag);
-        });
-        m_titleLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(rowLength(style.titleSide));
-            make.trailing().equalToSuperview().offset(-rowLength(style.titleSide));
-            make.top().equalTo(m_countryImageView->anchors().bottom()).offset(rowLength(style.flagGap));
-        });
-    }
+    m_countryImageView->makeConstraints([this, &style, flag](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rowLength(style.flagLeading));
+        if (style.flagTop <= 0) make.bottom().equalTo(m_titleLabel->anchors().top()).offset(-rowLength(style.flagGap));
+        else if (m_dateLabel) make.top().equalTo(m_dateLabel->anchors().bottom()).offset(rowLength(style.flagTop));
+        else make.top().equalToSuperview().offset(rowLength(style.flagTop));
+        make.width().height().equalTo(flag);
+    });
+    m_titleLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rowLength(style.titleSide));
+        make.trailing().equalToSuperview().offset(-rowLength(style.titleSide));
+        if (style.titleBottom > 0) make.bottom().equalToSuperview().offset(-rowLength(style.titleBottom));
+        else make.top().equalTo(m_countryImageView->anchors().bottom()).offset(rowLength(style.flagGap));
+    });
     m_timeLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_countryImageView->anchors().trailing()).offset(rowLength(style.timeGap));
         make.centerY().equalTo(m_countryImageView->anchors().centerY());
