@@ -25,7 +25,9 @@
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/ImmobileIndicatorView.h"
 #include "home/vouchers/BVCouponCardBackground.h"
+#include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVPendingCouponCell.h"
+#include "home/vouchers/BVUsedCouponCell.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "support/WindowTest.h"
@@ -425,6 +427,43 @@ TEST(VoucherCards, ThePictureKeepsItsColumnAndCornersOnEveryWidth) {
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     kit::Theme::setIndex(0);
+}
+
+// The right column of each voucher card: the amount 4 under the identifier, its trailing edge and
+// the unit's leading edge on the column's centre line, the unit's bottom 2 above the amount's; the
+// names black on the usable and used cards, white at 0.8 on the expired one.
+TEST(VoucherCards, TheAmountStandsUnderTheIdentifierAndTheNamesInTheirColours) {
+    kit::Window window(kit::DeviceProfile::phone());
+    BVDepositCouponsItemModel voucher;
+    voucher.id = QStringLiteral("7001");
+    voucher.name = QStringLiteral("Welcome voucher");
+    voucher.money = QStringLiteral("10.00");
+    voucher.tradeNums = QStringLiteral("1");
+    voucher.expiretime = QStringLiteral("1700000000");
+    BVPendingCouponCell usable;
+    BVUsedCouponCell used;
+    BVExpiredCouponCell expired;
+    const struct Case {
+        BVCouponCardCell* card;
+        QColor title;
+        double titleAlpha;
+    } cases[] = {{&usable, QColor(0, 0, 0), 1}, {&used, QColor(0, 0, 0), 1}, {&expired, QColor(255, 255, 255), 0.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card->reuseIdentifier().toStdString());
+        window.addSubview(c.card);
+        c.card->configure(voucher);
+        c.card->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(101)});
+        c.card->layoutIfNeeded();
+        const QRectF id = c.card->idLabel()->frame(), value = c.card->valueLabel()->frame(), unit = c.card->unitLabel()->frame();
+        const double centre = c.card->bounds().width() - scaledToWidth(117) / 2;
+        EXPECT_NEAR(value.top(), id.bottom() + scaledToWidth(4), 0.5);
+        EXPECT_NEAR(value.right(), centre, 0.5);
+        EXPECT_NEAR(unit.left(), centre, 0.5);
+        EXPECT_NEAR(unit.bottom(), value.bottom() - scaledToWidth(2), 0.5);
+        EXPECT_EQ(c.card->valueLabel()->text(), "+10");
+        EXPECT_EQ(c.card->titleLabel()->textColor(), c.title);
+        EXPECT_DOUBLE_EQ(c.card->titleLabel()->alpha(), c.titleAlpha);
+    }
 }
 
 #include "ActivityViewsTest.moc"

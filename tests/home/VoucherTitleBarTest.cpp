@@ -1,8 +1,9 @@
 // My vouchers' title bar in a phone window fed by the simulator: the block behind the selected
 // title, a little wider than a title until the window changes size and then as wide; the titles'
-// colours before and after a theme switch; the service button in the bar.
+// colours and the pages' background before and after a theme switch; the service button in the bar.
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "base/strip/BVPagingListView.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -55,8 +56,11 @@ TEST(VoucherTitleBar, TheBlockTheTitlesColoursAndTheServiceButton) {
     screen->selectPage(0);
     EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(51, 51, 51));
     EXPECT_EQ(titleColour(screen->titleButtons().at(1)), QColor(51, 51, 51, 153));
+    // Behind the pages: white in the light theme, the page's own dark in the dark theme.
+    EXPECT_EQ(screen->listContainerView()->backgroundColor(), QColor(255, 255, 255));
     kit::Theme::setIndex(0);
     EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(255, 255, 255));
+    EXPECT_EQ(screen->listContainerView()->backgroundColor(), QColor(0x15, 0x1A, 0x20));
     kit::Theme::setIndex(1);
     EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(0, 0, 0));
     EXPECT_EQ(titleColour(screen->titleButtons().at(2)), QColor(0, 0, 0, 153));

@@ -97,7 +97,7 @@ void BVGiftCouponsViewController::viewDidLoad() {
     m_pagingView->titleBarHeight = 0;
     m_pagingView->titleBar()->setHidden(true);
     m_pagingView->headerScrollEnabled = false;
-    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundElevated());
+    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeCouponPages());
     view()->addSubview(m_pagingView);
     m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, giftCouponTitles(), [](int index) -> kit::ViewController* {
         auto* page = new BVGiftCouponsSubViewController;
