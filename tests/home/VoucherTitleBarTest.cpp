@@ -1,5 +1,5 @@
 // My vouchers' title bar in a phone window fed by the simulator: the block behind the selected
-// title, a little wider than a title until the window changes size and then as wide; the titles'
+// title, a little wider than a title until the window changes size and then, 0.1 s later, as wide; the titles'
 // colours and the pages' background before and after a theme switch; the service button in the bar.
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -45,12 +45,21 @@ TEST(VoucherTitleBar, TheBlockTheTitlesColoursAndTheServiceButton) {
         }
     };
     blockFits(scaledToWidth(8) / 3);
-    broker.window->setOrientation(kit::Orientation::Landscape);
-    broker.window->layoutIfNeeded();
-    blockFits(0);
-    broker.window->setOrientation(kit::Orientation::Portrait);
-    broker.window->layoutIfNeeded();
-    blockFits(0);
+    // After a size change the bar follows at once, its titles and block 0.1 s later: then each
+    // title and the block are (width - 36) / 3 wide.
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        const QRectF title = screen->titleButtons().at(2)->frame(), block = screen->indicator()->frame();
+        broker.window->setOrientation(orientation);
+        broker.window->layoutIfNeeded();
+        const double width = screen->view()->bounds().width();
+        EXPECT_NEAR(screen->segmentedView()->frame().width(), width - scaledToWidth(32), 0.01);
+        EXPECT_NEAR(screen->titleButtons().at(2)->frame().width(), title.width(), 0.01);
+        EXPECT_NEAR(screen->indicator()->frame().width(), block.width(), 0.01);
+        broker.time.settle(150);
+        broker.window->layoutIfNeeded();
+        EXPECT_NEAR(screen->titleButtons().at(2)->frame().width(), (width - scaledToWidth(36)) / 3, 0.01);
+        blockFits(0);
+    }
 
     // Light at first: the titles in the dark grey; after switching to dark and back, black.
     screen->selectPage(0);
