@@ -34,6 +34,8 @@
 #include "kit/list/TableView.h"
 #include "kit/controller/Window.h"
 #include "kit/empty/EmptyState.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "base/progress/BVLoading.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "simulator/SimFaults.h"
@@ -301,6 +303,44 @@ TEST(ActivityEndToEnd, AnEmptyVoucherPageShowsTheThemesPicture) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->list().size() == 1; }));
     broker.window->layoutIfNeeded();
     EXPECT_FALSE(empty->isShown());
+}
+
+// A pull on a voucher page reloads its list without the page's loading cover and ends with the
+// answer; a failed pull ends too and keeps the list.
+TEST(ActivityEndToEnd, APullOnAVoucherPageEndsOnItsAnswerAndOnAFailure) {
+    ActivityBroker broker;
+    broker.signIn();
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+    BVGiftCouponsSubViewController* page = shownPage(broker, screen, 0, 3);
+    ASSERT_NE(page, nullptr);
+    auto* header = page->collectionView()->findChild<kit::RefreshHeader*>();
+    ASSERT_NE(header, nullptr);
+    const auto pull = [&] {
+        bvtest::pullDown(broker.window.get(), page->collectionView()->convertRect(page->collectionView()->bounds(), nullptr),
+                         [&](int ms) { broker.time.settle(ms); });
+    };
+    bool covered = false;
+    const auto endsUncovered = [&] {
+        return bvtest::waitUntil([&] {
+            covered = covered || page->view()->viewWithTag(BVLoading::coverTag);
+            return !header->isRefreshing();
+        });
+    };
+    answerVouchers(broker, QJsonArray{QJsonObject{{"id", "9"}, {"name", "Fresh"}, {"money", "1"}, {"expiretime", "1700000000"}}});
+    const int before = broker.server->requestCount(QStringLiteral("app.coupon/user_coupon"));
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.coupon/user_coupon")), before + 1);
+    EXPECT_EQ(page->list().size(), 1);
+    // Every answer fails, also any retry of the request layer's own.
+    broker.server->faults().add(QStringLiteral("app.coupon/user_coupon"), SimFault{100, 500});
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_GE(broker.server->requestCount(QStringLiteral("app.coupon/user_coupon")), before + 2);
+    EXPECT_EQ(page->list().size(), 1);
+    EXPECT_FALSE(covered) << "a pull shows no loading cover";
 }
 
 // A usable voucher with one day, one hour or one minute left says so without a plural that does
