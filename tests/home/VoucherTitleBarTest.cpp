@@ -1,10 +1,15 @@
 // My vouchers' title bar in a phone window fed by the simulator: the block behind the selected
 // title, a little wider than a title until the window changes size and then, 0.1 s later, as wide; the titles'
-// colours and the pages' background before and after a theme switch; the service button in the bar.
+// colours and the pages' background before and after a theme switch; the service button in the bar;
+// the cards as wide as the screen less 32 after each rotation.
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "base/strip/BVPagingListView.h"
+#include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "support/TestSupport.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
@@ -59,6 +64,14 @@ TEST(VoucherTitleBar, TheBlockTheTitlesColoursAndTheServiceButton) {
         broker.window->layoutIfNeeded();
         EXPECT_NEAR(screen->titleButtons().at(2)->frame().width(), (width - scaledToWidth(36)) / 3, 0.01);
         blockFits(0);
+        // The cards follow the new screen width.
+        auto* page = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(2));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !page->list().isEmpty(); }));
+        broker.window->layoutIfNeeded();
+        kit::CollectionViewCell* card = page->collectionView()->cellForItem({0, 0});
+        ASSERT_NE(card, nullptr);
+        EXPECT_NEAR(card->frame().width(), screenWidth() - scaledToWidth(32), 0.01);
     }
 
     // Light at first: the titles in the dark grey; after switching to dark and back, black.
