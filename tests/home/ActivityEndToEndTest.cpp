@@ -33,6 +33,12 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/controller/Window.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "base/progress/BVLoading.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "simulator/SimFaults.h"
 #include "rx/Rx.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -46,6 +52,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -57,7 +66,7 @@ struct ActivityBroker : bvtest::SimulatorWindow {
     explicit ActivityBroker(const kit::DeviceProfile& profile = kit::DeviceProfile::phone()) : bvtest::SimulatorWindow(profile) {
         show();
         for (const char* route : {"bv://user/login", "bv://account/funds/change/detai", "bv://position/order/detail", "bv://home/active/web",
-                                  "bv://trade/product/detail"})
+                                  "bv://trade/product/detail", "bv://pending/order/detail", "bv://position/history/detail", "bv://page/root"})
             BVURLNavigator::shared().handle(QString::fromUtf8(route), [this](const QUrl& url, const QVariantMap&, QObject*) {
                 opened << url.toString();
                 return true;
@@ -192,6 +201,146 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     used->viewModel().reloadTrigger.onNext(rx::Unit());
     broker.time.settle(300);
     EXPECT_EQ(used->list().size(), 3);
+}
+
+namespace {
+
+// Every page of my vouchers answers with `vouchers` (each an object of the server's keys).
+void answerVouchers(ActivityBroker& broker, const QJsonArray& vouchers) {
+    SimFault answer;
+    answer.status = 200;
+    answer.remaining = 100;
+    answer.body = QJsonDocument(QJsonObject{{"code", 200}, {"message", ""}, {"response", vouchers}, {"time", 0}}).toJson(QJsonDocument::Compact);
+    broker.server->faults().add(QStringLiteral("app.coupon/user_coupon"), answer);
+}
+
+BVGiftCouponsSubViewController* shownPage(ActivityBroker& broker, BVGiftCouponsViewController* screen, int index, int rows) {
+    screen->selectPage(index);
+    broker.window->layoutIfNeeded();
+    auto* page = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(index));
+    if (!page || !bvtest::waitUntil([&] { return page->list().size() == rows; })) return nullptr;
+    broker.time.settle(300);
+    broker.window->layoutIfNeeded();
+    return page;
+}
+
+} // namespace
+
+// On the used page a card opens the order its voucher was spent on, by the order's kind: "1" an
+// open position, "2" a pending order, anything else a closed one, with the order number as it is
+// (an empty one too). Cards of the usable and expired pages open nothing.
+TEST(ActivityEndToEnd, AUsedVoucherOpensItsOrderByKindAndOtherPagesIgnoreTaps) {
+    ActivityBroker broker;
+    broker.signIn();
+    const struct Case {
+        const char* orderStatus;
+        const char* ordersn;
+        const char* route;
+    } cases[] = {
+        {"1", "A-1", "bv://position/order/detail?a=A-1"},  {"2", "B 2", "bv://pending/order/detail?a=B 2"},
+        {"0", "C0", "bv://position/history/detail?a=C0"},   {"3", "D3", "bv://position/history/detail?a=D3"},
+        {"", "", "bv://position/history/detail?a="},
+    };
+    QJsonArray vouchers;
+    for (const Case& c : cases)
+        vouchers.append(QJsonObject{{"id", QString::fromLatin1(c.ordersn)}, {"name", "Trading voucher"}, {"money", "5"}, {"trade_nums", "1"},
+                                    {"expiretime", "1700000000"}, {"usetime", "1700000000"}, {"ordersn", QString::fromLatin1(c.ordersn)},
+                                    {"order_status", QString::fromLatin1(c.orderStatus)}});
+    answerVouchers(broker, vouchers);
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+    const auto tapCard = [&](BVGiftCouponsSubViewController* page, int row) {
+        kit::CollectionViewCell* card = page->collectionView()->cellForItem({0, row});
+        if (!card) return false;
+        // Away from the tags and the button, which act on their own.
+        const QRectF at = card->convertRect(card->bounds(), nullptr);
+        bvtest::tap(broker.window.get(), {at.right() - 12, at.top() + 8});
+        broker.time.settle(300);
+        return true;
+    };
+    for (int index : {0, 2}) {
+        BVGiftCouponsSubViewController* page = shownPage(broker, screen, index, 5);
+        ASSERT_NE(page, nullptr) << index;
+        for (int row = 0; row < 5; ++row) ASSERT_TRUE(tapCard(page, row)) << index << "/" << row;
+        EXPECT_EQ(broker.opened, QStringList()) << index;
+    }
+    BVGiftCouponsSubViewController* used = shownPage(broker, screen, 1, 5);
+    ASSERT_NE(used, nullptr);
+    for (int row = 0; row < 5; ++row) {
+        broker.opened.clear();
+        ASSERT_TRUE(tapCard(used, row)) << row;
+        EXPECT_EQ(broker.opened, QStringList{QString::fromLatin1(cases[row].route)}) << row;
+    }
+}
+
+// A page without vouchers shows the empty state with the theme's picture, also after the theme
+// is switched while it shows; a reload with vouchers hides it.
+TEST(ActivityEndToEnd, AnEmptyVoucherPageShowsTheThemesPicture) {
+    const bvtest::LooksRestored looks;
+    kit::Theme::setIndex(0);
+    ActivityBroker broker;
+    broker.signIn();
+    answerVouchers(broker, QJsonArray());
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+    BVGiftCouponsSubViewController* page = shownPage(broker, screen, 0, 0);
+    ASSERT_NE(page, nullptr);
+    kit::EmptyState* empty = kit::EmptyState::of(page->collectionView());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return empty->isShown(); }));
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized("暂无数据"));
+    EXPECT_EQ(empty->imageView()->image().name(), "empty_lt");
+    kit::Theme::setIndex(1);
+    broker.window->layoutIfNeeded();
+    EXPECT_TRUE(empty->isShown());
+    EXPECT_EQ(empty->imageView()->image().name(), "empty");
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(empty->imageView()->image().name(), "empty_lt");
+
+    answerVouchers(broker, QJsonArray{QJsonObject{{"id", "9"}, {"name", "Back again"}, {"money", "1"}, {"expiretime", "1700000000"}}});
+    page->viewModel().reloadTrigger.onNext(rx::Unit());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->list().size() == 1; }));
+    broker.window->layoutIfNeeded();
+    EXPECT_FALSE(empty->isShown());
+}
+
+// A pull on a voucher page reloads its list without the page's loading cover and ends with the
+// answer; a failed pull ends too and keeps the list.
+TEST(ActivityEndToEnd, APullOnAVoucherPageEndsOnItsAnswerAndOnAFailure) {
+    ActivityBroker broker;
+    broker.signIn();
+    auto* screen = new BVGiftCouponsViewController;
+    broker.navigation->pushViewController(screen, false);
+    broker.window->layoutIfNeeded();
+    BVGiftCouponsSubViewController* page = shownPage(broker, screen, 0, 3);
+    ASSERT_NE(page, nullptr);
+    auto* header = page->collectionView()->findChild<kit::RefreshHeader*>();
+    ASSERT_NE(header, nullptr);
+    const auto pull = [&] {
+        bvtest::pullDown(broker.window.get(), page->collectionView()->convertRect(page->collectionView()->bounds(), nullptr),
+                         [&](int ms) { broker.time.settle(ms); });
+    };
+    bool covered = false;
+    const auto endsUncovered = [&] {
+        return bvtest::waitUntil([&] {
+            covered = covered || page->view()->viewWithTag(BVLoading::coverTag);
+            return !header->isRefreshing();
+        });
+    };
+    answerVouchers(broker, QJsonArray{QJsonObject{{"id", "9"}, {"name", "Fresh"}, {"money", "1"}, {"expiretime", "1700000000"}}});
+    const int before = broker.server->requestCount(QStringLiteral("app.coupon/user_coupon"));
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.coupon/user_coupon")), before + 1);
+    EXPECT_EQ(page->list().size(), 1);
+    // Every answer fails, also any retry of the request layer's own.
+    broker.server->faults().add(QStringLiteral("app.coupon/user_coupon"), SimFault{100, 500});
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_GE(broker.server->requestCount(QStringLiteral("app.coupon/user_coupon")), before + 2);
+    EXPECT_EQ(page->list().size(), 1);
+    EXPECT_FALSE(covered) << "a pull shows no loading cover";
 }
 
 // A usable voucher with one day, one hour or one minute left says so without a plural that does

@@ -5,6 +5,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 
+#include "base/badge/BVActivityTagViews.h"
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/collection/BVTagCollectionView.h"
@@ -25,7 +26,9 @@
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/ImmobileIndicatorView.h"
 #include "home/vouchers/BVCouponCardBackground.h"
+#include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVPendingCouponCell.h"
+#include "home/vouchers/BVUsedCouponCell.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "support/WindowTest.h"
@@ -42,6 +45,7 @@
 #include "sys/JSON.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -425,6 +429,87 @@ TEST(VoucherCards, ThePictureKeepsItsColumnAndCornersOnEveryWidth) {
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     kit::Theme::setIndex(0);
+}
+
+// The right column of each voucher card: the amount 4 under the identifier, its trailing edge and
+// the unit's leading edge on the column's centre line, the unit's bottom 2 above the amount's; the
+// names black on the usable and used cards, white at 0.8 on the expired one.
+TEST(VoucherCards, TheAmountStandsUnderTheIdentifierAndTheNamesInTheirColours) {
+    kit::Window window(kit::DeviceProfile::phone());
+    BVDepositCouponsItemModel voucher;
+    voucher.id = QStringLiteral("7001");
+    voucher.name = QStringLiteral("Welcome voucher");
+    voucher.money = QStringLiteral("10.00");
+    voucher.tradeNums = QStringLiteral("1");
+    voucher.expiretime = QStringLiteral("1700000000");
+    BVPendingCouponCell usable;
+    BVUsedCouponCell used;
+    BVExpiredCouponCell expired;
+    const struct Case {
+        BVCouponCardCell* card;
+        QColor title;
+        double titleAlpha;
+    } cases[] = {{&usable, QColor(0, 0, 0), 1}, {&used, QColor(0, 0, 0), 1}, {&expired, QColor(255, 255, 255), 0.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card->reuseIdentifier().toStdString());
+        window.addSubview(c.card);
+        c.card->configure(voucher);
+        c.card->setFrame({0, 0, screenWidth() - scaledToWidth(32), scaledToWidth(101)});
+        c.card->layoutIfNeeded();
+        const QRectF id = c.card->idLabel()->frame(), value = c.card->valueLabel()->frame(), unit = c.card->unitLabel()->frame();
+        const double centre = c.card->bounds().width() - scaledToWidth(117) / 2;
+        EXPECT_NEAR(value.top(), id.bottom() + scaledToWidth(4), 0.5);
+        EXPECT_NEAR(value.right(), centre, 0.5);
+        EXPECT_NEAR(unit.left(), centre, 0.5);
+        EXPECT_NEAR(unit.bottom(), value.bottom() - scaledToWidth(2), 0.5);
+        EXPECT_EQ(c.card->valueLabel()->text(), "+10");
+        EXPECT_EQ(c.card->titleLabel()->textColor(), c.title);
+        EXPECT_DOUBLE_EQ(c.card->titleLabel()->alpha(), c.titleAlpha);
+    }
+}
+
+// A card reused for another voucher keeps none of the earlier tags: a voucher without products
+// counts 0, its lots read as sent; a time that is no number leaves the used and expired cards their
+// mark alone and the usable card the fixed invalid-time text.
+TEST(VoucherCards, AReusedCardShowsOnlyTheNewVouchersTagsAndItsTime) {
+    kit::Window window(kit::DeviceProfile::phone());
+    BVDepositCouponsItemModel first;
+    first.id = QStringLiteral("1");
+    first.money = QStringLiteral("5");
+    first.tradeNums = QStringLiteral("2");
+    first.expiretime = first.useTime = QStringLiteral("1700000000");
+    first.product = {BVDepositCouponsProductModel(sys::JSON(QJsonObject{{"id", "101"}, {"name", "Gold"}})),
+                     BVDepositCouponsProductModel(sys::JSON(QJsonObject{{"id", "102"}, {"name", "Oil"}}))};
+    BVDepositCouponsItemModel second;
+    second.id = QStringLiteral("2");
+    second.money = QStringLiteral("10.00");
+    second.tradeNums = QStringLiteral("0.1");
+    second.expiretime = second.useTime = QStringLiteral("soon");
+    BVPendingCouponCell usable;
+    BVUsedCouponCell used;
+    BVExpiredCouponCell expired;
+    const std::pair<BVCouponCardCell*, QString> cases[] = {
+        {&usable, QStringLiteral("无效时间戳")}, {&used, sys::localized("已使用")}, {&expired, sys::localized("已过期")}};
+    for (const auto& [card, time] : cases) {
+        SCOPED_TRACE(card->reuseIdentifier().toStdString());
+        window.addSubview(card);
+        card->configure(first);
+        ASSERT_EQ(card->tagViews().size(), 3);
+        EXPECT_EQ(static_cast<BVActivityIndicateView*>(card->tagViews().at(1))->termLabel()->text(), sys::localized("商品") + " 2");
+        QList<QPointer<kit::View>> earlier;
+        for (kit::View* tag : card->tagViews()) earlier.append(tag);
+        card->configure(second);
+        ASSERT_EQ(card->tagViews().size(), 3);
+        for (const QPointer<kit::View>& tag : earlier) EXPECT_TRUE(tag.isNull()) << "an earlier tag is gone";
+        EXPECT_EQ(static_cast<BVActivityIndicateView*>(card->tagViews().at(0))->termLabel()->text(), sys::localized("条件"));
+        EXPECT_EQ(static_cast<BVActivityIndicateView*>(card->tagViews().at(1))->termLabel()->text(), sys::localized("商品") + " 0");
+        EXPECT_EQ(static_cast<BVActivityValueView*>(card->tagViews().at(2))->titleLabel()->text(), "0.1" + sys::localized("手"));
+        EXPECT_EQ(card->tagCollectionView()->tags().size(), 3);
+        EXPECT_TRUE(card->products().isEmpty());
+        EXPECT_EQ(card->valueLabel()->text(), "+10");
+        EXPECT_EQ(card->idLabel()->text(), "ID:2");
+        EXPECT_EQ(card->timeLabel()->text(), time);
+    }
 }
 
 #include "ActivityViewsTest.moc"

@@ -48,12 +48,15 @@ const kit::ColorPicker& themeActivityButtonIdle();
 const kit::ColorPicker& themeActivityChipStart();
 const kit::ColorPicker& themeActivityChipEnd();
 const QColor& activityDemoCover();
-// My vouchers: the used and expired marks, the amounts of expired vouchers, a usable voucher's
+// My vouchers: the used and expired marks, the usable and used cards' titles, the amounts of expired vouchers, a usable voucher's
 // time line, the title bar and its selection block.
 const QColor& couponUsedRed();
+const QColor& couponCardTitle();
 const QColor& couponExpiredValue();
 const QColor& couponTimeText();
 const kit::ColorPicker& themeCouponSegment();
+// Behind my vouchers' pages.
+const kit::ColorPicker& themeCouponPages();
 const kit::ColorPicker& themeCouponSegmentSelected();
 const kit::ColorPicker& themeCouponSegmentText();
 // The special-coupon popup: its title, the coupon's name and unit, and its amount.

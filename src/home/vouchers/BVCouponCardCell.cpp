@@ -54,7 +54,7 @@ struct VoucherCardStyle {
     double buttonPadding = 30;   // added to the widest mark's text width
     double buttonColumnInset = 8; // the button at least this far from the divider and the card's edge
     double buttonBottom = 13;    // above the card's bottom
-    double valueRise = 2;        // the amount's baseline above the button
+    double valueGap = 4;         // the amount under the identifier
     double unitRise = 2;         // the unit's bottom above the amount's
 };
 constexpr VoucherCardStyle kVoucherCard{};
@@ -79,7 +79,7 @@ BVCouponCardCell::BVCouponCardCell(BVCouponCardStyle style, QWidget* parent)
         view->setImage(kit::Image::named(picker.nameAt(index)), isInterfaceRightToLeft());
     });
     m_titleLabel = new kit::Label;
-    m_titleLabel->setTextColor(m_style.kind == BVCouponCardStyle::Kind::Expired ? GlobalPicker::textOnAccent() : GlobalPicker::textOnLight());
+    m_titleLabel->setTextColor(m_style.kind == BVCouponCardStyle::Kind::Expired ? GlobalPicker::textOnAccent() : GlobalPicker::couponCardTitle());
     if (m_style.kind == BVCouponCardStyle::Kind::Expired) m_titleLabel->setAlpha(0.8);
     m_idLabel = new kit::Label;
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
@@ -221,12 +221,10 @@ void BVCouponCardCell::layoutSubviews() {
     const double centre = b.width() - column / 2;
     const double buttonTop = b.height() - cardScaled(st.buttonBottom) - cardScaled(st.buttonHeight);
     place(m_getButton, {centre - buttonWidth / 2, buttonTop, buttonWidth, cardScaled(st.buttonHeight)});
-    // The amount stands on the button, under the identifier: the numeric font's line is taller
-    // than the gap the design leaves, so it is placed from the button up.
+    // The amount under the identifier, the amount and its unit meeting at the column's centre line.
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const QSizeF unit = m_unitLabel->intrinsicContentSize();
-    // Digits have no descent: the line's baseline sits just above the button.
-    const double valueTop = std::max(idTop + id.height(), buttonTop - cardScaled(st.valueRise) - QFontMetricsF(m_valueLabel->font()).ascent());
+    const double valueTop = idTop + std::ceil(id.height()) + cardScaled(st.valueGap);
     place(m_valueLabel, {centre - std::ceil(value.width()), valueTop, std::ceil(value.width()), std::ceil(value.height())});
     place(m_unitLabel, {centre, valueTop + value.height() - cardScaled(st.unitRise) - unit.height(), std::ceil(unit.width()), std::ceil(unit.height())});
     const double tagTop = cardScaled(st.titleTop) + title.height();

@@ -39,6 +39,7 @@ public:
     BVTagCollectionView* tagCollectionView() const { return m_tagCollectionView; }
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* valueLabel() const { return m_valueLabel; }
+    kit::Label* unitLabel() const { return m_unitLabel; }
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* idLabel() const { return m_idLabel; }
     kit::Button* getButton() const { return m_getButton; }

@@ -123,6 +123,10 @@ void BVGiftCouponsSubViewController::viewDidLoad() {
     kit::EmptyState* empty = kit::EmptyState::of(collection);
     empty->setSource(d.get());
     empty->setItemCount([p = d.get()] { return int(p->list.size()); });
+    // The empty picture is the theme's: a switch redraws it.
+    kit::Theme::bind(collection, QStringLiteral("emptyImage"), [empty](int) {
+        if (empty->isShown()) empty->reload();
+    });
     d->header = new BVRefreshHeader;
     d->header->attach(collection);
     view()->addSubview(collection);

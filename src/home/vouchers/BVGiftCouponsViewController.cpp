@@ -10,6 +10,7 @@
 #include "home/palette/HomePalette.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "kit/text/Label.h"
+#include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
@@ -17,6 +18,7 @@
 #include "sys/Localization.h"
 
 #include <QPointer>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -41,6 +43,8 @@ constexpr GiftCouponsStyle kGiftCoupons{};
 
 // Unscaled: the title bar's and the block's corners.
 constexpr double kGiftCouponsBarRadius = 6;
+// After a size change, when the titles and the block take the new width.
+constexpr std::chrono::milliseconds kTitlesResizeDelay{100};
 } // namespace
 
 BVGiftCouponsViewController::BVGiftCouponsViewController(QObject* parent) : BaseViewController(parent) {}
@@ -97,7 +101,7 @@ void BVGiftCouponsViewController::viewDidLoad() {
     m_pagingView->titleBarHeight = 0;
     m_pagingView->titleBar()->setHidden(true);
     m_pagingView->headerScrollEnabled = false;
-    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundElevated());
+    kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeCouponPages());
     view()->addSubview(m_pagingView);
     m_pages = std::make_unique<BVLazyPages>(this, m_pagingView, giftCouponTitles(), [](int index) -> kit::ViewController* {
         auto* page = new BVGiftCouponsSubViewController;
@@ -159,13 +163,23 @@ void BVGiftCouponsViewController::viewDidLayoutSubviews() {
     const double top = navigationBarTotalHeight() + scaledToWidth(st.barTop);
     const double barHeight = scaledToWidth(st.barHeight);
     m_segmentedView->setFrame({scaledToWidth(st.barSide), top, std::max(0.0, b.width() - scaledToWidth(2 * st.barSide)), barHeight});
-    const double item = (b.width() - scaledToWidth(2 * st.barSide + 2 * st.titleInset)) / 3;
+    if (m_firstWidth < 0 && b.width() > 0) m_firstWidth = m_titlesWidth = m_seenWidth = b.width();
+    else if (b.width() > 0 && b.width() != m_seenWidth) {
+        // The bar itself follows at once; its titles and block take the new width a moment later.
+        m_seenWidth = b.width();
+        QPointer<BVGiftCouponsViewController> weak(this);
+        kit::Clock::scheduler()->scheduleAfter(kTitlesResizeDelay, [weak, width = b.width()] {
+            if (!weak) return;
+            weak->m_titlesWidth = width;
+            weak->m_resized = true;
+            weak->view()->setNeedsLayout();
+        });
+    }
+    const double item = (m_titlesWidth - scaledToWidth(2 * st.barSide + 2 * st.titleInset)) / 3;
     for (int i = 0; i < m_titleButtons.size(); ++i) {
         const double x = scaledToWidth(st.titleInset) + item * i;
         m_titleButtons.at(i)->setFrame({rtl ? m_segmentedView->bounds().width() - x - item : x, 0, item, barHeight});
     }
-    if (m_firstWidth < 0) m_firstWidth = b.width();
-    else if (b.width() != m_firstWidth) m_resized = true;
     const QRectF chosen = m_titleButtons.value(m_selected) ? m_titleButtons.at(m_selected)->frame() : QRectF();
     const double block = scaledToWidth(st.blockHeight);
     const double blockWidth = m_resized ? item : (m_firstWidth - scaledToWidth(st.blockMargins)) / 3;

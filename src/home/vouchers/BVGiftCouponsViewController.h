@@ -49,6 +49,10 @@ private:
     // until it does, the block behind the selected title is a little wider than a title.
     double m_firstWidth = -1;
     bool m_resized = false;
+    // The width the titles and the block are sized for: a new width reaches them 0.1 s after the
+    // size change, the last width seen being `m_seenWidth`.
+    double m_titlesWidth = -1;
+    double m_seenWidth = -1;
     // Whether the theme has been switched since the screen was made: from then on the light
     // theme's titles are black.
     bool m_themeSwitched = false;
