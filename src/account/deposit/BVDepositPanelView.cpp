@@ -44,9 +44,7 @@ struct PanelStyle {
     double titleTop = 10;
     double gridTop = 10;      // under the custom amount field
     double amountTop = 12;    // the amount to pay, under the grid
-    double amountGap = 4;     // between the amount's title and its value
     double rateTop = 6;
-    double couponTop = 10;    // the voucher row, under the rate
     double titleFont = 16;
     double textFont = 14;     // the field's, its unit's and the amount's
     double placeholderFont = 12;
@@ -186,7 +184,7 @@ void BVDepositPanelView::setupUI() {
         make.top().equalTo(m_grid->anchors().bottom()).offset(scaledToWidth(s.amountTop));
     });
     m_amountValue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_amountTitle->anchors().trailing()).offset(scaledToWidth(s.amountGap));
+        make.leading().equalTo(m_amountTitle->anchors().trailing());
         make.centerY().equalTo(m_amountTitle);
     });
     m_lowTips->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -199,10 +197,10 @@ void BVDepositPanelView::setupUI() {
         make.leading().equalTo(m_amountTitle->anchors().leading());
         make.top().equalTo(m_amountTitle->anchors().bottom()).offset(scaledToWidth(s.rateTop));
     });
-    // The card's height follows its content: the voucher row sits under the rate line.
+    // The page gives the card its height; the voucher row is its foot, never over the rate line.
     m_coupon->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(s.couponTop));
+        make.top().greaterThanOrEqualTo(m_rate->anchors().bottom());
         make.height().equalTo(scaledToWidth(s.couponHeight));
     });
     m_line->makeConstraints([&](kit::ConstraintMaker& make) {

@@ -17,6 +17,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/money/BVDepositSSLView.h"
@@ -51,8 +52,10 @@ struct DepositPageStyle {
     double cardPadding = 14;
     double buttonHeight = 44;
     double buttonBottom = 6;  // above the bottom safe area
-    double realHeight = 128;  // the credited card: title, then its 70-high panel
+    double panelHeight = 312;
+    double realHeight = 123;
     double recordsFont = 12;  // the records button in the bar
+    double recordsLeading = 6;  // after the bar's title
     double recordsTrailing = 16;
     double buttonFont = 16;
 };
@@ -153,6 +156,8 @@ void BVDepositViewController::buildViews() {
     m_records = new kit::Button(sys::localized(QStringLiteral("入金记录")));
     m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
     m_records->titleLabel()->setNumberOfLines(0);
+    // Its title keeps to the side away from the bar's title.
+    m_records->titleLabel()->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     kit::Theme::bind(m_records, QStringLiteral("recordsTitle"), [button = m_records](int theme) {
         button->setTitleColor(GlobalPicker::themeTextSecondary().at(theme));
     });
@@ -160,6 +165,7 @@ void BVDepositViewController::buildViews() {
     xNavBar()->contentView()->addSubview(m_records);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     m_records->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(xNavBar()->titleLabel()->anchors().trailing()).offset(scaledToWidth(s.recordsLeading));
         make.trailing().equalToSuperview().offset(-scaledToWidth(s.recordsTrailing));
         make.centerY().equalToSuperview();
     });
@@ -209,6 +215,8 @@ void BVDepositViewController::buildViews() {
         make.top().equalTo(wayCard->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
+        // Its texts' lines may need a few points more than the card's height leaves them.
+        make.height().equalTo(scaledToWidth(s.panelHeight)).priority(kit::Priority::high);
     });
     realCard->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(panel->anchors().bottom()).offset(scaledToWidth(s.gap));

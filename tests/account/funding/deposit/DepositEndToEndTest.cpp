@@ -624,6 +624,42 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
     }
 }
 
+// The cards stand at the page's heights with its gaps, the amount card ends in its voucher row
+// with the payment value right after its caption, and the records button fills the bar from 6
+// after the title to 16 from the edge, its text on the side away from the title; mirrored in
+// Arabic.
+TEST(DepositEndToEnd, TheCardsAndTheRecordsButtonStandWhereThePagePutsThem) {
+    const bvtest::LooksRestored restored;
+    for (const char* language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        DepositOnSimulator d(kit::DeviceProfile::phone(), QString::fromLatin1(language));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
+        d.page->amountField()->resignFirstResponder();
+        d.time.settle(600);
+        d.window->layoutIfNeeded();
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const auto box = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        BVDepositPanelView* panel = d.page->panelView();
+        const QRectF panelBox = box(panel), realBox = box(d.page->realView());
+        EXPECT_NEAR(realBox.height(), 123, 0.5);
+        EXPECT_NEAR(realBox.top() - panelBox.bottom(), 12, 0.5);
+        const QRectF coupon = box(panel->couponButton());
+        EXPECT_NEAR(coupon.bottom(), panelBox.bottom(), 0.5) << "the voucher row is the card's foot";
+        EXPECT_NEAR(coupon.height(), 42, 0.5);
+        // 312 high, or as much more as the rate line needs to end above the voucher row.
+        EXPECT_NEAR(coupon.top(), std::max(panelBox.top() + 312 - 42, box(panel->rateLabel()).bottom()), 0.5);
+        const QRectF caption = box(panel->amountTitleLabel()), value = box(panel->amountValueLabel());
+        EXPECT_NEAR(rtl ? caption.left() - value.right() : value.left() - caption.right(), 0, 0.5);
+
+        kit::Button* records = d.page->recordsButton();
+        const QRectF bar = box(d.page->xNavBar()->contentView()), title = box(d.page->xNavBar()->titleLabel()), button = box(records);
+        EXPECT_NEAR(rtl ? title.left() - button.right() : button.left() - title.right(), 6, 0.5);
+        EXPECT_NEAR(rtl ? button.left() - bar.left() : bar.right() - button.right(), 16, 0.5);
+        EXPECT_EQ(records->titleLabel()->textAlignment(), rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    }
+}
+
 // On the compact phone the three cards scroll in the area above the pay band, so the credited card
 // comes fully into view above "下一步"; a pull reloads the page's lists and ends; opened over the
 // verification status screen, back returns to the first screen.
