@@ -24,6 +24,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "base/alert/BVAlertView.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/progress/BVHeldNoticeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -657,6 +658,40 @@ TEST(DepositEndToEnd, TheCardsAndTheRecordsButtonStandWhereThePagePutsThem) {
         EXPECT_NEAR(rtl ? title.left() - button.right() : button.left() - title.right(), 6, 0.5);
         EXPECT_NEAR(rtl ? button.left() - bar.left() : bar.right() - button.right(), 16, 0.5);
         EXPECT_EQ(records->titleLabel()->textAlignment(), rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    }
+}
+
+// A wider window rescales the page: the cards, the pay button, the amount card's field, grid and
+// voucher row, and their fonts take the lengths of the new width.
+TEST(DepositEndToEnd, AWiderWindowRescalesThePageAndItsAmountCard) {
+    DepositOnSimulator d;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
+    d.page->amountField()->resignFirstResponder();
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    for (const kit::DeviceProfile& profile : {wide, kit::DeviceProfile::phone()}) {
+        d.window->setProfile(profile);
+        d.time.settle(600);
+        d.window->layoutIfNeeded();
+        const double s = scaledToWidth(1);
+        SCOPED_TRACE(s);
+        const auto box = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        BVDepositPanelView* panel = d.page->panelView();
+        EXPECT_NEAR(box(d.page->realView()).height(), 123 * s, 0.5);
+        EXPECT_NEAR(box(panel).left(), 16 * s, 0.5);
+        EXPECT_NEAR(box(d.page->nextButton()).height(), 44 * s, 0.5);
+        EXPECT_NEAR(d.page->nextButton()->titleLabel()->font().pixelSize(), 16 * s, 0.6);
+        EXPECT_NEAR(d.page->recordsButton()->titleLabel()->font().pixelSize(), 12 * s, 0.6);
+        EXPECT_NEAR(panel->titleLabel()->font().pixelSize(), 16 * s, 0.6);
+        EXPECT_NEAR(panel->rateLabel()->font().pixelSize(), 10 * s, 0.6);
+        EXPECT_NEAR(panel->textField()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(box(panel->textField()).left() - box(panel).left(), (14 + 12) * s, 0.5);
+        EXPECT_NEAR(box(panel->collectionView()).height(), 125 * s, 0.5);
+        EXPECT_NEAR(box(d.presetTile(0)).left() - box(panel).left(), 14 * s, 0.5);
+        EXPECT_NEAR(box(panel->couponButton()).height(), 42 * s, 0.5);
+        EXPECT_NEAR(panel->couponButton()->tipLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(box(panel->couponButton()->iconImageView()).width(), 16 * s, 0.5);
+        EXPECT_NEAR(box(panel->couponButton()->iconImageView()).left() - box(panel).left(), 14 * s, 0.5);
     }
 }
 
