@@ -59,6 +59,8 @@
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "sys/NotificationCenter.h"
 #include "sys/PhotoLibrary.h"
 #include "sys/UserDefaults.h"
 
@@ -693,6 +695,34 @@ TEST(DepositEndToEnd, AWiderWindowRescalesThePageAndItsAmountCard) {
         EXPECT_NEAR(box(panel->couponButton()->iconImageView()).width(), 16 * s, 0.5);
         EXPECT_NEAR(box(panel->couponButton()->iconImageView()).left() - box(panel).left(), 14 * s, 0.5);
     }
+}
+
+// Vouchers handed in by the app-wide notice replace those on offer; a notice without them, or with
+// something else under "coupons", changes nothing.
+TEST(DepositEndToEnd, AVoucherNoticeReplacesTheOfferAndOneWithoutVouchersChangesNothing) {
+    DepositOnSimulator d;
+    BVDepositPanelButton* row = d.page->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return row->valueLabel()->text() == offered(2); }));
+    BVDepositCouponsItemModel voucher;
+    voucher.id = QStringLiteral("notice-1");
+    voucher.minAmount = QStringLiteral("50");
+    voucher.money = QStringLiteral("5");
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::depositCouponUpdate, {},
+                {{QStringLiteral("coupons"), QVariant::fromValue(QList<BVDepositCouponsItemModel>{voucher})}});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return row->valueLabel()->text() == offered(1); }));
+    center.post(BVNotificationName::depositCouponUpdate);
+    center.post(BVNotificationName::depositCouponUpdate, {}, {{QStringLiteral("coupons"), QStringLiteral("none")}});
+    d.time.settle(300);
+    EXPECT_EQ(row->valueLabel()->text(), offered(1));
+    d.tap(row);
+    ASSERT_TRUE(d.tapCard(QString()));
+    auto* chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(chooser->list);
+    ASSERT_EQ(chooser->list->size(), 1);
+    EXPECT_EQ(chooser->list->first().id, "notice-1");
 }
 
 // On the compact phone the three cards scroll in the area above the pay band, so the credited card
