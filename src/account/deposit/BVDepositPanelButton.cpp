@@ -53,29 +53,42 @@ BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent
         v->setUserInteractionEnabled(false);
         addSubview(v);
     }
-    m_icon->makeConstraints([](kit::ConstraintMaker& make) {
+    applyScaledLengths();
+}
+
+// The row's fonts and lengths at the screen's width; again when the width changes.
+void BVDepositPanelButton::applyScaledLengths() {
+    m_scaledWidth = screenWidth();
+    m_tip->setFont(appFont(vr(kDepositPanelRow.font)));
+    m_value->setFont(appFont(vr(kDepositPanelRow.font), kit::FontWeight::Medium));
+    m_icon->remakeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(vr(kDepositPanelRow.edgeInset));
         make.centerY().equalToSuperview();
         make.size().equalTo(QSizeF(vr(kDepositPanelRow.iconSide), vr(kDepositPanelRow.iconSide)));
     });
-    m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_tip->remakeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_icon->anchors().trailing()).offset(vr(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
     });
-    m_arrow->makeConstraints([](kit::ConstraintMaker& make) {
+    m_arrow->remakeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-vr(kDepositPanelRow.edgeInset));
         make.centerY().equalToSuperview();
         make.size().equalTo(QSizeF(vr(kDepositPanelRow.arrowSide), vr(kDepositPanelRow.arrowSide)));
     });
-    m_valueView->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_valueView->remakeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
         make.height().equalTo(vr(kDepositPanelRow.tileHeight));
     });
-    m_value->makeConstraints([this](kit::ConstraintMaker& make) {
+    m_value->remakeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
     });
+}
+
+void BVDepositPanelButton::layoutSubviews() {
+    if (m_scaledWidth != screenWidth()) applyScaledLengths();
+    kit::Button::layoutSubviews();
 }
 
 void BVDepositPanelButton::updateCouponEnabled(bool enabled) {

@@ -26,7 +26,13 @@ public:
     BVDepositPanelValueView* valueView() const { return m_valueView; }
     kit::Label* valueLabel() const { return m_value; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
+    void applyScaledLengths();
+
+    double m_scaledWidth = 0;  // the screen width the row's lengths were taken at
     kit::ImageView* m_icon = nullptr;
     kit::Label* m_tip = nullptr;
     kit::ImageView* m_arrow = nullptr;

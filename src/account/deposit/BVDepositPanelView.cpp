@@ -16,6 +16,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
@@ -44,9 +45,7 @@ struct PanelStyle {
     double titleTop = 10;
     double gridTop = 10;      // under the custom amount field
     double amountTop = 12;    // the amount to pay, under the grid
-    double amountGap = 4;     // between the amount's title and its value
     double rateTop = 6;
-    double couponTop = 10;    // the voucher row, under the rate
     double titleFont = 16;
     double textFont = 14;     // the field's, its unit's and the amount's
     double placeholderFont = 12;
@@ -98,11 +97,19 @@ public:
         textField->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
         addSubview(textField);
         addSubview(unitLabel);
-        unitLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        applyScaledLengths();
+    }
+    // The fonts and gaps at the screen's width.
+    void applyScaledLengths() {
+        const PanelStyle& s = kPanelStyle;
+        unitLabel->setFont(appFont(scaledToWidth(s.textFont), kit::FontWeight::Medium));
+        textField->setFont(appFont(scaledToWidth(s.textFont), kit::FontWeight::Medium));
+        textField->setPlaceholderFont(appFont(scaledToWidth(s.placeholderFont)));
+        unitLabel->remakeConstraints([](kit::ConstraintMaker& make) {
             make.trailing().equalToSuperview().offset(-scaledToWidth(kPanelStyle.fieldPadding));
             make.centerY().equalToSuperview();
         });
-        textField->makeConstraints([this](kit::ConstraintMaker& make) {
+        textField->remakeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(scaledToWidth(kPanelStyle.fieldPadding));
             make.trailing().equalTo(unitLabel->anchors().leading()).offset(-scaledToWidth(kPanelStyle.unitGap));
             make.top().bottom().equalToSuperview();
@@ -165,47 +172,65 @@ void BVDepositPanelView::setupUI() {
     // Later views lie above earlier ones: the tip's band covers the payment line, not the rate.
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_customAmount, m_grid, m_amountTitle, m_amountValue, m_lowTips, m_rate, m_coupon, m_line})
         addSubview(v);
+    applyScaledLengths();
+}
+
+// The card's fonts and lengths at the screen's width; again when the width changes.
+void BVDepositPanelView::applyScaledLengths() {
+    const PanelStyle& s = kPanelStyle;
+    m_scaledWidth = screenWidth();
+    m_title->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_amountTitle->setFont(appFont(scaledToWidth(s.textFont), kit::FontWeight::Medium));
+    m_amountValue->setFont(appFont(scaledToWidth(s.textFont), kit::FontWeight::Medium));
+    m_lowTips->setFont(appFont(scaledToWidth(s.tipFont), kit::FontWeight::Medium));
+    m_rate->setFont(appFont(scaledToWidth(s.rateFont), kit::FontWeight::Regular));
+    if (auto* layout = dynamic_cast<kit::CollectionViewFlowLayout*>(m_grid->collectionViewLayout())) {
+        layout->setMinimumLineSpacing(scaledToWidth(s.gridGap));
+        layout->setMinimumInteritemSpacing(scaledToWidth(s.gridGap));
+        layout->setSectionInset({0, scaledToWidth(s.inset), 0, scaledToWidth(s.inset)});
+    }
+    m_customAmount->applyScaledLengths();
     const double inset = scaledToWidth(s.inset);
-    m_title->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_title->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
         make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
     });
-    m_customAmount->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_customAmount->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
         make.trailing().equalToSuperview().offset(-inset);
         make.top().equalToSuperview().offset(scaledToWidth(s.fieldTop));
         make.height().equalTo(scaledToWidth(s.fieldHeight));
     });
-    m_grid->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_grid->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalTo(m_customAmount->anchors().bottom()).offset(scaledToWidth(s.gridTop));
         make.height().equalTo(scaledToWidth(s.gridHeight));
     });
-    m_amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_amountTitle->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
         make.top().equalTo(m_grid->anchors().bottom()).offset(scaledToWidth(s.amountTop));
     });
-    m_amountValue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_amountTitle->anchors().trailing()).offset(scaledToWidth(s.amountGap));
+    m_amountValue->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_amountTitle->anchors().trailing());
         make.centerY().equalTo(m_amountTitle);
     });
-    m_lowTips->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_lowTips->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
         make.trailing().equalToSuperview().offset(-inset);
         make.top().equalTo(m_grid->anchors().bottom());
         make.height().equalTo(scaledToWidth(s.tipHeight));
     });
-    m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_rate->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_amountTitle->anchors().leading());
         make.top().equalTo(m_amountTitle->anchors().bottom()).offset(scaledToWidth(s.rateTop));
     });
-    // The card's height follows its content: the voucher row sits under the rate line.
-    m_coupon->makeConstraints([&](kit::ConstraintMaker& make) {
+    // The page gives the card its height; the voucher row is its foot, never over the rate line.
+    m_coupon->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_rate->anchors().bottom()).offset(scaledToWidth(s.couponTop));
+        make.top().greaterThanOrEqualTo(m_rate->anchors().bottom());
         make.height().equalTo(scaledToWidth(s.couponHeight));
     });
-    m_line->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_line->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(inset);
         make.trailing().equalToSuperview().offset(-inset);
         make.bottom().equalTo(m_coupon->anchors().top());
@@ -317,6 +342,7 @@ std::optional<double> BVDepositPanelView::minimumInteritemSpacing(kit::Collectio
 
 // The tiles follow the screen's width (a rotation, a tablet window).
 void BVDepositPanelView::layoutSubviews() {
+    if (m_scaledWidth != screenWidth()) applyScaledLengths();
     kit::View::layoutSubviews();
     m_grid->collectionViewLayout()->invalidateLayout();
 }

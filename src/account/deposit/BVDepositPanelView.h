@@ -65,6 +65,7 @@ private:
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override;
 
     void setupUI();
+    void applyScaledLengths();
     void bindViewModel();
     void reloadGrid(int selectIndex);
     void presentCouponChooser(const BVDepositPanelViewModel::VoucherChoice& choice);
@@ -79,6 +80,7 @@ private:
     QList<BVDepositItemModel> m_list;
     int m_selectIndex = 100;
     QString m_lastTyped;
+    double m_scaledWidth = 0;  // the screen width the card's lengths were taken at
 
     kit::Label* m_title = nullptr;
     DepositCustomAmountView* m_customAmount = nullptr;

@@ -2,6 +2,7 @@
 
 #include "account/deposit/BVDepositWaysParts.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
@@ -31,11 +32,22 @@ BVDepositTagView::BVDepositTagView(QWidget* parent) : kit::View(parent) {
     setMaskedCorners(kit::TopLeftCorner | kit::BottomRightCorner);
     setClipsToBounds(true);
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("推荐")));
-    m_stateLabel->setFont(appFont(sc(kDepositTag.badgeFont)));
     m_stateLabel->setTextColor(GlobalPicker::textOnAccent());
     m_stateLabel->setTextAlignment(kit::TextAlignment::Center);
     addSubview(m_stateLabel);
-    m_stateLabel->makeConstraints([](kit::ConstraintMaker& make) {
+    applyScaledLengths();
+}
+
+void BVDepositTagView::layoutSubviews() {
+    if (screenWidth() != m_scaledWidth) applyScaledLengths();
+    kit::View::layoutSubviews();
+}
+
+// The font and the side insets at the screen's width.
+void BVDepositTagView::applyScaledLengths() {
+    m_scaledWidth = screenWidth();
+    m_stateLabel->setFont(appFont(sc(kDepositTag.badgeFont)));
+    m_stateLabel->remakeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(kBadgeVerticalInset);
         make.bottom().equalToSuperview().offset(-kBadgeVerticalInset);
         make.leading().equalToSuperview().offset(sc(kDepositTag.badgeInset));

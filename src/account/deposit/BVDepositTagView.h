@@ -13,6 +13,12 @@ public:
     explicit BVDepositTagView(QWidget* parent = nullptr);
     kit::Label* stateLabel() const { return m_stateLabel; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
+    void applyScaledLengths();
+
     kit::Label* m_stateLabel = nullptr;
+    double m_scaledWidth = 0;  // the screen width the font and insets were taken at
 };

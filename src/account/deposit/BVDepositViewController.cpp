@@ -17,6 +17,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/money/BVDepositSSLView.h"
@@ -51,8 +52,10 @@ struct DepositPageStyle {
     double cardPadding = 14;
     double buttonHeight = 44;
     double buttonBottom = 6;  // above the bottom safe area
-    double realHeight = 128;  // the credited card: title, then its 70-high panel
+    double panelHeight = 312;
+    double realHeight = 123;
     double recordsFont = 12;  // the records button in the bar
+    double recordsLeading = 6;  // after the bar's title
     double recordsTrailing = 16;
     double buttonFont = 16;
 };
@@ -126,6 +129,10 @@ void BVDepositViewController::backAction() {
 
 void BVDepositViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVDepositViewModel>::viewDidLayoutSubviews();
+    if (m_scaledWidth != screenWidth() && !m_sizingContent) {
+        applyScaledLengths();
+        view()->layoutIfNeeded();
+    }
     const double width = view()->bounds().width(), height = view()->bounds().height();
     const double top = navigationBarTotalHeight();
     // The pay band stays below the scroll area, which lets the credited card scroll fully into view.
@@ -153,16 +160,14 @@ void BVDepositViewController::buildViews() {
     m_records = new kit::Button(sys::localized(QStringLiteral("入金记录")));
     m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
     m_records->titleLabel()->setNumberOfLines(0);
+    // Its title keeps to the side away from the bar's title.
+    m_records->titleLabel()->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     kit::Theme::bind(m_records, QStringLiteral("recordsTitle"), [button = m_records](int theme) {
         button->setTitleColor(GlobalPicker::themeTextSecondary().at(theme));
     });
     m_records->setAlpha(0.6);
     xNavBar()->contentView()->addSubview(m_records);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
-    m_records->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(s.recordsTrailing));
-        make.centerY().equalToSuperview();
-    });
 
     // The method and its switch.
     m_waysView = new BVDepositWaysView;
@@ -199,24 +204,41 @@ void BVDepositViewController::buildViews() {
     root->addSubview(m_scroll);
     for (kit::View* v : std::initializer_list<kit::View*>{wayCard, panel, realCard}) m_content->addSubview(v);
     root->addSubview(m_next);
+    applyScaledLengths();
+}
+
+// The page's lengths at the screen's width; again after a turn or a change of the window's width.
+void BVDepositViewController::applyScaledLengths() {
+    const DepositPageStyle& s = kDepositStyle;
+    m_scaledWidth = screenWidth();
+    m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
+    m_next->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Medium));
+    m_next->setCornerRadius(kDepositNextRadius);
+    m_records->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(xNavBar()->titleLabel()->anchors().trailing()).offset(scaledToWidth(s.recordsLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.recordsTrailing));
+        make.centerY().equalToSuperview();
+    });
     const double side = scaledToWidth(s.margin);
-    wayCard->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_waysView->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
-    panel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(wayCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+    m_panel->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_waysView->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
+        // Its texts' lines may need a few points more than the card's height leaves them.
+        make.height().equalTo(scaledToWidth(s.panelHeight)).priority(kit::Priority::high);
     });
-    realCard->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(panel->anchors().bottom()).offset(scaledToWidth(s.gap));
+    m_realView->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_panel->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(s.realHeight));
     });
-    m_next->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_next->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
         make.height().equalTo(scaledToWidth(s.buttonHeight));

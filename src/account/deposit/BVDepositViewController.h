@@ -57,6 +57,7 @@ protected:
 
 private:
     void buildViews();
+    void applyScaledLengths();
     void bindViewModel();
     void bindHeaderRefresh();
     void presentMethodChooser(const QList<BVDepositWayListItem>& rows);
@@ -76,4 +77,5 @@ private:
     kit::View* m_content = nullptr;
     BVRefreshHeader* m_refreshHeader = nullptr;
     bool m_sizingContent = false;
+    double m_scaledWidth = 0;  // the screen width the page's lengths were taken at
 };

@@ -72,6 +72,7 @@ void BVDepositWaysCell::applyScaledLengths() {
     m_wayIconImageView->setCornerRadius(sc(kDepositCard.logoSide) / 2);
     m_titleLabel->setFont(appFont(sc(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
     m_tipsLabel->setFont(appFont(sc(kDepositCard.textFont)));
+    m_tagView->setNeedsLayout();  // the badge takes its font and insets anew
     m_wayIconImageView->updateConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
         make.size().equalTo(QSizeF(sc(kDepositCard.logoSide), sc(kDepositCard.logoSide)));

@@ -2,7 +2,9 @@
 
 #include "account/deposit/BVDepositTagView.h"
 #include "account/deposit/BVDepositWaysParts.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/graphic/BVSecurityArrow.h"
+#include "base/text/AppFont.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -17,7 +19,10 @@ BVDepositWaysTitleCell::BVDepositWaysTitleCell(const QString& reuseIdentifier, Q
     m_arrowImageView = makeSecurityArrowImageView();
     addSubview(m_arrowImageView);
     layoutCardMark(m_arrowImageView, kDepositCard.arrowSide);
+    m_arrowImageView->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_titleLabel = sheetLabel(kDepositCard.cardTitleFont, kit::FontWeight::Medium);
+    m_titleLabel->setCompressionResistancePriority(250, kit::Axis::Horizontal);
+    m_titleLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
@@ -25,6 +30,32 @@ BVDepositWaysTitleCell::BVDepositWaysTitleCell(const QString& reuseIdentifier, Q
         make.trailing().equalTo(m_arrowImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
     });
     m_tagView = cardBadgeIn(content);
+    m_scaledWidth = screenWidth();
+}
+
+void BVDepositWaysTitleCell::layoutSubviews() {
+    if (screenWidth() != m_scaledWidth) applyScaledLengths();
+    kit::CollectionViewCell::layoutSubviews();
+}
+
+// A turn of the screen: the logo, the title and the arrow at the new width.
+void BVDepositWaysTitleCell::applyScaledLengths() {
+    m_scaledWidth = screenWidth();
+    m_wayIconImageView->setCornerRadius(sc(kDepositCard.logoSide) / 2);
+    m_titleLabel->setFont(appFont(sc(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
+    m_tagView->setNeedsLayout();  // the badge takes its font and insets anew
+    m_wayIconImageView->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
+        make.size().equalTo(QSizeF(sc(kDepositCard.logoSide), sc(kDepositCard.logoSide)));
+    });
+    m_arrowImageView->updateConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-sc(kDepositCard.markTrailing));
+        make.size().equalTo(QSizeF(sc(kDepositCard.arrowSide), sc(kDepositCard.arrowSide)));
+    });
+    m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kDepositCard.titleGap));
+        make.trailing().equalTo(m_arrowImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+    });
 }
 
 void BVDepositWaysTitleCell::configure(const BVPayinfoGroup& model) {

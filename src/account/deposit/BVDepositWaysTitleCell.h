@@ -20,9 +20,16 @@ public:
     void updateCheckStyle();
 
     kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::ImageView* wayIconImageView() const { return m_wayIconImageView; }
     BVDepositTagView* tagView() const { return m_tagView; }
 
+protected:
+    void layoutSubviews() override;
+
 private:
+    void applyScaledLengths();
+
+    double m_scaledWidth = 0;  // the screen width the lengths were taken at
     kit::ImageView* m_wayIconImageView = nullptr;
     kit::Label* m_titleLabel = nullptr;
     BVDepositTagView* m_tagView = nullptr;

@@ -25,15 +25,26 @@ constexpr DepositPanelValueStyle kDepositPanelValue{};
 BVDepositPanelValueView::BVDepositPanelValueView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_title = new kit::Label;
-    m_title->setFont(appFont(scaledToWidth(kDepositPanelValue.titleFontSize), kit::FontWeight::Medium));
     m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setTextAlignment(kit::TextAlignment::Center);
     addSubview(m_title);
-    m_title->makeConstraints([](kit::ConstraintMaker& make) {
+    applyScaledLengths();
+}
+
+// The title's font and insets at the screen's width; again when the width changes.
+void BVDepositPanelValueView::applyScaledLengths() {
+    m_scaledWidth = screenWidth();
+    m_title->setFont(appFont(scaledToWidth(kDepositPanelValue.titleFontSize), kit::FontWeight::Medium));
+    m_title->remakeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
         make.leading().equalToSuperview().offset(scaledToWidth(kDepositPanelValue.titleSideInset));
         make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositPanelValue.titleSideInset));
     });
+}
+
+void BVDepositPanelValueView::layoutSubviews() {
+    if (m_scaledWidth != screenWidth()) applyScaledLengths();
+    kit::View::layoutSubviews();
 }
 
 void BVDepositPanelValueView::setEnable(bool on) {

@@ -22,8 +22,12 @@ public:
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
+    void layoutSubviews() override;
 
 private:
+    void applyScaledLengths();
+
+    double m_scaledWidth = 0;  // the screen width the title's font and insets were taken at
     bool m_enable = true;  // the enabled colours until it is first set
     kit::Label* m_title = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "base/alert/BVAlertView.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/progress/BVHeldNoticeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
@@ -58,6 +59,8 @@
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "sys/NotificationCenter.h"
 #include "sys/PhotoLibrary.h"
 #include "sys/UserDefaults.h"
 
@@ -622,6 +625,104 @@ TEST(DepositPictures, PageSheetsAndCheckouts) {
         save("denied");
         BVAlertView::hideAlert();
     }
+}
+
+// The cards stand at the page's heights with its gaps, the amount card ends in its voucher row
+// with the payment value right after its caption, and the records button fills the bar from 6
+// after the title to 16 from the edge, its text on the side away from the title; mirrored in
+// Arabic.
+TEST(DepositEndToEnd, TheCardsAndTheRecordsButtonStandWhereThePagePutsThem) {
+    const bvtest::LooksRestored restored;
+    for (const char* language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        DepositOnSimulator d(kit::DeviceProfile::phone(), QString::fromLatin1(language));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
+        d.page->amountField()->resignFirstResponder();
+        d.time.settle(600);
+        d.window->layoutIfNeeded();
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const auto box = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        BVDepositPanelView* panel = d.page->panelView();
+        const QRectF panelBox = box(panel), realBox = box(d.page->realView());
+        EXPECT_NEAR(realBox.height(), 123, 0.5);
+        EXPECT_NEAR(realBox.top() - panelBox.bottom(), 12, 0.5);
+        const QRectF coupon = box(panel->couponButton());
+        EXPECT_NEAR(coupon.bottom(), panelBox.bottom(), 0.5) << "the voucher row is the card's foot";
+        EXPECT_NEAR(coupon.height(), 42, 0.5);
+        // 312 high, or as much more as the rate line needs to end above the voucher row.
+        EXPECT_NEAR(coupon.top(), std::max(panelBox.top() + 312 - 42, box(panel->rateLabel()).bottom()), 0.5);
+        const QRectF caption = box(panel->amountTitleLabel()), value = box(panel->amountValueLabel());
+        EXPECT_NEAR(rtl ? caption.left() - value.right() : value.left() - caption.right(), 0, 0.5);
+
+        kit::Button* records = d.page->recordsButton();
+        const QRectF bar = box(d.page->xNavBar()->contentView()), title = box(d.page->xNavBar()->titleLabel()), button = box(records);
+        EXPECT_NEAR(rtl ? title.left() - button.right() : button.left() - title.right(), 6, 0.5);
+        EXPECT_NEAR(rtl ? button.left() - bar.left() : bar.right() - button.right(), 16, 0.5);
+        EXPECT_EQ(records->titleLabel()->textAlignment(), rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    }
+}
+
+// A wider window rescales the page: the cards, the pay button, the amount card's field, grid and
+// voucher row, and their fonts take the lengths of the new width.
+TEST(DepositEndToEnd, AWiderWindowRescalesThePageAndItsAmountCard) {
+    DepositOnSimulator d;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->panelView()->collectionView()->visibleCells().size() == 8; }));
+    d.page->amountField()->resignFirstResponder();
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    for (const kit::DeviceProfile& profile : {wide, kit::DeviceProfile::phone()}) {
+        d.window->setProfile(profile);
+        d.time.settle(600);
+        d.window->layoutIfNeeded();
+        const double s = scaledToWidth(1);
+        SCOPED_TRACE(s);
+        const auto box = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr); };
+        BVDepositPanelView* panel = d.page->panelView();
+        EXPECT_NEAR(box(d.page->realView()).height(), 123 * s, 0.5);
+        EXPECT_NEAR(box(panel).left(), 16 * s, 0.5);
+        EXPECT_NEAR(box(d.page->nextButton()).height(), 44 * s, 0.5);
+        EXPECT_NEAR(d.page->nextButton()->titleLabel()->font().pixelSize(), 16 * s, 0.6);
+        EXPECT_NEAR(d.page->recordsButton()->titleLabel()->font().pixelSize(), 12 * s, 0.6);
+        EXPECT_NEAR(panel->titleLabel()->font().pixelSize(), 16 * s, 0.6);
+        EXPECT_NEAR(panel->rateLabel()->font().pixelSize(), 10 * s, 0.6);
+        EXPECT_NEAR(panel->textField()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(box(panel->textField()).left() - box(panel).left(), (14 + 12) * s, 0.5);
+        EXPECT_NEAR(box(panel->collectionView()).height(), 125 * s, 0.5);
+        EXPECT_NEAR(box(d.presetTile(0)).left() - box(panel).left(), 14 * s, 0.5);
+        EXPECT_NEAR(box(panel->couponButton()).height(), 42 * s, 0.5);
+        EXPECT_NEAR(panel->couponButton()->tipLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(box(panel->couponButton()->iconImageView()).width(), 16 * s, 0.5);
+        EXPECT_NEAR(box(panel->couponButton()->iconImageView()).left() - box(panel).left(), 14 * s, 0.5);
+    }
+}
+
+// Vouchers handed in by the app-wide notice replace those on offer; a notice without them, or with
+// something else under "coupons", changes nothing.
+TEST(DepositEndToEnd, AVoucherNoticeReplacesTheOfferAndOneWithoutVouchersChangesNothing) {
+    DepositOnSimulator d;
+    BVDepositPanelButton* row = d.page->panelView()->couponButton();
+    const auto offered = [](int count) { return QString::number(count) + sys::localized(QStringLiteral("张")); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return row->valueLabel()->text() == offered(2); }));
+    BVDepositCouponsItemModel voucher;
+    voucher.id = QStringLiteral("notice-1");
+    voucher.minAmount = QStringLiteral("50");
+    voucher.money = QStringLiteral("5");
+    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
+    center.post(BVNotificationName::depositCouponUpdate, {},
+                {{QStringLiteral("coupons"), QVariant::fromValue(QList<BVDepositCouponsItemModel>{voucher})}});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return row->valueLabel()->text() == offered(1); }));
+    center.post(BVNotificationName::depositCouponUpdate);
+    center.post(BVNotificationName::depositCouponUpdate, {}, {{QStringLiteral("coupons"), QStringLiteral("none")}});
+    d.time.settle(300);
+    EXPECT_EQ(row->valueLabel()->text(), offered(1));
+    d.tap(row);
+    ASSERT_TRUE(d.tapCard(QString()));
+    auto* chooser = qobject_cast<BVDepositCouponViewController*>(d.topSheet());
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(chooser->list);
+    ASSERT_EQ(chooser->list->size(), 1);
+    EXPECT_EQ(chooser->list->first().id, "notice-1");
 }
 
 // On the compact phone the three cards scroll in the area above the pay band, so the credited card

@@ -10,6 +10,11 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/control/TextField.h"
 #include "support/WindowTest.h"
+#include "sys/Localization.h"
+#include "support/Looks.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "base/money/BVDepositPanelValueView.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -150,6 +155,50 @@ TEST_F(DepositPanelViewTest, TheVoucherRowOpensTheChooserOnceVouchersCameAndItsC
     run();
     EXPECT_EQ(panel->textField()->text(), "200");
     EXPECT_FALSE(panel->depositCouponModel.value());
+}
+
+// The voucher row: the count of vouchers on offer, then the chosen one on its tile, orange while
+// its minimum is met and faded (white or dark grey by theme, at half) once the amount falls below.
+TEST_F(DepositPanelViewTest, TheVoucherRowShowsTheCountThenTheChosenVoucherMetOrFaded) {
+    const bvtest::LooksRestored restored;
+    BVDepositPanelButton* row = panel->couponButton();
+    panel->updateCoupons({voucher("7", "200"), voucher("8", "")});
+    run();
+    EXPECT_EQ(row->valueLabel()->text(), QStringLiteral("2") + sys::localized(QStringLiteral("张")));
+    EXPECT_FALSE(row->valueLabel()->isHidden());
+    EXPECT_TRUE(row->valueView()->isHidden());
+    EXPECT_EQ(row->tipLabel()->text(), sys::localized(QStringLiteral("领取抵金券")));
+    EXPECT_EQ(row->iconImageView()->tintColor(), QColor(255, 143, 31));
+    EXPECT_DOUBLE_EQ(row->tipLabel()->alpha(), 0.8);
+
+    tap(row);
+    auto* chooser = qobject_cast<BVDepositCouponViewController*>(page->presentedViewController());
+    ASSERT_TRUE(chooser);
+    tap(chooser->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
+    tap(chooser->sureButton());
+    ASSERT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_EQ(panel->textField()->text(), "200");
+    EXPECT_TRUE(row->valueLabel()->isHidden());
+    EXPECT_FALSE(row->valueView()->isHidden());
+    EXPECT_EQ(row->valueView()->titleLabel()->text(), "+10 USD");
+    EXPECT_EQ(row->tipLabel()->text(), sys::localized(QStringLiteral("抵金券")));
+    EXPECT_TRUE(row->valueView()->enable());
+    EXPECT_EQ(row->iconImageView()->tintColor(), QColor(255, 143, 31));
+
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        panel->textField()->setText(QString());
+        type(theme == 0 ? "150" : "151");
+        EXPECT_FALSE(row->valueView()->enable());
+        const QColor tint = row->iconImageView()->tintColor();
+        EXPECT_EQ(tint.rgb(), theme == 0 ? QColor(255, 255, 255).rgb() : QColor(51, 51, 51).rgb());
+        EXPECT_NEAR(tint.alphaF(), 0.5, 0.01);
+        EXPECT_DOUBLE_EQ(row->tipLabel()->alpha(), 0.5);
+    }
+    type("0");  // 1510: met again
+    EXPECT_TRUE(row->valueView()->enable());
+    EXPECT_DOUBLE_EQ(row->tipLabel()->alpha(), 0.8);
 }
 
 // Arabic: the first preset stands at the right, the field is written right to left.

@@ -409,6 +409,11 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
     auto* bank = new BVDepositBankListCell;
     bank->titleLabel()->setText(QStringLiteral("Bank 0"));
     page->view()->addSubview(bank);
+    auto* group = new BVDepositWaysTitleCell;
+    BVPayinfoGroup wallets;
+    wallets.name = QStringLiteral("E-wallets");
+    group->configure(wallets);
+    page->view()->addSubview(group);
     auto* switcher = new BVDepositWaysView;
     switcher->showWay(depositWay(QStringLiteral("PayQuick")));
     page->view()->addSubview(switcher);
@@ -431,6 +436,15 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
             EXPECT_NEAR(card->bounds().width(), screenWidth() - 32 * s, 0.5);
         }
         EXPECT_NEAR(sheet->titleLabel()->frame().top(), 16 * s, 0.5);
+        // A group card and its badge, kept across the change too.
+        group->setFrame({16, 420, screenWidth() - 32 * s, 60 * s});
+        run();
+        EXPECT_NEAR(group->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(group->wayIconImageView()->frame().width(), 30 * s, 0.5);
+        EXPECT_NEAR(group->wayIconImageView()->cornerRadius(), 15 * s, 0.5);
+        EXPECT_NEAR(group->titleLabel()->frame().left(), (12 + 30 + 6) * s, 0.5);
+        EXPECT_NEAR(group->tagView()->stateLabel()->font().pixelSize(), 8 * s, 0.6);
+        EXPECT_NEAR(group->tagView()->stateLabel()->frame().left(), 6 * s, 0.5);
         // The page's method switcher, kept across the change as well.
         switcher->setFrame({16, 100, screenWidth() - 32 * s, 120});
         run();

@@ -12,9 +12,12 @@
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "account/deposit/BVDepositAdjustModel.h"
+#include "sys/BVOutsideServices.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -260,4 +263,58 @@ TEST(DepositViewModel, AVoucherLeavesTheOfferOnlyOnceADepositWithItWasAccepted) 
     EXPECT_EQ(page.body().value("coupon_id"), "c1");
     EXPECT_EQ(offered(), QStringList{"c2"});
     EXPECT_EQ(page.count(BVCase::depositCoupon), 1);
+}
+
+namespace {
+
+// The attribution service's three lookups, answered when the test says, on a thread of their own.
+struct HeldAttribution : BVOutsideServices {
+    QStringList asked;
+    QList<IdentifierCompletion> completions;
+    void attributionAdvertisingIdentifier(IdentifierCompletion c) override { hold(QStringLiteral("advertising"), std::move(c)); }
+    void attributionVendorIdentifier(IdentifierCompletion c) override { hold(QStringLiteral("vendor"), std::move(c)); }
+    void attributionDeviceIdentifier(IdentifierCompletion c) override { hold(QStringLiteral("device"), std::move(c)); }
+    void hold(const QString& what, IdentifierCompletion c) {
+        asked << what;
+        completions << std::move(c);
+    }
+};
+
+} // namespace
+
+// A deposit sent before the lookups answered carries empty identifiers beside the user agent and
+// the known address; answers that come on another thread, and a newer address, reach the next one.
+TEST(DepositViewModel, TheDeviceRecordFillsAsItsLookupsAnswerAndFollowsTheAddress) {
+    DepositPage page;
+    HeldAttribution attribution;
+    BVIpInfoModel ip;
+    ip.ip = QStringLiteral("203.0.113.5");
+    page.ip.accept(ip);
+    page.vm = std::make_shared<VM>(VM::Services{page.requests, page.toast, &attribution, page.ip.asObservable(), [] { return std::nullopt; }, {}});
+    page.open();
+    EXPECT_EQ(attribution.asked, (QStringList{"advertising", "device", "vendor"}));
+    page.type("20");
+    page.tap();
+    QJsonObject body = page.body();
+    for (const char* key : {"idfa", "idfv", "adid"}) EXPECT_EQ(body.value(key), "") << key;
+    EXPECT_EQ(body.value("ip_adresse"), "203.0.113.5");
+    EXPECT_EQ(body.value("user_agent"), currentDepositUserAgent());
+    EXPECT_FALSE(body.value("user_agent").toString().isEmpty());
+
+    std::thread answers([&attribution] {
+        attribution.completions[0](QStringLiteral("IDFA-1"));
+        attribution.completions[1](QStringLiteral("ADID-1"));
+        attribution.completions[2](std::nullopt);  // unknown: stays empty
+    });
+    answers.join();
+    ip.ip = QStringLiteral("198.51.100.7");
+    page.ip.accept(ip);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        page.tap();
+        return page.body().value("adid") == "ADID-1";
+    }));
+    body = page.body();
+    EXPECT_EQ(body.value("idfa"), "IDFA-1");
+    EXPECT_EQ(body.value("idfv"), "");
+    EXPECT_EQ(body.value("ip_adresse"), "198.51.100.7");
 }
