@@ -79,6 +79,19 @@ TEST(SupportRecords, LegalDocumentsAreFoundByTheirExactKindTheFirstOneWinning) {
     EXPECT_EQ(rawValue(BVStatementType::productStatement), "PRODUCT_STATEMENT");
 }
 
+TEST(SupportRecords, LegalDocumentKindsComeBackFromTheirExactRawValuesOnly) {
+    const std::pair<const char*, std::optional<BVStatementType>> cases[] = {
+        {"CUSTOMER_AGREEMENT", BVStatementType::customerAgreement}, {"PRIVACY_POLICY", BVStatementType::privacyPolicy},
+        {"PRODUCT_STATEMENT", BVStatementType::productStatement},   {"RISK_STATEMENT", BVStatementType::riskStatement},
+        {"privacy_policy", std::nullopt},                           {"RISK_STATEMENT ", std::nullopt},
+        {"COOKIES", std::nullopt},                                  {"", std::nullopt},
+    };
+    for (const auto& [raw, kind] : cases) {
+        EXPECT_EQ(statementType(QString::fromLatin1(raw)), kind) << raw;
+        if (kind) EXPECT_EQ(rawValue(*kind), raw);
+    }
+}
+
 TEST(SupportRecords, PageAddressesWithoutAnItemGiveEmptyTexts) {
     const BVWebViewUrlConfig config(sys::JSON(QJsonObject{{"about_us", QJsonObject{{"title", "About"}, {"url", "https://a"}}}}));
     EXPECT_EQ(config.aboutUs.url, "https://a");

@@ -7,6 +7,7 @@
 #include "account/support/BVContactUsViewController.h"
 #include "account/support/BVCustomerServiceViewController.h"
 #include "account/support/BVFAQCell.h"
+#include "account/support/BVFAQDetailViewController.h"
 #include "account/support/BVFAQViewController.h"
 #include "account/support/BVFeedbackHistoryCell.h"
 #include "account/support/BVFeedbackHistoryViewController.h"
@@ -18,6 +19,7 @@
 #include "account/support/BVTermsPreviewViewController.h"
 #include "base/alert/BVErrorView.h"
 #include "base/photo/BVPhotoBrowser.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -38,6 +40,7 @@
 #include "kit/control/TextView.h"
 #include "kit/control/ProgressView.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
@@ -175,6 +178,98 @@ TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
     run(600);
     EXPECT_EQ(screen->list().size(), 2);
     EXPECT_TRUE(screen->errorView()->isHidden());
+}
+
+QJsonArray threeCategories(const QString& last = "C") {
+    return QJsonArray{QJsonObject{{"name", "A"}, {"article", QJsonArray{QJsonObject{{"id", 1}, {"title", "One"}}}}},
+                      QJsonObject{{"name", "B"}, {"article", QJsonArray{}}},
+                      QJsonObject{{"name", last}, {"article", QJsonArray{QJsonObject{{"id", 3}, {"title", "Three"}}, QJsonObject{{"id", 4}, {"title", "Four"}}}}}};
+}
+
+TEST_F(SupportScreensTest, HelpCentrePullsOpenTheFirstCardAgainAndAFailedPullKeepsTheCards) {
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(threeCategories()));
+    auto* screen = new BVFAQViewController;
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    push(screen);
+    kit::CollectionView* list = screen->collectionView();
+    const auto cardAt = [&](int item) { return dynamic_cast<BVFAQCell*>(list->cellForItem({0, item})); };
+    ASSERT_TRUE(cardAt(2));
+    tapView(cardAt(2)->titleLabel());
+    EXPECT_NEAR(cardAt(2)->frame().height(), scaledToWidth(48 + 38 * 2 + 5), 0.5);
+    EXPECT_NEAR(cardAt(0)->frame().height(), scaledToWidth(48), 0.5);
+
+    // The finger goes down on the list below the cards: a drag that starts on a question row moves
+    // that card's own list, which bounces.
+    const auto pull = [&] {
+        const QRectF below = list->convertRect(list->bounds(), nullptr).adjusted(0, 300, 0, 0);
+        bvtest::pullDown(window.get(), below, [&](int ms) { run(ms); });
+    };
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(threeCategories("D")));
+    pull();
+    run();
+    EXPECT_EQ(requests->count(BVCase::question), 2);
+    EXPECT_FALSE(screen->refreshHeader()->isRefreshing());
+    ASSERT_TRUE(cardAt(2) && cardAt(0));
+    EXPECT_EQ(cardAt(2)->titleLabel()->text(), "D");
+    EXPECT_NEAR(cardAt(2)->frame().height(), scaledToWidth(48), 0.5) << "the reloaded list opens only its first card";
+    EXPECT_NEAR(cardAt(0)->frame().height(), scaledToWidth(48 + 38 + 5), 0.5);
+    EXPECT_NEAR(dynamic_cast<BVFAQCell*>(list->cellForItem({0, 1}))->frame().height(), scaledToWidth(48), 0.5);
+    EXPECT_TRUE(screen->errorView()->isHidden());
+
+    requests->fail(BVCase::question);
+    pull();
+    run();
+    EXPECT_EQ(requests->count(BVCase::question), 3);
+    EXPECT_FALSE(screen->refreshHeader()->isRefreshing()) << "a failed pull stops the header";
+    EXPECT_FALSE(screen->errorView()->isHidden());
+    EXPECT_EQ(screen->list().size(), 3);
+    EXPECT_EQ(screen->list().at(2).name, "D");
+}
+
+TEST_F(SupportScreensTest, HelpCentreQuestionPreviewsItsArticleOnALongPressAndATapOnThePreviewOpensIt) {
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
+    auto* screen = new BVFAQViewController;
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    push(screen);
+    auto* card = dynamic_cast<BVFAQCell*>(screen->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(card);
+    kit::CollectionViewCell* row = card->collectionView()->cellForItem({0, 1});
+    ASSERT_TRUE(row);
+    const QPointF at = row->convertRect(row->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, at);
+    run(700);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, at);
+    run();
+    EXPECT_TRUE(opened.isEmpty()) << "a long press opens nothing by itself";
+    kit::ContextMenuOverlay* menu = nullptr;
+    for (auto* open : window->findChildren<kit::ContextMenuOverlay*>())
+        if (!open->isHidden()) menu = open;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->configuration().actions.empty());
+    auto* preview = qobject_cast<BVFAQDetailViewController*>(menu->previewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->id, "9");
+    kit::View* shown = menu->previewView();
+    ASSERT_NE(shown, nullptr);
+    tapView(shown);
+    run();
+    EXPECT_EQ(opened, QStringList{"bv://account/faq/detail?a=9"});
+}
+
+TEST_F(SupportScreensTest, HelpCentreCardsFollowTheListsWidthWhenTheDeviceTurns) {
+    requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
+    auto* screen = new BVFAQViewController;
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    push(screen);
+    kit::CollectionView* list = screen->collectionView();
+    for (const kit::Orientation turn : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        window->setOrientation(turn);
+        run();
+        auto* card = dynamic_cast<BVFAQCell*>(list->cellForItem({0, 1}));
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->frame().width(), list->bounds().width() - scaledToWidth(28), 0.5);
+        EXPECT_NEAR(card->frame().x(), scaledToWidth(14), 0.5);
+    }
 }
 
 TEST_F(SupportScreensTest, CustomerServiceOpensWebChatInTheAppAndOtherChannelsOutside) {
@@ -352,6 +447,57 @@ TEST_F(SupportScreensTest, InformationPageLoadsThemedAndFollowsThemeSwitchesBySc
     nav->pushViewController(refused, false);
     run();
     EXPECT_TRUE(lastBackend()->loads.isEmpty());
+}
+
+TEST_F(SupportScreensTest, ThemedWebScreensKeepTheirPageOnNewWindowLinksAndTheirBarFollowsTheLoad) {
+    const std::function<BVThemedWebScreen*()> makers[] = {[] { return new BVInfoWebViewController; }, [] { return new BVAboutWebViewController; }};
+    for (const auto& make : makers) {
+        BVThemedWebScreen* page = make();
+        page->webUrl = "https://pages.example/legal/privacy";
+        push(page);
+        TitledWebBackend* web = lastBackend();
+        ASSERT_TRUE(web && web->loads.size() == 1);
+        kit::ProgressView* bar = page->progressView();
+        EXPECT_FALSE(bar->isHidden()) << "shown as the navigation starts";
+        EXPECT_LT(bar->progress(), 0.5);
+        web->openNewWindow(QUrl("https://pages.example/legal/other"));
+        run();
+        EXPECT_EQ(web->loads.size(), 1) << "a link asking for a new window does nothing";
+        web->reportProgress(0.6);
+        EXPECT_FALSE(bar->isHidden());
+        web->finish();
+        EXPECT_TRUE(bar->isHidden());
+        run(249);
+        EXPECT_DOUBLE_EQ(bar->progress(), 1.0);
+        run(1);
+        EXPECT_DOUBLE_EQ(bar->progress(), 0.0) << "reset a quarter of a second after the finish";
+        EXPECT_TRUE(bar->isHidden());
+        web->load(QUrl("https://pages.example/next"), 15000);
+        web->reportProgress(0.4);
+        EXPECT_FALSE(bar->isHidden());
+        web->fail();
+        EXPECT_TRUE(bar->isHidden());
+        EXPECT_DOUBLE_EQ(bar->progress(), 0.0) << "a failure resets the bar at once";
+    }
+}
+
+TEST_F(SupportScreensTest, InformationPageBackArrowPopsWhenPushedAndDismissesWhenPresented) {
+    auto* pushed = new BVInfoWebViewController;
+    pushed->webUrl = "https://pages.example/legal/privacy";
+    push(pushed);
+    ASSERT_EQ(nav->topViewController(), pushed);
+    tapView(pushed->xNavBar()->leftButton());
+    EXPECT_NE(nav->topViewController(), pushed);
+
+    auto* presented = new BVInfoWebViewController;
+    presented->webUrl = "https://pages.example/legal/risk";
+    presented->titleStr = "Risk";
+    presented->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+    nav->present(presented, true);
+    run();
+    ASSERT_EQ(nav->presentedViewController(), presented);
+    tapView(presented->xNavBar()->leftButton());
+    EXPECT_EQ(nav->presentedViewController(), nullptr);
 }
 
 TEST_F(SupportScreensTest, MainWebScreenTakesThePagesTitleAndHidesItsHeader) {

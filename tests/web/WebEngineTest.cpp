@@ -256,6 +256,24 @@ TEST(WebEngine, ScriptDialogsAreTheKitsAlertsAndTheScriptWaitsForTheAnswer) {
     EXPECT_EQ(page.evaluate("prompt('Currency?', 'USD')").value, "EUR");
 }
 
+TEST(WebEngine, AViewThatShowsNoScriptDialogsAnswersThemAsDismissedAtOnce) {
+    WebPage page;
+    page.web->setShowsScriptDialogs(false);
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    const std::pair<const char*, QJsonValue> dialogs[] = {
+        {"alert('Saved for later'); 7", 7}, {"confirm('Leave the page?') ? 'yes' : 'no'", "no"}, {"String(prompt('Currency?', 'USD'))", "null"}};
+    for (const auto& [script, answer] : dialogs) {
+        // An alert that shows all the same is answered, so that the script goes on and the check fails.
+        QString shown;
+        page.answerNextAlert([&](kit::AlertController* alert) {
+            shown = alert->message();
+            alert->performAction(int(alert->actions().size()) - 1);
+        });
+        EXPECT_EQ(page.evaluate(QString::fromLatin1(script)).value, answer) << script;
+        EXPECT_EQ(shown, QString()) << script;
+    }
+}
+
 TEST(WebEngine, ADownloadLandsInDownloadsWithANumberForATakenNameThenAToast) {
     QStringList toasts;
     kit::WebEngine::setToastPresenter([&](const QString& text, bool success) { toasts << QString("%1 %2").arg(success).arg(text); });

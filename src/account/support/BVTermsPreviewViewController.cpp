@@ -20,6 +20,8 @@ void BVTermsPreviewViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     m_webView = new kit::WebView;
     m_webView->setBackgroundColor(Qt::transparent);
+    m_webView->setOpensNewWindowRequests(false);
+    m_webView->setShowsScriptDialogs(false);
     view()->addSubview(m_webView);
     m_webView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());

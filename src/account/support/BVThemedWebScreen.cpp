@@ -17,6 +17,10 @@ kit::WebView* BVThemedWebScreen::webView() {
     if (!m_webView) {
         m_webView = new kit::WebView;
         m_webView->setBackgroundColor(Qt::transparent);
+        // Links load in the page itself; one asking for a new window and the page's own alerts
+        // and confirmations come to nothing.
+        m_webView->setOpensNewWindowRequests(false);
+        m_webView->setShowsScriptDialogs(false);
     }
     return m_webView;
 }

@@ -19,6 +19,12 @@ QString rawValue(BVStatementType type) {
     return {};
 }
 
+std::optional<BVStatementType> statementType(const QString& raw) {
+    for (const auto& [kind, text] : kRawValues)
+        if (raw == QLatin1String(text)) return kind;
+    return std::nullopt;
+}
+
 BVStatementItemModel::BVStatementItemModel(const sys::JSON& json)
     : type(json["type"].stringValue()), name(json["name"].stringValue()), url(json["url"].stringValue()) {}
 

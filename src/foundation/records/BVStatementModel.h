@@ -11,6 +11,8 @@ namespace sys { class JSON; }
 enum class BVStatementType { customerAgreement, privacyPolicy, productStatement, riskStatement };
 
 QString rawValue(BVStatementType type);
+// The kind whose raw value is exactly `raw` (case-sensitive); none for any other text.
+std::optional<BVStatementType> statementType(const QString& raw);
 
 // One legal document. `type` stays text so that a kind this app does not know survives.
 struct BVStatementItemModel {

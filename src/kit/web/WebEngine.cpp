@@ -321,7 +321,7 @@ public:
     void scriptDialog(plugin::ScriptDialog kind, const QString& message, const QString& defaultText,
                       std::function<void(bool, const QString&)> answer) override {
         ViewController* presenter = presenterFor(widget());
-        if (!presenter) {
+        if (!presenter || (events.scriptDialogsShown && !events.scriptDialogsShown())) {
             answer(false, QString());
             return;
         }

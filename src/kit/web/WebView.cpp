@@ -147,6 +147,8 @@ struct WebView::Private : View::Private {
     QPointF scrollOffset;
     QSizeF contentSize;
     int timeoutMs = 15000;
+    bool opensNewWindows = true;
+    bool showsScriptDialogs = true;
     QColor backdrop;
     bool backdropQueued = false;
     // A view made StartWhenDrawn, until its page is made: the stand-in in `backend`, and the
@@ -264,11 +266,13 @@ void WebView::connectBackend() {
         const auto handler = self->d_func()->handlers.value(name);
         if (handler) handler(body);
     };
-    // A new window is a navigation of the page's own: let through, it loads here.
+    // A new window is a navigation of the page's own: let through, it loads here (unless the view
+    // opens none).
     events.newWindow = [self](const QUrl& url) {
-        if (!self || !url.isValid()) return;
+        if (!self || !url.isValid() || !self->d_func()->opensNewWindows) return;
         if (self->decideNavigation ? self->decideNavigation(url) : admitWebNavigation(url)) self->load(url, self->d_func()->timeoutMs);
     };
+    events.scriptDialogsShown = [self] { return self && self->d_func()->showsScriptDialogs; };
     events.scrolled = [self](const QPointF& offset) {
         if (!self || self->d_func()->scrollOffset == offset) return;
         self->d_func()->scrollOffset = offset;
@@ -350,6 +354,10 @@ void WebView::removeAllUserScripts() {
 void WebView::resetPageZoom() { d_func()->backend->setPageZoom(1.0); }
 
 void WebView::setShowsScrollIndicators(bool shown) { d_func()->backend->setScrollBarsShown(shown); }
+
+void WebView::setOpensNewWindowRequests(bool opens) { d_func()->opensNewWindows = opens; }
+
+void WebView::setShowsScriptDialogs(bool shown) { d_func()->showsScriptDialogs = shown; }
 
 QPointF WebView::scrollOffset() const { return d_func()->scrollOffset; }
 QSizeF WebView::contentSize() const { return d_func()->contentSize; }

@@ -40,6 +40,8 @@ public:
         std::function<bool(const QUrl& url, bool isMainFrame)> navigation;
         // The page asks for a new window for `url`; the backend opens none.
         std::function<void(const QUrl& url)> newWindow;
+        // Whether the page's alert, confirm and prompt may show; unset or true: they show.
+        std::function<bool()> scriptDialogsShown;
         // The page's scroll offset and its content's size, as they change.
         std::function<void(const QPointF& offset)> scrolled;
         std::function<void(const QSizeF& size)> contentSize;
@@ -141,6 +143,12 @@ public:
     // Whether the page draws its scroll bars (off, as on a phone, unless set); a page that shows
     // them may style them (::-webkit-scrollbar).
     void setShowsScrollIndicators(bool shown);
+    // Whether a page's request for a new window (a link with a target, window.open) is let through
+    // as a navigation of the page in this view (on unless set) or does nothing.
+    void setOpensNewWindowRequests(bool opens);
+    // Whether the page's alert, confirm and prompt show as the kit's alerts (on unless set); off,
+    // nothing shows and the script goes on as if each had been dismissed.
+    void setShowsScriptDialogs(bool shown);
 
     // The page's scroll offset and its content's size (CSS pixels), as last reported.
     QPointF scrollOffset() const;
