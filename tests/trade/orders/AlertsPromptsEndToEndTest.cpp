@@ -5,6 +5,8 @@
 #include "AlertsOnSimulator.h"
 
 #include "base/progress/BVProgressHUD.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "foundation/settings/BVTradeColorManager.h"
 
 namespace {
 
@@ -202,4 +204,88 @@ TEST(AlertsEndToEnd, ThePriceFieldsKeysFollowTheTheme) {
     kit::Application::shared().setGivenAppearance(kit::Appearance::Unspecified);
     kit::KeyboardManager::shared().setEnabled(managerWasOn);
     kit::Theme::setIndex(oldTheme);
+}
+
+// The segments take the system's look while the app follows the system, and the theme's while it
+// does not or while the system's look is unknown (the theme the app then keeps): their titles are
+// never dark on the dark theme's page unless the system is light.
+TEST(AlertsEndToEnd, TheSegmentsLookFollowsTheSystemOrElseTheTheme) {
+    const struct {
+        bool followSystem;
+        kit::Appearance system;
+        int theme;
+        bool darkLook;
+    } cases[] = {{true, kit::Appearance::Unspecified, 0, true},  {true, kit::Appearance::Unspecified, 1, false},
+                 {true, kit::Appearance::Light, 0, false},       {true, kit::Appearance::Dark, 1, true},
+                 {false, kit::Appearance::Light, 0, true},       {false, kit::Appearance::Dark, 1, false}};
+    for (const auto& c : cases) {
+        BVUserDefaults::set(c.followSystem, BVUserDefaultsKey::followSystem);
+        kit::Application::shared().setFallbackAppearance(c.system);
+        kit::Theme::setIndex(c.theme);
+        auto* page = alertPage(QStringLiteral("101"), 0);
+        AlertsOnSimulator sim(page);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+        EXPECT_EQ(page->segmentView()->titleColor(), GlobalPicker::themeTextPrimary().at(c.darkLook ? 0 : 1))
+            << c.followSystem << int(c.system) << c.theme;
+    }
+    kit::Application::shared().setFallbackAppearance(kit::Appearance::Unspecified);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
+}
+
+// The price card by taps: the minus button is dim and takes no touch while there is no price; plus
+// on an empty field writes 0.01 at the instrument's digits and minus takes it back to empty; a zero
+// left at the end of typing is emptied; the sell and buy buttons take the side and its colour, the
+// other one the neutral look; no decimals means the number pad.
+TEST(AlertsEndToEnd, ThePriceCardByTaps) {
+    bvtest::LocaleScope locale("en_US");
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.time.settle(400);
+    BVPriceAlertsChangeView* card = page->priceVC()->priceView();
+    kit::TextField* field = card->editTextField();
+    const auto minusIsDim = [&] { return card->minusButton()->alpha() == 0.5 && !card->minusButton()->isUserInteractionEnabled(); };
+    EXPECT_TRUE(minusIsDim());
+    EXPECT_EQ(field->keyboardType(), kit::KeyboardType::DecimalPad);
+    sim.tap(card->minusButton());
+    EXPECT_EQ(field->text(), "");
+
+    sim.tap(card->plusButton());
+    EXPECT_EQ(field->text(), "0.01000");
+    EXPECT_EQ(card->priceInput.value(), "0.01000");
+    EXPECT_EQ(card->minusButton()->alpha(), 1);
+    EXPECT_TRUE(page->priceVC()->settingButton()->isEnabled());
+    sim.tap(card->minusButton());
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(card->priceInput.value(), "");
+    EXPECT_TRUE(minusIsDim());
+    EXPECT_FALSE(page->priceVC()->settingButton()->isEnabled());
+
+    field->becomeFirstResponder();  // as a tap in the field does in a shown window
+    QTest::keyClicks(field->lineEdit(), QStringLiteral("0.0"));
+    EXPECT_EQ(field->text(), "0.0");
+    EXPECT_TRUE(minusIsDim());
+    kit::KeyboardManager::resignFirstResponder();
+    sim.time.settle(400);
+    EXPECT_EQ(field->text(), "") << "a zero price is emptied when typing ends";
+
+    const auto& colors = BVTradeColorManager::shared();
+    const struct {
+        kit::Button* tapped;
+        kit::Button* other;
+        int side;
+        QColor color;
+    } sides[] = {{card->sellButton(), card->buyButton(), 2, colors.selfDownColor()}, {card->buyButton(), card->sellButton(), 1, colors.selfUpColor()}};
+    for (const auto& s : sides) {
+        sim.tap(s.tapped);
+        EXPECT_EQ(card->priceType.value(), s.side);
+        EXPECT_EQ(s.tapped->titleColor(), s.color);
+        QColor fill = s.color;
+        fill.setAlphaF(0.2);
+        EXPECT_EQ(s.tapped->backgroundColor(), fill);
+        EXPECT_EQ(s.other->titleColor(), GlobalPicker::themeTextSecondary().at(0));
+        EXPECT_EQ(s.other->backgroundColor(), GlobalPicker::themeFillSubtle().at(0));
+    }
+    card->setPrecision(0);
+    EXPECT_EQ(field->keyboardType(), kit::KeyboardType::NumberPad);
 }
