@@ -7,6 +7,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/settings/BVTradeColorManager.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -288,4 +289,36 @@ TEST(AlertsEndToEnd, ThePriceCardByTaps) {
     }
     card->setPrecision(0);
     EXPECT_EQ(field->keyboardType(), kit::KeyboardType::NumberPad);
+}
+
+namespace {
+struct PushPromptSheet : bvtest::WindowTest {};
+} // namespace
+
+// The push prompt keeps its two buttons in sight, in English and in Arabic; cancel closes it and
+// tells nothing; enable tells the presenter once and closes it.
+TEST_F(PushPromptSheet, CancelTellsNothingAndEnableTellsOnce) {
+    auto* page = new kit::ViewController;
+    window->setRootViewController(new kit::NavigationController(page));
+    window->makeKeyAndVisible();
+    run();
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QLatin1String(language));
+        for (const bool enable : {false, true}) {
+            auto* prompt = new BVAlertPermissionsViewController;
+            int told = 0;
+            rx::DisposeBag bag;
+            bag.insert(prompt->openAadContinue.asObservable().subscribe([&told](const rx::Unit&) { ++told; }));
+            presentPanModal(page, prompt);
+            run();
+            for (kit::Button* button : {prompt->enableButton(), prompt->cancelButton()})
+                EXPECT_LE(button->convertRect(button->bounds(), nullptr).bottom(), window->bounds().height() - 34 + 0.5) << language;
+            kit::Button* button = enable ? prompt->enableButton() : prompt->cancelButton();
+            bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+            run();
+            EXPECT_EQ(told, enable ? 1 : 0) << language;
+            EXPECT_EQ(page->presentedViewController(), nullptr) << language;
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
