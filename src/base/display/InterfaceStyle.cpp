@@ -11,8 +11,12 @@
 #include <QObject>
 
 bool interfaceStyleIsDark(int themeIndex) {
-    if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem))
-        return kit::Application::shared().systemAppearance() == kit::Appearance::Dark;
+    // While the system's look is unknown the app keeps its theme (the tab bar starts on it), so
+    // the look that follows the system is the theme's too.
+    if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
+        const kit::Appearance system = kit::Application::shared().systemAppearance();
+        if (system != kit::Appearance::Unspecified) return system == kit::Appearance::Dark;
+    }
     return themeIndex == 0;
 }
 

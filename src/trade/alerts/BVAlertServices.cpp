@@ -38,8 +38,9 @@ void bindPermissionAnswers(const BVAlertServices& services, const QString& pushC
     }));
     const ActivityIndicator* tracker = &hud;
     rx::DisposeBag* toasts = &bag;
+    // Switching push on writes at the server: a tap while it runs is dropped.
     bag.insert(edit.asObservable()
-                   .flatMapLatest([=](const rx::Unit&) {
+                   .flatMapFirst([=](const rx::Unit&) {
                        return tracker->track(services.requests->requestJSON(BVEndpoint::editPermission(pushCode, QStringLiteral("1"))).asObservable())
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })

@@ -152,6 +152,7 @@ void BVPriceAlertsChangeView::setupUI() {
         field->setTextColor(GlobalPicker::themeTextPrimary().at(index));
         field->setPlaceholderColor(GlobalPicker::themeTextHint().at(index));
     });
+    kit::themeKeyboardAppearance(m_editTextField);
     m_editTextField->setPlaceholder(sys::localized(QStringLiteral("请输入价格")));
     m_editTextField->setPlaceholderFont(appFont(scaledToWidth(kPriceChange.tipsFont)));  // regular, unlike the typed price
     m_editTextField->setKeyboardType(isIPad() ? kit::KeyboardType::NumbersAndPunctuation : kit::KeyboardType::DecimalPad);

@@ -65,8 +65,9 @@ BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(cons
         if (!push.value()) edit.onNext({});
         if (!system.value()) openSettings.onNext({});
     }));
+    // Switching push on writes at the server: a tap while it runs is dropped.
     bag.insert(edit.asObservable()
-                   .flatMapLatest([services](const rx::Unit&) {
+                   .flatMapFirst([services](const rx::Unit&) {
                        return services.requests->requestJSON(BVEndpoint::editPermission(QStringLiteral("4-1"), QStringLiteral("1")))
                            .asObservable()
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
