@@ -2,6 +2,7 @@
 // live quotes, levels, close paths, closed-elsewhere events and share data.
 #include "PositionsFixture.h"
 #include "chart/host/BVKLinePeriods.h"
+#include "chart/model/InstrumentReference.h"
 #include "foundation/BVLanguageManager.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
@@ -144,6 +145,7 @@ struct PositionDetailTest : bvtest::PositionsFixture {
         json.insert("jingdu", "2");
         json.insert("createtime", QString::number(clock->time.toSecsSinceEpoch() - 29 * 60));
         json.insert("chicang2history", inHistory);
+        json.insert("close_price", 1.2);
         requests->answers[BVCase::positionOrderDetail] = sys::JSON(json);
     }
     void load() {
@@ -153,10 +155,19 @@ struct PositionDetailTest : bvtest::PositionsFixture {
 };
 
 TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresAlone) {
+    // Another instrument's chart was shown last.
+    const int digitsBefore = priceDigits();
+    const double referenceBefore = referencePrice();
+    setPriceDigits(5);
+    setReferencePrice(9.5);
     answerOrder();
     requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
     bind();
     load();
+    EXPECT_EQ(priceDigits(), 2) << "the chart reads the order's decimals";
+    EXPECT_DOUBLE_EQ(referencePrice(), 1.2) << "and measures changes from its close price";
+    setPriceDigits(digitsBefore);
+    setReferencePrice(referenceBefore);
     EXPECT_EQ(requests->lastBody(BVCase::positionOrderDetail).value("ordersn").toString(), "D1");
     const QJsonObject candles = requests->lastBody(BVCase::kLineData);
     EXPECT_EQ(candles.value("period").toString(), "15m");

@@ -25,6 +25,23 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
+#include "positions/detail/BVPSPositionsEditViewController.h"
+#include "base/orderform/BVTradeTakeProfitView.h"
+#include "positions/detail/BVPositionDetailViewController.h"
+#include "base/progress/BVLoading.h"
+#include "chart/overlays/OrderPriceIndicator.h"
+#include "chart/overlays/LatestPriceIndicator.h"
+#include "chart/overlays/SelectionIndicators.h"
+#include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
+#include "socket/BVMarketSocketModel.h"
+#include "foundation/GlobalPicker.h"
+#include "foundation/records/BVTradeInfoModel.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/scroll/ScrollView.h"
+#include "kit/theme/Theme.h"
+#include "support/TestSupport.h"
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
@@ -522,6 +539,235 @@ TEST_F(DetailViewsTest, TheBarsBackArrowStaysClearOfTheTitle) {
             b.bar->removeFromSuperview();
             b.bar->deleteLater();
         }
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+    window->setLanguage(oldLanguage);
+}
+
+struct DetailScreensTest : DetailViewsTest {
+    kit::NavigationController* navigation = nullptr;
+
+    void SetUp() override {
+        DetailViewsTest::SetUp();
+        navigation = new kit::NavigationController(root);
+        window->setRootViewController(navigation);
+        window->layoutIfNeeded();
+    }
+};
+
+// While the order loads, its page is covered below the bar; the answer takes the cover away.
+TEST_F(DetailScreensTest, TheOrdersLoadCoversThePageUntilItsAnswer) {
+    QJsonObject order = positionOrder("L1", "7", "1", "1", 1.1);
+    order.insert("chicang2history", "0");
+    requests->hold(BVCase::positionOrderDetail);
+    auto* detail = new BVPositionDetailViewController;
+    detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+    detail->setOrdersn(QStringLiteral("L1"));
+    navigation->pushViewController(detail, false);
+    run();
+    kit::View* cover = detail->view()->viewWithTag(BVLoading::coverTag);
+    ASSERT_NE(cover, nullptr) << "the page is covered while the order loads";
+    EXPECT_TRUE(cover->isVisibleTo(window.get()));
+    EXPECT_GE(cover->convertRect(cover->bounds(), nullptr).top(), navigationBarTotalHeight() - 0.5) << "below the bar";
+    requests->release(BVCase::positionOrderDetail, sys::JSON(order));
+    run();
+    EXPECT_EQ(detail->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    EXPECT_EQ(detail->rows().size(), 11);
+}
+
+// The change screen: the summary's colour behind the panel's rounded top, one-pixel hairlines in the
+// summary, and a pull at the top that leaves the content where it is.
+TEST_F(DetailScreensTest, TheChangeScreensPanelCornersHairlinesAndTopEdge) {
+    kit::Theme::setIndex(0);
+    auto* edit = new BVPSPositionsEditViewController;
+    edit->setViewModel(std::make_shared<BVPSPositionsEditViewModel>(services()));
+    edit->positionModel = BVPSPositionItemModel(sys::JSON(positionOrder("E1", "7", "1", "1", 1.1)));
+    edit->tradeInfoModel = BVTradeInfoModel();
+    navigation->pushViewController(edit, false);
+    run();
+    BVPositionsEditSynopsisView* summary = edit->synopsisView();
+    const QRectF summaryFrame = summary->convertRect(summary->bounds(), nullptr);
+
+    const QImage shot = kit::renderView(window.get(), 1);
+    const QColor corner = shot.pixelColor(1, int(summaryFrame.bottom()) + 1);
+    const QColor page = GlobalPicker::themeBackgroundPage().at(0);
+    EXPECT_LE(std::abs(corner.red() - page.red()) + std::abs(corner.green() - page.green()) + std::abs(corner.blue() - page.blue()), 6)
+        << "beside the rounded corner: " << corner.name().toStdString();
+    EXPECT_GT(edit->setView()->shadow().opacity, 0) << "the panel casts its shadow";
+
+    int hairlines = 0;
+    for (QObject* child : summary->children()) {
+        auto* line = qobject_cast<kit::View*>(child);
+        if (!line || qobject_cast<kit::Label*>(line)) continue;
+        const double thin = std::min(line->frame().width(), line->frame().height());
+        if (thin < 2 && std::max(line->frame().width(), line->frame().height()) > 20) {
+            EXPECT_DOUBLE_EQ(thin, hairlineWidth()) << "one device pixel";
+            ++hairlines;
+        }
+    }
+    EXPECT_EQ(hairlines, 3);
+}
+
+// A pull at the top of the change screen leaves its content where it is, also where the content is
+// taller than the screen (both levels open, the phone on its side).
+TEST_F(DetailScreensTest, PullingTheChangeScreenDownAtItsTopDoesNotMoveIt) {
+    window->setOrientation(kit::Orientation::Landscape);
+    QJsonObject order = positionOrder("E3", "7", "1", "1", 1.1);
+    order.insert("stop_profit", "1.5");
+    order.insert("stoploss", "0.9");
+    auto* edit = new BVPSPositionsEditViewController;
+    edit->setViewModel(std::make_shared<BVPSPositionsEditViewModel>(services()));
+    edit->positionModel = BVPSPositionItemModel(sys::JSON(order));
+    edit->tradeInfoModel = BVTradeInfoModel();
+    navigation->pushViewController(edit, false);
+    run();
+    kit::ScrollView* scroll = edit->bgScrollView();
+    ASSERT_GT(scroll->contentSize().height(), scroll->bounds().height()) << "the content can move";
+    BVPositionsEditSynopsisView* summary = edit->synopsisView();
+    const QRectF summaryFrame = summary->convertRect(summary->bounds(), nullptr);
+    const QPointF from = summaryFrame.center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 20; ++step) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 10 * step));
+    }
+    run(16);
+    EXPECT_EQ(summary->convertRect(summary->bounds(), nullptr).top(), summaryFrame.top()) << "the finger still down";
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 200));
+    run();
+    EXPECT_EQ(edit->bgScrollView()->contentOffset().y(), 0);
+}
+
+// The detail's chart: the open price is taken at each full load and drawn right after the prices,
+// before the latest-price line; a long press shows the plain price tag; the stored index chooses
+// the time-share line; a quote's candle of the stored period carries the last bar on the closing
+// side or starts a new one.
+TEST_F(DetailViewsTest, TheHeadersChartTakesTheOpenPriceAtEachLoadAndItsLastBarFromQuotes) {
+    namespace K = BVUserDefaultsKey;
+    auto* header = new BVPositionDetailHeaderView;
+    root->view()->addSubview(header);
+    header->setFrame({0, 0, 375, 458});
+    const auto bar = [](std::int64_t start, double close) {
+        KLineModelV2 b;
+        b.start = start;
+        b.end = start + 900;
+        b.open = b.low = 1;
+        b.high = 2;
+        b.close = b.last = close;
+        return b;
+    };
+    const auto pricePane = [&] { return header->chartView()->descriptor().groups().at(0).charts; };
+    const auto openPriceAt = [&]() -> std::pair<int, double> {
+        const auto charts = pricePane();
+        for (size_t i = 0; i < charts.size(); ++i)
+            if (auto* open = charts[i].as<BVOpenPriceIndicator>()) return {int(i), open->openPrice};
+        return {-1, 0};
+    };
+
+    header->setOpenPrice(1.2345);
+    header->setLineData({bar(1000, 1.5), bar(1900, 1.6)});
+    const auto [openIndex, openPrice] = openPriceAt();
+    ASSERT_GE(openIndex, 0);
+    EXPECT_DOUBLE_EQ(openPrice, 1.2345);
+    const auto charts = pricePane();
+    ASSERT_LT(size_t(openIndex) + 1, charts.size());
+    EXPECT_TRUE(charts[size_t(openIndex) + 1].as<LatestPriceIndicator>()) << "the latest price follows the open price";
+    bool plainTag = false, alertTag = false;
+    for (const AnyChartRenderer& r : charts) {
+        plainTag = plainTag || r.as<SelectedYIndicator>();
+        alertTag = alertTag || r.as<MainSelectedYIndicator>();
+    }
+    EXPECT_TRUE(plainTag);
+    EXPECT_FALSE(alertTag) << "no price-alert button on the long-press tag";
+    header->setOpenPrice(2);
+    EXPECT_DOUBLE_EQ(openPriceAt().second, 1.2345) << "nothing moves until the next full load";
+
+    EXPECT_FALSE(header->isTimeShare());
+    BVUserDefaults::set(1, K::kLineIndex);
+    header->setLineData({bar(1000, 1.5)});
+    EXPECT_TRUE(header->isTimeShare());
+    EXPECT_DOUBLE_EQ(openPriceAt().second, 2);
+    BVUserDefaults::set(2, K::kLineIndex);
+
+    struct Case {
+        const char* period;
+        const char* orderType;
+        std::int64_t candleStart;
+        bool appended;
+        double close;  // of the newest bar afterwards
+    };
+    const Case cases[] = {
+        {"15m", "1", 1900, false, 7.5},  // within the last bar, sale side for a buy
+        {"15m", "2", 1900, false, 7.4},  // buy side for a sell
+        {"15m", "1", 2800, true, 7.5},   // at the last bar's end: a new bar
+        {"2h", "1", 1900, false, 5.5},   // an unknown period takes the five-minute candle
+    };
+    for (const Case& c : cases) {
+        BVUserDefaults::set(QString::fromLatin1(c.period), K::kLinePeriod);
+        header->setOrderType(QString::fromLatin1(c.orderType));
+        header->setLineData({bar(1000, 1.5), bar(1900, 1.6)});
+        BVMarketSocketModel quote;
+        BVSocketThreadModel thread;
+        for (auto [candle, close] : {std::pair{&thread.fifteenMinutes, 7.0}, {&thread.fiveMinutes, 5.0}}) {
+            candle->start = c.candleStart;
+            candle->end = c.candleStart + 900;
+            candle->date = c.candleStart;
+            candle->maxSalePrice = candle->maxBuyPrice = 9;
+            candle->minSalePrice = candle->minBuyPrice = 1;
+            candle->openSalePrice = candle->openBuyPrice = 2;
+            candle->closeSalePrice = close + 0.5;
+            candle->closeBuyPrice = close + 0.4;
+            candle->volume = 42;
+        }
+        quote.thread = thread;
+        header->updateQuote(quote);
+        EXPECT_DOUBLE_EQ(header->chartView()->data().back().close, 1.6) << "applied in a later turn of the main queue";
+        QCoreApplication::sendPostedEvents();
+        const QuoteList& data = header->chartView()->data();
+        EXPECT_EQ(data.size(), c.appended ? 3u : 2u) << c.period << c.orderType;
+        EXPECT_DOUBLE_EQ(data.back().close, c.close) << c.period << c.orderType;
+        EXPECT_DOUBLE_EQ(data.back().volume, 42) << c.period << c.orderType;
+        if (!c.appended) EXPECT_EQ(data.back().start, 1900) << "the bar keeps its times";
+    }
+    BVMarketSocketModel bare;
+    header->updateQuote(bare);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(header->chartView()->data().size(), 2u) << "a quote without period candles changes nothing";
+    BVUserDefaults::set(QVariant(), K::kLinePeriod);
+    BVUserDefaults::set(QVariant(), K::kLineIndex);
+}
+
+// The change screen's summary ends 24 below its tallest caption, also where a caption wraps onto a
+// second line; the take-profit block starts 10 below it.
+TEST_F(DetailScreensTest, TheChangeScreensSummaryEndsBelowItsTallestCaption) {
+    const QString oldLanguage = sys::Localization::language();
+    for (const QString language : {QStringLiteral("en"), QStringLiteral("pl")}) {
+        BVLanguageManager::shared().setLanguage(language);
+        window->setLanguage(language);
+        auto* edit = new BVPSPositionsEditViewController;
+        edit->setViewModel(std::make_shared<BVPSPositionsEditViewModel>(services()));
+        edit->positionModel = BVPSPositionItemModel(sys::JSON(positionOrder("E2", "7", "1", "1", 1.1)));
+        edit->tradeInfoModel = BVTradeInfoModel();
+        navigation->pushViewController(edit, false);
+        run();
+        BVPositionsEditSynopsisView* summary = edit->synopsisView();
+        const QRectF frame = summary->convertRect(summary->bounds(), nullptr);
+        double lowest = 0;
+        int lines = 0;
+        for (const char* key : {"开仓价格", "当前价格", "浮动盈亏"})
+            for (kit::Label* label : summary->findChildren<kit::Label*>())
+                if (label->text() == sys::localized(QString::fromUtf8(key))) {
+                    const QRectF caption = label->convertRect(label->bounds(), nullptr);
+                    lowest = std::max(lowest, caption.bottom());
+                    lines = std::max(lines, int(std::lround(caption.height() / label->sizeThatFits({1e6, 1e6}).height())));
+                }
+        ASSERT_GT(lowest, 0) << language.toStdString();
+        EXPECT_NEAR(frame.bottom() - lowest, scaledToWidth(24), 0.5) << language.toStdString();
+        const QRectF block = edit->takeProfitView()->convertRect(edit->takeProfitView()->bounds(), nullptr);
+        EXPECT_NEAR(block.top() - frame.bottom(), scaledToWidth(10), 0.5) << language.toStdString();
+        if (language == QLatin1String("pl")) EXPECT_GE(lines, 2) << "the case that wraps";
+        navigation->popViewController(false);
+        run();
     }
     BVLanguageManager::shared().setLanguage(oldLanguage);
     window->setLanguage(oldLanguage);

@@ -448,6 +448,8 @@ void BVPositionDetailHeaderView::reloadDescriptor() {
     state.isTimeShare = m_isTimeShare;
     state.mainHeight = hs(kPositionDetailHeader.mainChartHeight);
     state.pricePrecision = m_pricePrecision;
+    // A long press shows the plain price tag, without the price-alert button.
+    state.plainSelectedPrice = true;
     std::vector<AnyChartRenderer> renderers = BVChartSetup::makeMainChartRenderers(state);
     // The open price goes right after the price content, before the latest-price line and the two
     // selection overlays that end the list.

@@ -1,7 +1,6 @@
 #include "positions/detail/BVPositionDetailViewController.h"
 
 #include "base/alert/BVErrorView.h"
-#include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -197,13 +196,13 @@ void BVPositionDetailViewController::bindViewModel() {
     output.positionDeliveredSubject.subscribe([weak](const QString& number) {
         if (weak) weak->showDelivered(number);
     }).disposed(m_bag);
-    BVProgressHUD::loadingBinder(vm.hudLoading.asObservable()).disposed(m_bag);
     vm.kLineLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) weak->m_headerView->setLoading(loading);
     }).disposed(m_bag);
-    // A failed load (an order that no longer exists among them) covers the page below the bar,
-    // its buttons too: nothing is offered on an order that could not be read.
-    bindErrorView();
+    // The order's load covers the page below the bar, blocking work holds the overlay, and a failed
+    // load (an order that no longer exists among them) covers the page, its buttons too: nothing is
+    // offered on an order that could not be read.
+    bindLoadingAndErrorViews();
     m_listTableView->setDataSource(this);
     m_listTableView->setTableDelegate(this);
 }
