@@ -738,10 +738,11 @@ TEST_F(DetailViewsTest, TheHeadersChartTakesTheOpenPriceAtEachLoadAndItsLastBarF
 }
 
 // The change screen's summary ends 24 below its tallest caption, also where a caption wraps onto a
-// second line; the take-profit block starts 10 below it.
+// second line; the take-profit block starts 10 below it. The profit's caption ends where its value
+// ends, on the trailing side of the reading direction.
 TEST_F(DetailScreensTest, TheChangeScreensSummaryEndsBelowItsTallestCaption) {
     const QString oldLanguage = sys::Localization::language();
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("pl")}) {
+    for (const QString language : {QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
         auto* edit = new BVPSPositionsEditViewController;
@@ -766,6 +767,14 @@ TEST_F(DetailScreensTest, TheChangeScreensSummaryEndsBelowItsTallestCaption) {
         const QRectF block = edit->takeProfitView()->convertRect(edit->takeProfitView()->bounds(), nullptr);
         EXPECT_NEAR(block.top() - frame.bottom(), scaledToWidth(10), 0.5) << language.toStdString();
         if (language == QLatin1String("pl")) EXPECT_GE(lines, 2) << "the case that wraps";
+        kit::Label* floatCaption = nullptr;
+        for (kit::Label* label : summary->findChildren<kit::Label*>())
+            if (label->text() == sys::localized(QStringLiteral("浮动盈亏"))) floatCaption = label;
+        ASSERT_NE(floatCaption, nullptr);
+        const QRectF caption = floatCaption->convertRect(floatCaption->bounds(), nullptr);
+        const QRectF value = summary->floatValueLabel()->convertRect(summary->floatValueLabel()->bounds(), nullptr);
+        if (language == QLatin1String("ar")) EXPECT_NEAR(caption.left(), value.left(), 0.5);
+        else EXPECT_NEAR(caption.right(), value.right(), 0.5) << language.toStdString();
         navigation->popViewController(false);
         run();
     }

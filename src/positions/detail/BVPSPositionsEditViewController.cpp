@@ -162,13 +162,18 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
         column(make);
         make.trailing().equalToSuperview().offset(-ys(s.side));
     });
-    for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel},
-                                  {floatLabel, m_floatValueLabel}})
+    for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel}})
         caption->makeConstraints([value, &s](kit::ConstraintMaker& make) {
             make.leading().equalTo(value->anchors().leading());
             make.trailing().equalTo(value->anchors().trailing()).offset(-ys(s.captionGap));
             make.top().equalTo(value->anchors().bottom()).offset(ys(s.captionGap));
         });
+    // The profit's caption keeps the full column, its trailing edge with the value's.
+    floatLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_floatValueLabel->anchors().leading());
+        make.trailing().equalToSuperview().offset(-ys(s.side));
+        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(ys(s.captionGap));
+    });
     for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
         view->makeConstraints([this, line, leading, &s](kit::ConstraintMaker& make) {
             make.top().equalTo(line->anchors().bottom()).offset(ys(s.columnsTop));
@@ -181,16 +186,17 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
 
 double BVPositionsEditSynopsisView::preferredHeight(double width) const {
     const PositionsEditStyle& s = kPositionsEdit;
-    // Each caption is a third of the hairline's width, short of its column's trailing edge.
-    const double captionWidth = std::max(0.0, (width - ys(2 * s.side)) / 3 - ys(s.captionGap));
+    // Each caption is a third of the hairline's width, the first two short of their column's trailing edge.
+    const double column = std::max(0.0, (width - ys(2 * s.side)) / 3);
+    const double captionWidth = std::max(0.0, column - ys(s.captionGap));
     const auto tallest = [](std::initializer_list<const kit::Label*> labels, double width) {
         double height = 0;
         for (const kit::Label* label : labels) height = std::max(height, label->sizeThatFits({width, 1e6}).height());
         return height;
     };
     const double title = tallest({m_titleLabel}, std::max(0.0, width - ys(s.side)));
-    const double value = tallest({m_openValueLabel, m_nowValueLabel, m_floatValueLabel}, captionWidth + ys(s.captionGap));
-    const double caption = tallest({m_captions[0], m_captions[1], m_captions[2]}, captionWidth);
+    const double value = tallest({m_openValueLabel, m_nowValueLabel, m_floatValueLabel}, column);
+    const double caption = std::max(tallest({m_captions[0], m_captions[1]}, captionWidth), tallest({m_captions[2]}, column));
     return ys(s.titleTop) + title + ys(s.badgeGap + s.badgeHeight + s.lineGap) + hairlineWidth() + ys(s.columnsTop) + value
            + ys(s.captionGap) + caption + ys(s.bottom);
 }
