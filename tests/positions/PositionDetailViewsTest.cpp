@@ -58,6 +58,9 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "base/popup/BVFloatingEntry.h"
+#include "base/popup/BVShowTradeMessage.h"
+#include "socket/BVUserSocketManager.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -436,6 +439,28 @@ TEST_F(DetailViewsTest, CloseBannerHeights) {
     banner.layoutIfNeeded();
     ASSERT_EQ(banner.lines().size(), 3);
     EXPECT_GT(banner.lines().at(0)->frame().top(), banner.lines().at(2)->frame().top()) << "the first product is lowest";
+}
+
+// The single-close banner spans the screen as it is when it shows, less 14 on each side of a phone
+// and 106 on a tablet, whatever screen a banner showed on before.
+TEST_F(DetailViewsTest, TheCloseBannerTakesTheSideInsetsOfTheScreenAsItIsNow) {
+    const struct {
+        kit::DeviceProfile profile;
+        kit::Orientation orientation;
+        double inset;
+    } looks[] = {{kit::DeviceProfile::tablet(), kit::Orientation::Portrait, 106},
+                 {kit::DeviceProfile::phone(), kit::Orientation::Portrait, 14},
+                 {kit::DeviceProfile::phone(), kit::Orientation::Landscape, 14}};
+    for (const auto& look : looks) {
+        window->setProfile(look.profile, look.orientation);
+        run();
+        BVShowTradeMessage::showCloseSuccess({QStringLiteral("1Lots"), QStringLiteral("2.00"), QStringLiteral("Gold")});
+        run();
+        kit::View* banner = BVFloatingEntry::current();
+        ASSERT_TRUE(qobject_cast<BVTradCloseSuccessView*>(banner));
+        EXPECT_NEAR(banner->frame().width(), screenWidth() - 2 * scaledToWidth(look.inset), 0.5) << screenWidth();
+        EXPECT_NEAR(banner->frame().height(), scaledToWidth(80), 0.5);
+    }
 }
 
 } // namespace
