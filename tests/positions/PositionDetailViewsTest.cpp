@@ -806,3 +806,39 @@ TEST_F(DetailScreensTest, TheChangeScreensSummaryEndsBelowItsTallestCaption) {
     BVLanguageManager::shared().setLanguage(oldLanguage);
     window->setLanguage(oldLanguage);
 }
+
+// The detail's header is as tall as its card needs: where a caption of the card wraps (Arabic on a
+// phone) the whole card still shows above the rows, 6 above the header's bottom.
+TEST_F(DetailScreensTest, TheDetailsHeaderGrowsWithItsCard) {
+    const QString oldLanguage = sys::Localization::language();
+    QJsonObject order = positionOrder("L2", "7", "1", "1", 1.1);
+    order.insert("chicang2history", "0");
+    requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
+    BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);
+    for (const QString language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        BVLanguageManager::shared().setLanguage(language);
+        window->setLanguage(language);
+        auto* detail = new BVPositionDetailViewController;
+        detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+        detail->setOrdersn(QStringLiteral("L2"));
+        navigation->pushViewController(detail, false);
+        run();
+        BVPositionDetailHeaderView* header = detail->headerView();
+        BVPositionDetailInfoView* card = header->infoView();
+        const QRectF cardFrame = card->convertRect(card->bounds(), nullptr);
+        double lowest = 0;
+        for (kit::Label* label : card->findChildren<kit::Label*>())
+            if (!label->isHidden() && !label->text().isEmpty()) lowest = std::max(lowest, label->convertRect(label->bounds(), nullptr).bottom());
+        EXPECT_GE(cardFrame.bottom(), lowest + scaledToWidth(14) - 0.5) << language.toStdString() << " the captions fit in the card";
+        const QRectF headerFrame = header->convertRect(header->bounds(), nullptr);
+        EXPECT_NEAR(headerFrame.bottom() - cardFrame.bottom(), scaledToWidth(6), 0.5) << language.toStdString();
+        kit::TableViewCell* first = detail->listTableView()->cellForRow(kit::IndexPath(0, 0));
+        ASSERT_NE(first, nullptr);
+        EXPECT_GE(first->convertRect(first->bounds(), nullptr).top(), headerFrame.bottom() - 0.5) << "the rows start below the header";
+        navigation->popViewController(false);
+        run();
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+    window->setLanguage(oldLanguage);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
+}

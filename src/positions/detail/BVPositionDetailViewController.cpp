@@ -88,6 +88,7 @@ void BVPositionDetailViewController::viewDidLoad() {
     });
     m_headerView = new BVPositionDetailHeaderView;
     m_headerView->setFrame({0, 0, screenWidth(), scaledToWidth(kPositionDetailScreen.headerHeight)});
+    m_headerView->cardOutgrewHeader = [this] { fitHeader(); };
     m_listTableView = new kit::TableView(kit::TableStyle::Grouped);
     m_listTableView->setBackgroundColor(Qt::transparent);
     m_listTableView->setShowsVerticalScrollIndicator(false);
@@ -205,6 +206,16 @@ void BVPositionDetailViewController::bindViewModel() {
     bindLoadingAndErrorViews();
     m_listTableView->setDataSource(this);
     m_listTableView->setTableDelegate(this);
+}
+
+void BVPositionDetailViewController::fitHeader() {
+    if (!m_listTableView || !m_headerView) return;
+    const QRectF frame = m_headerView->frame();
+    const double needed = m_headerView->contentHeight();
+    if (needed <= frame.height() + 0.25) return;
+    m_headerView->setFrame({frame.x(), frame.y(), frame.width(), needed});
+    // Placed again, the rows move below the taller header.
+    m_listTableView->setTableHeaderView(m_headerView);
 }
 
 int BVPositionDetailViewController::numberOfRows(kit::TableView*, int) { return int(m_rows.size()); }
