@@ -29,6 +29,8 @@
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "base/progress/BVLoading.h"
+#include "base/sheet/BVFormulaSheetViewController.h"
+#include "kit/collection/CollectionView.h"
 #include "chart/overlays/OrderPriceIndicator.h"
 #include "chart/overlays/LatestPriceIndicator.h"
 #include "chart/overlays/SelectionIndicators.h"
@@ -841,4 +843,67 @@ TEST_F(DetailScreensTest, TheDetailsHeaderGrowsWithItsCard) {
     BVLanguageManager::shared().setLanguage(oldLanguage);
     window->setLanguage(oldLanguage);
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::positionIntroViewShow);
+}
+
+// The profit explanation: the last term takes its sign's colour (a single term is the last one too),
+// a text that is no number the neutral one; the sheet is as tall as its rows of terms (56 above, 26
+// below, 44 more per row), keeps its height for terms that fill as many rows, cannot be dragged
+// away and closes through its button.
+TEST_F(DetailViewsTest, TheProfitExplanationColoursItsResultAndFollowsItsRows) {
+    kit::Theme::setIndex(0);
+    auto* sheet = new BVPLExplainViewController;
+    sheet->titleStr = QStringLiteral("Floating P/L");
+    presentPanModal(root, sheet);
+    run();
+    const auto show = [&](const QList<BVPLExplainModel>& terms) {
+        sheet->reloadValues(terms);
+        QCoreApplication::sendPostedEvents();
+        run();
+    };
+    const auto lastValue = [&]() -> kit::Label* {
+        kit::CollectionView* list = sheet->collectionView();
+        auto* cell = qobject_cast<BVFormulaTermCell*>(list->cellForItem(kit::IndexPath::forItem(int(sheet->values().size()) - 1, 0)));
+        return cell ? cell->valueLabel() : nullptr;
+    };
+    const auto& colours = BVTradeColorManager::shared();
+    const struct {
+        const char* value;
+        QColor colour;
+    } results[] = {{"$+12.30", colours.selfUpColor()}, {"$-12.30", colours.selfDownColor()}, {"$0.00", GlobalPicker::unchangedGrey()},
+                   {"abc", GlobalPicker::unchangedGrey()}};
+    for (const auto& result : results) {
+        show({{QString::fromLatin1(result.value), QStringLiteral("Floating P/L")}});
+        ASSERT_NE(lastValue(), nullptr);
+        EXPECT_EQ(lastValue()->textColor(), result.colour) << result.value;
+    }
+    EXPECT_NEAR(sheet->currentPanModalHeight(), scaledToWidth(56 + 36 + 26), 0.5) << "one row";
+
+    QList<BVPLExplainModel> row{{QStringLiteral("("), {}}, {QStringLiteral("1.2345"), QStringLiteral("Current price")},
+                                {QStringLiteral("-"), {}}, {QStringLiteral("$+1.00"), QStringLiteral("Floating P/L")}};
+    show(row);
+    const double oneRow = sheet->currentPanModalHeight();
+    EXPECT_NEAR(oneRow, scaledToWidth(56 + 36 + 26), 0.5);
+    row.insert(1, {QStringLiteral("×"), {}});
+    show(row);
+    EXPECT_EQ(sheet->currentPanModalHeight(), oneRow) << "the same number of rows";
+    QList<BVPLExplainModel> twoRows = row;
+    for (int i = 0; i < 12; ++i) twoRows.insert(1, {QStringLiteral("123,456.78"), QStringLiteral("Contract size")});
+    show(twoRows);
+    EXPECT_GT(sheet->currentPanModalHeight(), oneRow + scaledToWidth(44) - 0.5) << "another row";
+    EXPECT_EQ(std::fmod(std::round(sheet->currentPanModalHeight() - oneRow), std::round(scaledToWidth(44))), 0);
+
+    // A drag down leaves the sheet; its button closes it.
+    kit::View* bar = sheet->topView();
+    const QPointF from = bar->convertRect(bar->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 15; ++step) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 20 * step));
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 300));
+    run();
+    EXPECT_EQ(root->presentedViewController(), sheet) << "dragging does not close it";
+    bvtest::tap(window.get(), sheet->closeButton()->convertRect(sheet->closeButton()->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
 }
