@@ -907,3 +907,40 @@ TEST_F(DetailViewsTest, TheProfitExplanationColoursItsResultAndFollowsItsRows) {
     run();
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
+
+// Dragged back to its oldest bar, the detail's chart asks for the bars before it, with the oldest
+// bar's start, each time the chart shows its leading edge.
+TEST_F(DetailViewsTest, TheHeadersChartAsksForOlderBarsAtItsOldestBar) {
+    auto* header = new BVPositionDetailHeaderView;
+    root->view()->addSubview(header);
+    header->setFrame({0, 100, 375, 458});
+    QList<qint64> asked;
+    header->loadMoreData.asObservable().subscribe([&](qint64 start) { asked.append(start); }).disposed(objectDisposeBag(header));
+    QuoteList bars;
+    for (int i = 0; i < 200; ++i) {
+        KLineModelV2 b;
+        b.start = 1779200000 + i * 300;
+        b.end = b.start + 300;
+        b.open = b.low = 1;
+        b.high = 2;
+        b.close = b.last = 1.5;
+        bars.push_back(b);
+    }
+    header->setLineData(bars);
+    run();
+    EXPECT_TRUE(asked.isEmpty()) << "the newest bars show";
+    ChartView* chart = header->chartView();
+    const QRectF area = chart->convertRect(chart->bounds(), nullptr);
+    for (int drag = 0; drag < 12 && asked.isEmpty(); ++drag) {
+        const QPointF from(area.left() + 40, area.center().y());
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 10; ++step) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(28 * step, 0));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(280, 0));
+        run(1000);
+    }
+    ASSERT_FALSE(asked.isEmpty()) << "the chart reached its oldest bar";
+    EXPECT_EQ(asked.last(), 1779200000);
+}
