@@ -63,6 +63,7 @@
 #include "base/popup/BVFloatingEntry.h"
 #include "base/popup/BVShowTradeMessage.h"
 #include "socket/BVUserSocketManager.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -943,4 +944,52 @@ TEST_F(DetailViewsTest, TheHeadersChartAsksForOlderBarsAtItsOldestBar) {
     }
     ASSERT_FALSE(asked.isEmpty()) << "the chart reached its oldest bar";
     EXPECT_EQ(asked.last(), 1779200000);
+}
+
+// The detail: a pull at the top of its list leaves it where it is; the stop-loss tip stands over the
+// bottom bar until "修改" is tapped, which stores that it was dealt with, and the next detail opens
+// without it.
+TEST_F(DetailScreensTest, TheDetailsListStaysAtItsTopAndTheTipGoesWithTheFirstChange) {
+    QJsonObject order = positionOrder("L3", "7", "1", "1", 1.1);
+    order.insert("chicang2history", "0");
+    requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
+    requests->answers[BVCase::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
+    const auto openDetail = [&] {
+        auto* detail = new BVPositionDetailViewController;
+        detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+        detail->setOrdersn(QStringLiteral("L3"));
+        navigation->pushViewController(detail, false);
+        run();
+        return detail;
+    };
+    BVPositionDetailViewController* detail = openDetail();
+    ASSERT_EQ(detail->rows().size(), 11);
+    BVPositionDetailHeaderView* header = detail->headerView();
+    const double headerTop = header->convertRect(header->bounds(), nullptr).top();
+    kit::TableViewCell* row = detail->listTableView()->cellForRow(kit::IndexPath(0, 0));
+    ASSERT_NE(row, nullptr);
+    const QPointF from = row->convertRect(row->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 20; ++step) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 10 * step));
+    }
+    run(16);
+    EXPECT_EQ(header->convertRect(header->bounds(), nullptr).top(), headerTop) << "the finger still down";
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 200));
+    run();
+
+    ASSERT_NE(detail->introView(), nullptr);
+    const QRectF tip = detail->introView()->convertRect(detail->introView()->bounds(), nullptr);
+    kit::View* bar = detail->bottomView();
+    EXPECT_NEAR(tip.bottom(), bar->convertRect(bar->bounds(), nullptr).top(), 0.5) << "over the bottom bar";
+    kit::Button* change = detail->bottomView()->resumeButton();
+    bvtest::tap(window.get(), change->convertRect(change->bounds(), nullptr).center());
+    run();
+    ASSERT_TRUE(qobject_cast<BVPSPositionsEditViewController*>(navigation->topViewController())) << "the change screen";
+    EXPECT_TRUE(!detail->introView() || !detail->introView()->superview());
+    EXPECT_FALSE(BVPositionIntroView::shouldShow());
+    navigation->popToRootViewController(false);
+    run();
+    EXPECT_EQ(openDetail()->introView(), nullptr) << "the next detail opens without the tip";
 }
