@@ -29,6 +29,13 @@
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/orderform/BVTradeStopLossView.h"
+#include "kit/control/Switch.h"
+#include "PositionEditFixture.h"
+#include "socket/UserEventRecords.h"
+#include <QScopeGuard>
+#include <QUrlQuery>
 #include "base/sheet/BVFormulaSheetViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "chart/overlays/OrderPriceIndicator.h"
@@ -992,4 +999,97 @@ TEST_F(DetailScreensTest, TheDetailsListStaysAtItsTopAndTheTipGoesWithTheFirstCh
     navigation->popToRootViewController(false);
     run();
     EXPECT_EQ(openDetail()->introView(), nullptr) << "the next detail opens without the tip";
+}
+
+// The change screen of an order with no levels: both blocks closed; a save sends both prices empty,
+// hands the empty texts to the opener, leaves and then toasts its success. Of an order with a
+// take-profit: that block opens with its price to the order's decimals; switching the other block
+// on brings its proposal and the 190 it opens to, switching it off closes it again.
+TEST_F(DetailScreensTest, TheChangeScreensBlocksSaveAndReturn) {
+    BVProgressHUD::hide();
+    const auto openEdit = [&](const QJsonObject& order, std::function<void(const QString&, const QString&)> callback) {
+        auto* edit = new BVPSPositionsEditViewController;
+        edit->setViewModel(std::make_shared<BVPSPositionsEditViewModel>(services()));
+        edit->positionModel = BVPSPositionItemModel(sys::JSON(order));
+        edit->tradeInfoModel = bvtest::editInfo(QStringLiteral("0.0001"), 4);
+        edit->callback = std::move(callback);
+        navigation->pushViewController(edit, false);
+        run();
+        return edit;
+    };
+    const auto tapOn = [&](kit::View* view) {
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        run();
+    };
+    QList<std::pair<QString, QString>> saved;
+    BVPSPositionsEditViewController* edit =
+        openEdit(positionOrder("E4", "7", "1", "1", 1.1), [&](const QString& t, const QString& s) { saved.append({t, s}); });
+    EXPECT_NEAR(edit->takeProfitHeight(), scaledToWidth(50), 0.5);
+    EXPECT_NEAR(edit->stopLossHeight(), scaledToWidth(50), 0.5);
+    requests->hold(BVCase::positionOrderSetStopProfitStopLoss);
+    tapOn(edit->configButton());
+    const QJsonObject body = requests->lastBody(BVCase::positionOrderSetStopProfitStopLoss);
+    EXPECT_EQ(body.value("order_id").toString(), "id-E4");
+    EXPECT_EQ(body.value("profit_price").toString(), "");
+    EXPECT_EQ(body.value("loss_price").toString(), "");
+    requests->release(BVCase::positionOrderSetStopProfitStopLoss, sys::JSON(QJsonValue()));
+    time.scheduler->advanceBy(std::chrono::milliseconds(50));
+    EXPECT_EQ(saved, (QList<std::pair<QString, QString>>{{QString(), QString()}}));
+    EXPECT_EQ(navigation->topViewController(), root) << "the screen has left";
+    EXPECT_NE(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("持仓修改成功"))) << "not yet";
+    run(100);
+    EXPECT_TRUE(BVProgressHUD::isShowNow());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("持仓修改成功")));
+    EXPECT_EQ(BVProgressHUD::shared()->style(), BVProgressHUD::Success);
+    BVProgressHUD::hide();
+
+    QJsonObject withProfit = positionOrder("E5", "7", "1", "1", 1.1);
+    withProfit.insert("stop_profit", "1.5");
+    edit = openEdit(withProfit, {});
+    EXPECT_TRUE(edit->takeProfitView()->offSwitch()->isOn());
+    EXPECT_EQ(edit->takeProfitView()->defaultPrice.value(), "1.5000");
+    EXPECT_GT(edit->takeProfitHeight(), scaledToWidth(50) + 0.5) << "open";
+    EXPECT_FALSE(edit->stopLossView()->offSwitch()->isOn());
+    EXPECT_NEAR(edit->stopLossHeight(), scaledToWidth(50), 0.5);
+    tapOn(edit->stopLossView()->offSwitch());
+    EXPECT_TRUE(edit->stopLossView()->offSwitch()->isOn());
+    EXPECT_EQ(edit->stopLossView()->defaultPrice.value(), "1.0945") << "1.1 less half a percent";
+    EXPECT_NEAR(edit->stopLossHeight(), scaledToWidth(190), 0.5);
+    tapOn(edit->stopLossView()->offSwitch());
+    EXPECT_NEAR(edit->stopLossHeight(), scaledToWidth(50), 0.5);
+}
+
+// The order closes while its change screen is open: the notice shows; "知道了" returns below the
+// detail screen, "查看详情" does the same and then opens the closed order's history.
+TEST_F(DetailScreensTest, TheChangeScreensClosedNoticeReturnsBelowTheDetail) {
+    auto opened = std::make_shared<QList<QUrl>>();
+    const auto forgetRoutes = qScopeGuard([] { BVURLNavigator::shared().reset(); });
+    BVURLNavigator::shared().handle(QStringLiteral("bv://position/history/detail"), [opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened->append(url);
+        return true;
+    });
+    for (const bool details : {false, true}) {
+        auto* below = new kit::ViewController;
+        auto* detail = new BVPositionDetailViewController;
+        auto* edit = new BVPSPositionsEditViewController;
+        edit->setViewModel(std::make_shared<BVPSPositionsEditViewModel>(services()));
+        edit->positionModel = BVPSPositionItemModel(sys::JSON(positionOrder("E6", "7", "1", "1", 1.1)));
+        edit->tradeInfoModel = BVTradeInfoModel();
+        navigation->setViewControllers({root, below, detail, edit}, false);
+        run();
+        BVMarketSocketTradeModel trade;
+        trade.ordersn = QStringLiteral("E6");
+        trade.saleType = QStringLiteral("2");
+        trades.onNext(trade);
+        run();
+        auto* notice = qobject_cast<BVPositionDeliveredViewController*>(edit->presentedViewController());
+        ASSERT_NE(notice, nullptr) << "the closed notice";
+        kit::Button* button = details ? notice->detailButton() : notice->cancelButton();
+        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(navigation->topViewController(), below) << details;
+        EXPECT_EQ(opened->size(), details ? 1 : 0);
+    }
+    ASSERT_EQ(opened->size(), 1);
+    EXPECT_EQ(QUrlQuery(opened->first()).queryItemValue(QStringLiteral("a")), "E6");
 }

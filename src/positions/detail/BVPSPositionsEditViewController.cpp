@@ -1,5 +1,6 @@
 #include "positions/detail/BVPSPositionsEditViewController.h"
 #include "kit/anim/Animate.h"
+#include "kit/anim/Clock.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
 
 #include "base/text/AppFont.h"
@@ -30,7 +31,6 @@
 #include "base/orderform/BVTradeTakeProfitView.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -68,6 +68,7 @@ constexpr double kPositionsEditButtonCorner = 12;
 constexpr double kPositionsEditBlocksCorner = 16;
 constexpr QPointF kPositionsEditPanelShadowOffset{0, -2};
 constexpr double kPositionsEditPanelShadowRadius = 20;
+constexpr std::chrono::milliseconds kPositionsEditSavedToastDelay{100};
 
 double ys(double v) { return scaledToWidth(v); }
 
@@ -370,7 +371,10 @@ void BVPSPositionsEditViewController::bindViewModel() {
             if (weak->callback) weak->callback(saved.first, saved.second);
             if (weak->navigationController()) weak->navigationController()->popViewController(true);
         }
-        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("持仓修改成功"))); });
+        // A moment later on the main queue, whether or not the screen is still there.
+        kit::Clock::scheduler()->scheduleAfter(kPositionsEditSavedToastDelay, [] {
+            BVProgressHUD::show(BVProgressHUD::Success, sys::localized(QStringLiteral("持仓修改成功")));
+        });
     }).disposed(m_bag);
     output.positionDeliveredSubject.subscribe([weak](const QString& number) {
         if (weak) weak->showDelivered(number);
