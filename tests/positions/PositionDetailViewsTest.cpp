@@ -1093,3 +1093,55 @@ TEST_F(DetailScreensTest, TheChangeScreensClosedNoticeReturnsBelowTheDetail) {
     ASSERT_EQ(opened->size(), 1);
     EXPECT_EQ(QUrlQuery(opened->first()).queryItemValue(QStringLiteral("a")), "E6");
 }
+
+// The change screen's summary from the order: the closing side's price as the current price, lots
+// and unit joined, the profit with its sign, grouped, in its sign's colour (grey while the
+// instrument does not trade, until the first live value); right-aligned, or left-aligned in a
+// right-to-left language.
+TEST_F(DetailViewsTest, TheChangeSummaryShowsTheOrderAndItsLiveProfit) {
+    bvtest::LocaleScope english("en_US");
+    const auto& colours = BVTradeColorManager::shared();
+    const struct {
+        const char* orderType;
+        double profit;
+        const char* status;
+        const char* text;
+        QColor colour;
+        const char* current;
+    } cases[] = {
+        {"1", 12.5, "1", "$+12.50", colours.selfUpColor(), "1.3000"},
+        {"2", -3, "1", "$-3.00", colours.selfDownColor(), "1.2000"},
+        {"1", 0, "1", "$0.00", GlobalPicker::unchangedGrey(), "1.3000"},
+        {"1", 1234.5, "1", "$+1,234.50", colours.selfUpColor(), "1.3000"},
+        {"1", 12.5, "0", "$+12.50", GlobalPicker::inactiveGrey(), "1.3000"},
+    };
+    for (const auto& c : cases) {
+        QJsonObject json = positionOrder("S1", "7", QString::fromLatin1(c.orderType), "2.5", 1.25);
+        json.insert("buy_price", 1.2);
+        json.insert("sale_price", 1.3);
+        json.insert("status", QString::fromLatin1(c.status));
+        BVPSPositionItemModel order{sys::JSON(json)};
+        order.profitLoss = c.profit;
+        BVPositionsEditSynopsisView summary;
+        summary.configure(order);
+        EXPECT_EQ(summary.floatValueLabel()->text(), c.text);
+        EXPECT_EQ(summary.floatValueLabel()->textColor(), c.colour) << c.text << c.status;
+        EXPECT_EQ(summary.nowValueLabel()->text(), c.current) << "the closing side";
+        EXPECT_EQ(summary.openValueLabel()->text(), "1.2500");
+        EXPECT_EQ(summary.effortLabel()->text(), "2.5lot");
+        EXPECT_EQ(summary.floatValueLabel()->textAlignment(), kit::TextAlignment::Right);
+    }
+    BVPositionsEditSynopsisView summary;
+    EXPECT_EQ(summary.titleLabel()->text(), "--");
+    summary.setProfitLoss(-0.5);
+    EXPECT_EQ(summary.floatValueLabel()->text(), "$-0.50");
+    EXPECT_EQ(summary.floatValueLabel()->textColor(), colours.selfDownColor()) << "a live value takes its sign's colour";
+    summary.setCurrentPrice(QStringLiteral("1,234.5600"));
+    EXPECT_EQ(summary.nowValueLabel()->text(), "1,234.5600") << "as received";
+
+    const QString oldLanguage = sys::Localization::language();
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    BVPositionsEditSynopsisView rightToLeft;
+    EXPECT_EQ(rightToLeft.floatValueLabel()->textAlignment(), kit::TextAlignment::Left);
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+}
