@@ -29,6 +29,9 @@
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "base/progress/BVLoading.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVPositionsScreenNames.h"
+#include "positions/history/BVPSHistoryDetailViewController.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/orderform/BVTradeStopLossView.h"
 #include "kit/control/Switch.h"
@@ -1144,4 +1147,43 @@ TEST_F(DetailViewsTest, TheChangeSummaryShowsTheOrderAndItsLiveProfit) {
     BVPositionsEditSynopsisView rightToLeft;
     EXPECT_EQ(rightToLeft.floatValueLabel()->textAlignment(), kit::TextAlignment::Left);
     BVLanguageManager::shared().setLanguage(oldLanguage);
+}
+
+// An order the server reports as moved to the history opens its history page at once, without the
+// push's slide, set to skip the detail on its way back; the detail's figures stay as they were.
+TEST_F(DetailScreensTest, AnOrderMovedToTheHistoryOpensItsHistoryAtOnce) {
+    struct Shows : kit::NavigationControllerDelegate {
+        QList<std::pair<kit::ViewController*, bool>> shown;
+        void willShow(kit::NavigationController*, kit::ViewController* vc, bool animated) override { shown.append({vc, animated}); }
+    } shows;
+    navigation->setDelegate(&shows);
+    BVPositionsServices fake = services();
+    BVRouteScreens::add(BVScreenName::positionHistoryDetail, [fake] { return new BVPSHistoryDetailViewController(fake); });
+    // Screens opened by name slide in, as the app's route presenter pushes them.
+    BVRouteScreens::setPresenter([this](QObject* screen, QObject*, BVRoutePresentation) {
+        auto* pushed = qobject_cast<kit::ViewController*>(screen);
+        if (pushed) navigation->pushViewController(pushed, true);
+        return pushed != nullptr;
+    });
+    const auto forget = qScopeGuard([this] {
+        navigation->setDelegate(nullptr);
+        BVRouteScreens::reset();
+    });
+    QJsonObject order = positionOrder("M1", "7", "1", "1", 1.1);
+    order.insert("chicang2history", "1");
+    requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
+    auto* detail = new BVPositionDetailViewController;
+    detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+    detail->setOrdersn(QStringLiteral("M1"));
+    navigation->pushViewController(detail, false);
+    run();
+    auto* history = qobject_cast<BVPSHistoryDetailViewController*>(navigation->topViewController());
+    ASSERT_NE(history, nullptr);
+    const auto shown = std::find_if(shows.shown.cbegin(), shows.shown.cend(), [history](const auto& s) { return s.first == history; });
+    ASSERT_NE(shown, shows.shown.cend());
+    EXPECT_FALSE(shown->second) << "without animation";
+    EXPECT_EQ(history->ordersn(), "M1");
+    EXPECT_TRUE(history->popsBelowDetail());
+    EXPECT_TRUE(detail->rows().isEmpty());
+    EXPECT_EQ(navigation->viewControllers().size(), 3u) << "the detail stays below it";
 }

@@ -288,10 +288,16 @@ void BVPositionDetailViewController::openHistory() {
     if (!navigation) return;
     m_historyOpened = true;
     const QString number = m_ordersn.value_or(QString());
-    if (BVRouteScreens::show(BVScreenName::positionHistoryDetail,
-                             {{QStringLiteral("ordersn"), number}, {QStringLiteral("shouldPop"), true}}, navigation,
-                             BVRoutePresentation::pushHidingBottomBar))
+    // At once, without the push's slide: the order is not open any more.
+    QObject* made = BVRouteScreens::makeScreen(BVScreenName::positionHistoryDetail);
+    if (auto* history = qobject_cast<kit::ViewController*>(made)) {
+        history->setProperty("ordersn", number);
+        history->setProperty("shouldPop", true);
+        history->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(history, false);
         return;
+    }
+    delete made;
     BVURLNavigator::shared().open(historyRoute(number), navigation);
 }
 
