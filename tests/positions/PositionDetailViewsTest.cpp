@@ -1187,3 +1187,20 @@ TEST_F(DetailScreensTest, AnOrderMovedToTheHistoryOpensItsHistoryAtOnce) {
     EXPECT_TRUE(detail->rows().isEmpty());
     EXPECT_EQ(navigation->viewControllers().size(), 3u) << "the detail stays below it";
 }
+
+// The detail's chart draws the price-pane indicators that are switched on and shown when it is made
+// (never a sub-chart); a later change of the settings shows in the next header only.
+TEST_F(DetailViewsTest, TheHeadersIndicatorsAreThoseStoredWhenItIsMade) {
+    namespace K = BVUserDefaultsKey;
+    for (K::Key k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER}) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::CYXS, K::EMAS, K::SARS, K::SUPERS}) BVUserDefaults::set(false, k);
+    for (K::Key k : {K::MAS, K::BOLLS}) BVUserDefaults::set(true, k);
+    BVPositionDetailHeaderView header;
+    EXPECT_EQ(header.chartOptions(), ChartOption({ChartOption::ma, ChartOption::boll}));
+    BVUserDefaults::set(true, K::SARS);
+    EXPECT_EQ(header.chartOptions(), ChartOption({ChartOption::ma, ChartOption::boll})) << "fixed when made";
+    BVPositionDetailHeaderView later;
+    EXPECT_EQ(later.chartOptions(), ChartOption({ChartOption::ma, ChartOption::boll, ChartOption::sar}));
+    for (K::Key k : {K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::CYXS, K::MAS, K::EMAS, K::BOLLS, K::SARS, K::SUPERS})
+        BVUserDefaults::set(QVariant(), k);
+}
