@@ -2,6 +2,7 @@
 // live quotes, levels, close paths, closed-elsewhere events and share data.
 #include "PositionsFixture.h"
 #include "chart/host/BVKLinePeriods.h"
+#include "chart/model/InstrumentReference.h"
 #include "foundation/BVLanguageManager.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
@@ -144,6 +145,7 @@ struct PositionDetailTest : bvtest::PositionsFixture {
         json.insert("jingdu", "2");
         json.insert("createtime", QString::number(clock->time.toSecsSinceEpoch() - 29 * 60));
         json.insert("chicang2history", inHistory);
+        json.insert("close_price", 1.2);
         requests->answers[BVCase::positionOrderDetail] = sys::JSON(json);
     }
     void load() {
@@ -153,10 +155,19 @@ struct PositionDetailTest : bvtest::PositionsFixture {
 };
 
 TEST_F(PositionDetailTest, AnOrderLoadsItsCandlesAndAMovedOrderLeavesTheFiguresAlone) {
+    // Another instrument's chart was shown last.
+    const int digitsBefore = priceDigits();
+    const double referenceBefore = referencePrice();
+    setPriceDigits(5);
+    setReferencePrice(9.5);
     answerOrder();
     requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10"});
     bind();
     load();
+    EXPECT_EQ(priceDigits(), 2) << "the chart reads the order's decimals";
+    EXPECT_DOUBLE_EQ(referencePrice(), 1.2) << "and measures changes from its close price";
+    setPriceDigits(digitsBefore);
+    setReferencePrice(referenceBefore);
     EXPECT_EQ(requests->lastBody(BVCase::positionOrderDetail).value("ordersn").toString(), "D1");
     const QJsonObject candles = requests->lastBody(BVCase::kLineData);
     EXPECT_EQ(candles.value("period").toString(), "15m");
@@ -265,3 +276,57 @@ TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {
 }
 
 } // namespace
+
+// Of two loads in quick succession only the second's answer counts; an ask for older bars while
+// one is under way is dropped, not queued; a period change or a return to the foreground loads
+// the newest bars again.
+TEST_F(PositionDetailTest, TheNewestLoadWinsOlderBarsOneAtATimeAndReloadsReplaceTheBars) {
+    answerOrder();
+    const auto orderWith = [&](const char* nums) {
+        QJsonObject json = positionOrder("D1", "3", "1", nums, 1.234);
+        json.insert("chicang2history", "0");
+        return sys::JSON(json);
+    };
+    requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10"});
+    bind();
+    requests->hold(BVCase::positionOrderDetail);
+    fetch.onNext(rx::Unit());
+    flush();
+    const auto answerFirst = requests->stopHolding(BVCase::positionOrderDetail);
+    requests->hold(BVCase::positionOrderDetail);
+    fetch.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(requests->count(BVCase::positionOrderDetail), 2);
+    requests->release(BVCase::positionOrderDetail, orderWith("5"));
+    flush();
+    answerFirst(orderWith("2"));
+    flush();
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_EQ(edits.size(), 0);
+    edit.onNext(rx::Unit());
+    flush();
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits.last().order.nums, "5") << "the first answer came too late to count";
+
+    const int candlesBefore = requests->count(BVCase::kLineData);
+    requests->hold(BVCase::kLineData);
+    more.onNext(1779290000);
+    more.onNext(1779289000);
+    flush();
+    EXPECT_EQ(requests->count(BVCase::kLineData), candlesBefore + 1) << "the second ask is dropped";
+    requests->release(BVCase::kLineData, sys::JSON(QJsonArray{"1779289700,2,1,1.5,1.6,1.6,10"}));
+    flush();
+    EXPECT_EQ(prepends.size(), 1);
+    more.onNext(1779289700);
+    flush();
+    EXPECT_EQ(requests->count(BVCase::kLineData), candlesBefore + 2) << "asked again once the answer came";
+    EXPECT_EQ(requests->lastBody(BVCase::kLineData).value("time").toString(), "1779289700");
+
+    requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290000,2,1,1.5,1.6,1.6,10", "1779290900,2,1,1.5,1.6,1.6,10",
+                                                                "1779291800,2,1,1.5,1.6,1.6,10"});
+    reloads.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(requests->lastBody(BVCase::kLineData).value("time").toString(), "") << "the newest bars";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last().size(), 3u) << "they replace the chart's bars";
+}

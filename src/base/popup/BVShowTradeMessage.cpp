@@ -114,10 +114,8 @@ void BVTradeOpenSuccessView::layoutSubviews() {
 
 namespace BVShowTradeMessage {
 
-const BVFloatingEntryAttributes& tradeMessageAttributes() {
-    static const BVFloatingEntryAttributes attributes = makeAttributes();
-    return attributes;
-}
+// Made for the screen as it is now: a rotation changes the width and the scale.
+BVFloatingEntryAttributes tradeMessageAttributes() { return makeAttributes(); }
 
 void showOpenSuccess(const QString& title, const QString& type, const QString& number, const QString& priceTitle,
                      const QString& price, const QString& name) {

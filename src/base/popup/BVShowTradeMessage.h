@@ -32,9 +32,10 @@ private:
     kit::Label* m_appName = nullptr;
 };
 
-// Trade results as floating cards with a sound; every trade card shares one set of attributes.
+// Trade results as floating cards with a sound; every trade card shares one set of attributes, made
+// for the screen as it is when the card shows.
 namespace BVShowTradeMessage {
-const BVFloatingEntryAttributes& tradeMessageAttributes();
+BVFloatingEntryAttributes tradeMessageAttributes();
 // The order-opened card: title, direction, lots, price caption, price, instrument name; with the
 // order sound.
 void showOpenSuccess(const QString& title, const QString& type, const QString& number, const QString& priceTitle,

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPSPositionsEditViewController.h"
 #include "kit/anim/Animate.h"
+#include "kit/anim/Clock.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
 
 #include "base/text/AppFont.h"
@@ -30,7 +31,6 @@
 #include "base/orderform/BVTradeTakeProfitView.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -41,21 +41,20 @@ struct PositionsEditStyle {
     double side = 32;          // the summary's content from the screen's sides
     double titleTop = 10;
     double titleFont = 14;
-    double titleLine = 20;     // the name's line in the summary's height
     double badgeGap = 4;       // the badges under the name and after each other
     double badgeHeight = 15;
     double effortFont = 10;
     double lineGap = 6;        // the divider under the badges
     double columnsTop = 20;    // the values under the divider; the column lines' inset from top and bottom
     double valueFont = 13;
-    double valueLine = 17;
     double captionFont = 12;
     double captionGap = 6;     // a caption under its value, and short of its trailing edge
-    double captionLine = 17;
     double bottom = 24;        // under the captions
     // The screen: the protection blocks under the summary, the save button at the bottom.
     double blockHeight = 50;   // a protection block while closed
     double openBlock = 190;    // a protection block that a price opens
+    double shadeHeight = 60;   // the summary's colour behind the panel's rounded top
+    double panelHeight = 1000; // the rounded panel behind the blocks, well past the content
     double blocksTop = 10;     // the blocks under the summary
     double blocksMinimum = 146; // the content's least height above the blocks
     double buttonSide = 22;
@@ -64,10 +63,12 @@ struct PositionsEditStyle {
     double buttonFont = 14;
 };
 constexpr PositionsEditStyle kPositionsEdit;
-// Not scaled.
-constexpr double kPositionsEditHairline = 0.5;
+// Not scaled: the corners and the panel's shadow.
 constexpr double kPositionsEditButtonCorner = 12;
 constexpr double kPositionsEditBlocksCorner = 16;
+constexpr QPointF kPositionsEditPanelShadowOffset{0, -2};
+constexpr double kPositionsEditPanelShadowRadius = 20;
+constexpr std::chrono::milliseconds kPositionsEditSavedToastDelay{100};
 
 double ys(double v) { return scaledToWidth(v); }
 
@@ -117,6 +118,7 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
     floatLabel->setText(sys::localized(QStringLiteral("浮动盈亏")));
     floatLabel->setNumberOfLines(0);
     floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
+    m_captions = {openLabel, nowLabel, floatLabel};
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateView, m_leverView, m_effortLabel, line, m_openValueLabel,
                                                           openLabel, m_nowValueLabel, nowLabel, m_floatValueLabel, floatLabel,
                                                           leftLine, rightLine})
@@ -143,7 +145,7 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
         make.leading().equalToSuperview().offset(ys(s.side));
         make.trailing().equalToSuperview().offset(-ys(s.side));
         make.top().equalTo(m_stateView->anchors().bottom()).offset(ys(s.lineGap));
-        make.height().equalTo(kPositionsEditHairline);
+        make.height().equalTo(hairlineWidth());
     });
     const auto column = [line, &s](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
@@ -161,27 +163,43 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
         column(make);
         make.trailing().equalToSuperview().offset(-ys(s.side));
     });
-    for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel},
-                                  {floatLabel, m_floatValueLabel}})
+    for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel}})
         caption->makeConstraints([value, &s](kit::ConstraintMaker& make) {
             make.leading().equalTo(value->anchors().leading());
             make.trailing().equalTo(value->anchors().trailing()).offset(-ys(s.captionGap));
             make.top().equalTo(value->anchors().bottom()).offset(ys(s.captionGap));
         });
+    // The profit's caption keeps the full column, its trailing edge with the value's.
+    floatLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_floatValueLabel->anchors().leading());
+        make.trailing().equalToSuperview().offset(-ys(s.side));
+        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(ys(s.captionGap));
+    });
     for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
         view->makeConstraints([this, line, leading, &s](kit::ConstraintMaker& make) {
             make.top().equalTo(line->anchors().bottom()).offset(ys(s.columnsTop));
             make.bottom().equalToSuperview().offset(-ys(s.columnsTop));
-            make.width().equalTo(kPositionsEditHairline);
+            make.width().equalTo(hairlineWidth());
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
         });
 }
 
-double BVPositionsEditSynopsisView::preferredHeight() {
+double BVPositionsEditSynopsisView::preferredHeight(double width) const {
     const PositionsEditStyle& s = kPositionsEdit;
-    return ys(s.titleTop + s.titleLine + s.badgeGap + s.badgeHeight + s.lineGap + s.columnsTop + s.valueLine + s.captionGap + s.captionLine +
-              s.bottom);
+    // Each caption is a third of the hairline's width, the first two short of their column's trailing edge.
+    const double column = std::max(0.0, (width - ys(2 * s.side)) / 3);
+    const double captionWidth = std::max(0.0, column - ys(s.captionGap));
+    const auto tallest = [](std::initializer_list<const kit::Label*> labels, double width) {
+        double height = 0;
+        for (const kit::Label* label : labels) height = std::max(height, label->sizeThatFits({width, 1e6}).height());
+        return height;
+    };
+    const double title = tallest({m_titleLabel}, std::max(0.0, width - ys(s.side)));
+    const double value = tallest({m_openValueLabel, m_nowValueLabel, m_floatValueLabel}, column);
+    const double caption = std::max(tallest({m_captions[0], m_captions[1]}, captionWidth), tallest({m_captions[2]}, column));
+    return ys(s.titleTop) + title + ys(s.badgeGap + s.badgeHeight + s.lineGap) + hairlineWidth() + ys(s.columnsTop) + value
+           + ys(s.captionGap) + caption + ys(s.bottom);
 }
 
 void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) {
@@ -207,7 +225,13 @@ BVPSPositionsEditViewController::BVPSPositionsEditViewController(QObject* parent
     : BVBaseViewController<BVPSPositionsEditViewModel>(parent), m_takeProfitHeight(ys(kPositionsEdit.blockHeight)),
       m_stopLessHeight(ys(kPositionsEdit.blockHeight)) {}
 
-BVPSPositionsEditViewController::~BVPSPositionsEditViewController() = default;
+BVPSPositionsEditViewController::~BVPSPositionsEditViewController() {
+    if (m_bgScrollView) m_bgScrollView->setDelegate(nullptr);
+}
+
+void BVPSPositionsEditViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {
+    if (scrollView->contentOffset().y() <= 0) scrollView->setContentOffset({0, 0});
+}
 
 void BVPSPositionsEditViewController::viewDidLoad() {
     BVBaseViewController<BVPSPositionsEditViewModel>::viewDidLoad();
@@ -227,9 +251,14 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     kit::themeBackgroundColor(m_bgScrollView, GlobalPicker::themeBackgroundElevated());
     m_synopsisView = new BVPositionsEditSynopsisView;
+    m_bgScrollView->setDelegate(this);
+    m_shadeView = new kit::View;
+    kit::themeBackgroundColor(m_shadeView, GlobalPicker::themeBackgroundPage());
     m_setView = new kit::View;
     kit::themeBackgroundColor(m_setView, GlobalPicker::themeBackgroundElevatedAlt());
     m_setView->setCornerRadius(kPositionsEditBlocksCorner);
+    m_setView->setMaskedCorners(kit::TopCorners);
+    m_setView->setShadow({GlobalPicker::positionsEditPanelShadow(), kPositionsEditPanelShadowOffset, kPositionsEditPanelShadowRadius, 1});
     m_takeProfitView = new BVTradeTakeProfitView;
     m_stopLossView = new BVTradeStopLossView;
     for (kit::View* block : std::initializer_list<kit::View*>{m_takeProfitView, m_stopLossView})
@@ -237,7 +266,7 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     view()->addSubview(m_configButton);
     view()->addSubview(m_bgScrollView);
     view()->addSubview(m_navBar);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_synopsisView, m_setView, m_takeProfitView, m_stopLossView})
+    for (kit::View* v : std::initializer_list<kit::View*>{m_synopsisView, m_shadeView, m_setView, m_takeProfitView, m_stopLossView})
         m_bgScrollView->addSubview(v);
 
     // The take-profit block animates its changes, the stop-loss block takes them at once.
@@ -270,9 +299,10 @@ void BVPSPositionsEditViewController::viewDidLayoutSubviews() {
     const double buttonTop = b.height() - bottomSafeAreaInset() - ys(s.buttonGap) - ys(s.buttonHeight);
     m_configButton->setFrame({ys(s.buttonSide), buttonTop, b.width() - ys(2 * s.buttonSide), ys(s.buttonHeight)});
     m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - ys(s.buttonGap) - top)});
-    const double synopsis = BVPositionsEditSynopsisView::preferredHeight();
+    const double synopsis = m_synopsisView->preferredHeight(b.width());
     m_synopsisView->setFrame({0, 0, b.width(), synopsis});
-    m_setView->setFrame({0, synopsis, b.width(), 1000});
+    m_shadeView->setFrame({0, synopsis, b.width(), ys(s.shadeHeight)});
+    m_setView->setFrame({0, synopsis, b.width(), ys(s.panelHeight)});
     const double profit = m_takeProfitHeight;
     const double loss = m_stopLessHeight;
     m_takeProfitView->setFrame({0, synopsis + ys(s.blocksTop), b.width(), profit});
@@ -291,7 +321,9 @@ void BVPSPositionsEditViewController::bindViewModel() {
                                       m_configButton->tap()});
     QPointer<BVPSPositionsEditViewController> weak(this);
     output.updatePositionModel.subscribe([weak](const BVPSPositionItemModel& o) {
-        if (weak) weak->m_synopsisView->configure(o);
+        if (!weak) return;
+        weak->m_synopsisView->configure(o);
+        weak->view()->setNeedsLayout();  // the summary's height follows its texts
     }).disposed(m_bag);
     output.currentPrice.subscribe([weak](const QString& text) {
         if (!weak || text.isEmpty()) return;
@@ -339,7 +371,10 @@ void BVPSPositionsEditViewController::bindViewModel() {
             if (weak->callback) weak->callback(saved.first, saved.second);
             if (weak->navigationController()) weak->navigationController()->popViewController(true);
         }
-        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("持仓修改成功"))); });
+        // A moment later on the main queue, whether or not the screen is still there.
+        kit::Clock::scheduler()->scheduleAfter(kPositionsEditSavedToastDelay, [] {
+            BVProgressHUD::show(BVProgressHUD::Success, sys::localized(QStringLiteral("持仓修改成功")));
+        });
     }).disposed(m_bag);
     output.positionDeliveredSubject.subscribe([weak](const QString& number) {
         if (weak) weak->showDelivered(number);

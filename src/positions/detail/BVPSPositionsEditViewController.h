@@ -4,9 +4,11 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "kit/View.h"
+#include "kit/scroll/ScrollViewDelegate.h"
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "rx/DisposeBag.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -29,8 +31,8 @@ public:
     void configure(const BVPSPositionItemModel& order);
     void setCurrentPrice(const QString& text);
     void setProfitLoss(double value);
-    // The height the summary needs.
-    static double preferredHeight();
+    // The height the summary needs at `width`: its column with the tallest caption decides.
+    double preferredHeight(double width) const;
 
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* effortLabel() const { return m_effortLabel; }
@@ -46,6 +48,7 @@ private:
     kit::Label* m_openValueLabel = nullptr;
     kit::Label* m_nowValueLabel = nullptr;
     kit::Label* m_floatValueLabel = nullptr;
+    std::array<kit::Label*, 3> m_captions{};
 };
 
 // Changes the take-profit and stop-loss of one open order with the order form's two blocks and
@@ -53,7 +56,7 @@ private:
 // closes meanwhile it shows the closed notice and returns below the order's detail screen.
 class BVEntrustEditNavigationBar;
 
-class BVPSPositionsEditViewController : public BVBaseViewController<BVPSPositionsEditViewModel> {
+class BVPSPositionsEditViewController : public BVBaseViewController<BVPSPositionsEditViewModel>, public kit::ScrollViewDelegate {
     Q_OBJECT
 public:
     explicit BVPSPositionsEditViewController(QObject* parent = nullptr);
@@ -67,6 +70,8 @@ public:
     BVTradeTakeProfitView* takeProfitView() const { return m_takeProfitView; }
     BVTradeStopLossView* stopLossView() const { return m_stopLossView; }
     kit::Button* configButton() const { return m_configButton; }
+    kit::ScrollView* bgScrollView() const { return m_bgScrollView; }
+    kit::View* setView() const { return m_setView; }
     BVEntrustEditNavigationBar* navBar() const { return m_navBar; }
     double takeProfitHeight() const { return m_takeProfitHeight; }
     double stopLossHeight() const { return m_stopLessHeight; }
@@ -77,6 +82,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    // The content never moves down past its top.
+    void scrollViewDidScroll(kit::ScrollView* scrollView) override;
 
 private:
     void bindViewModel();
@@ -85,6 +92,7 @@ private:
     BVEntrustEditNavigationBar* m_navBar = nullptr;
     BVPositionsEditSynopsisView* m_synopsisView = nullptr;
     kit::ScrollView* m_bgScrollView = nullptr;
+    kit::View* m_shadeView = nullptr;
     kit::View* m_setView = nullptr;
     BVTradeTakeProfitView* m_takeProfitView = nullptr;
     BVTradeStopLossView* m_stopLossView = nullptr;

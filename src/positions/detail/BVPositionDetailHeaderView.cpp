@@ -312,6 +312,11 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
 
 BVPositionDetailInfoView::~BVPositionDetailInfoView() { delete m_netPLExplainVC.data(); }
 
+void BVPositionDetailInfoView::layoutSubviews() {
+    kit::View::layoutSubviews();
+    if (laidOut) laidOut();
+}
+
 BVPLExplainViewController* BVPositionDetailInfoView::netPLExplainVC() {
     if (!m_netPLExplainVC) {
         m_netPLExplainVC = new BVPLExplainViewController;
@@ -378,6 +383,9 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     m_loadingView = new BVChartLoadingView;
     m_loadingView->setHidden(true);
     m_infoView = new BVPositionDetailInfoView;
+    m_infoView->laidOut = [this] {
+        if (cardOutgrewHeader && contentHeight() > frame().height() + 0.25) cardOutgrewHeader();
+    };
     for (kit::View* v : std::initializer_list<kit::View*>{m_chartView, kLineLine, topLine, m_buttonView, dividLine, m_noDataView,
                                                           m_loadingView, m_infoView})
         addSubview(v);
@@ -448,6 +456,8 @@ void BVPositionDetailHeaderView::reloadDescriptor() {
     state.isTimeShare = m_isTimeShare;
     state.mainHeight = hs(kPositionDetailHeader.mainChartHeight);
     state.pricePrecision = m_pricePrecision;
+    // A long press shows the plain price tag, without the price-alert button.
+    state.plainSelectedPrice = true;
     std::vector<AnyChartRenderer> renderers = BVChartSetup::makeMainChartRenderers(state);
     // The open price goes right after the price content, before the latest-price line and the two
     // selection overlays that end the list.
@@ -468,6 +478,8 @@ void BVPositionDetailHeaderView::setLineData(const QuoteList& bars) {
 }
 
 void BVPositionDetailHeaderView::prependData(const QuoteList& bars) { m_chartView->prependData(bars); }
+
+double BVPositionDetailHeaderView::contentHeight() const { return m_infoView->frame().bottom() + hs(kPositionDetailHeader.infoBottom); }
 
 void BVPositionDetailHeaderView::setNoData(bool noData) { m_noDataView->setHidden(!noData); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "chart/model/ChartOption.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -53,6 +55,11 @@ public:
     void openInstrument();
     void floatInfoButtonAction();
     BVPLExplainViewController* netPLExplainVC();
+    // Told after each layout of the card (its height follows its texts).
+    std::function<void()> laidOut;
+
+protected:
+    void layoutSubviews() override;
 
 private:
     kit::Label* m_titleLabel = nullptr;
@@ -94,6 +101,11 @@ public:
     void setPricePrecision(int digits) { m_pricePrecision = digits; }
     void setNoData(bool noData);
     void setLoading(bool loading);
+    // Down to the card's bottom and the gap under it, as laid out: more than the header's height
+    // where the card's texts need more room than the header gives it.
+    double contentHeight() const;
+    // Told after a layout in which the card came out taller than the header holds.
+    std::function<void()> cardOutgrewHeader;
 
     ChartView* chartView() const { return m_chartView; }
     BVPositionDetailInfoView* infoView() const { return m_infoView; }

@@ -1,7 +1,6 @@
 #include "positions/detail/BVPositionDetailViewController.h"
 
 #include "base/alert/BVErrorView.h"
-#include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -89,6 +88,7 @@ void BVPositionDetailViewController::viewDidLoad() {
     });
     m_headerView = new BVPositionDetailHeaderView;
     m_headerView->setFrame({0, 0, screenWidth(), scaledToWidth(kPositionDetailScreen.headerHeight)});
+    m_headerView->cardOutgrewHeader = [this] { fitHeader(); };
     m_listTableView = new kit::TableView(kit::TableStyle::Grouped);
     m_listTableView->setBackgroundColor(Qt::transparent);
     m_listTableView->setShowsVerticalScrollIndicator(false);
@@ -197,15 +197,25 @@ void BVPositionDetailViewController::bindViewModel() {
     output.positionDeliveredSubject.subscribe([weak](const QString& number) {
         if (weak) weak->showDelivered(number);
     }).disposed(m_bag);
-    BVProgressHUD::loadingBinder(vm.hudLoading.asObservable()).disposed(m_bag);
     vm.kLineLoading.asObservable().subscribe([weak](bool loading) {
         if (weak) weak->m_headerView->setLoading(loading);
     }).disposed(m_bag);
-    // A failed load (an order that no longer exists among them) covers the page below the bar,
-    // its buttons too: nothing is offered on an order that could not be read.
-    bindErrorView();
+    // The order's load covers the page below the bar, blocking work holds the overlay, and a failed
+    // load (an order that no longer exists among them) covers the page, its buttons too: nothing is
+    // offered on an order that could not be read.
+    bindLoadingAndErrorViews();
     m_listTableView->setDataSource(this);
     m_listTableView->setTableDelegate(this);
+}
+
+void BVPositionDetailViewController::fitHeader() {
+    if (!m_listTableView || !m_headerView) return;
+    const QRectF frame = m_headerView->frame();
+    const double needed = m_headerView->contentHeight();
+    if (needed <= frame.height() + 0.25) return;
+    m_headerView->setFrame({frame.x(), frame.y(), frame.width(), needed});
+    // Placed again, the rows move below the taller header.
+    m_listTableView->setTableHeaderView(m_headerView);
 }
 
 int BVPositionDetailViewController::numberOfRows(kit::TableView*, int) { return int(m_rows.size()); }
@@ -278,10 +288,16 @@ void BVPositionDetailViewController::openHistory() {
     if (!navigation) return;
     m_historyOpened = true;
     const QString number = m_ordersn.value_or(QString());
-    if (BVRouteScreens::show(BVScreenName::positionHistoryDetail,
-                             {{QStringLiteral("ordersn"), number}, {QStringLiteral("shouldPop"), true}}, navigation,
-                             BVRoutePresentation::pushHidingBottomBar))
+    // At once, without the push's slide: the order is not open any more.
+    QObject* made = BVRouteScreens::makeScreen(BVScreenName::positionHistoryDetail);
+    if (auto* history = qobject_cast<kit::ViewController*>(made)) {
+        history->setProperty("ordersn", number);
+        history->setProperty("shouldPop", true);
+        history->setHidesBottomBarWhenPushed(true);
+        navigation->pushViewController(history, false);
         return;
+    }
+    delete made;
     BVURLNavigator::shared().open(historyRoute(number), navigation);
 }
 

@@ -64,6 +64,8 @@ private:
     void openHistory();
     void presentShare(const BVPositionDetailViewModel::ShareData& data);
     bool isVisible();
+    // The header grows to hold its card (which grows where a caption wraps).
+    void fitHeader();
 
     std::optional<QString> m_ordersn;
     BVOrderDetailNavigationBar* m_navBar = nullptr;

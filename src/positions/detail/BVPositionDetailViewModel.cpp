@@ -3,6 +3,7 @@
 #include "base/display/RightToLeft.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
+#include "chart/model/InstrumentReference.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -111,6 +112,9 @@ void BVPositionDetailViewModel::applyOrder(const BVPSPositionItemModel& order) {
     Private& s = *d;
     s.quoteCode.set(order.quoteCode);
     s.ordersn.set(order.ordersn);
+    // The chart's shared instrument: its time-share colour and its long-press change read these.
+    setPriceDigits(int(order.priceDigits));
+    setReferencePrice(order.closePrice);
     s.order = order;
     s.figures = BVPositionDetailFigures::build(order, m_env.rightToLeft && m_env.rightToLeft());
     s.hasFigures = true;

@@ -37,6 +37,7 @@ THEME_PAIR(themePositionsSoftTitle, themeTextPrimary().withAlpha(0.9).at(0), the
 // ---- Tints: a base colour at the opacity of each role
 FIXED(positionsLiveTint, kit::withAlpha(themeBlueColor(), 0.4))
 FIXED(positionsLeverageFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(positionsEditPanelShadow, kit::withAlpha(backdropBase(), 0.04))
 FIXED(marginBandRiskFill, kit::withAlpha(warningRed(), 0.1))
 FIXED(marginBandCautionFill, kit::withAlpha(cautionYellow(), 0.1))
 FIXED(marginBandSafeFill, kit::withAlpha(safeGreen(), 0.1))

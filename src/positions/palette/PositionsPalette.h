@@ -61,6 +61,7 @@ const kit::ColorPicker& themePositionsSoftTitle();
 const QColor& positionsLiveTint();
 // The leverage badge of an order row.
 const QColor& positionsLeverageFill();
+const QColor& positionsEditPanelShadow();
 // The margin level's bands: risky, to watch, safe.
 const QColor& marginBandRiskFill();
 const QColor& marginBandCautionFill();
