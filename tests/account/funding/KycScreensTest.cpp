@@ -97,6 +97,16 @@ protected:
         BVSessionStore::shared().userModel().accept(user);
     }
     QString userState() const { return BVSessionStore::shared().userModel().value()->isRealName; }
+    // The status screen pushed for a user and an answer both in `state`, once it has loaded.
+    BVVerificationStatusViewController* pushStatusScreen(const char* state) {
+        userRecordWithState(state);
+        requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", QString::fromLatin1(state)}};
+        auto* screen = new BVVerificationStatusViewController;
+        screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+        navigation->pushViewController(screen, false);
+        run();
+        return screen;
+    }
 };
 
 BVRealSubmitModel sampleForm() { return {"France", "FR", "France", "FR", "Silva", "Ana", "0", "1990-05-06", "", ""}; }
@@ -221,12 +231,7 @@ TEST_F(KycScreensTest, AFailedOrRefusedSubmissionWaitsForTheUserToTryAgain) {
 }
 
 TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
-    userRecordWithState("0");
-    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
-    auto* screen = new BVVerificationStatusViewController;
-    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
-    navigation->pushViewController(screen, false);
-    run();
+    BVVerificationStatusViewController* screen = pushStatusScreen("0");
     EXPECT_FALSE(screen->states().reviewingView->isHidden());
     // The decision arrives on the user stream: rejected, with the reason loaded.
     requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
@@ -243,12 +248,7 @@ TEST_F(KycScreensTest, StatusScreenShowsTheRejectionReasonAndFollowsADecision) {
 // returns from the status screen.
 TEST_F(KycScreensTest, TheInReviewViewsTextsFollowTheThemeAndItsButtonReturns) {
     const bvtest::LooksRestored restored;
-    userRecordWithState("0");
-    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
-    auto* screen = new BVVerificationStatusViewController;
-    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
-    navigation->pushViewController(screen, false);
-    run();
+    BVVerificationStatusViewController* screen = pushStatusScreen("0");
     BVVerificationingView* review = screen->states().reviewingView;
     ASSERT_FALSE(review->isHidden());
     const auto faded = [](int theme, double alpha) {
@@ -296,12 +296,7 @@ TEST_F(KycScreensTest, TheVerifiedViewsDepositCallFollowsTheUiSwitchAndOpensDepo
         contexts.append(context);
         return true;
     });
-    userRecordWithState("1");
-    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "1"}};
-    auto* screen = new BVVerificationStatusViewController;
-    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
-    navigation->pushViewController(screen, false);
-    run();
+    BVVerificationStatusViewController* screen = pushStatusScreen("1");
     BVVerificationResultView* done = screen->states().succeedView;
     ASSERT_FALSE(done->isHidden());
     kit::Button* deposit = done->mainButton();
@@ -724,12 +719,7 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
 // note, "知道了" as wide as its title and 120 more, the verified note and green deposit call, the
 // rejected view's outlined "知道了" and a reason that takes no room while empty.
 TEST_F(KycScreensTest, TheStatusViewsDrawTheirStepsIconsNotesAndButtons) {
-    userRecordWithState("0");
-    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
-    auto* screen = new BVVerificationStatusViewController;
-    screen->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
-    navigation->pushViewController(screen, false);
-    run();
+    BVVerificationStatusViewController* screen = pushStatusScreen("0");
     const double s = scaledToWidth(1);
     const auto near = [](double a, double b) { return std::abs(a - b) < 1.0; };
     const auto colourAt = [](kit::View* v, QPointF p) { return kit::renderView(v, 2).pixelColor(int(p.x() * 2), int(p.y() * 2)); };
