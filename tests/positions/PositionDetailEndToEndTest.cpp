@@ -166,6 +166,13 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
 
     const QRectF button = row->infoButton()->convertRect(row->infoButton()->bounds(), nullptr);
     const QPointF beside(button.right() + 10, button.center().y() + 5);
+    // The order's load covers the page until its answer and then fades: the finger comes once the
+    // row is uncovered.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (kit::View* v = sim.window->hitTest(beside); v; v = v->superview())
+            if (v == row) return true;
+        return false;
+    }));
     bvtest::tap(sim.window.get(), beside);
     BVPLExplainViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
