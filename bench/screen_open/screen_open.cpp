@@ -70,11 +70,9 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
-#include "simulator/SimDepositBook.h"
-#include "simulator/SimOrderBook.h"
+#include "../support/SimulatorThread.h"
+#include "Books.h"
 #include "simulator/SimServer.h"
-#include "support/SimulatorSeeds.h"
-#include "support/SimulatorThread.h"
 #include "sys/DataFolder.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
 #include "trade/bottombar/BVDetailBottomView.h"
@@ -111,31 +109,6 @@
 namespace {
 
 constexpr int kTimeoutMs = 10000;
-
-// The books of a large account (--scale): the market, the week's releases, the deposit records and
-// the messages; the open orders are the option's.
-constexpr int kScaleInstruments = 2'000;
-constexpr int kScaleWeekEvents = 2'000;
-constexpr int kScaleRecords = 10'000;
-constexpr int kScaleMessages = 20'000;
-
-// A bank-transfer deposit of the trader's still waiting for its payment, for the checkout row.
-const QString kCheckoutOrderId = QStringLiteral("80001");
-void seedCheckoutOrder(SimServer& server, const QString& userId) {
-    const qint64 now = server.state().loginBook().now();
-    SimDepositBook::Order order;
-    order.id = kCheckoutOrderId;
-    order.userId = userId;
-    order.methodId = QStringLiteral("12");
-    order.tag = QStringLiteral("bank_alipay");
-    order.cents = 50'000;
-    order.rmbPrice = QStringLiteral("3625.00");
-    order.currency = QStringLiteral("CNY");
-    order.currencySymbol = QStringLiteral("¥");
-    order.createTime = now - 60;
-    order.expireTime = now + 7 * 86'400;
-    server.deposits().addPast(order);
-}
 
 // Requests of the app sent and answered, from the request client's console lines.
 struct RequestCounter {
@@ -579,7 +552,7 @@ std::vector<Screen> screens(App& app) {
     list.push_back({"checkout (bank transfer)", onTrade,
                     [&app] {
                         auto* checkout = new BVBankCheckoutViewController;
-                        checkout->orderId = kCheckoutOrderId;
+                        checkout->orderId = screen_open::checkoutOrderId();
                         app.selectedStack()->pushViewController(checkout, true);
                     },
                     [&app]() -> kit::View* {
@@ -734,7 +707,7 @@ int main(int argc, char** argv) {
     QTemporaryDir largeMarket;
     SimOptions options;
     if (scale) {
-        if (!bench::writeLargeMarketData(largeMarket.path(), kScaleInstruments)) {
+        if (!screen_open::writeLargeMarket(largeMarket.path())) {
             std::fprintf(stderr, "screen_open: the large market's data could not be written\n");
             return 1;
         }
@@ -745,22 +718,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screen_open: the broker simulator did not start or the demo user cannot sign in\n");
         return 1;
     }
-    // The trader works on the demo account, whose book the simulator seeds with orders.
-    simulator.onServer([&simulator, scale](SimServer* server) {
-        const QString& user = simulator.userId();
-        server->state().setUserValue(user, QStringLiteral("moni"), QStringLiteral("1"));
-        seedCheckoutOrder(*server, user);
-        if (!scale) return;
-        const qint64 now = server->state().loginBook().now();
-        const qsizetype open = server->book().ordersIn(user, QStringLiteral("1"), SimOrderBook::State::Open).size();
-        bench::seedOpenOrders(*server, user, std::max(0, scale - int(open)), now - 60);
-        bench::seedDepositOrders(*server, user, kScaleRecords, now - 600);
-        bench::seedMessages(*server, user, kScaleMessages);
-        server->state().calendarReleasesPerDay = (kScaleWeekEvents + 6) / 7;
-    });
+    simulator.onServer([&simulator, scale](SimServer* server) { screen_open::seedBooks(*server, simulator.userId(), scale); });
     if (scale)
         std::printf("at scale: %d open orders, %d instruments, %d releases a week, %d deposit records, %d messages\n", scale,
-                    kScaleInstruments, (kScaleWeekEvents + 6) / 7 * 7, kScaleRecords, kScaleMessages);
+                    screen_open::kScaleInstruments, screen_open::kScaleReleasesPerDay * 7, screen_open::kScaleRecords,
+                    screen_open::kScaleMessages);
     BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex); // a trader's app opens on the trade tab
 
     // The start-up load, as behind the splash screen.
