@@ -556,7 +556,7 @@ TEST_F(PanelViewTest, ContractDetailsFootersLiveAsLongAsTheTab) {
     EXPECT_FALSE(dividends);
 }
 
-// The info marks of the specification and dividend rows stand out from the page in the dark theme
+// The info marks of the contract rows and the dividend rows stand out from the page in the dark theme
 // as well as in the light one.
 TEST_F(PanelViewTest, RowInfoMarksShowInBothThemes) {
     auto* tab = place(new BVDetailView, {0, 0, 375, 700});

@@ -4,6 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/media/Camera.h"
@@ -29,7 +30,7 @@ constexpr double kHoleCornerRadius = 16;  // not scaled
 } // namespace
 
 HollowView::HollowView(QWidget* parent) : kit::View(parent) {
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     setUserInteractionEnabled(false);
 }
 

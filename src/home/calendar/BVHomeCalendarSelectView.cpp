@@ -9,6 +9,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
+#include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
@@ -81,7 +82,7 @@ public:
         const QColor text = selected ? GlobalPicker::textOnAccent() : GlobalPicker::themeTextStrong().at(theme);
         m_week->setTextColor(selected ? GlobalPicker::calendarStripSelectedWeekday() : GlobalPicker::themeCalendarStripWeekday().at(theme));
         m_date->setTextColor(text);
-        m_pill->setBackgroundColor(selected ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent));
+        m_pill->setBackgroundColor(selected ? GlobalPicker::themeBlueColor() : kit::colors::clear());
     }
     kit::View* pill() const { return m_pill; }
 

@@ -5,6 +5,7 @@
 #include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/Color.h"
 #include "kit/control/Switch.h"
 #include "kit/image/ImageView.h"
 #include "kit/text/Label.h"
@@ -37,7 +38,7 @@ BVLScreenIndicatorDisplayCell::BVLScreenIndicatorDisplayCell(const QString& reus
     : kit::TableViewCell(reuseIdentifier), m_titleLabel(new kit::Label), m_compositorImageView(new kit::ImageView), m_stateSwitch(new kit::Switch),
       m_lineView(BVIndicatorLandscape::hairline()) {
     setSelectionStyle(kit::CellSelectionStyle::None);
-    setBackgroundColor(Qt::transparent);
+    setBackgroundColor(kit::colors::clear());
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());

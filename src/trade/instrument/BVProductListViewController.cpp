@@ -8,6 +8,7 @@
 #include "base/refresh/BVRefreshBinding.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "kit/Color.h"
 #include "kit/list/TableView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -116,7 +117,7 @@ kit::View* BVProductListViewController::emptyFailureView() {
     if (!d->failed) return nullptr;
     const rx::PublishSubject<rx::Unit> reload = d->viewModel->reloadTrigger;
     BVListErrorView* failure = BVListErrorView::make([reload] { reload.onNext(rx::Unit{}); });
-    failure->setBackgroundColor(Qt::transparent);
+    failure->setBackgroundColor(kit::colors::clear());
     return failure;
 }
 

@@ -816,7 +816,7 @@ TEST(OrderForm, TheInsufficientFundsAlertSizesItsCardAndClosesBeforeItsAction) {
             bvtest::tap(form.window.get(), tapped->convertRect(tapped->bounds(), nullptr).center());
             form.settle();
             EXPECT_TRUE(!alert || !alert->superview());
-            const bool sure = QLatin1String(button) == QLatin1String("调整资产");
+            const bool sure = QString::fromUtf8(button) == QStringLiteral("调整资产");
             EXPECT_EQ(ran, sure ? 1 : 0);
             EXPECT_EQ(offTheWindow, sure);
         }
