@@ -486,11 +486,14 @@ void View::insertSubview(View* v, int index) {
     index = std::clamp(index, 0, int(list.size()));
     if (index == int(list.size())) v->raise();
     else v->stackUnder(list[size_t(index)]);
-    const QRectF f = v->frame();
-    Private::of(v)->frame = QRectF(); // re-place the widget under its new parent
-    v->setFrame(f);
-    rootView()->setNeedsLayout();
-    v->setNeedsLayout();
+    if (joins) {
+        const QRectF f = v->frame();
+        Private::of(v)->frame = QRectF(); // re-place the widget under its new parent
+        v->setFrame(f);
+        rootView()->setNeedsLayout();
+        v->setNeedsLayout();
+    }
+    // A view already here only changes its place in the stack: its frame and layout stand.
     update();
 }
 

@@ -7,6 +7,9 @@
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 
+#include <QCoreApplication>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -153,6 +156,38 @@ TEST_F(TableViewTest, AHeaderSetBeforeTheTableHasItsWidthSpansTheTable) {
     early->layoutIfNeeded();
     EXPECT_EQ(header->frame(), QRectF(0, 0, 320, 120));
     early->setDataSource(nullptr);
+}
+
+// A header that hands itself back to its table from its own layout, to report its height (as
+// the account page's header does), is laid out once and then rests: handing back the header the
+// table already has asks for no new layout of it, so the window does not lay out every turn.
+TEST_F(TableViewTest, AHeaderHandedBackFromItsOwnLayoutComesToRest) {
+    struct ReportingHeader : View {
+        int passes = 0;
+        std::function<void()> report;
+        void layoutSubviews() override {
+            View::layoutSubviews();
+            ++passes;
+            if (report) report();
+        }
+    };
+    auto* header = new ReportingHeader;
+    header->setFrame({0, 0, 375, 120});
+    header->report = [this, header] { table->setTableHeaderView(header); };
+    table->setTableHeaderView(header);
+    fill(3);
+    attach();
+    const auto turn = [this] {
+        QCoreApplication::sendPostedEvents();
+        root.layoutIfNeeded();
+    };
+    for (int i = 0; i < 3; ++i) turn();
+    const int settled = header->passes;
+    EXPECT_GT(settled, 0);
+    for (int i = 0; i < 5; ++i) turn();
+    EXPECT_EQ(header->passes, settled);
+    EXPECT_EQ(table->cellForRow({0, 0})->frame().top(), 120);
+    header->report = nullptr;
 }
 
 TEST_F(TableViewTest, AReloadShowsTheNewRowsInTheCellsItHadAndKeepsOnlyAFewSpares) {
