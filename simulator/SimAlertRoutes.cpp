@@ -165,7 +165,5 @@ QSet<QString> alertQuoteCodes(const SimState& state) {
 }
 
 void alertPricesMoved(SimState& state, const QString& code, double buy, double sale, qint64 utcSeconds) {
-    for (const QJsonObject& inst : state.instruments())
-        if (inst.value(QStringLiteral("hq_prono")).toString() == code)
-            state.alertBook().priceMoved(alertInstrument(inst), buy, sale, utcSeconds);
+    if (const QJsonObject* inst = state.instrumentByQuoteCode(code)) state.alertBook().priceMoved(alertInstrument(*inst), buy, sale, utcSeconds);
 }

@@ -55,7 +55,15 @@ std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 
     const QJsonObject market = instruments->object();
     state.m_categories = market.value(QStringLiteral("categories")).toArray();
     state.m_tradingHours = market.value(QStringLiteral("tradingHours")).toObject();
-    for (const QJsonValue& v : market.value(QStringLiteral("instruments")).toArray()) state.m_instruments.append(v.toObject());
+    for (const QJsonValue& v : market.value(QStringLiteral("instruments")).toArray()) {
+        const QJsonObject inst = v.toObject();
+        const qsizetype at = state.m_instruments.size();
+        const QString id = inst.value(QStringLiteral("id")).toString();
+        const QString code = inst.value(QStringLiteral("hq_prono")).toString();
+        if (!state.m_instrumentById.contains(id)) state.m_instrumentById.insert(id, at);
+        if (!state.m_instrumentByQuoteCode.contains(code)) state.m_instrumentByQuoteCode.insert(code, at);
+        state.m_instruments.append(inst);
+    }
     state.m_countries = countries->array();
     state.m_content = content->object();
     for (const QJsonValue& v : users->object().value(QStringLiteral("users")).toArray()) {
@@ -231,10 +239,7 @@ bool SimState::isUploadOf(const QString& address, const QString& userId) const {
 
 QStringList SimState::watchlist(const QString& userId) const { return m_watchlists.value(userId); }
 
-bool SimState::hasInstrument(const QString& id) const {
-    return std::any_of(m_instruments.begin(), m_instruments.end(),
-                       [&id](const QJsonObject& inst) { return inst.value(QStringLiteral("id")).toString() == id; });
-}
+bool SimState::hasInstrument(const QString& id) const { return m_instrumentById.contains(id); }
 
 QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist, const QString& userId) const {
     const QString id = inst.value(QStringLiteral("id")).toString();
@@ -266,16 +271,20 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
 }
 
 std::optional<QJsonObject> SimState::instrument(const QString& id) const {
-    for (const QJsonObject& inst : m_instruments)
-        if (inst.value(QStringLiteral("id")).toString() == id) return inst;
-    return std::nullopt;
+    const auto it = m_instrumentById.constFind(id);
+    if (it == m_instrumentById.cend()) return std::nullopt;
+    return m_instruments.at(*it);
+}
+
+const QJsonObject* SimState::instrumentByQuoteCode(const QString& code) const {
+    const auto it = m_instrumentByQuoteCode.constFind(code);
+    return it == m_instrumentByQuoteCode.cend() ? nullptr : &m_instruments.at(*it);
 }
 
 QJsonArray SimState::productRecords(const QStringList& ids, const QStringList& watchlist, const QString& userId) const {
     QJsonArray list;
     for (const QString& id : ids)
-        for (const QJsonObject& inst : m_instruments)
-            if (inst.value(QStringLiteral("id")).toString() == id) list.append(productRecord(inst, watchlist, userId));
+        if (const auto inst = instrument(id)) list.append(productRecord(*inst, watchlist, userId));
     return list;
 }
 

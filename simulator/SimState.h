@@ -74,6 +74,8 @@ public:
     bool hasInstrument(const QString& id) const;
     // The seed instrument of that id, or nothing; its weekly hours by their name.
     std::optional<QJsonObject> instrument(const QString& id) const;
+    // The seed instrument whose quotes stream under that code, or null (the first of a code).
+    const QJsonObject* instrumentByQuoteCode(const QString& code) const;
     QJsonArray tradingHours(const QString& name) const { return m_tradingHours.value(name).toArray(); }
 
     // Content.
@@ -108,6 +110,9 @@ public:
 private:
     QJsonArray m_categories;
     QList<QJsonObject> m_instruments;
+    // Positions in the list by id and by quote code: every quote and every order looks one up.
+    QHash<QString, qsizetype> m_instrumentById;
+    QHash<QString, qsizetype> m_instrumentByQuoteCode;
     QJsonObject m_tradingHours;
     QJsonArray m_countries;
     QHash<QString, QJsonObject> m_users;       // by user id

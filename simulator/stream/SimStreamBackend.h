@@ -37,13 +37,7 @@ public:
     }
 
 private:
-    const QJsonObject* find(const QString& code) const {
-        m_instruments = m_state.instruments();
-        for (const QJsonObject& inst : m_instruments)
-            if (inst.value(QStringLiteral("hq_prono")).toString() == code) return &inst;
-        return nullptr;
-    }
+    const QJsonObject* find(const QString& code) const { return m_state.instrumentByQuoteCode(code); }
 
     const SimState& m_state;
-    mutable QList<QJsonObject> m_instruments;
 };
