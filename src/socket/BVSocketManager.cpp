@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 rx::Duration seconds(double value) { return rx::Duration(static_cast<qint64>(value * 1000.0)); }
@@ -20,6 +22,11 @@ constexpr quint16 kNormalClosure = 1000;
 
 int graphemeCount(const QString& text, int limit) {
     if (text.isEmpty()) return 0;
+    // A printable ASCII character followed by another is a grapheme of its own, so a text that
+    // starts with more than `limit` of them (every quote the stream sends) needs no analysis.
+    qsizetype plain = 0;
+    while (plain < text.size() && plain <= limit && text[plain].unicode() >= 0x20 && text[plain].unicode() < 0x7F) ++plain;
+    if (plain > limit || plain == text.size()) return int(std::min<qsizetype>(plain, limit));
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     int count = 0;
     while (count < limit && finder.toNextBoundary() != -1) ++count;

@@ -350,6 +350,12 @@ TEST(GraphemeCount, CountsUserPerceivedCharacters) {
     // Flags and accented letters are one character each though several code units.
     EXPECT_EQ(graphemeCount(QString::fromUtf8("🇬🇧🇫🇷e\u0301"), 10), 3);
     EXPECT_EQ(graphemeCount(QStringLiteral("0123456789abc"), 10), 10);
+    EXPECT_EQ(graphemeCount(QStringLiteral("0123456789"), 10), 10);
+    // A mark joins the plain letter before it, at the limit or under it.
+    EXPECT_EQ(graphemeCount(QString::fromUtf8("abcdefghie\u0301"), 11), 10);
+    EXPECT_EQ(graphemeCount(QString::fromUtf8("abcdefghie\u0301"), 10), 10);
+    EXPECT_EQ(graphemeCount(QString::fromUtf8("abcdefghie\u0301"), 9), 9);
+    EXPECT_EQ(graphemeCount(QString::fromUtf8("pong\r\n"), 10), 5);
 }
 
 } // namespace
