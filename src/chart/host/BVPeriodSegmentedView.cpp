@@ -21,6 +21,7 @@ struct PeriodBarStyle {
     double leadingInset = 16;
 };
 constexpr PeriodBarStyle kPeriodBar{};
+constexpr double kPeriodPillRadius = 4;  // not scaled
 
 } // namespace
 
@@ -29,6 +30,7 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     m_segmentedView = new kit::SegmentedControl(BVKLinePeriods::makePeriodTitleDataSource());
     m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium));
     m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium), true);
+    m_segmentedView->setFlatSelection(kPeriodPillRadius);
     kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
         control->setTitleColor(GlobalPicker::themePeriodTitleIdle().at(theme));
         control->setTitleColor(GlobalPicker::themeTextStrong().at(theme), true);
