@@ -701,6 +701,38 @@ TEST(DetailPeriodStrip, TheTappedPeriodsPillIsAFlatFillOfTheTheme) {
     BVUserDefaults::set(5, K::kLineInterval);
 }
 
+// A tapped period's pill slides there from the period shown before over 0.3 s, the titles blending
+// on the way; a period chosen on the landscape chart shows at once.
+TEST_F(DetailViewsTest, TheStripsPillSlidesToATappedPeriod) {
+    namespace K = BVUserDefaultsKey;
+    BVUserDefaults::set(2, K::kLineIndex);
+    auto* strip = new BVPSPositionsButtonViewV2;
+    root->view()->addSubview(strip);
+    strip->setFrame({0, 100, 375, 40});
+    run();
+    kit::SegmentedControl* control = strip->segmentedView();
+    ASSERT_EQ(control->selectionPosition(), 1);
+    const double cell = control->frame().width() / 7;
+    bvtest::tap(window.get(), control->convertRect(control->bounds(), nullptr).topLeft() + QPointF(cell * 5.5, 20));
+    EXPECT_EQ(control->selectedSegmentIndex(), 5);
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), 6) << "the choice is stored at once";
+    EXPECT_NEAR(control->selectionPosition(), 1, 0.01) << "the pill starts where it was";
+    run(150);
+    const double halfway = control->selectionPosition();
+    EXPECT_GT(halfway, 1.5);
+    EXPECT_LT(halfway, 4.5);
+    run(200);
+    EXPECT_EQ(control->selectionPosition(), 5);
+    EXPECT_EQ(control->drawnTitleColor(5), control->titleColor(true));
+
+    BVUserDefaults::set(3, K::kLineIndex);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
+    EXPECT_EQ(control->selectionPosition(), 2) << "the landscape chart's period at once";
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
+    BVUserDefaults::set(5, K::kLineInterval);
+}
+
 // An order's close button takes taps 36 before it and 16 after it, the leading side following the
 // reading direction.
 TEST_F(DetailViewsTest, TheOrderCloseButtonsWideSideIsItsLeadingSide) {
