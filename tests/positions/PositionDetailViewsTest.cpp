@@ -66,6 +66,7 @@
 #include "positions/detail/BVPositionDetailCell.h"
 #include "positions/detail/BVPositionDetailCouponCell.h"
 #include "positions/detail/BVPositionDetailRowParts.h"
+#include "positions/detail/BVPositionDetailTextCell.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/keys/BVPositionsUserDefaultsKeys.h"
@@ -359,6 +360,16 @@ TEST_F(DetailViewsTest, RowColoursFollowTheSignOfTheirText) {
     EXPECT_EQ(coupon.valueLabel()->textColor(), QColor(255, 143, 31));
     coupon.configure("Voucher:", "$0.00");
     EXPECT_NE(coupon.valueLabel()->textColor(), QColor(255, 143, 31)) << "a reused row loses its orange";
+}
+
+// The detail's plain rows show a take-profit or stop-loss that is not set dimmed, and a reused row
+// that then gets a price shows it whole again.
+TEST_F(DetailViewsTest, AnUnsetLevelShowsDimmedInTheDetailRows) {
+    BVPositionDetailTextCell row(QStringLiteral("TradeSuccess1"));
+    row.configure(QStringLiteral("Take profit:"), sys::localized(QStringLiteral("未设置")));
+    EXPECT_EQ(row.valueLabel()->alpha(), 0.5);
+    row.configure(QStringLiteral("Take profit:"), QStringLiteral("1.08017"));
+    EXPECT_EQ(row.valueLabel()->alpha(), 1);
 }
 
 // A title too long for its line wraps and grows the row; the button and colon follow its last
