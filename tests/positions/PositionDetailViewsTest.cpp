@@ -3,6 +3,8 @@
 // explanation sheet's height.
 #include "PositionsFixture.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/formatting/TextHelpers.h"
+#include "base/text/AppFont.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/host/BVKLineSwitchMoreButton.h"
 #include "chart/host/BVKLineSwitchNormalButton.h"
@@ -17,12 +19,14 @@
 #include "base/guide/BVFeatureIntroContentView.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/control/SegmentedControl.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
 #include "kit/controller/Window.h"
 #include "positions/closing/BVCloseAllOpenAlertViewController.h"
 #include "positions/closing/BVClosePositionAlertViewController.h"
+#include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"
@@ -48,6 +52,7 @@
 #include "chart/view/ChartView.h"
 #include "socket/BVMarketSocketModel.h"
 #include "foundation/GlobalPicker.h"
+#include "chart/palette/ChartPalette.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Screenshot.h"
@@ -61,6 +66,7 @@
 #include "positions/detail/BVPositionDetailCell.h"
 #include "positions/detail/BVPositionDetailCouponCell.h"
 #include "positions/detail/BVPositionDetailRowParts.h"
+#include "positions/detail/BVPositionDetailTextCell.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/keys/BVPositionsUserDefaultsKeys.h"
@@ -186,6 +192,38 @@ TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose));
 }
 
+namespace {
+QStringList sheetConsole;
+void captureSheetConsole(QtMsgType, const QMessageLogContext&, const QString& message) { sheetConsole.append(message); }
+} // namespace
+
+// The one-order close sheet writes its console line when it goes away; the group sheet writes none.
+TEST_F(DetailViewsTest, OnlyTheOneOrderCloseSheetSaysWhenItGoes) {
+    const QString line = QStringLiteral("BVClosePositionAlertViewController 释放了");
+    for (bool group : {false, true}) {
+        BVCloseSheetViewController* sheet = nullptr;
+        if (group) {
+            auto* groupSheet = new BVCloseGroupAlertViewController(services());
+            groupSheet->model = BVPSPositionModel(sys::JSON(bvtest::positionGroup("1", {positionOrder("W1", "7", "1", "1", 1.1)})));
+            sheet = groupSheet;
+        } else {
+            auto* orderSheet = new BVClosePositionAlertViewController(services());
+            orderSheet->model = BVPSPositionItemModel(sys::JSON(positionOrder("W1", "7", "1", "1", 1.1)));
+            sheet = orderSheet;
+        }
+        presentPanModal(root, sheet);
+        run();
+        sheetConsole.clear();
+        const auto old = qInstallMessageHandler(captureSheetConsole);
+        bvtest::tap(window.get(), sheet->closeButton()->convertRect(sheet->closeButton()->bounds(), nullptr).center());
+        run();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInstallMessageHandler(old);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_EQ(sheetConsole.contains(line), !group) << (group ? "group" : "one order") << ": " << sheetConsole.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(DetailViewsTest, TheClosedNoticeCallsOneClosureAfterItHasGone) {
     for (bool detail : {true, false}) {
         auto* notice = new BVPositionDeliveredViewController;
@@ -203,6 +241,44 @@ TEST_F(DetailViewsTest, TheClosedNoticeCallsOneClosureAfterItHasGone) {
         EXPECT_EQ(knows, detail ? 0 : 1);
         EXPECT_EQ(root->presentedViewController(), nullptr);
     }
+}
+
+// The closed notice stays under a tap on the dimmed page and a drag down; it is its two texts plus
+// 180 tall, measured at the screen width less 32, and "知道了" is its title plus 120 wide.
+TEST_F(DetailViewsTest, TheClosedNoticeLeavesOnlyThroughItsButtons) {
+    auto* notice = new BVPositionDeliveredViewController;
+    int calls = 0;
+    notice->completion = [&calls] { ++calls; };
+    notice->knowBtnClick = [&calls] { ++calls; };
+    presentPanModal(root, notice);
+    run();
+    const QRectF sheet = notice->view()->convertRect(notice->view()->bounds(), nullptr);
+    bvtest::tap(window.get(), QPointF(sheet.center().x(), sheet.top() / 2));
+    run();
+    EXPECT_EQ(root->presentedViewController(), notice) << "a tap on the dimmed page";
+    const QPointF grip(sheet.center().x(), sheet.top() + 10);
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, grip);
+    for (int step = 1; step <= 10; ++step) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, grip + QPointF(0, step * 30));
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, grip + QPointF(0, 300));
+    run();
+    EXPECT_EQ(root->presentedViewController(), notice) << "a drag down";
+    EXPECT_NEAR(notice->view()->convertRect(notice->view()->bounds(), nullptr).top(), sheet.top(), 0.5);
+
+    const double width = screenWidth() - 32;
+    const double title = std::ceil(wrappedTextHeight(sys::localized(QStringLiteral("此订单已平仓")), appFont(scaledToWidth(16), kit::FontWeight::Medium), width));
+    const double tip = std::ceil(wrappedTextHeight(sys::localized(QStringLiteral("此订单已经平仓，您可以查看交易详情了解具体原因")), appFont(scaledToWidth(14)), width));
+    EXPECT_NEAR(window->height() - sheet.top() - bottomSafeAreaInset(), title + tip + 180, 0.5);
+    kit::Button* know = notice->cancelButton();
+    EXPECT_NEAR(know->frame().width(), know->titleLabel()->intrinsicContentSize().width() + scaledToWidth(120), 1);
+    EXPECT_LT(know->frame().width(), sheet.width() - 44);
+    EXPECT_EQ(calls, 0);
+    bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+    run();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
 TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {
@@ -286,6 +362,16 @@ TEST_F(DetailViewsTest, RowColoursFollowTheSignOfTheirText) {
     EXPECT_NE(coupon.valueLabel()->textColor(), QColor(255, 143, 31)) << "a reused row loses its orange";
 }
 
+// The detail's plain rows show a take-profit or stop-loss that is not set dimmed, and a reused row
+// that then gets a price shows it whole again.
+TEST_F(DetailViewsTest, AnUnsetLevelShowsDimmedInTheDetailRows) {
+    BVPositionDetailTextCell row(QStringLiteral("TradeSuccess1"));
+    row.configure(QStringLiteral("Take profit:"), sys::localized(QStringLiteral("未设置")));
+    EXPECT_EQ(row.valueLabel()->alpha(), 0.5);
+    row.configure(QStringLiteral("Take profit:"), QStringLiteral("1.08017"));
+    EXPECT_EQ(row.valueLabel()->alpha(), 1);
+}
+
 // A title too long for its line wraps and grows the row; the button and colon follow its last
 // line's end only as far as the value allows, and the value keeps its whole text on one line.
 TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
@@ -302,6 +388,61 @@ TEST_F(DetailViewsTest, ALongProfitRowTitleWrapsAndTheValueStaysWhole) {
     EXPECT_LE(row.infoButton()->frame().right(), value.left()) << "the button stays clear of the value";
     EXPECT_LE(value.right(), 375 - scaledToWidth(16) + 0.5);
     EXPECT_GT(height, 44) << "the row grows with its title";
+}
+
+// The profit row's live amount: "$+" above zero, the locale's grouping and two digits, coloured by
+// its sign; its information button takes taps 8 above and below it and 16 to either side, and
+// tells the delegate only when one is set.
+TEST_F(DetailViewsTest, TheProfitRowShowsItsLiveAmountAndItsButtonTakesTapsAroundIt) {
+    struct Counter : BVPositionDetailCellDelegate {
+        int taps = 0;
+        void positionDetailCellDidTapInfo() override { ++taps; }
+    } counter;
+    auto* row = new BVPositionDetailCell;
+    root->view()->addSubview(row);
+    row->configure(QStringLiteral("Floating P/L"), QStringLiteral("$0.00"));
+    row->setFrame({0, 200, 375, 44});
+    run();
+    const QColor up = BVTradeColorManager::shared().selfUpColor(), down = BVTradeColorManager::shared().selfDownColor();
+    const struct {
+        const char* locale;
+        double amount;
+        QString text;
+        QColor colour;
+    } amounts[] = {{"en_US", 1234.5, QStringLiteral("$+1,234.50"), up},
+                   {"de_DE", 1234.5, QStringLiteral("$+1.234,50"), up},
+                   {"en_US", -3.456, QStringLiteral("$-3.46"), down},
+                   {"en_US", 0, QStringLiteral("$0.00"), QColor(137, 150, 170)}};
+    for (const auto& a : amounts) {
+        bvtest::LocaleScope locale(a.locale);
+        row->updateProfitLoss(a.amount);
+        EXPECT_EQ(row->valueLabel()->text(), a.text) << a.locale << " " << a.amount;
+        EXPECT_EQ(row->valueLabel()->textColor(), a.colour) << a.amount;
+    }
+    EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("Floating P/L")) << "the title stays";
+
+    const QRectF button = row->infoButton()->convertRect(row->infoButton()->bounds(), nullptr);
+    bvtest::tap(window.get(), button.center());
+    run();
+    EXPECT_EQ(counter.taps, 0) << "nothing to tell without a delegate";
+    row->delegate = &counter;
+    const struct {
+        QPointF at;
+        int taps;
+    } taps[] = {{button.center(), 1},
+                {QPointF(button.center().x(), button.top() - 7), 1},
+                {QPointF(button.center().x(), button.bottom() + 7), 1},
+                {QPointF(button.left() - 15, button.center().y()), 1},
+                {QPointF(button.right() + 15, button.center().y()), 1},
+                {QPointF(button.center().x(), button.top() - 10), 0},
+                {QPointF(button.left() - 19, button.center().y()), 0}};
+    for (const auto& t : taps) {
+        counter.taps = 0;
+        bvtest::tap(window.get(), t.at);
+        run();
+        EXPECT_EQ(counter.taps, t.taps) << t.at.x() << "," << t.at.y();
+    }
+    row->delegate = nullptr;
 }
 
 // The voucher row's caption, too long for one line, wraps and grows the row; the amount keeps its
@@ -525,6 +666,82 @@ TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpe
     BVUserDefaults::set(2, K::kLineIndex);
     BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
     BVUserDefaults::set(100, K::kLineShowIndex);
+}
+
+// The detail strip's pill behind the tapped period is a flat fill of the theme's pill colour over
+// the strip: nothing darker shows through it, and the strip under it keeps its own colour.
+TEST(DetailPeriodStrip, TheTappedPeriodsPillIsAFlatFillOfTheTheme) {
+    namespace K = BVUserDefaultsKey;
+    const auto blend = [](const QColor& fill, const QColor& under) {
+        const double a = fill.alphaF();
+        return QColor::fromRgbF(float(a * fill.redF() + (1 - a) * under.redF()), float(a * fill.greenF() + (1 - a) * under.greenF()),
+                                float(a * fill.blueF() + (1 - a) * under.blueF()));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+    };
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        kit::Window window(kit::DeviceProfile::phone());
+        window.setRootViewController(new kit::ViewController);
+        window.makeKeyAndVisible();
+        auto* strip = new BVPSPositionsButtonViewV2;
+        window.rootViewController()->view()->addSubview(strip);
+        strip->setFrame({0, 100, 375, 40});
+        window.layoutIfNeeded();
+        kit::SegmentedControl* control = strip->segmentedView();
+        const double cell = control->frame().width() / 7;
+        const QPointF fourth = control->convertRect(control->bounds(), nullptr).topLeft() + QPointF(cell * 3.5, 20);
+        bvtest::tap(&window, fourth);
+        window.layoutIfNeeded();
+        ASSERT_EQ(control->selectedSegmentIndex(), 3);
+
+        const QImage picture = kit::renderView(strip, 2);
+        const QColor page = GlobalPicker::themeBackgroundPage().at(theme);
+        const QColor pill = blend(GlobalPicker::themePeriodPill().at(theme), page);
+        const double left = control->frame().left() + cell * 3;
+        // Inside the pill beside its title, and a point under its lower edge.
+        const QColor inside = picture.pixelColor(int((left + 5) * 2), int(20 * 2));
+        const QColor under = picture.pixelColor(int((left + cell / 2) * 2), int((40 - 1.25) * 2));
+        EXPECT_TRUE(near(inside, pill)) << "theme " << theme << ": " << inside.name().toStdString() << " for " << pill.name().toStdString();
+        EXPECT_TRUE(near(under, page)) << "theme " << theme << ": " << under.name().toStdString() << " for " << page.name().toStdString();
+    }
+    kit::Theme::setIndex(0);
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
+    BVUserDefaults::set(5, K::kLineInterval);
+}
+
+// A tapped period's pill slides there from the period shown before over 0.3 s, the titles blending
+// on the way; a period chosen on the landscape chart shows at once.
+TEST_F(DetailViewsTest, TheStripsPillSlidesToATappedPeriod) {
+    namespace K = BVUserDefaultsKey;
+    BVUserDefaults::set(2, K::kLineIndex);
+    auto* strip = new BVPSPositionsButtonViewV2;
+    root->view()->addSubview(strip);
+    strip->setFrame({0, 100, 375, 40});
+    run();
+    kit::SegmentedControl* control = strip->segmentedView();
+    ASSERT_EQ(control->selectionPosition(), 1);
+    const double cell = control->frame().width() / 7;
+    bvtest::tap(window.get(), control->convertRect(control->bounds(), nullptr).topLeft() + QPointF(cell * 5.5, 20));
+    EXPECT_EQ(control->selectedSegmentIndex(), 5);
+    EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), 6) << "the choice is stored at once";
+    EXPECT_NEAR(control->selectionPosition(), 1, 0.01) << "the pill starts where it was";
+    run(150);
+    const double halfway = control->selectionPosition();
+    EXPECT_GT(halfway, 1.5);
+    EXPECT_LT(halfway, 4.5);
+    run(200);
+    EXPECT_EQ(control->selectionPosition(), 5);
+    EXPECT_EQ(control->drawnTitleColor(5), control->titleColor(true));
+
+    BVUserDefaults::set(3, K::kLineIndex);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
+    EXPECT_EQ(control->selectionPosition(), 2) << "the landscape chart's period at once";
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
+    BVUserDefaults::set(5, K::kLineInterval);
 }
 
 // An order's close button takes taps 36 before it and 16 after it, the leading side following the

@@ -6,6 +6,8 @@
 #include "chart/palette/ChartPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "kit/anim/Animate.h"
+#include "kit/anim/PropertyAnimator.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"
@@ -21,6 +23,8 @@ struct PeriodBarStyle {
     double leadingInset = 16;
 };
 constexpr PeriodBarStyle kPeriodBar{};
+constexpr double kPeriodPillRadius = 4;  // not scaled
+constexpr double kPeriodSlideSeconds = 0.3;
 
 } // namespace
 
@@ -29,6 +33,7 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     m_segmentedView = new kit::SegmentedControl(BVKLinePeriods::makePeriodTitleDataSource());
     m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium));
     m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium), true);
+    m_segmentedView->setFlatSelection(kPeriodPillRadius);
     kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
         control->setTitleColor(GlobalPicker::themePeriodTitleIdle().at(theme));
         control->setTitleColor(GlobalPicker::themeTextStrong().at(theme), true);
@@ -42,18 +47,41 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     });
     showStoredIndex();
     // A tap chooses; the index shown at opening is not announced again.
+    QPointer<BVPeriodSegmentedView> weak(this);
     m_segmentedView->selectedIndex()
         .skip(1)
-        .subscribe([](int index) { BVKLinePeriods::selectPeriod(index, BVNotificationName::kLineTimePeriod); })
+        .subscribe([weak](int index) {
+            if (weak) weak->slideTo(index);
+            BVKLinePeriods::selectPeriod(index, BVNotificationName::kLineTimePeriod);
+        })
         .disposed(m_bag);
-    QPointer<BVPeriodSegmentedView> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::landscapeKLineTimePeriod, [weak](const sys::Notification&) {
         if (weak) weak->showStoredIndex();
     }, m_bag);
 }
 
 void BVPeriodSegmentedView::showStoredIndex() {
-    m_segmentedView->setSelectedSegmentIndex(BVKLinePeriods::storedTabIndex().value_or(-1));
+    kit::anim::cancel(m_segmentedView, QStringLiteral("periodSlide"));
+    m_shownIndex = BVKLinePeriods::storedTabIndex().value_or(-1);
+    m_segmentedView->setSelectedSegmentIndex(m_shownIndex);
+}
+
+void BVPeriodSegmentedView::slideTo(int index) {
+    const double from = m_segmentedView->selectionPosition() >= 0 && kit::anim::isAnimating(m_segmentedView, QStringLiteral("periodSlide"))
+                            ? m_segmentedView->selectionPosition()
+                            : double(m_shownIndex);
+    m_shownIndex = index;
+    if (from < 0 || from == index) return;
+    kit::SegmentedControl* control = m_segmentedView;
+    control->setSelectionPosition(from);
+    kit::animate(kPeriodSlideSeconds, [control, from, index] {
+        kit::anim::animateValue(
+            control, QStringLiteral("periodSlide"), from, double(index),
+            [control](const QVariant& at) { control->setSelectionPosition(at.toDouble()); },
+            [control, index](bool finished) {
+                if (finished) control->setSelectedSegmentIndex(index);
+            });
+    });
 }
 
 #include "moc_BVPeriodSegmentedView.cpp"

@@ -11,7 +11,8 @@ class SegmentedControl;
 // The seven chart periods on a segmented bar with a pill behind the chosen title, as the small
 // charts of the order form and the position and pending-order details show them. It opens on the
 // stored period, follows a period chosen on the landscape screen, and a tap chooses the period
-// for every chart of the app (BVKLinePeriods::selectPeriod, announced as "kLineTimePeriod").
+// for every chart of the app (BVKLinePeriods::selectPeriod, announced as "kLineTimePeriod"); the
+// pill slides to a tapped period over 0.3 s.
 class BVPeriodSegmentedView : public kit::View {
     Q_OBJECT
 public:
@@ -20,6 +21,9 @@ public:
 
 private:
     void showStoredIndex();
+    // Slides the pill from the period shown before to `index`, the titles blending on the way.
+    void slideTo(int index);
     kit::SegmentedControl* m_segmentedView = nullptr;
+    int m_shownIndex = -1;
     rx::DisposeBag m_bag;
 };

@@ -86,6 +86,11 @@ void SegmentedControl::setSelectedSegmentTintColor(const QColor& c) {
     update();
 }
 
+void SegmentedControl::setFlatSelection(double radius) {
+    m_flatRadius = radius;
+    update();
+}
+
 void SegmentedControl::endTracking(QPointF p, bool) {
     const int i = segmentAt(p);
     if (i < 0 || i == m_selected) return;
@@ -101,18 +106,23 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
     const double w = rect.width() / n;
     const double at = selectionPosition();
     if (at >= 0) {
-        // The selected segment stands off its track with a soft shadow and a hairline, as on
-        // the phone, so that a white one shows on a white card too.
         const double slot = isRightToLeft() ? n - 1 - at : at;
         const QRectF pill = QRectF(rect.left() + slot * w, rect.top(), w, rect.height()).adjusted(2, 2, -2, -2);
-        const double radius = std::max(0.0, cornerRadius() - 2);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colors::shade(24 / 255.0));
-        painter.drawRoundedRect(pill.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), radius, radius);
-        painter.setPen(QPen(colors::shade(14 / 255.0), 0.5));
-        painter.setBrush(m_tint);
-        painter.drawRoundedRect(pill, radius, radius);
+        if (m_flatRadius) {
+            painter.setBrush(m_tint);
+            painter.drawRoundedRect(pill, *m_flatRadius, *m_flatRadius);
+        } else {
+            // The selected segment stands off its track with a soft shadow and a hairline, as on
+            // the phone, so that a white one shows on a white card too.
+            const double radius = std::max(0.0, cornerRadius() - 2);
+            painter.setBrush(colors::shade(24 / 255.0));
+            painter.drawRoundedRect(pill.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), radius, radius);
+            painter.setPen(QPen(colors::shade(14 / 255.0), 0.5));
+            painter.setBrush(m_tint);
+            painter.drawRoundedRect(pill, radius, radius);
+        }
     }
     for (int i = 0; i < n; ++i) {
         const int slot = isRightToLeft() ? n - 1 - i : i;

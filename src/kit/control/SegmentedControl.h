@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <optional>
 
 namespace kit {
 
@@ -23,6 +24,9 @@ public:
     // The fill behind the selected segment (white unless set).
     void setSelectedSegmentTintColor(const QColor& c);
     QColor selectedSegmentTintColor() const { return m_tint; }
+    // The fill behind the selected title drawn flat, with corners of `radius` and neither the
+    // shadow nor the hairline that make a segment stand off its track: a title bar's pill.
+    void setFlatSelection(double radius);
     rx::Observable<int> selectedIndex() const;
     // Where the selection stands while pages are swiped under the control, in segments from the
     // first (0.5: half way from the first to the second): the fill slides there and the titles
@@ -46,6 +50,7 @@ private:
     double m_position = -1;  // -1: on the selected segment
     QFont m_font, m_selectedFont;
     QColor m_color{Qt::black}, m_selectedColor{Qt::black}, m_tint{Qt::white};
+    std::optional<double> m_flatRadius;  // set: a flat pill of that radius
     QPointF m_pressed;
 };
 

@@ -7,6 +7,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+#include <QDebug>
+
 namespace {
 
 std::optional<BVPSPositionItemModel> storedOpenOrder(const QString& ordersn) {
@@ -25,7 +27,10 @@ BVClosePositionAlertViewController::BVClosePositionAlertViewController(const BVP
     : BVCloseSheetViewController(sys::localized(QStringLiteral("平仓")), true, parent),
       m_viewModel(std::make_unique<BVClosePositionAlertViewModel>(services)) {}
 
-BVClosePositionAlertViewController::~BVClosePositionAlertViewController() = default;
+// The one-order sheet says when it goes; the group sheet does not.
+BVClosePositionAlertViewController::~BVClosePositionAlertViewController() {
+    qDebug().noquote() << "BVClosePositionAlertViewController 释放了";
+}
 
 void BVClosePositionAlertViewController::bindViewModel() {
     if (!model && !m_ordersn.isEmpty()) model = storedOpenOrder(m_ordersn);

@@ -25,7 +25,6 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace {
@@ -72,9 +71,7 @@ BVCloseSheetViewController::BVCloseSheetViewController(const QString& title, boo
     : kit::ViewController(parent), m_title(title), m_showsLeverage(showsLeverage),
       m_bottomStr(sys::localized(QStringLiteral("快捷平仓警示语"))) {}
 
-BVCloseSheetViewController::~BVCloseSheetViewController() {
-    qDebug().noquote() << metaObject()->className() << "释放了";
-}
+BVCloseSheetViewController::~BVCloseSheetViewController() = default;
 
 double BVCloseSheetViewController::openHeight() const {
     return wrappedTextHeight(m_bottomStr, appFont(cs(kCloseSheet.smallFont)), screenWidth() - cs(kCloseSheet.noteWidthLess)) +

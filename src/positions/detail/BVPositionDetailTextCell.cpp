@@ -63,9 +63,11 @@ BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifie
     detailRowHairline(content);
 }
 
+// A take-profit or stop-loss that is not set shows dimmed.
 void BVPositionDetailTextCell::configure(const QString& title, const QString& value) {
     m_titleLabel->setText(title);
     m_valueLabel->setText(value);
+    m_valueLabel->setAlpha(value == sys::localized(QStringLiteral("未设置")) ? 0.5 : 1);
 }
 
 #include "moc_BVPositionDetailTextCell.cpp"
