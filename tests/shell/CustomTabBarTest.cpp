@@ -168,6 +168,29 @@ TEST(CustomTabBar, ATapSlidesTheIndicatorAndDissolvesTheItems) {
     EXPECT_TRUE(bar->items()[2]->isItemSelected());
 }
 
+// An item that goes while it dissolves (the tab bar made again) takes its old look with it; the
+// end of the fade then touches nothing.
+TEST(CustomTabBar, AnItemGoneDuringItsDissolveLeavesTheFadeNothingToTouch) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    kit::Window window;
+    window.setContentView(new kit::View);
+    for (int round = 0; round < 3; ++round) {
+        auto* item = new BVCustomTabBarItem("home_nol", "home_sel", "Home");
+        window.contentView()->addSubview(item);
+        item->setFrame({0, 0, 80, 54});
+        window.makeKeyAndVisible();
+        window.layoutIfNeeded();
+        item->setItemSelected(true);
+        clock->advanceBy(std::chrono::milliseconds(50));
+        ASSERT_TRUE(item->findChild<kit::View*>(QStringLiteral("tabItemDissolve")));
+        delete item;
+        clock->advanceBy(std::chrono::milliseconds(200));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(window.contentView()->findChildren<BVCustomTabBarItem*>().isEmpty());
+}
+
 // The titles are in the app's font at 10 points scaled to the screen width.
 TEST(CustomTabBar, TitlesAreInTheAppFont) {
     BVCustomTabBarItem item("home_nol", "home_sel", "Home");

@@ -141,6 +141,31 @@ TEST_F(MarketOnSimulator, QuotesOfOneFrameReachTheirCellOnceWithTheLatestPrice) 
     ASSERT_TRUE(bvtest::waitUntil([&] { return BVMarketCell::configureCount() == before + 2; }));
 }
 
+// A quote that came just before the finger starts dragging the list still reaches its cell at the
+// drag's start; only quotes that come during the drag wait.
+TEST_F(MarketOnSimulator, AQuoteJustBeforeADragStillReachesItsCell) {
+    bvtest::PacedTime paced;
+    BVTradeMarketHotViewController* screen = openHotList();
+    BVMarketListPresenter* list = screen->host()->presenter();
+    ASSERT_TRUE(list->visibleRows().contains(0));
+    paced.settle(100);
+    auto* cell = dynamic_cast<BVTradeThirdCollectionViewCell*>(screen->collectionView()->cellForItem(kit::IndexPath(0, 0)));
+    ASSERT_NE(cell, nullptr);
+
+    BVProductModel row = list->rows().at(0);
+    row.buyPrice += 1;
+    list->updateRow(0, row);
+    const QString shown = cell->buyPriceLabel()->text();
+    kit::CollectionView* view = screen->collectionView();
+    const QPointF start = view->rect().center();
+    bvtest::mouse(view, QEvent::MouseButtonPress, start);
+    for (int step = 1; step <= 4; ++step) bvtest::mouse(view, QEvent::MouseMove, start - QPointF(0, 10 * step));
+    ASSERT_TRUE(list->isScrolling()) << "the finger drags the list";
+    paced.settle(100);
+    EXPECT_NE(cell->buyPriceLabel()->text(), shown) << "the cell shows the quote that came before the drag";
+    bvtest::mouse(view, QEvent::MouseButtonRelease, start - QPointF(0, 40));
+}
+
 // Until the first load ends the hot list shows twenty covered cells, shimmering; then the rows.
 TEST_F(MarketOnSimulator, TheSkeletonStandsForTheRowsUntilTheFirstLoadEnds) {
     auto* screen = new BVTradeMarketHotViewController;

@@ -15,6 +15,8 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
+#include "kit/theme/Theme.h"
+#include "trade/palette/TradePalette.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
@@ -168,6 +170,24 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(alerts->futureId(), hot->rows()->rows().at(0).id);
     EXPECT_EQ(alerts->showIndex(), 0);
+}
+
+// A theme switch while the hub's picker is open gives its category titles black or white, the
+// selected one too, the others at 0.8; before it, the selected title is in the accent colour.
+TEST_F(WatchlistOnSimulator, TheHubPickersCategoryTitlesTakeTheThemeSwitchsColours) {
+    const int oldTheme = kit::Theme::index();
+    auto* picker = new BVHubMarketAddViewController;
+    show(new BaseViewController, picker);
+    BVPagingTitleBar* bar = picker->pagingView()->titleBar();
+    ASSERT_TRUE(bar->titleButton(0) && bar->titleButton(1));
+    EXPECT_EQ(bar->titleButton(0)->titleColor(), GlobalPicker::themeBlueColor());
+    for (int theme : {1 - oldTheme, oldTheme}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        window->layoutIfNeeded();
+        EXPECT_EQ(bar->titleButton(0)->titleColor(), GlobalPicker::themeTextStrong().at(theme));
+        EXPECT_EQ(bar->titleButton(1)->titleColor(), GlobalPicker::themeTabTitleIdle().at(theme));
+    }
 }
 
 TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {

@@ -19,6 +19,7 @@ public:
     int selectedSegmentIndex() const; // -1: none
     void setSelectedSegmentIndex(int index); // from code: no event; out of range selects none
     void setFont(const QFont& font, bool selected = false);
+    QFont font(bool selected = false) const { return selected ? m_selectedFont : m_font; }
     void setTitleColor(const QColor& c, bool selected = false);
     QColor titleColor(bool selected = false) const { return selected ? m_selectedColor : m_color; }
     // The fill behind the selected segment (white unless set).

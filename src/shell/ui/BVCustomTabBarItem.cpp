@@ -12,6 +12,8 @@
 #include "shell/ui/BVTabBarMarks.h"
 #include "sys/Localization.h"
 
+#include <QPointer>
+
 namespace {
 // Design length, scaled to the screen width: the title's font.
 constexpr double kTabItemTitleFont = 10;
@@ -77,7 +79,11 @@ void BVCustomTabBarItem::crossDissolve(const std::function<void()>& change) {
     change();
     kit::AnimationOptions options;
     options.allowUserInteraction = true;
-    kit::animate(kTabItemDissolveSeconds, 0, options, [before] { before->setAlpha(0); }, [before](bool) { before->deleteLater(); });
+    // The item may go before the fade ends (the tab bar made again), and the copy with it.
+    kit::animate(kTabItemDissolveSeconds, 0, options, [before] { before->setAlpha(0); },
+                 [copy = QPointer<kit::View>(before)](bool) {
+                     if (copy) copy->deleteLater();
+                 });
 }
 
 // Copies of the icon, the title and the badge as they show now, where they stand.

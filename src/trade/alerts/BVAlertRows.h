@@ -43,6 +43,14 @@ struct BVAlertRows {
         return cell;
     }
 
+    // A new scaling width (the screen turned) asks the table for its rows' and header's heights
+    // again, and makes its rows and header anew.
+    void followScale(double scale) {
+        if (laidOutScale > 0 && scale != laidOutScale && table) table->reloadData();
+        laidOutScale = scale;
+    }
+    double laidOutScale = 0;
+
     // Shows `tip`; while `owner` lives, its confirmation sends `index` to the removals, and its
     // cancel reloads the table when `reloadOnCancel` (a switch turned off turns on again).
     void confirmRemoval(QObject* owner, BVAlertsListTipVie* tip, int index, bool reloadOnCancel = false) const {

@@ -78,16 +78,43 @@ BVAlertsListTipVie::BVAlertsListTipVie(const QString& tipSource, QWidget* parent
 }
 
 void BVAlertsListTipVie::layoutSubviews() {
-    // The card follows the scaling width: a rotation re-scales it while it is shown.
+    // The card follows the scaling width: a rotation re-scales it, its texts and its gaps while it
+    // is shown.
     const double width = isIPad() ? scaledToWidth(kAlertTip.tabletCardWidth) : std::max(0.0, bounds().width() - scaledToWidth(kAlertTip.phoneCardMargins));
-    if (width != m_cardWidth) {
+    const double scale = scaledToWidth(1);
+    if (width != m_cardWidth || scale != m_scale) {
         m_cardWidth = width;
+        if (scale != m_scale) {
+            m_scale = scale;
+            scaleContents();
+        }
         titleLabel->setFont(appFont(scaledToWidth(kAlertTip.buttonFont), kit::FontWeight::Medium));
         sureButton->titleLabel()->setFont(appFont(scaledToWidth(kAlertTip.buttonFont), kit::FontWeight::Medium));
         cancelButton->titleLabel()->setFont(appFont(scaledToWidth(kAlertTip.buttonFont)));
         bgCoverView->updateConstraints([width](kit::ConstraintMaker& make) { make.width().equalTo(width); });
     }
     kit::View::layoutSubviews();
+}
+
+// The gaps and heights inside the card at the current scale.
+void BVAlertsListTipVie::scaleContents() {
+    titleLabel->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(kAlertTip.titleTop)); });
+    tipLabel->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTip.tipInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTip.tipInset));
+        make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kAlertTip.tipGap));
+    });
+    sureButton->updateConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTip.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTip.buttonInset));
+        make.top().equalTo(tipLabel->anchors().bottom()).offset(scaledToWidth(kAlertTip.buttonInset));
+        make.height().equalTo(scaledToWidth(kAlertTip.sureHeight));
+    });
+    cancelButton->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertTip.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertTip.buttonInset));
+        make.height().equalTo(scaledToWidth(kAlertTip.cancelHeight));
+    });
 }
 
 void BVAlertsListTipVie::setupUI() {

@@ -28,7 +28,9 @@ protected:
 
 private:
     void setupUI();
+    void scaleContents();
     double m_cardWidth = -1;
+    double m_scale = -1;
 };
 
 // The confirmation before a watch is switched off.

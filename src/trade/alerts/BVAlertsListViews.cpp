@@ -69,6 +69,21 @@ kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* s
     return line;
 }
 
+void rescaleAlertRowFrame(kit::Label* title, kit::Label* subTitle, kit::View* line) {
+    title->updateConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kAlertList.rowVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
+    });
+    subTitle->updateConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kAlertList.rowVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
+    });
+    line->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAlertList.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAlertList.sideInset));
+    });
+}
+
 kit::TableView* makeAlertTable(kit::TableViewDataSource* source, kit::TableViewDelegate* delegate, kit::EmptyStateSource* empty,
                                double rowHeight) {
     auto* table = new kit::TableView;

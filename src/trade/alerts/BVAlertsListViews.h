@@ -39,6 +39,8 @@ public:
 // Adds `title` (12 from the top), `subTitle` (12 from the bottom), both 16 in, and a hairline
 // 16 in at the bottom to an alert row's `content`; gives the hairline.
 kit::View* addAlertRowFrame(kit::View* content, kit::Label* title, kit::Label* subTitle);
+// The same frame's gaps at the current scale.
+void rescaleAlertRowFrame(kit::Label* title, kit::Label* subTitle, kit::View* line);
 // A table of alert rows `rowHeight` high (scaled): clear, no section footer, with the given
 // source, delegate and empty state.
 kit::TableView* makeAlertTable(kit::TableViewDataSource* source, kit::TableViewDelegate* delegate, kit::EmptyStateSource* empty,

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVHubMarketAddViewController.h"
 
+#include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/control/Button.h"
@@ -7,6 +8,7 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
+#include "trade/palette/TradePalette.h"
 
 // One category page of the hub's picker.
 class BVHubMarketAddSubViewController : public BVTradeAddSubViewController {
@@ -33,6 +35,20 @@ void openPriceAlerts(kit::ViewController* screen, const BVProductModel& row) {
 } // namespace
 
 BVHubMarketAddViewController::BVHubMarketAddViewController(QObject* parent) : BVTradeAddViewController(parent) {}
+
+void BVHubMarketAddViewController::viewDidLoad() {
+    BVTradeAddViewController::viewDidLoad();
+    // A theme switch while the picker is open gives the category titles, the selected one too,
+    // black or white (the others at 0.8), kept until the picker is made again.
+    kit::Theme::bind(this, QStringLiteral("pickerTitles"), [bar = pagingView()->titleBar(), switched = false](int index) mutable {
+        if (!switched) {
+            switched = true;
+            return;
+        }
+        bar->setSelectedStyle(GlobalPicker::themeTextStrong().at(index), kit::FontWeight::Semibold);
+        bar->setNormalColor(GlobalPicker::themeTabTitleIdle().at(index));
+    });
+}
 
 BVTradeAddSubViewController* BVHubMarketAddViewController::newPage() const { return new BVHubMarketAddSubViewController; }
 

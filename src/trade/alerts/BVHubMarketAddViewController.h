@@ -13,6 +13,7 @@ public:
     explicit BVHubMarketAddViewController(QObject* parent = nullptr);
 
 protected:
+    void viewDidLoad() override;
     BVTradeAddSubViewController* newPage() const override;
     BVTradeAddTableViewCell* makeRowCell() const override;
     void openSearchResult(const BVProductModel& row) override;

@@ -49,9 +49,16 @@ public:
     BVHubMarketMonitorCellDelegate* delegate = nullptr;  // not owned
     void configure(const BVHubMarketMonitorModel& model);
     kit::Switch* selectSwitch;
+    double laidOutScale = 0;
     kit::Label* titleLabel;
     kit::Label* subTitleLabel;
     kit::View* lineView;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    void applyScale();
 };
 
 kit::Label* lazyLocalizedLabelRegular12Dim(kit::Label*& slot, const QString& key) {
@@ -112,7 +119,13 @@ kit::TableViewCell* BVHubMarketPriceViewController::cellForRow(kit::TableView* t
     return m_list.cell<BVAlertsListTableViewCell>(table, path, QStringLiteral("AlertCell"), this);
 }
 
+std::optional<double> BVHubMarketPriceViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kHubList.alertRowHeight); }
 std::optional<double> BVHubMarketPriceViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kHubList.headerHeight); }
+
+void BVHubMarketPriceViewController::viewDidLayoutSubviews() {
+    BVBaseViewController::viewDidLayoutSubviews();
+    m_list.followScale(scaledToWidth(1));
+}
 kit::View* BVHubMarketPriceViewController::viewForHeader(kit::TableView*, int) { return new BVAlertsListHeaderView(kHubList.headerFont, true); }
 
 void BVHubMarketPriceViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
@@ -142,11 +155,28 @@ BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, Q
         make.trailing().equalToSuperview().offset(-scaledToWidth(kHubList.trailingInset));
         make.centerY().equalToSuperview();
     });
+    laidOutScale = scaledToWidth(1);
     selectSwitch->controlEvent(kit::ControlEvent::ValueChanged)
         .subscribe([this](const rx::Unit&) {
             if (delegate) delegate->monitorSwitchChanged(tag());
         })
         .disposed(objectDisposeBag(this));
+}
+
+// A row laid out at a new scale (the screen turned) takes its fonts and gaps anew.
+void BVHubMarketMonitorCell::layoutSubviews() {
+    if (scaledToWidth(1) != laidOutScale) applyScale();
+    kit::TableViewCell::layoutSubviews();
+}
+
+void BVHubMarketMonitorCell::applyScale() {
+    laidOutScale = scaledToWidth(1);
+    titleLabel->setFont(appFont(scaledToWidth(kHubList.monitorFont), kit::FontWeight::Medium));
+    subTitleLabel->setFont(appFont(scaledToWidth(kHubList.monitorFont)));
+    selectSwitch->updateConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubList.trailingInset));
+    });
+    rescaleAlertRowFrame(titleLabel, subTitleLabel, lineView);
 }
 
 void BVHubMarketMonitorCell::configure(const BVHubMarketMonitorModel& model) {
@@ -200,7 +230,13 @@ kit::TableViewCell* BVHubMarketMonitorViewController::cellForRow(kit::TableView*
     return m_list.cell<BVHubMarketMonitorCell>(table, path, QStringLiteral("MonitorCell"), this);
 }
 
+std::optional<double> BVHubMarketMonitorViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kHubList.monitorRowHeight); }
 std::optional<double> BVHubMarketMonitorViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kHubList.headerHeight); }
+
+void BVHubMarketMonitorViewController::viewDidLayoutSubviews() {
+    BVBaseViewController::viewDidLayoutSubviews();
+    m_list.followScale(scaledToWidth(1));
+}
 kit::View* BVHubMarketMonitorViewController::viewForHeader(kit::TableView*, int) { return new BVHubMarketMonitorHeaderView; }
 
 void BVHubMarketMonitorViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {

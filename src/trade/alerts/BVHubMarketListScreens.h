@@ -33,6 +33,7 @@ public:
 
     int numberOfRows(kit::TableView*, int) override { return int(m_list.rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     std::optional<double> heightForHeader(kit::TableView*, int) override;
     kit::View* viewForHeader(kit::TableView*, int) override;
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
@@ -40,6 +41,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     BVAlertRows<BVAlertsListModel> m_list;
@@ -66,6 +68,7 @@ public:
 
     int numberOfRows(kit::TableView*, int) override { return int(m_list.rows.size()); }
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     std::optional<double> heightForHeader(kit::TableView*, int) override;
     kit::View* viewForHeader(kit::TableView*, int) override;
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
@@ -73,6 +76,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     BVAlertRows<BVHubMarketMonitorModel> m_list;

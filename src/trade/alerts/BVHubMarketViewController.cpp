@@ -20,6 +20,7 @@
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
+#include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVHubMarketListScreens.h"
 
@@ -40,8 +41,9 @@ struct HubMarketStyle {
 };
 constexpr HubMarketStyle kHubMarket{};
 
-// Unscaled: the segmented control's corner radius.
+// Unscaled: the segmented control's corner radius; how long after a turn its fonts follow.
 constexpr double kSegmentCornerRadius = 6;
+constexpr int kHubRefontMs = 100;
 
 } // namespace
 
@@ -88,8 +90,7 @@ void BVHubMarketViewController::viewDidLoad() {
 
 void BVHubMarketViewController::setupUI() {
     m_segmentedView = new kit::SegmentedControl(m_titles);
-    m_segmentedView->setFont(appFont(scaledToWidth(kHubMarket.segmentFontSize)));
-    m_segmentedView->setFont(appFont(scaledToWidth(kHubMarket.segmentFontSize), kit::FontWeight::Medium), true);
+    applySegmentFonts();
     // A theme switch while the hub is open gives the titles and the capsule colours of their own
     // (black or white titles, a faint capsule in both themes), kept until the hub is made again.
     kit::Theme::bind(m_segmentedView, QStringLiteral("hubTitles"), [segment = m_segmentedView, switched = false](int index) mutable {
@@ -123,21 +124,8 @@ void BVHubMarketViewController::setupUI() {
     });
     xNavBar()->contentView()->addSubview(m_addButton);
 
-    m_segmentedView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kHubMarket.segmentInset));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubMarket.segmentInset));
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(kHubMarket.segmentTop));
-        make.height().equalTo(scaledToWidth(kHubMarket.segmentHeight));
-    });
-    m_listContainerView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalTo(m_segmentedView->anchors().bottom()).offset(scaledToWidth(kHubMarket.listGap));
-    });
-    m_addButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubMarket.addTrailing));
-        make.centerY().equalToSuperview();
-        make.width().height().equalTo(scaledToWidth(kHubMarket.addSide));
-    });
+    layoutParts(false);
+    m_laidOutScale = scaledToWidth(1);
 
     m_segmentedView->selectedIndex().skip(1).subscribe([this](int index) { selectList(index, true); }).disposed(objectDisposeBag(this));
     // A drag from the leading edge goes back only from the first list; on the second it pages.
@@ -155,6 +143,35 @@ void BVHubMarketViewController::setupUI() {
         .disposed(objectDisposeBag(this));
 }
 
+// The control, the lists under it and the add button at the current scale: made once, then
+// their constants changed when the screen turns.
+void BVHubMarketViewController::layoutParts(bool update) {
+    const auto place = [update](kit::View* view, const std::function<void(kit::ConstraintMaker&)>& lines) {
+        if (update) view->updateConstraints(lines);
+        else view->makeConstraints(lines);
+    };
+    place(m_segmentedView, [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kHubMarket.segmentInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubMarket.segmentInset));
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(kHubMarket.segmentTop));
+        make.height().equalTo(scaledToWidth(kHubMarket.segmentHeight));
+    });
+    place(m_listContainerView, [this](kit::ConstraintMaker& make) {
+        make.leading().trailing().bottom().equalToSuperview();
+        make.top().equalTo(m_segmentedView->anchors().bottom()).offset(scaledToWidth(kHubMarket.listGap));
+    });
+    place(m_addButton, [](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHubMarket.addTrailing));
+        make.centerY().equalToSuperview();
+        make.width().height().equalTo(scaledToWidth(kHubMarket.addSide));
+    });
+}
+
+void BVHubMarketViewController::applySegmentFonts() {
+    m_segmentedView->setFont(appFont(scaledToWidth(kHubMarket.segmentFontSize)));
+    m_segmentedView->setFont(appFont(scaledToWidth(kHubMarket.segmentFontSize), kit::FontWeight::Medium), true);
+}
+
 void BVHubMarketViewController::selectList(int index, bool animated) {
     kit::ScrollView* scroll = m_listContainerView->scrollView();
     scroll->setContentOffset({index * scroll->bounds().width(), 0}, animated);
@@ -163,6 +180,16 @@ void BVHubMarketViewController::selectList(int index, bool animated) {
 
 void BVHubMarketViewController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
+    // Turned (or any new scaling width), the parts take the new scale at once and the control's
+    // fonts a moment later.
+    if (scaledToWidth(1) != m_laidOutScale) {
+        m_laidOutScale = scaledToWidth(1);
+        layoutParts(true);
+        view()->setNeedsLayout();
+        sys::Dispatch::mainAfter(kHubRefontMs, [weak = QPointer<BVHubMarketViewController>(this)] {
+            if (weak) weak->applySegmentFonts();
+        });
+    }
     // A new width keeps the selected page in view.
     kit::ScrollView* scroll = m_listContainerView->scrollView();
     const int index = std::max(0, m_segmentedView->selectedSegmentIndex());

@@ -37,6 +37,8 @@ protected:
 private:
     struct Paging;
     void setupUI();
+    void layoutParts(bool update);
+    void applySegmentFonts();
     std::optional<BVAlertServices> m_services;
     QStringList m_titles;
     kit::SegmentedControl* m_segmentedView = nullptr;
@@ -45,4 +47,5 @@ private:
     BVHubMarketPriceViewController* m_priceList = nullptr;
     BVHubMarketMonitorViewController* m_monitorList = nullptr;
     std::unique_ptr<Paging> m_paging;
+    double m_laidOutScale = 0;
 };

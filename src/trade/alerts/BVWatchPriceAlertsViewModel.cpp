@@ -123,7 +123,8 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     bag.insert(input.permissionChange.bind(system));
 
     // The save: a user, the identity gate (a newer attempt replaces one waiting for the status),
-    // the notification gate, then the request; every tap that gets this far sends its own.
+    // the notification gate, then the request; the save writes at the server, so a tap that gets
+    // this far while a request runs is dropped.
     const ActivityIndicator* hud = &hudLoading;
     bag.insert(rx::merge(input.affirmtTrigger, proceed.asObservable())
                    .flatMapLatest([=](const rx::Unit&) {

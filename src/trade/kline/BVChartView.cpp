@@ -1,6 +1,7 @@
 #include "trade/kline/BVChartView.h"
 
 #include "base/text/AppFont.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -231,15 +232,22 @@ BVKLineIntroView* BVChartView::introView() const { return m_bindings->introView;
 // ---- the chart --------------------------------------------------------------------------------------
 
 void BVChartView::reloadChartDescriptor() {
-    m_descriptorMadeFor = DescriptorKey{m_chartOptions.rawValue, m_isTimeShare, m_mainHeight, m_pricePrecision, kit::Theme::index()};
+    m_descriptorMadeFor = descriptorKey();
     m_chartView->setDescriptor(BVChartSetup::makeChartDescriptor({m_chartOptions, m_isTimeShare, m_mainHeight, m_pricePrecision}));
+}
+
+// Everything the descriptor is made from that can change without a notice: the stored chart type
+// (the trade settings' chart type screen tells no one) and the screen's width (a tablet turned),
+// which the panes' heights scale with.
+BVChartView::DescriptorKey BVChartView::descriptorKey() const {
+    return {m_chartOptions.rawValue, m_isTimeShare, m_mainHeight, m_pricePrecision, kit::Theme::index(),
+            BVUserDefaults::integer(BVUserDefaultsKey::mainChattypeKey), screenWidth()};
 }
 
 // A new load of bars, or the volume flag told again, remakes the chart only when what it is made
 // for changed: the same descriptor made again costs an opening page several milliseconds.
 void BVChartView::reloadChartDescriptorIfChanged() {
-    const DescriptorKey key{m_chartOptions.rawValue, m_isTimeShare, m_mainHeight, m_pricePrecision, kit::Theme::index()};
-    if (m_descriptorMadeFor != key) reloadChartDescriptor();
+    if (m_descriptorMadeFor != descriptorKey()) reloadChartDescriptor();
 }
 
 void BVChartView::setChartOptions(ChartOption options) {

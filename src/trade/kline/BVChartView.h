@@ -118,8 +118,11 @@ private:
         double mainHeight = 0;
         int pricePrecision = 0;
         int theme = 0;
+        qint64 chartType = 0;
+        double screenWidth = 0;
         bool operator==(const DescriptorKey&) const = default;
     };
+    DescriptorKey descriptorKey() const;
     std::optional<DescriptorKey> m_descriptorMadeFor;
     bool m_isBuyPrice = true;
     QString m_period;

@@ -218,7 +218,11 @@ void BVMarketListPresenter::scrollViewDidScroll(kit::ScrollView*) {
     if (onScroll) onScroll();
 }
 
-void BVMarketListPresenter::scrollViewWillBeginDragging(kit::ScrollView*) { m_isScrolling = true; }
+// Quotes that came before the drag still reach their cells: only those that come during it wait.
+void BVMarketListPresenter::scrollViewWillBeginDragging(kit::ScrollView*) {
+    if (!m_changedRows.isEmpty()) showChangedRows();
+    m_isScrolling = true;
+}
 
 void BVMarketListPresenter::scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) {
     if (!decelerate) scrollEnded();

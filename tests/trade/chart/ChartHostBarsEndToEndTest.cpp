@@ -4,6 +4,10 @@
 
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartLoadingView.h"
+#include "chart/render/BarChartBase.h"
+#include "base/display/ScreenMetrics.h"
+#include "kit/controller/Window.h"
+#include "support/TestSupport.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/controller/NavigationController.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
@@ -77,6 +81,47 @@ TEST_F(ChartHostEndToEnd, PeriodsTogglesOlderBarsAndTheLiveBar) {
     ASSERT_EQ(published.size(), 2u);
     EXPECT_FALSE(published[0].isAdd);
     EXPECT_TRUE(published[1].isAdd);
+}
+
+// A new bar list remakes the chart for what changed without a notice: the chart type that the
+// trade settings store, and the width of a turned tablet that the panes are scaled to.
+TEST_F(ChartHostEndToEnd, ANewBarListShowsTheStoredChartTypeAndTheTurnedScreensScale) {
+    kit::DeviceProfile wide = kit::DeviceProfile::tablet();
+    wide.portraitSize = QSizeF(834, 1194);
+    window->makeKeyAndVisible();
+    window->setProfile(wide);
+    run(0);
+    host->bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
+    ASSERT_TRUE(barsOf(300));
+    const auto groups = [this]() -> const std::vector<ChartGroup>& { return host->chartView()->descriptor().groups(); };
+    const auto bamboo = [&] {
+        for (const AnyChartRenderer& r : groups().front().charts)
+            if (r.as<BambooChart>()) return true;
+        return false;
+    };
+    const auto volumeScaled = [&] { return groups().size() > 2 && std::abs(groups()[2].height - scaledToWidth(60)) < 0.01; };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shows;
+        int tab;
+        std::int64_t seconds;
+    };
+    const std::vector<Case> cases{
+        {"chart type stored", [] { BVUserDefaults::set(2, BVUserDefaultsKey::mainChattypeKey); }, bamboo, 4, 3600},
+        {"tablet turned", [this] { window->setOrientation(kit::Orientation::Landscape); }, volumeScaled, 3, 1800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        run(0);
+        ASSERT_FALSE(c.shows()) << "the chart stands as it was made until bars come";
+        auto* tabs = host->switchView()->buttonView();
+        bvtest::tap(window.get(), tabs->convertRect(tabs->itemFrame(c.tab), nullptr).center());
+        ASSERT_TRUE(barsOf(c.seconds));
+        EXPECT_TRUE(c.shows());
+    }
+    BVUserDefaults::set(0, BVUserDefaultsKey::mainChattypeKey);
 }
 
 } // namespace

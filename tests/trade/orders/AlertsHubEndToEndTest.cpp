@@ -4,10 +4,73 @@
 
 #include "AlertsOnSimulator.h"
 #include "foundation/screens/BVTradeScreenNames.h"
+#include "kit/Font.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 
 namespace {
+
+// A tablet turned with the hub open: the page control, the add button, both lists' rows and
+// headers and the switch-off prompt take the lengths and fonts of the new scale (the control's
+// fonts a moment later).
+TEST(AlertsEndToEnd, ATurnedTabletRescalesTheHubItsListsAndThePrompt) {
+    kit::DeviceProfile wide = kit::DeviceProfile::tablet();
+    wide.portraitSize = QSizeF(834, 1194);
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host, wide);
+    sim.seedHubRows();
+    auto* hub = new BVHubMarketViewController;
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
+    sim.time.settle(400);
+    for (kit::Orientation turn : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        SCOPED_TRACE(int(turn));
+        sim.window->setOrientation(turn);
+        sim.window->layoutIfNeeded();
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        const auto s = [](double v) { return scaledToWidth(v); };
+        kit::SegmentedControl* segments = hub->segmentedView();
+        EXPECT_NEAR(segments->frame().left(), s(16), 0.5);
+        EXPECT_NEAR(segments->frame().height(), s(30), 0.5);
+        EXPECT_NEAR(hub->addButton()->frame().width(), s(20), 0.5);
+        EXPECT_TRUE(bvtest::waitUntil([&] { return kit::fontSize(segments->font(true)) == kit::fontSize(appFont(s(14), kit::FontWeight::Medium)); }))
+            << "the control's fonts follow a moment later";
+        kit::TableView* prices = hub->priceList()->tableView();
+        EXPECT_NEAR(prices->rectForRow({0, 0}).height(), s(66), 0.5);
+        hub->selectList(1, false);
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        kit::TableView* watches = hub->monitorList()->tableView();
+        EXPECT_NEAR(watches->rectForRow({0, 0}).height(), s(62), 0.5);
+        kit::TableViewCell* cell = watches->cellForRow({0, 0});
+        ASSERT_TRUE(cell);
+        const auto labels = cell->findChildren<kit::Label*>();
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_DOUBLE_EQ(kit::fontSize(labels.first()->font()), kit::fontSize(appFont(s(13))));
+        hub->selectList(0, false);
+
+        auto* tip = new BVHubMarketTipView;
+        BVAlertView::showAlert(tip);
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        EXPECT_NEAR(tip->sureButton->frame().height(), s(45), 0.5);
+        EXPECT_NEAR(tip->cancelButton->frame().height(), s(47), 0.5);
+        EXPECT_NEAR(tip->titleLabel->frame().top(), s(24), 0.5);
+        EXPECT_NEAR(tip->bgCoverView->frame().width(), s(260), 0.5);
+        // Turned while it shows, the prompt follows too.
+        const kit::Orientation other = turn == kit::Orientation::Landscape ? kit::Orientation::Portrait : kit::Orientation::Landscape;
+        sim.window->setOrientation(other);
+        sim.time.settle(400);
+        sim.window->layoutIfNeeded();
+        EXPECT_NEAR(tip->sureButton->frame().height(), s(45), 0.5) << "the prompt turned";
+        EXPECT_NEAR(tip->tipLabel->frame().left(), s(30), 0.5);
+        sim.window->setOrientation(turn);
+        BVAlertView::hideAlert();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // The hub by taps. A failed watch list shows its error view and the retry loads it; a price row
 // opens its instrument's price tab; the page control's second title pages to the watch list, whose
