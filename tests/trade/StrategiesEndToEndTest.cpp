@@ -55,6 +55,7 @@
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/BVServiceLog.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -804,7 +805,13 @@ TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
     const bool pending = card->pendingView->tpSwitch()->isOn();
     const double marginBefore = BVFundsStore::shared().fundsPanel().value()->margin;
 
+    BVServiceLog::clear();
+    // The broker takes its time over the order, under the blocking overlay.
+    SimFault slow;
+    slow.delayMs = 1500;
+    detail.sim.server->faults().add(QStringLiteral("app.trading/create_order"), slow);
     detail.sim.tapOn(card->actionButton);
+    EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the order runs under the blocking overlay";
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
     // The reload that follows the order lands here: the bill it stores holds the order's margin. Left
     // on its way, it would be sent again to the next test's broker and fill that test's store.
@@ -812,7 +819,13 @@ TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
         const std::optional<FundsPanelModel> panel = BVFundsStore::shared().fundsPanel().value();
         return panel && panel->margin > marginBefore;
     }));
+    EXPECT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); })) << "the overlay goes once the lists are reloaded";
     EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
+    // A demo order is counted under the demo account's event, with its lots.
+    const QList<BVServiceLog::Call> events = BVServiceLog::calls(QStringLiteral("attribution"));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.first().arguments.value(0).toString(), QStringLiteral("p9ty5g"));
+    EXPECT_EQ(events.first().arguments.value(1).toMap().value(QStringLiteral("number")).toString(), QStringLiteral("0.01"));
     auto* banner = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     EXPECT_EQ(banner->titleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单成功") : QStringLiteral("开仓成功")));
     EXPECT_EQ(banner->priceTitleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单价") : QStringLiteral("成交价")));
