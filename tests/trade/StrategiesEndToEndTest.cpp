@@ -655,9 +655,8 @@ TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
     sim.window->layoutIfNeeded();
     const auto titles = [&] {
         QList<kit::Button*> buttons;
-        for (kit::View* v : page->pagingView()->titleBar()->subviews())
-            if (auto* button = qobject_cast<kit::Button*>(v)) buttons.append(button);
-        std::ranges::sort(buttons, {}, [](kit::Button* b) { return b->frame().x(); });
+        BVPagingTitleBar* bar = page->pagingView()->titleBar();
+        for (int i = 0; bar->titleButton(i); ++i) buttons.append(bar->titleButton(i));
         return buttons;
     };
     ASSERT_GE(titles().size(), 2);
@@ -667,6 +666,32 @@ TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
     EXPECT_EQ(titles().at(0)->titleColor(), GlobalPicker::themeBlueColor());
     EXPECT_EQ(titles().at(1)->titleColor(), kit::withAlpha(GlobalPicker::themeTextStrong().at(1), 0.8));
     kit::Theme::setIndex(oldTheme);
+}
+
+// The category titles start at the bar's leading inset and keep their gaps: on a phone, where
+// they are wider than the bar, they scroll, and a tap on the last one brings it in and shows its
+// category; on a tablet, where they fit, they stay at the leading side.
+TEST(StrategyScreens, TheCategoryTitlesKeepTheirInsetAndGapsAndScroll) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        auto* page = new BVAIStrategyViewController;
+        StrategiesOnSimulator sim(page, profile);
+        sim.window->layoutIfNeeded();
+        BVPagingTitleBar* bar = page->pagingView()->titleBar();
+        QList<kit::Button*> titles;
+        for (int i = 0; bar->titleButton(i); ++i) titles.append(bar->titleButton(i));
+        ASSERT_GE(titles.size(), 3);
+        EXPECT_NEAR(titles.first()->frame().x(), scaledToWidth(14), 0.5);
+        for (int i = 1; i < titles.size(); ++i)
+            EXPECT_NEAR(titles[i]->frame().x() - titles[i - 1]->frame().right(), scaledToWidth(20), 0.5) << i;
+        const bool wide = titles.last()->frame().right() + scaledToWidth(14) > bar->width();
+        EXPECT_EQ(wide, profile.name == kit::DeviceProfile::phone().name) << "seven categories overflow a phone only";
+        if (!wide) continue;
+        sim.tapOn(titles.last());
+        EXPECT_EQ(page->pagingView()->selectedIndex(), titles.size() - 1);
+        const QRectF shown = titles.last()->convertRect(titles.last()->bounds(), nullptr);
+        EXPECT_LE(shown.right(), sim.window->width() + 0.5) << "the last title scrolled into view";
+    }
 }
 
 namespace {
