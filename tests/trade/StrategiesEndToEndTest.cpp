@@ -55,6 +55,7 @@
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/Analytics.h"
 #include "sys/BVServiceLog.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -671,6 +672,23 @@ TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
 // The category titles start at the bar's leading inset and keep their gaps: on a phone, where
 // they are wider than the bar, they scroll, and a tap on the last one brings it in and shows its
 // category; on a tablet, where they fit, they stay at the leading side.
+// The page shown reports no screen view of its own; its first category page and that page's
+// running list do, by their class names.
+TEST(StrategyScreens, OnlyTheCategoryPagesAndListsReportTheirViews) {
+    sys::Analytics::clear();
+    auto* page = new BVAIStrategyViewController;
+    StrategiesOnSimulator sim(page);
+    sim.window->layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->category(0) && page->category(0)->currentListView(); }));
+    sim.time.settle(300);
+    QStringList viewed;
+    for (const sys::Analytics::Event& e : sys::Analytics::recorded())
+        if (e.name == QLatin1String("screen_view")) viewed << e.params.value(QStringLiteral("screen_class")).toString();
+    EXPECT_FALSE(viewed.contains(QStringLiteral("BVAIStrategyViewController"))) << viewed.join(',').toStdString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("BVAIStrategySubViewController"))) << viewed.join(',').toStdString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("BVAIStrategyNowViewController"))) << viewed.join(',').toStdString();
+}
+
 TEST(StrategyScreens, TheCategoryTitlesKeepTheirInsetAndGapsAndScroll) {
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
         SCOPED_TRACE(profile.name.toStdString());

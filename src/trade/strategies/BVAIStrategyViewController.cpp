@@ -166,6 +166,8 @@ void BVAIStrategyViewController::viewDidLoad() {
         }));
 }
 
+void BVAIStrategyViewController::viewDidAppear(bool animated) { kit::ViewController::viewDidAppear(animated); }
+
 bool BVAIStrategyViewController::shouldRecognizeSimultaneously(const BVPagingGesture& main, const BVPagingGesture& other) const {
     // Swiping the trade tab's pages, or the category titles, leaves the categories where they are.
     if (other.view == m_nestContentScrollView.data()) return false;
