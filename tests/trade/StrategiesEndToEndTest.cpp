@@ -55,6 +55,8 @@
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/Analytics.h"
+#include "sys/BVServiceLog.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -654,9 +656,8 @@ TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
     sim.window->layoutIfNeeded();
     const auto titles = [&] {
         QList<kit::Button*> buttons;
-        for (kit::View* v : page->pagingView()->titleBar()->subviews())
-            if (auto* button = qobject_cast<kit::Button*>(v)) buttons.append(button);
-        std::ranges::sort(buttons, {}, [](kit::Button* b) { return b->frame().x(); });
+        BVPagingTitleBar* bar = page->pagingView()->titleBar();
+        for (int i = 0; bar->titleButton(i); ++i) buttons.append(bar->titleButton(i));
         return buttons;
     };
     ASSERT_GE(titles().size(), 2);
@@ -666,6 +667,49 @@ TEST(StrategyScreens, AThemeSwitchTurnsTheChosenCategoryBlue) {
     EXPECT_EQ(titles().at(0)->titleColor(), GlobalPicker::themeBlueColor());
     EXPECT_EQ(titles().at(1)->titleColor(), kit::withAlpha(GlobalPicker::themeTextStrong().at(1), 0.8));
     kit::Theme::setIndex(oldTheme);
+}
+
+// The category titles start at the bar's leading inset and keep their gaps: on a phone, where
+// they are wider than the bar, they scroll, and a tap on the last one brings it in and shows its
+// category; on a tablet, where they fit, they stay at the leading side.
+// The page shown reports no screen view of its own; its first category page and that page's
+// running list do, by their class names.
+TEST(StrategyScreens, OnlyTheCategoryPagesAndListsReportTheirViews) {
+    sys::Analytics::clear();
+    auto* page = new BVAIStrategyViewController;
+    StrategiesOnSimulator sim(page);
+    sim.window->layoutIfNeeded();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->category(0) && page->category(0)->currentListView(); }));
+    sim.time.settle(300);
+    QStringList viewed;
+    for (const sys::Analytics::Event& e : sys::Analytics::recorded())
+        if (e.name == QLatin1String("screen_view")) viewed << e.params.value(QStringLiteral("screen_class")).toString();
+    EXPECT_FALSE(viewed.contains(QStringLiteral("BVAIStrategyViewController"))) << viewed.join(',').toStdString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("BVAIStrategySubViewController"))) << viewed.join(',').toStdString();
+    EXPECT_TRUE(viewed.contains(QStringLiteral("BVAIStrategyNowViewController"))) << viewed.join(',').toStdString();
+}
+
+TEST(StrategyScreens, TheCategoryTitlesKeepTheirInsetAndGapsAndScroll) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        auto* page = new BVAIStrategyViewController;
+        StrategiesOnSimulator sim(page, profile);
+        sim.window->layoutIfNeeded();
+        BVPagingTitleBar* bar = page->pagingView()->titleBar();
+        QList<kit::Button*> titles;
+        for (int i = 0; bar->titleButton(i); ++i) titles.append(bar->titleButton(i));
+        ASSERT_GE(titles.size(), 3);
+        EXPECT_NEAR(titles.first()->frame().x(), scaledToWidth(14), 0.5);
+        for (int i = 1; i < titles.size(); ++i)
+            EXPECT_NEAR(titles[i]->frame().x() - titles[i - 1]->frame().right(), scaledToWidth(20), 0.5) << i;
+        const bool wide = titles.last()->frame().right() + scaledToWidth(14) > bar->width();
+        EXPECT_EQ(wide, profile.name == kit::DeviceProfile::phone().name) << "seven categories overflow a phone only";
+        if (!wide) continue;
+        sim.tapOn(titles.last());
+        EXPECT_EQ(page->pagingView()->selectedIndex(), titles.size() - 1);
+        const QRectF shown = titles.last()->convertRect(titles.last()->bounds(), nullptr);
+        EXPECT_LE(shown.right(), sim.window->width() + 0.5) << "the last title scrolled into view";
+    }
 }
 
 namespace {
@@ -804,7 +848,13 @@ TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
     const bool pending = card->pendingView->tpSwitch()->isOn();
     const double marginBefore = BVFundsStore::shared().fundsPanel().value()->margin;
 
+    BVServiceLog::clear();
+    // The broker takes its time over the order, under the blocking overlay.
+    SimFault slow;
+    slow.delayMs = 1500;
+    detail.sim.server->faults().add(QStringLiteral("app.trading/create_order"), slow);
     detail.sim.tapOn(card->actionButton);
+    EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the order runs under the blocking overlay";
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
     // The reload that follows the order lands here: the bill it stores holds the order's margin. Left
     // on its way, it would be sent again to the next test's broker and fill that test's store.
@@ -812,7 +862,13 @@ TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
         const std::optional<FundsPanelModel> panel = BVFundsStore::shared().fundsPanel().value();
         return panel && panel->margin > marginBefore;
     }));
+    EXPECT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow(); })) << "the overlay goes once the lists are reloaded";
     EXPECT_EQ(detail.sim.server->requestCount(QStringLiteral("app.trading/create_order")), 1);
+    // A demo order is counted under the demo account's event, with its lots.
+    const QList<BVServiceLog::Call> events = BVServiceLog::calls(QStringLiteral("attribution"));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.first().arguments.value(0).toString(), QStringLiteral("p9ty5g"));
+    EXPECT_EQ(events.first().arguments.value(1).toMap().value(QStringLiteral("number")).toString(), QStringLiteral("0.01"));
     auto* banner = qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current());
     EXPECT_EQ(banner->titleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单成功") : QStringLiteral("开仓成功")));
     EXPECT_EQ(banner->priceTitleLabel()->text(), sys::localized(pending ? QStringLiteral("挂单价") : QStringLiteral("成交价")));

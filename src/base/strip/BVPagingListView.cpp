@@ -140,6 +140,11 @@ void BVPagingTitleBar::setScrollsTitles(bool on) {
 
 void BVPagingTitleBar::setSideInset(double inset) { setMeasure(m_sideInset, inset); }
 
+void BVPagingTitleBar::setSpreadsTitles(bool on) {
+    m_spreads = on;
+    setNeedsLayout();
+}
+
 void BVPagingTitleBar::setMeasure(double& field, double value) {
     field = value;
     invalidateIntrinsicContentSize();
@@ -370,7 +375,7 @@ void BVPagingTitleBar::layoutSubviews() {
     const double over = intrinsicContentSize().width() - width;
     double contentWidth = width;
     if (m_strip) {
-        if (over < 0 && m_buttons.size() > 1) spacing -= over / double(m_buttons.size() - 1);
+        if (over < 0 && m_buttons.size() > 1 && m_spreads) spacing -= over / double(m_buttons.size() - 1);
         contentWidth = std::max(width, width + over);
         const QSizeF content(contentWidth, bounds().height());
         m_strip->setFrame(bounds());

@@ -78,6 +78,9 @@ public:
     // bar (the selected one scrolled into view); narrower, the spare width widens the gaps
     // between them. Off (the default): too wide, gaps and insets close up.
     void setScrollsTitles(bool on);
+    // Scrolling, a row narrower than the bar keeps its gaps and starts at the leading inset
+    // instead of spreading over the width (the default spreads).
+    void setSpreadsTitles(bool on);
     kit::ScrollView* titleScrollView() const { return m_strip; }
     // The titles not selected, in place of the bar's own; during a swipe the two titles it moves
     // between blend from one colour to the other.
@@ -103,6 +106,7 @@ private:
     void blendTitles();
     kit::ScrollView* m_strip = nullptr;
     bool m_revealPending = true;
+    bool m_spreads = true;
     QColor m_normalColor;
     std::vector<kit::Button*> m_buttons;
     std::function<QString(int)> m_numberFormatter;

@@ -16,6 +16,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
+#include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/UnitTextField.h"
@@ -33,7 +34,6 @@
 #include "trade/strategies/BVAIStrategyDetailFooterView.h"
 #include "trade/strategies/BVStrategyDetailScroll.h"
 
-#include <QDebug>
 #include <QPointer>
 
 namespace {
@@ -91,7 +91,9 @@ void BVAIStrategyDetailViewController::viewDidLayoutSubviews() {
 }
 
 void BVAIStrategyDetailViewController::celebrate(const BVTradeConfigModel& order) {
-    qDebug().noquote() << QStringLiteral("attribution: %1 number=%2").arg(order.demoMode == QLatin1String("1") ? "p9ty5g" : "e1vm8h", order.nums);
+    const bool demo = order.demoMode == QLatin1String("1");
+    BVOutsideServices::shared().attributionTrackEvent(demo ? QStringLiteral("p9ty5g") : QStringLiteral("e1vm8h"),
+                                                      {{QStringLiteral("number"), order.nums}});
     BVOrderPlacedHandler::announce(order);
 }
 
@@ -165,9 +167,8 @@ void BVAIStrategyDetailViewController::bindViewModel() {
         BVTradeMarginLevelViewController::present(&s, warning);
     })));
     bag.insert(out.orderSuccessSubject.subscribe([](const BVTradeConfigModel& order) { celebrate(order); }));
-    LoadingBinding noOverlay;
-    noOverlay.overlay = false;
-    bindLoadingViews(this, vm, noOverlay);
+    // The loads under the inline cover, an order and its reload under the blocking overlay.
+    bindLoadingViews(this, vm);
 }
 
 #include "moc_BVAIStrategyDetailViewController.cpp"

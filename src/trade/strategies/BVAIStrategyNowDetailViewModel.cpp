@@ -86,6 +86,9 @@ struct BVAIStrategyNowDetailViewModel::Private {
     rx::PublishSubject<QString> pushDeposit;
     rx::PublishSubject<MarginWarning> pushMargin;
     rx::PublishSubject<BVTradeConfigModel> success;
+    // Counted by the view model's overlay indicator while subscribed; it holds the counter, not
+    // the view model, so an order that outlives the screen still ends its count.
+    rx::Observable<rx::Unit> busy = rx::never<rx::Unit>();
 
     explicit Private(Services services) : s(std::move(services)) {}
     ~Private() { quoteHold.dispose(); }
@@ -196,27 +199,31 @@ void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<P
     const std::weak_ptr<Private> weak = self;
     const auto refresh = s.refreshStore;
     const QString demoMode = params.demoMode;
+    // The overlay covers the order and the reload of the lists that follows it.
+    const rx::Disposable overlay = busy.subscribe([](const rx::Unit&) {});
     // The request outlives the screen: its answer still reaches the store.
     s.requests->requestJSON(params.tradeOrder())
         .subscribe(
-            [weak, refresh, demoMode](const sys::JSON& answer) {
+            [weak, refresh, demoMode, overlay](const sys::JSON& answer) {
                 if (auto p = weak.lock()) {
                     p->attempting = false;
                     p->success.onNext(BVTradeConfigModel(answer));
                 }
-                refresh(demoMode, {});
+                refresh(demoMode, [overlay] { overlay.dispose(); });
             },
-            [weak, refresh, demoMode, toast = s.toast](const rx::Error& error) {
+            [weak, refresh, demoMode, overlay, toast = s.toast](const rx::Error& error) {
                 if (BVNetworkError::answerLost(error)) {
                     // Sent, but the answer was lost: its notice stands, and no second order goes,
                     // until the refreshed lists show what became of it.
                     BVUnconfirmedNotice::hold(toast.get());
-                    refresh(demoMode, [weak, toast] {
+                    refresh(demoMode, [weak, toast, overlay] {
+                        overlay.dispose();
                         BVUnconfirmedNotice::settle(toast.get());
                         if (auto p = weak.lock()) p->attempting = false;
                     });
                     return;
                 }
+                overlay.dispose();
                 if (auto p = weak.lock()) p->attempting = false;
             });
 }
@@ -228,6 +235,7 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
     const QString id = input.id;
     const ErrorTracker* errors = &error;
     const ActivityIndicator* tracker = &loading;
+    p->busy = hudLoading.track(rx::never<rx::Unit>());
 
     // The strategy first, then the five instrument requests together; a failure of any ends the load.
     const auto reported = [errors, tracker](const rx::Single<sys::JSON>& single) {

@@ -44,6 +44,7 @@ struct AIStrategyStyle {
     double bannerHeight = 96;
     // The category bar over the pages
     double categoryBarHeight = 42;
+    double categoryInset = 14;       // the first title from the leading edge
 };
 constexpr AIStrategyStyle kAIStrategy{};
 
@@ -138,6 +139,11 @@ QStringList BVAIStrategyViewController::typeIds() {
 void BVAIStrategyViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_pagingView = BVLazyPages::fillScreen(*this, scaledInt(kAIStrategy.categoryBarHeight), kCategoryFontSize, kCategorySpacing);
+    // The titles keep their gaps from the leading inset on and scroll when they are wider than the bar.
+    BVPagingTitleBar* categories = m_pagingView->titleBar();
+    categories->setSideInset(kAIStrategy.categoryInset);
+    categories->setScrollsTitles(true);
+    categories->setSpreadsTitles(false);
     m_pagingView->setHeaderView(new BVAIStrategyHeaderView, scaledInt(kAIStrategy.bannerHeight));
     m_pagingView->shouldRecognizeSimultaneously = [this](const BVPagingGesture& main, const BVPagingGesture& other) {
         return shouldRecognizeSimultaneously(main, other);
@@ -159,6 +165,8 @@ void BVAIStrategyViewController::viewDidLoad() {
             if (paging) paging->titleBar()->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Medium);
         }));
 }
+
+void BVAIStrategyViewController::viewDidAppear(bool animated) { kit::ViewController::viewDidAppear(animated); }
 
 bool BVAIStrategyViewController::shouldRecognizeSimultaneously(const BVPagingGesture& main, const BVPagingGesture& other) const {
     // Swiping the trade tab's pages, or the category titles, leaves the categories where they are.

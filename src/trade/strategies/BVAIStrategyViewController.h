@@ -37,6 +37,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The page logs no screen view of its own: its category pages and their lists do.
+    void viewDidAppear(bool animated) override;
 
 private:
     BVPagingListView* m_pagingView = nullptr;

@@ -20,7 +20,6 @@ using BVAIStrategyRowParts::kRow;
 
 // Design lengths of a price level row, beside those the rows share; the font sizes are scaled by the label maker.
 struct BaseRowStyle {
-    double titleFontSize = 14;       // the title and the value
     double subFontSize = 10;
     double valueGap = 6;             // between the title and the value
     double subGap = 2;               // under the title
@@ -32,8 +31,8 @@ constexpr BaseRowStyle kBaseRow{};
 BVBaseRowView::BVBaseRowView(QWidget* parent) : kit::View(parent) {
     using namespace BVStrategyViews;
     setBackgroundColor(Qt::transparent);
-    m_title = makePrimaryLabel(kBaseRow.titleFontSize);
-    m_value = makePrimaryLabel(kBaseRow.titleFontSize);
+    lazyLabelRegular14Primary(m_title);
+    lazyLabelRegular14Primary(m_value);
     m_sub = makePrimaryLabel(kBaseRow.subFontSize, kit::FontWeight::Regular, 0.5);
     m_sub->setText(QStringLiteral("预期盈亏: -3.91 USD"));
     kit::View* line = BVPanelParts::hairline();

@@ -37,8 +37,8 @@ public:
     void warnButtonAction();
 
 private:
-    kit::Label* m_title;
-    kit::Label* m_value;
+    kit::Label* m_title = nullptr;
+    kit::Label* m_value = nullptr;
     kit::Label* m_sub;
     kit::Button* m_warn;
     kit::Switch* m_switch;

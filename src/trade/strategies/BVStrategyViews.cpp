@@ -42,6 +42,7 @@ struct StrategyCardStyle {
     double analysisFont = 12;
     double freeTagFont = 12;
     double outcomeValueFont = 12;
+    double rowLabelFont = 14;        // the title and value of an order row
 };
 constexpr StrategyCardStyle kStrategyCard{};
 
@@ -73,9 +74,16 @@ kit::Label* lazyLabelPrimary(kit::Label*& storage, AppFontWeight weight, double 
     return storage;
 }
 
+kit::Label* lazyLabelRegular14Primary(kit::Label*& storage) {
+    return lazyLabelPrimary(storage, kit::FontWeight::Regular, kStrategyCard.rowLabelFont);
+}
+
 kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& imageName) {
     if (!storage) {
-        storage = new kit::ImageView(kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template));
+        // A name that does not resolve leaves the view empty, not showing the kit's placeholder.
+        const kit::Image image = kit::Image::exists(imageName) ? kit::Image::named(imageName).withRenderingMode(kit::Image::RenderingMode::Template)
+                                                               : kit::Image();
+        storage = new kit::ImageView(image);
         storage->setTintColor(BVTradeColorManager::shared().selfUpColor());
     }
     return storage;

@@ -17,6 +17,8 @@ namespace BVStrategyViews {
 
 // A label in the app font of `weight` at the scaled `size`, in the primary text colour pair.
 kit::Label* lazyLabelPrimary(kit::Label*& storage, AppFontWeight weight, double size);
+// The same in the regular weight at 14.
+kit::Label* lazyLabelRegular14Primary(kit::Label*& storage);
 // The named image as a template tinted with the rise colour (no image when the name is unknown).
 kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& imageName);
 // A new pill: clipped, corner radius 10 (scaled), border 1, border white or #333333 at 0.2.
