@@ -11,6 +11,9 @@
 #include "kit/control/TextField.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "foundation/BVLanguageManager.h"
+#include <QLineEdit>
+#include <QStyle>
 #include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVProtectionInfoView.h"
 #include "base/orderform/BVProtectionSettingView.h"
@@ -229,4 +232,54 @@ TEST(ProtectionBlocks, TheInfoButtonOfABlockOnNoScreenOpensNothing) {
     takeProfit.infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(opened, 0);
     BVURLNavigator::shared().reset();
+}
+
+// The take-profit block, its two editors and its two panels each leave one console line when they
+// go; the stop-loss block's parts leave none.
+TEST(ProtectionBlocks, TheTakeProfitPartsSayWhenTheyAreReleased) {
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
+    { BVTradeStopLossView stopLoss; }
+    const QStringList afterStopLoss = lines;
+    { BVTradeTakeProfitView takeProfit; }
+    qInstallMessageHandler(previous);
+    const QString released = QStringLiteral(" 已经被释放");
+    for (const QString& line : afterStopLoss) EXPECT_FALSE(line.endsWith(released)) << line.toStdString();
+    for (const char* name : {"BVTradeTakeProfitView", "BVTakeProfitPriceSettingView", "BVTakeProfitMoneySettingView",
+                             "BVTakeProfitPriceInfoView", "BVTakeProfitMoneyInfoView"})
+        EXPECT_EQ(lines.count(QString::fromLatin1(name) + released), 1) << name << "\n" << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.indexOf(QStringLiteral("BVTradeTakeProfitView") + released), 0) << "the block goes before its parts";
+}
+
+// Under a right-to-left language the stop-loss fields keep their numbers at the left, while the
+// take-profit fields follow the reading direction to the right; left to right, all sit at the left.
+TEST(ProtectionEditors, StopLossFieldsAlignLeftInEveryReadingDirection) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        kit::View root;
+        root.setFrame({0, 0, 375, 600});
+        auto* stopLoss = new BVTradeStopLossView;
+        auto* takeProfit = new BVTradeTakeProfitView;
+        root.addSubview(stopLoss);
+        root.addSubview(takeProfit);
+        stopLoss->setFrame({0, 0, 375, 196});
+        takeProfit->setFrame({0, 200, 375, 196});
+        root.layoutIfNeeded();
+        const auto side = [](BVProtectionSettingView* editor) {
+            editor->editTextField()->setText(QStringLiteral("12"));
+            editor->layoutIfNeeded();
+            const Qt::Alignment a = QStyle::visualAlignment(editor->editTextField()->lineEdit()->layoutDirection(),
+                                                            editor->editTextField()->lineEdit()->alignment());
+            return a & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+        };
+        for (BVProtectionSettingView* editor : {stopLoss->priceSettingView(), stopLoss->moneySettingView()})
+            EXPECT_EQ(side(editor), Qt::AlignLeft) << int(editor->member());
+        for (BVProtectionSettingView* editor : {takeProfit->priceSettingView(), takeProfit->moneySettingView()})
+            EXPECT_EQ(side(editor), rtl ? Qt::AlignRight : Qt::AlignLeft) << int(editor->member());
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }
