@@ -22,6 +22,11 @@ struct PeriodBarStyle {
 };
 constexpr PeriodBarStyle kPeriodBar{};
 
+// Unscaled: the corners of the pill behind the chosen period. The control rounds its pill 2 less
+// than its own corners.
+constexpr double kPeriodPillRadius = 4;
+constexpr double kPeriodPillInset = 2;
+
 } // namespace
 
 BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background, QWidget* parent) : kit::View(parent) {
@@ -29,6 +34,7 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
     m_segmentedView = new kit::SegmentedControl(BVKLinePeriods::makePeriodTitleDataSource());
     m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium));
     m_segmentedView->setFont(appFont(scaledToWidth(kPeriodBar.titleFont), kit::FontWeight::Medium), true);
+    m_segmentedView->setCornerRadius(kPeriodPillRadius + kPeriodPillInset);
     kit::Theme::bind(m_segmentedView, QStringLiteral("periodColors"), [control = m_segmentedView](int theme) {
         control->setTitleColor(GlobalPicker::themePeriodTitleIdle().at(theme));
         control->setTitleColor(GlobalPicker::themeTextStrong().at(theme), true);
