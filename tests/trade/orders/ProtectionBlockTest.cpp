@@ -14,6 +14,9 @@
 #include "foundation/BVLanguageManager.h"
 #include <QLineEdit>
 #include <QStyle>
+#include <QTest>
+#include <QApplication>
+#include "support/WindowTest.h"
 #include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVProtectionInfoView.h"
 #include "base/orderform/BVProtectionSettingView.h"
@@ -282,4 +285,64 @@ TEST(ProtectionEditors, StopLossFieldsAlignLeftInEveryReadingDirection) {
             EXPECT_EQ(side(editor), rtl ? Qt::AlignRight : Qt::AlignLeft) << int(editor->member());
     }
     BVLanguageManager::shared().setLanguage(oldLanguage);
+}
+
+namespace {
+
+class ProtectionEditorTyping : public bvtest::RowWindowTest {
+protected:
+    void SetUp() override {
+        RowWindowTest::SetUp();
+        window->show();
+        QApplication::setActiveWindow(window.get());  // the field can take the keys
+    }
+    // Gives the editor's field the keys, types `keys` and reads what the field shows.
+    QString typeInto(BVProtectionSettingView& editor, const QString& keys) {
+        kit::TextField* field = editor.editTextField();
+        field->becomeFirstResponder();
+        run(400);
+        QTest::keyClicks(field->lineEdit(), keys);
+        run(100);
+        return field->text();
+    }
+    // The keyboard's Done: editing ends.
+    void leave(BVProtectionSettingView& editor) {
+        editor.editTextField()->resignFirstResponder();
+        run(400);
+    }
+};
+
+} // namespace
+
+// Keys typed into an editor are cleaned as they come, the stepper follows each one and the relay
+// takes every cleaned text; leaving the field settles it on its one limit.
+TEST_F(ProtectionEditorTyping, KeysAreCleanedAsTheyComeAndLeavingSettlesOnTheLimit) {
+    bvtest::LocaleScope locale("en_US");
+    auto* stopLoss = new BVStopLossPriceSettingView;
+    stopLoss->setPriceDigits(2);
+    stopLoss->setType(1);
+    stopLoss->setMaxLimit(QStringLiteral("1.20"));
+    root->view()->addSubview(stopLoss);
+    stopLoss->setFrame({16, 200, 343, 84});
+    run();
+    std::vector<QString> published;
+    rx::DisposeBag bag;
+    bag.insert(stopLoss->input.asObservable().subscribe([&](const QString& t) { published.push_back(t); }));
+    EXPECT_EQ(typeInto(*stopLoss, QStringLiteral("0012.345")), QStringLiteral("12.34"));
+    EXPECT_EQ(stopLoss->input.value(), QStringLiteral("12.34"));
+    EXPECT_EQ(stopLoss->stepper()->value(), 1.2) << "the stepper follows within its bounds";
+    EXPECT_TRUE(std::find(published.begin(), published.end(), QStringLiteral("12")) != published.end()) << "every keystroke publishes";
+    leave(*stopLoss);
+    EXPECT_EQ(stopLoss->editTextField()->text(), QStringLiteral("1.20")) << "a buy's stop loss above its maximum";
+    EXPECT_EQ(stopLoss->input.value(), QStringLiteral("1.20"));
+
+    // The stop-loss amount is a loss: a typed 5 reads -5, and a lone point reads -0.
+    auto* amount = new BVStopLossMoneySettingView;
+    amount->setMaxLimit(QStringLiteral("-12.50"));
+    root->view()->addSubview(amount);
+    amount->setFrame({16, 300, 343, 84});
+    run();
+    EXPECT_EQ(typeInto(*amount, QStringLiteral("5")), QStringLiteral("-5"));
+    leave(*amount);
+    EXPECT_EQ(amount->editTextField()->text(), QStringLiteral("-12.50")) << "a loss smaller than the maximum";
 }
