@@ -211,12 +211,14 @@ TEST_P(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
 TEST_P(ListScreenTest, RetryFromTheEmptyStateCountsOncePerHeldError) {
     int reloads = 0;
     screen->reloadTrigger.asObservable().subscribe([&](const rx::Unit&) { ++reloads; });
-    // The table retries from its failure view's button, the collection from a tap anywhere.
+    // The table retries from a tap on its failure view's button, the collection from a tap anywhere.
     const auto retry = [&] {
-        if (auto* failure = qobject_cast<BVListErrorView*>(empty()->customView()))
-            failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
-        else if (GetParam() == Kind::Collection)
+        if (auto* failure = qobject_cast<BVListErrorView*>(empty()->customView())) {
+            window->layoutIfNeeded();  // the next frame lays the failure view out
+            tap(failure->reloadButton()->convertRect(failure->reloadButton()->bounds(), nullptr).center());
+        } else if (GetParam() == Kind::Collection) {
             tap({180, 500});
+        }
         run(10);
     };
     vm().start();
