@@ -22,7 +22,10 @@
 #include "rx/TestScheduler.h"
 #include "sys/Localization.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include "kit/control/TextField.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -285,4 +288,34 @@ TEST_P(ListScreenTest, EmptyStateImagesStayThoseOfTheThemeAtCreation) {
         EXPECT_EQ(empty()->imageView()->image().name(), failureImage);
     }
     kit::Theme::setIndex(0);
+}
+
+// A tap on the empty table puts the keyboard away: the field that had it lets it go.
+TEST(ListScreenKeyboard, ATapOnTheEmptyTableEndsEditing) {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock sharing{clock};
+    kit::Clock::Mock kitClock{clock};
+    auto window = std::make_unique<kit::Window>();
+    window->makeKeyAndVisible();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* screen = new RowsScreen;
+    window->setRootViewController(screen);
+    clock->advanceBy(std::chrono::milliseconds(10));
+    auto* field = new kit::TextField;
+    screen->xNavBar()->contentView()->addSubview(field);
+    field->setFrame({100, 4, 150, 30});
+    screen->viewModel().start();
+    screen->viewModel().succeed(0);
+    clock->advanceBy(std::chrono::milliseconds(500));
+    window->layoutIfNeeded();
+    ASSERT_TRUE(screen->emptyState()->isShown());
+    field->becomeFirstResponder();
+    clock->advanceBy(std::chrono::milliseconds(100));
+    ASSERT_TRUE(field->isFirstResponder());
+    bvtest::tap(window.get(), {180, 200});  // above the keyboard
+    clock->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_FALSE(field->isFirstResponder());
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
