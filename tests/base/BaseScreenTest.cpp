@@ -18,6 +18,7 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "sys/Analytics.h"
+#include "foundation/BVLanguageManager.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -321,4 +322,43 @@ TEST_F(BaseScreenTest, ASwipeBackConditionStopsTheSwipeOnly) {
     third->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
     run(1000);
     EXPECT_EQ(nav->topViewController(), first);
+}
+
+// The bar's back arrow, tapped in the window, takes the screen away; its touch area reaches scaled
+// 16 beyond its leading edge (the right one under a right-to-left language) and no further on its
+// trailing side.
+TEST_F(BaseScreenTest, TheBackArrowTakesTapsBeyondItsLeadingEdgeInEitherReadingDirection) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        auto* first = new PlainScreen;
+        auto* nav = new kit::NavigationController(first);
+        window->setRootViewController(nav);
+        run(1000);
+        const auto pushed = [&] {
+            auto* second = new PlainScreen;
+            second->setTitle(QStringLiteral("Deposit"));
+            nav->pushViewController(second, false);
+            run(1000);
+            window->layoutIfNeeded();
+            return second->xNavBar()->leftButton()->convertRect(second->xNavBar()->leftButton()->bounds(), nullptr);
+        };
+        const auto tapAt = [&](QPointF p) {
+            bvtest::tap(window.get(), p);
+            run(1000);
+        };
+        QRectF arrow = pushed();
+        const double reach = scaledToWidth(12);  // within the 16 beyond the leading edge
+        // Past the trailing edge the arrow takes nothing.
+        tapAt({rtl ? arrow.left() - 4 : arrow.right() + 4, arrow.center().y()});
+        EXPECT_EQ(nav->viewControllers().size(), 2u) << "past the trailing edge";
+        tapAt({rtl ? arrow.right() + reach : arrow.left() - reach, arrow.center().y()});
+        EXPECT_EQ(nav->topViewController(), first) << "beyond the leading edge";
+        arrow = pushed();
+        tapAt(arrow.center());
+        EXPECT_EQ(nav->topViewController(), first) << "on the arrow";
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }

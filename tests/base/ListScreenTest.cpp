@@ -22,7 +22,10 @@
 #include "rx/TestScheduler.h"
 #include "sys/Localization.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include "kit/control/TextField.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -211,12 +214,14 @@ TEST_P(ListScreenTest, EmptyStateAndFooterFollowLoadsAndFailures) {
 TEST_P(ListScreenTest, RetryFromTheEmptyStateCountsOncePerHeldError) {
     int reloads = 0;
     screen->reloadTrigger.asObservable().subscribe([&](const rx::Unit&) { ++reloads; });
-    // The table retries from its failure view's button, the collection from a tap anywhere.
+    // The table retries from a tap on its failure view's button, the collection from a tap anywhere.
     const auto retry = [&] {
-        if (auto* failure = qobject_cast<BVListErrorView*>(empty()->customView()))
-            failure->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
-        else if (GetParam() == Kind::Collection)
+        if (auto* failure = qobject_cast<BVListErrorView*>(empty()->customView())) {
+            window->layoutIfNeeded();  // the next frame lays the failure view out
+            tap(failure->reloadButton()->convertRect(failure->reloadButton()->bounds(), nullptr).center());
+        } else if (GetParam() == Kind::Collection) {
             tap({180, 500});
+        }
         run(10);
     };
     vm().start();
@@ -283,4 +288,34 @@ TEST_P(ListScreenTest, EmptyStateImagesStayThoseOfTheThemeAtCreation) {
         EXPECT_EQ(empty()->imageView()->image().name(), failureImage);
     }
     kit::Theme::setIndex(0);
+}
+
+// A tap on the empty table puts the keyboard away: the field that had it lets it go.
+TEST(ListScreenKeyboard, ATapOnTheEmptyTableEndsEditing) {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    rx::SharingScheduler::Mock sharing{clock};
+    kit::Clock::Mock kitClock{clock};
+    auto window = std::make_unique<kit::Window>();
+    window->makeKeyAndVisible();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* screen = new RowsScreen;
+    window->setRootViewController(screen);
+    clock->advanceBy(std::chrono::milliseconds(10));
+    auto* field = new kit::TextField;
+    screen->xNavBar()->contentView()->addSubview(field);
+    field->setFrame({100, 4, 150, 30});
+    screen->viewModel().start();
+    screen->viewModel().succeed(0);
+    clock->advanceBy(std::chrono::milliseconds(500));
+    window->layoutIfNeeded();
+    ASSERT_TRUE(screen->emptyState()->isShown());
+    field->becomeFirstResponder();
+    clock->advanceBy(std::chrono::milliseconds(100));
+    ASSERT_TRUE(field->isFirstResponder());
+    bvtest::tap(window.get(), {180, 200});  // above the keyboard
+    clock->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_FALSE(field->isFirstResponder());
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -6,6 +6,7 @@
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/Window.h"
+#include "kit/device/DeviceOrientation.h"
 #include "rx/DisposeBag.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
@@ -235,4 +236,24 @@ TEST_F(PagerViewTest, ABackgroundViewSitsBehindTheItemsOverTheWholePager) {
     EXPECT_EQ(second->frame(), pager->bounds());
     EXPECT_EQ(first->superview(), pager) << "the former stays";
     EXPECT_EQ(first->frame().height(), 180) << "and is no longer laid out";
+}
+
+// A turn of the device brings a carousel whose items take the view's size back to its item; a
+// carousel with items of their own size stays where it is.
+TEST_F(PagerViewTest, ATurnOfTheDeviceRecentresOnlyACarouselWhoseItemsTakeItsSize) {
+    const double centred = 375.0 * 16383;
+    ASSERT_DOUBLE_EQ(offsetX(), centred);
+    pager->collectionView()->setContentOffset({centred + 100, 0});
+    window.layoutIfNeeded();
+    ASSERT_DOUBLE_EQ(offsetX(), centred + 100);
+    sys::NotificationCenter::defaultCenter().post(kit::deviceOrientationDidChangeNotification, QVariant(int(kit::DeviceOrientation::LandscapeLeft)));
+    EXPECT_DOUBLE_EQ(offsetX(), centred);
+
+    pager->setItemSize({300, 180});
+    window.layoutIfNeeded();
+    const double ownSize = offsetX();
+    pager->collectionView()->setContentOffset({ownSize + 100, 0});
+    window.layoutIfNeeded();
+    sys::NotificationCenter::defaultCenter().post(kit::deviceOrientationDidChangeNotification, QVariant(int(kit::DeviceOrientation::Portrait)));
+    EXPECT_DOUBLE_EQ(offsetX(), ownSize + 100);
 }

@@ -3,6 +3,13 @@
 #include "base/strip/BVHomeSegmentedCell.h"
 #include "base/strip/BVHomeSegmentedTitleDataSource.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
+#include "base/strip/BVSegmentedListContainerView.h"
+#include "foundation/keys/BVNotificationName.h"
+#include "kit/scroll/ScrollView.h"
+#include "rx/Rx.h"
+#include "support/WindowTest.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
 #include "base/strip/BVSegmentedNumberDataSource.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
 
@@ -278,4 +285,51 @@ TEST(HomeSegmentedTitles, OtherItemsKeepThePlainLook) {
     kit::Theme::setIndex(1);
     EXPECT_EQ(cell.titleLabel()->textColor(), QColor(Qt::green));
     kit::Theme::setIndex(0);
+}
+
+namespace {
+
+class ListContainerTest : public bvtest::RowWindowTest {};
+
+} // namespace
+
+// A finger dragging the strip's lists tells the app to stop the enclosing page's scrolling when
+// the drag begins and to let it scroll again when the finger lifts, with one console line of the
+// lift; the lists page to the next one.
+TEST_F(ListContainerTest, ADragBetweenTheListsHoldsTheEnclosingPageUntilTheFingerLifts) {
+    auto* container = new BVSegmentedListContainerView;
+    std::vector<kit::View*> lists;
+    for (int i = 0; i < 2; ++i) {
+        auto* list = new kit::View;
+        list->setBackgroundColor(Qt::transparent);
+        lists.push_back(list);
+    }
+    container->setLists(lists);
+    root->view()->addSubview(container);
+    container->setFrame({0, 200, 375, 300});
+    run();
+    std::vector<QVariant> values;
+    rx::DisposeBag bag;
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::homeScrollEnabled, [&](const sys::Notification& n) { values.push_back(n.userInfo.value(QStringLiteral("value"))); },
+        bag);
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
+    const auto mouse = [&](QEvent::Type type, QPointF p) { bvtest::mouse(window.get(), type, p); };
+    mouse(QEvent::MouseButtonPress, {300, 350});
+    for (double x = 290; x >= 100; x -= 10) {
+        run(16);
+        mouse(QEvent::MouseMove, {x, 350});
+        if (x == 250) EXPECT_EQ(values, std::vector<QVariant>{QVariant(false)}) << "held while the finger moves";
+    }
+    run(16);
+    mouse(QEvent::MouseButtonRelease, {100, 350});
+    run(2000);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(values, (std::vector<QVariant>{QVariant(false), QVariant(true)}));
+    EXPECT_EQ(lines.filter(QStringLiteral("scrollViewDidEndDragging--decelerate:")).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("scrollViewDidEndDragging--decelerate:true")) ||
+                lines.contains(QStringLiteral("scrollViewDidEndDragging--decelerate:false")));
+    EXPECT_DOUBLE_EQ(container->scrollView()->contentOffset().x(), 375) << "the second list";
 }

@@ -10,6 +10,7 @@
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
 
+#include <QDebug>
 #include <algorithm>
 
 namespace {
@@ -53,7 +54,11 @@ BVProtectionInfoView::BVProtectionInfoView(Member member, QWidget* parent) : kit
         if (hint) hint->makeConstraints([](kit::ConstraintMaker& make) { make.top().leading().equalToSuperview(); });
 }
 
-BVProtectionInfoView::~BVProtectionInfoView() = default;
+// The take-profit panels say on the console when they go, as the take-profit block does.
+BVProtectionInfoView::~BVProtectionInfoView() {
+    if (m_member == Member::takeProfitPrice) qDebug().noquote() << "BVTakeProfitPriceInfoView 已经被释放";
+    if (m_member == Member::takeProfitMoney) qDebug().noquote() << "BVTakeProfitMoneyInfoView 已经被释放";
+}
 
 void BVProtectionInfoView::showStatus(TakeProfitRangeStatus status) {
     const bool within = status == TakeProfitRangeStatus::withinRange;

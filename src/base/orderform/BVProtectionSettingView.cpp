@@ -13,6 +13,7 @@
 #include "foundation/formatting/NumericTextFilter.h"
 #include "base/orderform/OrderFormStyle.h"
 
+#include <QDebug>
 #include <limits>
 
 namespace {
@@ -54,6 +55,9 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
     m_field = OrderFormStyle::addNumberField(this, kProtectionSetting.fieldFont);
+    // The stop-loss fields keep their text at the left in every reading direction; the take-profit
+    // fields follow the reading direction.
+    if (member == Member::stopLossPrice || member == Member::stopLossAmount) m_field->setTextAlignment(kit::TextAlignment::Left);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.top().equalToSuperview().offset(s(kProtectionSetting.titleTop));
@@ -82,7 +86,11 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     textChanged();
 }
 
-BVProtectionSettingView::~BVProtectionSettingView() = default;
+// The take-profit editors say on the console when they go, as the take-profit block does.
+BVProtectionSettingView::~BVProtectionSettingView() {
+    if (m_member == Member::takeProfitPrice) qDebug().noquote() << "BVTakeProfitPriceSettingView 已经被释放";
+    if (m_member == Member::takeProfitAmount) qDebug().noquote() << "BVTakeProfitMoneySettingView 已经被释放";
+}
 
 void BVProtectionSettingView::textChanged() {
     const NumericTextFilter filter{NumericTextFilter::localeSeparator(), m_acceptsSeparator, m_places,

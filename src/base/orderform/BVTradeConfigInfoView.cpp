@@ -32,6 +32,7 @@ public:
 private:
     kit::Label* m_title = nullptr;
     kit::Button* m_query = nullptr;
+    kit::Constraint m_titleCentre;
 };
 
 using OrderFormStyle::s;
@@ -78,7 +79,7 @@ ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
     m_title->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(s(kConfigInfo.headerVertical));
         make.bottom().equalToSuperview().offset(-s(kConfigInfo.headerVertical));
-        make.centerX().equalToSuperview().offset(-s(kConfigInfo.headerShift));
+        m_titleCentre = make.centerX().equalToSuperview().offset(-s(kConfigInfo.headerShift)).constraint();
         make.width().equalTo(this).offset(-s(kConfigInfo.headerWidthInset));
     });
     m_query = new kit::Button;
@@ -91,11 +92,17 @@ ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
     });
 }
 
+// The button follows the end of the text: on its right, or on its left under a right-to-left
+// language, where the title leans the other way to leave it room.
 void ConfigInfoTitleView::layoutSubviews() {
+    const bool rtl = isRightToLeft();
+    m_titleCentre.updateOffset(rtl ? s(kConfigInfo.headerShift) : -s(kConfigInfo.headerShift));
     const double w = m_title->frame().width();
     const double t = std::ceil(kit::measureText(m_title->text(), appFont(s(kConfigInfo.headerFont), kit::FontWeight::Semibold), w).width());
     const double size = s(kConfigInfo.querySide);
-    m_query->setFrame({width() / 2 + (t / 2 - s(kConfigInfo.queryOverlap)), m_title->frame().center().y() - size / 2, size, size});
+    const double reach = t / 2 - s(kConfigInfo.queryOverlap);
+    const double x = rtl ? width() / 2 - reach - size : width() / 2 + reach;
+    m_query->setFrame({x, m_title->frame().center().y() - size / 2, size, size});
 }
 
 namespace {

@@ -3,6 +3,9 @@
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewTransformer.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/device/DeviceOrientation.h"
+#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,28 @@ kit::CollectionViewLayoutAttributes toKit(const FSPagerViewLayoutAttributes& a) 
 }
 
 } // namespace
+
+FSPagerViewLayout::FSPagerViewLayout()
+    : m_orientationObserver(sys::NotificationCenter::defaultCenter().addObserver(
+          kit::deviceOrientationDidChangeNotification, [this](const sys::Notification&) { deviceOrientationChanged(); })) {}
+
+FSPagerViewLayout::~FSPagerViewLayout() { sys::NotificationCenter::defaultCenter().removeObserver(m_orientationObserver); }
+
+FSPagerViewLayout::FSPagerViewLayout(const FSPagerViewLayout& other)
+    : FSPagerViewLayout() {
+    *this = other;
+}
+
+FSPagerViewLayout& FSPagerViewLayout::operator=(const FSPagerViewLayout& other) {
+    kit::CollectionViewLayout::operator=(other);
+    FSPagerViewLayoutGeometry::operator=(other);
+    return *this;
+}
+
+void FSPagerViewLayout::deviceOrientationChanged() {
+    FSPagerView* pager = owningPager();
+    if (pager && pager->itemSize().isNull()) recentreBounds();
+}
 
 FSPagerView* FSPagerViewLayout::owningPager() const {
     kit::CollectionView* cv = collectionView();

@@ -9,13 +9,27 @@
 
 class FSPagerView;
 
+// The geometry a carousel's layout keeps from its last preparation.
+struct FSPagerViewLayoutGeometry {
+    bool needsReprepare = true;
+    QSizeF contentSize;
+    double leadingSpacing = 0;
+    double itemSpacing = 0; // item extent along the axis + actualInteritemSpacing
+    ScrollDirection scrollDirection = ScrollDirection::horizontal;
+    QSizeF collectionViewSize;
+    int numberOfSections = 1;
+    int numberOfItems = 0;
+    double actualInteritemSpacing = 0;
+    QSizeF actualItemSize;
+};
+
 // The geometry of the carousel: every item of every section in one row (or column), each centred
 // across the scroll axis, with a margin before the first and after the last item so that both can
 // sit in the middle of the view. Nothing is cached per item: the items in a rectangle are found by
 // arithmetic, so a strip of tens of thousands of items costs only the visible ones.
 // In its carousel's collection view it reads its settings from the carousel (the collection
 // view's superview's superview) and hands each visible item to the carousel's transformer.
-class FSPagerViewLayout : public kit::CollectionViewLayout {
+class FSPagerViewLayout : public kit::CollectionViewLayout, public FSPagerViewLayoutGeometry {
 public:
     // What the layout copies from its pager when it prepares.
     struct Input {
@@ -27,16 +41,13 @@ public:
         int numberOfSections = 1;
     };
 
-    bool needsReprepare = true;
-    QSizeF contentSize;
-    double leadingSpacing = 0;
-    double itemSpacing = 0; // item extent along the axis + actualInteritemSpacing
-    ScrollDirection scrollDirection = ScrollDirection::horizontal;
-    QSizeF collectionViewSize;
-    int numberOfSections = 1;
-    int numberOfItems = 0;
-    double actualInteritemSpacing = 0;
-    QSizeF actualItemSize;
+    // The layout follows the device's turns from its creation to its end; a copy takes the
+    // geometry and follows them on its own.
+    FSPagerViewLayout();
+    ~FSPagerViewLayout() override;
+    FSPagerViewLayout(const FSPagerViewLayout& other);
+    FSPagerViewLayout& operator=(const FSPagerViewLayout& other);
+
 
     // Recomputes everything when asked to or when the view size changed; true when it did.
     bool prepare(const Input& input);
@@ -64,6 +75,8 @@ public:
     void prepare() override;
     // The view goes back to the carousel's current item (in the middle section when endless).
     void recentreBounds();
+    // A turn of the device: a carousel whose items take the view's size goes back to its item.
+    void deviceOrientationChanged();
 
     QSizeF collectionViewContentSize() const override { return contentSize; }
     std::vector<kit::CollectionViewLayoutAttributes> layoutAttributesForElements(const QRectF& rect) const override;
@@ -74,4 +87,7 @@ public:
     // Sections of a carousel: many copies of the items in endless mode, so that it starts far
     // from either end and never needs re-centring. 0 without items.
     static int sectionsFor(int numberOfItems, bool isInfinite, bool removesInfiniteLoopForSingleItem);
+
+private:
+    unsigned long long m_orientationObserver = 0;
 };

@@ -16,6 +16,10 @@
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/View.h"
 #include "kit/control/SegmentedControl.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/theme/Theme.h"
+#include <QImage>
+#include <cmath>
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
@@ -124,6 +128,45 @@ TEST(OrderFormPeriodBar, OpensOnTheStoredPeriodStoresAChoiceAndFollowsTheLandsca
     BVUserDefaults::set(4, K::kLineIndex);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::landscapeKLineTimePeriod);
     EXPECT_EQ(bar->segmentedView()->selectedSegmentIndex(), 3);  // "30分"
+}
+
+// The pill behind the chosen period has corners of radius 4, in both themes.
+TEST(OrderFormPeriodBar, ThePillBehindTheChosenPeriodHasCornersOfFour) {
+    StoredPeriod stored(2, "5m");
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        kit::View root;
+        root.setFrame({0, 0, 375, 100});
+        auto* bar = new BVTradeConfigButtonView;
+        root.addSubview(bar);
+        bar->setFrame({0, 0, 375, 24});
+        root.layoutIfNeeded();
+        const double scale = 2;
+        const QImage picture = kit::renderView(bar, scale);
+        const QRectF control = bar->segmentedView()->frame();
+        const double cell = control.width() / 7;
+        const QRectF pill = QRectF(control.left() + cell, control.top(), cell, control.height()).adjusted(2, 2, -2, -2);
+        const QColor track = picture.pixelColor(int((pill.left() - 1) * scale), int(pill.center().y() * scale));
+        // Where the pill's colour starts on a row, from a little outside it.
+        const auto start = [&](int y) {
+            const auto differs = [&](int x) {
+                const QColor c = picture.pixelColor(x, y);
+                return std::abs(c.red() - track.red()) + std::abs(c.green() - track.green()) + std::abs(c.blue() - track.blue()) > 12;
+            };
+            int x = int((pill.left() - 1) * scale);
+            while (x < pill.center().x() * scale && !differs(x)) ++x;
+            return x / scale;
+        };
+        // Measured against the side's own start halfway down, where the corners do not reach: a
+        // corner of 4 starts 4 - sqrt(4^2 - 3^2) = 1.35 in one point below the top (one of 6
+        // would start 2.68 in) and 2.06 in half a point below it (a square one 0).
+        const int top = int(pill.top() * scale);
+        const double side = start(int(pill.center().y() * scale));
+        EXPECT_LT(start(top + int(scale)) - side, 1.75) << "one point below the top";
+        EXPECT_GT(start(top + int(scale / 2)) - side, 1.0) << "half a point below the top";
+    }
+    kit::Theme::setIndex(0);
 }
 
 TEST(OrderFormChart, ThePricePaneHasTheOrderChartsTagsAndTheStoredIndicators) {

@@ -2,6 +2,7 @@
 // simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
 #include "base/alert/BVAlertView.h"
+#include <cmath>
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
@@ -17,6 +18,8 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "kit/text/Label.h"
+#include "kit/text/TextMeasure.h"
+#include "base/text/AppFont.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/control/Stepper.h"
@@ -668,6 +671,48 @@ TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLea
     }
     BVLanguageManager::shared().setLanguage(oldLanguage);
     BVURLNavigator::shared().reset();
+}
+
+// Each summary header's question mark follows the end of its title: 4 after the text on the
+// right, or under a right-to-left language 4 before it on the left, where the title leans right to
+// leave it room; it never covers the text.
+TEST(OrderForm, SummaryQuestionMarksFollowTheEndOfTheirTitlesInEitherReadingDirection) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    const OrderFormSample gold = sampleFromSimulator("114");
+    using OrderFormStyle::s;
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        feedOrderForm(*form.page, gold, 1, 1, false);
+        form.settle();
+        const QList<kit::Button*> marks = form.page->configInfoView()->findChildren<kit::Button*>();
+        ASSERT_EQ(marks.size(), 3);
+        for (kit::Button* mark : marks) {
+            auto* header = qobject_cast<kit::View*>(mark->parentWidget());
+            ASSERT_NE(header, nullptr);
+            const QList<kit::Label*> titles = header->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(titles.size(), 1);
+            kit::Label* title = titles.front();
+            SCOPED_TRACE(title->text().toStdString());
+            // The text as drawn, centred in its label, in the header's coordinates.
+            const double drawn = kit::measureText(title->text(), title->font(), title->frame().width()).width();
+            const double textLeft = title->frame().center().x() - drawn / 2, textRight = title->frame().center().x() + drawn / 2;
+            const double measured = std::ceil(kit::measureText(title->text(), appFont(s(12), kit::FontWeight::Semibold), title->frame().width()).width());
+            const QRectF box = mark->frame();
+            EXPECT_NEAR(title->frame().center().x(), header->width() / 2 + (rtl ? s(7) : -s(7)), 0.5);
+            EXPECT_NEAR(box.center().y(), title->frame().center().y(), 0.5);
+            if (rtl) {
+                EXPECT_NEAR(box.right(), header->width() / 2 - (measured / 2 - s(3)), 0.5);
+                EXPECT_LE(box.right(), textLeft) << "the mark stands left of the text's end";
+            } else {
+                EXPECT_NEAR(box.left(), header->width() / 2 + (measured / 2 - s(3)), 0.5);
+                EXPECT_GE(box.left(), textRight) << "the mark stands right of the text's end";
+            }
+        }
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
 }
 
 // The bar's back arrow, tapped, folds the balance block away without animation and pops the form.

@@ -11,6 +11,12 @@
 #include "kit/control/TextField.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "foundation/BVLanguageManager.h"
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+#include <QApplication>
+#include "support/WindowTest.h"
 #include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVProtectionInfoView.h"
 #include "base/orderform/BVProtectionSettingView.h"
@@ -229,4 +235,114 @@ TEST(ProtectionBlocks, TheInfoButtonOfABlockOnNoScreenOpensNothing) {
     takeProfit.infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(opened, 0);
     BVURLNavigator::shared().reset();
+}
+
+// The take-profit block, its two editors and its two panels each leave one console line when they
+// go; the stop-loss block's parts leave none.
+TEST(ProtectionBlocks, TheTakeProfitPartsSayWhenTheyAreReleased) {
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
+    { BVTradeStopLossView stopLoss; }
+    const QStringList afterStopLoss = lines;
+    { BVTradeTakeProfitView takeProfit; }
+    qInstallMessageHandler(previous);
+    const QString released = QStringLiteral(" 已经被释放");
+    for (const QString& line : afterStopLoss) EXPECT_FALSE(line.endsWith(released)) << line.toStdString();
+    for (const char* name : {"BVTradeTakeProfitView", "BVTakeProfitPriceSettingView", "BVTakeProfitMoneySettingView",
+                             "BVTakeProfitPriceInfoView", "BVTakeProfitMoneyInfoView"})
+        EXPECT_EQ(lines.count(QString::fromLatin1(name) + released), 1) << name << "\n" << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.indexOf(QStringLiteral("BVTradeTakeProfitView") + released), 0) << "the block goes before its parts";
+}
+
+// Under a right-to-left language the stop-loss fields keep their numbers at the left, while the
+// take-profit fields follow the reading direction to the right; left to right, all sit at the left.
+TEST(ProtectionEditors, StopLossFieldsAlignLeftInEveryReadingDirection) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        kit::View root;
+        root.setFrame({0, 0, 375, 600});
+        auto* stopLoss = new BVTradeStopLossView;
+        auto* takeProfit = new BVTradeTakeProfitView;
+        root.addSubview(stopLoss);
+        root.addSubview(takeProfit);
+        stopLoss->setFrame({0, 0, 375, 196});
+        takeProfit->setFrame({0, 200, 375, 196});
+        root.layoutIfNeeded();
+        const auto side = [](BVProtectionSettingView* editor) {
+            editor->editTextField()->setText(QStringLiteral("12"));
+            editor->layoutIfNeeded();
+            const Qt::Alignment a = QStyle::visualAlignment(editor->editTextField()->lineEdit()->layoutDirection(),
+                                                            editor->editTextField()->lineEdit()->alignment());
+            return a & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+        };
+        for (BVProtectionSettingView* editor : {stopLoss->priceSettingView(), stopLoss->moneySettingView()})
+            EXPECT_EQ(side(editor), Qt::AlignLeft) << int(editor->member());
+        for (BVProtectionSettingView* editor : {takeProfit->priceSettingView(), takeProfit->moneySettingView()})
+            EXPECT_EQ(side(editor), rtl ? Qt::AlignRight : Qt::AlignLeft) << int(editor->member());
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+}
+
+namespace {
+
+class ProtectionEditorTyping : public bvtest::RowWindowTest {
+protected:
+    void SetUp() override {
+        RowWindowTest::SetUp();
+        window->show();
+        QApplication::setActiveWindow(window.get());  // the field can take the keys
+    }
+    // Gives the editor's field the keys, types `keys` and reads what the field shows.
+    QString typeInto(BVProtectionSettingView& editor, const QString& keys) {
+        kit::TextField* field = editor.editTextField();
+        field->becomeFirstResponder();
+        run(400);
+        QTest::keyClicks(field->lineEdit(), keys);
+        run(100);
+        return field->text();
+    }
+    // The keyboard's Done: editing ends.
+    void leave(BVProtectionSettingView& editor) {
+        editor.editTextField()->resignFirstResponder();
+        run(400);
+    }
+};
+
+} // namespace
+
+// Keys typed into an editor are cleaned as they come, the stepper follows each one and the relay
+// takes every cleaned text; leaving the field settles it on its one limit.
+TEST_F(ProtectionEditorTyping, KeysAreCleanedAsTheyComeAndLeavingSettlesOnTheLimit) {
+    bvtest::LocaleScope locale("en_US");
+    auto* stopLoss = new BVStopLossPriceSettingView;
+    stopLoss->setPriceDigits(2);
+    stopLoss->setType(1);
+    stopLoss->setMaxLimit(QStringLiteral("1.20"));
+    root->view()->addSubview(stopLoss);
+    stopLoss->setFrame({16, 200, 343, 84});
+    run();
+    std::vector<QString> published;
+    rx::DisposeBag bag;
+    bag.insert(stopLoss->input.asObservable().subscribe([&](const QString& t) { published.push_back(t); }));
+    EXPECT_EQ(typeInto(*stopLoss, QStringLiteral("0012.345")), QStringLiteral("12.34"));
+    EXPECT_EQ(stopLoss->input.value(), QStringLiteral("12.34"));
+    EXPECT_EQ(stopLoss->stepper()->value(), 1.2) << "the stepper follows within its bounds";
+    EXPECT_TRUE(std::find(published.begin(), published.end(), QStringLiteral("12")) != published.end()) << "every keystroke publishes";
+    leave(*stopLoss);
+    EXPECT_EQ(stopLoss->editTextField()->text(), QStringLiteral("1.20")) << "a buy's stop loss above its maximum";
+    EXPECT_EQ(stopLoss->input.value(), QStringLiteral("1.20"));
+
+    // The stop-loss amount is a loss: a typed 5 reads -5, and a lone point reads -0.
+    auto* amount = new BVStopLossMoneySettingView;
+    amount->setMaxLimit(QStringLiteral("-12.50"));
+    root->view()->addSubview(amount);
+    amount->setFrame({16, 300, 343, 84});
+    run();
+    EXPECT_EQ(typeInto(*amount, QStringLiteral("5")), QStringLiteral("-5"));
+    leave(*amount);
+    EXPECT_EQ(amount->editTextField()->text(), QStringLiteral("-12.50")) << "a loss smaller than the maximum";
 }
