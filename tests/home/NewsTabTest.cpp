@@ -7,11 +7,13 @@
 #include "kit/image/ImageView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeBreakingViewController.h"
+#include "home/news/BVHomeNewsDetailsViewController.h"
 #include "home/news/BVHomeNewsViewController.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
@@ -124,4 +126,36 @@ TEST(NewsTab, AFailedFirstPageRetriesFromTheFailureViewAndTheListsClearTheTabBar
         // The load-more footer adds its own room on top.
         EXPECT_GE(table->contentInset().bottom, scaledToWidth(c.cardBottom) + tabBarTotalHeight() + scaledToWidth(36) - 0.01);
     }
+}
+
+// A long press on an article row previews its article page, with no actions; committing the
+// preview opens the same article.
+TEST(NewsTab, ALongPressPreviewsTheArticleAndTheCommitOpensIt) {
+    bvtest::SimulatorWindow sim;
+    QList<QUrl> opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://home/news/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened << url;
+        return true;
+    });
+    auto* list = new BVHomeNewsListViewController;
+    list->id = QStringLiteral("1");
+    sim.show(list);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeNewsListViewModel::pageSize; }));
+    sim.window->layoutIfNeeded();
+    kit::TableViewCell* row = list->tableView()->cellForRow({0, 1});
+    ASSERT_NE(row, nullptr);
+    const QPointF pressed = row->convertRect(row->bounds(), nullptr).center();
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, pressed);
+    sim.time.settle(700);
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, pressed);
+    kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(sim.window.get());
+    ASSERT_NE(menu, nullptr);
+    auto* preview = qobject_cast<BVHomeNewsDetailsViewController*>(menu->previewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->id, list->list().at(1).id);
+    EXPECT_TRUE(menu->configuration().actions.empty());
+    EXPECT_TRUE(opened.isEmpty());
+    menu->commitPreview();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), list->list().at(1).id);
 }
