@@ -18,6 +18,7 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace {
@@ -60,6 +61,7 @@ void BVCalendarFeaturedViewController::viewDidLoad() {
     BVCalendarFeaturedViewModel& vm = viewModel();
     bag.insert(vm.transform({rx::merge(getData.asObservable(), reloadTrigger.asObservable())})
                    .list.drive([weak](const QList<BVCalendarFeaturedSectionModel>& sections) {
+                       qInfo().noquote() << "list: " + QString::number(sections.size());
                        if (weak) weak->m_presenter->setSections(sections);
                    }));
     // A first load and a retry cover the page below the bar; a failure shows the error view,
