@@ -9,7 +9,9 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/BVLanguageManager.h"
+#include "base/alert/BVErrorView.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/progress/BVLoading.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/controller/ViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -674,4 +676,25 @@ TEST(CalendarEndToEnd, TheDetailsTagRowEndsInABandAndTheReadingInAHairline) {
         EXPECT_NEAR(line->frame().right(), detail->scrollView()->width() - scaledToWidth(16), 0.01);
         EXPECT_EQ(line->backgroundColor(), GlobalPicker::themeFillFaint().at(1));
     }
+}
+
+// The featured page whose load fails: its error view shows below the bar over the page, and its
+// retry loads the page again; the inline cover is gone once a load has ended.
+TEST(CalendarEndToEnd, AFailedFeaturedPageShowsTheErrorViewWhoseRetryLoadsIt) {
+    CalendarOnSimulator app(new kit::ViewController);
+    // Every try fails until the test clears the faults (a read is tried again on its own).
+    app.server->faults().add(QStringLiteral("app.flash_news/finance"), SimFault{1000, 500});
+    auto* featured = new BVCalendarFeaturedViewController;
+    app.navigation->pushViewController(featured, false);
+    ASSERT_TRUE(app.wait([&] { return featured->errorView() && featured->errorView()->isVisibleTo(app.window.get()); }));
+    EXPECT_TRUE(featured->presenter()->sections().isEmpty());
+    EXPECT_EQ(featured->view()->viewWithTag(BVLoading::coverTag), nullptr) << "the cover went with the load";
+    const QRectF shown = featured->errorView()->convertRect(featured->errorView()->bounds(), featured->view());
+    EXPECT_NEAR(shown.top(), navigationBarTotalHeight(), 0.5);
+    app.server->faults().reset();
+    kit::Button* retry = featured->errorView()->reloadButton();
+    bvtest::tap(app.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    ASSERT_TRUE(app.wait([&] { return featured->errorView()->isHidden(); })) << "the retry hides the error view";
+    ASSERT_TRUE(app.wait([&] { return featured->presenter()->sections().size() == 2; }));
+    EXPECT_EQ(featured->view()->viewWithTag(BVLoading::coverTag), nullptr);
 }

@@ -1,6 +1,7 @@
 // The flash-news list and detail against the simulated broker in a phone window: the list loads a
 // page of items, a tap opens the item, whose commentary is asked for by the item's id and typed out;
 // share opens the poster of the item and its commentary.
+#include "base/display/ScreenMetrics.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareButton.h"
@@ -41,6 +42,7 @@
 #include "base/progress/BVProgressHUD.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -87,7 +89,21 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     EXPECT_EQ(detail->model->id, list->list().at(1).id);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->aiNarrate().isEmpty(); }));
     EXPECT_EQ(sim.server->requestCount("app.flash_news/falsh_detail"), 1);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->narrateLabel()->text() == detail->aiNarrate(); }, 20000));
+    // While the commentary types out, its note follows the typed text, 26 below it.
+    bool sawPartial = false;
+    QStringList misplaced;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        const QString typed = detail->narrateLabel()->text();
+        if (!typed.isEmpty() && typed != detail->aiNarrate()) {
+            sawPartial = true;
+            detail->view()->layoutIfNeeded();
+            const double gap = detail->disclaimerLabel()->frame().top() - detail->narrateLabel()->frame().bottom();
+            if (std::abs(gap - scaledToWidth(26)) > 0.5) misplaced << QString::number(gap);
+        }
+        return typed == detail->aiNarrate();
+    }, 20000));
+    EXPECT_TRUE(sawPartial);
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(' ').toStdString();
     // Under the item and its time the assistant greets beside its avatar; the commentary's card
     // follows, the time at the trailing side.
     sim.window->layoutIfNeeded();

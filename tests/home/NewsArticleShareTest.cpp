@@ -63,7 +63,8 @@ struct ArticleOnSimulator {
     QStringList opened;
 
     // `failArticle`: the article's requests fail until the test clears the simulator's faults.
-    explicit ArticleOnSimulator(bool failArticle = false) {
+    // `inNavigation`: the screen is pushed (else it is the window's root, as a preview shows it).
+    explicit ArticleOnSimulator(bool failArticle = false, bool inNavigation = true) {
         if (failArticle) server->faults().add(QStringLiteral("app.flash_news/news_detail"), SimFault{100, 503});
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(nullptr);
@@ -78,7 +79,8 @@ struct ArticleOnSimulator {
         });
         window->setLanguage(QStringLiteral("en"));
         screen->id = QStringLiteral("1-1");
-        window->setRootViewController(new kit::NavigationController(screen));
+        if (inNavigation) window->setRootViewController(new kit::NavigationController(screen));
+        else window->setRootViewController(screen);
         window->makeKeyAndVisible();
     }
     ~ArticleOnSimulator() {
@@ -171,4 +173,23 @@ TEST(NewsArticleShare, AFailedArticleShowsTheErrorViewWhoseRetryLoadsItOnTheThem
     // The article's page and its bar are white in the light theme.
     EXPECT_EQ(app.screen->view()->backgroundColor(), QColor(Qt::white));
     EXPECT_EQ(app.screen->xNavBar()->backgroundColor(), QColor(Qt::white));
+}
+
+// Shown without a navigation controller (a preview), the page starts at the top of the screen and
+// lies over its bar; pushed, it starts below the bar.
+TEST(NewsArticleShare, WithoutANavigationControllerThePageStartsAtTheTop) {
+    for (const bool inNavigation : {true, false}) {
+        SCOPED_TRACE(inNavigation ? "pushed" : "alone");
+        ArticleOnSimulator app(false, inNavigation);
+        ASSERT_TRUE(app.loaded());
+        app.window->layoutIfNeeded();
+        kit::WebView* web = app.screen->webView();
+        const QRectF frame = web->convertRect(web->bounds(), app.screen->view());
+        const double bar = app.screen->xNavBar()->frame().bottom();
+        ASSERT_GT(bar, 0);
+        EXPECT_NEAR(frame.top(), inNavigation ? bar : 0, 0.5);
+        EXPECT_NEAR(frame.bottom(), app.screen->view()->bounds().bottom(), 0.5);
+        QWidget* top = app.window->childAt(app.screen->view()->convertRect({0, 0, app.screen->view()->width(), bar}, nullptr).center().toPoint());
+        EXPECT_EQ(top && (top == web || web->isAncestorOf(top)), !inNavigation) << "the page is what the top of the screen shows";
+    }
 }

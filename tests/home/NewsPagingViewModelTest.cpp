@@ -210,25 +210,131 @@ TEST_F(FlashPaging, TheHomePagesRefreshReloadsThePageOne) {
     EXPECT_EQ(askedPage(), 2);
 }
 
-TEST(NewsPaging, AsksItsCategoryAndNeverBlocks) {
+struct NewsPaging : ::testing::Test {
     bvtest::VirtualTime time;
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVCase::newList, newsPage(20));
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     BVHomeNewsListViewModel vm{requests};
     rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<rx::Unit> retry;
     QList<int> sizes;
-    bool blocked = false;
+    QList<BVFooterState> footers;
+    int headerEnds = 0;
+    QList<bool> blocking;
     rx::DisposeBag bag;
-    vm.hudLoading.asObservable().subscribe([&](bool on) { blocked = blocked || on; }).disposed(bag);
-    vm.transform({getData.asObservable(), QStringLiteral("7")}).list.subscribe([&](const QList<BVHomeNewsModel>& l) { sizes << int(l.size()); }).disposed(bag);
-    getData.onNext(rx::Unit());
+
+    void SetUp() override {
+        vm.refreshOutputs.endFooterRefreshRespond.drive([this](BVFooterState state) { footers.append(state); }).disposed(bag);
+        vm.refreshOutputs.endHeaderRefreshRespond.drive([this](const rx::Unit&) { ++headerEnds; }).disposed(bag);
+        vm.hudLoading.asObservable().subscribe([this](bool on) { blocking.append(on); }).disposed(bag);
+        vm.transform({QStringLiteral("7"), retry.asObservable(), getData.asObservable()})
+            .list.subscribe([this](const QList<BVHomeNewsModel>& l) { sizes << int(l.size()); })
+            .disposed(bag);
+        time.flush();
+    }
+    void answer(int count) { requests->answers.insert_or_assign(BVCase::newList, newsPage(count)); }
+    template <class Trigger> void run(const Trigger& trigger) {
+        trigger.onNext(rx::Unit());
+        time.flush();
+    }
+    int askedPage() const { return requests->lastBody(BVCase::newList).value("page").toInt(); }
+};
+
+// The first load and its retry ask page 1 of the category under the loading placeholder; a first
+// page leaves load-more on unless it is empty, however short it is.
+TEST_F(NewsPaging, TheFirstLoadAsksItsCategoryUnderThePlaceholderAndAnEmptyPageHidesTheFooter) {
+    EXPECT_EQ(footers, QList<BVFooterState>{BVFooterState::Hidden}) << "hidden before any answer";
+    answer(5);
+    run(getData);
+    const QJsonObject body = requests->lastBody(BVCase::newList);
+    EXPECT_EQ(body.value("cate_id").toString(), "7");
+    EXPECT_EQ(body.value("page").toInt(), 1);
+    EXPECT_EQ(body.value("size").toInt(), 20);
+    EXPECT_EQ(sizes.last(), 5);
+    EXPECT_EQ(footers.last(), BVFooterState::Default) << "the fewer-than-15 rule is for further pages";
+    EXPECT_TRUE(blocking.contains(true)) << "the first load shows the placeholder";
+    answer(0);
+    run(retry);
+    EXPECT_EQ(requests->count(BVCase::newList), 2);
+    EXPECT_EQ(askedPage(), 1);
+    EXPECT_EQ(sizes.last(), 0);
+    EXPECT_EQ(footers.last(), BVFooterState::Hidden);
+    EXPECT_EQ(headerEnds, 0) << "a first load ends no pull";
+}
+
+// A further page is appended; fewer than 15 rows end the list, 15 or more leave it on; a pull
+// starts again at page 1 without the placeholder and ends the pull.
+TEST_F(NewsPaging, FurtherPagesEndBelowFifteenRowsAndAPullStartsAgain) {
+    answer(20);
+    run(getData);
+    const struct {
+        int rows;
+        BVFooterState footer;
+    } pages[] = {{15, BVFooterState::Default}, {20, BVFooterState::Default}, {14, BVFooterState::NoMoredData}, {0, BVFooterState::NoMoredData}};
+    int shown = 20, page = 1;
+    for (const auto& next : pages) {
+        SCOPED_TRACE(next.rows);
+        answer(next.rows);
+        const qsizetype values = sizes.size();
+        run(vm.refreshInputs.beginFooterRefresh);
+        EXPECT_EQ(askedPage(), ++page);
+        shown += next.rows;
+        EXPECT_EQ(sizes.size(), values + 1) << "every page publishes the list";
+        EXPECT_EQ(sizes.last(), shown);
+        EXPECT_EQ(footers.last(), next.footer);
+    }
+    blocking.clear();
+    answer(20);
+    run(vm.refreshInputs.beginHeaderRefresh);
+    EXPECT_EQ(askedPage(), 1);
+    EXPECT_EQ(sizes.last(), 20);
+    EXPECT_EQ(headerEnds, 1);
+    EXPECT_EQ(footers.last(), BVFooterState::Default);
+    EXPECT_FALSE(blocking.contains(true)) << "a pull shows no placeholder";
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 2) << "the pull started the count again";
+}
+
+// The home page's pull reloads page 1 and leaves the pull header and the footer alone; each kind
+// of load abandons only its own older request.
+TEST_F(NewsPaging, TheHomePagesRefreshReloadsPageOneAndKindsOfLoadDoNotCancelEachOther) {
+    answer(20);
+    run(getData);
+    run(vm.refreshInputs.beginFooterRefresh);
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 3);
+    const QList<BVFooterState> footersBefore = footers;
+    answer(4);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::newsListRefresh);
     time.flush();
-    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    EXPECT_EQ(askedPage(), 1);
+    EXPECT_EQ(sizes.last(), 4);
+    EXPECT_EQ(footers, footersBefore);
+    EXPECT_EQ(headerEnds, 0);
+    answer(20);
+    run(vm.refreshInputs.beginFooterRefresh);
+    EXPECT_EQ(askedPage(), 2);
+
+    requests->hold(BVCase::newList);
+    run(getData);
+    run(vm.refreshInputs.beginHeaderRefresh);
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::newsListRefresh);
     time.flush();
-    EXPECT_EQ(requests->lastBody(BVCase::newList).value("cate_id").toString(), "7");
-    EXPECT_EQ(requests->lastBody(BVCase::newList).value("page").toInt(), 2);
-    EXPECT_EQ(sizes, (QList<int>{0, 20, 40}));
-    EXPECT_FALSE(blocked);
+    const qsizetype values = sizes.size();
+    requests->release(BVCase::newList, newsPage(6));
+    time.flush();
+    EXPECT_EQ(sizes.size(), values + 3) << "each kind's answer replaced the list";
+    EXPECT_EQ(sizes.last(), 6);
+    EXPECT_EQ(headerEnds, 1) << "the pull ended";
+
+    // Two first loads in quick succession: one list, from the second.
+    requests->hold(BVCase::newList);
+    run(getData);
+    run(getData);
+    const qsizetype before = sizes.size();
+    requests->release(BVCase::newList, newsPage(9));
+    time.flush();
+    EXPECT_EQ(sizes.size(), before + 1);
+    EXPECT_EQ(sizes.last(), 9);
 }
 
 } // namespace

@@ -6,8 +6,14 @@
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "home/news/BVHomeBreakingViewController.h"
+#include "home/news/BVHomeNewsDetailsViewController.h"
 #include "home/news/BVHomeNewsViewController.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVProgressHUD.h"
+#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
@@ -19,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QUrlQuery>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
@@ -44,7 +51,7 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     sim.window->layoutIfNeeded();
     // The rows stand as one card: the first rounds its top, the article's picture at the trailing
     // side, its source and relative time under the headline.
-    auto* top = static_cast<BVHomeNewsListCell*>(first->tableView()->cellForRow({0, 0}));
+    auto* top = static_cast<BVHomeNewsCell*>(first->tableView()->cellForRow({0, 0}));
     ASSERT_NE(top, nullptr);
     const BVHomeNewsModel& article = first->list().first();
     EXPECT_DOUBLE_EQ(top->bounds().height(), scaledToWidth(88));
@@ -62,7 +69,7 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_LE(top->titleLabel()->frame().right(), picture.left() - scaledToWidth(10) + 0.5);
     EXPECT_NEAR(top->tagLabel()->frame().bottom(), picture.bottom(), 0.5);
     EXPECT_EQ(top->showImageView()->imageUrl(), QUrl(article.thumbnail));
-    auto* middle = static_cast<BVHomeNewsListCell*>(first->tableView()->cellForRow({0, 1}));
+    auto* middle = static_cast<BVHomeNewsCell*>(first->tableView()->cellForRow({0, 1}));
     ASSERT_NE(middle, nullptr);
     EXPECT_DOUBLE_EQ(middle->contentView()->cornerRadius(), 0);
     kit::TableViewCell* row = first->tableView()->cellForRow({0, 2});
@@ -77,4 +84,78 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->tableView());
     EXPECT_EQ(tab->madeList(2)->id, "2");
 
+}
+
+// An article list and the flash-news list whose first page failed: the list shows its failure
+// view, whose retry button loads page 1 again and shows the rows; both keep room under their card
+// and clear of the tab bar.
+TEST(NewsTab, AFailedFirstPageRetriesFromTheFailureViewAndTheListsClearTheTabBar) {
+    struct Case {
+        const char* what;
+        const char* path;
+        std::function<BVBaseTableControllerCore*()> make;
+        std::function<int(BVBaseTableControllerCore*)> rows;
+        double cardBottom;
+    };
+    const Case cases[] = {
+        {"articles", "app.flash_news/news", [] { return new BVHomeNewsListViewController; },
+         [](BVBaseTableControllerCore* list) { return int(static_cast<BVHomeNewsListViewController*>(list)->list().size()); }, 12},
+        {"flash news", "app.flash_news/falsh", [] { return new BVHomeBreakingViewController; },
+         [](BVBaseTableControllerCore* list) { return int(static_cast<BVHomeBreakingViewController*>(list)->list().size()); }, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bvtest::SimulatorWindow sim;
+        // Every try of the first loads fails (a read is tried again on its own).
+        sim.server->faults().add(QString::fromLatin1(c.path), SimFault{1000, 500});
+        BVBaseTableControllerCore* list = c.make();
+        sim.show(list);
+        kit::TableView* table = list->tableView();
+        BVListErrorView* failure = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            failure = table->findChild<BVListErrorView*>();
+            return failure && failure->isVisibleTo(sim.window.get()) && !BVProgressHUD::isShowNow();
+        }));
+        EXPECT_EQ(c.rows(list), 0);
+        sim.server->faults().reset();
+        kit::Button* retry = failure->reloadButton();
+        bvtest::tap(sim.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return c.rows(list) == 20; }));
+        EXPECT_GE(sim.server->requestCount(QString::fromLatin1(c.path)), 1) << "the retry asked again";
+        sim.window->layoutIfNeeded();
+        // The load-more footer adds its own room on top.
+        EXPECT_GE(table->contentInset().bottom, scaledToWidth(c.cardBottom) + tabBarTotalHeight() + scaledToWidth(36) - 0.01);
+    }
+}
+
+// A long press on an article row previews its article page, with no actions; committing the
+// preview opens the same article.
+TEST(NewsTab, ALongPressPreviewsTheArticleAndTheCommitOpensIt) {
+    bvtest::SimulatorWindow sim;
+    QList<QUrl> opened;
+    BVURLNavigator::shared().handle(QStringLiteral("bv://home/news/detail"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+        opened << url;
+        return true;
+    });
+    auto* list = new BVHomeNewsListViewController;
+    list->id = QStringLiteral("1");
+    sim.show(list);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeNewsListViewModel::pageSize; }));
+    sim.window->layoutIfNeeded();
+    kit::TableViewCell* row = list->tableView()->cellForRow({0, 1});
+    ASSERT_NE(row, nullptr);
+    const QPointF pressed = row->convertRect(row->bounds(), nullptr).center();
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, pressed);
+    sim.time.settle(700);
+    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, pressed);
+    kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(sim.window.get());
+    ASSERT_NE(menu, nullptr);
+    auto* preview = qobject_cast<BVHomeNewsDetailsViewController*>(menu->previewController());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->id, list->list().at(1).id);
+    EXPECT_TRUE(menu->configuration().actions.empty());
+    EXPECT_TRUE(opened.isEmpty());
+    menu->commitPreview();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), list->list().at(1).id);
 }

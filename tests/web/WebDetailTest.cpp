@@ -7,6 +7,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+
 using bvtest::WebPage;
 
 TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeepsThePage) {
@@ -45,6 +47,37 @@ TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeeps
     EXPECT_TRUE(bvtest::waitUntil([&] { return !external.isEmpty(); }, 15000)) << "the tapped link went to the outside opener";
     EXPECT_EQ(external, QList<QUrl>{QUrl("https://pages.example/out")});
     EXPECT_EQ(page.evaluate("location.href").value.toString(), before);
+    EXPECT_EQ(page.evaluate("document.getElementById('text') !== null").value.toBool(), true);
+    kit::Application::shared().setExternalOpener({});
+}
+
+// A document that moves itself (a refresh in the server's body, a script-free redirect) asks for
+// the new address on its own: nothing is opened outside and the page stays, as only a tapped link
+// leaves the app.
+TEST(WebDetail, ADocumentThatMovesItselfOpensNothingOutside) {
+    WebPage page;
+    delete page.web.data();
+    page.web = BVWebDetail::makeDetailWebView();
+    page.screen->view()->addSubview(page.web);
+    page.web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    page.web->didFinishNavigation = [&page] { page.events << "finish"; };
+    page.window->layoutIfNeeded();
+    QList<QUrl> asked;
+    const auto decide = page.web->decideNavigation;
+    page.web->decideNavigation = [&asked, decide](const QUrl& url) {
+        asked.append(url);
+        return decide(url);
+    };
+    QList<QUrl> external;
+    kit::Application::shared().setExternalOpener([&](const QUrl& url) { external.append(url); return true; });
+    const QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"UTF-8\">%1</head><body>"
+                                        "<p id=\"text\">article</p><meta http-equiv=\"refresh\" content=\"0;url=https://pages.example/moved\"></body></html>")
+                             .arg(BVWebDetail::contentSecurityPolicyMeta());
+    page.web->loadHTMLString(html);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !asked.isEmpty(); }, 15000)) << "the document asked to move";
+    EXPECT_EQ(asked.first(), QUrl("https://pages.example/moved"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(external.isEmpty()) << "opened outside without a tap: " << external.value(0).toString().toStdString();
     EXPECT_EQ(page.evaluate("document.getElementById('text') !== null").value.toBool(), true);
     kit::Application::shared().setExternalOpener({});
 }

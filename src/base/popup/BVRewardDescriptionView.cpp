@@ -58,7 +58,7 @@ BVRewardDescriptionView::BVRewardDescriptionView(QWidget* parent)
     m_titleView->addSubview(m_titleLabel);
     m_webView->setBackgroundColor(Qt::transparent);
     // A link in the rules never takes the popup's page away (https opens outside, a route in the app).
-    m_webView->decideNavigation = [](const QUrl& url) { return BVWebDetail::followLink(url); };
+    m_webView->decideNavigation = [view = m_webView](const QUrl& url) { return BVWebDetail::followTappedLink(view, url); };
     m_reveal = new BVWebForegroundReveal(m_webView, true);
     QPointer<kit::WebView> web(m_webView);
     m_webView->didFinishNavigation = [web] {

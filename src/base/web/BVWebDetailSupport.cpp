@@ -78,11 +78,17 @@ bool followLink(const QUrl& url) {
     return false;
 }
 
+bool followTappedLink(const kit::WebView* view, const QUrl& url) {
+    // A document moving itself (a refresh, a redirect) leaves nothing: only the user's tap does.
+    if (!view || !view->isDecidingTappedLink()) return false;
+    return followLink(url);
+}
+
 kit::WebView* makeDetailWebView(DetailWebViewOptions options) {
     auto* webView = options.startWhenDrawn ? new kit::WebView(kit::WebView::StartWhenDrawn{}) : new kit::WebView;
     webView->setBackgroundColor(Qt::transparent);
     webView->addUserScript(options.viewportFix ? noCalloutScript() + webViewFixScript() : noCalloutScript());
-    webView->decideNavigation = [](const QUrl& url) { return followLink(url); };
+    webView->decideNavigation = [webView](const QUrl& url) { return followTappedLink(webView, url); };
     return webView;
 }
 

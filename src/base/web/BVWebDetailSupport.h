@@ -43,6 +43,9 @@ QString contentSecurityPolicyMeta(const QString& nonce = QString());
 // registered route through the app's router, anything else nothing. The page never navigates:
 // always false, as a web view's decideNavigation.
 bool followLink(const QUrl& url);
+// followLink for a navigation `view` is deciding, when the user tapped the link; a document moving
+// itself (a refresh in its body, a redirect) opens nothing. Always false.
+bool followTappedLink(const kit::WebView* view, const QUrl& url);
 
 struct DetailWebViewOptions {
     // The viewport fix runs after the no-callout lines at document end (the previews leave it out).

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class BVErrorView;
 namespace kit {
 class ScrollView;
 } // namespace kit
@@ -19,11 +20,16 @@ public:
     ~BVCalendarFeaturedViewController() override;
     std::function<void(kit::ScrollView*)> listViewDidScrollCallback;
     BVCalendarFeaturedPresenter* presenter() const { return m_presenter.get(); }
+    // Shown over the page below the bar when a load fails; its retry loads again.
+    BVErrorView* errorView() const { return m_errorView; }
 
 protected:
     void setupUI() override;
     void viewDidLoad() override;
+    // The page has no empty or failure state of its own: a failed load shows the error view.
+    bool emptyStateShouldDisplay(kit::ScrollView*) override { return false; }
 
 private:
     std::unique_ptr<BVCalendarFeaturedPresenter> m_presenter;
+    BVErrorView* m_errorView = nullptr;
 };

@@ -177,7 +177,8 @@ void BVHomeBreakingDetailViewController::viewDidLayoutSubviews() {
     m_disclaimerLabel->setFont(appFont(ds(s.disclaimerFont)));
     const double noteWidth = width - 2 * ds(s.noteSide);
     const double noteHeight = wrappedTextHeight(m_disclaimerLabel->text(), m_disclaimerLabel->font(), noteWidth);
-    inCard(m_disclaimerLabel, ds(s.noteSide) - side, narrateTop + narrateHeight + ds(s.noteGap), noteWidth, noteHeight);
+    // The note follows the typed text down the card, which is sized for the whole commentary.
+    inCard(m_disclaimerLabel, ds(s.noteSide) - side, narrateTop + typedHeight + ds(s.noteGap), noteWidth, noteHeight);
     m_scroll->setContentSize(QSizeF(width, headerBottom + row));
 }
 

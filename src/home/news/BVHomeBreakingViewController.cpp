@@ -26,6 +26,8 @@ struct FlashListStyle {
     double side = 14;            // the list from the screen's sides
     double headerHeight = 52;
     double rowExtra = 40;        // a row's height beyond its text's
+    double cardBottom = 16;      // under the card
+    double tabBarClearance = 36; // the list's bottom inset above the tab bar
 };
 constexpr FlashListStyle kFlashList{};
 
@@ -70,6 +72,9 @@ void BVHomeBreakingViewController::viewDidLoad() {
     bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
         if (host) BVLoading::loadingBinder(host, loading);
     }));
+    // A retry from the list's failure state loads the first page again.
+    const rx::PublishSubject<rx::Unit> retry = vm.reloadTrigger;
+    bag.insert(reloadTrigger.asObservable().subscribe([retry](const rx::Unit&) { retry.onNext(rx::Unit{}); }));
     m_getData.accept(rx::Unit());
 }
 
@@ -78,6 +83,13 @@ void BVHomeBreakingViewController::viewDidLayoutSubviews() {
     const double top = xNavBar()->isHidden() ? 0 : navigationBarTotalHeight();
     const double side = flashListLength(kFlashList.side);
     tableView()->setFrame(QRectF(side, top, view()->bounds().width() - 2 * side, view()->bounds().height() - top));
+    // Room under the card, then clear of the tab bar.
+    kit::Insets inset = tableView()->contentInset();
+    const double bottom = flashListLength(kFlashList.cardBottom) + tabBarTotalHeight() + flashListLength(kFlashList.tabBarClearance);
+    if (inset.bottom != bottom) {
+        inset.bottom = bottom;
+        tableView()->setContentInset(inset);
+    }
 }
 
 int BVHomeBreakingViewController::numberOfRows(kit::TableView*, int) { return int(m_list.size()); }

@@ -141,8 +141,11 @@ void BVHomeNewsDetailsViewController::shareAction() {
 void BVHomeNewsDetailsViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVHomeNewsDetailsViewModel>::viewDidLayoutSubviews();
     if (!m_webView) return;
-    const double top = xNavBar()->isHidden() ? 0 : navigationBarTotalHeight();
+    // Pushed, the page starts below the bar; shown alone (a preview), at the top, over the bar.
+    const bool pushed = navigationController() != nullptr;
+    const double top = pushed ? navigationBarTotalHeight() : 0;
     m_webView->setFrame(QRectF(0, top, view()->bounds().width(), view()->bounds().height() - top));
+    if (!pushed) m_webView->raise();
 }
 
 #include "moc_BVHomeNewsDetailsViewController.cpp"

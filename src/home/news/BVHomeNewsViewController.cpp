@@ -5,6 +5,7 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
+#include "base/progress/BVLoading.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
@@ -40,6 +41,7 @@ constexpr NewsStyle kNews;
 struct NewsRowStyle {
     double rowHeight = 88, side = 14, gap = 10, titleFont = 14, tagFont = 12, timeFont = 10;
     double pictureWidth = 97.08, pictureHeight = 60, lineInset = 12, cardBottom = 12;
+    double tabBarClearance = 36; // the list's bottom inset above the tab bar
 };
 constexpr NewsRowStyle kNewsRow;
 // The picture's and the card's corners and the separator's lift off the row's bottom; not scaled.
@@ -49,7 +51,7 @@ double ns(double v) { return scaledToWidth(v); }
 
 } // namespace
 
-BVHomeNewsListCell::BVHomeNewsListCell(const QString& identifier) : kit::TableViewCell(identifier) {
+BVHomeNewsCell::BVHomeNewsCell(const QString& identifier) : kit::TableViewCell(identifier) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
@@ -71,7 +73,7 @@ BVHomeNewsListCell::BVHomeNewsListCell(const QString& identifier) : kit::TableVi
     for (kit::View* v : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_tagLabel, m_timeLabel, m_lineView}) contentView()->addSubview(v);
 }
 
-void BVHomeNewsListCell::configure(const BVHomeNewsModel& model) {
+void BVHomeNewsCell::configure(const BVHomeNewsModel& model) {
     m_titleLabel->setText(model.title);
     m_tagLabel->setText(model.source);
     m_timeLabel->setText(newsTimeText(model.time, QDateTime::currentDateTime()));
@@ -82,7 +84,7 @@ void BVHomeNewsListCell::configure(const BVHomeNewsModel& model) {
     setNeedsLayout();
 }
 
-void BVHomeNewsListCell::layoutSubviews() {
+void BVHomeNewsCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const NewsRowStyle& s = kNewsRow;
     const QRectF b = contentView()->bounds();
@@ -114,7 +116,7 @@ BVHomeNewsListViewController::~BVHomeNewsListViewController() = default;
 
 void BVHomeNewsListViewController::setupUI() {
     kit::TableView* table = tableView();
-    table->registerCell<BVHomeNewsListCell>(QStringLiteral("cell"));
+    table->registerCell<BVHomeNewsCell>(BVHomeNewsCell::reuseIdentifier);
     table->setDataSource(this);
     table->setTableDelegate(this);
     view()->addSubview(table);
@@ -125,10 +127,16 @@ void BVHomeNewsListViewController::viewDidLoad() {
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     QPointer<BVHomeNewsListViewController> weak(this);
-    objectDisposeBag(this).insert(viewModel().transform({m_getData.asObservable(), id}).list.subscribe([weak](const QList<BVHomeNewsModel>& list) {
+    BVHomeNewsListViewModel& vm = viewModel();
+    rx::DisposeBag& bag = objectDisposeBag(this);
+    bag.insert(vm.transform({id, reloadTrigger.asObservable(), m_getData.asObservable()}).list.subscribe([weak](const QList<BVHomeNewsModel>& list) {
         if (!weak) return;
         weak->m_list = list;
         weak->tableView()->reloadData();
+    }));
+    QPointer<kit::View> host(view());
+    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
+        if (host) BVLoading::loadingBinder(host, loading);
     }));
     m_getData.accept(rx::Unit());
 }
@@ -139,12 +147,19 @@ void BVHomeNewsListViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double side = ns(kNewsRow.side);
     tableView()->setFrame({side, 0, std::max(0.0, b.width() - 2 * side), b.height()});
+    // Room under the card, then clear of the tab bar.
+    kit::Insets inset = tableView()->contentInset();
+    const double bottom = ns(kNewsRow.cardBottom) + tabBarTotalHeight() + ns(kNewsRow.tabBarClearance);
+    if (inset.bottom != bottom) {
+        inset.bottom = bottom;
+        tableView()->setContentInset(inset);
+    }
 }
 
 int BVHomeNewsListViewController::numberOfRows(kit::TableView*, int) { return int(m_list.size()); }
 
 kit::TableViewCell* BVHomeNewsListViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
-    auto* cell = static_cast<BVHomeNewsListCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    auto* cell = static_cast<BVHomeNewsCell*>(table->dequeueReusableCell(BVHomeNewsCell::reuseIdentifier, path));
     if (path.row >= 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
     // The first and last rows round the card's corners; the last shows no separator.
     const int count = int(m_list.size());

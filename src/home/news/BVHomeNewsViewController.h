@@ -22,10 +22,11 @@ class ScrollView;
 } // namespace kit
 
 // An article row: the headline over its source and relative time, the picture at the trailing side.
-class BVHomeNewsListCell : public kit::TableViewCell {
+class BVHomeNewsCell : public kit::TableViewCell {
     Q_OBJECT
 public:
-    explicit BVHomeNewsListCell(const QString& identifier = QStringLiteral("cell"));
+    static inline const QString reuseIdentifier = QStringLiteral("NewsCell");
+    explicit BVHomeNewsCell(const QString& identifier = reuseIdentifier);
     void configure(const BVHomeNewsModel& model);
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* tagLabel() const { return m_tagLabel; }

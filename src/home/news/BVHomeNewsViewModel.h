@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/model/BVShortPagesViewModel.h"
+#include "base/model/BVRefreshViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 
 #include <QList>
@@ -41,23 +41,35 @@ private:
     std::shared_ptr<rx::BehaviorRelay<QList<BVHomeNewsCategoryModel>>> m_list;
 };
 
-// The articles of one category in pages of 20 until a short page.
-class BVHomeNewsListViewModel : public BVShortPagesViewModel {
+// The articles of one category in pages of 20. Four kinds of load, each abandoning only its own
+// older request: the first load and its retry (page 1, under the loading placeholder too), a pull
+// (page 1, then the pull ends), a load-more (the next page, appended) and the home page's
+// "newsListRefresh" (page 1; neither the pull nor the footer is touched). A first page or a pull
+// leaves the footer hidden when empty and ready otherwise; a further page of fewer than 15 rows ends
+// the list. The page counter names the last page shown: it rises only when a further page arrives,
+// so a failed load-more asks the same page again; a load-more still running when a page 1 starts
+// belonged to the list that page replaces and is dropped.
+class BVHomeNewsListViewModel : public BVRefreshViewModel {
 public:
     struct Input {
+        QString cateId;                       // sent as "cate_id"; empty for every category
+        rx::Observable<rx::Unit> reloadTrigger; // the screen's retries
         rx::Observable<rx::Unit> getData;
-        QString categoryId;
     };
     struct Output {
         rx::Observable<QList<BVHomeNewsModel>> list;
     };
 
+    // `refreshes`: the home page's pulls; default: the app's "newsListRefresh" notification.
     explicit BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes);
     ~BVHomeNewsListViewModel() override;
     Output transform(const Input& input);
     static constexpr int pageSize = 20;
+    // A further page of fewer rows than this ends the list.
+    static constexpr int fullPage = 15;
 
 private:
-    std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<rx::BehaviorRelay<QList<BVHomeNewsModel>>> m_list;
+    struct Private;
+    std::shared_ptr<Private> d;
 };

@@ -123,8 +123,10 @@ void ScrollView::setContentInset(const Insets& inset) {
     if (inset == d->inset) return;
     const QPointF oldMin = minimumContentOffset();
     d->inset = inset;
-    // A view resting at its start keeps resting there.
-    if (contentOffset() == oldMin && !d->dragging) applyOffset(minimumContentOffset());
+    // A view resting at its start keeps resting there, also when the safe area changed since it
+    // was last laid out (it rests where the start was then).
+    const bool resting = contentOffset() == oldMin || contentOffset() == d->lastMinimum;
+    if (resting && !d->dragging) applyOffset(minimumContentOffset());
     else applyOffset(contentOffset());
     d->lastMinimum = minimumContentOffset();
 }

@@ -29,12 +29,14 @@ void RecordingWebBackend::goBack() {
     if (history.isEmpty()) return;
     ++backs;
     const QUrl back = history.takeLast();
-    if (events.navigation && !events.navigation(back, true)) return;
+    if (events.navigation && !events.navigation(back, true, false)) return;
     loads.append(back);
     if (events.started) events.started();
 }
 
-bool RecordingWebBackend::navigate(const QUrl& url, bool isMainFrame) { return events.navigation && events.navigation(url, isMainFrame); }
+bool RecordingWebBackend::navigate(const QUrl& url, bool isMainFrame, bool tapped) {
+    return events.navigation && events.navigation(url, isMainFrame, tapped);
+}
 
 void RecordingWebBackend::openNewWindow(const QUrl& url) {
     if (events.newWindow) events.newWindow(url);

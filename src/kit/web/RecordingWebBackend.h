@@ -38,7 +38,8 @@ public:
     void fail(const WebError& error);
     void postMessage(const QString& name, const QJsonValue& body);
     // The page asks to go to `url` (a tapped link in its main frame): whether it may.
-    bool navigate(const QUrl& url, bool isMainFrame = true);
+    // `tapped`: as the user's tap on a link (false: the page moving on its own).
+    bool navigate(const QUrl& url, bool isMainFrame = true, bool tapped = true);
     // The page asks for a new window (a link with a target, window.open).
     void openNewWindow(const QUrl& url);
     void scrollTo(const QPointF& offset);

@@ -280,8 +280,8 @@ public:
         m_timeout.dispose();
         if (std::exchange(m_loading, false) && events.finished) events.finished();
     }
-    bool acceptNavigation(const QUrl& url, bool isMainFrame) override {
-        return events.navigation ? events.navigation(url, isMainFrame) : admitWebNavigation(url);
+    bool acceptNavigation(const QUrl& url, bool isMainFrame, bool tapped) override {
+        return events.navigation ? events.navigation(url, isMainFrame, tapped) : admitWebNavigation(url);
     }
     void scriptMessage(const QUrl& pageUrl, const QString& name, const QString& json) override {
         // Only the site the screen opened speaks to it, not one a redirect or a link led to.

@@ -34,7 +34,8 @@ class PageClient {
 public:
     // A navigation of the page or one of its frames, asked before it goes out. The page's own
     // navigations that are let through start a load. The document set by setHtml is no navigation.
-    virtual bool acceptNavigation(const QUrl& url, bool isMainFrame) = 0;
+    // `tapped`: the user followed a link (not a script, a refresh, a redirect or a form).
+    virtual bool acceptNavigation(const QUrl& url, bool isMainFrame, bool tapped) = 0;
     virtual void loadStarted() = 0;
     virtual void loadProgress(int percent) = 0;
     // `error` (when not ok) says why the load failed.

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -148,6 +149,7 @@ struct WebView::Private : View::Private {
     QSizeF contentSize;
     int timeoutMs = 15000;
     bool opensNewWindows = true;
+    bool decidingTap = false;  // what isDecidingTappedLink answers while decideNavigation runs
     bool showsScriptDialogs = true;
     QColor backdrop;
     bool backdropQueued = false;
@@ -257,8 +259,13 @@ void WebView::connectBackend() {
         setProgress(1);
         if (self->didFailNavigation) self->didFailNavigation(error);
     };
-    events.navigation = [self](const QUrl& url, bool isMainFrame) {
-        if (self && isMainFrame && self->decideNavigation) return self->decideNavigation(url);
+    events.navigation = [self](const QUrl& url, bool isMainFrame, bool tapped) {
+        if (self && isMainFrame && self->decideNavigation) {
+            const bool before = std::exchange(self->d_func()->decidingTap, tapped);
+            const bool allowed = self->decideNavigation(url);
+            if (self) self->d_func()->decidingTap = before;
+            return allowed;
+        }
         return admitWebNavigation(url);
     };
     events.message = [self](const QString& name, const QJsonValue& body) {
@@ -364,6 +371,7 @@ QSizeF WebView::contentSize() const { return d_func()->contentSize; }
 
 QUrl WebView::url() const { return d_func()->url; }
 bool WebView::isLoading() const { return d_func()->loading; }
+bool WebView::isDecidingTappedLink() const { return d_func()->decidingTap; }
 double WebView::estimatedProgress() const { return d_func()->progress; }
 
 void WebView::evaluateJavaScript(const QString& script, WebBackend::Result done) {

@@ -36,8 +36,9 @@ public:
         std::function<void(const WebError&)> failed; // the navigation failed, with the reason
         // The page's script posted `body` to the handler `name`.
         std::function<void(const QString& name, const QJsonValue& body)> message;
-        // Whether a navigation the page asks for (a link, a script, a frame) may go out.
-        std::function<bool(const QUrl& url, bool isMainFrame)> navigation;
+        // Whether a navigation the page asks for (a link, a script, a frame) may go out; `tapped`
+        // when the user followed a link.
+        std::function<bool(const QUrl& url, bool isMainFrame, bool tapped)> navigation;
         // The page asks for a new window for `url`; the backend opens none.
         std::function<void(const QUrl& url)> newWindow;
         // Whether the page's alert, confirm and prompt may show; unset or true: they show.
@@ -163,6 +164,9 @@ public:
     // window (a link with a target, window.open) is asked too, and when let through loads in this
     // view: no second web view is made.
     std::function<bool(const QUrl& url)> decideNavigation;
+    // While decideNavigation runs: whether the page asks because the user tapped a link (rather
+    // than a script, a refresh, a redirect or a form moving it on its own).
+    bool isDecidingTappedLink() const;
 
     // Downloads of this view's page. `downloadDestination` gives the path a download is saved
     // under (empty: refused); `didFinishDownload` hears where it went (or that it failed). Unset:

@@ -143,7 +143,7 @@ protected:
         if (expressionAttempts > 0 && message.startsWith(QLatin1String("Uncaught SyntaxError"))) return;
         QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
     }
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (!client) return blankOnly && url == QUrl(QStringLiteral("about:blank"));
         if (isMainFrame && htmlPending) {
             htmlPending = false;
@@ -160,7 +160,7 @@ protected:
                 return true;
             }
         }
-        bool accepted = client->acceptNavigation(url, isMainFrame);
+        bool accepted = client->acceptNavigation(url, isMainFrame, type == NavigationTypeLinkClicked);
         // The engine would hand an address of another app to the desktop: never let one through.
         if (accepted && !isEngineScheme(url.scheme())) {
             qWarning().noquote() << "Web engine: refused to hand" << url.scheme() << "to the desktop";
