@@ -1,8 +1,16 @@
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
 #include "base/picker/BVPickerWheelColumn.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -141,4 +149,101 @@ TEST_F(KycRowsTest, ValidityDefaultsFromTheRecord) {
     tap(row);
     ASSERT_TRUE(row->openPicker());
     EXPECT_EQ(row->openPicker()->datePicker()->currentDate(), QDate::currentDate());
+}
+
+// The country, birth date and validity rows place their value by its leading edge and the row's
+// middle alone: a long value stays on one line and runs on under the arrow to the row's edge, in
+// either reading direction (the arrow then on the left and the text 16 from the right).
+TEST_F(KycRowsTest, AChoiceRowsLongValueRunsOnUnderTheArrow) {
+    const QString longValue = QStringLiteral("Saint Vincent and the Grenadines, Federated States of Micronesia");
+    struct Row {
+        const char* name;
+        std::function<BVSelectRowView*()> make;
+        std::function<void(BVSelectRowView*)> show;
+    };
+    const Row rows[] = {
+        {"area", [] { return new BVAuthenAreaView; }, [&](BVSelectRowView* r) { static_cast<BVAuthenAreaView*>(r)->setValueText(longValue); }},
+        {"birth date", [] { return new BVUserDateSelectView; }, [&](BVSelectRowView* r) { static_cast<BVUserDateSelectView*>(r)->setValueText(longValue); }},
+        {"validity", [] { return new BVDocumentValidityDateSelectView; },
+         [&](BVSelectRowView* r) { static_cast<BVDocumentValidityDateSelectView*>(r)->setDefaultValue(longValue); }},
+    };
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QString::fromLatin1(language) == QLatin1String("ar");
+        for (const Row& made : rows) {
+            SCOPED_TRACE(std::string(made.name) + " " + language);
+            BVSelectRowView* row = place(made.make());
+            made.show(row);
+            run();
+            const QRectF title = row->titleLabel()->frame(), arrow = row->iconImageView()->frame();
+            const double width = row->bounds().width();
+            EXPECT_EQ(row->titleLabel()->numberOfLines(), 1);
+            EXPECT_NEAR(rtl ? width - title.right() : title.left(), scaledToWidth(16), 0.01);
+            EXPECT_NEAR(title.center().y(), row->bounds().height() / 2, 0.5);
+            EXPECT_LT(title.height(), 2 * row->titleLabel()->font().pixelSize()) << "one line";
+            // The text passes the arrow and reaches the row's far edge.
+            if (rtl) EXPECT_LT(title.left(), 0);
+            else EXPECT_GT(title.right(), width);
+            EXPECT_TRUE(title.intersects(arrow));
+            row->deleteLater();
+            flushDeletes();
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// Both date rows open a sheet whose wheels keep the look of the theme it opened in: a switch of
+// the theme while it is open recolours neither their text nor the band of the chosen row (the
+// text colour at 0.1), the chosen row is set in medium 14, and no line runs under the title bar.
+TEST_F(KycRowsTest, ADateSheetKeepsItsWheelsLookWhenTheThemeChanges) {
+    const std::function<BVSelectRowView*()> makers[] = {[] { return new BVUserDateSelectView; },
+                                                        [] { return new BVDocumentValidityDateSelectView; }};
+    for (int opened : {0, 1}) {
+        for (const auto& make : makers) {
+            SCOPED_TRACE(opened);
+            kit::Theme::setIndex(opened);
+            BVSelectRowView* row = place(make());
+            tap(row);
+            BVDatePickerSheet* sheet = nullptr;
+            if (auto* birth = dynamic_cast<BVUserDateSelectView*>(row)) sheet = birth->openPicker();
+            if (auto* validity = dynamic_cast<BVDocumentValidityDateSelectView*>(row)) sheet = validity->openPicker();
+            ASSERT_TRUE(sheet);
+            run();
+            QColor text = GlobalPicker::themeTextPrimary().at(opened);
+            QColor band = text;
+            band.setAlphaF(0.1);
+            const QList<BVPickerWheelColumn*> columns = sheet->datePicker()->findChildren<BVPickerWheelColumn*>();
+            ASSERT_EQ(columns.size(), 3);
+            kit::Theme::setIndex(1 - opened);
+            run();
+            const QImage shown = kit::renderView(sheet->view(), 2);
+            const QRectF wheels = sheet->datePicker()->convertRect(sheet->datePicker()->bounds(), sheet->view());
+            const QRectF bar = sheet->doneButton()->superview()->frame();
+            // The band across the wheels' middle, beside the rows' text, and the edge of the bar.
+            const QColor bandShown = shown.pixelColor(int((wheels.left() + 2) * 2), int(wheels.center().y() * 2));
+            QColor expected = sheet->backgroundColor();
+            expected = QColor::fromRgbF(expected.redF() * 0.9 + band.redF() * 0.1, expected.greenF() * 0.9 + band.greenF() * 0.1,
+                                        expected.blueF() * 0.9 + band.blueF() * 0.1);
+            EXPECT_NEAR(bandShown.red(), expected.red(), 2);
+            EXPECT_NEAR(bandShown.green(), expected.green(), 2);
+            EXPECT_NEAR(bandShown.blue(), expected.blue(), 2);
+            EXPECT_EQ(shown.pixelColor(int(bar.center().x() * 2), int(bar.bottom() * 2) - 1).rgb(), sheet->backgroundColor().rgb()) << "no line";
+            for (BVPickerWheelColumn* column : columns) {
+                const QList<kit::Label*> labels = column->findChildren<kit::Label*>();
+                ASSERT_FALSE(labels.isEmpty());
+                bool medium = false;
+                for (kit::Label* label : labels) {
+                    EXPECT_EQ(label->textColor().rgb(), text.rgb());
+                    if (label->font() == appFont(scaledToWidth(14), kit::FontWeight::Medium)) medium = true;
+                    EXPECT_NE(label->font(), appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+                }
+                EXPECT_TRUE(medium) << "the chosen row in medium";
+            }
+            sheet->cancel();
+            run();
+            row->deleteLater();
+            flushDeletes();
+        }
+    }
+    kit::Theme::setIndex(0);
 }
