@@ -3,6 +3,7 @@
 // chooser's mark, its one answer and its height.
 #include "account/deposit/BVDepositCouponViewController.h"
 #include "account/deposit/BVDepositRealView.h"
+#include "base/money/BVDepositSSLView.h"
 #include "account/deposit/BVDepositBankListCell.h"
 #include "account/deposit/BVDepositBankListViewController.h"
 #include "account/deposit/BVDepositSheetFrame.h"
@@ -19,11 +20,11 @@
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/empty/EmptyState.h"
+#include "kit/layout/ConstraintMaker.h"
 #include "kit/image/Image.h"
 #include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 #include "kit/theme/Theme.h"
-#include "base/text/AppFont.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "support/TestSupport.h"
@@ -564,5 +565,40 @@ TEST_F(DepositSheetsTest, TheCreditedAmountCardRescalesWhenTheScreenWidthChanges
         EXPECT_NEAR(card->valueLabel()->frame().top(), 12 * s, 0.5);
         EXPECT_NEAR(panel.height() - card->giveLabel()->frame().bottom(), 12 * s, 0.5);
         EXPECT_NEAR(panel.width() - card->unitLabel()->frame().right(), 12 * s, 0.5);
+    }
+}
+
+// The "SSL" badge reads the same in every language and takes its padlock, gap and font anew when the
+// screen's width changes; it is as wide as padlock, gap and word.
+TEST_F(DepositSheetsTest, TheSecurityBadgeReadsSslInEveryLanguageAndRescales) {
+    for (const char* language : {"en", "ar", "zh-Hans"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        BVDepositSSLView badge;
+        EXPECT_EQ(badge.label()->text(), "SSL") << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto* badge = new BVDepositSSLView;
+    page->view()->addSubview(badge);
+    badge->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(100);
+        make.top().equalToSuperview().offset(100);
+    });
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    for (const kit::DeviceProfile& profile : {wide, kit::DeviceProfile::phone()}) {
+        window->setProfile(profile);
+        run();
+        badge->setNeedsLayout();
+        run();
+        const double s = scaledToWidth(1);
+        SCOPED_TRACE(s);
+        const QRectF icon = badge->iconImageView()->frame(), word = badge->label()->frame();
+        EXPECT_NEAR(icon.width(), 10 * s, 0.5);
+        EXPECT_NEAR(icon.height(), 10 * s, 0.5);
+        EXPECT_NEAR(icon.left(), 0, 0.01);
+        EXPECT_NEAR(word.left() - icon.right(), 4 * s, 0.5);
+        EXPECT_NEAR(badge->label()->font().pixelSize(), 10 * s, 0.6);
+        EXPECT_NEAR(badge->bounds().width(), word.right(), 0.5);
+        EXPECT_NEAR(icon.center().y(), badge->bounds().height() / 2, 0.5);
     }
 }
