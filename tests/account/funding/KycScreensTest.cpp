@@ -1018,3 +1018,39 @@ TEST_F(KycScreensTest, ARejectionsReasonTakesItsPlaceUnderTheTitleOnBothScreens)
         flushDeletes();
     }
 }
+
+// The time-out alert of the face capture takes the theme's look: a dark box with light text in the
+// dark theme, a light box with dark text in the light one; "重试" and "取消" in that order.
+TEST_F(KycScreensTest, TheFaceCapturesTimeOutAlertTakesTheThemesLook) {
+    const bvtest::LooksRestored restored;
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* screen = new BVLiveDetectViewController;
+        screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
+        screen->frameQueue = clock;
+        screen->detectFaces = [](const QImage&) { return QList<QRectF>(); };
+        navigation->pushViewController(screen, false);
+        run(15500);
+        auto* alert = dynamic_cast<kit::AlertController*>(screen->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "操作超时");
+        EXPECT_EQ(alert->message(), "请确保光线充足，正对相机并重新尝试");
+        ASSERT_EQ(alert->actions().size(), 2u);
+        EXPECT_EQ(alert->actions()[0].title, "重试");
+        EXPECT_EQ(alert->actions()[1].title, "取消");
+        kit::View* box = alert->buttonForAction(0)->superview();
+        ASSERT_TRUE(box);
+        const bool dark = box->backgroundColor().lightness() < 128;
+        EXPECT_EQ(dark, theme == 0) << "the box";
+        kit::Label* title = nullptr;
+        for (kit::Label* label : box->findChildren<kit::Label*>())
+            if (label->text() == sys::localized("操作超时")) title = label;
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->textColor().lightness() > 128, theme == 0) << "the title";
+        tap(alert->buttonForAction(1)); // "取消"
+        run();
+        EXPECT_EQ(top(), root);
+        flushDeletes();
+    }
+}
