@@ -12,6 +12,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/text/Label.h"
+#include "kit/control/TextField.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"
@@ -19,7 +20,11 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
 #include <QPointer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -246,4 +251,87 @@ TEST_F(KycRowsTest, ADateSheetKeepsItsWheelsLookWhenTheThemeChanges) {
         }
     }
     kit::Theme::setIndex(0);
+}
+
+// The verification entry row: "请输入" in regular 14 until typed into, the text in medium 14, the
+// field 16 from the leading and 12 from the trailing edge in either reading direction, the row's,
+// the text's and the keyboard's colours of the theme in force, switched with it; the clear button
+// shows only while editing and empties the field, which the host reads as the empty text.
+TEST_F(KycRowsTest, TheEntryRowTakesTheThemeAndItsClearButtonEmptiesIt) {
+    QApplication::setActiveWindow(window.get());  // the window in front takes the keys
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QString::fromLatin1(language) == QLatin1String("ar");
+        auto* row = place(new BVUserVerifyEntryView);
+        kit::TextField* field = row->textField();
+        EXPECT_EQ(field->placeholder(), sys::localized("请输入"));
+        EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14)));
+        EXPECT_EQ(field->font(), appFont(scaledToWidth(14), kit::FontWeight::Medium));
+        const QRectF box = field->frame();
+        EXPECT_NEAR(rtl ? row->bounds().width() - box.right() : box.left(), scaledToWidth(16), 0.01);
+        EXPECT_NEAR(rtl ? box.left() : row->bounds().width() - box.right(), scaledToWidth(12), 0.01);
+        EXPECT_NEAR(box.top(), 0, 0.01);
+        EXPECT_NEAR(box.height(), row->bounds().height(), 0.01);
+        for (int theme : {1, 0}) {
+            kit::Theme::setIndex(theme);
+            run();
+            EXPECT_EQ(row->backgroundColor(), GlobalPicker::themeBackgroundMuted().at(theme));
+            EXPECT_EQ(field->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+            EXPECT_EQ(field->keyboardAppearance(), theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+        }
+        QStringList seen;
+        rx::DisposeBag values;
+        field->textValues().subscribe([&seen](const QString& text) { seen << text; }).disposed(values);
+        EXPECT_FALSE(field->lineEdit()->isClearButtonEnabled()) << "not while the field is not edited";
+        field->becomeFirstResponder();  // editing, as after a tap on the field
+        run();
+        ASSERT_TRUE(field->isFirstResponder());
+        QTest::keyClicks(field->lineEdit(), "Silva");
+        run();
+        ASSERT_TRUE(field->lineEdit()->isClearButtonEnabled());
+        QToolButton* clear = nullptr;
+        for (QToolButton* button : field->lineEdit()->findChildren<QToolButton*>())
+            if (button->isVisible()) clear = button;
+        ASSERT_TRUE(clear);
+        const QPoint centre = clear->mapTo(window.get(), clear->rect().center());
+        EXPECT_EQ(centre.x() < window->width() / 2, rtl) << "the clear button at the trailing end";
+        bvtest::tap(clear, QPointF(clear->rect().center()));  // the line edit's own button takes the click
+        run();
+        EXPECT_EQ(field->text(), QString());
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), QString());
+        field->resignFirstResponder();
+        run();
+        row->deleteLater();
+        flushDeletes();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// A tap on the country row closes the keyboard of the field being edited, then goes out once.
+TEST_F(KycRowsTest, ACountryRowTapClosesTheKeyboardThenGoesOut) {
+    QApplication::setActiveWindow(window.get());  // the window in front takes the keys
+    auto* entry = place(new BVUserVerifyEntryView);
+    auto* area = new BVAuthenAreaView;
+    root->view()->addSubview(area);
+    area->setFrame({16, 300, 343, 48});
+    run();
+    int taps = 0;
+    bool editingAtTap = true;
+    area->selectTrigger.asObservable().subscribe([&](const rx::Unit&) {
+        ++taps;
+        editingAtTap = entry->textField()->isFirstResponder();
+    }).disposed(bag);
+    entry->textField()->becomeFirstResponder();  // a name being typed, as after a tap on its field
+    run();
+    ASSERT_TRUE(entry->textField()->isFirstResponder());
+    tap(area);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(editingAtTap) << "the keyboard closed first";
+    EXPECT_TRUE(area->showsPlaceholder()) << "the row shows what the form gives it";
+    area->setValueText(QString());
+    EXPECT_FALSE(area->showsPlaceholder());
+    EXPECT_EQ(area->titleLabel()->text(), QString());
+    EXPECT_DOUBLE_EQ(area->titleLabel()->alpha(), 1.0);
 }
