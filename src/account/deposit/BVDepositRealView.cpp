@@ -44,28 +44,28 @@ BVDepositRealView::BVDepositRealView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kRealCornerRadius);
     setClipsToBounds(true);
-    auto* title = BVMoneyPageViews::label(kReal.titleFont, kit::FontWeight::Medium);
-    title->setText(sys::localized(QStringLiteral("实际到账金额")));
-    auto* panel = new kit::View;
-    kit::themeBackgroundColor(panel, GlobalPicker::themeBackgroundPage());
-    panel->setCornerRadius(kRealCornerRadius);
-    panel->setClipsToBounds(true);
-    addSubview(title);
-    addSubview(panel);
+    m_title = BVMoneyPageViews::label(kReal.titleFont, kit::FontWeight::Medium);
+    m_title->setText(sys::localized(QStringLiteral("实际到账金额")));
+    m_panel = new kit::View;
+    kit::themeBackgroundColor(m_panel, GlobalPicker::themeBackgroundPage());
+    m_panel->setCornerRadius(kRealCornerRadius);
+    m_panel->setClipsToBounds(true);
+    addSubview(m_title);
+    addSubview(m_panel);
     m_value = creditedAmountLabel();
     m_give = BVMoneyPageViews::label(kReal.noteFont, kit::FontWeight::Regular, 0.5);
     m_give->setText(sys::localized(QStringLiteral("附1张抵金券")));
-    auto* unit = BVMoneyPageViews::label(kReal.unitFont, kit::FontWeight::Medium);
-    unit->setText(QStringLiteral("USD"));
+    m_unit = BVMoneyPageViews::label(kReal.unitFont, kit::FontWeight::Medium);
+    m_unit->setText(QStringLiteral("USD"));
     // Over the amount of the voucher face, on the panel's own colour, so that it covers it.
     m_valueNoCoupon = creditedAmountLabel();
     kit::themeBackgroundColor(m_valueNoCoupon, GlobalPicker::themeBackgroundPage());
-    for (kit::View* v : std::initializer_list<kit::View*>{m_value, m_give, unit, m_valueNoCoupon}) panel->addSubview(v);
-    title->makeConstraints([](kit::ConstraintMaker& make) {
+    for (kit::View* v : std::initializer_list<kit::View*>{m_value, m_give, m_unit, m_valueNoCoupon}) m_panel->addSubview(v);
+    m_title->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(rv(kReal.side));
         make.top().equalToSuperview().offset(rv(kReal.titleTop));
     });
-    panel->makeConstraints([](kit::ConstraintMaker& make) {
+    m_panel->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(rv(kReal.side));
         make.trailing().equalToSuperview().offset(-rv(kReal.trailing));
         make.top().equalToSuperview().offset(rv(kReal.panelTop));
@@ -78,7 +78,7 @@ BVDepositRealView::BVDepositRealView(QWidget* parent) : kit::View(parent) {
         make.leading().equalToSuperview().offset(rv(kReal.inset));
         make.bottom().equalToSuperview().offset(-rv(kReal.inset));
     });
-    unit->makeConstraints([](kit::ConstraintMaker& make) {
+    m_unit->makeConstraints([](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-rv(kReal.inset));
         make.centerY().equalToSuperview();
     });
@@ -86,6 +86,38 @@ BVDepositRealView::BVDepositRealView(QWidget* parent) : kit::View(parent) {
         make.leading().equalToSuperview().offset(rv(kReal.inset));
         make.top().bottom().equalToSuperview();
     });
+}
+
+void BVDepositRealView::applyLengths() {
+    m_title->setFont(appFont(rv(kReal.titleFont), kit::FontWeight::Medium));
+    m_value->setFont(appFont(rv(kReal.amountFont), kit::FontWeight::Semibold));
+    m_give->setFont(appFont(rv(kReal.noteFont)));
+    m_unit->setFont(appFont(rv(kReal.unitFont), kit::FontWeight::Medium));
+    m_valueNoCoupon->setFont(appFont(rv(kReal.amountFont), kit::FontWeight::Semibold));
+    m_title->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rv(kReal.side));
+        make.top().equalToSuperview().offset(rv(kReal.titleTop));
+    });
+    m_panel->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rv(kReal.side));
+        make.trailing().equalToSuperview().offset(-rv(kReal.trailing));
+        make.top().equalToSuperview().offset(rv(kReal.panelTop));
+        make.bottom().equalToSuperview().offset(-rv(kReal.panelBottom));
+    });
+    m_value->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(rv(kReal.inset));
+    });
+    m_give->updateConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(rv(kReal.inset));
+        make.bottom().equalToSuperview().offset(-rv(kReal.inset));
+    });
+    m_unit->updateConstraints([](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-rv(kReal.inset)); });
+    m_valueNoCoupon->updateConstraints([](kit::ConstraintMaker& make) { make.leading().equalToSuperview().offset(rv(kReal.inset)); });
+}
+
+void BVDepositRealView::layoutSubviews() {
+    applyLengths();
+    kit::View::layoutSubviews();
 }
 
 void BVDepositRealView::arrivalValue(const QString& amount, bool hasCoupon) {

@@ -20,8 +20,19 @@ public:
     kit::Label* valueLabel() const { return m_value; }
     kit::Label* valueNoCouponLabel() const { return m_valueNoCoupon; }
     kit::Label* giveLabel() const { return m_give; }
+    kit::Label* titleLabel() const { return m_title; }
+    kit::Label* unitLabel() const { return m_unit; }
+    kit::View* bgView() const { return m_panel; }
+
+protected:
+    // Fonts and lengths anew on every pass, so that a change of the screen's width rescales them.
+    void layoutSubviews() override;
 
 private:
+    void applyLengths();
+    kit::Label* m_title = nullptr;
+    kit::View* m_panel = nullptr;
+    kit::Label* m_unit = nullptr;
     kit::Label* m_value = nullptr;
     kit::Label* m_valueNoCoupon = nullptr;
     kit::Label* m_give = nullptr;

@@ -6,6 +6,7 @@
 
 BVDocumentValidityDateSelectView::BVDocumentValidityDateSelectView(QWidget* parent) : BVSelectRowView(parent) {
     setTappable(true);
+    setTitleRunsUnderArrow(true);
     selectValue.asObservable()
         .subscribe([this](const QString& value) {
             if (!value.isEmpty()) applyValue(value);

@@ -1,11 +1,12 @@
 #include "account/kyc/BVKycFlow.h"
 
-#include "base/screen/OwningViewController.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
@@ -29,7 +30,17 @@ void leave(kit::ViewController* screen, bool animated) {
 
 void leaveThenOpen(kit::ViewController* screen, const char* route) {
     leave(screen, false);
-    BVURLNavigator::shared().open(QString::fromLatin1(route), topViewControllerOfKeyWindow());
+    // The route opens on the selected tab's stack, which may be another than the one just left;
+    // without a tab bar at the key window's root, or a stack on its selected tab, nothing opens.
+    kit::Window* window = currentKeyWindow();
+    auto* tabs = window ? dynamic_cast<kit::TabBarController*>(window->rootViewController()) : nullptr;
+    if (!tabs) return;
+    const int selected = tabs->selectedIndex();
+    const auto children = tabs->viewControllers();
+    if (selected < 0 || selected >= int(children.size())) return;
+    auto* stack = dynamic_cast<kit::NavigationController*>(children[size_t(selected)]);
+    if (!stack) return;
+    BVURLNavigator::shared().open(QString::fromLatin1(route), stack);
 }
 
 kit::Button* makeServiceButton(kit::ViewController* screen) {

@@ -23,7 +23,10 @@ constexpr double kKycEntryCornerRadius = 12;
 
 } // namespace
 
-BVAuthenAreaView::BVAuthenAreaView(QWidget* parent) : BVSelectRowView(parent) { setTappable(true); }
+BVAuthenAreaView::BVAuthenAreaView(QWidget* parent) : BVSelectRowView(parent) {
+    setTappable(true);
+    setTitleRunsUnderArrow(true);
+}
 
 BVAuthenAreaView::~BVAuthenAreaView() = default;
 

@@ -160,6 +160,7 @@ void BVLiveDetectViewController::resumeDetection() {
 
 void BVLiveDetectViewController::showTimeoutAlert() {
     auto* alert = new kit::AlertController(QStringLiteral("操作超时"), QStringLiteral("请确保光线充足，正对相机并重新尝试"));
+    alert->setOverrideUserInterfaceStyle(kit::Theme::index() == 0 ? kit::AlertInterfaceStyle::Dark : kit::AlertInterfaceStyle::Light);
     QPointer<BVLiveDetectViewController> weak(this);
     alert->addAction({QStringLiteral("重试"), kit::AlertActionStyle::Default, [weak] {
                           if (weak) weak->resumeDetection();

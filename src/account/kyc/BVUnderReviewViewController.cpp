@@ -39,7 +39,7 @@ void BVUnderReviewViewController::viewDidLoad() {
         screen.view()->setNeedsLayout();
     });
     subscribeFor(this, out.failReason, [](BVUnderReviewViewController& screen, const QString& reason) {
-        screen.m_states.failedView->tipsLabel()->setText(reason);
+        screen.m_states.showReason(reason);
     });
     bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asObservable()));
 }

@@ -3,7 +3,10 @@
 #include "base/picker/BVDatePickerSheet.h"
 #include "network/BVConsole.h"
 
-BVUserDateSelectView::BVUserDateSelectView(QWidget* parent) : BVSelectRowView(parent) { setTappable(true); }
+BVUserDateSelectView::BVUserDateSelectView(QWidget* parent) : BVSelectRowView(parent) {
+    setTappable(true);
+    setTitleRunsUnderArrow(true);
+}
 
 BVUserDateSelectView::~BVUserDateSelectView() = default;
 

@@ -259,4 +259,9 @@ bool BVVerificationStateScreen::show(const QString& state) {
     return true;
 }
 
+void BVVerificationStateScreen::showReason(const QString& reason) {
+    failedView->tipsLabel()->setText(reason);
+    failedView->setNeedsLayout();
+}
+
 #include "moc_BVVerificationStateScreen.cpp"

@@ -98,4 +98,6 @@ public:
     // Shows the view of a known state ("0", "1", "2"); another state changes nothing and says so
     // on the console. False for an unknown state.
     bool show(const QString& state);
+    // The reason of a rejection in the rejected view, which lays itself out again around it.
+    void showReason(const QString& reason);
 };

@@ -35,7 +35,7 @@ void BVVerificationStatusViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     const auto out = viewModel().transform({getData.asObservable()});
     subscribeFor(this, out.stateModel, [](BVVerificationStatusViewController& screen, const BVRealStatusModel& record) {
-        if (record.status == QLatin1String("2")) screen.m_states.failedView->tipsLabel()->setText(record.statusMemo);
+        if (record.status == QLatin1String("2")) screen.m_states.showReason(record.statusMemo);
         screen.m_states.show(record.status);
         screen.view()->setNeedsLayout();
     });

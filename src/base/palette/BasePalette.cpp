@@ -18,6 +18,7 @@ THEME_PAIR(themeTintChoiceArrow, QColor(255, 255, 255, 230), QColor(51, 51, 51, 
 
 // ---- Translucent fills over the page: white in the dark theme, the text grey in the light one
 THEME_PAIR(themeFillDateSelection, QColor(255, 255, 255, 20), QColor(51, 51, 51, 15))
+THEME_PAIR(themePickerSeparator, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
 THEME_PAIR(themeFillProtectionSegment, QColor::fromRgbF(0.2f, 0.2f, 0.2f, 0.05f), QColor::fromRgbF(1, 1, 1, 0.05f))
 
 // ---- Fills, backdrops and shadows

@@ -29,6 +29,8 @@ const kit::ColorPicker& themeTintChoiceArrow();
 // ---- Translucent fills over the page: white in the dark theme, the text grey in the light one
 // The selection band of a date picker.
 const kit::ColorPicker& themeFillDateSelection();
+// The band of a picker sheet's wheels: the text colour at 0.1.
+const kit::ColorPicker& themePickerSeparator();
 // The segment bar of the protection block.
 const kit::ColorPicker& themeFillProtectionSegment();
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-constexpr double kRowFont = 14;  // the wheels' rows, the selected one semibold
+constexpr double kRowFont = 14;  // the wheels' rows, the selected one semibold (medium in a sheet)
 } // namespace
 
 BVBaseTimeDatePickerView::BVBaseTimeDatePickerView(QWidget* parent) : kit::View(parent) {
@@ -41,6 +41,17 @@ void BVBaseTimeDatePickerView::build() {
         column->settled = [this, c](int row) { didSelectRow(row, c); };
         addSubview(column);
         m_columns[c] = column;
+    }
+    reloadColumns(false);
+}
+
+void BVBaseTimeDatePickerView::setSheetLook(const QColor& text, const QColor& band) {
+    m_mediumSelection = true;
+    kit::Theme::unbind(m_selectionBand, QStringLiteral("backgroundColor"));
+    m_selectionBand->setBackgroundColor(band);
+    for (BVPickerWheelColumn* column : m_columns) {
+        kit::Theme::unbind(column, QStringLiteral("wheelText"));
+        column->setTextColor(text);
     }
     reloadColumns(false);
 }
@@ -157,7 +168,8 @@ void BVBaseTimeDatePickerView::reloadColumns(bool animated) {
         if (!m_columns[c]) continue;
         QStringList titles;
         for (int row = 0, n = numberOfRows(c); row < n; ++row) titles.append(rowTitle(c, row));
-        m_columns[c]->setFonts(appFont(scaledToWidth(kRowFont)), appFont(scaledToWidth(kRowFont), kit::FontWeight::Semibold));
+        m_columns[c]->setFonts(appFont(scaledToWidth(kRowFont)),
+                               appFont(scaledToWidth(kRowFont), m_mediumSelection ? kit::FontWeight::Medium : kit::FontWeight::Semibold));
         m_columns[c]->setRows(titles);
         m_columns[c]->selectRow(selectedRow(c), animated);
     }

@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 
+#include <QColor>
 #include <QDate>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,9 @@ public:
     void setLeadingRow(const QString& text, bool selected);
     bool isLeadingRowSelected() const { return m_leadingSelected; }
     std::function<void()> onLeadingRowSelected;
+    // The look of a picker sheet: the rows' text and the selection band in fixed colours (a theme
+    // switch while the sheet is open leaves them), the selected row in medium rather than semibold.
+    void setSheetLook(const QColor& text, const QColor& band);
 
     int selectedYear() const { return m_selectedYear; }
     int selectedMonth() const { return m_selectedMonth; }
@@ -70,6 +74,7 @@ private:
     QList<int> m_days;
     BVPickerWheelColumn* m_columns[3] = {};
     kit::View* m_selectionBand = nullptr;
+    bool m_mediumSelection = false;
 };
 
 // Day, month and year with the suffixes "日", "月" and "年".

@@ -1,5 +1,6 @@
 #include "base/picker/BVBottomPickerSheet.h"
 
+#include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -26,9 +27,6 @@ struct PickerSheetStyle {
     static constexpr double buttonMeasureFontSize = 14; // scaled: the font a button's width is measured in
 };
 
-// Unscaled: the hairline under the title bar.
-constexpr double kPickerSeparatorHeight = 0.5;
-
 double pickerButtonWidth(const QString& title) {
     return QFontMetricsF(appFont(scaledToWidth(PickerSheetStyle::buttonMeasureFontSize))).horizontalAdvance(title) + PickerSheetStyle::buttonPadding;
 }
@@ -41,6 +39,7 @@ BVBottomPickerSheet::~BVBottomPickerSheet() = default;
 
 QColor BVBottomPickerSheet::textColor() const { return GlobalPicker::themeTextPrimary().at(m_theme); }
 QColor BVBottomPickerSheet::backgroundColor() const { return GlobalPicker::themeBackgroundSheet().at(m_theme); }
+QColor BVBottomPickerSheet::separatorColor() const { return GlobalPicker::themePickerSeparator().at(m_theme); }
 
 double BVBottomPickerSheet::contentHeight() const { return scaledToWidth(PickerSheetStyle::wheelHeight); }
 
@@ -68,13 +67,8 @@ void BVBottomPickerSheet::viewDidLoad() {
     m_doneButton = makeButton(QStringLiteral("确定"), GlobalPicker::themeBlueColor());
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancel(); });
     m_doneButton->addAction(kit::ControlEvent::TouchUpInside, [this] { confirm(); });
-    m_separator = new kit::View;
-    QColor line = textColor();
-    line.setAlphaF(0.1);
-    m_separator->setBackgroundColor(line);
     m_content = makeContent();
     view()->addSubview(m_titleBar);
-    view()->addSubview(m_separator);
     if (m_content) view()->addSubview(m_content);
 }
 
@@ -89,7 +83,6 @@ void BVBottomPickerSheet::viewWillLayoutSubviews() {
     const kit::LeadingPlacer place{width, view()->isRightToLeft()};
     place(m_cancelButton, inset, PickerSheetStyle::buttonTop, cancelWidth, buttonHeight);
     place.trailing(m_doneButton, inset, PickerSheetStyle::buttonTop, doneWidth, buttonHeight);
-    m_separator->setFrame({0, barHeight - kPickerSeparatorHeight, width, kPickerSeparatorHeight});
     if (m_content) m_content->setFrame({0, barHeight, width, contentHeight()});
 }
 

@@ -11,7 +11,7 @@ class Label;
 } // namespace kit
 
 // The bottom sheet of the pickers: a title bar with "取消" on the leading side and "确定" on the
-// trailing side over the picker's content. The colours follow the theme in force when the sheet
+// trailing side over the picker's content, with no line between them. The colours follow the theme in force when the sheet
 // is made and stay so while it is open. "确定" confirms and closes, "取消" and a tap on the
 // backdrop only close.
 class BVBottomPickerSheet : public kit::ViewController, public BVPanModalPresentable {
@@ -24,6 +24,8 @@ public:
     int themeIndex() const { return m_theme; }
     QColor textColor() const;
     QColor backgroundColor() const;
+    // The band that marks the wheels' chosen row: the text colour at 0.1.
+    QColor separatorColor() const;
     // What the two buttons do.
     void confirm();
     void cancel();
@@ -49,7 +51,6 @@ private:
     kit::Button* m_cancelButton = nullptr;
     kit::Button* m_doneButton = nullptr;
     kit::View* m_titleBar = nullptr;
-    kit::View* m_separator = nullptr;
     kit::View* m_content = nullptr;
     int m_theme = 0;
     bool m_closing = false;

@@ -46,6 +46,7 @@ kit::View* BVDatePickerSheet::makeContent() {
     start = std::clamp(start, m_minimum, m_maximum);
     m_picker->setCurrentDate(start);
     m_picker->setLeadingRow(m_firstRowText, m_firstRowSelected);
+    m_picker->setSheetLook(textColor(), separatorColor());
     content->wheels = m_picker;
     content->addSubview(m_picker);
     return content;

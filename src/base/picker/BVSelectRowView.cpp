@@ -13,6 +13,8 @@
 #include "kit/KeyboardManager.h"
 #include "sys/Localization.h"
 
+#include <cmath>
+
 namespace {
 
 struct SelectRowStyle {
@@ -71,6 +73,12 @@ void BVSelectRowView::setTappable(bool on) {
     if (m_tap) m_tap->setEnabled(on);
 }
 
+void BVSelectRowView::setTitleRunsUnderArrow(bool on) {
+    m_titleRunsUnderArrow = on;
+    m_titleLabel->setNumberOfLines(on ? 1 : 0);
+    setNeedsLayout();
+}
+
 void BVSelectRowView::performTap() {
     kit::KeyboardManager::resignFirstResponder();
     tapped();
@@ -82,7 +90,8 @@ void BVSelectRowView::layoutSubviews() {
     const double arrow = scaledToWidth(SelectRowStyle::arrowSize);
     const double arrowX = width - scaledToWidth(SelectRowStyle::arrowTrailing) - arrow;
     const double titleX = scaledToWidth(SelectRowStyle::titleLeading);
-    const double titleWidth = std::max(0.0, arrowX - scaledToWidth(SelectRowStyle::titleToArrow) - titleX);
+    double titleWidth = std::max(0.0, arrowX - scaledToWidth(SelectRowStyle::titleToArrow) - titleX);
+    if (m_titleRunsUnderArrow) titleWidth = std::ceil(m_titleLabel->intrinsicContentSize().width());
     const double titleHeight = std::min(height, m_titleLabel->sizeThatFits({titleWidth, height}).height());
     const kit::LeadingPlacer place{width, rtl};
     place(m_titleLabel, titleX, (height - titleHeight) / 2, titleWidth, titleHeight);

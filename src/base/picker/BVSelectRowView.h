@@ -31,6 +31,9 @@ public:
 protected:
     // Whether taps open the picker (rows made without options take none).
     void setTappable(bool on);
+    // A row whose title is one line placed by its leading edge alone: a long value runs on under
+    // the arrow to the row's edge. By default the title ends before the arrow and wraps.
+    void setTitleRunsUnderArrow(bool on);
     virtual void tapped() {}
 
 private:
@@ -38,4 +41,5 @@ private:
     kit::ImageView* m_iconImageView = nullptr;
     kit::TapGestureRecognizer* m_tap = nullptr;
     bool m_placeholder = true;
+    bool m_titleRunsUnderArrow = false;
 };

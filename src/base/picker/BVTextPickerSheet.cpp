@@ -3,8 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/picker/BVPickerWheelColumn.h"
-#include "base/palette/BasePalette.h"
-#include "kit/theme/Theme.h"
 
 namespace {
 
@@ -40,7 +38,7 @@ kit::View* BVTextPickerSheet::makeContent() {
     content->setBackgroundColor(backgroundColor());
     m_band = new kit::View;
     m_band->setUserInteractionEnabled(false);
-    kit::themeBackgroundColor(m_band, GlobalPicker::themeFillDateSelection());
+    m_band->setBackgroundColor(separatorColor());
     content->band = m_band;
     content->addSubview(m_band);
     m_wheel = new BVPickerWheelColumn;

@@ -11,6 +11,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
+#include "kit/collection/CollectionViewLayout.h"
 #include "kit/control/Button.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/image/Image.h"
@@ -87,6 +88,7 @@ void BVVoucherChooserSheet::viewDidLoad() {
     kit::View* root = view();
     if (shown.background) kit::themeBackgroundColor(root, *shown.background);
     auto* title = new kit::Label(shown.title);
+    m_titleLabel = title;
     title->setFont(appFont(vf(kFrame.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     root->addSubview(title);
@@ -152,8 +154,40 @@ void BVVoucherChooserSheet::viewDidLoad() {
     m_collectionView->reloadData();
 }
 
+void BVVoucherChooserSheet::applyLengths() {
+    const Look shown = m_cards->look;
+    m_titleLabel->setFont(appFont(vf(kFrame.titleFontSize), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(vf(kFrame.buttonFontSize), kit::FontWeight::Medium));
+    m_closeButton->setCornerRadius(kFrameCornerRadius);
+    m_titleLabel->updateConstraints([&shown](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(vf(shown.titleTop)); });
+    const double bottom = bottomSafeAreaInset() + vf(shown.buttonBottom);
+    m_sureButton->updateConstraints([&shown, bottom](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(vf(kFrame.sideInset));
+        make.trailing().equalToSuperview().offset(-vf(kFrame.sideInset));
+        make.height().equalTo(vf(shown.buttonHeight));
+        make.bottom().equalToSuperview().offset(-bottom);
+    });
+    m_collectionView->updateConstraints([this, &shown](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(vf(shown.listTop));
+        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-vf(kFrame.listBottomGap));
+    });
+    m_closeButton->updateConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-vf(kFrame.closeInset));
+        make.top().equalToSuperview().offset(vf(kFrame.closeInset));
+        make.size().equalTo(QSizeF(vf(kFrame.closeSide), vf(kFrame.closeSide)));
+    });
+    m_collectionView->collectionViewLayout()->invalidateLayout();
+}
+
 void BVVoucherChooserSheet::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
+    const double width = view()->bounds().width();
+    const bool turned = m_collectionView && m_laidOutWidth >= 0 && width != m_laidOutWidth;
+    m_laidOutWidth = width;
+    if (turned) {
+        applyLengths();
+        view()->layoutIfNeeded();
+    }
     if (selectIndex != -1 && m_collectionView)
         m_collectionView->scrollToItem(kit::IndexPath::forItem(selectIndex, 0), kit::CollectionScrollPosition::CenteredVertically, false);
 }

@@ -14,6 +14,7 @@ namespace kit {
 class Button;
 class CollectionView;
 class ColorPicker;
+class Label;
 } // namespace kit
 
 // A sheet that offers vouchers as cards, with the chosen one marked (by id; of two equal ids the
@@ -37,6 +38,7 @@ public:
     kit::CollectionView* collectionView() const;
     kit::Button* sureButton() const { return m_sureButton; }
     kit::Button* closeButton() const { return m_closeButton; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
     int voucherCount() const { return int(list.value_or(QList<BVDepositCouponsItemModel>()).size()); }
 
     kit::ScrollView* trackedScrollView() const override;
@@ -71,7 +73,11 @@ private:
     struct Cards;
     std::unique_ptr<Cards> m_cards;
     QPointer<kit::CollectionView> m_collectionView;
+    // Fonts, corners and lengths anew for a new screen width (a turn of the device).
+    void applyLengths();
+    kit::Label* m_titleLabel = nullptr;
     kit::Button* m_sureButton = nullptr;
     kit::Button* m_closeButton = nullptr;
+    double m_laidOutWidth = -1;
     bool m_reported = false;
 };

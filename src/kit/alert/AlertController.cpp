@@ -24,11 +24,14 @@ namespace kit {
 
 namespace {
 
-const QColor boxColor(0xF2, 0xF2, 0xF7);
-const QColor separatorColor(0x3C, 0x3C, 0x43, 0x30);
-const QColor tint(0x00, 0x7A, 0xFF);
-const QColor destructive(0xFF, 0x3B, 0x30);
-const QColor secondaryText(0x8A, 0x8A, 0x8E);
+// The system's alert colours in its light and its dark look.
+struct AlertColors {
+    QColor box, separator, tint, destructive, secondaryText, text, field, highlighted;
+};
+const AlertColors lightAlert{QColor(0xF2, 0xF2, 0xF7), QColor(0x3C, 0x3C, 0x43, 0x30), QColor(0x00, 0x7A, 0xFF), QColor(0xFF, 0x3B, 0x30),
+                             QColor(0x8A, 0x8A, 0x8E), QColor(0x00, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), QColor(0xD8, 0xD8, 0xDE)};
+const AlertColors darkAlert{QColor(0x2C, 0x2C, 0x2E), QColor(0x54, 0x54, 0x58, 0x99), QColor(0x0A, 0x84, 0xFF), QColor(0xFF, 0x45, 0x3A),
+                            QColor(0x8D, 0x8D, 0x93), QColor(0xFF, 0xFF, 0xFF), QColor(0x1C, 0x1C, 0x1E), QColor(0x3A, 0x3A, 0x3C)};
 constexpr double alertWidth = 270, alertButton = 44, sheetButton = 57, sheetGap = 8, fieldHeight = 28;
 
 } // namespace
@@ -42,6 +45,7 @@ struct AlertController::Private : ViewController::Private {
     rx::DisposeBag bag;
     QPointer<View> popoverView;
     QPointF popoverPoint;
+    AlertInterfaceStyle interfaceStyle = AlertInterfaceStyle::Unspecified;
 };
 
 // The alert box or the sheet's two groups; every frame is set in place(), also used for measuring.
@@ -49,6 +53,10 @@ class AlertView : public ControllerView {
 public:
     AlertView(AlertController* alert) : ControllerView(alert), m_alert(alert) {
         const bool sheet = alert->d_func()->style == AlertControllerStyle::ActionSheet;
+        const AlertColors& c = alert->d_func()->interfaceStyle == AlertInterfaceStyle::Dark ? darkAlert : lightAlert;
+        const QColor& boxColor = c.box;
+        const QColor& separatorColor = c.separator;
+        const QColor& secondaryText = c.secondaryText;
         m_group = new View;
         m_group->setBackgroundColor(boxColor);
         m_group->setCornerRadius(sheet ? 13 : 14);
@@ -56,11 +64,11 @@ public:
         addSubview(m_group);
         m_title = makeLabel(sys::localized(alert->title()), sheet ? systemFont(13, FontWeight::Semibold)
                                                                   : systemFont(17, FontWeight::Semibold),
-                           sheet ? secondaryText : Qt::black);
-        m_message = makeLabel(sys::localized(alert->d_func()->message), systemFont(13), sheet ? secondaryText : Qt::black);
+                           sheet ? secondaryText : c.text);
+        m_message = makeLabel(sys::localized(alert->d_func()->message), systemFont(13), sheet ? secondaryText : c.text);
         for (TextField* f : alert->d_func()->fields) {
             m_group->addSubview(f);
-            f->setBackgroundColor(Qt::white);
+            f->setBackgroundColor(c.field);
             f->setBorderWidth(0.5);
             f->setBorderColor(separatorColor);
             f->setCornerRadius(4);
@@ -72,9 +80,9 @@ public:
             b->setObjectName(QStringLiteral("alertAction%1").arg(i));
             const bool bold = action.style == AlertActionStyle::Cancel;
             b->titleLabel()->setFont(systemFont(sheet ? 20 : 17, bold ? FontWeight::Semibold : FontWeight::Regular));
-            b->setTitleColor(action.style == AlertActionStyle::Destructive ? destructive : tint);
+            b->setTitleColor(action.style == AlertActionStyle::Destructive ? c.destructive : c.tint);
             b->setTitleColor(secondaryText, StateDisabled);
-            b->setBackgroundColor(QColor(0xD8, 0xD8, 0xDE), StateHighlighted);
+            b->setBackgroundColor(c.highlighted, StateHighlighted);
             b->setEnabled(action.enabled);
             // The first cancel action of a sheet stands apart; any further one is listed with the rest.
             const bool apart = sheet && action.style == AlertActionStyle::Cancel && !m_cancelGroup;
@@ -332,6 +340,9 @@ void AlertController::setPopoverSource(View* view, QPointF point) {
 
 View* AlertController::popoverSourceView() const { return d_func()->popoverView; }
 QPointF AlertController::popoverSourcePoint() const { return d_func()->popoverPoint; }
+
+void AlertController::setOverrideUserInterfaceStyle(AlertInterfaceStyle style) { d_func()->interfaceStyle = style; }
+AlertInterfaceStyle AlertController::overrideUserInterfaceStyle() const { return d_func()->interfaceStyle; }
 
 QSizeF AlertController::preferredSize(QSizeF container) const {
     auto* v = static_cast<AlertView*>(const_cast<AlertController*>(this)->view());

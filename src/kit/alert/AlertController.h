@@ -10,6 +10,7 @@ class TextField;
 
 enum class AlertControllerStyle { Alert, ActionSheet };
 enum class AlertActionStyle { Default, Cancel, Destructive };
+enum class AlertInterfaceStyle { Unspecified, Light, Dark };
 
 struct AlertAction {
     QString title;
@@ -49,6 +50,10 @@ public:
     void setPopoverSource(View* view, QPointF point);
     View* popoverSourceView() const;
     QPointF popoverSourcePoint() const;
+    // The look forced on the alert, as a screen forces one on what it presents: dark draws the box
+    // dark with light text; unspecified and light draw it light. Set before it is shown.
+    void setOverrideUserInterfaceStyle(AlertInterfaceStyle style);
+    AlertInterfaceStyle overrideUserInterfaceStyle() const;
 
 protected:
     void loadView() override;

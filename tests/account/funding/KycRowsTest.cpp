@@ -1,9 +1,18 @@
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
+#include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
 #include "base/picker/BVPickerWheelColumn.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/GlobalPicker.h"
+#include "kit/image/ImageView.h"
+#include "kit/theme/Theme.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/text/Label.h"
+#include "kit/control/TextField.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"
@@ -11,7 +20,11 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest/QTest>
 #include <QPointer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -141,4 +154,184 @@ TEST_F(KycRowsTest, ValidityDefaultsFromTheRecord) {
     tap(row);
     ASSERT_TRUE(row->openPicker());
     EXPECT_EQ(row->openPicker()->datePicker()->currentDate(), QDate::currentDate());
+}
+
+// The country, birth date and validity rows place their value by its leading edge and the row's
+// middle alone: a long value stays on one line and runs on under the arrow to the row's edge, in
+// either reading direction (the arrow then on the left and the text 16 from the right).
+TEST_F(KycRowsTest, AChoiceRowsLongValueRunsOnUnderTheArrow) {
+    const QString longValue = QStringLiteral("Saint Vincent and the Grenadines, Federated States of Micronesia");
+    struct Row {
+        const char* name;
+        std::function<BVSelectRowView*()> make;
+        std::function<void(BVSelectRowView*)> show;
+    };
+    const Row rows[] = {
+        {"area", [] { return new BVAuthenAreaView; }, [&](BVSelectRowView* r) { static_cast<BVAuthenAreaView*>(r)->setValueText(longValue); }},
+        {"birth date", [] { return new BVUserDateSelectView; }, [&](BVSelectRowView* r) { static_cast<BVUserDateSelectView*>(r)->setValueText(longValue); }},
+        {"validity", [] { return new BVDocumentValidityDateSelectView; },
+         [&](BVSelectRowView* r) { static_cast<BVDocumentValidityDateSelectView*>(r)->setDefaultValue(longValue); }},
+    };
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QString::fromLatin1(language) == QLatin1String("ar");
+        for (const Row& made : rows) {
+            SCOPED_TRACE(std::string(made.name) + " " + language);
+            BVSelectRowView* row = place(made.make());
+            made.show(row);
+            run();
+            const QRectF title = row->titleLabel()->frame(), arrow = row->iconImageView()->frame();
+            const double width = row->bounds().width();
+            EXPECT_EQ(row->titleLabel()->numberOfLines(), 1);
+            EXPECT_NEAR(rtl ? width - title.right() : title.left(), scaledToWidth(16), 0.01);
+            EXPECT_NEAR(title.center().y(), row->bounds().height() / 2, 0.5);
+            EXPECT_LT(title.height(), 2 * row->titleLabel()->font().pixelSize()) << "one line";
+            // The text passes the arrow and reaches the row's far edge.
+            if (rtl) EXPECT_LT(title.left(), 0);
+            else EXPECT_GT(title.right(), width);
+            EXPECT_TRUE(title.intersects(arrow));
+            row->deleteLater();
+            flushDeletes();
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// Both date rows open a sheet whose wheels keep the look of the theme it opened in: a switch of
+// the theme while it is open recolours neither their text nor the band of the chosen row (the
+// text colour at 0.1), the chosen row is set in medium 14, and no line runs under the title bar.
+TEST_F(KycRowsTest, ADateSheetKeepsItsWheelsLookWhenTheThemeChanges) {
+    const std::function<BVSelectRowView*()> makers[] = {[] { return new BVUserDateSelectView; },
+                                                        [] { return new BVDocumentValidityDateSelectView; }};
+    for (int opened : {0, 1}) {
+        for (const auto& make : makers) {
+            SCOPED_TRACE(opened);
+            kit::Theme::setIndex(opened);
+            BVSelectRowView* row = place(make());
+            tap(row);
+            BVDatePickerSheet* sheet = nullptr;
+            if (auto* birth = dynamic_cast<BVUserDateSelectView*>(row)) sheet = birth->openPicker();
+            if (auto* validity = dynamic_cast<BVDocumentValidityDateSelectView*>(row)) sheet = validity->openPicker();
+            ASSERT_TRUE(sheet);
+            run();
+            QColor text = GlobalPicker::themeTextPrimary().at(opened);
+            QColor band = text;
+            band.setAlphaF(0.1);
+            const QList<BVPickerWheelColumn*> columns = sheet->datePicker()->findChildren<BVPickerWheelColumn*>();
+            ASSERT_EQ(columns.size(), 3);
+            kit::Theme::setIndex(1 - opened);
+            run();
+            const QImage shown = kit::renderView(sheet->view(), 2);
+            const QRectF wheels = sheet->datePicker()->convertRect(sheet->datePicker()->bounds(), sheet->view());
+            const QRectF bar = sheet->doneButton()->superview()->frame();
+            // The band across the wheels' middle, beside the rows' text, and the edge of the bar.
+            const QColor bandShown = shown.pixelColor(int((wheels.left() + 2) * 2), int(wheels.center().y() * 2));
+            QColor expected = sheet->backgroundColor();
+            expected = QColor::fromRgbF(expected.redF() * 0.9 + band.redF() * 0.1, expected.greenF() * 0.9 + band.greenF() * 0.1,
+                                        expected.blueF() * 0.9 + band.blueF() * 0.1);
+            EXPECT_NEAR(bandShown.red(), expected.red(), 2);
+            EXPECT_NEAR(bandShown.green(), expected.green(), 2);
+            EXPECT_NEAR(bandShown.blue(), expected.blue(), 2);
+            EXPECT_EQ(shown.pixelColor(int(bar.center().x() * 2), int(bar.bottom() * 2) - 1).rgb(), sheet->backgroundColor().rgb()) << "no line";
+            for (BVPickerWheelColumn* column : columns) {
+                const QList<kit::Label*> labels = column->findChildren<kit::Label*>();
+                ASSERT_FALSE(labels.isEmpty());
+                bool medium = false;
+                for (kit::Label* label : labels) {
+                    EXPECT_EQ(label->textColor().rgb(), text.rgb());
+                    if (label->font() == appFont(scaledToWidth(14), kit::FontWeight::Medium)) medium = true;
+                    EXPECT_NE(label->font(), appFont(scaledToWidth(14), kit::FontWeight::Semibold));
+                }
+                EXPECT_TRUE(medium) << "the chosen row in medium";
+            }
+            sheet->cancel();
+            run();
+            row->deleteLater();
+            flushDeletes();
+        }
+    }
+    kit::Theme::setIndex(0);
+}
+
+// The verification entry row: "请输入" in regular 14 until typed into, the text in medium 14, the
+// field 16 from the leading and 12 from the trailing edge in either reading direction, the row's,
+// the text's and the keyboard's colours of the theme in force, switched with it; the clear button
+// shows only while editing and empties the field, which the host reads as the empty text.
+TEST_F(KycRowsTest, TheEntryRowTakesTheThemeAndItsClearButtonEmptiesIt) {
+    QApplication::setActiveWindow(window.get());  // the window in front takes the keys
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QString::fromLatin1(language) == QLatin1String("ar");
+        auto* row = place(new BVUserVerifyEntryView);
+        kit::TextField* field = row->textField();
+        EXPECT_EQ(field->placeholder(), sys::localized("请输入"));
+        EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14)));
+        EXPECT_EQ(field->font(), appFont(scaledToWidth(14), kit::FontWeight::Medium));
+        const QRectF box = field->frame();
+        EXPECT_NEAR(rtl ? row->bounds().width() - box.right() : box.left(), scaledToWidth(16), 0.01);
+        EXPECT_NEAR(rtl ? box.left() : row->bounds().width() - box.right(), scaledToWidth(12), 0.01);
+        EXPECT_NEAR(box.top(), 0, 0.01);
+        EXPECT_NEAR(box.height(), row->bounds().height(), 0.01);
+        for (int theme : {1, 0}) {
+            kit::Theme::setIndex(theme);
+            run();
+            EXPECT_EQ(row->backgroundColor(), GlobalPicker::themeBackgroundMuted().at(theme));
+            EXPECT_EQ(field->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+            EXPECT_EQ(field->keyboardAppearance(), theme == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+        }
+        QStringList seen;
+        rx::DisposeBag values;
+        field->textValues().subscribe([&seen](const QString& text) { seen << text; }).disposed(values);
+        EXPECT_FALSE(field->lineEdit()->isClearButtonEnabled()) << "not while the field is not edited";
+        field->becomeFirstResponder();  // editing, as after a tap on the field
+        run();
+        ASSERT_TRUE(field->isFirstResponder());
+        QTest::keyClicks(field->lineEdit(), "Silva");
+        run();
+        ASSERT_TRUE(field->lineEdit()->isClearButtonEnabled());
+        QToolButton* clear = nullptr;
+        for (QToolButton* button : field->lineEdit()->findChildren<QToolButton*>())
+            if (button->isVisible()) clear = button;
+        ASSERT_TRUE(clear);
+        const QPoint centre = clear->mapTo(window.get(), clear->rect().center());
+        EXPECT_EQ(centre.x() < window->width() / 2, rtl) << "the clear button at the trailing end";
+        bvtest::tap(clear, QPointF(clear->rect().center()));  // the line edit's own button takes the click
+        run();
+        EXPECT_EQ(field->text(), QString());
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), QString());
+        field->resignFirstResponder();
+        run();
+        row->deleteLater();
+        flushDeletes();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// A tap on the country row closes the keyboard of the field being edited, then goes out once.
+TEST_F(KycRowsTest, ACountryRowTapClosesTheKeyboardThenGoesOut) {
+    QApplication::setActiveWindow(window.get());  // the window in front takes the keys
+    auto* entry = place(new BVUserVerifyEntryView);
+    auto* area = new BVAuthenAreaView;
+    root->view()->addSubview(area);
+    area->setFrame({16, 300, 343, 48});
+    run();
+    int taps = 0;
+    bool editingAtTap = true;
+    area->selectTrigger.asObservable().subscribe([&](const rx::Unit&) {
+        ++taps;
+        editingAtTap = entry->textField()->isFirstResponder();
+    }).disposed(bag);
+    entry->textField()->becomeFirstResponder();  // a name being typed, as after a tap on its field
+    run();
+    ASSERT_TRUE(entry->textField()->isFirstResponder());
+    tap(area);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(editingAtTap) << "the keyboard closed first";
+    EXPECT_TRUE(area->showsPlaceholder()) << "the row shows what the form gives it";
+    area->setValueText(QString());
+    EXPECT_FALSE(area->showsPlaceholder());
+    EXPECT_EQ(area->titleLabel()->text(), QString());
+    EXPECT_DOUBLE_EQ(area->titleLabel()->alpha(), 1.0);
 }

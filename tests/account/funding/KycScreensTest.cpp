@@ -37,6 +37,7 @@
 #include "kit/control/TextField.h"
 #include "kit/alert/AlertController.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "kit/list/TableView.h"
@@ -872,4 +873,184 @@ TEST_F(KycScreensTest, TheShippedPortraitFeedPassesTheFaceStepOnEveryDevice) {
     }
     window = std::make_unique<kit::Window>();
     forgetDeviceFacts();
+}
+
+// "马上入金" and "重新认证" on the after-submission screen close the verification steps (the whole
+// sign-in flow when it began with the sign-in screen, else back to the stack's root, at once), then
+// open their route on the stack of the selected tab, which may be another than the one closed;
+// without a tab bar at the window's root, or without a stack on its selected tab, they only close.
+TEST_F(KycScreensTest, TheReviewResultsLeaveTheStepsAndOpenTheirRouteOnTheSelectedTab) {
+    QList<QPair<QString, QObject*>> opened;
+    struct Restore {
+        ~Restore() {
+            for (const char* route : {"bv://account/deposit", "bv://account/user/real/name/verifi"})
+                BVURLNavigator::shared().handle(QString::fromLatin1(route), [](const QUrl&, const QVariantMap&, QObject*) { return false; });
+        }
+    } restore;
+    for (const char* route : {"bv://account/deposit", "bv://account/user/real/name/verifi"})
+        BVURLNavigator::shared().handle(QString::fromLatin1(route), [&opened](const QUrl& url, const QVariantMap&, QObject* context) {
+            opened.append({url.toString(), context});
+            return true;
+        });
+    enum class Root { tabsInApp, tabsUnderSignIn, plainStack, tabWithoutStack };
+    struct Case {
+        const char* name;
+        Root root;
+        const char* state;
+        const char* route;
+    };
+    const Case cases[] = {
+        {"approved, in the second tab's stack", Root::tabsInApp, "1", "bv://account/deposit"},
+        {"rejected, in the second tab's stack", Root::tabsInApp, "2", "bv://account/user/real/name/verifi"},
+        {"approved, in the sign-in flow over the tabs", Root::tabsUnderSignIn, "1", "bv://account/deposit"},
+        {"approved, no tab bar", Root::plainStack, "1", nullptr},
+        {"approved, the selected tab holds no stack", Root::tabWithoutStack, "1", nullptr},
+    };
+    requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        userRecordWithState("0");
+        auto* review = new BVUnderReviewViewController;
+        review->setViewModel(std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+        auto* first = new kit::NavigationController(new kit::ViewController);
+        auto* second = new kit::NavigationController(new kit::ViewController);
+        kit::NavigationController* steps = second;
+        kit::NavigationController* expected = second;
+        kit::TabBarController* tabs = nullptr;
+        if (c.root == Root::plainStack) {
+            window->setRootViewController(second);
+            delete first;
+        } else {
+            tabs = new kit::TabBarController;
+            if (c.root == Root::tabWithoutStack) {
+                tabs->setViewControllers({first, new kit::ViewController});
+                tabs->setSelectedIndex(1);
+                delete second;
+                steps = nullptr;
+            } else {
+                tabs->setViewControllers({first, second});
+                tabs->setSelectedIndex(1);
+            }
+            window->setRootViewController(tabs);
+        }
+        run();
+        flushDeletes();
+        if (c.root == Root::tabsUnderSignIn || c.root == Root::tabWithoutStack) {
+            // The steps in a stack presented over the tabs: the sign-in flow, or another one.
+            kit::ViewController* start = c.root == Root::tabsUnderSignIn ? static_cast<kit::ViewController*>(new BVLoginViewController) : new kit::ViewController;
+            steps = new kit::NavigationController(start);
+            tabs->present(steps, false);
+            run();
+        }
+        steps->pushViewController(new kit::ViewController, false);
+        steps->pushViewController(review, false);
+        run();
+        userRecordWithState(c.state);
+        run();
+        BVVerificationResultView* shown = QString::fromLatin1(c.state) == QLatin1String("1") ? review->states().succeedView : review->states().failedView;
+        ASSERT_FALSE(shown->isHidden());
+        tap(shown->mainButton());
+        run();
+        if (c.root == Root::tabsUnderSignIn) EXPECT_EQ(tabs->presentedViewController(), nullptr) << "the sign-in flow closed";
+        else EXPECT_EQ(steps->viewControllers().size(), 1u) << "back to the stack's root";
+        if (c.route) {
+            ASSERT_EQ(opened.size(), 1);
+            EXPECT_EQ(opened.front().first, QString::fromLatin1(c.route));
+            EXPECT_EQ(opened.front().second, expected) << "on the selected tab's stack";
+        } else {
+            EXPECT_TRUE(opened.isEmpty()) << "nothing opens";
+        }
+    }
+}
+
+// The reason of a rejection, arriving after the rejected view was laid out, takes its place under
+// the title on both screens: centred lines 16 below the title with the buttons 22 below it, a longer
+// reason on more lines pushing both buttons down; an empty one leaves the main button 38 below
+// the title.
+TEST_F(KycScreensTest, ARejectionsReasonTakesItsPlaceUnderTheTitleOnBothScreens) {
+    const QString longReason = QStringLiteral("The document photo is not readable: the corners are cut off and the light falls on the number. "
+                                              "Take the photo again on a dark, even surface.");
+    for (bool statusScreen : {true, false}) {
+        SCOPED_TRACE(statusScreen ? "status screen" : "after-submission screen");
+        userRecordWithState("0");
+        requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}};
+        kit::ViewController* screen = nullptr;
+        const BVVerificationStateScreen* states = nullptr;
+        if (statusScreen) {
+            auto* status = new BVVerificationStatusViewController;
+            status->setViewModel(std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+            screen = status;
+            states = &status->states();
+        } else {
+            auto* review = new BVUnderReviewViewController;
+            review->setViewModel(std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, BVSessionStore::shared().userModel()}));
+            screen = review;
+            states = &review->states();
+        }
+        navigation->pushViewController(screen, false);
+        run();
+        BVVerificationResultView* failed = states->failedView;
+        for (const QString& reason : {QStringLiteral("Blurred photo"), longReason, QString()}) {
+            SCOPED_TRACE(reason.toStdString());
+            requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", reason}};
+            userRecordWithState("0");
+            run();
+            userRecordWithState("2");
+            run();
+            ASSERT_FALSE(failed->isHidden());
+            ASSERT_EQ(failed->tipsLabel()->text(), reason);
+            const QRectF title = failed->titleLabel()->frame(), tips = failed->tipsLabel()->frame();
+            const QRectF main = failed->mainButton()->frame(), second = failed->secondButton()->frame();
+            const double s = scaledToWidth(1);
+            if (reason.isEmpty()) {
+                EXPECT_NEAR(main.top() - title.bottom(), 38 * s, 0.5);
+            } else {
+                const double lines = reason == longReason ? 3 : 1;
+                EXPECT_GE(tips.height(), lines * failed->tipsLabel()->font().pixelSize()) << "its lines shown";
+                EXPECT_NEAR(tips.top() - title.bottom(), 16 * s, 0.5);
+                EXPECT_NEAR(main.top() - tips.bottom(), 22 * s, 0.5);
+            }
+            EXPECT_NEAR(second.top() - main.bottom(), 14 * s, 0.5);
+        }
+        navigation->popToRootViewController(false);
+        run();
+        flushDeletes();
+    }
+}
+
+// The time-out alert of the face capture takes the theme's look: a dark box with light text in the
+// dark theme, a light box with dark text in the light one; "重试" and "取消" in that order.
+TEST_F(KycScreensTest, TheFaceCapturesTimeOutAlertTakesTheThemesLook) {
+    const bvtest::LooksRestored restored;
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* screen = new BVLiveDetectViewController;
+        screen->setViewModel(std::make_shared<BVLiveDetectViewModel>(BVLiveDetectViewModel::Services{kyc, BVSessionStore::shared().userModel()}));
+        screen->frameQueue = clock;
+        screen->detectFaces = [](const QImage&) { return QList<QRectF>(); };
+        navigation->pushViewController(screen, false);
+        run(15500);
+        auto* alert = dynamic_cast<kit::AlertController*>(screen->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "操作超时");
+        EXPECT_EQ(alert->message(), "请确保光线充足，正对相机并重新尝试");
+        ASSERT_EQ(alert->actions().size(), 2u);
+        EXPECT_EQ(alert->actions()[0].title, "重试");
+        EXPECT_EQ(alert->actions()[1].title, "取消");
+        kit::View* box = alert->buttonForAction(0)->superview();
+        ASSERT_TRUE(box);
+        const bool dark = box->backgroundColor().lightness() < 128;
+        EXPECT_EQ(dark, theme == 0) << "the box";
+        kit::Label* title = nullptr;
+        for (kit::Label* label : box->findChildren<kit::Label*>())
+            if (label->text() == sys::localized("操作超时")) title = label;
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->textColor().lightness() > 128, theme == 0) << "the title";
+        tap(alert->buttonForAction(1)); // "取消"
+        run();
+        EXPECT_EQ(top(), root);
+        flushDeletes();
+    }
 }

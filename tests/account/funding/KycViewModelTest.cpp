@@ -473,6 +473,60 @@ TEST_F(KycViewModelTest, AnApprovalIsShownOnlyAfterItWasReportedSeen) {
     EXPECT_EQ(shown->size(), 1u);
 }
 
+// Loads answered when the test says: a reload that finds a rejection while "0" shows writes "2"
+// into the user record, so the shown case follows at once with its old reason and a load of the
+// reason starts under the blocking overlay; the reloaded case comes next and the reason's load last.
+// Of two reloads in quick succession only the second one's answer is shown, and a reload that
+// finds the shown state again shows it again and republishes the user record unchanged.
+TEST_F(KycViewModelTest, StatusReloadsFollowTheNewestAndARejectionLoadsItsReason) {
+    signIn("0");
+    std::vector<std::shared_ptr<rx::PublishSubject<sys::JSON>>> loads;
+    requests->respond = [&loads](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVCase::getRealauthStatus) return std::nullopt;
+        auto answer = std::make_shared<rx::PublishSubject<sys::JSON>>();
+        loads.push_back(answer);
+        return answer->asObservable().take(1).asSingle();
+    };
+    const auto answer = [&loads](size_t load, const char* status, const char* memo) {
+        ASSERT_LT(load, loads.size());
+        loads[load]->onNext(sys::JSON(QJsonObject{{"status", status}, {"status_memo", memo}}));
+        loads[load]->onCompleted();
+    };
+    auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, stores.session.userModel()});
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm->transform({getData.asObservable()});
+    auto shown = std::make_shared<std::vector<std::pair<QString, QString>>>();
+    bag.insert(out.stateModel.subscribe([shown](const BVRealStatusModel& r) { shown->emplace_back(r.status, r.statusMemo); }));
+    auto users = collect(stores.session.userModel().asObservable());
+    getData.onNext({});
+    answer(0, "0", "old");
+    ASSERT_EQ(*shown, (std::vector<std::pair<QString, QString>>{{"0", "old"}}));
+
+    // Two reloads at once: the first one's answer, arriving late, is not shown.
+    vm->reloadTrigger.onNext({});
+    vm->reloadTrigger.onNext({});
+    ASSERT_EQ(loads.size(), 3u);
+    answer(2, "0", "second");
+    answer(1, "0", "first");
+    EXPECT_EQ(shown->back(), (std::pair<QString, QString>{"0", "second"}));
+    EXPECT_EQ(shown->size(), 2u) << "the same state shown again";
+    EXPECT_EQ(users->back()->isRealName, "0") << "the user record published again, unchanged";
+
+    // A reload that finds a rejection.
+    vm->reloadTrigger.onNext({});
+    answer(3, "2", "Blurred photo");
+    ASSERT_EQ(loads.size(), 5u) << "the reason's load started";
+    EXPECT_EQ(vm->hudLoading.count(), 1) << "under the blocking overlay";
+    EXPECT_EQ(vm->loading.count(), 0);
+    EXPECT_EQ(userState(), "2");
+    const std::vector<std::pair<QString, QString>> rejected{{"2", "second"}, {"2", "Blurred photo"}};
+    const std::vector<std::pair<QString, QString>> lastTwo(shown->end() - 2, shown->end());
+    EXPECT_EQ(lastTwo, rejected) << "followed at once, then the reloaded case";
+    answer(4, "2", "Name differs");
+    EXPECT_EQ(shown->back(), (std::pair<QString, QString>{"2", "Name differs"}));
+    EXPECT_EQ(vm->hudLoading.count(), 0);
+}
+
 TEST_F(KycViewModelTest, UnderReviewFetchesOnlyOnAChangeToRejected) {
     signIn("0");
     auto vm = std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, stores.session.userModel()});

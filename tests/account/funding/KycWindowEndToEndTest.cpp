@@ -30,6 +30,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/media/Camera.h"
 #include "kit/media/FaceDetector.h"
 #include "kit/controller/Window.h"
@@ -93,8 +94,15 @@ protected:
             });
         kit::Camera::setAuthorizationStatus(kit::Camera::Authorization::authorized);
         window = std::make_unique<kit::Window>();
-        navigation = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(navigation);
+        // As in the app: the stack on the selected tab of the tab bar at the window's root, the
+        // bar hidden as it is under the pushed verification steps.
+        auto* start = new kit::ViewController;
+        start->setHidesBottomBarWhenPushed(true);
+        navigation = new kit::NavigationController(start);
+        auto* tabs = new kit::TabBarController;
+        tabs->setViewControllers({navigation});
+        tabs->setSelectedIndex(0);
+        window->setRootViewController(tabs);
         window->makeKeyAndVisible();
     }
     void TearDown() override {

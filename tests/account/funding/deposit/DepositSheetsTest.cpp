@@ -3,6 +3,7 @@
 // chooser's mark, its one answer and its height.
 #include "account/deposit/BVDepositCouponViewController.h"
 #include "account/deposit/BVDepositRealView.h"
+#include "base/money/BVDepositSSLView.h"
 #include "account/deposit/BVDepositBankListCell.h"
 #include "account/deposit/BVDepositBankListViewController.h"
 #include "account/deposit/BVDepositSheetFrame.h"
@@ -18,6 +19,12 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/layout/ConstraintMaker.h"
+#include "kit/image/Image.h"
+#include "foundation/GlobalPicker.h"
+#include "sys/Localization.h"
+#include "kit/theme/Theme.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "support/TestSupport.h"
@@ -457,5 +464,141 @@ TEST_F(DepositSheetsTest, AMethodCardRescalesWhenTheScreenWidthChanges) {
         EXPECT_NEAR(bank->titleLabel()->font().pixelSize(), 14 * s, 0.6);
         EXPECT_NEAR(bank->iconImageView()->frame().width(), 16 * s, 0.5);
         EXPECT_NEAR(bank->titleLabel()->frame().left(), 12 * s, 0.5);
+    }
+}
+
+// The marked voucher is brought to the middle of the list when the sheet opens; of two vouchers
+// with the chosen id the later is the marked one. Without vouchers the list says so under its
+// picture (the dark theme's and the light theme's) and confirming answers none.
+TEST_F(DepositVoucherSheetTest, TheMarkIsScrolledToTheMiddleAndAnEmptyListSaysSo) {
+    QList<BVDepositCouponsItemModel> vouchers;
+    for (const char* id : {"A", "B", "C", "D", "B", "F", "G"}) vouchers.append(depositVoucher(id, "10"));
+    BVDepositCouponViewController* sheet = open(vouchers, depositVoucher("B", "10"));
+    EXPECT_EQ(sheet->selectIndex, 4);
+    kit::CollectionView* list = sheet->collectionView();
+    kit::View* marked = list->cellForItem(kit::IndexPath::forItem(4, 0));
+    ASSERT_TRUE(marked);
+    const QRectF shown = marked->convertRect(marked->bounds(), sheet->view());
+    const QRectF area = list->convertRect(QRectF(QPointF(), list->frame().size()), sheet->view());
+    EXPECT_NEAR(shown.center().y(), list->frame().center().y(), 1) << "in the middle of the list";
+    EXPECT_TRUE(area.contains(shown));
+    EXPECT_EQ(dynamic_cast<BVVoucherCard*>(marked)->isCheck, true);
+    sheet->sureButtonAction();
+    run();
+    flushDeletes();
+
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        BVDepositCouponViewController* empty = open({}, std::nullopt);
+        kit::EmptyState* state = kit::EmptyState::of(empty->collectionView());
+        ASSERT_TRUE(state->isShown());
+        EXPECT_EQ(state->titleLabel()->text(), sys::localized("暂无抵金券"));
+        ASSERT_FALSE(state->titleLabel()->attributedText().runs().empty());
+        EXPECT_EQ(state->titleLabel()->attributedText().attributesAt(0).color, GlobalPicker::emptyTextGrey());
+        EXPECT_EQ(state->imageView()->image().toImage(), kit::Image::named(theme == 0 ? "bv_empty_lt" : "bv_empty").toImage());
+        empty->sureButtonAction();
+        run();
+        flushDeletes();
+    }
+    kit::Theme::setIndex(0);
+    EXPECT_EQ(reported, (std::vector<std::optional<QString>>{QStringLiteral("B"), std::nullopt, std::nullopt}));
+}
+
+// A change of the screen's width (a turn) rescales the open voucher sheet: its title and button
+// fonts, the title's, list's, button's and close button's places, and the cards' width.
+TEST_F(DepositVoucherSheetTest, AnOpenSheetRescalesWhenTheScreenWidthChanges) {
+    BVDepositCouponViewController* sheet = open({depositVoucher("A", "10"), depositVoucher("B", "5")}, std::nullopt);
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    for (const kit::DeviceProfile& profile : {wide, kit::DeviceProfile::phone()}) {
+        window->setProfile(profile);
+        run();
+        const double s = scaledToWidth(1);
+        SCOPED_TRACE(s);
+        const QRectF bounds = sheet->view()->bounds();
+        EXPECT_NEAR(sheet->titleLabel()->font().pixelSize(), 16 * s, 0.6);
+        EXPECT_NEAR(sheet->sureButton()->titleLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(sheet->titleLabel()->frame().top(), 20 * s, 0.5);
+        EXPECT_NEAR(sheet->collectionView()->frame().top(), 58 * s, 0.5);
+        const QRectF sure = sheet->sureButton()->frame();
+        EXPECT_NEAR(sure.left(), 16 * s, 0.5);
+        EXPECT_NEAR(bounds.width() - sure.right(), 16 * s, 0.5);
+        EXPECT_NEAR(sure.height(), 44 * s, 0.5);
+        EXPECT_NEAR(sure.top() - sheet->collectionView()->frame().bottom(), 10 * s, 0.5);
+        const QRectF close = sheet->closeButton()->frame();
+        EXPECT_NEAR(close.width(), 24 * s, 0.5);
+        EXPECT_NEAR(close.top(), 16 * s, 0.5);
+        EXPECT_NEAR(bounds.width() - close.right(), 16 * s, 0.5);
+        kit::View* card = sheet->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->frame().width(), screenWidth() - 32 * s, 0.5);
+        EXPECT_NEAR(card->frame().height(), 101 * s, 0.5);
+    }
+}
+
+// The credited amount card takes its fonts and lengths anew when the screen's width changes.
+TEST_F(DepositSheetsTest, TheCreditedAmountCardRescalesWhenTheScreenWidthChanges) {
+    auto* card = new BVDepositRealView;
+    page->view()->addSubview(card);
+    card->arrivalValue(QStringLiteral("1000"), true);
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    for (const kit::DeviceProfile& profile : {wide, kit::DeviceProfile::phone()}) {
+        window->setProfile(profile);
+        const double s = scaledToWidth(1);
+        SCOPED_TRACE(s);
+        card->setFrame({16 * s, 100, screenWidth() - 32 * s, 123 * s});
+        run();
+        const QRectF panel = card->bgView()->frame();
+        EXPECT_NEAR(card->titleLabel()->font().pixelSize(), 16 * s, 0.6);
+        EXPECT_NEAR(card->valueLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(card->giveLabel()->font().pixelSize(), 12 * s, 0.6);
+        EXPECT_NEAR(card->unitLabel()->font().pixelSize(), 14 * s, 0.6);
+        EXPECT_NEAR(card->titleLabel()->frame().left(), 14 * s, 0.5);
+        EXPECT_NEAR(card->titleLabel()->frame().top(), 10 * s, 0.5);
+        EXPECT_NEAR(panel.left(), 14 * s, 0.5);
+        EXPECT_NEAR(card->bounds().width() - panel.right(), 12 * s, 0.5);
+        EXPECT_NEAR(panel.top(), 42 * s, 0.5);
+        EXPECT_NEAR(card->bounds().height() - panel.bottom(), 16 * s, 0.5);
+        EXPECT_NEAR(card->valueLabel()->frame().left(), 12 * s, 0.5);
+        EXPECT_NEAR(card->valueLabel()->frame().top(), 12 * s, 0.5);
+        EXPECT_NEAR(panel.height() - card->giveLabel()->frame().bottom(), 12 * s, 0.5);
+        EXPECT_NEAR(panel.width() - card->unitLabel()->frame().right(), 12 * s, 0.5);
+    }
+}
+
+// The "SSL" badge reads the same in every language and takes its padlock, gap and font anew when the
+// screen's width changes; it is as wide as padlock, gap and word.
+TEST_F(DepositSheetsTest, TheSecurityBadgeReadsSslInEveryLanguageAndRescales) {
+    for (const char* language : {"en", "ar", "zh-Hans"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        BVDepositSSLView badge;
+        EXPECT_EQ(badge.label()->text(), "SSL") << language;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    auto* badge = new BVDepositSSLView;
+    page->view()->addSubview(badge);
+    badge->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(100);
+        make.top().equalToSuperview().offset(100);
+    });
+    kit::DeviceProfile wide = kit::DeviceProfile::phone();
+    wide.portraitSize = {414, 896};
+    for (const kit::DeviceProfile& profile : {wide, kit::DeviceProfile::phone()}) {
+        window->setProfile(profile);
+        run();
+        badge->setNeedsLayout();
+        run();
+        const double s = scaledToWidth(1);
+        SCOPED_TRACE(s);
+        const QRectF icon = badge->iconImageView()->frame(), word = badge->label()->frame();
+        EXPECT_NEAR(icon.width(), 10 * s, 0.5);
+        EXPECT_NEAR(icon.height(), 10 * s, 0.5);
+        EXPECT_NEAR(icon.left(), 0, 0.01);
+        EXPECT_NEAR(word.left() - icon.right(), 4 * s, 0.5);
+        EXPECT_NEAR(badge->label()->font().pixelSize(), 10 * s, 0.6);
+        EXPECT_NEAR(badge->bounds().width(), word.right(), 0.5);
+        EXPECT_NEAR(icon.center().y(), badge->bounds().height() / 2, 0.5);
     }
 }
