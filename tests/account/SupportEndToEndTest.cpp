@@ -46,6 +46,7 @@
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrlQuery>
@@ -133,8 +134,11 @@ struct SupportBroker {
         auto* picker = dynamic_cast<kit::ImagePickerController*>(top()->presentedViewController() ? top()->presentedViewController() : nullptr);
         ASSERT_TRUE(picker);
         tapOn(picker->photoTile(index));
-        tapOn(picker->previewDoneButton());
+        tapOn(picker->doneButton());
         time.settle(800);
+    }
+    kit::ImagePickerController* presentedPicker() const {
+        return dynamic_cast<kit::ImagePickerController*>(top()->presentedViewController());
     }
 };
 
@@ -189,6 +193,63 @@ TEST(SupportEndToEnd, FeedbackWithTwoPicturesShowsInTheHistoryWithThumbnails) {
         return image && image->imageUrl() == QUrl(newest.images.at(1)) && !image->image().isNull();
     }, 10000));
     broker.picture("history-phone-dark-open");
+}
+
+// The picture area by taps: the picker takes up to four at once, numbered in the order tapped,
+// veils the rest once four are checked and opens again with the picked ones checked; a tapped
+// picture opens large among the others, and one unchecked there leaves the area.
+TEST(SupportEndToEnd, FeedbackPicturesArePickedSeveralAtOnceAndPreviewedAmongTheOthers) {
+    SupportBroker broker;
+    QStringList album;
+    for (int i = 0; i < 5; ++i) album << sys::PhotoLibrary::save(albumPicture(qRgb(40 * i, 90, 200 - 30 * i))).value_or(QString());
+    ASSERT_FALSE(album.contains(QString()));
+    auto* form = new BVFeedbackViewController;
+    broker.navigation->pushViewController(form, false);
+    broker.time.settle(400);
+    BVFeedbackSelectView* area = form->showView();
+    const auto tile = [&](kit::ImagePickerController* picker, int n) { return picker->photoTile(int(picker->paths().indexOf(album.at(n)))); };
+    const auto number = [&](kit::ImagePickerController* picker, int n) { return picker->choiceNumber(int(picker->paths().indexOf(album.at(n)))); };
+
+    broker.tapOn(area->addButton());
+    kit::ImagePickerController* picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    for (int n : {2, 0, 4}) broker.tapOn(tile(picker, n));
+    EXPECT_EQ(number(picker, 2), 1);
+    EXPECT_EQ(number(picker, 0), 2);
+    EXPECT_EQ(number(picker, 4), 3);
+    broker.tapOn(picker->doneButton());
+    broker.time.settle(800);
+    EXPECT_EQ(broker.presentedPicker(), nullptr);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4]}));
+    ASSERT_EQ(area->selectedPhotos.value().size(), 3);
+    EXPECT_EQ(area->selectCount(), 4) << "three pictures and the add cell";
+
+    // The add cell opens the picker with the three checked; a fourth fills it and veils the fifth.
+    broker.tapOn(area->showCollectionView()->cellForItem({0, 3}));
+    picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->chosenPaths(), (QStringList{album[2], album[0], album[4]}));
+    broker.tapOn(tile(picker, 1));
+    EXPECT_TRUE(picker->isTileVeiled(int(picker->paths().indexOf(album[3]))));
+    broker.tapOn(tile(picker, 3));
+    EXPECT_EQ(number(picker, 3), 0) << "a fifth picture is refused";
+    broker.tapOn(picker->doneButton());
+    broker.time.settle(800);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4], album[1]}));
+    EXPECT_EQ(area->selectCount(), 4) << "four pictures, no add cell";
+
+    // The fourth picture opens large among the four; unchecked there, it leaves the area.
+    broker.tapOn(area->showCollectionView()->cellForItem({0, 3}));
+    picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->previewView()->isHidden());
+    EXPECT_EQ(picker->galleryIndex(), 3);
+    broker.tapOn(picker->previewCheckButton());
+    broker.tapOn(picker->previewDoneButton());
+    broker.time.settle(800);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4]}));
+    EXPECT_EQ(area->selectCount(), 4) << "the add cell is back";
+    for (const QString& path : album) QFile::remove(path);
 }
 
 TEST(SupportEndToEnd, HelpCentreOpensAnArticleWithItsPicture) {

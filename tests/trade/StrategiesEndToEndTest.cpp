@@ -589,6 +589,7 @@ TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDis
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->models().size(), 3);
     EXPECT_EQ(sheet->titleLabel()->text(), sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(3)"));
+    EXPECT_FALSE(sheet->collectionView()->showsVerticalScrollIndicator());
     sim.tapOn(sheet->collectionView()->cellForItem(kit::IndexPath(0, 1)));
     sim.time.settle(600);
     EXPECT_EQ(page->presentedViewController(), nullptr);

@@ -21,13 +21,17 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "base/graphic/DashedLineView.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/control/Button.h"
 #include "simulator/SimPages.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "rx/TestScheduler.h"
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyCells.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVTakeProfitRowView.h"
 #include "trade/strategies/BVAIStrategyModel.h"
@@ -145,7 +149,7 @@ TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
     auto* header = static_cast<BVStrategyDetailHeaderView*>(table->tableHeaderView());
     EXPECT_NEAR(header->imageView()->frame().height(), scaledToWidth(254), 0.5);
     EXPECT_NEAR(header->frame().height(), header->imageView()->frame().bottom() + scaledToWidth(16), 0.5);
-    EXPECT_TRUE(header->formLabel()->text().startsWith(sys::localized("来自:")));
+    EXPECT_TRUE(header->formLabel()->text().startsWith(QStringLiteral("来自:")));
     // The period tag is at least 36 wide and fits its text beside the arrow, in any language.
     kit::View* tag = header->greenStateView();
     EXPECT_GE(tag->frame().width(), scaledToWidth(36) - 0.5);
@@ -195,10 +199,10 @@ TEST(StrategyPages, TheAnalystDetailOpenedByItsNameDrawsItsHeader) {
     auto* header = static_cast<BVStrategyDetailHeaderView*>(page->showTableView()->tableHeaderView());
     ASSERT_TRUE(header);
     EXPECT_EQ(header->frame().width(), screenWidth());
-    EXPECT_EQ(header->symbolNameLabel()->text(), sys::localized(QStringLiteral("美国原油")));
-    EXPECT_EQ(header->titleLabel()->text(), sys::localized(QStringLiteral("日内: 存在压力。")));
-    EXPECT_EQ(header->descriptionLabel()->text(), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。")));
-    EXPECT_EQ(header->timeLabel()->text(), sys::localized(QStringLiteral("2024年7月1日 22:55:22")));
+    EXPECT_EQ(header->symbolNameLabel()->text(), QStringLiteral("美国原油"));
+    EXPECT_EQ(header->titleLabel()->text(), QStringLiteral("日内: 存在压力。"));
+    EXPECT_EQ(header->descriptionLabel()->text(), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。"));
+    EXPECT_EQ(header->timeLabel()->text(), QStringLiteral("2024年7月1日 22:55:22"));
     EXPECT_FALSE(header->imageView()->image().isNull()) << "the picture or its placeholder";
 
     const QColor pageColour = GlobalPicker::themeBackgroundPage().at(0);
@@ -438,6 +442,45 @@ TEST(StrategyPages, SignedDollarsKeepTheirOrderInRightToLeftLines) {
         EXPECT_LT(visualX(text, minus), visualX(text, digit)) << c.name << ": " << text.toStdString();
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The ended detail's guide link: its dashes in the accent colour under its text, and its touch
+// area grown by 12 on the leading side but only by 6 on the trailing one, in either reading
+// direction.
+TEST(StrategyPages, TheGuideLinkReachesFurtherOnItsLeadingSide) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        sys::Localization::setLanguage(QString::fromLatin1(language));
+        auto* screen = new kit::ViewController;
+        ShownScreen shown(screen);
+        QStringList opened;
+        appNavigator().handle(QStringLiteral("bv://trade/ai/strategy/introduce"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened << url.toString();
+            return true;
+        });
+        auto* footer = new BVAIStrategyOverDetailFooterView;
+        screen->view()->addSubview(footer);
+        footer->setFrame({0, 100, screenWidth(), 600});
+        shown.window->layoutIfNeeded();
+        kit::Button* guide = footer->guideButton();
+        auto* dash = guide->findChild<DashedLineView*>();
+        ASSERT_TRUE(dash);
+        EXPECT_EQ(dash->lineColor, GlobalPicker::themeBlueColor());
+        const QRectF r = guide->convertRect(guide->bounds(), nullptr);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const double leadingEdge = rtl ? r.right() : r.left(), trailingEdge = rtl ? r.left() : r.right();
+        const double outward = rtl ? 1 : -1;  // towards the leading side
+        bvtest::tap(shown.window.get(), {leadingEdge + outward * scaledToWidth(10), r.center().y()});
+        EXPECT_EQ(opened.size(), 1) << "10 before its leading edge";
+        bvtest::tap(shown.window.get(), {trailingEdge - outward * scaledToWidth(10), r.center().y()});
+        EXPECT_EQ(opened.size(), 1) << "10 past its trailing edge";
+        bvtest::tap(shown.window.get(), {r.center().x(), r.bottom() + scaledToWidth(10)});
+        EXPECT_EQ(opened.size(), 2) << "10 under it";
+        appNavigator().reset();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    sys::Localization::setLanguage(QStringLiteral("en"));
 }
 
 // The arrows after the banner's link and the free badge point along the reading direction.
