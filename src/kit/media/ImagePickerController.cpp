@@ -354,7 +354,9 @@ void ImagePickerController::viewWillLayoutSubviews() {
     const double choiceBar = m_multiple ? PickerStyle::choiceBarHeight : 0;
     const double gridBottom = bounds.height() - (m_multiple ? safe.bottom + choiceBar : 0);
     m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, gridBottom - gridTop)});
-    m_originalButton->setFrame(mirrored({8, gridBottom, std::max(80.0, m_originalButton->intrinsicContentSize().width() + 16), choiceBar}));
+    // Its title stands 6 past the switch's picture.
+    const double originalWidth = m_originalButton->intrinsicContentSize().width() + 6 + 16;
+    m_originalButton->setFrame(mirrored({8, gridBottom, std::min(std::max(80.0, originalWidth), bounds.width() / 2), choiceBar}));
     const int columns = m_multiple ? m_multiple->columns : PickerStyle::columns;
     const double side = std::floor((bounds.width() - PickerStyle::spacing * (columns - 1)) / columns);
     int index = 0;

@@ -96,7 +96,8 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     auto* dash = new DashedLineView;
     dash->lineColor = GlobalPicker::themeBlueColor();
     dash->setUserInteractionEnabled(false);
-    for (kit::View* v : std::initializer_list<kit::View*>{bookIcon, guideLabel, dash}) m_guideButton->addSubview(v);
+    m_guideButton->addSubview(bookIcon);
+    m_guideButton->addSubview(guideLabel);
     m_guideButton->addAction(kit::ControlEvent::TouchUpInside, [this] { guideButtonAction(); });
     kit::Label* disclaimerTitle = titled(makePrimaryLabel(kStrategyNotes.disclaimerTitleFont, kit::FontWeight::Medium, 0.4), QStringLiteral("免责声明"));
     kit::Label* disclaimerContent = wrapped(titled(makePrimaryLabel(kStrategyNotes.disclaimerFont, kit::FontWeight::Regular, 0.4), keys.disclaimer));
@@ -121,6 +122,9 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
         });
         previous = view;
     }
+    // The dashes run 2 under the text, below the link's 20 points: they belong to the footer, as a
+    // view shows nothing of its subviews outside its bounds.
+    addSubview(dash);
     disclaimerContent->makeConstraints([s](kit::ConstraintMaker& make) {
         make.bottom().equalToSuperview().offset(-(s(kStrategyNotes.sideInset) + bottomSafeAreaInset()));
     });

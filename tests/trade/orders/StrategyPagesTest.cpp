@@ -444,7 +444,7 @@ TEST(StrategyPages, SignedDollarsKeepTheirOrderInRightToLeftLines) {
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
-// The ended detail's guide link: its dashes in the accent colour under its text, and its touch
+// The ended detail's guide link: its dashes drawn in the accent colour under its text, and its touch
 // area grown by 12 on the leading side but only by 6 on the trailing one, in either reading
 // direction.
 TEST(StrategyPages, TheGuideLinkReachesFurtherOnItsLeadingSide) {
@@ -464,9 +464,28 @@ TEST(StrategyPages, TheGuideLinkReachesFurtherOnItsLeadingSide) {
         footer->setFrame({0, 100, screenWidth(), 600});
         shown.window->layoutIfNeeded();
         kit::Button* guide = footer->guideButton();
-        auto* dash = guide->findChild<DashedLineView*>();
+        auto* dash = footer->findChild<DashedLineView*>();
         ASSERT_TRUE(dash);
         EXPECT_EQ(dash->lineColor, GlobalPicker::themeBlueColor());
+        {
+            // Drawn 2 under the link's text and as wide: accent pixels along its middle.
+            const QImage picture = kit::renderView(shown.window.get(), 2).convertToFormat(QImage::Format_RGB32);
+            const QRectF line = dash->convertRect(dash->bounds(), nullptr);
+            kit::Label* text = nullptr;
+            for (kit::Label* l : guide->findChildren<kit::Label*>())
+                if (l->text() == sys::localized(QStringLiteral("查看详细指南"))) text = l;
+            ASSERT_TRUE(text);
+            const QRectF label = text->convertRect(text->bounds(), nullptr);
+            EXPECT_NEAR(line.top(), label.bottom() + 2, 0.5);
+            EXPECT_NEAR(line.width(), label.width(), 0.5);
+            const QColor blue = GlobalPicker::themeBlueColor();
+            int drawn = 0;
+            for (int x = int(line.left() * 2); x < int(line.right() * 2); ++x) {
+                const QColor c = picture.pixelColor(x, int(line.center().y() * 2));
+                drawn += std::abs(c.red() - blue.red()) < 40 && std::abs(c.green() - blue.green()) < 40 && std::abs(c.blue() - blue.blue()) < 40;
+            }
+            EXPECT_GT(drawn, int(line.width() / 2)) << "dashes of 6 and gaps of 3 along the line";
+        }
         const QRectF r = guide->convertRect(guide->bounds(), nullptr);
         const bool rtl = QLatin1String(language) == QLatin1String("ar");
         const double leadingEdge = rtl ? r.right() : r.left(), trailingEdge = rtl ? r.left() : r.right();
