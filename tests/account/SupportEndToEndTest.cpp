@@ -249,6 +249,22 @@ TEST(SupportEndToEnd, FeedbackPicturesArePickedSeveralAtOnceAndPreviewedAmongThe
     broker.time.settle(800);
     EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4]}));
     EXPECT_EQ(area->selectCount(), 4) << "the add cell is back";
+
+    // Each picture's delete button takes it out; without pictures the upload button is back.
+    const auto deleteButton = [&](int item) -> kit::View* {
+        kit::CollectionViewCell* cell = area->showCollectionView()->cellForItem({0, item});
+        if (!cell) return nullptr;
+        for (kit::Button* b : cell->findChildren<kit::Button*>())
+            if (!b->isHidden()) return b;
+        return nullptr;
+    };
+    EXPECT_TRUE(area->addButton()->isHidden());
+    broker.tapOn(deleteButton(1));
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[4]}));
+    broker.tapOn(deleteButton(0));
+    broker.tapOn(deleteButton(0));
+    EXPECT_TRUE(area->selectedPhotos.value().isEmpty());
+    EXPECT_FALSE(area->addButton()->isHidden());
     for (const QString& path : album) QFile::remove(path);
 }
 
