@@ -2,6 +2,12 @@
 // report, the direction tag and the strategy panel row; pictures of both pages on phone and
 // tablet, dark and light, and in Arabic, to $BV_SCREENSHOT_DIR (else the test's data folder).
 #include "base/text/AppFont.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/model/InstrumentReference.h"
+#include "chart/render/BarChartBase.h"
+#include "chart/render/TripleBottomChart.h"
+#include "chart/view/ChartDescriptor.h"
+#include "trade/strategies/BVAIStrategyChart.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -30,6 +36,7 @@
 #include "support/TestSupport.h"
 #include "rx/TestScheduler.h"
 #include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 #include "trade/strategies/BVAIStrategyCells.h"
 #include "trade/strategies/BVAIStrategyDetailFooterView.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
@@ -51,6 +58,7 @@
 #include "trade/strategies/BVTradeStrategyScreens.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -500,6 +508,34 @@ TEST(StrategyPages, TheGuideLinkReachesFurtherOnItsLeadingSide) {
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
     sys::Localization::setLanguage(QStringLiteral("en"));
+}
+
+// The pattern chart of a strategy: its candles by the chart-type setting (filled, hollow, bamboo),
+// the pattern over them, and price captions with the digits the chart engine holds for the
+// instrument, the strategy's own only while the engine holds none.
+TEST(StrategyPages, ThePatternChartFollowsTheChartTypeAndTheEnginesDigits) {
+    const QVariant oldType = sys::UserDefaults::standard().object(BVUserDefaults::rawValue(BVUserDefaultsKey::mainChattypeKey));
+    const int oldDigits = priceDigits();
+    enum Kind { filled, hollow, bamboo };
+    const std::pair<QVariant, Kind> types[] = {{QVariant(), filled}, {0, filled}, {1, hollow}, {2, bamboo}, {7, bamboo}};
+    for (const auto& [type, kind] : types) {
+        BVUserDefaults::set(type, BVUserDefaultsKey::mainChattypeKey);
+        const ChartDescriptor descriptor = BVAIStrategyChart::makeDescriptor({QStringLiteral("100")}, 1.5, 5);
+        ASSERT_EQ(descriptor.groups().size(), 2u);
+        const auto& charts = descriptor.groups().front().charts;
+        const auto count = [&](auto probe) { return std::ranges::count_if(charts, probe); };
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<CandlestickChart>() != nullptr; }), kind == filled ? 1 : 0) << type.toString().toStdString();
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<HollowCandlestickChart>() != nullptr; }), kind == hollow ? 1 : 0) << type.toString().toStdString();
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<BambooChart>() != nullptr; }), kind == bamboo ? 1 : 0) << type.toString().toStdString();
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<TripleBottomChart>() != nullptr; }), 1);
+    }
+    for (const auto& [engine, shown] : {std::pair{3, "1.500"}, std::pair{0, "1.50000"}}) {
+        setPriceDigits(engine);
+        const ChartDescriptor descriptor = BVAIStrategyChart::makeDescriptor({}, 0, 5);
+        EXPECT_EQ(descriptor.groups().front().preferredFormatter->format(1.5), QString::fromLatin1(shown)) << engine;
+    }
+    setPriceDigits(oldDigits);
+    BVUserDefaults::set(oldType, BVUserDefaultsKey::mainChattypeKey);
 }
 
 // The arrows after the banner's link and the free badge point along the reading direction.
