@@ -46,6 +46,7 @@
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrlQuery>
@@ -133,8 +134,11 @@ struct SupportBroker {
         auto* picker = dynamic_cast<kit::ImagePickerController*>(top()->presentedViewController() ? top()->presentedViewController() : nullptr);
         ASSERT_TRUE(picker);
         tapOn(picker->photoTile(index));
-        tapOn(picker->previewDoneButton());
+        tapOn(picker->doneButton());
         time.settle(800);
+    }
+    kit::ImagePickerController* presentedPicker() const {
+        return dynamic_cast<kit::ImagePickerController*>(top()->presentedViewController());
     }
 };
 
@@ -189,6 +193,173 @@ TEST(SupportEndToEnd, FeedbackWithTwoPicturesShowsInTheHistoryWithThumbnails) {
         return image && image->imageUrl() == QUrl(newest.images.at(1)) && !image->image().isNull();
     }, 10000));
     broker.picture("history-phone-dark-open");
+}
+
+// The picture area by taps: the picker takes up to four at once, numbered in the order tapped,
+// veils the rest once four are checked and opens again with the picked ones checked; a tapped
+// picture opens large among the others, and one unchecked there leaves the area.
+TEST(SupportEndToEnd, FeedbackPicturesArePickedSeveralAtOnceAndPreviewedAmongTheOthers) {
+    SupportBroker broker;
+    QStringList album;
+    for (int i = 0; i < 5; ++i) album << sys::PhotoLibrary::save(albumPicture(qRgb(40 * i, 90, 200 - 30 * i))).value_or(QString());
+    ASSERT_FALSE(album.contains(QString()));
+    auto* form = new BVFeedbackViewController;
+    broker.navigation->pushViewController(form, false);
+    broker.time.settle(400);
+    BVFeedbackSelectView* area = form->showView();
+    const auto tile = [&](kit::ImagePickerController* picker, int n) { return picker->photoTile(int(picker->paths().indexOf(album.at(n)))); };
+    const auto number = [&](kit::ImagePickerController* picker, int n) { return picker->choiceNumber(int(picker->paths().indexOf(album.at(n)))); };
+
+    broker.tapOn(area->addButton());
+    kit::ImagePickerController* picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    for (int n : {2, 0, 4}) broker.tapOn(tile(picker, n));
+    EXPECT_EQ(number(picker, 2), 1);
+    EXPECT_EQ(number(picker, 0), 2);
+    EXPECT_EQ(number(picker, 4), 3);
+    broker.tapOn(picker->doneButton());
+    broker.time.settle(800);
+    EXPECT_EQ(broker.presentedPicker(), nullptr);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4]}));
+    ASSERT_EQ(area->selectedPhotos.value().size(), 3);
+    EXPECT_EQ(area->selectCount(), 4) << "three pictures and the add cell";
+
+    // The add cell opens the picker with the three checked; a fourth fills it and veils the fifth.
+    broker.tapOn(area->showCollectionView()->cellForItem({0, 3}));
+    picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->chosenPaths(), (QStringList{album[2], album[0], album[4]}));
+    broker.tapOn(tile(picker, 1));
+    EXPECT_TRUE(picker->isTileVeiled(int(picker->paths().indexOf(album[3]))));
+    broker.tapOn(tile(picker, 3));
+    EXPECT_EQ(number(picker, 3), 0) << "a fifth picture is refused";
+    broker.tapOn(picker->doneButton());
+    broker.time.settle(800);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4], album[1]}));
+    EXPECT_EQ(area->selectCount(), 4) << "four pictures, no add cell";
+
+    // The fourth picture opens large among the four; unchecked there, it leaves the area.
+    broker.tapOn(area->showCollectionView()->cellForItem({0, 3}));
+    picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->previewView()->isHidden());
+    EXPECT_EQ(picker->galleryIndex(), 3);
+    broker.tapOn(picker->previewCheckButton());
+    broker.tapOn(picker->previewDoneButton());
+    broker.time.settle(800);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[0], album[4]}));
+    EXPECT_EQ(area->selectCount(), 4) << "the add cell is back";
+
+    // Each picture's delete button takes it out; without pictures the upload button is back.
+    const auto deleteButton = [&](int item) -> kit::View* {
+        kit::CollectionViewCell* cell = area->showCollectionView()->cellForItem({0, item});
+        if (!cell) return nullptr;
+        for (kit::Button* b : cell->findChildren<kit::Button*>())
+            if (!b->isHidden()) return b;
+        return nullptr;
+    };
+    EXPECT_TRUE(area->addButton()->isHidden());
+    broker.tapOn(deleteButton(1));
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[2], album[4]}));
+    broker.tapOn(deleteButton(0));
+    broker.tapOn(deleteButton(0));
+    EXPECT_TRUE(area->selectedPhotos.value().isEmpty());
+    EXPECT_FALSE(area->addButton()->isHidden());
+    for (const QString& path : album) QFile::remove(path);
+}
+
+// A picture held and dragged over the others takes the place it is let go at; the add cell keeps
+// its place; the feedback sends the addresses in the new order.
+TEST(SupportEndToEnd, FeedbackPicturesDraggedToANewPlaceAreSentInThatOrder) {
+    SupportBroker broker;
+    QStringList album;
+    for (int i = 0; i < 3; ++i) album << sys::PhotoLibrary::save(albumPicture(qRgb(60 * i, 200 - 60 * i, 90))).value_or(QString());
+    ASSERT_FALSE(album.contains(QString()));
+    auto* form = new BVFeedbackViewController;
+    broker.navigation->pushViewController(form, false);
+    broker.time.settle(400);
+    auto* edit = form->editView()->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, "In this order, please");
+    BVFeedbackSelectView* area = form->showView();
+    broker.tapOn(area->addButton());
+    kit::ImagePickerController* picker = broker.presentedPicker();
+    ASSERT_TRUE(picker);
+    for (const QString& path : album) broker.tapOn(picker->photoTile(int(picker->paths().indexOf(path))));
+    broker.tapOn(picker->doneButton());
+    broker.time.settle(800);
+    ASSERT_EQ(area->selectedAssets(), album);
+
+    // The first picture held, dragged over the third and let go there.
+    kit::CollectionView* grid = area->showCollectionView();
+    const auto centre = [&](int item) {
+        kit::CollectionViewCell* cell = grid->cellForItem({0, item});
+        return cell ? cell->convertRect(cell->bounds(), nullptr).center() : QPointF();
+    };
+    const QPointF from = centre(0), to = centre(2), addCell = centre(3);
+    {
+        bvtest::PacedTime::Finger finger(broker.time);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, from);
+        broker.time.settle(300);
+        for (int step = 1; step <= 10; ++step) {
+            bvtest::mouse(broker.window.get(), QEvent::MouseMove, from + (to - from) * (step / 10.0));
+            broker.time.settle(50);
+        }
+        broker.time.settle(400);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, to);
+    }
+    broker.time.settle(800);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[1], album[2], album[0]}));
+    // Dragged onto the add cell, a picture stays where it was.
+    {
+        bvtest::PacedTime::Finger finger(broker.time);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, to);
+        broker.time.settle(300);
+        for (int step = 1; step <= 10; ++step) {
+            bvtest::mouse(broker.window.get(), QEvent::MouseMove, to + (addCell - to) * (step / 10.0));
+            broker.time.settle(50);
+        }
+        broker.time.settle(400);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, addCell);
+    }
+    broker.time.settle(800);
+    EXPECT_EQ(area->selectedAssets(), (QStringList{album[1], album[2], album[0]}));
+
+    broker.tapOn(form->submitButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return area->selectedPhotos.value().isEmpty(); }, 10000));
+    broker.tapOn(form->historyButton());
+    auto* history = dynamic_cast<BVFeedbackHistoryViewController*>(broker.top());
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !history->list().isEmpty(); }));
+    const BVFeedbackHistoryModel sent = history->list().first();
+    EXPECT_EQ(sent.content, "In this order, please");
+    ASSERT_EQ(sent.images.size(), 3);
+    // The thumbnails, opened, show the pictures in the dragged order.
+    auto* card = dynamic_cast<BVFeedbackHistoryInImageCell*>(history->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(card);
+    broker.tapOn(card->tapView());
+    const QList<QRgb> expected{qRgb(60, 140, 90), qRgb(120, 80, 90), qRgb(0, 200, 90)};
+    QList<QColor> shown;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        broker.window->layoutIfNeeded();
+        auto* open = dynamic_cast<BVFeedbackHistoryInImageCell*>(history->collectionView()->cellForItem({0, 0}));
+        shown.clear();
+        for (int i = 0; open && i < 3; ++i) {
+            kit::CollectionViewCell* thumb = open->showCollectionView()->cellForItem({0, i});
+            auto* image = thumb ? thumb->findChild<kit::ImageView*>() : nullptr;
+            if (!image || image->imageUrl() != QUrl(sent.images.at(i)) || image->image().isNull()) return false;
+            const QImage picture = image->image().toImage();
+            shown << picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        }
+        return shown.size() == 3;
+    }, 10000));
+    for (int i = 0; i < 3; ++i) {
+        const QColor want(expected.at(i));
+        EXPECT_LT(std::abs(shown.at(i).red() - want.red()) + std::abs(shown.at(i).green() - want.green()) + std::abs(shown.at(i).blue() - want.blue()), 30)
+            << i << " " << shown.at(i).name().toStdString();
+    }
+    for (const QString& path : album) QFile::remove(path);
 }
 
 TEST(SupportEndToEnd, HelpCentreOpensAnArticleWithItsPicture) {

@@ -36,6 +36,7 @@
 #include "kit/app/Application.h"
 #include "kit/app/OutsideApps.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"
 #include "kit/control/ProgressView.h"
@@ -644,6 +645,38 @@ TEST_F(SupportScreensTest, FeedbackHistoryFlipsACardByItsStripAndOpensThumbnails
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->photos().size(), 2);
     EXPECT_EQ(browser->currentIndex(), 1);
+}
+
+// The server's picture addresses load only from the web: a file or resource address of the device
+// shows the placeholder and is never read; a tapped thumbnail opens the browser at it.
+TEST_F(SupportScreensTest, FeedbackThumbnailsLoadOnlyWebAddresses) {
+    const QString pictures = QStringLiteral("file:///etc/hosts,https://img.example/b.png,qrc:/images/fb_add.svg,http://img.example/c.png");
+    requests->answers.insert_or_assign(BVCase::feedbackList,
+                                       sys::JSON(QJsonObject{{"total", "1"}, {"data", QJsonArray{QJsonObject{{"id", "7"}, {"content", "Four"}, {"images", pictures}}}}}));
+    auto* screen = new BVFeedbackHistoryViewController;
+    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(requests));
+    push(screen);
+    auto* card = dynamic_cast<BVFeedbackHistoryInImageCell*>(screen->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(card);
+    tapView(card->tapView());
+    card = dynamic_cast<BVFeedbackHistoryInImageCell*>(screen->collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(card);
+    window->layoutIfNeeded();
+    const QStringList loaded{QString(), "https://img.example/b.png", QString(), "http://img.example/c.png"};
+    for (int i = 0; i < 4; ++i) {
+        kit::CollectionViewCell* thumb = card->showCollectionView()->cellForItem({0, i});
+        ASSERT_TRUE(thumb) << i;
+        auto* image = thumb->findChild<kit::ImageView*>();
+        ASSERT_TRUE(image) << i;
+        EXPECT_EQ(image->imageUrl().toString(), loaded.at(i)) << i;
+    }
+    tapView(card->showCollectionView()->cellForItem({0, 1}));
+    auto* browser = dynamic_cast<BVPhotoBrowser*>(screen->presentedViewController());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->currentIndex(), 1);
+    QList<QUrl> shown;
+    for (const QString& url : loaded) shown << QUrl(url);
+    EXPECT_EQ(browser->photos(), shown);
 }
 
 TEST_F(SupportScreensTest, FeedbackHistoryFailureShowsTheRetryText) {

@@ -287,6 +287,30 @@ TEST(StrategiesEndToEnd, TheInstrumentSectionAndSheetFollowTheirStrategies) {
     EXPECT_DOUBLE_EQ(BVAIStrategyListViewController::topOffset(30), statusBarHeight() + 20);
 }
 
+// The card's period keeps the direction's colour through a switch of theme, on every card that
+// shows a strategy's head.
+TEST(StrategiesEndToEnd, APeriodKeepsItsDirectionsColourThroughAThemeSwitch) {
+    const int oldTheme = kit::Theme::index();
+    BVAIStrategyModel rising;
+    rising.trend = QStringLiteral("1");
+    rising.period = QStringLiteral("15m");
+    BVAIStrategyModel falling = rising;
+    falling.trend = QStringLiteral("2");
+    for (const BVAIStrategyModel& model : {rising, falling}) {
+        const QColor colour = model.trend == QLatin1String("1") ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
+        BVTradeAIStrategyView card;
+        card.configure({model});
+        BVAIStrategyOverCell ended;
+        ended.configure(model);
+        for (int theme : {1, 0, 1}) {
+            kit::Theme::setIndex(theme);
+            EXPECT_EQ(card.head().periodLabel->textColor(), colour) << "instrument card, theme " << theme;
+            EXPECT_EQ(ended.head().periodLabel->textColor(), colour) << "ended card, theme " << theme;
+        }
+    }
+    kit::Theme::setIndex(oldTheme);
+}
+
 namespace {
 class StrategySheet : public bvtest::WindowTest {
 protected:
@@ -589,6 +613,7 @@ TEST(StrategyScreens, TheInstrumentSectionOpensItsSheetItsFirstStrategyAndItsDis
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->models().size(), 3);
     EXPECT_EQ(sheet->titleLabel()->text(), sys::localized(QStringLiteral("AI策略")) + QStringLiteral("(3)"));
+    EXPECT_FALSE(sheet->collectionView()->showsVerticalScrollIndicator());
     sim.tapOn(sheet->collectionView()->cellForItem(kit::IndexPath(0, 1)));
     sim.time.settle(600);
     EXPECT_EQ(page->presentedViewController(), nullptr);

@@ -48,6 +48,15 @@ constexpr double kHistoryCardCornerRadius = 14;
 
 const QString kFeedbackImageCellId = QStringLiteral("ImageCell");
 
+// A picture's address as the server wrote it, loaded only from the web: a file, resource or other
+// address of this device is no picture of the feedback and stays unread (an empty address).
+QUrl webPictureAddress(const QString& text) {
+    const QUrl address(text, QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    const bool web = address.isValid() && !address.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    return web ? address : QUrl();
+}
+
 kit::Label* cardLabel(const kit::ColorPicker& colour, double alpha = 1) {
     auto* label = new kit::Label;
     kit::themeTextColor(label, colour);
@@ -70,9 +79,8 @@ public:
     }
     void configure(const QString& url) {
         const kit::Image placeholder = kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
-        const QUrl address(url, QUrl::StrictMode);
-        if (!address.isValid() || address.isEmpty()) m_imageView->setImage(placeholder);
-        else m_imageView->setImageUrl(address, placeholder);
+        // No address also ends the load a reused thumbnail had under way.
+        m_imageView->setImageUrl(webPictureAddress(url), placeholder);
     }
     void layoutSubviews() override {
         kit::CollectionViewCell::layoutSubviews();
@@ -217,7 +225,7 @@ void BVFeedbackHistoryInImageCell::openPicture(int index) {
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
     QList<QUrl> photos;
-    for (const QString& url : m_urls) photos.append(QUrl(url));
+    for (const QString& url : m_urls) photos.append(webPictureAddress(url));
     BVPhotoBrowser::present(owner, photos, index);
 }
 

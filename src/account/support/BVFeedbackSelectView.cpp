@@ -17,6 +17,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
+#include <QDebug>
 #include <QPointer>
 #include <cmath>
 
@@ -166,6 +167,7 @@ struct BVFeedbackSelectView::Grid : LxGridViewDataSource, LxGridViewDelegateFlow
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override {
         if (path.item() >= photoCount()) area->addButtonAction();
+        else area->previewPhoto(path.item());
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
         const double side = BVFeedbackSelectView::itemSide(screenWidth());
@@ -215,6 +217,7 @@ BVFeedbackSelectView::BVFeedbackSelectView(QWidget* parent)
 BVFeedbackSelectView::~BVFeedbackSelectView() {
     m_showCollectionView->setDataSource(nullptr);
     m_showCollectionView->setCollectionDelegate(nullptr);
+    qDebug().noquote() << "释放了";
 }
 
 double BVFeedbackSelectView::itemSide(double width) { return (width - kGridItemWidthInset) * 0.25; }
@@ -251,6 +254,19 @@ void BVFeedbackSelectView::movePhoto(int from, int to) {
     m_bottomLabel->setText(counterText(int(photos.size())));
 }
 
+void BVFeedbackSelectView::replacePhotos(const QList<QImage>& images, const QStringList& paths) {
+    QList<QImage> photos;
+    QStringList assets;
+    for (qsizetype i = 0; i < images.size() && photos.size() < maxCount; ++i) {
+        if (images.at(i).isNull()) continue;
+        photos.append(images.at(i));
+        assets.append(paths.value(i));
+    }
+    m_selectedAssets = assets;
+    selectedPhotos.accept(photos);
+    reload();
+}
+
 void BVFeedbackSelectView::reset() {
     m_selectedAssets.clear();
     selectedPhotos.accept({});
@@ -265,13 +281,34 @@ void BVFeedbackSelectView::reload() {
 }
 
 void BVFeedbackSelectView::addButtonAction() {
-    if (selectedPhotos.value().size() >= maxCount) return;
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
     QPointer<BVFeedbackSelectView> self(this);
-    kit::ImagePickerController::presentPicker(owner, [self](const QImage& image, const QString& path) {
-        if (self) self->addPhoto(image, path);
-    });
+    kit::ImagePickerController::MultipleChoice choice;
+    choice.limit = maxCount;
+    choice.columns = maxCount;
+    choice.preselected = m_selectedAssets;
+    choice.tint = GlobalPicker::themeBlueColor();
+    choice.onFinish = [self](const QList<QImage>& pictures, const QStringList& paths, bool originalSize) {
+        qDebug().noquote() << (originalSize ? "选择的是原图" : "选择的不是原图");
+        if (self) self->replacePhotos(pictures, paths);
+    };
+    choice.onCancel = [] { qDebug().noquote() << "Cancel"; };
+    kit::ImagePickerController::presentMultiple(owner, std::move(choice));
+}
+
+void BVFeedbackSelectView::previewPhoto(int index) {
+    const QList<QImage> photos = selectedPhotos.value();
+    if (index < 0 || index >= photos.size()) return;
+    kit::ViewController* owner = owningViewController(this);
+    if (!owner) return;
+    QPointer<BVFeedbackSelectView> self(this);
+    kit::ImagePickerController::presentGallery(
+        owner, photos, m_selectedAssets, index,
+        [self](const QList<QImage>& pictures, const QStringList& paths) {
+            if (self) self->replacePhotos(pictures, paths);
+        },
+        GlobalPicker::themeBlueColor());
 }
 
 void BVFeedbackSelectView::layoutSubviews() {

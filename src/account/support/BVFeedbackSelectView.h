@@ -33,8 +33,8 @@ private:
 
 // The feedback form's pictures: up to four in one row of a grid, then an add cell while there is
 // room, with a counter below; empty, one large upload button covers the area. A picture's delete
-// button takes it out; a long press drags it to another place. Pictures come from the photo
-// picker, one at a time.
+// button takes it out; a long press drags it to another place; a tap opens the pictures large.
+// The photo picker takes up to four at once, the pictures already picked checked in it.
 class BVFeedbackSelectView : public kit::View {
     Q_OBJECT
 public:
@@ -56,9 +56,13 @@ public:
     void addPhoto(const QImage& image, const QString& path);
     void deletePhoto(int index);
     void movePhoto(int from, int to);
+    // The pictures and their album files a picker handed back, in its order (at most four).
+    void replacePhotos(const QList<QImage>& images, const QStringList& paths);
+    // Opens the picked pictures large, from picture `index`; what stays checked there replaces them.
+    void previewPhoto(int index);
     // Empties the area: the upload button shows again.
     void reset();
-    // Opens the photo picker over the screen that shows the area.
+    // Opens the photo picker over the screen that shows the area, the picked pictures checked.
     void addButtonAction();
     // The side of one grid cell for a screen `width` wide.
     static double itemSide(double width);

@@ -5,6 +5,7 @@
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/alert/AlertController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -30,6 +32,10 @@ struct PickerStyle {
     static constexpr int columns = 3;
     static constexpr double thumbnailPixels = 240;
     static constexpr double previewBarHeight = 56;
+    static constexpr double badgeSide = 22;       // the number of a checked tile
+    static constexpr double badgeInset = 4;       // from the tile's top trailing corner
+    static constexpr double choiceBarHeight = 44; // the original-size switch under the grid
+    static constexpr double veilAlpha = 0.8;      // over what can no longer be checked
 };
 
 ColorPicker pickerBackground() { return {QColor(0x12, 0x14, 0x18), QColor(0xF5, 0xF5, 0xF5)}; }
@@ -47,8 +53,9 @@ QImage readPicture(const QString& path, int longestSide = 0) {
     return reader.read();
 }
 
-// The round check of a previewed picture: a filled circle with a tick when on, a ring when off.
-Image checkPicture(bool on, const QColor& tint) {
+// The round check of a previewed picture: a filled circle with a tick (or the picture's number in
+// the choice) when on, a ring when off.
+Image checkPicture(bool on, const QColor& tint, int number = 0) {
     constexpr int side = 24, scale = 2;
     QImage picture(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
     picture.fill(colors::clear());
@@ -60,8 +67,14 @@ Image checkPicture(bool on, const QColor& tint) {
         p.setPen(Qt::NoPen);
         p.setBrush(tint);
         p.drawEllipse(circle);
-        p.setPen(QPen(colors::onPicture(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{7.5, 12.5}, {10.5, 15.5}, {16.5, 9}});
+        if (number > 0) {
+            p.setPen(colors::onPicture());
+            p.setFont(systemFont(13, FontWeight::Semibold));
+            p.drawText(circle, Qt::AlignCenter, QString::number(number));
+        } else {
+            p.setPen(QPen(colors::onPicture(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF{{7.5, 12.5}, {10.5, 15.5}, {16.5, 9}});
+        }
     } else {
         p.setPen(QPen(colors::onPicture(), 1.5));
         p.setBrush(colors::shade(60 / 255.0));
@@ -117,6 +130,43 @@ ImagePickerController* ImagePickerController::presentPreview(ViewController* fro
     return picker;
 }
 
+ImagePickerController* ImagePickerController::presentMultiple(ViewController* from, MultipleChoice choice) {
+    auto* picker = new ImagePickerController;
+    choice.limit = std::max(1, choice.limit);
+    choice.columns = std::max(1, choice.columns);
+    picker->m_tint = choice.tint;
+    picker->onCancel = choice.onCancel;
+    // Only what the album still holds stays checked, at most the limit.
+    for (const QString& path : std::as_const(choice.preselected))
+        if (picker->m_chosen.size() < choice.limit && !picker->m_chosen.contains(path) && sys::PhotoLibrary::imagePaths().contains(path))
+            picker->m_chosen.append(path);
+    picker->m_multiple = std::move(choice);
+    from->present(picker, true);
+    return picker;
+}
+
+ImagePickerController* ImagePickerController::presentGallery(ViewController* from, const QList<QImage>& pictures, const QStringList& paths,
+                                                             int index, GalleryFinish onFinish, const QColor& tint) {
+    if (pictures.isEmpty()) return nullptr;
+    auto* picker = new ImagePickerController;
+    picker->m_previewOnly = true;
+    picker->m_onGalleryFinish = std::move(onFinish);
+    picker->m_tint = tint;
+    picker->m_galleryPictures = pictures;
+    for (qsizetype i = 0; i < pictures.size(); ++i) picker->m_galleryPaths.append(paths.value(i));
+    picker->m_galleryChecked = QList<bool>(pictures.size(), true);
+    picker->m_galleryIndex = std::clamp(index, 0, int(pictures.size()) - 1);
+    from->present(picker, true);
+    return picker;
+}
+
+int ImagePickerController::choiceNumber(int index) const {
+    if (index < 0 || index >= m_paths.size()) return 0;
+    return int(m_chosen.indexOf(m_paths.at(index))) + 1;
+}
+
+bool ImagePickerController::isTileVeiled(int index) const { return index >= 0 && index < m_veils.size() && !m_veils.at(index)->isHidden(); }
+
 bool ImagePickerController::isSourceTypeAvailable(SourceType source) {
     return source == SourceType::photoLibrary || Camera::isAvailable(Camera::Position::back);
 }
@@ -152,15 +202,64 @@ void ImagePickerController::viewDidLoad() {
     m_previewCancel = pickerTextButton(QStringLiteral("取消"));
     m_previewDone = pickerTextButton(QStringLiteral("完成"));
     m_previewCancel->addAction(ControlEvent::TouchUpInside, [this] { closePreview(); });
-    m_previewDone->addAction(ControlEvent::TouchUpInside, [this] { m_previewOnly ? finishPreview() : pick(); });
+    m_previewDone->addAction(ControlEvent::TouchUpInside, [this] {
+        if (m_galleryIndex >= 0) finishGallery();
+        else m_previewOnly ? finishPreview() : pick();
+    });
     m_previewCheck = new Button;
     m_previewCheck->setHitAreaInsets({-10, -10, -10, -10});
     m_previewCheck->setHidden(!m_previewOnly);
-    m_previewCheck->addAction(ControlEvent::TouchUpInside, [this] { setPreviewChecked(!m_previewChecked); });
+    m_previewCheck->addAction(ControlEvent::TouchUpInside, [this] {
+        if (m_galleryIndex < 0) {
+            setPreviewChecked(!m_previewChecked);
+            return;
+        }
+        m_galleryChecked[m_galleryIndex] = !m_galleryChecked.at(m_galleryIndex);
+        showGalleryPicture(m_galleryIndex);
+    });
+    m_galleryPage = new Label;
+    m_galleryPage->setFont(systemFont(15, FontWeight::Medium));
+    m_galleryPage->setTextAlignment(TextAlignment::Center);
+    themeTextColor(m_galleryPage, pickerText());
+    m_galleryPage->setHidden(m_galleryIndex < 0);
     for (View* v : {static_cast<View*>(m_previewImage), static_cast<View*>(m_previewCancel), static_cast<View*>(m_previewDone),
-                    static_cast<View*>(m_previewCheck)})
+                    static_cast<View*>(m_previewCheck), static_cast<View*>(m_galleryPage)})
         m_preview->addSubview(v);
-    for (View* v : {static_cast<View*>(m_grid), static_cast<View*>(m_deniedLabel), m_bar, m_preview}) view()->addSubview(v);
+    // Several pictures: "完成" in the bar, the original-size switch under the grid.
+    m_doneButton = pickerTextButton(QStringLiteral("完成"));
+    m_doneButton->setHidden(!m_multiple);
+    m_doneButton->addAction(ControlEvent::TouchUpInside, [this] { finishChoice(); });
+    m_bar->addSubview(m_doneButton);
+    m_originalButton = pickerTextButton(QStringLiteral("原图"));
+    m_originalButton->setHidden(!m_multiple);
+    m_originalButton->setImage(Image::named(QStringLiteral("mg_nol")));
+    m_originalButton->setTitleEdgeInsets({0, 6, 0, 0});
+    m_originalButton->addAction(ControlEvent::TouchUpInside, [this] {
+        m_originalSize = !m_originalSize;
+        m_originalButton->setImage(Image::named(m_originalSize ? QStringLiteral("mg_sel") : QStringLiteral("mg_nol")));
+    });
+    for (View* v : {static_cast<View*>(m_grid), static_cast<View*>(m_deniedLabel), m_bar, static_cast<View*>(m_originalButton), m_preview})
+        view()->addSubview(v);
+    if (m_galleryIndex >= 0) {
+        // The pictures were chosen before; a swipe goes to the next or the previous one.
+        m_previewDone->setTitleColor(m_tint);
+        Theme::bind(m_previewDone, QStringLiteral("titleColor"), [done = m_previewDone, tint = m_tint](int) { done->setTitleColor(tint); });
+        for (const unsigned direction : {unsigned(SwipeGestureRecognizer::Left), unsigned(SwipeGestureRecognizer::Right)}) {
+            auto* swipe = new SwipeGestureRecognizer;
+            swipe->direction = direction;
+            swipe->addAction([this, direction](GestureRecognizer*) {
+                // The next picture lies along the reading direction.
+                const bool forward = (direction == SwipeGestureRecognizer::Left) != view()->isRightToLeft();
+                showGalleryPicture(m_galleryIndex + (forward ? 1 : -1));
+            });
+            m_previewImage->addGestureRecognizer(swipe);
+        }
+        m_previewImage->setUserInteractionEnabled(true);
+        m_previewCheck->setHidden(false);
+        showGalleryPicture(m_galleryIndex);
+        m_preview->setHidden(false);
+        return;
+    }
     if (m_previewOnly) {
         // No album is read: the picture was chosen before.
         m_previewDone->setTitleColor(m_tint);
@@ -189,6 +288,8 @@ void ImagePickerController::reload() {
         tile->deleteLater();
     }
     m_tiles.clear();
+    m_badges.clear();
+    m_veils.clear();
     if (m_cameraTile) {
         m_cameraTile->removeFromSuperview();
         m_cameraTile->deleteLater();
@@ -211,10 +312,29 @@ void ImagePickerController::reload() {
         tile->setClipsToBounds(true);
         tile->imageView()->setContentMode(ContentMode::ScaleAspectFill);
         tile->setImage(Image::fromImage(readPicture(path, int(PickerStyle::thumbnailPixels)), 2));
-        tile->addAction(ControlEvent::TouchUpInside, [this, path] { openPreview(path); });
+        tile->addAction(ControlEvent::TouchUpInside, [this, path] { m_multiple ? toggleChoice(path) : openPreview(path); });
         m_grid->addSubview(tile);
         m_tiles.append(tile);
+        if (!m_multiple) continue;
+        auto* veil = new View;
+        veil->setBackgroundColor(withAlpha(colors::onPicture(), PickerStyle::veilAlpha));
+        veil->setUserInteractionEnabled(false);
+        auto* badge = new Label;
+        badge->setFont(systemFont(12, FontWeight::Semibold));
+        badge->setTextAlignment(TextAlignment::Center);
+        badge->setTextColor(colors::onPicture());
+        badge->setBackgroundColor(m_tint);
+        badge->setCornerRadius(PickerStyle::badgeSide / 2);
+        badge->setClipsToBounds(true);
+        badge->setUserInteractionEnabled(false);
+        tile->addSubview(veil);
+        tile->addSubview(badge);
+        m_veils.append(veil);
+        m_badges.append(badge);
     }
+    // A picture gone from the album leaves the choice.
+    if (m_multiple) m_chosen.removeIf([this](const QString& path) { return !m_paths.contains(path); });
+    showChoiceMarks();
     view()->setNeedsLayout();
 }
 
@@ -229,18 +349,32 @@ void ImagePickerController::viewWillLayoutSubviews() {
     m_cancelButton->setFrame(mirrored({8, 0, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
     m_titleLabel->setFrame({80, 0, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
     const double gridTop = top + PickerStyle::barHeight;
-    m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, bounds.height() - gridTop)});
-    const double side = std::floor((bounds.width() - PickerStyle::spacing * (PickerStyle::columns - 1)) / PickerStyle::columns);
+    m_doneButton->setFrame(mirrored({bounds.width() - 8 - std::max(64.0, m_doneButton->intrinsicContentSize().width() + 16), 0,
+                                     std::max(64.0, m_doneButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
+    const double choiceBar = m_multiple ? PickerStyle::choiceBarHeight : 0;
+    const double gridBottom = bounds.height() - (m_multiple ? safe.bottom + choiceBar : 0);
+    m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, gridBottom - gridTop)});
+    // Its title stands 6 past the switch's picture.
+    const double originalWidth = m_originalButton->intrinsicContentSize().width() + 6 + 16;
+    m_originalButton->setFrame(mirrored({8, gridBottom, std::min(std::max(80.0, originalWidth), bounds.width() / 2), choiceBar}));
+    const int columns = m_multiple ? m_multiple->columns : PickerStyle::columns;
+    const double side = std::floor((bounds.width() - PickerStyle::spacing * (columns - 1)) / columns);
     int index = 0;
     const auto place = [&](View* tile) {
-        const int row = index / PickerStyle::columns, column = index % PickerStyle::columns;
+        const int row = index / columns, column = index % columns;
         tile->setFrame(mirrored({column * (side + PickerStyle::spacing), row * (side + PickerStyle::spacing), side, side}));
         ++index;
     };
     if (m_cameraTile) place(m_cameraTile);
     for (Button* tile : std::as_const(m_tiles)) place(tile);
-    const int rows = (index + PickerStyle::columns - 1) / PickerStyle::columns;
-    m_grid->setContentSize({bounds.width(), rows * (side + PickerStyle::spacing) + safe.bottom});
+    const int rows = (index + columns - 1) / columns;
+    m_grid->setContentSize({bounds.width(), rows * (side + PickerStyle::spacing) + (m_multiple ? 0 : safe.bottom)});
+    // A tile's number at its top trailing corner, its veil over all of it.
+    for (qsizetype i = 0; i < m_badges.size(); ++i) {
+        const double b = PickerStyle::badgeSide, inset = PickerStyle::badgeInset;
+        m_badges[i]->setFrame({rtl ? inset : side - inset - b, inset, b, b});
+        m_veils[i]->setFrame({0, 0, side, side});
+    }
     m_deniedLabel->setFrame({24, gridTop + 40, std::max(0.0, bounds.width() - 48), 60});
     m_preview->setFrame(bounds);
     const double barTop = bounds.height() - safe.bottom - PickerStyle::previewBarHeight;
@@ -251,6 +385,79 @@ void ImagePickerController::viewWillLayoutSubviews() {
     constexpr double checkSide = 24;
     const double checkX = rtl ? 16 : bounds.width() - 16 - checkSide;
     m_previewCheck->setFrame({checkX, top + (PickerStyle::barHeight - checkSide) / 2, checkSide, checkSide});
+    m_galleryPage->setFrame({104, barTop, std::max(0.0, bounds.width() - 208), PickerStyle::previewBarHeight});
+}
+
+void ImagePickerController::toggleChoice(const QString& path) {
+    if (!m_multiple) return;
+    if (m_chosen.contains(path)) m_chosen.removeAll(path);
+    else if (m_chosen.size() < m_multiple->limit) m_chosen.append(path);
+    showChoiceMarks();
+}
+
+void ImagePickerController::showChoiceMarks() {
+    if (!m_multiple) return;
+    const bool full = m_chosen.size() >= m_multiple->limit;
+    for (qsizetype i = 0; i < m_tiles.size() && i < m_badges.size(); ++i) {
+        const int number = int(m_chosen.indexOf(m_paths.value(i))) + 1;
+        m_badges[i]->setText(number > 0 ? QString::number(number) : QString());
+        m_badges[i]->setHidden(number == 0);
+        m_veils[i]->setHidden(number > 0 || !full);
+        m_tiles[i]->setUserInteractionEnabled(number > 0 || !full);
+    }
+    const QString done = sys::localized(QStringLiteral("完成"));
+    m_doneButton->setTitle(m_chosen.isEmpty() ? done : QStringLiteral("%1(%2)").arg(done).arg(m_chosen.size()));
+    m_doneButton->setTitleColor(m_chosen.isEmpty() ? pickerText().current().darker(150) : m_tint);
+    m_doneButton->setEnabled(!m_chosen.isEmpty());
+    view()->setNeedsLayout();
+}
+
+void ImagePickerController::finishChoice() {
+    if (!m_multiple || m_chosen.isEmpty()) return;
+    QList<QImage> pictures;
+    QStringList paths;
+    for (const QString& path : std::as_const(m_chosen)) {
+        const QImage picture = readPicture(path);
+        if (picture.isNull()) {
+            qWarning("picker: a picture of the album cannot be read");
+            continue;
+        }
+        pictures.append(picture);
+        paths.append(path);
+    }
+    auto handler = m_multiple->onFinish;
+    const bool original = m_originalSize;
+    finish([handler, pictures, paths, original] {
+        if (handler) handler(pictures, paths, original);
+    });
+}
+
+void ImagePickerController::showGalleryPicture(int index) {
+    if (m_galleryIndex < 0 || m_galleryPictures.isEmpty()) return;
+    m_galleryIndex = std::clamp(index, 0, int(m_galleryPictures.size()) - 1);
+    m_previewPicture = m_galleryPictures.at(m_galleryIndex);
+    m_previewPath = m_galleryPaths.value(m_galleryIndex);
+    m_previewImage->setImage(Image::fromImage(m_previewPicture));
+    // The number of a checked picture counts the checked ones up to it.
+    const bool on = m_galleryChecked.at(m_galleryIndex);
+    const int number = on ? int(std::count(m_galleryChecked.begin(), m_galleryChecked.begin() + m_galleryIndex + 1, true)) : 0;
+    m_previewChecked = on;
+    m_previewCheck->setImage(checkPicture(on, m_tint, number));
+    m_galleryPage->setText(QStringLiteral("%1/%2").arg(m_galleryIndex + 1).arg(m_galleryPictures.size()));
+}
+
+void ImagePickerController::finishGallery() {
+    QList<QImage> pictures;
+    QStringList paths;
+    for (qsizetype i = 0; i < m_galleryPictures.size(); ++i) {
+        if (!m_galleryChecked.at(i)) continue;
+        pictures.append(m_galleryPictures.at(i));
+        paths.append(m_galleryPaths.at(i));
+    }
+    auto handler = m_onGalleryFinish;
+    finish([handler, pictures, paths] {
+        if (handler) handler(pictures, paths);
+    });
 }
 
 void ImagePickerController::openPreview(const QString& path) {
@@ -320,7 +527,9 @@ void ImagePickerController::takePhoto() {
             return;
         }
         weak->reload();
-        weak->openPreview(*saved);
+        // Choosing several, the still joins the choice while there is room.
+        if (weak->m_multiple) weak->toggleChoice(*saved);
+        else weak->openPreview(*saved);
     });
 }
 

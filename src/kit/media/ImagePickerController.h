@@ -51,6 +51,29 @@ public:
     static ImagePickerController* presentPreview(ViewController* from, const QImage& picture, const QString& path, PreviewFinish onFinish,
                                                  const QColor& tint = colors::accentBlue());
 
+    // Several pictures in one visit: up to `limit`, those of `preselected` (album paths) checked
+    // already, in `columns` columns. A tap on a picture checks or unchecks it; a checked tile
+    // shows its number in the choice; once `limit` are checked the others are veiled and take no
+    // tap. The camera tile's still is checked while there is room. "完成" hands back the checked
+    // pictures and their paths in the order of the choice, with the original-size switch under
+    // the grid (off at first); "取消" closes and calls `onCancel`.
+    struct MultipleChoice {
+        int limit = 1;
+        int columns = 3;
+        QStringList preselected;
+        QColor tint = colors::accentBlue();
+        std::function<void(const QList<QImage>& pictures, const QStringList& paths, bool originalSize)> onFinish;
+        std::function<void()> onCancel;
+    };
+    static ImagePickerController* presentMultiple(ViewController* from, MultipleChoice choice);
+
+    // Pictures chosen before, large one at a time from `index` (a swipe goes to the next or the
+    // previous one), each with its numbered check. "完成" hands back those still checked with
+    // their paths, in order; "取消" closes and leaves the choice as it was.
+    using GalleryFinish = std::function<void(const QList<QImage>& pictures, const QStringList& paths)>;
+    static ImagePickerController* presentGallery(ViewController* from, const QList<QImage>& pictures, const QStringList& paths, int index,
+                                                 GalleryFinish onFinish, const QColor& tint = colors::accentBlue());
+
     // What a test reads and taps.
     const QStringList& paths() const { return m_paths; }
     Button* cameraTile() const { return m_cameraTile; }
@@ -65,6 +88,18 @@ public:
     // The check of a picture previewed alone (hidden otherwise).
     Button* previewCheckButton() const { return m_previewCheck; }
     bool isPreviewChecked() const { return m_previewChecked; }
+
+    // Several pictures: the bar's "完成", the original-size switch, the order of the choice.
+    Button* doneButton() const { return m_doneButton; }
+    Button* originalSizeButton() const { return m_originalButton; }
+    bool isOriginalSize() const { return m_originalSize; }
+    const QStringList& chosenPaths() const { return m_chosen; }
+    // The number shown on tile `index` (0 unchecked) and whether the tile is veiled.
+    int choiceNumber(int index) const;
+    bool isTileVeiled(int index) const;
+    // The gallery: the picture shown and the count checked.
+    int galleryIndex() const { return m_galleryIndex; }
+    void showGalleryPicture(int index);
 
     // Reads the album again.
     void reload();
@@ -103,6 +138,25 @@ private:
     bool m_previewOnly = false;
     QColor m_tint;
     bool m_finished = false;
+    // Several pictures.
+    void toggleChoice(const QString& path);
+    void showChoiceMarks();
+    void finishChoice();
+    void finishGallery();
+    std::optional<MultipleChoice> m_multiple;
+    QStringList m_chosen;
+    QList<Label*> m_badges;
+    QList<View*> m_veils;
+    Button* m_doneButton = nullptr;
+    Button* m_originalButton = nullptr;
+    bool m_originalSize = false;
+    // The gallery: every picture with its path and check.
+    GalleryFinish m_onGalleryFinish;
+    QList<QImage> m_galleryPictures;
+    QStringList m_galleryPaths;
+    QList<bool> m_galleryChecked;
+    int m_galleryIndex = -1;
+    Label* m_galleryPage = nullptr;
 };
 
 } // namespace kit

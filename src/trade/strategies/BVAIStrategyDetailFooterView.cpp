@@ -1,6 +1,8 @@
 #include "trade/strategies/BVAIStrategyDetailFooterView.h"
 
+#include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/graphic/DashedLineView.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/view/ChartView.h"
 #include "foundation/GlobalPicker.h"
@@ -22,7 +24,6 @@
 #include "trade/strategies/BVStrategyViews.h"
 
 #include <QDebug>
-#include <QPainter>
 
 namespace {
 
@@ -49,30 +50,6 @@ constexpr StrategyNotesStyle kStrategyNotes{};
 
 // Unscaled: the dashes' distance under the guide's text.
 constexpr double kGuideDashGap = 2;
-
-// A one-pixel dashed line in one colour.
-class BVDashedLineView : public kit::View {
-    Q_OBJECT
-public:
-    explicit BVDashedLineView(const QColor& color, QWidget* parent = nullptr);
-    void draw(QPainter& painter, const QRectF& rect) override;
-
-private:
-    QColor m_color;
-};
-
-BVDashedLineView::BVDashedLineView(const QColor& color, QWidget* parent) : kit::View(parent), m_color(color) {
-    setBackgroundColor(Qt::transparent);
-    setUserInteractionEnabled(false);
-}
-
-void BVDashedLineView::draw(QPainter& painter, const QRectF& rect) {
-    QPen pen(m_color, rect.height());
-    pen.setDashPattern({3, 2});
-    painter.setPen(pen);
-    const double y = rect.center().y();
-    painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
-}
 
 } // namespace
 
@@ -105,8 +82,9 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     m_patternTitleLabel = wrapped(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium));
     m_patternContentLabel = wrapped(makePrimaryLabel(kStrategyNotes.bodyFont, kit::FontWeight::Regular, 0.7));
     m_guideButton = new kit::Button;
-    m_guideButton->setHitAreaInsets({-s(kStrategyNotes.guideHitTopRight), -s(kStrategyNotes.guideHitLeftBottom),
-                                    -s(kStrategyNotes.guideHitLeftBottom), -s(kStrategyNotes.guideHitTopRight)});
+    // Grown on the leading side and below; right to left the sides follow the reading direction.
+    setHitAreaInsets(m_guideButton, {s(kStrategyNotes.guideHitTopRight), s(kStrategyNotes.guideHitLeftBottom), s(kStrategyNotes.guideHitLeftBottom),
+                                     s(kStrategyNotes.guideHitTopRight)});
     auto* bookIcon = new kit::ImageView(kit::Image::named(QStringLiteral("strategy_guide_book")).withRenderingMode(kit::Image::RenderingMode::Template));
     bookIcon->setTintColor(GlobalPicker::themeBlueColor());
     bookIcon->setUserInteractionEnabled(false);
@@ -115,8 +93,11 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     guideLabel->setTextColor(GlobalPicker::themeBlueColor());
     guideLabel->setText(sys::localized(QStringLiteral("查看详细指南")));
     guideLabel->setUserInteractionEnabled(false);
-    auto* dash = new BVDashedLineView(GlobalPicker::themeBlueColor());
-    for (kit::View* v : std::initializer_list<kit::View*>{bookIcon, guideLabel, dash}) m_guideButton->addSubview(v);
+    auto* dash = new DashedLineView;
+    dash->lineColor = GlobalPicker::themeBlueColor();
+    dash->setUserInteractionEnabled(false);
+    m_guideButton->addSubview(bookIcon);
+    m_guideButton->addSubview(guideLabel);
     m_guideButton->addAction(kit::ControlEvent::TouchUpInside, [this] { guideButtonAction(); });
     kit::Label* disclaimerTitle = titled(makePrimaryLabel(kStrategyNotes.disclaimerTitleFont, kit::FontWeight::Medium, 0.4), QStringLiteral("免责声明"));
     kit::Label* disclaimerContent = wrapped(titled(makePrimaryLabel(kStrategyNotes.disclaimerFont, kit::FontWeight::Regular, 0.4), keys.disclaimer));
@@ -141,6 +122,9 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
         });
         previous = view;
     }
+    // The dashes run 2 under the text, below the link's 20 points: they belong to the footer, as a
+    // view shows nothing of its subviews outside its bounds.
+    addSubview(dash);
     disclaimerContent->makeConstraints([s](kit::ConstraintMaker& make) {
         make.bottom().equalToSuperview().offset(-(s(kStrategyNotes.sideInset) + bottomSafeAreaInset()));
     });
@@ -178,4 +162,3 @@ void BVAIStrategyDetailFooterView::guideButtonAction() {
 }
 
 #include "moc_BVAIStrategyDetailFooterView.cpp"
-#include "BVAIStrategyDetailFooterView.moc"

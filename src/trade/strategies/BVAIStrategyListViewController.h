@@ -34,6 +34,7 @@ public:
     kit::ScrollView* trackedScrollView() const override;
     double topCornerRadius() const override { return 20; }
     bool showsIndicator() const override { return false; }
+    bool showsVerticalIndicator() const override { return false; }
 
 protected:
     void viewDidLoad() override;

@@ -15,7 +15,6 @@
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "network/BVBaseURLManager.h"
-#include "sys/Localization.h"
 #include "trade/strategies/BVStrategyAnalysisSource.h"
 #include "trade/strategies/BVStrategyViews.h"
 
@@ -58,7 +57,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     const QColor up = BVTradeColorManager::shared().selfUpColor();
 
     m_symbolNameLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.nameFont, kit::FontWeight::Medium);
-    m_symbolNameLabel->setText(sys::localized(QStringLiteral("美国原油")));
+    m_symbolNameLabel->setText(QStringLiteral("美国原油"));
     m_greenStateView = new kit::View;
     QColor tint = up;
     tint.setAlphaF(0.2f);
@@ -70,23 +69,23 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     auto* period = new kit::Label;
     period->setFont(appFont(scaledToWidth(kStrategyHeader.periodFont)));
     period->setTextColor(up);
-    period->setText(sys::localized(QStringLiteral("日内")));
+    period->setText(QStringLiteral("日内"));
     m_greenStateView->addSubview(arrow);
     m_greenStateView->addSubview(period);
     m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.titleFont);
-    m_titleLabel->setText(sys::localized(QStringLiteral("日内: 存在压力。")));
+    m_titleLabel->setText(QStringLiteral("日内: 存在压力。"));
     m_descriptionView = new kit::View;
     kit::themeBackgroundColor(m_descriptionView, GlobalPicker::themeFillSoft());
     m_descriptionView->setCornerRadius(kHeaderDescriptionRadius);
     m_descriptionView->setClipsToBounds(true);
     m_descriptionLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.titleFont);
     m_descriptionLabel->setNumberOfLines(0);
-    m_descriptionLabel->setText(sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。")));
+    m_descriptionLabel->setText(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。"));
     m_descriptionView->addSubview(m_descriptionLabel);
     m_timeLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, 0.5);
-    m_timeLabel->setText(sys::localized(QStringLiteral("2024年7月1日 22:55:22")));
+    m_timeLabel->setText(QStringLiteral("2024年7月1日 22:55:22"));
     m_formLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, 0.5);
-    m_formLabel->setText(sys::localized(QStringLiteral("来自:")) + BVStrategyAnalysisSource::providerName());
+    m_formLabel->setText(QStringLiteral("来自:") + BVStrategyAnalysisSource::providerName());
     m_imageView = new kit::ImageView;
     m_imageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_imageView->setClipsToBounds(true);

@@ -115,7 +115,11 @@ BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& p
     periodBgView->setCornerRadius(s(kStrategyCard.pillRadius));
     periodBgView->setBorderWidth(1);
     lazyTemplateImageView(arrowImageView, QStringLiteral("direction_red"));
-    periodLabel = makePrimaryLabel(kStrategyCard.pillFont);
+    // The period takes the direction's colour, the rise colour until a strategy comes; no theme
+    // colour, which a switch of theme would put back over it.
+    periodLabel = new kit::Label;
+    periodLabel->setFont(appFont(s(kStrategyCard.pillFont)));
+    periodLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     patternBgView = makePatternTagBackgroundView();
     patternIconView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_icon1")));
     patternLabel = makePrimaryLabel(kStrategyCard.pillFont);

@@ -2,6 +2,12 @@
 // report, the direction tag and the strategy panel row; pictures of both pages on phone and
 // tablet, dark and light, and in Arabic, to $BV_SCREENSHOT_DIR (else the test's data folder).
 #include "base/text/AppFont.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/model/InstrumentReference.h"
+#include "chart/render/BarChartBase.h"
+#include "chart/render/TripleBottomChart.h"
+#include "chart/view/ChartDescriptor.h"
+#include "trade/strategies/BVAIStrategyChart.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
@@ -21,13 +27,18 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "base/graphic/DashedLineView.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "foundation/routing/BVURLNavigator.h"
+#include "kit/control/Button.h"
 #include "simulator/SimPages.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "rx/TestScheduler.h"
 #include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 #include "trade/strategies/BVAIStrategyCells.h"
+#include "trade/strategies/BVAIStrategyDetailFooterView.h"
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVTakeProfitRowView.h"
 #include "trade/strategies/BVAIStrategyModel.h"
@@ -47,6 +58,7 @@
 #include "trade/strategies/BVTradeStrategyScreens.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -145,7 +157,7 @@ TEST(StrategyPages, TheAnalystDetailShowsItsBuiltInStrategy) {
     auto* header = static_cast<BVStrategyDetailHeaderView*>(table->tableHeaderView());
     EXPECT_NEAR(header->imageView()->frame().height(), scaledToWidth(254), 0.5);
     EXPECT_NEAR(header->frame().height(), header->imageView()->frame().bottom() + scaledToWidth(16), 0.5);
-    EXPECT_TRUE(header->formLabel()->text().startsWith(sys::localized("来自:")));
+    EXPECT_TRUE(header->formLabel()->text().startsWith(QStringLiteral("来自:")));
     // The period tag is at least 36 wide and fits its text beside the arrow, in any language.
     kit::View* tag = header->greenStateView();
     EXPECT_GE(tag->frame().width(), scaledToWidth(36) - 0.5);
@@ -195,10 +207,10 @@ TEST(StrategyPages, TheAnalystDetailOpenedByItsNameDrawsItsHeader) {
     auto* header = static_cast<BVStrategyDetailHeaderView*>(page->showTableView()->tableHeaderView());
     ASSERT_TRUE(header);
     EXPECT_EQ(header->frame().width(), screenWidth());
-    EXPECT_EQ(header->symbolNameLabel()->text(), sys::localized(QStringLiteral("美国原油")));
-    EXPECT_EQ(header->titleLabel()->text(), sys::localized(QStringLiteral("日内: 存在压力。")));
-    EXPECT_EQ(header->descriptionLabel()->text(), sys::localized(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。")));
-    EXPECT_EQ(header->timeLabel()->text(), sys::localized(QStringLiteral("2024年7月1日 22:55:22")));
+    EXPECT_EQ(header->symbolNameLabel()->text(), QStringLiteral("美国原油"));
+    EXPECT_EQ(header->titleLabel()->text(), QStringLiteral("日内: 存在压力。"));
+    EXPECT_EQ(header->descriptionLabel()->text(), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。"));
+    EXPECT_EQ(header->timeLabel()->text(), QStringLiteral("2024年7月1日 22:55:22"));
     EXPECT_FALSE(header->imageView()->image().isNull()) << "the picture or its placeholder";
 
     const QColor pageColour = GlobalPicker::themeBackgroundPage().at(0);
@@ -438,6 +450,92 @@ TEST(StrategyPages, SignedDollarsKeepTheirOrderInRightToLeftLines) {
         EXPECT_LT(visualX(text, minus), visualX(text, digit)) << c.name << ": " << text.toStdString();
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The ended detail's guide link: its dashes drawn in the accent colour under its text, and its touch
+// area grown by 12 on the leading side but only by 6 on the trailing one, in either reading
+// direction.
+TEST(StrategyPages, TheGuideLinkReachesFurtherOnItsLeadingSide) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        sys::Localization::setLanguage(QString::fromLatin1(language));
+        auto* screen = new kit::ViewController;
+        ShownScreen shown(screen);
+        QStringList opened;
+        appNavigator().handle(QStringLiteral("bv://trade/ai/strategy/introduce"), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened << url.toString();
+            return true;
+        });
+        auto* footer = new BVAIStrategyOverDetailFooterView;
+        screen->view()->addSubview(footer);
+        footer->setFrame({0, 100, screenWidth(), 600});
+        shown.window->layoutIfNeeded();
+        kit::Button* guide = footer->guideButton();
+        auto* dash = footer->findChild<DashedLineView*>();
+        ASSERT_TRUE(dash);
+        EXPECT_EQ(dash->lineColor, GlobalPicker::themeBlueColor());
+        {
+            // Drawn 2 under the link's text and as wide: accent pixels along its middle.
+            const QImage picture = kit::renderView(shown.window.get(), 2).convertToFormat(QImage::Format_RGB32);
+            const QRectF line = dash->convertRect(dash->bounds(), nullptr);
+            kit::Label* text = nullptr;
+            for (kit::Label* l : guide->findChildren<kit::Label*>())
+                if (l->text() == sys::localized(QStringLiteral("查看详细指南"))) text = l;
+            ASSERT_TRUE(text);
+            const QRectF label = text->convertRect(text->bounds(), nullptr);
+            EXPECT_NEAR(line.top(), label.bottom() + 2, 0.5);
+            EXPECT_NEAR(line.width(), label.width(), 0.5);
+            const QColor blue = GlobalPicker::themeBlueColor();
+            int drawn = 0;
+            for (int x = int(line.left() * 2); x < int(line.right() * 2); ++x) {
+                const QColor c = picture.pixelColor(x, int(line.center().y() * 2));
+                drawn += std::abs(c.red() - blue.red()) < 40 && std::abs(c.green() - blue.green()) < 40 && std::abs(c.blue() - blue.blue()) < 40;
+            }
+            EXPECT_GT(drawn, int(line.width() / 2)) << "dashes of 6 and gaps of 3 along the line";
+        }
+        const QRectF r = guide->convertRect(guide->bounds(), nullptr);
+        const bool rtl = QLatin1String(language) == QLatin1String("ar");
+        const double leadingEdge = rtl ? r.right() : r.left(), trailingEdge = rtl ? r.left() : r.right();
+        const double outward = rtl ? 1 : -1;  // towards the leading side
+        bvtest::tap(shown.window.get(), {leadingEdge + outward * scaledToWidth(10), r.center().y()});
+        EXPECT_EQ(opened.size(), 1) << "10 before its leading edge";
+        bvtest::tap(shown.window.get(), {trailingEdge - outward * scaledToWidth(10), r.center().y()});
+        EXPECT_EQ(opened.size(), 1) << "10 past its trailing edge";
+        bvtest::tap(shown.window.get(), {r.center().x(), r.bottom() + scaledToWidth(10)});
+        EXPECT_EQ(opened.size(), 2) << "10 under it";
+        appNavigator().reset();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    sys::Localization::setLanguage(QStringLiteral("en"));
+}
+
+// The pattern chart of a strategy: its candles by the chart-type setting (filled, hollow, bamboo),
+// the pattern over them, and price captions with the digits the chart engine holds for the
+// instrument, the strategy's own only while the engine holds none.
+TEST(StrategyPages, ThePatternChartFollowsTheChartTypeAndTheEnginesDigits) {
+    const QVariant oldType = sys::UserDefaults::standard().object(BVUserDefaults::rawValue(BVUserDefaultsKey::mainChattypeKey));
+    const int oldDigits = priceDigits();
+    enum Kind { filled, hollow, bamboo };
+    const std::pair<QVariant, Kind> types[] = {{QVariant(), filled}, {0, filled}, {1, hollow}, {2, bamboo}, {7, bamboo}};
+    for (const auto& [type, kind] : types) {
+        BVUserDefaults::set(type, BVUserDefaultsKey::mainChattypeKey);
+        const ChartDescriptor descriptor = BVAIStrategyChart::makeDescriptor({QStringLiteral("100")}, 1.5, 5);
+        ASSERT_EQ(descriptor.groups().size(), 2u);
+        const auto& charts = descriptor.groups().front().charts;
+        const auto count = [&](auto probe) { return std::ranges::count_if(charts, probe); };
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<CandlestickChart>() != nullptr; }), kind == filled ? 1 : 0) << type.toString().toStdString();
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<HollowCandlestickChart>() != nullptr; }), kind == hollow ? 1 : 0) << type.toString().toStdString();
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<BambooChart>() != nullptr; }), kind == bamboo ? 1 : 0) << type.toString().toStdString();
+        EXPECT_EQ(count([](const AnyChartRenderer& r) { return r.as<TripleBottomChart>() != nullptr; }), 1);
+    }
+    for (const auto& [engine, shown] : {std::pair{3, "1.500"}, std::pair{0, "1.50000"}}) {
+        setPriceDigits(engine);
+        const ChartDescriptor descriptor = BVAIStrategyChart::makeDescriptor({}, 0, 5);
+        EXPECT_EQ(descriptor.groups().front().preferredFormatter->format(1.5), QString::fromLatin1(shown)) << engine;
+    }
+    setPriceDigits(oldDigits);
+    BVUserDefaults::set(oldType, BVUserDefaultsKey::mainChattypeKey);
 }
 
 // The arrows after the banner's link and the free badge point along the reading direction.
