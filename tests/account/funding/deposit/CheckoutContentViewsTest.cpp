@@ -9,6 +9,8 @@
 #include "account/checkout/BVCryptoCheckoutSaveViewController.h"
 #include "account/checkout/BVCryptoCheckoutViews.h"
 #include "account/checkout/BVCryptoSchemesViewController.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/BVLanguageManager.h"
@@ -26,9 +28,11 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
@@ -312,6 +316,57 @@ TEST_F(CheckoutContentViewsTest, TheCryptoBodyDrawsTheAddressCodeCopiesItsLinesA
     EXPECT_TRUE(body->showsVoucherArea());
     EXPECT_TRUE(body->payButton()->isHidden());
     EXPECT_NEAR(body->addButton()->frame().height(), scaledToWidth(162), 0.5);
+}
+
+// The save button writes the code only with full access to the album and tells it in the card's
+// words; access to chosen photos only, a refusal or a restriction, now or at the prompt, shows the
+// notice and writes nothing.
+TEST_F(CheckoutContentViewsTest, TheCodeIsWrittenOnlyWithFullAlbumAccessAndToldInTheCardsWords) {
+    using Status = sys::PhotoLibrary::Status;
+    struct Access {
+        const char* name;
+        Status status;
+        Status answer;  // to the prompt, where it comes
+        bool written;
+    };
+    const Access cases[] = {
+        {"authorised", Status::authorized, Status::authorized, true},
+        {"chosen photos only", Status::limited, Status::authorized, false},
+        {"refused", Status::denied, Status::authorized, false},
+        {"restricted", Status::restricted, Status::authorized, false},
+        {"asked, allowed", Status::notDetermined, Status::authorized, true},
+        {"asked, chosen photos only", Status::notDetermined, Status::limited, false},
+        {"asked, refused", Status::notDetermined, Status::denied, false},
+    };
+    auto* body = place(new BVCryptoCheckoutContentView);
+    BVCryptoCheckoutPayinfo address;
+    address.addr = QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE");
+    body->configure(address);
+    run();
+    for (const Access& access : cases) {
+        SCOPED_TRACE(access.name);
+        sys::PhotoLibrary::setAuthorizationStatus(access.status);
+        sys::PhotoLibrary::setAnswerToRequest(access.answer);
+        BVProgressHUD::hide();
+        // Counted in the album's folder itself: the album lists nothing to a refused app.
+        const auto files = [] { return int(QDir(sys::PhotoLibrary::folder()).entryList(QDir::Files).size()); };
+        const int before = files();
+        tap(body->saveButton());
+        if (access.written) {
+            ASSERT_TRUE(bvtest::waitUntil([&] { return files() == before + 1 && !BVProgressHUD::shared()->text().isEmpty(); }));
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("保存成功")));
+            EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+            continue;
+        }
+        BVCryptoCheckoutDeniedView* notice = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (notice = qobject_cast<BVCryptoCheckoutDeniedView*>(BVAlertView::shared().showView())); }));
+        tap(notice->cancelButton());
+        flushDeletes();
+        EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+        run(50);
+        EXPECT_EQ(files(), before);
+    }
+    sys::PhotoLibrary::setAuthorizationStatus(Status::notDetermined);
 }
 
 // In Chinese the first "网银", the "手机银行" and both "收款银行" of the bank tips are red; the
