@@ -19,12 +19,14 @@
 #include "kit/text/AttributedText.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/media/ImagePickerController.h"
+#include "support/Looks.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -156,6 +158,41 @@ TEST_F(CheckoutContentViewsTest, TheBankBodyShowsTheFilledPayeeRowsAndCopiesWhat
     EXPECT_EQ(top->amountLabel()->text(), "$1,234.50");
     tap(top->copyButton());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234.50");
+}
+
+// Each titled row of the bank body ends in its hairline, the text colour at a tenth over the card,
+// in either theme.
+TEST_F(CheckoutContentViewsTest, EachBankRowEndsInItsHairline) {
+    const bvtest::LooksRestored restored;
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* body = place(new BVBankCheckoutContentView);
+        body->configure(order(QStringLiteral("100")));
+        body->configure(payee(QStringLiteral("Brisvale Payments Ltd"), QStringLiteral("Industrial Bank"), QStringLiteral("6222")));
+        run();
+        const QImage picture = window->grab().toImage();
+        const double scale = picture.width() / window->bounds().width();
+        const QColor card = GlobalPicker::themeBackgroundElevated().at(theme), line = GlobalPicker::themeCheckoutRowLine().at(theme);
+        const double a = line.alphaF();
+        const QColor blended = QColor::fromRgbF(card.redF() * (1 - a) + line.redF() * a, card.greenF() * (1 - a) + line.greenF() * a,
+                                                card.blueF() * (1 - a) + line.blueF() * a);
+        const auto near = [](const QColor& x, const QColor& y) {
+            return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 && std::abs(x.blue() - y.blue()) <= 2;
+        };
+        for (kit::View* row : std::initializer_list<kit::View*>{body->nameView(), body->bankView(), body->numberView(), body->orderIdView(),
+                                                                 body->timeView()}) {
+            const QRectF frame = row->convertRect(row->bounds(), nullptr);
+            const int x = int((frame.left() + 1) * scale);
+            const QColor last = picture.pixelColor(x, int((frame.bottom() - 0.5) * scale));
+            const QColor above = picture.pixelColor(x, int((frame.bottom() - 2) * scale));
+            EXPECT_TRUE(near(last, blended)) << last.name().toStdString() << " for " << blended.name().toStdString();
+            EXPECT_TRUE(near(above, card)) << above.name().toStdString();
+        }
+        body->removeFromSuperview();
+        body->deleteLater();
+        flushDeletes();
+    }
 }
 
 TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButtonsPlaceOnce) {
