@@ -157,6 +157,8 @@ const kit::ColorPicker& themeTextDepositPlaceholder();
 // The fill of the chosen deposit way card.
 const QColor& depositWayChosenFill();
 // The hairline between the rows of a checkout.
+const kit::ColorPicker& themeCheckoutPickerBar();
+const kit::ColorPicker& themeCheckoutPickerBarText();
 const kit::ColorPicker& themeTextBankCheckoutTips();
 const kit::ColorPicker& themeCheckoutRowLine();
 

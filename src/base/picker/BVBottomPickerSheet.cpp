@@ -72,6 +72,7 @@ void BVBottomPickerSheet::viewDidLoad() {
     QColor line = textColor();
     line.setAlphaF(0.1);
     m_separator->setBackgroundColor(line);
+    m_separator->setHidden(true);  // the pickers keep the line under their title bar hidden
     m_content = makeContent();
     view()->addSubview(m_titleBar);
     view()->addSubview(m_separator);

@@ -27,7 +27,6 @@ namespace {
 struct PickerStyle {
     static constexpr double barHeight = 44;
     static constexpr double spacing = 2;
-    static constexpr int columns = 3;
     static constexpr double thumbnailPixels = 240;
     static constexpr double previewBarHeight = 56;
 };
@@ -87,10 +86,11 @@ ImagePickerController::ImagePickerController(QObject* parent) : ViewController(p
 ImagePickerController::~ImagePickerController() = default;
 
 ImagePickerController* ImagePickerController::presentPicker(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
-                                                      std::function<void()> onCancel) {
+                                                      std::function<void()> onCancel, const Dress& dress) {
     auto* picker = new ImagePickerController;
     picker->onPick = std::move(onPick);
     picker->onCancel = std::move(onCancel);
+    picker->dress = dress;
     from->present(picker, true);
     return picker;
 }
@@ -133,7 +133,12 @@ void ImagePickerController::viewDidLoad() {
     m_titleLabel = new Label(sys::localized(QStringLiteral("从手机相册选择")));
     m_titleLabel->setFont(systemFont(17, FontWeight::Semibold));
     m_titleLabel->setTextAlignment(TextAlignment::Center);
-    themeTextColor(m_titleLabel, pickerText());
+    themeTextColor(m_titleLabel, dress.barText.value_or(pickerText()));
+    if (dress.barBackground) themeBackgroundColor(m_bar, *dress.barBackground);
+    if (dress.barText)
+        Theme::bind(m_cancelButton, QStringLiteral("titleColor"), [cancel = m_cancelButton, text = *dress.barText](int theme) {
+            cancel->setTitleColor(text.at(theme));
+        });
     m_bar->addSubview(m_titleLabel);
     m_bar->addSubview(m_cancelButton);
     m_grid = new ScrollView;
@@ -161,10 +166,13 @@ void ImagePickerController::viewDidLoad() {
                     static_cast<View*>(m_previewCheck)})
         m_preview->addSubview(v);
     for (View* v : {static_cast<View*>(m_grid), static_cast<View*>(m_deniedLabel), m_bar, m_preview}) view()->addSubview(v);
-    if (m_previewOnly) {
-        // No album is read: the picture was chosen before.
+    if (!m_previewOnly && dress.tint) m_tint = *dress.tint;
+    if (m_previewOnly || dress.tint) {
         m_previewDone->setTitleColor(m_tint);
         Theme::bind(m_previewDone, QStringLiteral("titleColor"), [done = m_previewDone, tint = m_tint](int) { done->setTitleColor(tint); });
+    }
+    if (m_previewOnly) {
+        // No album is read: the picture was chosen before.
         setPreviewChecked(true);
         showPreview(m_previewPicture, m_previewPath);
         return;
@@ -230,16 +238,17 @@ void ImagePickerController::viewWillLayoutSubviews() {
     m_titleLabel->setFrame({80, 0, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
     const double gridTop = top + PickerStyle::barHeight;
     m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, bounds.height() - gridTop)});
-    const double side = std::floor((bounds.width() - PickerStyle::spacing * (PickerStyle::columns - 1)) / PickerStyle::columns);
+    const int columns = std::max(1, dress.columns);
+    const double side = std::floor((bounds.width() - PickerStyle::spacing * (columns - 1)) / columns);
     int index = 0;
     const auto place = [&](View* tile) {
-        const int row = index / PickerStyle::columns, column = index % PickerStyle::columns;
+        const int row = index / columns, column = index % columns;
         tile->setFrame(mirrored({column * (side + PickerStyle::spacing), row * (side + PickerStyle::spacing), side, side}));
         ++index;
     };
     if (m_cameraTile) place(m_cameraTile);
     for (Button* tile : std::as_const(m_tiles)) place(tile);
-    const int rows = (index + PickerStyle::columns - 1) / PickerStyle::columns;
+    const int rows = (index + columns - 1) / columns;
     m_grid->setContentSize({bounds.width(), rows * (side + PickerStyle::spacing) + safe.bottom});
     m_deniedLabel->setFrame({24, gridTop + 40, std::max(0.0, bounds.width() - 48), 60});
     m_preview->setFrame(bounds);

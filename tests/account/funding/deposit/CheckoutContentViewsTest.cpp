@@ -195,6 +195,47 @@ TEST_F(CheckoutContentViewsTest, EachBankRowEndsInItsHairline) {
     }
 }
 
+// The voucher's photo picker opens in four columns under a bar in the checkout's colours (white
+// with black texts on light, the page's dark with white ones on dark), its "完成" in the accent.
+TEST_F(CheckoutContentViewsTest, TheVoucherPickerShowsFourColumnsUnderTheCheckoutsBar) {
+    const bvtest::LooksRestored restored;
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(0x3A, 0x6E, 0x8F));
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* body = place(new BVCryptoCheckoutContentView);
+        returnToTheApp();
+        run();
+        ASSERT_TRUE(body->showsVoucherArea());
+        tap(body->addButton());
+        auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return picker->paths().size() == 2; }));
+        run();
+        EXPECT_DOUBLE_EQ(picker->photoTile(0)->frame().width(), std::floor((window->bounds().width() - 3 * 2) / 4));
+        EXPECT_DOUBLE_EQ(picker->photoTile(1)->frame().left(), picker->photoTile(0)->frame().right() + 2);
+        kit::View* bar = picker->cancelButton()->superview();
+        const QRectF barFrame = bar->convertRect(bar->bounds(), nullptr);
+        const QImage picture = window->grab().toImage();
+        const double scale = picture.width() / window->bounds().width();
+        EXPECT_EQ(picture.pixelColor(int((barFrame.right() - 4) * scale), int(barFrame.center().y() * scale)).rgb(),
+                  GlobalPicker::themeCheckoutPickerBar().at(theme).rgb());
+        EXPECT_EQ(picker->cancelButton()->titleLabel()->textColor(), GlobalPicker::themeCheckoutPickerBarText().at(theme));
+        tap(picker->photoTile(0));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
+        EXPECT_EQ(picker->previewDoneButton()->titleLabel()->textColor(), GlobalPicker::themeBlueColor());
+        tap(picker->previewCancelButton());
+        tap(picker->cancelButton());
+        EXPECT_TRUE(bvtest::waitUntil([&] { return !page->presentedViewController(); }));
+        body->removeFromSuperview();
+        body->deleteLater();
+        flushDeletes();
+    }
+}
+
 TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButtonsPlaceOnce) {
     auto* body = place(new BVBankCheckoutContentView);
     body->configure(order(QStringLiteral("100")));
