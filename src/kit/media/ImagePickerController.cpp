@@ -233,9 +233,10 @@ void ImagePickerController::viewWillLayoutSubviews() {
     // Right to left, the bar's cancel and the grid's first tile sit at the right.
     const bool rtl = view()->isRightToLeft();
     const auto mirrored = [&](QRectF r) { return rtl ? QRectF(bounds.width() - r.right(), r.top(), r.width(), r.height()) : r; };
-    m_bar->setFrame({0, top, bounds.width(), PickerStyle::barHeight});
-    m_cancelButton->setFrame(mirrored({8, 0, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
-    m_titleLabel->setFrame({80, 0, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
+    // The bar reaches up under the status bar, as an opaque bar's fill does.
+    m_bar->setFrame({0, 0, bounds.width(), top + PickerStyle::barHeight});
+    m_cancelButton->setFrame(mirrored({8, top, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
+    m_titleLabel->setFrame({80, top, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
     const double gridTop = top + PickerStyle::barHeight;
     m_grid->setFrame({0, gridTop, bounds.width(), std::max(0.0, bounds.height() - gridTop)});
     const int columns = std::max(1, dress.columns);

@@ -221,8 +221,10 @@ TEST_F(CheckoutContentViewsTest, TheVoucherPickerShowsFourColumnsUnderTheCheckou
         const QRectF barFrame = bar->convertRect(bar->bounds(), nullptr);
         const QImage picture = window->grab().toImage();
         const double scale = picture.width() / window->bounds().width();
-        EXPECT_EQ(picture.pixelColor(int((barFrame.right() - 4) * scale), int(barFrame.center().y() * scale)).rgb(),
-                  GlobalPicker::themeCheckoutPickerBar().at(theme).rgb());
+        // The bar's fill, also under the status bar above it.
+        for (double y : {2.0, picker->cancelButton()->convertRect(picker->cancelButton()->bounds(), nullptr).center().y()})
+            EXPECT_EQ(picture.pixelColor(int((barFrame.right() - 4) * scale), int(y * scale)).rgb(), GlobalPicker::themeCheckoutPickerBar().at(theme).rgb())
+                << y;
         EXPECT_EQ(picker->cancelButton()->titleLabel()->textColor(), GlobalPicker::themeCheckoutPickerBarText().at(theme));
         tap(picker->photoTile(0));
         ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
