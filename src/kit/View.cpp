@@ -22,12 +22,19 @@ namespace kit {
 namespace {
 
 // The widget's rectangle of a frame. A frame thinner than a point (a hairline) keeps one point
-// wherever it lies, instead of rounding to nothing at some positions.
+// wherever it lies, instead of rounding to nothing at some positions: the point that holds its
+// middle, so that a hairline along a view's bottom or trailing edge stays inside that view.
 QRect pixelRect(const QRectF& r) {
-    const int x = int(std::lround(r.x())), y = int(std::lround(r.y()));
+    int x = int(std::lround(r.x())), y = int(std::lround(r.y()));
     int w = int(std::lround(r.right())) - x, h = int(std::lround(r.bottom())) - y;
-    if (w <= 0 && r.width() > 0) w = 1;
-    if (h <= 0 && r.height() > 0) h = 1;
+    if (w <= 0 && r.width() > 0) {
+        x = int(std::floor(r.center().x()));
+        w = 1;
+    }
+    if (h <= 0 && r.height() > 0) {
+        y = int(std::floor(r.center().y()));
+        h = 1;
+    }
     return QRect(x, y, w, h);
 }
 

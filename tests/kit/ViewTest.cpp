@@ -148,6 +148,26 @@ TEST(View, HairlinesArePaintedAtAnyPosition) {
         EXPECT_EQ(red, 1) << x;
         EXPECT_EQ(blue, 1) << x;
     }
+    // Along its parent's bottom or trailing edge (a row's separator) it is painted inside the
+    // parent, on the parent's last point, not on the point past it where the parent clips it.
+    for (double thickness : {0.33, 0.5}) {
+        View root;
+        root.setFrame({0, 0, 40, 40});
+        auto* row = new View;
+        root.addSubview(row);
+        row->setFrame({5, 5, 30, 20});
+        auto* bottom = new View;
+        row->addSubview(bottom);
+        bottom->setFrame({0, 20 - thickness, 30, thickness});
+        bottom->setBackgroundColor(rgb(0, 0, 255));
+        auto* trailing = new View;
+        row->addSubview(trailing);
+        trailing->setFrame({30 - thickness, 0, thickness, 10});
+        trailing->setBackgroundColor(rgb(255, 0, 0));
+        const QImage img = renderOf(root);
+        EXPECT_EQ(img.pixelColor(15, 24), QColor(0, 0, 255)) << thickness;
+        EXPECT_EQ(img.pixelColor(34, 8), QColor(255, 0, 0)) << thickness;
+    }
 }
 
 TEST(View, TagsNamesAndConversions) {

@@ -2,6 +2,7 @@
 
 #include "account/checkout/BVBankCheckoutContentView.h"
 #include "account/checkout/BVBankCheckoutTopView.h"
+#include "account/palette/AccountPalette.h"
 #include "base/model/SubscribeFor.h"
 #include "sys/Localization.h"
 
@@ -26,5 +27,7 @@ QList<QRegularExpression> BVBankCheckoutViewController::tipsMarks() const {
     return {QRegularExpression(QStringLiteral("\\d+|USDT|") + sys::localized(QStringLiteral("收款账户")) + QStringLiteral("|") +
                                sys::localized(QStringLiteral("收款银行账户")))};
 }
+
+QColor BVBankCheckoutViewController::tipsColor(int theme) const { return GlobalPicker::themeTextBankCheckoutTips().at(theme); }
 
 #include "moc_BVBankCheckoutViewController.cpp"

@@ -19,6 +19,7 @@ protected:
     void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
     QString tipsSource() const override;
     QList<QRegularExpression> tipsMarks() const override;
+    QColor tipsColor(int theme) const override;
 
 private:
     BVBankCheckoutTopView* m_top = nullptr;

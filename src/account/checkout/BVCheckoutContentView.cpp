@@ -58,6 +58,8 @@ constexpr double kVoucherCornerRadius = 12;
 constexpr double kDeleteSide = 20;
 constexpr double kDeleteInset = 4;
 constexpr double kSaveTitlePadding = 40;
+// The voucher picker's grid.
+constexpr int kVoucherPickerColumns = 4;
 
 } // namespace
 
@@ -313,12 +315,20 @@ void BVCheckoutContentView::addAction() {
             GlobalPicker::themeBlueColor());
         return;
     }
-    kit::ImagePickerController::presentPicker(owner, [weak](const QImage& photo, const QString& path) {
-        if (!weak || photo.isNull()) return;
-        weak->m_selectedPhoto = photo;
-        weak->m_selectedAsset = path;
-        weak->showSelectedPhoto();
-    });
+    kit::ImagePickerController::Dress dress;
+    dress.columns = kVoucherPickerColumns;
+    dress.tint = GlobalPicker::themeBlueColor();
+    dress.barBackground = GlobalPicker::themeCheckoutPickerBar();
+    dress.barText = GlobalPicker::themeCheckoutPickerBarText();
+    kit::ImagePickerController::presentPicker(
+        owner,
+        [weak](const QImage& photo, const QString& path) {
+            if (!weak || photo.isNull()) return;
+            weak->m_selectedPhoto = photo;
+            weak->m_selectedAsset = path;
+            weak->showSelectedPhoto();
+        },
+        {}, dress);
 }
 
 void BVCheckoutContentView::deleteButtonAction() {

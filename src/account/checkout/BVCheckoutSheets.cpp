@@ -109,9 +109,13 @@ BVCryptoCheckoutDeniedView::BVCryptoCheckoutDeniedView(QWidget* parent) : kit::V
 void BVCheckoutAlbum::saveQRCode(const QImage& image) {
     if (image.isNull()) return;
     using Status = sys::PhotoLibrary::Status;
+    // Only a full grant writes; any other answer (access to chosen photos only among them) shows
+    // the notice. The card tells the outcome in its own words.
     const auto saveOrRefuse = [image](Status status) {
-        if (sys::PhotoLibrary::isAccessible(status)) {
-            saveImageToAlbum(image, true);
+        if (status == Status::authorized) {
+            saveImageToAlbum(image, false, [](bool saved) {
+                BVToastService::app()->show(BVToastService::Message, sys::localized(saved ? QStringLiteral("保存成功") : QStringLiteral("保存失败")));
+            });
             return;
         }
         auto* notice = new BVCryptoCheckoutDeniedView;

@@ -25,7 +25,8 @@ private:
 };
 
 namespace BVCheckoutAlbum {
-// Saves a payment QR code: with the album's permission through the album saver and its toast,
-// refused the denied notice; a permission nobody gave yet is asked for first.
+// Saves a payment QR code: with full access to the album it is written and "保存成功" (or
+// "保存失败") told; any lesser access shows the denied notice; a permission nobody gave yet is
+// asked for first.
 void saveQRCode(const QImage& image);
 } // namespace BVCheckoutAlbum

@@ -82,7 +82,7 @@ void BVCheckoutViewController::viewDidLoad() {
     m_tip->setNumberOfLines(0);
     m_tip->setAlpha(0.5);
     kit::Theme::bind(m_tip, QStringLiteral("checkoutTips"), [this](int theme) {
-        m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), GlobalPicker::themeTextPrimary().at(theme), scaledToWidth(kCheckoutPage.tipsLineSpacing), tipsMarks(),
+        m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), tipsColor(theme), scaledToWidth(kCheckoutPage.tipsLineSpacing), tipsMarks(),
                                                   GlobalPicker::depositCreditedRed()));
     });
     for (kit::View* v : std::initializer_list<kit::View*>{m_header, m_content, m_tip}) m_body->addSubview(v);
@@ -131,6 +131,8 @@ void BVCheckoutViewController::viewDidLoad() {
     bindLoadingAndErrorViews();
     d->getData.onNext(rx::Unit{});
 }
+
+QColor BVCheckoutViewController::tipsColor(int theme) const { return GlobalPicker::themeTextPrimary().at(theme); }
 
 // The body is as wide as the page and ends under the tips.
 void BVCheckoutViewController::viewDidLayoutSubviews() {

@@ -44,6 +44,8 @@ protected:
     // The tips paragraph of the kind in the base colour of a theme.
     virtual QString tipsSource() const = 0;
     virtual QList<QRegularExpression> tipsMarks() const = 0;
+    // The tips' base colour in each theme (the theme's text colour unless the kind has its own).
+    virtual QColor tipsColor(int theme) const;
     double headerHeight() const;
 
     BVCheckoutViewModel::Kind m_kind;

@@ -5,10 +5,15 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkEndpoints.h"
 #include "network/BVRequestService.h"
+#include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
-BVCheckoutViewModel::Services BVCheckoutViewModel::Services::live() { return {BVRequestService::app(), BVToastService::app()}; }
+BVCheckoutViewModel::Services BVCheckoutViewModel::Services::live() { return {BVRequestService::app(), BVToastService::app(), {}}; }
+
+namespace {
+constexpr std::chrono::milliseconds kSubmittedToastDelay{100};
+} // namespace
 
 struct BVCheckoutViewModel::Private {
     Kind kind = Kind::bank;
@@ -81,7 +86,10 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
     bag.insert(input.submitTap.flatMapFirst(submit).subscribe([weak](const rx::Unit&) {
         const auto p = weak.lock();
         if (!p) return;
-        if (p->services.toast) p->services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("提交成功")));
+        // The toast outlives the screen, which leaves as "submitted" arrives.
+        const std::shared_ptr<BVToastService> toast = p->services.toast;
+        const rx::SchedulerPtr scheduler = p->services.mainScheduler ? p->services.mainScheduler : rx::SharingScheduler::current();
+        if (toast) (void)scheduler->scheduleAfter(kSubmittedToastDelay, [toast] { toast->show(BVToastService::Message, sys::localized(QStringLiteral("提交成功"))); });
         p->submitted.accept(rx::Unit{});
     }));
     return {p->bank.asDriver(), p->crypto.asDriver(), p->enabled.asDriver(), p->submitted.asDriver()};

@@ -14,13 +14,15 @@ class BVToastService;
 // The view model of both checkouts: loads the order (bank payee or crypto address) under the inline
 // loading cover and the error view, and sends the voucher photo: the upload, then its address with
 // the order. One submission at a time: taps while one runs are ignored. An upload answer without an
-// address ends the submission with "解析错误" and registers nothing.
+// address ends the submission with "解析错误" and registers nothing. Once the voucher is registered,
+// "submitted" fires at once and "提交成功" shows 0.1 s later, over whatever the screen made way for.
 class BVCheckoutViewModel : public BVBaseViewModel {
 public:
     enum class Kind { bank, crypto };
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVToastService> toast;
+        rx::SchedulerPtr mainScheduler;  // the success toast's delay; the main scheduler when unset
         static Services live();
     };
     struct CheckoutInput {

@@ -16,6 +16,7 @@
 #include "account/palette/AccountPalette.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "kit/text/Label.h"
+#include "kit/Color.h"
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -47,7 +48,7 @@ void BVMainDepositViewController::viewDidLoad() {
     // A payment page without a background of its own shows on a browser's white.
     m_webView->setBackgroundColor(GlobalPicker::outsidePageBackground());
     m_progress = new kit::ProgressView;
-    m_progress->setProgressTintColor(GlobalPicker::themeBlueColor());
+    m_progress->setTrackTintColor(kit::colors::clear());  // the bar's own blue over nothing
     m_progress->setHidden(true);
     m_errorView = new BVErrorView;
     m_errorView->setHidden(true);

@@ -99,6 +99,11 @@ THEME_PAIR(themeTextWayNote, themeTextPrimary().withAlpha(0.4).at(0), themeTextP
 THEME_PAIR(themeDepositIconFaded, kit::withAlpha(textOnAccent(), 0.5), kit::withAlpha(textOnLight(), 0.5))
 THEME_PAIR(themeTextDepositPlaceholder, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
 FIXED(depositWayChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
+// The voucher photo picker's top bar over the checkouts: its fill and its texts.
+THEME_PAIR(themeCheckoutPickerBar, hex("#151A20"), hex("#FFFFFF"))
+THEME_PAIR(themeCheckoutPickerBarText, hex("#FFFFFF"), hex("#000000"))
+// The bank checkout's tips paragraph: white, and a grey a shade lighter than the text on light.
+THEME_PAIR(themeTextBankCheckoutTips, themeTextPrimary().at(0), QColor(53, 53, 53))
 THEME_PAIR(themeCheckoutRowLine, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
 
 // ---- Bindings, records, panels, settings, funds, security, invite, rebates and transactions

@@ -157,6 +157,9 @@ const kit::ColorPicker& themeTextDepositPlaceholder();
 // The fill of the chosen deposit way card.
 const QColor& depositWayChosenFill();
 // The hairline between the rows of a checkout.
+const kit::ColorPicker& themeCheckoutPickerBar();
+const kit::ColorPicker& themeCheckoutPickerBarText();
+const kit::ColorPicker& themeTextBankCheckoutTips();
 const kit::ColorPicker& themeCheckoutRowLine();
 
 // ---- Bindings, records, panels, settings, funds, security, invite, rebates and transactions

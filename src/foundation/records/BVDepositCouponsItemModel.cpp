@@ -28,13 +28,16 @@ const CouponTextField kCouponTextFields[] = {
     {&BVDepositCouponsItemModel::orderStatus, "order_status"},
 };
 
+// A string as it is, a number in its decimal text; anything else (a Boolean, an object) "".
+QString couponText(const sys::JSON& value) { return value.isString() || value.isNumber() ? value.stringValue() : QStringLiteral(""); }
+
 } // namespace
 
 BVDepositCouponsProductModel::BVDepositCouponsProductModel(const sys::JSON& json)
     : name(json["name"].stringValue()), id(json["id"].stringValue()) {}
 
 BVDepositCouponsItemModel::BVDepositCouponsItemModel(const sys::JSON& json) {
-    for (const CouponTextField& field : kCouponTextFields) this->*field.member = json[field.key].stringValue();
+    for (const CouponTextField& field : kCouponTextFields) this->*field.member = couponText(json[field.key]);
     for (const sys::JSON& element : json["product"].arrayValue()) product.append(BVDepositCouponsProductModel(element));
 }
 

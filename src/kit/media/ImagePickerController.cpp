@@ -29,7 +29,6 @@ namespace {
 struct PickerStyle {
     static constexpr double barHeight = 44;
     static constexpr double spacing = 2;
-    static constexpr int columns = 3;
     static constexpr double thumbnailPixels = 240;
     static constexpr double previewBarHeight = 56;
     static constexpr double badgeSide = 22;       // the number of a checked tile
@@ -100,10 +99,11 @@ ImagePickerController::ImagePickerController(QObject* parent) : ViewController(p
 ImagePickerController::~ImagePickerController() = default;
 
 ImagePickerController* ImagePickerController::presentPicker(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
-                                                      std::function<void()> onCancel) {
+                                                      std::function<void()> onCancel, const Dress& dress) {
     auto* picker = new ImagePickerController;
     picker->onPick = std::move(onPick);
     picker->onCancel = std::move(onCancel);
+    picker->dress = dress;
     from->present(picker, true);
     return picker;
 }
@@ -183,7 +183,12 @@ void ImagePickerController::viewDidLoad() {
     m_titleLabel = new Label(sys::localized(QStringLiteral("从手机相册选择")));
     m_titleLabel->setFont(systemFont(17, FontWeight::Semibold));
     m_titleLabel->setTextAlignment(TextAlignment::Center);
-    themeTextColor(m_titleLabel, pickerText());
+    themeTextColor(m_titleLabel, dress.barText.value_or(pickerText()));
+    if (dress.barBackground) themeBackgroundColor(m_bar, *dress.barBackground);
+    if (dress.barText)
+        Theme::bind(m_cancelButton, QStringLiteral("titleColor"), [cancel = m_cancelButton, text = *dress.barText](int theme) {
+            cancel->setTitleColor(text.at(theme));
+        });
     m_bar->addSubview(m_titleLabel);
     m_bar->addSubview(m_cancelButton);
     m_grid = new ScrollView;
@@ -240,6 +245,7 @@ void ImagePickerController::viewDidLoad() {
     });
     for (View* v : {static_cast<View*>(m_grid), static_cast<View*>(m_deniedLabel), m_bar, static_cast<View*>(m_originalButton), m_preview})
         view()->addSubview(v);
+    if (!m_previewOnly && m_galleryIndex < 0 && dress.tint) m_tint = *dress.tint;
     if (m_galleryIndex >= 0) {
         // The pictures were chosen before; a swipe goes to the next or the previous one.
         m_previewDone->setTitleColor(m_tint);
@@ -260,10 +266,12 @@ void ImagePickerController::viewDidLoad() {
         m_preview->setHidden(false);
         return;
     }
-    if (m_previewOnly) {
-        // No album is read: the picture was chosen before.
+    if (m_previewOnly || dress.tint) {
         m_previewDone->setTitleColor(m_tint);
         Theme::bind(m_previewDone, QStringLiteral("titleColor"), [done = m_previewDone, tint = m_tint](int) { done->setTitleColor(tint); });
+    }
+    if (m_previewOnly) {
+        // No album is read: the picture was chosen before.
         setPreviewChecked(true);
         showPreview(m_previewPicture, m_previewPath);
         return;
@@ -345,9 +353,10 @@ void ImagePickerController::viewWillLayoutSubviews() {
     // Right to left, the bar's cancel and the grid's first tile sit at the right.
     const bool rtl = view()->isRightToLeft();
     const auto mirrored = [&](QRectF r) { return rtl ? QRectF(bounds.width() - r.right(), r.top(), r.width(), r.height()) : r; };
-    m_bar->setFrame({0, top, bounds.width(), PickerStyle::barHeight});
-    m_cancelButton->setFrame(mirrored({8, 0, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
-    m_titleLabel->setFrame({80, 0, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
+    // The bar reaches up under the status bar, as an opaque bar's fill does.
+    m_bar->setFrame({0, 0, bounds.width(), top + PickerStyle::barHeight});
+    m_cancelButton->setFrame(mirrored({8, top, std::max(64.0, m_cancelButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
+    m_titleLabel->setFrame({80, top, std::max(0.0, bounds.width() - 160), PickerStyle::barHeight});
     const double gridTop = top + PickerStyle::barHeight;
     m_doneButton->setFrame(mirrored({bounds.width() - 8 - std::max(64.0, m_doneButton->intrinsicContentSize().width() + 16), 0,
                                      std::max(64.0, m_doneButton->intrinsicContentSize().width() + 16), PickerStyle::barHeight}));
@@ -357,7 +366,7 @@ void ImagePickerController::viewWillLayoutSubviews() {
     // Its title stands 6 past the switch's picture.
     const double originalWidth = m_originalButton->intrinsicContentSize().width() + 6 + 16;
     m_originalButton->setFrame(mirrored({8, gridBottom, std::min(std::max(80.0, originalWidth), bounds.width() / 2), choiceBar}));
-    const int columns = m_multiple ? m_multiple->columns : PickerStyle::columns;
+    const int columns = m_multiple ? m_multiple->columns : std::max(1, dress.columns);
     const double side = std::floor((bounds.width() - PickerStyle::spacing * (columns - 1)) / columns);
     int index = 0;
     const auto place = [&](View* tile) {

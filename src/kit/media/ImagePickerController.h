@@ -2,6 +2,7 @@
 
 #include "kit/controller/ViewController.h"
 #include "kit/Color.h"
+#include "kit/theme/Theme.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,9 +17,18 @@ class ImageView;
 class Label;
 class ScrollView;
 
+// How a photo picker dresses itself: the grid's columns, the colour of "完成" when a picture is
+// opened large, and the top bar's fill and texts (dark first); what is unset keeps the picker's own.
+struct ImagePickerDress {
+    int columns = 3;
+    std::optional<QColor> tint;
+    std::optional<ColorPicker> barBackground;
+    std::optional<ColorPicker> barText;
+};
+
 // The photo picker: the album's pictures (sys::PhotoLibrary, oldest first) in a grid of three
-// columns behind a camera tile. A tap on a picture opens it large; "完成" hands it to `onPick`
-// and closes the picker, "取消" goes back to the grid. The camera tile takes a still of the back
+// columns (or as many as its dress asks) behind a camera tile. A tap on a picture opens it large;
+// "完成" hands it to `onPick` and closes the picker, "取消" goes back to the grid. The camera tile takes a still of the back
 // camera, saves it into the album and opens it large. Without album access the grid says so;
 // without a back camera there is no camera tile. "取消" on the grid closes the picker and calls
 // `onCancel`. With the camera as its source the picker opens on a still of the back camera (saved
@@ -37,9 +47,12 @@ public:
     std::function<void(const QImage& image, const QString& path)> onPick;
     std::function<void()> onCancel;
 
+    using Dress = ImagePickerDress;
+    Dress dress;  // set before the picker shows
+
     // Presents a picker full screen over `from`; it deletes itself when closed.
     static ImagePickerController* presentPicker(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
-                                          std::function<void()> onCancel = {});
+                                          std::function<void()> onCancel = {}, const Dress& dress = {});
     // The same with the camera as the source.
     static ImagePickerController* presentCamera(ViewController* from, std::function<void(const QImage&, const QString&)> onPick,
                                                 std::function<void()> onCancel = {});

@@ -9,6 +9,8 @@
 #include "account/checkout/BVCryptoCheckoutSaveViewController.h"
 #include "account/checkout/BVCryptoCheckoutViews.h"
 #include "account/checkout/BVCryptoSchemesViewController.h"
+#include "base/alert/BVAlertView.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/BVLanguageManager.h"
@@ -17,18 +19,22 @@
 #include "kit/text/AttributedText.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/media/ImagePickerController.h"
+#include "support/Looks.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
@@ -152,6 +158,84 @@ TEST_F(CheckoutContentViewsTest, TheBankBodyShowsTheFilledPayeeRowsAndCopiesWhat
     EXPECT_EQ(top->amountLabel()->text(), "$1,234.50");
     tap(top->copyButton());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1234.50");
+}
+
+// Each titled row of the bank body ends in its hairline, the text colour at a tenth over the card,
+// in either theme.
+TEST_F(CheckoutContentViewsTest, EachBankRowEndsInItsHairline) {
+    const bvtest::LooksRestored restored;
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* body = place(new BVBankCheckoutContentView);
+        body->configure(order(QStringLiteral("100")));
+        body->configure(payee(QStringLiteral("Brisvale Payments Ltd"), QStringLiteral("Industrial Bank"), QStringLiteral("6222")));
+        run();
+        const QImage picture = window->grab().toImage();
+        const double scale = picture.width() / window->bounds().width();
+        const QColor card = GlobalPicker::themeBackgroundElevated().at(theme), line = GlobalPicker::themeCheckoutRowLine().at(theme);
+        const double a = line.alphaF();
+        const QColor blended = QColor::fromRgbF(card.redF() * (1 - a) + line.redF() * a, card.greenF() * (1 - a) + line.greenF() * a,
+                                                card.blueF() * (1 - a) + line.blueF() * a);
+        const auto near = [](const QColor& x, const QColor& y) {
+            return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 && std::abs(x.blue() - y.blue()) <= 2;
+        };
+        for (kit::View* row : std::initializer_list<kit::View*>{body->nameView(), body->bankView(), body->numberView(), body->orderIdView(),
+                                                                 body->timeView()}) {
+            const QRectF frame = row->convertRect(row->bounds(), nullptr);
+            const int x = int((frame.left() + 1) * scale);
+            const QColor last = picture.pixelColor(x, int((frame.bottom() - 0.5) * scale));
+            const QColor above = picture.pixelColor(x, int((frame.bottom() - 2) * scale));
+            EXPECT_TRUE(near(last, blended)) << last.name().toStdString() << " for " << blended.name().toStdString();
+            EXPECT_TRUE(near(above, card)) << above.name().toStdString();
+        }
+        body->removeFromSuperview();
+        body->deleteLater();
+        flushDeletes();
+    }
+}
+
+// The voucher's photo picker opens in four columns under a bar in the checkout's colours (white
+// with black texts on light, the page's dark with white ones on dark), its "完成" in the accent.
+TEST_F(CheckoutContentViewsTest, TheVoucherPickerShowsFourColumnsUnderTheCheckoutsBar) {
+    const bvtest::LooksRestored restored;
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(0x3A, 0x6E, 0x8F));
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+    ASSERT_TRUE(sys::PhotoLibrary::save(photo));
+    for (int theme : {1, 0}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* body = place(new BVCryptoCheckoutContentView);
+        returnToTheApp();
+        run();
+        ASSERT_TRUE(body->showsVoucherArea());
+        tap(body->addButton());
+        auto* picker = qobject_cast<kit::ImagePickerController*>(page->presentedViewController());
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return picker->paths().size() == 2; }));
+        run();
+        EXPECT_DOUBLE_EQ(picker->photoTile(0)->frame().width(), std::floor((window->bounds().width() - 3 * 2) / 4));
+        EXPECT_DOUBLE_EQ(picker->photoTile(1)->frame().left(), picker->photoTile(0)->frame().right() + 2);
+        kit::View* bar = picker->cancelButton()->superview();
+        const QRectF barFrame = bar->convertRect(bar->bounds(), nullptr);
+        const QImage picture = window->grab().toImage();
+        const double scale = picture.width() / window->bounds().width();
+        // The bar's fill, also under the status bar above it.
+        for (double y : {2.0, picker->cancelButton()->convertRect(picker->cancelButton()->bounds(), nullptr).center().y()})
+            EXPECT_EQ(picture.pixelColor(int((barFrame.right() - 4) * scale), int(y * scale)).rgb(), GlobalPicker::themeCheckoutPickerBar().at(theme).rgb())
+                << y;
+        EXPECT_EQ(picker->cancelButton()->titleLabel()->textColor(), GlobalPicker::themeCheckoutPickerBarText().at(theme));
+        tap(picker->photoTile(0));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !picker->previewView()->isHidden(); }));
+        EXPECT_EQ(picker->previewDoneButton()->titleLabel()->textColor(), GlobalPicker::themeBlueColor());
+        tap(picker->previewCancelButton());
+        tap(picker->cancelButton());
+        EXPECT_TRUE(bvtest::waitUntil([&] { return !page->presentedViewController(); }));
+        body->removeFromSuperview();
+        body->deleteLater();
+        flushDeletes();
+    }
 }
 
 TEST_F(CheckoutContentViewsTest, AReturnToTheAppPutsTheVoucherAreaInThePayButtonsPlaceOnce) {
@@ -312,6 +396,57 @@ TEST_F(CheckoutContentViewsTest, TheCryptoBodyDrawsTheAddressCodeCopiesItsLinesA
     EXPECT_TRUE(body->showsVoucherArea());
     EXPECT_TRUE(body->payButton()->isHidden());
     EXPECT_NEAR(body->addButton()->frame().height(), scaledToWidth(162), 0.5);
+}
+
+// The save button writes the code only with full access to the album and tells it in the card's
+// words; access to chosen photos only, a refusal or a restriction, now or at the prompt, shows the
+// notice and writes nothing.
+TEST_F(CheckoutContentViewsTest, TheCodeIsWrittenOnlyWithFullAlbumAccessAndToldInTheCardsWords) {
+    using Status = sys::PhotoLibrary::Status;
+    struct Access {
+        const char* name;
+        Status status;
+        Status answer;  // to the prompt, where it comes
+        bool written;
+    };
+    const Access cases[] = {
+        {"authorised", Status::authorized, Status::authorized, true},
+        {"chosen photos only", Status::limited, Status::authorized, false},
+        {"refused", Status::denied, Status::authorized, false},
+        {"restricted", Status::restricted, Status::authorized, false},
+        {"asked, allowed", Status::notDetermined, Status::authorized, true},
+        {"asked, chosen photos only", Status::notDetermined, Status::limited, false},
+        {"asked, refused", Status::notDetermined, Status::denied, false},
+    };
+    auto* body = place(new BVCryptoCheckoutContentView);
+    BVCryptoCheckoutPayinfo address;
+    address.addr = QStringLiteral("TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE");
+    body->configure(address);
+    run();
+    for (const Access& access : cases) {
+        SCOPED_TRACE(access.name);
+        sys::PhotoLibrary::setAuthorizationStatus(access.status);
+        sys::PhotoLibrary::setAnswerToRequest(access.answer);
+        BVProgressHUD::hide();
+        // Counted in the album's folder itself: the album lists nothing to a refused app.
+        const auto files = [] { return int(QDir(sys::PhotoLibrary::folder()).entryList(QDir::Files).size()); };
+        const int before = files();
+        tap(body->saveButton());
+        if (access.written) {
+            ASSERT_TRUE(bvtest::waitUntil([&] { return files() == before + 1 && !BVProgressHUD::shared()->text().isEmpty(); }));
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("保存成功")));
+            EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+            continue;
+        }
+        BVCryptoCheckoutDeniedView* notice = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (notice = qobject_cast<BVCryptoCheckoutDeniedView*>(BVAlertView::shared().showView())); }));
+        tap(notice->cancelButton());
+        flushDeletes();
+        EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+        run(50);
+        EXPECT_EQ(files(), before);
+    }
+    sys::PhotoLibrary::setAuthorizationStatus(Status::notDetermined);
 }
 
 // In Chinese the first "网银", the "手机银行" and both "收款银行" of the bank tips are red; the

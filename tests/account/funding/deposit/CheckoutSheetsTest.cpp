@@ -216,6 +216,29 @@ TEST_F(WebCheckoutTest, PageLinksLoadGoToTheirAppOrTheAlbumAndTheRestStay) {
     EXPECT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 1; }));
 }
 
+// While the page loads, the bar under the navigation bar fills in the system's blue over nothing:
+// the page shows through where it is not filled; it goes once the load ends.
+TEST_F(WebCheckoutTest, TheLoadBarFillsInTheSystemBlueOverThePage) {
+    open(QStringLiteral("https://pay.example/order/7"));
+    ASSERT_TRUE(backend);
+    backend->reportProgress(0.5);
+    run();
+    kit::ProgressView* bar = screen->progressView();
+    ASSERT_FALSE(bar->isHidden());
+    const QRectF frame = bar->convertRect(bar->bounds(), nullptr);
+    EXPECT_NEAR(frame.height(), 2, 0.01);
+    // The bar and the page 2 points under it.
+    const QImage picture = window->grab(frame.adjusted(0, 0, 0, 4).toAlignedRect()).toImage();
+    const double scale = picture.width() / frame.width();
+    const auto at = [&](double x, double y) { return picture.pixelColor(int(x * frame.width() * scale), int(y * scale)).rgb(); };
+    EXPECT_EQ(at(0.25, 1), qRgb(0, 122, 255));
+    EXPECT_EQ(at(0.75, 1), at(0.75, 5)) << "the page shows through the bar's unfilled part";
+    EXPECT_NE(at(0.75, 1), qRgb(0, 122, 255));
+    backend->finish();
+    run();
+    EXPECT_TRUE(bar->isHidden());
+}
+
 TEST_F(WebCheckoutTest, TheSimulatorsPlainPageLoadsWithoutThePadlock) {
     open(QStringLiteral("http://127.0.0.1:8080/pay/7"));
     ASSERT_TRUE(backend);

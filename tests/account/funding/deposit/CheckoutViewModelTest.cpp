@@ -88,5 +88,13 @@ TEST(CheckoutViewModel, SendsTheVoucherOnceAndOnlyWithAnAddress) {
     EXPECT_EQ(body.value("orderid"), "D1");
     EXPECT_EQ(body.value("cert_img"), "http://127.0.0.1/uploads/1/a.jpg");
     EXPECT_EQ(screen.submitted, 1);
+    // The toast comes 0.1 s after the screen was told, also when the screen and its view model have
+    // gone by then.
+    EXPECT_EQ(screen.toast->texts().size(), 1);
+    screen.bag = rx::DisposeBag();
+    screen.vm.reset();
+    screen.time.scheduler->advanceBy(std::chrono::milliseconds(99));
+    EXPECT_EQ(screen.toast->texts().size(), 1);
+    screen.time.scheduler->advanceBy(std::chrono::milliseconds(1));
     EXPECT_EQ(screen.toast->texts().last(), sys::localized("提交成功"));
 }

@@ -28,6 +28,7 @@
 #include "base/progress/BVHeldNoticeView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -70,6 +71,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -369,6 +371,38 @@ TEST(DepositEndToEnd, CheckoutCodesReadAsWhatTheScreensShowInBothThemes) {
         const QStringList read = readCode(bank->contentView());
         ASSERT_EQ(read.size(), 1) << "theme " << theme;
         EXPECT_TRUE(read.first().endsWith(QStringLiteral("/payee/") + account)) << read.first().toStdString();
+    }
+}
+
+// The tips under each checkout, in their kind's base colour with the marks in red, and again
+// after a theme switch: the bank's on light a shade lighter (RGB 53) than the crypto's (RGB 51).
+TEST(DepositEndToEnd, EachCheckoutsTipsTakeTheirOwnBaseColourInEitherTheme) {
+    const bvtest::LooksRestored restored;
+    kit::Theme::setIndex(1);
+    DepositOnSimulator d;
+    const auto colours = [](kit::Label* tips) {
+        std::set<QRgb> out;
+        for (const auto& run : tips->attributedText().runs()) out.insert(run.attributes.color->rgba());
+        return out;
+    };
+    auto* crypto = new BVCryptoCheckoutViewController;
+    d.navigation->pushViewController(crypto, false);
+    auto* bank = new BVBankCheckoutViewController;
+    d.navigation->pushViewController(bank, false);
+    d.time.settle(700);
+    const QRgb red = GlobalPicker::depositCreditedRed().rgba();
+    struct Look {
+        int theme;
+        QRgb bank;
+        QRgb crypto;
+    };
+    for (const Look& look : {Look{1, qRgb(53, 53, 53), qRgb(51, 51, 51)}, Look{0, qRgb(255, 255, 255), qRgb(255, 255, 255)}}) {
+        SCOPED_TRACE(look.theme);
+        kit::Theme::setIndex(look.theme);
+        d.time.settle(100);
+        EXPECT_EQ(colours(bank->tipLabel()), (std::set<QRgb>{look.bank, red}));
+        EXPECT_EQ(colours(crypto->tipLabel()), (std::set<QRgb>{look.crypto, red}));
+        EXPECT_DOUBLE_EQ(bank->tipLabel()->alpha(), 0.5);
     }
 }
 

@@ -65,6 +65,25 @@ TEST(DepositRecords, PresetsAndVouchers) {
     EXPECT_EQ(coupons.all_coupon[0].id, "12");
     EXPECT_EQ(coupons.all_coupon[0].minAmount, "");
     EXPECT_TRUE(coupons.all_coupon[0].product.isEmpty());
+
+    // A voucher's text field: a string as it is, a number in its decimal text, any other kind "".
+    struct Field {
+        const char* value;
+        const char* text;
+    };
+    for (const Field& f : {Field{R"("100.00")", "100.00"}, Field{"50", "50"}, Field{"12.5", "12.5"}, Field{"true", ""},
+                           Field{"false", ""}, Field{"null", ""}, Field{R"({"v":1})", ""}, Field{"[1]", ""}}) {
+        SCOPED_TRACE(f.value);
+        const BVDepositCouponsItemModel voucher(json(QStringLiteral(R"({"money":%1,"min_amount":%1,"product":[{"id":3,"name":"Gold"}]})")
+                                                         .arg(QString::fromLatin1(f.value))
+                                                         .toUtf8()
+                                                         .constData()));
+        EXPECT_EQ(voucher.money, QString::fromLatin1(f.text));
+        EXPECT_EQ(voucher.minAmount, QString::fromLatin1(f.text));
+        ASSERT_EQ(voucher.product.size(), 1);
+        EXPECT_EQ(voucher.product[0].id, "3");
+        EXPECT_EQ(voucher.product[0].name, "Gold");
+    }
 }
 
 namespace {
