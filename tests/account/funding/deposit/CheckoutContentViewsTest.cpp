@@ -440,6 +440,9 @@ TEST_F(CheckoutContentViewsTest, TheCodeIsWrittenOnlyWithFullAlbumAccessAndToldI
         }
         BVCryptoCheckoutDeniedView* notice = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (notice = qobject_cast<BVCryptoCheckoutDeniedView*>(BVAlertView::shared().showView())); }));
+        // A notice that came with the answer to the prompt pops in from the moment it came: the
+        // tap waits for it to stand at its size, as a finger would.
+        run();
         tap(notice->cancelButton());
         flushDeletes();
         EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
