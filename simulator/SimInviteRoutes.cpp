@@ -177,22 +177,30 @@ void addInviteRoutes(SimRouter& router, SimOrderBook& book) {
                        if (r.id != id) continue;
                        QJsonObject json = inviteRebateRow(r, *call.userId);
                        const bool euro = r.moneyCode == QLatin1String("EUR");
-                       json.insert("rate", "0.07");
+                       // The trade's factors multiply to the commission to the cent: quantity × contract
+                       // size × spread × ratio (× the exchange rate) = price, the spread exact in its digits.
+                       const qint64 cents = qRound64(r.price * 100);
+                       const int digits = euro ? 5 : 4;
+                       const qint64 divisor = euro ? 1250 : 25;  // 0.04 × 100000 × 0.25 × 1.25, 1 × 100 × 0.25
+                       qint64 scale = 1;
+                       for (int i = 2; i < digits; ++i) scale *= 10;
+                       const qint64 spreadUnits = cents * scale / divisor;  // exact: every seeded price is in 5 cents
+                       json.insert("rate", "0.25");
                        json.insert("ordersn", QStringLiteral("BV2026") + r.id);
                        json.insert("uniordersn", QStringLiteral("U") + r.id + QStringLiteral("77"));
-                       json.insert("spread_price", euro ? "0.00020" : "0.35");
+                       json.insert("spread_price", QString::number(double(spreadUnits) / double(scale * 100), 'f', digits));
                        json.insert("trade_nums", "1");
                        json.insert("pingcang_time", QString::number(r.time - 600));
-                       json.insert("nums", "2");
+                       json.insert("nums", euro ? "0.04" : "1");
                        json.insert("snums", euro ? "100000" : "100");
                        json.insert("trading_id", QStringLiteral("T") + r.id);
-                       json.insert("jingdu", euro ? 5 : 2);
+                       json.insert("jingdu", digits);
                        json.insert("ordertype", r.id.toInt() % 2 ? "1" : "2");
                        json.insert("qhname", euro ? "EURUSD" : "Gold");
                        json.insert("before_amount", "100.00");
                        json.insert("after_amount", inviteCents(100 + r.price));
                        json.insert("remark", r.remark);
-                       json.insert("ratio", euro ? "1.08" : "1");
+                       json.insert("ratio", euro ? "1.25" : "1");
                        json.insert("money_code", r.moneyCode);
                        return SimReply::ok(json);
                    }

@@ -75,7 +75,13 @@ TEST_F(CommissionSimRoutes, ListsPageByFifteenAndDetailsCarryTheirCurrency) {
     QStringList codes;
     for (const QJsonValue& row : first["list"].toArray()) {
         voided = voided || row["status"].toString() == "3";
-        codes << post("app.user/get_recom_log_detail", {{"id", row["id"].toString()}}, verified).response["money_code"].toString();
+        const QJsonValue detail = post("app.user/get_recom_log_detail", {{"id", row["id"].toString()}}, verified).response;
+        codes << detail["money_code"].toString();
+        // Its formula adds up: quantity × contract size × spread × ratio (× exchange rate) is the commission.
+        const auto number = [&detail](const char* key) { return detail[key].toString().toDouble(); };
+        const double product = number("nums") * number("snums") * number("spread_price") * number("rate") * number("ratio");
+        EXPECT_EQ(qRound64(product * 100), qRound64(number("price") * 100)) << row["id"].toString().toStdString();
+        EXPECT_EQ(detail["spread_price"].toString().section('.', 1).size(), detail["jingdu"].toInt()) << "the spread in its digits";
     }
     EXPECT_TRUE(voided);
     EXPECT_TRUE(codes.contains("USD") && codes.contains("EUR"));

@@ -18,11 +18,12 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/theme/Theme.h"
 #include "account/invite/BVRewardsInfoView.h"
-#include "account/rebates/BVCommissionFormulaViewController.h"
+#include "account/rebates/BVEarningsExplainViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVPagingListView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
+#include "account/rebates/BVEarningsDetailInfoCell.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
 #include "account/rebates/BVRebateListViewModels.h"
@@ -37,6 +38,7 @@
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
+#include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -471,17 +473,17 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_TRUE(rows.at(2).endsWith("7%"));
     EXPECT_TRUE(rows.at(7).endsWith("U9")) << qPrintable(rows.at(7));
     EXPECT_FALSE(rows.last().contains("Gold"));
-    EXPECT_FALSE(detail->formulaButton());
+    ASSERT_TRUE(detail->formulaButton());
+    EXPECT_DOUBLE_EQ(static_cast<kit::View*>(detail->formulaButton()->parentWidget())->frame().height(), 0) << "folded: the trade's panel is shut";
     // A tap on the trade's line folds it out; its arrow turns up.
     const auto foldLine = [detail]() -> kit::Label* {
         for (kit::Label* label : detail->view()->findChildren<kit::Label*>())
             if (label->text().startsWith(sys::localized("好友交易明细")) && !label->isHidden()) return label;
         return nullptr;
     };
-    const auto foldArrow = [detail]() -> kit::Button* {
-        for (kit::Button* button : detail->view()->findChildren<kit::Button*>())
-            if (button->image().name().startsWith("fq_arrow_")) return button;
-        return nullptr;
+    const auto foldArrow = [detail]() -> kit::ImageView* {
+        auto* card = detail->view()->findChild<BVEarningsDetailInfoCell*>();
+        return card ? card->arrowImageView() : nullptr;
     };
     ASSERT_NE(foldArrow(), nullptr);
     EXPECT_EQ(foldArrow()->image().name(), "fq_arrow_down");
@@ -511,7 +513,7 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
 
     // The commission's info button opens its formula: nine terms for a trade in USD, the last the commission.
     tap(detail->formulaButton());
-    auto* sheet = qobject_cast<BVCommissionFormulaViewController*>(detail->presentedViewController() ? detail->presentedViewController()
+    auto* sheet = qobject_cast<BVEarningsExplainViewController*>(detail->presentedViewController() ? detail->presentedViewController()
                                                                                                      : navigation->presentedViewController());
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->values().size(), 11);  // no "money_code": the exchange rate joins

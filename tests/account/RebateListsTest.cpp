@@ -129,6 +129,13 @@ TEST_F(RebateLists, TransfersShowTheAmountInDollarsAndTheTimeBesideAnArrow) {
         if (image->image().name() == "activity_right" && image->isVisibleTo(cell)) arrow = image;
     ASSERT_NE(arrow, nullptr);
     EXPECT_NEAR(arrow->convertRect(arrow->bounds(), cell).right(), cell->width() - scaledToWidth(32), 1);
+    // A turned screen rescales the rows.
+    for (const kit::Orientation turn : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        window->setOrientation(turn);
+        run();
+        ASSERT_NE(list->tableView()->cellForRow({0, 0}), nullptr);
+        EXPECT_NEAR(list->tableView()->cellForRow({0, 0})->height(), scaledToWidth(40), 0.5) << int(turn);
+    }
     tapRow(list, 0);
     EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=9"});
 }

@@ -521,6 +521,36 @@ TEST_F(SupportScreensTest, MainWebScreenTakesThePagesTitleAndHidesItsHeader) {
     EXPECT_EQ(empty->title(), "");
 }
 
+TEST_F(SupportScreensTest, MainWebScreenGivesTheOutsidePageNothingOfTheApp) {
+    QList<QUrl> routed;
+    kit::Application::shared().setRouteHandler([&routed](const QUrl& url) {
+        routed.append(url);
+        return true;
+    });
+    auto* page = new BVMainWebViewViewController;
+    page->url = "https://chat.example/room";
+    push(page);
+    TitledWebBackend* web = lastBackend();
+    ASSERT_TRUE(web && web->loads.size() == 1);
+    web->finish();
+    run();
+    // Its links load in the page; a new window, an alert or an app route does nothing.
+    EXPECT_TRUE(web->navigate(QUrl("https://chat.example/agent")));
+    web->openNewWindow(QUrl("https://chat.example/popup"));
+    web->openNewWindow(QUrl("bv://account/feedback"));
+    run();
+    EXPECT_EQ(web->loads.size(), 1) << "no window, and nothing loaded in its place";
+    EXPECT_FALSE(web->events.scriptDialogsShown());
+    EXPECT_FALSE(web->navigate(QUrl("bv://account/feedback")));
+    EXPECT_FALSE(web->navigate(QUrl("BV://account/feedback/history"), false));
+    EXPECT_FALSE(web->navigate(QUrl("http://chat.example/plain")));
+    run();
+    EXPECT_TRUE(routed.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(nav->topViewController(), page);
+    kit::Application::shared().setRouteHandler({});
+}
+
 TEST_F(SupportScreensTest, TermsPreviewShowsThePageAndItsFailure) {
     requests->answers.insert_or_assign(BVCase::termsPreview, sys::JSON(QJsonObject{{"title", "Terms"}, {"content", "<p>T</p>"}}));
     auto* screen = new BVTermsPreviewViewController;

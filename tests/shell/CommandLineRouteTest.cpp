@@ -1,6 +1,6 @@
 // What --open opens: the app's routes, and the developer's bv://dev/screen that shows any registered
 // screen, which nothing but the command line can reach.
-#include "account/rebates/BVCommissionFormulaViewController.h"
+#include "account/rebates/BVEarningsExplainViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/BVScreenName.h"
@@ -110,10 +110,10 @@ TEST_F(CommandLineRouteTest, TheDeveloperRoutePushesAScreenOrPresentsASheetOnThe
 TEST_F(CommandLineRouteTest, TheCommissionFormulaSheetOpensByItsName) {
     EXPECT_TRUE(BVScreenName::notBuiltYet().empty());
     tab = showTabs();
-    const auto opened = BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVCommissionFormulaViewController"));
+    const auto opened = BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVEarningsExplainViewController"));
     ASSERT_TRUE(opened) << opened.error().toStdString();
     settle();
-    EXPECT_NE(dynamic_cast<BVCommissionFormulaViewController*>(presented()), nullptr);
+    EXPECT_NE(dynamic_cast<BVEarningsExplainViewController*>(presented()), nullptr);
     EXPECT_NE(panModalPresentationController(presented()), nullptr);
 }
 

@@ -1,7 +1,9 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "account/rebates/BVCommissionFormulaViewController.h"
+#include "account/rebates/BVEarningsDetailInfoCell.h"
+#include "account/rebates/BVEarningsExplainViewController.h"
+#include "kit/anim/Animate.h"
 #include "base/model/SubscribeFor.h"
 
 #include "base/text/AppFont.h"
@@ -11,9 +13,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "base/badge/BVInsetBadgeView.h"
-#include "base/sheet/BVPanModal.h"
-#include "base/graphic/DashedLineView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
 #include "foundation/formatting/DateText.h"
@@ -21,7 +20,6 @@
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -50,12 +48,9 @@ struct EarningsRow {
     kit::Label* title = nullptr;
     kit::Label* value = nullptr;
     kit::Button* action = nullptr;
-    DashedLineView* line = nullptr;  // under a row of the friend's trade
     kit::Label* remark = nullptr;    // the reason under the state of a voided rebate
     bool copy = false;               // the order ID's row: the copy picture after the value
-    bool fold = false;               // the friend's trade's line: its arrow at the trailing side
-    kit::View* badge = nullptr;      // the buy or sell badge after the trade's product
-    kit::Label* colon = nullptr;     // after the commission's info button, which follows its caption
+    BVEarningsDetailInfoCell* info = nullptr;  // the friend's trade; kept from one answer to the next
 };
 
 // Design lengths of the earnings detail, scaled to the screen's width.
@@ -74,13 +69,6 @@ struct EarningsDetailStyle {
     double rowTextTop = 10;       // a wrapped value from its row's top (and its bottom)
     double stateTop = 10;         // a voided rebate's state from its row's top
     double stateBottom = 10;      // under the reason
-    double badgeGap = 4;          // between the product and its buy or sell badge
-    double badgeHeight = 15;
-    double infoGap = 2;           // either side of the commission's info button
-    double infoSide = 12;
-    double infoReach = 16;        // the info button's touch area beyond its frame
-    double arrowSide = 12;        // the friend's trade's arrow
-    double arrowRoom = 36;        // the line's title stops this short of the arrow's side
     double iconActionWidth = 28;  // a row's picture action, with its room
     double textActionWidth = 40;  // a row's titled action
     double iconActionInset = 8;   // the picture inside its room
@@ -126,6 +114,7 @@ BVEarningsDetailViewModel::DetailOutput BVEarningsDetailViewModel::transform(con
 
 struct BVEarningsDetailViewController::Private {
     QList<EarningsRow> rows;
+    QPointer<BVEarningsDetailInfoCell> infoCell;
 };
 
 BVEarningsDetailViewController::BVEarningsDetailViewController(QObject* parent)
@@ -162,7 +151,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
 void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
     m_list = rows;
     for (const EarningsRow& row : d->rows)
-        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.line, row.remark, row.badge, row.colon})
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.remark})
             if (v) v->deleteLater();
     d->rows.clear();
     if (rows.isEmpty()) return;
@@ -233,71 +222,20 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 m_card->addSubview(row.remark);
                 d->rows.last().remark = row.remark;
             } else {
-                // The friend's trade, folded out on a tap: its rows apart by dashed lines, the
-                // commission with the button of its formula.
-                // A tap anywhere on its line folds it out or in; the arrow points the way it goes.
-                EarningsRow row = addRow(title, QString(), {});
-                row.action = new kit::Button;
-                row.action->setImage(kit::Image::named(m_isSelect ? QStringLiteral("fq_arrow_up") : QStringLiteral("fq_arrow_down")));
-                QPointer<BVEarningsDetailViewController> weak(this);
-                row.action->tap().subscribe([weak](const rx::Unit&) {
-                    if (weak) weak->toggleTrade();
-                }).disposed(objectDisposeBag(row.action));
-                for (kit::Label* label : {row.title, row.value}) {
-                    label->setUserInteractionEnabled(true);
-                    auto* tap = new kit::TapGestureRecognizer(label);
-                    tap->addAction([weak](kit::GestureRecognizer*) {
+                // The friend's trade, in a card that folds out on a tap.
+                if (!d->infoCell) {
+                    d->infoCell = new BVEarningsDetailInfoCell;
+                    QPointer<BVEarningsDetailViewController> weak(this);
+                    d->infoCell->tapped = [weak] {
                         if (weak) weak->toggleTrade();
-                    });
-                    label->addGestureRecognizer(tap);
+                    };
+                    m_card->addSubview(d->infoCell);
                 }
-                m_card->addSubview(row.action);
-                d->rows.last().action = row.action;
-                d->rows.last().fold = true;
-                if (m_isSelect) {
-                    const QList<std::pair<QString, QString>> trade{
-                        {model.futureName, QString()},
-                        {sys::localized(QStringLiteral("交易数量")) + sep, localizedDecimalText(model.nums)},
-                        {sys::localized(QStringLiteral("合约大小")) + sep, localizedDecimalText(model.snums)},
-                        {sys::localized(QStringLiteral("价差金额")) + sep, formattedDecimal(model.spreadPrice, model.priceDigits)},
-                        {sys::localized(QStringLiteral("佣金金额")) + sep, earningsDollars(model.price)},
-                        {sys::localized(QStringLiteral("平仓时间")) + sep, timestampDateTimeText(model.closedTime)},
-                        {sys::localized(QStringLiteral("订单ID")) + sep, model.ordersn}};
-                    for (qsizetype t = 0; t < trade.size(); ++t) {
-                        d->rows.last().line = new DashedLineView;
-                        m_card->addSubview(d->rows.last().line);
-                        addRow(t == 4 ? sys::localized(QStringLiteral("佣金金额")) : trade.at(t).first, trade.at(t).second,
-                               t == 4 ? GlobalPicker::highlightOrange() : QColor());
-                        if (t == 0) {
-                            // The product in the text colour, medium, and its buy or sell badge.
-                            kit::Label* product = d->rows.last().title;
-                            product->setAlpha(1);
-                            product->setNumberOfLines(0);
-                            product->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
-                            auto* badge = new BVPositionTypeStateView;
-                            badge->setOrderType(model.orderType);
-                            m_card->addSubview(badge);
-                            d->rows.last().badge = badge;
-                        }
-                        if (t == trade.size() - 1) addCopy(model.ordersn);
-                        if (t != 4) continue;
-                        // "佣金金额", its info button 2 after it, then the colon 2 after that.
-                        auto* colon = new kit::Label(QStringLiteral(":"));
-                        kit::themeTextColor(colon, GlobalPicker::themeTextPrimary());
-                        colon->setAlpha(0.6);
-                        m_card->addSubview(colon);
-                        d->rows.last().colon = colon;
-                        auto* info = new kit::Button;
-                        info->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::commissionInfoTint()));
-                        setHitAreaInsets(info, {detailRowScaled(kEarningsDetail.infoReach), detailRowScaled(kEarningsDetail.infoReach), detailRowScaled(kEarningsDetail.infoReach), detailRowScaled(kEarningsDetail.infoReach)});
-                        info->tap().subscribe([weak](const rx::Unit&) {
-                            if (weak) weak->openFormula();
-                        }).disposed(objectDisposeBag(info));
-                        m_card->addSubview(info);
-                        d->rows.last().action = info;
-                        m_formulaButton = info;
-                    }
-                }
+                d->infoCell->configure(model, m_isSelect);
+                EarningsRow row;
+                row.info = d->infoCell;
+                d->rows.append(row);
+                m_formulaButton = d->infoCell->infoButton();
             }
             break;
         }
@@ -306,15 +244,17 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
 }
 
 void BVEarningsDetailViewController::openFormula() {
-    if (m_list.isEmpty()) return;
-    auto* sheet = new BVCommissionFormulaViewController;
-    sheet->model = m_list.first().model;
-    presentPanModal(this, sheet);
+    if (d->infoCell) d->infoCell->infoButtonAction();
 }
 
 void BVEarningsDetailViewController::toggleTrade() {
     m_isSelect = !m_isSelect;
-    show(m_list);
+    if (!d->infoCell || m_list.isEmpty()) return show(m_list);
+    // The trade's card folds with its panel; the card round it follows over the same time.
+    d->infoCell->configure(m_list.first().model, m_isSelect);
+    view()->setNeedsLayout();
+    kit::View* root = view();
+    kit::animate(0.25, [root] { root->layoutIfNeeded(); });
 }
 
 kit::Button* BVEarningsDetailViewController::copyButton() const {
@@ -337,7 +277,20 @@ kit::Label* BVEarningsDetailViewController::remarkLabel() const {
 
 QStringList BVEarningsDetailViewController::rowTexts() const {
     QStringList texts;
-    for (const EarningsRow& row : d->rows) texts << row.title->text() + row.value->text();
+    for (const EarningsRow& row : d->rows) {
+        if (!row.info) {
+            texts << row.title->text() + row.value->text();
+            continue;
+        }
+        texts << row.info->titleLabel()->text();
+        if (!row.info->isSelect()) continue;
+        texts << row.info->productName()->text();
+        const QList<kit::Label*> labels = row.info->rowLabels(), values = row.info->rowValueLabels();
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (i == 3) texts << row.info->amountLabel()->text() + row.info->amountColonLabel()->text() + row.info->amountValueLabel()->text();
+            texts << labels.at(i)->text() + values.at(i)->text();
+        }
+    }
     return texts;
 }
 
@@ -357,6 +310,12 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     const double titleWidth = width * 0.4;
     const double valueWidth = width - titleWidth - detailRowScaled(2 * kEarningsDetail.rowInset);
     for (const EarningsRow& row : d->rows) {
+        if (row.info) {
+            const double height = row.info->fittingHeight(width);
+            row.info->setFrame({0, y, width, height});
+            y += height;
+            continue;
+        }
         row.title->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
         row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
         if (row.remark) {
@@ -386,47 +345,6 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
             y += height;
             continue;
         }
-        if (row.badge || row.colon) {
-            // A caption as wide as its text: the product and its badge 4 after it, or the
-            // commission's caption, its info button 2 after it and the colon 2 after that.
-            if (row.badge) row.title->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
-            const double rowHeight = detailRowScaled(kEarningsDetail.rowHeight);
-            const QSizeF badge = row.badge ? row.badge->intrinsicContentSize() : QSizeF();
-            const double info = row.colon ? detailRowScaled(kEarningsDetail.infoSide) : 0;
-            if (row.colon) row.colon->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
-            const double colon = row.colon ? row.colon->intrinsicContentSize().width() : 0;
-            const double after = row.badge ? detailRowScaled(kEarningsDetail.badgeGap) + badge.width() : detailRowScaled(kEarningsDetail.infoGap) + info + detailRowScaled(kEarningsDetail.infoGap) + colon;
-            const double captionWidth = std::min(row.title->sizeThatFits({1e6, 1e6}).width(),
-                                                 std::max(0.0, width - detailRowScaled(2 * kEarningsDetail.rowInset) - after - (row.colon ? valueWidth : 0)));
-            const double captionHeight = std::max(rowHeight, row.title->sizeThatFits({captionWidth, 1e6}).height() + detailRowScaled(2 * kEarningsDetail.rowTextTop));
-            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, captionWidth, captionHeight);
-            const double middle = y + captionHeight / 2;
-            double x = detailRowScaled(kEarningsDetail.rowInset) + captionWidth;
-            if (row.badge) place(row.badge, x + detailRowScaled(kEarningsDetail.badgeGap), middle - detailRowScaled(kEarningsDetail.badgeHeight) / 2, badge.width(), detailRowScaled(kEarningsDetail.badgeHeight));
-            if (row.colon) {
-                place(row.action, x + detailRowScaled(kEarningsDetail.infoGap), middle - info / 2, info, info);
-                x += detailRowScaled(kEarningsDetail.infoGap) + info + detailRowScaled(kEarningsDetail.infoGap);
-                const QSizeF c = row.colon->intrinsicContentSize();
-                place(row.colon, x, middle - c.height() / 2, c.width(), c.height());
-                const QSizeF value = row.value->intrinsicContentSize();
-                place(row.value, width - detailRowScaled(kEarningsDetail.rowInset) - value.width(), middle - value.height() / 2, value.width(), value.height());
-            } else {
-                place(row.value, width - detailRowScaled(kEarningsDetail.rowInset), y, 0, captionHeight);
-            }
-            y += captionHeight;
-            if (row.line) place(row.line, detailRowScaled(kEarningsDetail.rowInset), y - 0.5, width - detailRowScaled(2 * kEarningsDetail.rowInset), 1);
-            continue;
-        }
-        if (row.fold) {
-            // The arrow, 12 wide, 16 from the card's edge and centred on the title.
-            const double side = detailRowScaled(kEarningsDetail.arrowSide);
-            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, std::max(0.0, width - detailRowScaled(kEarningsDetail.rowInset + kEarningsDetail.arrowRoom)), detailRowScaled(kEarningsDetail.rowHeight));
-            place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y, valueWidth, detailRowScaled(kEarningsDetail.rowHeight));
-            place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - side, y + (detailRowScaled(kEarningsDetail.rowHeight) - side) / 2, side, side);
-            y += detailRowScaled(kEarningsDetail.rowHeight);
-            if (row.line) place(row.line, detailRowScaled(kEarningsDetail.rowInset), y - 0.5, width - detailRowScaled(2 * kEarningsDetail.rowInset), 1);
-            continue;
-        }
         const bool icon = row.action && row.action->title().isEmpty();
         const double actionWidth = row.action ? detailRowScaled(icon ? kEarningsDetail.iconActionWidth : kEarningsDetail.textActionWidth) : 0;
         const double valueHeight = row.value->text().isEmpty() ? 0 : row.value->sizeThatFits({valueWidth - actionWidth, 1e6}).height();
@@ -436,7 +354,6 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
         if (row.action && icon) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth + detailRowScaled(kEarningsDetail.iconActionInset), y + detailRowScaled(kEarningsDetail.iconActionTop), detailRowScaled(kEarningsDetail.iconActionSide), detailRowScaled(kEarningsDetail.iconActionSide));
         else if (row.action) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth, y, actionWidth, detailRowScaled(kEarningsDetail.rowHeight));
         y += height;
-        if (row.line) place(row.line, detailRowScaled(kEarningsDetail.rowInset), y - 0.5, width - detailRowScaled(2 * kEarningsDetail.rowInset), 1);
     }
     m_card->setFrame({detailRowScaled(kEarningsDetail.cardSide), detailRowScaled(kEarningsDetail.cardTop), width, y + detailRowScaled(kEarningsDetail.cardBottom)});
     m_scrollView->setContentSize({b.width(), y + detailRowScaled(kEarningsDetail.contentBottom)});

@@ -214,7 +214,6 @@ void BVRebateTableCore::setupUI() {
     setEmptyDataSetTitle(sys::localized(QStringLiteral("没有数据")));
     kit::TableView* table = tableView();
     table->setSeparatorsVisible(false);
-    table->setRowHeight(look().rowHeight > 0 ? look().rowHeight : listScaled(kCommissionRowHeight));
     table->registerCell(kRebateCell, [] { return new RebateRowCell(kRebateCell); });
     table->setDataSource(this);
     table->setTableDelegate(this);
@@ -252,6 +251,10 @@ QStringList BVRebateTableCore::shownTexts(int row) {
 }
 
 std::optional<double> BVRebateTableCore::heightForHeader(kit::TableView*, int) { return listScaled(kRebateList.headerHeight); }
+
+std::optional<double> BVRebateTableCore::heightForRow(kit::TableView*, kit::IndexPath) {
+    return look().rowHeight > 0 ? look().rowHeight : listScaled(kCommissionRowHeight);
+}
 
 kit::View* BVRebateTableCore::viewForHeader(kit::TableView*, int) {
     auto* header = new RebateHeaderView(look());

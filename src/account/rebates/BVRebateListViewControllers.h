@@ -60,6 +60,8 @@ protected:
     kit::TableViewCell* cellForRow(kit::TableView* table, kit::IndexPath path) override;
     void didSelectRow(kit::TableView*, kit::IndexPath path) override;
     std::optional<double> heightForHeader(kit::TableView*, int) override;
+    // Each time asked, so that a turned screen rescales the rows.
+    std::optional<double> heightForRow(kit::TableView*, kit::IndexPath) override;
     kit::View* viewForHeader(kit::TableView*, int) override;
 
 private:

@@ -2,7 +2,7 @@
 
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/rebates/BVCommissionDetailViewController.h"
-#include "account/rebates/BVCommissionFormulaViewController.h"
+#include "account/rebates/BVEarningsExplainViewController.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVEarningsMainViewController.h"
 #include "foundation/records/BVUserModel.h"
@@ -22,7 +22,7 @@ void registerScreens() {
     BVRouteScreens::add<BVEarningsMainViewController>(BVScreenName::earningsMain);
     BVRouteScreens::add<BVCommissionDetailViewController>(BVScreenName::commissionDetail);
     BVRouteScreens::add<BVEarningsDetailViewController>(BVScreenName::earningsDetail);
-    BVRouteScreens::add<BVCommissionFormulaViewController>(BVScreenName::commissionFormula);
+    BVRouteScreens::add<BVEarningsExplainViewController>(BVScreenName::earningsExplain);
 }
 
 } // namespace BVRebateScreens

@@ -19,6 +19,11 @@ kit::WebView* BVMainWebViewViewController::showWebView() {
     if (m_webView) return m_webView;
     m_webView = new kit::WebView;
     kit::themeBackgroundColor(m_webView, GlobalPicker::themeBackgroundPage());
+    // An outside page gets nothing of the app: links with a target and window.open open no window,
+    // its alerts show nothing, and no link or frame of it reaches an app route.
+    m_webView->setOpensNewWindowRequests(false);
+    m_webView->setShowsScriptDialogs(false);
+    m_webView->setOpensAppRoutes(false);
     view()->addSubview(m_webView);
     m_webView->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());

@@ -18,6 +18,7 @@
 #include "kit/theme/Theme.h"
 
 #include <cmath>
+#include <QDebug>
 
 namespace {
 double formulaScaled(double v) { return scaledToWidth(v); }
@@ -176,6 +177,7 @@ void BVFormulaSheetViewController::updateHeight() {
     if (height == m_contentHeight) return;
     m_contentHeight = height;
     m_currentPanModalHeight = height + formulaScaled(kFormulaSheet.barHeight) + formulaScaled(kFormulaSheet.contentBottom);
+    qDebug().noquote() << QStringLiteral("更新高度");
     if (auto* presentation = panModalPresentationController(this)) {
         presentation->refreshLayout();
         presentation->moveToState(BVPanModalState::longForm, true);

@@ -28,6 +28,7 @@ public:
     // `resultColor` for the result; the theme's text colour without one.
     void configure(const QString& value, const QString& title, std::optional<QColor> resultColor);
     kit::Label* valueLabel() const { return m_valueLabel; }
+    kit::Label* titleLabel() const { return m_titleLabel; }
 
 private:
     kit::Label* m_valueLabel = nullptr;

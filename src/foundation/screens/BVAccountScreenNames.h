@@ -85,7 +85,7 @@
     X(invitePoster, "BVInviteRewardsShareViewControllerV2")                 \
     X(inviteMembers, "BVMembersListViewController")                         \
     X(earningsMain, "BVEarningsMainViewController")                         \
-    X(commissionFormula, "BVCommissionFormulaViewController")               \
+    X(earningsExplain, "BVEarningsExplainViewController")               \
     X(withdrawalMethods, "BVWithdrawalManagerViewController")               \
     X(withdrawalEmailCode, "BVWithdrawalEmailCodeViewController")           \
     X(withdrawalForm, "BVWithdrawalFormViewController")

@@ -151,6 +151,7 @@ struct WebView::Private : View::Private {
     bool opensNewWindows = true;
     bool decidingTap = false;  // what isDecidingTappedLink answers while decideNavigation runs
     bool showsScriptDialogs = true;
+    bool opensAppRoutes = true;
     QColor backdrop;
     bool backdropQueued = false;
     // A view made StartWhenDrawn, until its page is made: the stand-in in `backend`, and the
@@ -260,6 +261,7 @@ void WebView::connectBackend() {
         if (self->didFailNavigation) self->didFailNavigation(error);
     };
     events.navigation = [self](const QUrl& url, bool isMainFrame, bool tapped) {
+        if (self && !self->d_func()->opensAppRoutes && url.scheme().compare(Application::internalScheme, Qt::CaseInsensitive) == 0) return false;
         if (self && isMainFrame && self->decideNavigation) {
             const bool before = std::exchange(self->d_func()->decidingTap, tapped);
             const bool allowed = self->decideNavigation(url);
@@ -277,6 +279,7 @@ void WebView::connectBackend() {
     // opens none).
     events.newWindow = [self](const QUrl& url) {
         if (!self || !url.isValid() || !self->d_func()->opensNewWindows) return;
+        if (!self->d_func()->opensAppRoutes && url.scheme().compare(Application::internalScheme, Qt::CaseInsensitive) == 0) return;
         if (self->decideNavigation ? self->decideNavigation(url) : admitWebNavigation(url)) self->load(url, self->d_func()->timeoutMs);
     };
     events.scriptDialogsShown = [self] { return self && self->d_func()->showsScriptDialogs; };
@@ -365,6 +368,8 @@ void WebView::setShowsScrollIndicators(bool shown) { d_func()->backend->setScrol
 void WebView::setOpensNewWindowRequests(bool opens) { d_func()->opensNewWindows = opens; }
 
 void WebView::setShowsScriptDialogs(bool shown) { d_func()->showsScriptDialogs = shown; }
+
+void WebView::setOpensAppRoutes(bool opens) { d_func()->opensAppRoutes = opens; }
 
 QPointF WebView::scrollOffset() const { return d_func()->scrollOffset; }
 QSizeF WebView::contentSize() const { return d_func()->contentSize; }

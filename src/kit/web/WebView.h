@@ -150,6 +150,9 @@ public:
     // Whether the page's alert, confirm and prompt show as the kit's alerts (on unless set); off,
     // nothing shows and the script goes on as if each had been dismissed.
     void setShowsScriptDialogs(bool shown);
+    // Whether a link or script of the page, in any frame, may open an app route ("bv://...") (on
+    // unless set); off, such an address does nothing and the page stays.
+    void setOpensAppRoutes(bool opens);
 
     // The page's scroll offset and its content's size (CSS pixels), as last reported.
     QPointF scrollOffset() const;

@@ -6,15 +6,15 @@
 #include <optional>
 
 // One term of the commission formula: its value over its caption; the result in orange.
-using BVCommissionFormulaCell = BVFormulaTermCell;
+using BVEarningsExplainCell = BVFormulaTermCell;
 
 // How a rebate's commission was computed, as a bottom sheet: the terms of
 // `BVEarningsDetailRows::formulaValues` under the title "佣金金额". Built once when the view loads;
 // the first measured height of the terms sets the sheet's height.
-class BVCommissionFormulaViewController : public BVFormulaSheetViewController {
+class BVEarningsExplainViewController : public BVFormulaSheetViewController {
     Q_OBJECT
 public:
-    explicit BVCommissionFormulaViewController(QObject* parent = nullptr);
+    explicit BVEarningsExplainViewController(QObject* parent = nullptr);
 
     std::optional<BVEarningsDetailModel> model;
 
