@@ -6,6 +6,7 @@
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
+#include "base/share/BVShareLogoView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -29,6 +30,8 @@
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "kit/controller/Screenshot.h"
+#include "home/palette/HomePalette.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"
@@ -118,6 +121,92 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     EXPECT_GT(detail->disclaimerLabel()->frame().top(), detail->narrateLabel()->frame().bottom());
     // The whole page scrolls: its content holds the header and the card.
     EXPECT_NEAR(detail->showTableView()->contentSize().height(), detail->cardView()->frame().bottom(), 0.5);
+}
+
+// The timeline of a row at twice the points: a dashed line one point wide from the circle's middle
+// down to the row's end, just before the middle (where a stroke on the edge of a view centred on
+// it lies), the stroke at a fifth of the text colour, dashes of 4 points with gaps of 2; the time,
+// the circle and a plain item's text follow a switch of theme while an important item's text keeps
+// the accent blue, also in rows that were scrolled away and came back for other items.
+TEST(FlashScreens, TheTimelineIsDashedDownTheCirclesAndRowsFollowTheTheme) {
+    bvtest::SimulatorWindow sim;
+    auto* list = new BVHomeBreakingViewController;
+    sim.show(list);
+    ASSERT_TRUE(flashFirstLoadsDone(sim, list));
+    const int savedTheme = kit::Theme::index();
+    const auto blend = [](QColor over, QColor under) {
+        const double a = over.alphaF();
+        return QColor(qRound(over.red() * a + under.red() * (1 - a)), qRound(over.green() * a + under.green() * (1 - a)),
+                      qRound(over.blue() * a + under.blue() * (1 - a)));
+    };
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+    };
+    // A finger drawing the list up by `dy` points, slowly, one frame a step.
+    const auto dragUp = [&](double dy) {
+        const QPointF from = sim.centre(list->tableView()) + QPointF(0, 200);
+        const bvtest::PacedTime::Finger finger(sim.time);
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 16; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, from - QPointF(0, dy * i / 16));
+        }
+        for (int i = 0; i < 4; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, from - QPointF(0, dy));
+        }
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from - QPointF(0, dy));
+        sim.time.settle(1000);
+    };
+    // A switch, then a scroll that hands rows to other items and a switch, then a switch back.
+    const struct Step { int theme; bool scroll; } steps[] = {{1 - savedTheme, false}, {savedTheme, true}, {1 - savedTheme, false}};
+    for (const Step& step : steps) {
+        const int theme = step.theme;
+        SCOPED_TRACE(theme);
+        if (step.scroll) {
+            dragUp(500);
+            EXPECT_GT(list->tableView()->contentOffset().y(), 300);
+        }
+        kit::Theme::setIndex(theme);
+        sim.window->layoutIfNeeded();
+        auto* row = static_cast<BVHomeBreakingCell*>(list->tableView()->visibleCells().front());
+        const QRectF circle = row->circleView()->frame();
+        const QRectF line = row->lineView()->frame();
+        // The stroke on the leading edge of a view centred on the circle: the point before the middle.
+        EXPECT_NEAR(line.right(), circle.center().x(), 0.01);
+        EXPECT_DOUBLE_EQ(line.width(), 1);
+        EXPECT_NEAR(line.top(), circle.bottom(), 0.01);
+        EXPECT_NEAR(line.bottom(), row->contentView()->bounds().bottom(), 0.01);
+        const QImage picture = kit::renderView(row->contentView(), 2);
+        const QColor card = GlobalPicker::themeBackgroundElevated().at(theme);
+        const QColor dash = blend(GlobalPicker::themeFlashTimeline().at(theme), card);
+        const int x = qRound(line.left() * 2);
+        const int y = qRound(line.top() * 2);
+        for (int dy : {1, 4, 7}) {  // within the first dash
+            EXPECT_TRUE(near(picture.pixelColor(x, y + dy), dash)) << "on at " << dy << ": " << picture.pixelColor(x, y + dy).name().toStdString();
+            EXPECT_TRUE(near(picture.pixelColor(x + 1, y + dy), dash)) << "on at " << dy;
+            EXPECT_TRUE(near(picture.pixelColor(x - 1, y + dy), card)) << "beside at " << dy;
+            EXPECT_TRUE(near(picture.pixelColor(x + 2, y + dy), card)) << "beside at " << dy;
+        }
+        for (int dy : {9, 10}) EXPECT_TRUE(near(picture.pixelColor(x, y + dy), card)) << "the gap at " << dy;
+        EXPECT_TRUE(near(picture.pixelColor(x, y + 13), dash)) << "the next dash";
+        EXPECT_EQ(row->timeLabel()->textColor(), GlobalPicker::themeTextSecondary().at(theme));
+        EXPECT_EQ(row->circleView()->borderColor(), GlobalPicker::themeTextSecondary().at(theme));
+        EXPECT_EQ(row->circleView()->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+        int important = 0;
+        for (kit::TableViewCell* cell : list->tableView()->visibleCells()) {
+            auto* flash = static_cast<BVHomeBreakingCell*>(cell);
+            const std::optional<kit::IndexPath> path = list->tableView()->indexPathForCell(cell);
+            ASSERT_TRUE(path.has_value());
+            const int index = path->row;
+            const bool highlighted = list->list().at(index).isImportant();
+            important += highlighted;
+            EXPECT_EQ(flash->titleLabel()->textColor(), highlighted ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(theme))
+                << "row " << index;
+        }
+        EXPECT_GT(important, 0);
+    }
+    kit::Theme::setIndex(savedTheme);
 }
 
 // The card opens with the pinned "今天" header and its "只看重要" switch: a tap lists the important
@@ -237,6 +326,125 @@ TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
     BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
     appNavigator().reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Turning the tablet: the commentary's card takes the height of the commentary at the new width,
+// and the typing goes on where it was.
+TEST(FlashScreens, TurningTheTabletResizesTheCommentaryWithoutRestartingItsTyping) {
+    bvtest::SimulatorWindow sim(kit::DeviceProfile::tablet());
+    auto* detail = new BVHomeBreakingDetailViewController;
+    BVHomeBreakingModel item;
+    item.id = QStringLiteral("3");
+    item.summary = QStringLiteral("Oil slips as stocks build.");
+    item.createTime = QStringLiteral("1797600000");
+    detail->model = item;
+    sim.show(detail);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->narrateLabel()->text().size() >= 5; }));
+    const QString full = detail->aiNarrate();
+    ASSERT_GT(full.size(), 20);
+    sim.window->layoutIfNeeded();
+    EXPECT_NEAR(detail->cardView()->frame().height(), BVHomeBreakingDetailViewController::rowHeight(full, 768), 0.5);
+    const QString before = detail->narrateLabel()->text();
+    sim.window->setOrientation(kit::Orientation::Landscape);
+    sim.window->layoutIfNeeded();
+    const double width = detail->view()->bounds().width();
+    EXPECT_DOUBLE_EQ(width, 1024);
+    EXPECT_NEAR(detail->cardView()->frame().height(), BVHomeBreakingDetailViewController::rowHeight(full, width), 0.5);
+    EXPECT_TRUE(detail->narrateLabel()->text().startsWith(before)) << "the typing was not started again";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->narrateLabel()->text() == full; }, 20000));
+    sim.window->setOrientation(kit::Orientation::Portrait);
+}
+
+// The poster on a phone and on a tablet: the card inset from the sides and above the share bar
+// by the device's lengths; without a commentary the time, the empty commentary and the QR strip
+// keep their gaps. The saved picture is the whole poster, its important text in the accent blue
+// and its QR code readable; on a tablet the share sheet stands at the middle of the screen.
+TEST(FlashScreens, ThePosterKeepsItsInsetsAndGapsAndTheTabletsSheetPointsAtTheMiddle) {
+    struct Case {
+        const char* what;
+        kit::DeviceProfile profile;
+        double side, bottomGap;
+        QString narrate;
+    };
+    const Case cases[] = {
+        {"phone, no commentary", kit::DeviceProfile::phone(), 16, 16, QString()},
+        {"tablet", kit::DeviceProfile::tablet(), 60, 32, QStringLiteral("Gold held its gains as the dollar eased after the report.")},
+    };
+    const QString inviteLink = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K");
+    const auto savedUser = BVSessionStore::shared().userModel().value();
+    BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(QJsonObject{{"recom_url", inviteLink}})));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bvtest::PacedTime time;
+        auto window = std::make_unique<kit::Window>(c.profile);
+        window->setLanguage(QStringLiteral("en"));
+        auto* root = new kit::ViewController;
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        auto* poster = new BVHomeBreakingShareViewController;
+        BVHomeBreakingModel item;
+        item.id = QStringLiteral("9");
+        item.summary = QStringLiteral("Gold rises after the jobs report.");
+        item.createTime = QStringLiteral("1797600000");
+        item.importantLevel = QStringLiteral("2");
+        poster->model = item;
+        poster->aiNarrate = c.narrate;
+        poster->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+        root->present(poster, false);
+        time.settle(600);
+        window->layoutIfNeeded();
+        const double width = window->bounds().width();
+        const QRectF card = poster->bgScrollView()->frame();
+        const QRectF bar = poster->bottomView()->frame();
+        EXPECT_NEAR(card.left(), scaledToWidth(c.side), 0.01);
+        EXPECT_NEAR(width - card.right(), scaledToWidth(c.side), 0.01);
+        EXPECT_NEAR(card.top(), statusBarHeight() + 12, 0.01);
+        EXPECT_NEAR(bar.top() - card.bottom(), scaledToWidth(c.bottomGap), 0.01);
+        EXPECT_NEAR(bar.height(), scaledToWidth(184) + bottomSafeAreaInset(), 0.01);
+        EXPECT_NEAR(bar.bottom(), window->bounds().height(), 0.01);
+        const QRectF timeFrame = poster->timeLabel()->frame();
+        const QRectF narrate = poster->animatedLabel()->frame();
+        EXPECT_NEAR(narrate.top() - timeFrame.bottom(), scaledToWidth(32), 0.01);
+        EXPECT_NEAR(poster->codeView()->frame().top() - narrate.bottom(), scaledToWidth(16), 0.01);
+        if (c.narrate.isEmpty()) EXPECT_DOUBLE_EQ(narrate.height(), 0);
+        EXPECT_NEAR(poster->coverView()->frame().top(), poster->logoView()->frame().bottom(), 0.01);
+        EXPECT_NEAR(poster->coverView()->frame().bottom(), poster->codeView()->frame().top(), 0.01);
+        EXPECT_NEAR(poster->bgScrollView()->contentSize().height(), poster->codeView()->frame().bottom(), 0.01);
+
+        const qsizetype pictures = sys::PhotoLibrary::imagePaths().size();
+        bvtest::tap(window.get(), poster->bottomView()->saveButton()->convertRect(poster->bottomView()->saveButton()->bounds(), nullptr).center());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sys::PhotoLibrary::imagePaths().size() == pictures + 1; }));
+        const QImage saved(sys::PhotoLibrary::imagePaths().last());
+        ASSERT_FALSE(saved.isNull());
+        const double scale = poster->shareImage->devicePixelRatio();
+        EXPECT_NEAR(saved.width(), card.width() * scale, 1);
+        EXPECT_NEAR(saved.height(), poster->bgScrollView()->contentSize().height() * scale, 1);
+        EXPECT_EQ(bvtest::readQrCodes(saved), QStringList{inviteLink});
+        int blue = 0;
+        const QRect title = QRectF(poster->titleLabel()->frame().topLeft() * scale, poster->titleLabel()->frame().size() * scale).toAlignedRect();
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                blue += saved.pixelColor(x, y) == GlobalPicker::themeBlueColor();
+        EXPECT_GT(blue, 20) << "the important text in the saved picture is blue";
+
+        bvtest::tap(window.get(), poster->bottomView()->shareButton()->convertRect(poster->bottomView()->shareButton()->bounds(), nullptr).center());
+        kit::ShareSheet* sheet = nullptr;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController())) != nullptr; }));
+        EXPECT_EQ(poster->captures(), 1);
+        time.settle(600);
+        window->layoutIfNeeded();
+        if (c.profile.isPad()) {
+            const QRectF shown = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+            const QPointF middle = poster->view()->convertRect(poster->view()->bounds(), nullptr).center();
+            EXPECT_NEAR(shown.center().x(), middle.x(), 1);
+            const double apart = std::min(std::abs(shown.bottom() - middle.y()), std::abs(shown.top() - middle.y()));
+            EXPECT_LT(apart, 30)
+                << "beside the middle, not at the bottom: " << shown.top() << ".." << shown.bottom();
+        }
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    BVSessionStore::shared().userModel().accept(savedUser);
 }
 
 TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {

@@ -2,6 +2,13 @@
 // with "all" in front, the first list loads its first page, and a tapped row opens the article.
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
+#include "base/strip/BVSegmentedTitleCell.h"
+#include "kit/collection/CollectionView.h"
+#include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "base/palette/BasePalette.h"
+#include "kit/theme/Theme.h"
+#include "kit/scroll/ScrollView.h"
 #include "home/news/BVHomeNewsModel.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
@@ -79,7 +86,7 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), first->list().at(2).id);
 
     // A tapped title whose list is not made yet leaves the home page an empty stand-in until it is.
-    tab->segmentedView()->onSelect(2);
+    sim.tapOn(tab->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(2, 0)));
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->madeList(2) != nullptr; }));
     EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->tableView());
     EXPECT_EQ(tab->madeList(2)->id, "2");
@@ -158,4 +165,109 @@ TEST(NewsTab, ALongPressPreviewsTheArticleAndTheCommitOpensIt) {
     menu->commitPreview();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), list->list().at(1).id);
+}
+
+// The category bar: 40 high on the page colour, the selected title semibold in the accent colour
+// on its pill (6 narrower than the title), the others regular at 0.8 of the theme's strong text,
+// recoloured by a switch of theme without reloading a list. A tapped title brings its list to the
+// front for the home page; a swipe to a list made before leaves the one reported last; the lists'
+// scrolls reach the home page's callback.
+TEST(NewsTab, TheTitleBarStylesItsTitlesAndTheHomePageGetsTheListInFront) {
+    bvtest::SimulatorWindow sim;
+    auto* tab = new BVHomeNewsViewController;
+    QList<kit::ScrollView*> scrolled;
+    tab->setListViewDidScrollCallback([&scrolled](kit::ScrollView* view) { scrolled << view; });
+    sim.show(tab);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tab->ids().size() == 4 && tab->madeList(0) && tab->madeList(0)->list().size() == BVHomeNewsListViewModel::pageSize; }));
+    sim.window->layoutIfNeeded();
+    BVSegmentedTitleView* bar = tab->segmentedView();
+    EXPECT_DOUBLE_EQ(bar->frame().height(), scaledToWidth(40));
+    EXPECT_DOUBLE_EQ(bar->frame().top(), 0);
+    const int savedTheme = kit::Theme::index();
+    const auto title = [&](int i) {
+        auto* cell = static_cast<BVSegmentedTitleCell*>(bar->collectionView()->cellForItem(kit::IndexPath::forItem(i, 0)));
+        return cell;
+    };
+    const auto checkTitles = [&](int selected, int theme) {
+        EXPECT_EQ(bar->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
+        EXPECT_EQ(bar->dataSource().titleNormalColor, GlobalPicker::themeTextSegmentIdle().at(theme));
+        EXPECT_EQ(bar->dataSource().titleSelectedColor, GlobalPicker::themeBlueColor());
+        for (int i = 0; i < 4; ++i) {
+            BVSegmentedTitleCell* cell = title(i);
+            ASSERT_NE(cell, nullptr) << i;
+            const bool on = i == selected;
+            // The title cell shows an unselected title in the theme's text colour over the source's
+            // idle colour, which a switch of theme sets again.
+            EXPECT_EQ(cell->titleLabel()->textColor(), on ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(theme)) << i;
+            EXPECT_EQ(cell->titleLabel()->font(), appFont(scaledToWidth(13), on ? kit::FontWeight::Semibold : kit::FontWeight::Regular)) << i;
+        }
+        const QRectF pill = bar->indicator()->frame();
+        EXPECT_NEAR(pill.width(), title(selected)->frame().width() - scaledToWidth(6), 0.01);
+        EXPECT_NEAR(pill.center().x(), title(selected)->frame().center().x(), 0.01);
+        EXPECT_EQ(bar->indicator()->backgroundColor(), GlobalPicker::segmentedPill());
+    };
+    checkTitles(0, savedTheme);
+
+    // The list's scrolls reach the home page.
+    BVHomeNewsListViewController* all = tab->madeList(0);
+    {
+        const QPointF from = sim.centre(all->tableView());
+        const bvtest::PacedTime::Finger finger(sim.time);
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 8; ++i) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, from - QPointF(0, 20 * i));
+        }
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 160));
+        sim.time.settle(1000);
+    }
+    ASSERT_FALSE(scrolled.isEmpty());
+    EXPECT_EQ(scrolled.last(), all->tableView());
+
+    // A tapped title: its list is made and is the one in front, not the list its slide passed.
+    sim.tapOn(title(2));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tab->madeList(2) != nullptr; }));
+    sim.time.settle(1000);
+    ASSERT_NE(tab->madeList(1), nullptr) << "made on the way";
+    EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->tableView());
+    EXPECT_EQ(bar->selectedIndex(), 2);
+    // Back to "all" by a tap; a swipe to the next list, made on the way before, leaves the home
+    // page with the list reported last, and so does a swipe back.
+    sim.tapOn(title(0));
+    sim.time.settle(1000);
+    EXPECT_EQ(tab->pageScrollView(), all->tableView());
+    const QPointF middle = sim.centre(all->tableView());
+    sim.dragSideways(middle, -250);
+    sim.time.settle(1000);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return bar->selectedIndex() == 1; }));
+    EXPECT_EQ(tab->pageScrollView(), all->tableView());
+    sim.dragSideways(middle, 250);
+    sim.time.settle(1000);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return bar->selectedIndex() == 0; }));
+    EXPECT_EQ(tab->pageScrollView(), all->tableView());
+
+    // A switch of theme recolours the titles; no list asks again.
+    const int asked = sim.server->requestCount("app.flash_news/news");
+    kit::Theme::setIndex(1 - savedTheme);
+    sim.window->layoutIfNeeded();
+    checkTitles(0, 1 - savedTheme);
+    EXPECT_EQ(tab->madeList(0), all);
+    EXPECT_EQ(sim.server->requestCount("app.flash_news/news"), asked);
+    EXPECT_EQ(sim.server->requestCount("app.flash_news/news_cate"), 1);
+    kit::Theme::setIndex(savedTheme);
+}
+
+// No categories from the server: the bar holds "all" alone, over one list that asks for every
+// category (an empty id).
+TEST(NewsTab, WithoutCategoriesTheBarHoldsAllOverOneList) {
+    bvtest::SimulatorWindow sim;
+    sim.server->faults().add(QStringLiteral("app.flash_news/news_cate"),
+                             SimFault{1, 200, 0, false, QByteArray(R"({"code":200,"message":"","response":[],"time":0})")});
+    auto* tab = new BVHomeNewsViewController;
+    sim.show(tab);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return tab->ids().size() == 1 && tab->madeList(0) && !tab->madeList(0)->list().isEmpty(); }));
+    EXPECT_EQ(tab->ids(), QStringList{QString()});
+    EXPECT_EQ(tab->segmentedView()->dataSource().titles, QStringList{"All"});
+    EXPECT_EQ(tab->madeList(0)->id, QString());
+    EXPECT_EQ(tab->pageScrollView(), tab->madeList(0)->tableView());
 }

@@ -173,3 +173,48 @@ TEST(FlashDetail, TheCommentaryLoadsForTheItemAndAgainOnRetry) {
     time.flush();
     EXPECT_EQ(requests->count(BVCase::breakingNewsDetail), 2);
 }
+
+// A failed load goes to the error tracker and leaves the page as it was: empty before the first
+// answer, the last article's document after it. An empty id is asked for as it is, and a switch of
+// theme rebuilds the last article in the new theme's colours.
+TEST(NewsArticle, AFailureKeepsTheLastDocumentAndAnEmptyIdIsAskedForAsItIs) {
+    bvtest::VirtualTime time;
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->fail(BVCase::newDetail);
+    BVHomeNewsDetailsViewModel vm(requests);
+    rx::PublishSubject<rx::Unit> getData;
+    QStringList documents;
+    int errors = 0;
+    rx::DisposeBag bag;
+    vm.transform({getData.asObservable(), QString()}).htmlString.subscribe([&](const QString& html) { documents << html; }).disposed(bag);
+    vm.error.asObservable().subscribe([&](const rx::Error&) { ++errors; }).disposed(bag);
+    getData.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->lastBody(BVCase::newDetail), (QJsonObject{{"id", ""}}));
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(documents, QStringList{""});
+
+    requests->failures.clear();
+    requests->answers.insert_or_assign(BVCase::newDetail, sys::JSON(QJsonObject{{"title", "Oil"}, {"content", "<p>c</p>"}}));
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_TRUE(documents.last().contains("<p class=\"title\">Oil</p>"));
+    EXPECT_TRUE(documents.last().contains("color: #FFFFFF"));
+
+    requests->fail(BVCase::newDetail);
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(documents.size(), 2) << "the page keeps the last article";
+
+    kit::Theme::setIndex(1);  // posts the theme's notification
+    ASSERT_EQ(documents.size(), 3);
+    EXPECT_TRUE(documents.last().contains("<p class=\"title\">Oil</p>"));
+    EXPECT_TRUE(documents.last().contains("color: #333333"));
+    EXPECT_FALSE(documents.last().contains("color: #FFFFFF;"));
+    EXPECT_EQ(requests->count(BVCase::newDetail), 3);
+    kit::Theme::setIndex(theme);
+}

@@ -4,6 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/GlobalPicker.h"
+#include "home/palette/HomePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/ShapeView.h"
@@ -39,18 +40,23 @@ class DashedLineLayerView : public kit::View {
 public:
     DashedLineLayerView() : m_shape(new kit::ShapeView) {
         m_shape->setFillColor(QColor());
-        m_shape->setLineWidth(1);
+        m_shape->setLineWidth(kFlashTimelineWidth);
         m_shape->setLineDashPattern({4, 2});
+        kit::Theme::bind(m_shape, QStringLiteral("strokeColor"), [shape = m_shape](int theme) {
+            shape->setStrokeColor(GlobalPicker::themeFlashTimeline().at(theme));
+        });
         addSubview(m_shape);
     }
 
 protected:
     void layoutSubviews() override {
         m_shape->setFrame(bounds());
-        m_shape->setStrokeColor(GlobalPicker::themeFillSoft().at(kit::Theme::index()));
+        // The line runs down the view's leading edge; the stroke, centred on that edge, would stand
+        // half outside the view and be cut off, so the view stands one stroke further out (see the
+        // row's layout) and the stroke is drawn inside it.
         QPainterPath path;
-        path.moveTo(0, 0);
-        path.lineTo(0, bounds().height());
+        path.moveTo(bounds().width() / 2, 0);
+        path.lineTo(bounds().width() / 2, bounds().height());
         m_shape->setPath(path);
     }
 
@@ -64,7 +70,7 @@ BVHomeBreakingCell::BVHomeBreakingCell(const QString& identifier) : kit::TableVi
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
-    m_timeLabel = new kit::Label;
+    m_timeLabel = new kit::Label(QStringLiteral("09:10"));
     kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextSecondary());
     m_circleView = new kit::View;
     kit::themeBackgroundColor(m_circleView, GlobalPicker::themeBackgroundPage());
@@ -81,8 +87,11 @@ void BVHomeBreakingCell::configure(const BVHomeBreakingModel& model) {
     m_titleLabel->setText(model.summary);
     m_timeLabel->setText(timestampDateTimeText(model.createTime, QStringLiteral("HH:mm")));
     m_important = model.isImportant();
-    if (m_important) m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
-    else kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    if (m_important) {
+        // A reused row drops the theme binding of its earlier item, so that a theme switch keeps the blue.
+        kit::Theme::unbind(m_titleLabel, QStringLiteral("textColor"));
+        m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
+    } else kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
 }
 
 void BVHomeBreakingCell::layoutSubviews() {
@@ -99,7 +108,9 @@ void BVHomeBreakingCell::layoutSubviews() {
     const double circle = flashRowLength(s.circleSide);
     place(m_circleView, flashRowLength(s.circleLeading), (timeHeight - circle) / 2, circle, circle);
     m_circleView->setCornerRadius(circle / 2);
-    place(m_lineView, flashRowLength(s.circleLeading) + circle / 2, (timeHeight + circle) / 2, kFlashTimelineWidth,
+    // The timeline's view centred on the circle, less half a stroke: its dashes cover the point
+    // just before the circle's middle, where a stroke on the centred view's edge would lie.
+    place(m_lineView, flashRowLength(s.circleLeading) + circle / 2 - kFlashTimelineWidth, (timeHeight + circle) / 2, kFlashTimelineWidth,
           std::max(0.0, b.height() - (timeHeight + circle) / 2));
     const double textWidth = b.width() - flashRowLength(s.textLeading) - flashRowLength(s.textTrailing);
     place(m_titleLabel, flashRowLength(s.textLeading), timeHeight + flashRowLength(s.textGap), textWidth,

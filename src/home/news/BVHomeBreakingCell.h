@@ -16,6 +16,8 @@ public:
     void configure(const BVHomeBreakingModel& model);
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::View* circleView() const { return m_circleView; }
+    kit::View* lineView() const { return m_lineView; }
 
 protected:
     void layoutSubviews() override;

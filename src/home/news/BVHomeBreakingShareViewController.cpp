@@ -149,6 +149,8 @@ void BVHomeBreakingShareViewController::use(const QImage& image, int action) {
     }
     auto* sheet = new kit::ShareSheet({sys::localized(QStringLiteral("分享的标题")), image});
     sheet->completion = [](bool completed) { logShareCompletion(completed); };
+    // On a tablet the sheet points at the middle of the screen.
+    sheet->setPopoverSource(view(), view()->bounds().center());
     present(sheet, true);
 }
 

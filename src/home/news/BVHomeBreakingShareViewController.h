@@ -26,6 +26,9 @@ public:
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* animatedLabel() const { return m_animatedLabel; }
+    BVShareLogoView* logoView() const { return m_logoView; }
+    BVShareCodeView* codeView() const { return m_codeView; }
+    kit::View* coverView() const { return m_coverView; }
     int captures() const { return m_captures; }
 
     void didSelectShareAction(int action) override;

@@ -34,6 +34,7 @@ namespace {
 // Design lengths of the news tab and its rows, scaled where used.
 struct NewsStyle {
     double barHeight = 40, titleSpacing = 12;
+    double pillTrim = 6;  // the selected title's pill narrower than its title
 };
 constexpr NewsStyle kNews;
 
@@ -220,7 +221,7 @@ void BVHomeNewsViewController::viewDidLoad() {
     m_pagingView = BVLazyPages::fillScreen(*this, ns(kNews.barHeight), 13, ns(kNews.titleSpacing));
     // The categories sit on pills over the paging list's own titles.
     m_pagingView->titleBar()->setHidden(true);
-    m_segmentedView = addTopPillTitleStrip(view(), QStringList(), 0);
+    m_segmentedView = addTopPillTitleStrip(view(), QStringList(), -ns(kNews.pillTrim));
     BVSegmentedTitleView* bar = m_segmentedView;
     QPointer<BVHomeNewsViewController> weak(this);
     // A tapped title brings its list to the front when that list exists; its creation does otherwise.
@@ -228,6 +229,8 @@ void BVHomeNewsViewController::viewDidLoad() {
         if (!weak || !weak->m_pagingView) return;
         BVHomeNewsListViewController* made = weak->madeList(index);
         weak->m_currentListView = made ? made->tableView() : nullptr;
+        const int from = weak->m_pagingView->selectedIndex();
+        weak->m_passedOver = {std::min(from, index) + 1, std::max(from, index) - 1};
         weak->m_pagingView->selectIndex(index, true);
     };
     objectDisposeBag(this).insert(viewModel().transform({m_getDataTrigger.asObservable()}).list.subscribe([weak](const QList<BVHomeNewsCategoryModel>& list) {
@@ -254,7 +257,7 @@ void BVHomeNewsViewController::showCategories(const QList<BVHomeNewsCategoryMode
         page->listViewDidScrollCallback = [weak](kit::ScrollView* scrollView) {
             if (weak && weak->m_listViewDidScrollCallback) weak->m_listViewDidScrollCallback(scrollView);
         };
-        if (weak) weak->m_currentListView = page->tableView();
+        if (weak && (index < weak->m_passedOver.first || index > weak->m_passedOver.second)) weak->m_currentListView = page->tableView();
         return page;
     });
     BVSegmentedTitleView* bar = m_segmentedView;

@@ -102,6 +102,9 @@ private:
     QStringList m_ids;
     BVSegmentedTitleView* m_segmentedView = nullptr;
     BVPagingListView* m_pagingView = nullptr;
+    // The pages a tapped title's slide passes over (first, last; empty when first > last): made on
+    // the way, they do not take the place of the tapped one in front.
+    std::pair<int, int> m_passedOver{1, 0};
     std::unique_ptr<BVLazyPages> m_pages;
     rx::PublishRelay<rx::Unit> m_getDataTrigger;
 };

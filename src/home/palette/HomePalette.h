@@ -13,6 +13,7 @@ namespace GlobalPicker {
 const kit::ColorPicker& themeHomeAdvertCloseFill();
 // The numbers of the neighbouring months' days in a month calendar.
 const kit::ColorPicker& themeCalendarNeighbourDay();
+const kit::ColorPicker& themeFlashTimeline();
 const kit::ColorPicker& themeCalendarDetailBand();
 
 // ---- Text and tints
