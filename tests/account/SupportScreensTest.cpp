@@ -377,6 +377,53 @@ TEST_F(SupportScreensTest, ContactSheetClosesFirstThenOpensCustomerServiceOrMail
     EXPECT_EQ(kit::OutsideApps::openedURLs(), QList<QUrl>{QUrl("mailto:support@brisvale.example")});
 }
 
+TEST_F(SupportScreensTest, ContactSheetMailsOnlyOneWellFormedRecipient) {
+    // The address the server sends, and the "mailto:" address a mail program gets ("" for none).
+    const struct {
+        const char* address;
+        const char* mailto;
+    } cases[] = {
+        {"support@brisvale.example", "mailto:support@brisvale.example"},
+        {" first.last+desk@brisvale.example ", "mailto:first.last+desk@brisvale.example"},
+        {"help#1@brisvale.example", "mailto:help%231@brisvale.example"},
+        {"desk@brisvale.example?cc=all@other.example", ""},
+        {"desk@brisvale.example,all@other.example", ""},
+        {"desk@brisvale.example&body=x", ""},
+        {"support desk@brisvale.example", ""},
+        {"javascript:alert(1)", ""},
+        {"mailto:desk@brisvale.example", ""},
+        {"desk@localhost", ""},
+        {"", ""},
+    };
+    kit::OutsideApps::setInstalled("mailto", true);
+    auto* screen = push(new BVAboutUsViewController);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        BVAppInfoStore::shared().webUrlConfigs().accept(BVWebViewUrlConfig(sys::JSON(QJsonObject{{"support_email", QJsonObject{{"url", c.address}}}})));
+        const qsizetype before = kit::OutsideApps::openedURLs().size();
+        tapView(screen->tableView()->cellForRow({1, 0}));
+        run(1000);
+        auto* sheet = dynamic_cast<BVContactUsViewController*>(screen->presentedViewController());
+        ASSERT_TRUE(sheet);
+        tapView(sheet->emailButton());
+        run(1000);
+        ASSERT_FALSE(screen->presentedViewController());
+        const QList<QUrl> mails = kit::OutsideApps::openedURLs().mid(before);
+        if (!*c.mailto) {
+            EXPECT_TRUE(mails.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(mails.size(), 1);
+        EXPECT_EQ(mails.first().toEncoded(), QByteArray(c.mailto));
+        // Read back as a mail program reads it: one recipient, no header fields.
+        const QUrl read = QUrl::fromEncoded(mails.first().toEncoded(), QUrl::StrictMode);
+        EXPECT_EQ(read.scheme(), "mailto");
+        EXPECT_EQ(read.path(QUrl::FullyDecoded), QString::fromUtf8(c.address).trimmed());
+        EXPECT_FALSE(read.hasQuery());
+        EXPECT_FALSE(read.hasFragment());
+    }
+}
+
 TEST_F(SupportScreensTest, CompanyPageBridgeClosesOpensOutsideRoutesAndWritesMail) {
     auto* page = new BVAboutWebViewController;
     page->webUrl = "https://pages.example/about/";
