@@ -55,6 +55,7 @@
 #include "sys/Localization.h"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -305,6 +306,40 @@ TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {
     EXPECT_FALSE(BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "", 0, 13, "n").contains("id=\"more-button\""));
     const QString light = BVRewardDescriptionView::htmlDocument("<p>a</p>", "More", "<p>b</p>", 1, 13, "n");
     EXPECT_TRUE(light.contains("id=\"more-button\"") && light.contains("font-size: 13.0px") && light.contains("color: #333333"));
+}
+
+// The rules card: 58 narrower than a phone's screen, 258 than a tablet's, 500 high in the middle,
+// the close button just above its trailing corner; a tap beside the card leaves it open.
+TEST_F(InviteScreens, RulesCardSitsInTheMiddleAndOnlyItsCloseButtonClosesIt) {
+    for (bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet);
+        window->setProfile(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        run();
+        tap(page->rightButton());
+        auto* rules = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
+        ASSERT_TRUE(rules);
+        run(1000);
+        const double s = scaledToWidth(1);
+        const QRectF screen = rules->bounds();
+        const QRectF card = rules->bgCoverView()->frame();
+        EXPECT_NEAR(screen.width() - card.width(), (tablet ? 258 : 58) * s, 0.5);
+        EXPECT_NEAR(card.height(), 500 * s, 0.5);
+        EXPECT_NEAR(card.center().x(), screen.center().x(), 0.5);
+        EXPECT_NEAR(card.center().y(), screen.center().y(), 0.5);
+        const QRectF close = rules->closeButton()->frame();
+        EXPECT_NEAR(close.width(), 24 * s, 0.5);
+        EXPECT_NEAR(card.right() - close.right(), 5 * s, 0.5);
+        EXPECT_NEAR(card.top() - close.bottom(), 5 * s, 0.5);
+        bvtest::tap(window.get(), rules->convertRect(QRectF(screen.left() + 2, screen.bottom() - 20, 1, 1), nullptr).center());
+        run(1000);
+        EXPECT_EQ(BVAlertView::shared().showView(), rules) << "the dimmed screen does not close it";
+        const QPointer<BVRewardDescriptionView> shown(rules);
+        tap(rules->closeButton());
+        run(1000);
+        EXPECT_TRUE(!shown || !shown->parentWidget()) << "the close button takes it off the window";
+    }
+    window->setProfile(kit::DeviceProfile::phone());
+    run();
 }
 
 TEST_F(InviteScreens, DetailsPushTheRebatesPageWithTheBalance) {
