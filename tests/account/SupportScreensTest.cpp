@@ -377,6 +377,37 @@ TEST_F(SupportScreensTest, ContactSheetClosesFirstThenOpensCustomerServiceOrMail
     EXPECT_EQ(kit::OutsideApps::openedURLs(), QList<QUrl>{QUrl("mailto:support@brisvale.example")});
 }
 
+// Three stacked buttons 30 from each side, 44 high, 16 apart, at any width; the address set on an
+// open sheet re-titles its button.
+TEST_F(SupportScreensTest, ContactSheetStacksItsButtonsAtEveryWidthAndTakesANewAddress) {
+    AboutData data;
+    auto* screen = push(new BVAboutUsViewController);
+    tapView(screen->tableView()->cellForRow({1, 0}));
+    run(1000);
+    auto* sheet = dynamic_cast<BVContactUsViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    for (bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet);
+        window->setProfile(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        run(1000);
+        const double s = scaledToWidth(1), width = sheet->view()->bounds().width();
+        double top = 20 * s;
+        for (kit::Button* button : {sheet->onlineButton(), sheet->emailButton(), sheet->cancelButton()}) {
+            EXPECT_NEAR(button->frame().left(), 30 * s, 0.5);
+            EXPECT_NEAR(width - button->frame().right(), 30 * s, 0.5);
+            EXPECT_NEAR(button->frame().top(), top, 0.5);
+            EXPECT_NEAR(button->frame().height(), 44 * s, 0.5);
+            EXPECT_NEAR(button->titleLabel()->font().pixelSize(), std::round(16 * s), 1);
+            EXPECT_EQ(button->titleColor(), GlobalPicker::themeBlueColor());
+            top += 60 * s;
+        }
+    }
+    window->setProfile(kit::DeviceProfile::phone());
+    run(1000);
+    sheet->setSupportEmail("desk@brisvale.example");
+    EXPECT_EQ(sheet->emailButton()->title(), sys::localized("客服邮箱: %@").replace("%@", "desk@brisvale.example"));
+}
+
 TEST_F(SupportScreensTest, ContactSheetMailsOnlyOneWellFormedRecipient) {
     // The address the server sends, and the "mailto:" address a mail program gets ("" for none).
     const struct {
