@@ -352,6 +352,56 @@ TEST_F(SupportScreensTest, AboutUsRowsOpenTheDocumentTheCompanyPageAndTheReview)
     EXPECT_EQ(themed.queryItemValue("lang"), BVLanguageManager::shared().currentLanguage());
 }
 
+// The header: as wide as the screen and 160 high at any width, the logo of the theme 100 by 84.5
+// at 44 from its top, the slogan 2 under it in the theme's text colour; each card rounds its outer
+// corners and draws no line under its last row.
+TEST_F(SupportScreensTest, AboutUsHeaderAndCardsFollowTheWidthAndTheTheme) {
+    AboutData data;
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto* screen = push(new BVAboutUsViewController);
+        for (bool tablet : {false, true}) {
+            SCOPED_TRACE(testing::Message() << theme << (tablet ? " tablet" : " phone"));
+            window->setProfile(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            run(1000);
+            const double s = scaledToWidth(1);
+            BVAboutUsHeaderView* header = screen->headerView();
+            EXPECT_NEAR(header->frame().width(), screenWidth(), 0.5);
+            EXPECT_NEAR(header->frame().height(), 160 * s, 0.5);
+            const QRectF logo = header->iconImageView()->frame();
+            EXPECT_NEAR(logo.width(), 100 * s, 0.5);
+            EXPECT_NEAR(logo.height(), 84.5 * s, 0.5);
+            EXPECT_NEAR(logo.top(), 44 * s, 0.5);
+            EXPECT_NEAR(logo.center().x(), header->bounds().center().x(), 0.5);
+            EXPECT_EQ(header->iconImageView()->image().name(), theme == 0 ? "about_logo_lt" : "about_logo");
+            kit::Label* slogan = header->valueLabel();
+            EXPECT_EQ(slogan->text(), sys::localized("是你最好的选择"));
+            EXPECT_EQ(slogan->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+            EXPECT_NEAR(slogan->frame().top(), logo.bottom() + 2 * s, 0.5);
+            EXPECT_NEAR(slogan->frame().center().x(), logo.center().x(), 0.5);
+        }
+        const struct {
+            kit::IndexPath path;
+            unsigned corners;
+            bool line;
+        } rows[] = {{{0, 0}, kit::TopCorners, true}, {{0, 3}, 0, true}, {{0, 5}, kit::BottomCorners, false},
+                    {{1, 0}, kit::TopCorners, true}, {{1, 1}, kit::BottomCorners, false}};
+        for (const auto& r : rows) {
+            auto* cell = dynamic_cast<BVAccountSetCell*>(screen->tableView()->cellForRow(r.path));
+            ASSERT_TRUE(cell) << r.path.section << "," << r.path.row;
+            EXPECT_DOUBLE_EQ(cell->bgView()->cornerRadius(), r.corners ? 14 : 0) << r.path.section << "," << r.path.row;
+            if (r.corners) {
+                EXPECT_EQ(cell->bgView()->maskedCorners(), r.corners) << r.path.section << "," << r.path.row;
+            }
+            EXPECT_EQ(!cell->lineView()->isHidden(), r.line) << r.path.section << "," << r.path.row;
+        }
+    }
+    window->setProfile(kit::DeviceProfile::phone());
+    kit::Theme::setIndex(before);
+    run();
+}
+
 TEST_F(SupportScreensTest, ContactSheetClosesFirstThenOpensCustomerServiceOrMail) {
     AboutData data;
     auto* screen = push(new BVAboutUsViewController);
