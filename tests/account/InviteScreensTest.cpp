@@ -21,6 +21,7 @@
 #include "account/rebates/BVEarningsExplainViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "account/rebates/BVEarningsDetailInfoCell.h"
@@ -54,6 +55,7 @@
 #include "sys/Localization.h"
 
 #include <QClipboard>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -306,6 +308,40 @@ TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {
     EXPECT_TRUE(light.contains("id=\"more-button\"") && light.contains("font-size: 13.0px") && light.contains("color: #333333"));
 }
 
+// The rules card: 58 narrower than a phone's screen, 258 than a tablet's, 500 high in the middle,
+// the close button just above its trailing corner; a tap beside the card leaves it open.
+TEST_F(InviteScreens, RulesCardSitsInTheMiddleAndOnlyItsCloseButtonClosesIt) {
+    for (bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet);
+        window->setProfile(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        run();
+        tap(page->rightButton());
+        auto* rules = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
+        ASSERT_TRUE(rules);
+        run(1000);
+        const double s = scaledToWidth(1);
+        const QRectF screen = rules->bounds();
+        const QRectF card = rules->bgCoverView()->frame();
+        EXPECT_NEAR(screen.width() - card.width(), (tablet ? 258 : 58) * s, 0.5);
+        EXPECT_NEAR(card.height(), 500 * s, 0.5);
+        EXPECT_NEAR(card.center().x(), screen.center().x(), 0.5);
+        EXPECT_NEAR(card.center().y(), screen.center().y(), 0.5);
+        const QRectF close = rules->closeButton()->frame();
+        EXPECT_NEAR(close.width(), 24 * s, 0.5);
+        EXPECT_NEAR(card.right() - close.right(), 5 * s, 0.5);
+        EXPECT_NEAR(card.top() - close.bottom(), 5 * s, 0.5);
+        bvtest::tap(window.get(), rules->convertRect(QRectF(screen.left() + 2, screen.bottom() - 20, 1, 1), nullptr).center());
+        run(1000);
+        EXPECT_EQ(BVAlertView::shared().showView(), rules) << "the dimmed screen does not close it";
+        const QPointer<BVRewardDescriptionView> shown(rules);
+        tap(rules->closeButton());
+        run(1000);
+        EXPECT_TRUE(!shown || !shown->parentWidget()) << "the close button takes it off the window";
+    }
+    window->setProfile(kit::DeviceProfile::phone());
+    run();
+}
+
 TEST_F(InviteScreens, DetailsPushTheRebatesPageWithTheBalance) {
     showOnScreen(page->rankView()->allView()->rightButton());
     tap(page->rankView()->allView()->rightButton());
@@ -425,6 +461,63 @@ TEST_F(InviteScreens, MembersOpenByLevelWithMaskedNamesAndCounts) {
     EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=880123"});
     EXPECT_EQ(members->infoView()->valueLabel()->text(), "$75.50");
     EXPECT_EQ(page->rankView()->infoView()->valueLabel()->text(), "$75.50");
+}
+
+// The balance and the three tabs share one card under the navigation bar, the pages start under
+// it; the tabs' titles and the card's look follow the theme the screen was made in.
+TEST_F(InviteScreens, MembersCardHoldsTheBalanceOverTheTabsInEitherTheme) {
+    const std::shared_ptr<bvtest::FakeRequests> fake = requests;
+    const std::shared_ptr<BVCommissionTransferService> service = transfer;
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", [fake, service] { return std::make_shared<BVMembersListViewModel>(fake, service); });
+    requests->respond = [](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVCase::inviteMembers) return std::nullopt;
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{}));
+    };
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        SCOPED_TRACE(theme);
+        kit::Theme::setIndex(theme);
+        auto* members = new BVMembersListViewController;
+        navigation->pushViewController(members, false);
+        run();
+        kit::View* card = members->bgView();
+        ASSERT_TRUE(card);
+        const double s = scaledToWidth(1);
+        const QRectF frame = card->frame();
+        EXPECT_NEAR(frame.left(), 14 * s, 0.5);
+        EXPECT_NEAR(members->view()->bounds().width() - frame.right(), 14 * s, 0.5);
+        EXPECT_NEAR(frame.top(), navigationBarTotalHeight() + 12 * s, 0.5);
+        EXPECT_NEAR(frame.height(), 150 * s, 0.5);
+        EXPECT_EQ(card->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(theme));
+        EXPECT_DOUBLE_EQ(card->cornerRadius(), 14);
+        // Shadowed in the light theme, clipped in the dark one.
+        EXPECT_EQ(card->clipsToBounds(), theme == 0);
+        EXPECT_EQ(card->shadow().opacity, theme == 0 ? 0.0 : 1.0);
+        EXPECT_EQ(members->infoView()->parentWidget(), card);
+        EXPECT_NEAR(members->infoView()->frame().top(), 0, 0.5);
+        EXPECT_NEAR(members->infoView()->frame().height(), 72 * s, 0.5);
+        BVPagingTitleBar* tabs = members->pagingView()->titleBar();
+        EXPECT_EQ(tabs->parentWidget(), card);
+        EXPECT_NEAR(tabs->frame().height(), 72 * s, 0.5);
+        EXPECT_NEAR(frame.height() - tabs->frame().bottom(), 6 * s, 0.5);
+        EXPECT_NEAR(members->pagingView()->frame().top(), frame.bottom() + 10 * s, 0.5);
+        // The titles: the selected one white or black, the others the text colour at 70 %.
+        ASSERT_TRUE(tabs->titleButton(1));
+        EXPECT_EQ(tabs->titleButton(0)->titleColor(), GlobalPicker::themeTextStrong().at(theme));
+        EXPECT_EQ(tabs->titleButton(1)->titleColor(), GlobalPicker::themeTextPrimary().withAlpha(0.7).at(theme));
+        EXPECT_NEAR(tabs->titleButton(1)->frame().width(), (members->view()->bounds().width() - 28 * s) / 3, 0.5);
+        // The mark under the selected tab: 32 by 4, rounded by 2, in the accent blue.
+        BVSegmentedIndicatorLineView* mark = tabs->lineIndicator();
+        ASSERT_TRUE(mark);
+        EXPECT_FALSE(mark->isHidden());
+        EXPECT_NEAR(mark->frame().width(), 32 * s, 0.5);
+        EXPECT_NEAR(mark->frame().height(), 4 * s, 0.5);
+        EXPECT_NEAR(mark->cornerRadius(), 2 * s, 0.1);
+        EXPECT_EQ(mark->backgroundColor(), GlobalPicker::themeBlueColor());
+        navigation->popViewController(false);
+        run();
+    }
+    kit::Theme::setIndex(before);
 }
 
 TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {

@@ -8,6 +8,9 @@
 
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVInviteRewardsViewModel.h"
+#include "account/invite/BVMembersListViewModel.h"
+#include "foundation/records/BVUserModel.h"
+#include "sys/Localization.h"
 #include "rx/Rx.h"
 
 #include <QJsonArray>
@@ -129,6 +132,74 @@ TEST_F(InviteViewModel, ALateAnswerFromAnotherScreenReachesThePage) {
     callback.onNext(QStringLiteral("55.00"));
     time.flush();
     EXPECT_EQ(balances.last(), "55.00");
+}
+
+// The members of the three levels come together or not at all: the lists first, then the titles
+// with each level's count; a level that fails leaves the first values.
+TEST(MembersListViewModel, TheThreeLevelsArriveTogetherWithTheirCountsOrNotAtAll) {
+    const struct {
+        int failing;  // the level whose request fails, 0 for none
+        QList<int> counts;
+    } cases[] = {{0, {0, 0, 3}}, {2, {}}, {3, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        bvtest::VirtualTime time;
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->scheduler = time.scheduler;
+        requests->delay = std::chrono::milliseconds(10);
+        requests->respond = [&c](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            if (api.kind() != BVCase::inviteMembers) return std::nullopt;
+            const int level = api.body().value_or(QJsonObject()).value("level").toInt();
+            if (level == c.failing) return rx::Single<sys::JSON>::error(bvtest::FakeRequests::refusal());
+            QJsonArray rows;
+            if (level == 3) rows = {QJsonObject{{"id", 1}, {"nickname", "a@mail.example"}}, QJsonObject{{"id", "2"}}, QJsonObject{{"nickname", 447700900123.0}}};
+            return rx::Single<sys::JSON>::just(sys::JSON(rows));
+        };
+        auto transfer = std::make_shared<BVCommissionTransferService>(BVCommissionTransferService::Services{requests, nullptr, time.scheduler});
+        BVMembersListViewModel vm{requests, transfer};
+        rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
+        vm.setUser(user.asObservable());
+        rx::PublishSubject<rx::Unit> tap;
+        rx::PublishSubject<QString> confirm;
+        const auto out = vm.transform({rx::just(QStringLiteral("12.00")), tap.asObservable(), confirm.asObservable()});
+        QList<QStringList> titles;
+        QList<QList<QList<BVMembersListModel>>> lists;
+        QStringList order;
+        int withdraws = 0;
+        rx::DisposeBag bag;
+        bag.insert(out.titleData.subscribe([&](const QStringList& t) { titles << t; order << "titles"; }));
+        bag.insert(out.list.subscribe([&](const QList<QList<BVMembersListModel>>& l) { lists << l; order << "lists"; }));
+        bag.insert(out.withdrawAction.subscribe([&](const BVCommissionWithdrawRequest&) { ++withdraws; }));
+        time.scheduler->advanceBy(std::chrono::milliseconds(20));
+        EXPECT_EQ(requests->count(BVCase::inviteMembers), 3);
+        if (c.counts.isEmpty()) {
+            EXPECT_EQ(titles, QList<QStringList>{QStringList()});
+            ASSERT_EQ(lists.size(), 1);
+            EXPECT_EQ(lists.last().size(), 1);
+            EXPECT_TRUE(lists.last().first().isEmpty());
+        } else {
+            // Subscribed after the first values: the lists change before the titles do.
+            EXPECT_EQ(order.mid(2), (QStringList{"lists", "titles"}));
+            ASSERT_EQ(lists.last().size(), 3);
+            ASSERT_EQ(titles.last().size(), 3);
+            for (int level = 0; level < 3; ++level) {
+                EXPECT_EQ(lists.last().at(level).size(), c.counts.at(level));
+                EXPECT_EQ(titles.last().at(level), BVMembersListViewModel::levelTitle(level + 1, c.counts.at(level)));
+                EXPECT_TRUE(titles.last().at(level).endsWith("\n\n" + QString::number(c.counts.at(level)) + sys::localized("人")));
+            }
+            const QList<BVMembersListModel>& third = lists.last().at(2);
+            EXPECT_EQ(third.at(0).id, "1");
+            EXPECT_EQ(third.at(1).nickname, "") << "no nickname: an empty name";
+            EXPECT_EQ(third.at(2).nickname, "447700900123");
+        }
+        // Until the store has a user, the transfer button does nothing.
+        tap.onNext(rx::Unit());
+        EXPECT_EQ(withdraws, 0);
+        BVUserModel someone(sys::JSON(QJsonObject{{"isrealname", "1"}}));
+        user.accept(someone);
+        tap.onNext(rx::Unit());
+        EXPECT_EQ(withdraws, 1);
+    }
 }
 
 } // namespace

@@ -352,6 +352,56 @@ TEST_F(SupportScreensTest, AboutUsRowsOpenTheDocumentTheCompanyPageAndTheReview)
     EXPECT_EQ(themed.queryItemValue("lang"), BVLanguageManager::shared().currentLanguage());
 }
 
+// The header: as wide as the screen and 160 high at any width, the logo of the theme 100 by 84.5
+// at 44 from its top, the slogan 2 under it in the theme's text colour; each card rounds its outer
+// corners and draws no line under its last row.
+TEST_F(SupportScreensTest, AboutUsHeaderAndCardsFollowTheWidthAndTheTheme) {
+    AboutData data;
+    const int before = kit::Theme::index();
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        auto* screen = push(new BVAboutUsViewController);
+        for (bool tablet : {false, true}) {
+            SCOPED_TRACE(testing::Message() << theme << (tablet ? " tablet" : " phone"));
+            window->setProfile(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+            run(1000);
+            const double s = scaledToWidth(1);
+            BVAboutUsHeaderView* header = screen->headerView();
+            EXPECT_NEAR(header->frame().width(), screenWidth(), 0.5);
+            EXPECT_NEAR(header->frame().height(), 160 * s, 0.5);
+            const QRectF logo = header->iconImageView()->frame();
+            EXPECT_NEAR(logo.width(), 100 * s, 0.5);
+            EXPECT_NEAR(logo.height(), 84.5 * s, 0.5);
+            EXPECT_NEAR(logo.top(), 44 * s, 0.5);
+            EXPECT_NEAR(logo.center().x(), header->bounds().center().x(), 0.5);
+            EXPECT_EQ(header->iconImageView()->image().name(), theme == 0 ? "about_logo_lt" : "about_logo");
+            kit::Label* slogan = header->valueLabel();
+            EXPECT_EQ(slogan->text(), sys::localized("是你最好的选择"));
+            EXPECT_EQ(slogan->textColor(), GlobalPicker::themeTextPrimary().at(theme));
+            EXPECT_NEAR(slogan->frame().top(), logo.bottom() + 2 * s, 0.5);
+            EXPECT_NEAR(slogan->frame().center().x(), logo.center().x(), 0.5);
+        }
+        const struct {
+            kit::IndexPath path;
+            unsigned corners;
+            bool line;
+        } rows[] = {{{0, 0}, kit::TopCorners, true}, {{0, 3}, 0, true}, {{0, 5}, kit::BottomCorners, false},
+                    {{1, 0}, kit::TopCorners, true}, {{1, 1}, kit::BottomCorners, false}};
+        for (const auto& r : rows) {
+            auto* cell = dynamic_cast<BVAccountSetCell*>(screen->tableView()->cellForRow(r.path));
+            ASSERT_TRUE(cell) << r.path.section << "," << r.path.row;
+            EXPECT_DOUBLE_EQ(cell->bgView()->cornerRadius(), r.corners ? 14 : 0) << r.path.section << "," << r.path.row;
+            if (r.corners) {
+                EXPECT_EQ(cell->bgView()->maskedCorners(), r.corners) << r.path.section << "," << r.path.row;
+            }
+            EXPECT_EQ(!cell->lineView()->isHidden(), r.line) << r.path.section << "," << r.path.row;
+        }
+    }
+    window->setProfile(kit::DeviceProfile::phone());
+    kit::Theme::setIndex(before);
+    run();
+}
+
 TEST_F(SupportScreensTest, ContactSheetClosesFirstThenOpensCustomerServiceOrMail) {
     AboutData data;
     auto* screen = push(new BVAboutUsViewController);
@@ -375,6 +425,84 @@ TEST_F(SupportScreensTest, ContactSheetClosesFirstThenOpensCustomerServiceOrMail
     tapView(sheet->emailButton());
     run(1000);
     EXPECT_EQ(kit::OutsideApps::openedURLs(), QList<QUrl>{QUrl("mailto:support@brisvale.example")});
+}
+
+// Three stacked buttons 30 from each side, 44 high, 16 apart, at any width; the address set on an
+// open sheet re-titles its button.
+TEST_F(SupportScreensTest, ContactSheetStacksItsButtonsAtEveryWidthAndTakesANewAddress) {
+    AboutData data;
+    auto* screen = push(new BVAboutUsViewController);
+    tapView(screen->tableView()->cellForRow({1, 0}));
+    run(1000);
+    auto* sheet = dynamic_cast<BVContactUsViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    for (bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet);
+        window->setProfile(tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
+        run(1000);
+        const double s = scaledToWidth(1), width = sheet->view()->bounds().width();
+        double top = 20 * s;
+        for (kit::Button* button : {sheet->onlineButton(), sheet->emailButton(), sheet->cancelButton()}) {
+            EXPECT_NEAR(button->frame().left(), 30 * s, 0.5);
+            EXPECT_NEAR(width - button->frame().right(), 30 * s, 0.5);
+            EXPECT_NEAR(button->frame().top(), top, 0.5);
+            EXPECT_NEAR(button->frame().height(), 44 * s, 0.5);
+            EXPECT_NEAR(button->titleLabel()->font().pixelSize(), std::round(16 * s), 1);
+            EXPECT_EQ(button->titleColor(), GlobalPicker::themeBlueColor());
+            top += 60 * s;
+        }
+    }
+    window->setProfile(kit::DeviceProfile::phone());
+    run(1000);
+    sheet->setSupportEmail("desk@brisvale.example");
+    EXPECT_EQ(sheet->emailButton()->title(), sys::localized("客服邮箱: %@").replace("%@", "desk@brisvale.example"));
+}
+
+TEST_F(SupportScreensTest, ContactSheetMailsOnlyOneWellFormedRecipient) {
+    // The address the server sends, and the "mailto:" address a mail program gets ("" for none).
+    const struct {
+        const char* address;
+        const char* mailto;
+    } cases[] = {
+        {"support@brisvale.example", "mailto:support@brisvale.example"},
+        {" first.last+desk@brisvale.example ", "mailto:first.last+desk@brisvale.example"},
+        {"help#1@brisvale.example", "mailto:help%231@brisvale.example"},
+        {"desk@brisvale.example?cc=all@other.example", ""},
+        {"desk@brisvale.example,all@other.example", ""},
+        {"desk@brisvale.example&body=x", ""},
+        {"support desk@brisvale.example", ""},
+        {"javascript:alert(1)", ""},
+        {"mailto:desk@brisvale.example", ""},
+        {"desk@localhost", ""},
+        {"", ""},
+    };
+    kit::OutsideApps::setInstalled("mailto", true);
+    auto* screen = push(new BVAboutUsViewController);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        BVAppInfoStore::shared().webUrlConfigs().accept(BVWebViewUrlConfig(sys::JSON(QJsonObject{{"support_email", QJsonObject{{"url", c.address}}}})));
+        const qsizetype before = kit::OutsideApps::openedURLs().size();
+        tapView(screen->tableView()->cellForRow({1, 0}));
+        run(1000);
+        auto* sheet = dynamic_cast<BVContactUsViewController*>(screen->presentedViewController());
+        ASSERT_TRUE(sheet);
+        tapView(sheet->emailButton());
+        run(1000);
+        ASSERT_FALSE(screen->presentedViewController());
+        const QList<QUrl> mails = kit::OutsideApps::openedURLs().mid(before);
+        if (!*c.mailto) {
+            EXPECT_TRUE(mails.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(mails.size(), 1);
+        EXPECT_EQ(mails.first().toEncoded(), QByteArray(c.mailto));
+        // Read back as a mail program reads it: one recipient, no header fields.
+        const QUrl read = QUrl::fromEncoded(mails.first().toEncoded(), QUrl::StrictMode);
+        EXPECT_EQ(read.scheme(), "mailto");
+        EXPECT_EQ(read.path(QUrl::FullyDecoded), QString::fromUtf8(c.address).trimmed());
+        EXPECT_FALSE(read.hasQuery());
+        EXPECT_FALSE(read.hasFragment());
+    }
 }
 
 TEST_F(SupportScreensTest, CompanyPageBridgeClosesOpensOutsideRoutesAndWritesMail) {

@@ -449,4 +449,31 @@ TEST_F(AboutUsViewModelTest, ANewVersionOpensItsDownloadPageAndShowsNoNotice) {
     EXPECT_EQ(opened.last(), QUrl("https://dl.example/app"));
 }
 
+TEST_F(AboutUsViewModelTest, ANewVersionLeavesTheAppOnlyForAnHttpsDownloadPage) {
+    const struct {
+        const char* download;
+        bool opens;
+    } cases[] = {
+        {"https://dl.example/app", true},
+        {"http://dl.example/app", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"bv://account/about/us", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.download);
+        const qsizetype before = kit::Application::shared().recordedExternalURLs().size();
+        store.versionInfo().accept(BVVersionInfoModel(sys::JSON(QJsonObject{{"newversion", "2.0.0"}, {"ios_download_url", c.download}})));
+        version.onNext({});
+        const QList<QUrl> opened = kit::Application::shared().recordedExternalURLs().mid(before);
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
+        if (c.opens && !opened.isEmpty()) {
+            EXPECT_EQ(opened.first(), QUrl(QString::fromUtf8(c.download)));
+        }
+    }
+    EXPECT_EQ(notices, 0) << "a new version never says the app is up to date";
+}
+
 } // namespace

@@ -7,10 +7,11 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
+#include "account/palette/AccountPalette.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
-#include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -22,12 +23,19 @@ namespace {
 
 // Design lengths of the members list, scaled to the screen's width.
 struct MembersListStyle {
-    double headerHeight = 82;   // the commission header over the tabs
-    double tabsHeight = 70;
+    double cardSide = 14;       // the card of the balance and the tabs from the screen's sides
+    double cardTop = 12;        // under the navigation bar
+    double cardHeight = 150;
+    double infoHeight = 72;     // the balance at the card's top
+    double tabsHeight = 72;
+    double tabsBottom = 6;      // the tabs above the card's bottom
     double tabsFont = 15;       // the tabs' titles (the bar scales it)
-    double cardTop = 10;
-    double cardBottom = 12;     // under the card, in the scrolled content
-    double cardSide = 16;       // the card from the page's sides, and its names from its own
+    double markWidth = 32;      // the line under the selected tab
+    double markHeight = 4;
+    double markRadius = 2;
+    double pagesTop = 10;       // the pages under the card
+    double cardBottom = 12;     // under a page's rows, in the scrolled content
+    double pageSide = 16;       // a page's rows from its sides, and their names from the rows' own
     double rowHeight = 48;
     double nameFont = 16;
     double emptyFont = 14;
@@ -37,6 +45,7 @@ constexpr MembersListStyle kMembersList;
 // Not scaled.
 constexpr double kMembersCardRadius = 14;
 constexpr double kEmptyHeight = 20;        // the "no data" line
+constexpr double kMembersShadowRadius = 30;
 
 double membersScaled(double v) { return scaledToWidth(v); }
 
@@ -89,16 +98,16 @@ public:
             m_labels.first()->setFrame({0, b.height() / 2 - membersScaled(kMembersList.emptyRise) - kEmptyHeight / 2, b.width(), kEmptyHeight});
             return;
         }
-        const double width = std::max(0.0, b.width() - membersScaled(2 * kMembersList.cardSide));
+        const double width = std::max(0.0, b.width() - membersScaled(2 * kMembersList.pageSide));
         const double row = membersScaled(kMembersList.rowHeight);
-        const double inset = membersScaled(kMembersList.cardSide);
+        const double inset = membersScaled(kMembersList.pageSide);
         for (int i = 0; i < m_labels.size(); ++i) {
             m_labels.at(i)->setFont(appFont(membersScaled(kMembersList.nameFont)));
             m_labels.at(i)->setFrame({inset, row * i, std::max(0.0, width - 2 * inset), row});
         }
         for (int i = 0; i < m_lines.size(); ++i)
             m_lines.at(i)->setFrame({inset, row * (i + 1) - hairlineWidth(), std::max(0.0, width - 2 * inset), hairlineWidth()});
-        m_card->setFrame({inset, membersScaled(kMembersList.cardTop), width, row * m_labels.size()});
+        m_card->setFrame({inset, 0, width, row * m_labels.size()});
         setContentSize({b.width(), m_card->frame().bottom() + membersScaled(kMembersList.cardBottom)});
     }
 
@@ -113,6 +122,8 @@ struct BVMembersListViewController::Private {
     rx::PublishSubject<QString> callbackMoney;
     rx::PublishSubject<QString> withDrawConfirm;
     std::vector<kit::View*> pages;
+    kit::View* bgView = nullptr;
+    BVSegmentedIndicatorLineView* indicator = nullptr;
 };
 
 BVMembersListViewController::BVMembersListViewController(QObject* parent)
@@ -142,22 +153,34 @@ void BVMembersListViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("邀请会员列表")));
     xNavBar()->setTitle(title());
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    kit::View* header = BVCommissionTransferFlow::makeInfoHeader(&m_infoView, viewModel().user());
+    // The card of the balance and the tabs: a faint shadow in the light theme, clipped in the dark
+    // one (the theme of its creation).
+    d->bgView = new kit::View;
+    kit::themeBackgroundColor(d->bgView, GlobalPicker::themeBackgroundElevated());
+    d->bgView->setCornerRadius(kMembersCardRadius);
+    if (kit::Theme::index() == 1) d->bgView->setShadow({GlobalPicker::membersCardShadow(), {0, 0}, kMembersShadowRadius, 1});
+    else d->bgView->setClipsToBounds(true);
+    view()->addSubview(d->bgView);
+    m_infoView = new BVRewardsInfoView(viewModel().user());
+    d->bgView->addSubview(m_infoView);
     m_pagingView = new BVPagingListView;
-    m_pagingView->titleBarHeight = membersScaled(kMembersList.tabsHeight);
-    m_pagingView->titleBar()->setTitleFontSize(kMembersList.tabsFont);
+    m_pagingView->titleBarHeight = 0;
+    m_pagingView->headerScrollEnabled = false;
+    BVPagingTitleBar* tabs = m_pagingView->titleBar();
+    d->bgView->addSubview(tabs);
+    tabs->setTitleFontSize(kMembersList.tabsFont);
     // Three equal tabs, each title (the level over its count) on up to three lines, never cut.
-    m_pagingView->titleBar()->setEqualItemLines(3);
-    QPointer<kit::View> bar(m_pagingView->titleBar());
-    kit::Theme::bind(m_pagingView->titleBar(), QStringLiteral("membersTitles"), [bar](int index) {
-        if (auto* titles = qobject_cast<BVPagingTitleBar*>(bar.data())) titles->setSelectedStyle(GlobalPicker::themeTextPrimary().at(index), kit::FontWeight::Semibold);
+    tabs->setEqualItemLines(3);
+    d->indicator = new BVSegmentedIndicatorLineView;
+    d->indicator->indicatorColor = GlobalPicker::themeBlueColor();
+    tabs->setLineIndicator(d->indicator);
+    QPointer<BVPagingTitleBar> bar(tabs);
+    kit::Theme::bind(tabs, QStringLiteral("membersTitles"), [bar](int index) {
+        if (!bar) return;
+        bar->setNormalColor(GlobalPicker::themeTextMembersTab().at(index));
+        bar->setSelectedStyle(GlobalPicker::themeTextStrong().at(index), kit::FontWeight::Semibold);
     });
     view()->addSubview(m_pagingView);
-    m_pagingView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(navigationBarTotalHeight());
-    });
-    m_pagingView->setHeaderView(header, membersScaled(kMembersList.headerHeight));
     showLists({}, {{}});
 
     BVMembersListViewModel& vm = viewModel();
@@ -169,6 +192,28 @@ void BVMembersListViewController::viewDidLoad() {
         screen.showLists(titles, lists.value());
     });
     BVCommissionTransferFlow::bindBalance(this, m_infoView, vm, output, d->callbackMoney, d->withDrawConfirm);
+}
+
+kit::View* BVMembersListViewController::bgView() const { return d->bgView; }
+
+void BVMembersListViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVMembersListViewModel>::viewDidLayoutSubviews();
+    if (!d->bgView) return;
+    // Laid out at the scale of the moment, so that a turn of the device re-scales it.
+    const auto& st = kMembersList;
+    const QRectF b = view()->bounds();
+    const double side = membersScaled(st.cardSide), height = membersScaled(st.cardHeight);
+    d->bgView->setFrame({side, navigationBarTotalHeight() + membersScaled(st.cardTop), std::max(0.0, b.width() - 2 * side), height});
+    const double width = d->bgView->bounds().width();
+    m_infoView->setFrame({0, 0, width, membersScaled(st.infoHeight)});
+    const double tabs = membersScaled(st.tabsHeight);
+    m_pagingView->titleBar()->setFrame({0, height - membersScaled(st.tabsBottom) - tabs, width, tabs});
+    d->indicator->indicatorWidth = membersScaled(st.markWidth);
+    d->indicator->indicatorHeight = membersScaled(st.markHeight);
+    d->indicator->indicatorCornerRadius = membersScaled(st.markRadius);
+    const double top = d->bgView->frame().bottom() + membersScaled(st.pagesTop);
+    m_pagingView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
+    m_pagingView->titleBar()->setNeedsLayout();
 }
 
 void BVMembersListViewController::showLists(const QStringList& titles, const QList<QList<BVMembersListModel>>& lists) {

@@ -28,6 +28,8 @@ public:
 
     BVRewardsInfoView* infoView() const { return m_infoView; }
     BVPagingListView* pagingView() const { return m_pagingView; }
+    // The card that holds the balance and the tabs.
+    kit::View* bgView() const;
     // The names shown on a level's page.
     QStringList shownNames(int level) const;
     // A level's rows and the lines between them.
@@ -36,6 +38,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     void showLists(const QStringList& titles, const QList<QList<BVMembersListModel>>& lists);

@@ -19,6 +19,7 @@ THEME_PAIR(themeBackgroundAccountInfo, hex("#151A20"), hex("#F8F8F8"))
 THEME_PAIR(themeTextPhotoSlot, hex("#BFBFBF"), hex("#333333"))
 THEME_PAIR(themeTintMeBarIcon, hex("#FFFFFF"), hex("#5B5B5B"))
 THEME_PAIR(themeTextMeBarName, hex("#FFFFFF"), kit::withAlpha(themeTextPrimary().at(1), 0.9))
+THEME_PAIR(themeTextMembersTab, themeTextPrimary().withAlpha(0.7).at(0), themeTextPrimary().withAlpha(0.7).at(1))
 THEME_PAIR(themeTextPersonalRowTitle, kit::withAlpha(themeTextPrimary().at(0), 0.7), kit::withAlpha(themeTextPrimary().at(1), 0.7))
 THEME_PAIR(themeTextWithdrawTips, kit::withAlpha(themeTextPrimary().at(0), 0.9), kit::withAlpha(themeTextPrimary().at(1), 0.9))
 THEME_PAIR(themeTextWithdrawRecords, kit::withAlpha(themeTextPrimary().at(0), 0.8), kit::withAlpha(themeTextPrimary().at(1), 0.8))
@@ -38,6 +39,7 @@ FIXED(shutterRing, QColor(231, 235, 255))
 
 // ---- Gradients
 FIXED(listTitleCardShadow, QColor(91, 91, 91, 5))
+FIXED(membersCardShadow, QColor(91, 91, 91, 5))
 FIXED(commissionInfoTint, QColor(153, 153, 153))
 
 // ---- General settings

@@ -29,6 +29,7 @@ const kit::ColorPicker& themeTintMeBarIcon();
 const kit::ColorPicker& themeTextMeBarName();
 // The titles of the personal data rows: the primary text at 0.7.
 const kit::ColorPicker& themeTextPersonalRowTitle();
+const kit::ColorPicker& themeTextMembersTab();
 // The withdraw funds screen's tips: the primary text at 0.9.
 const kit::ColorPicker& themeTextWithdrawTips();
 // The withdraw funds screen's records button in the bar: the primary text at 0.8.
@@ -56,6 +57,7 @@ const QColor& shutterRing();
 // ---- Gradients
 // The soft shadow of the rebates lists' card of column titles, in the light theme.
 const QColor& listTitleCardShadow();
+const QColor& membersCardShadow();
 // The info button beside a rebate's commission in the friend's trade.
 const QColor& commissionInfoTint();
 

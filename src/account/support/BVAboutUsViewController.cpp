@@ -12,6 +12,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -141,9 +142,10 @@ void BVAboutUsViewController::presentContactUs(const QString& address) {
         if (self) openCustomerService(self);
     };
     sheet->emailCompletion = [address] {
-        const QUrl mail(QStringLiteral("mailto:") + address, QUrl::StrictMode);
+        // One recipient, encoded for the mail program; anything else the server sent opens nothing.
+        const QUrl mail = BVOutsideRoutes::mailtoAddress(address);
         kit::Application& app = kit::Application::shared();
-        if (mail.isValid() && app.canOpenURL(mail)) app.openURL(mail);
+        if (!mail.isEmpty() && app.canOpenURL(mail)) app.openURL(mail);
     };
     presentPanModal(this, sheet);
 }

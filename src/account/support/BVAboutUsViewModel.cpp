@@ -1,6 +1,7 @@
 #include "account/support/BVAboutUsViewModel.h"
 
 #include "foundation/records/BVVersionInfoModel.h"
+#include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/Application.h"
 #include "rx/Rx.h"
@@ -23,8 +24,10 @@ BVAboutUsViewModel::AboutUsOutput BVAboutUsViewModel::transform(const AboutUsInp
                               .filter([openURL = m_openURL](const std::optional<BVVersionInfoModel>& info) {
                                   if (!info) return false;
                                   if (info->newVersion.isEmpty()) return true;
-                                  const QUrl url(info->downloadURL);
-                                  if (url.isValid() && !url.isEmpty()) openURL(url);
+                                  // Only a web address over https leaves the app: the record's text could
+                                  // name any scheme (a file, another app, a script).
+                                  const QUrl url(info->downloadURL, QUrl::StrictMode);
+                                  if (BVOutsideRoutes::isHttpsAddress(url)) openURL(url);
                                   return false;
                               })
                               .mapToUnit()

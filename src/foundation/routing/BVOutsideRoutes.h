@@ -17,5 +17,9 @@ bool isHttpsAddress(const QUrl& address);
 // What a server address opens: itself when it is an allowed route, the web page route for an
 // https address, "" for anything else.
 QString routeForServerAddress(const QString& address);
+// The "mailto:" address (RFC 6068) of one e-mail address a server sent, encoded so that a mail
+// program reads that recipient and nothing more; an empty address for anything but one plain
+// address (several recipients, header fields such as "?cc=", spaces, another scheme).
+QUrl mailtoAddress(const QString& address);
 
 } // namespace BVOutsideRoutes
