@@ -521,7 +521,9 @@ TEST_F(SupportScreensTest, CompanyPageBridgeClosesOpensOutsideRoutesAndWritesMai
     web->postMessage("openEmail", QJsonObject{{"email", "help@b.example"}});
     web->postMessage("openEmail", QJsonObject{{"email", "mailto:other@b.example"}});
     web->postMessage("openEmail", QJsonObject{{"email", "javascript:alert(1)"}});
-    EXPECT_EQ(kit::OutsideApps::openedURLs(), (QList<QUrl>{QUrl("mailto:help@b.example"), QUrl("mailto:other@b.example"), QUrl("mailto:javascript:alert(1)")}));
+    web->postMessage("openEmail", QJsonObject{{"email", "help@b.example?cc=all@b.example&body=hi"}});
+    web->postMessage("openEmail", QJsonObject{{"email", "mailto:help@b.example,other@b.example"}});
+    EXPECT_EQ(kit::OutsideApps::openedURLs(), (QList<QUrl>{QUrl("mailto:help@b.example"), QUrl("mailto:other@b.example")}));
     web->postMessage("nativeBridge", QJsonObject{{"action", "openTradeNow"}});
     run();
     EXPECT_EQ(nav->topViewController(), page);

@@ -94,9 +94,10 @@ void BVAboutWebViewController::didReceiveScriptMessage(const QString& name, cons
     } else if (name == QLatin1String("openEmail")) {
         const QString email = textMember(body, "email");
         if (email.isEmpty()) return;
-        const QUrl url(email.startsWith(QLatin1String("mailto:")) ? email : QStringLiteral("mailto:") + email, QUrl::StrictMode);
-        // Only an e-mail address, and only when the device has a mail app.
-        if (!url.isValid() || url.scheme() != QLatin1String("mailto") || url.path().isEmpty()) return;
+        // One plain e-mail address (with or without its "mailto:"), never header fields or several
+        // recipients the page adds, and only when the device has a mail app.
+        const QUrl url = BVOutsideRoutes::mailtoAddress(email.startsWith(QLatin1String("mailto:")) ? email.mid(7) : email);
+        if (url.isEmpty()) return;
         if (kit::Application::shared().canOpenURL(url)) kit::Application::shared().openURL(url);
     }
 }
