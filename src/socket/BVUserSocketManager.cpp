@@ -1,5 +1,6 @@
 #include "socket/BVUserSocketManager.h"
 
+#include "socket/BVLifeline.h"
 #include "socket/BVSignOut.h"
 
 #include "foundation/device/BVSoundPlayer.h"
@@ -134,7 +135,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
       m_positions(m_env.positions ? *m_env.positions : BVPositionsStore::shared()),
       m_funds(m_env.funds ? *m_env.funds : BVFundsStore::shared()),
       m_instruments(m_env.instruments ? *m_env.instruments : BVInstrumentStore::shared()),
-      m_alive(std::make_shared<BVUserSocketManager*>(this)) {
+      m_alive(std::make_shared<BVUserSocketManager*>(this)), m_life(std::make_shared<BVLifeline<BVUserSocketManager>>(this)) {
     Services& s = m_env.services;
     if (!s.requests) s.requests = BVRequestService::app();
     if (!s.token) s.token = [] { return BVAPISession::token(); };
@@ -167,8 +168,8 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
     // Texts are parsed one at a time, so their effects reach the main thread in arrival order.
     m_texts.asObservable()
         .observeOn(m_env.backgroundScheduler)
-        .subscribe([weak](const QString& text) {
-            if (auto alive = weak.lock()) (*alive)->handleText(text);
+        .subscribe([life = std::weak_ptr<BVLifeline<BVUserSocketManager>>(m_life)](const QString& text) {
+            if (auto held = life.lock()) held->with([&text](BVUserSocketManager& self) { self.handleText(text); });
         })
         .disposed(m_disposeBag);
 
@@ -189,6 +190,7 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
 }
 
 BVUserSocketManager::~BVUserSocketManager() {
+    m_life->end();
     m_alive.reset();
     if (m_socketManager) {
         m_socketManager->onConnected = nullptr;

@@ -34,6 +34,9 @@ struct BVTradeOpenNotice {
     QString ordersn;
 };
 
+template <class T>
+class BVLifeline;
+
 // The app-wide stream of the signed-in user's events. After each handshake it logs the user in
 // with the stored token, checks the session half a second later and reloads the trade lists; its
 // events update the store, reach the record streams and show trade notices. "kickout" for this
@@ -144,5 +147,8 @@ private:
     bool m_isLoginPageOpened = false;
     QString m_demoAccount;
     std::shared_ptr<BVUserSocketManager*> m_alive;
+    // What the events queue reaches the manager through: the manager's end waits for an event
+    // being read.
+    std::shared_ptr<BVLifeline<BVUserSocketManager>> m_life;
     rx::DisposeBag m_disposeBag;
 };

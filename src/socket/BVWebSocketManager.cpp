@@ -3,6 +3,7 @@
 #include "foundation/records/BVQuotePrice.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "rx/Rx.h"
+#include "socket/BVLifeline.h"
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketSystemEvents.h"
 #include "socket/SocketMessage.h"
@@ -50,7 +51,8 @@ BVSocketManager::Config BVWebSocketManager::config() {
 BVWebSocketManager::BVWebSocketManager() : BVWebSocketManager(Environment{}) {}
 
 BVWebSocketManager::BVWebSocketManager(Environment environment)
-    : m_env(std::move(environment)), m_alive(std::make_shared<BVWebSocketManager*>(this)) {
+    : m_env(std::move(environment)), m_alive(std::make_shared<BVWebSocketManager*>(this)),
+      m_life(std::make_shared<BVLifeline<BVWebSocketManager>>(this)) {
     if (!m_env.makeURL) m_env.makeURL = [] { return userSocketURL(); };
     if (!m_env.backgroundScheduler) m_env.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
 
@@ -64,8 +66,8 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
 
     socketText.asObservable()
         .observeOn(m_env.backgroundScheduler)
-        .subscribe([weak = std::weak_ptr<BVWebSocketManager*>(m_alive)](const QString& text) {
-            if (auto alive = weak.lock()) (*alive)->decodeSocketText(text);
+        .subscribe([weak = std::weak_ptr<BVLifeline<BVWebSocketManager>>(m_life)](const QString& text) {
+            if (auto life = weak.lock()) life->with([&text](BVWebSocketManager& self) { self.decodeSocketText(text); });
         })
         .disposed(m_disposeBag);
 }
@@ -99,6 +101,7 @@ QSet<QString> BVWebSocketManager::heldSymbols() const {
 }
 
 BVWebSocketManager::~BVWebSocketManager() {
+    m_life->end();
     m_alive.reset();
     if (m_socketManager) {
         m_socketManager->onStateChange = nullptr;

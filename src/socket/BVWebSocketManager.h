@@ -17,6 +17,9 @@ class BVPositionsStore;
 #include <mutex>
 #include <optional>
 
+template <class T>
+class BVLifeline;
+
 // The app-wide market-quote stream. Four parties declare the instruments they need (the screen in
 // front, open positions, pending orders, side lists); the stream subscribes to their union and
 // publishes the latest quote and the latest instrument state. Texts are decoded one at a time, in
@@ -80,5 +83,8 @@ private:
     rx::BehaviorSubject<QSet<QString>> m_heldSymbols{{}};
     // Lets the connection's callbacks find out that the stream is gone.
     std::shared_ptr<BVWebSocketManager*> m_alive;
+    // What the decoding queue reaches the stream through: the stream's end waits for a decode
+    // in progress.
+    std::shared_ptr<BVLifeline<BVWebSocketManager>> m_life;
     rx::DisposeBag m_disposeBag;
 };

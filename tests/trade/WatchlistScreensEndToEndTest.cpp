@@ -5,6 +5,7 @@
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "foundation/BVLanguageManager.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -29,6 +30,7 @@
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVHubMarketAddViewController.h"
 #include "trade/alerts/BVPriceAlertsViewController.h"
@@ -444,6 +446,8 @@ TEST_F(WatchlistOnSimulator, ThePagesFooterOpensTheSearchAndTheLongPressMenuRemo
     EXPECT_TRUE(bvtest::waitUntil([&] {
         return std::ranges::none_of(host->presenter()->rows(), [&](const BVProductModel& row) { return row.id == id; });
     }));
+    // The removal's toast follows a moment later; seen here, it shows on this test's window only.
+    EXPECT_TRUE(bvtest::waitUntil([] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == sys::localized("已从自选移除"); }));
     appNavigator().reset();
 }
 

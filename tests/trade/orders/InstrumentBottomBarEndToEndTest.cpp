@@ -32,6 +32,7 @@
 #include "trade/orderform/BVTradeOrderFormScreens.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
+#include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "kit/scroll/ScrollView.h"
 #include "trade/bottombar/BVDetailBottomView.h"
@@ -126,14 +127,20 @@ TEST(InstrumentBottomBar, TheStarSignsInThenAddsAndRemovesTheInstrument) {
         sim.signIn();
         const QString add = QStringLiteral("app.products/add_user_products");
         const QString remove = QStringLiteral("app.products/del_user_products");
+        // Each change's toast follows it a moment later, on this page's window.
+        const auto toastReads = [](const char* source) {
+            return bvtest::waitUntil([source] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == sys::localized(source); });
+        };
         sim.tap(bar->collectButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return bar->collectButton()->isSelected(); }));
+        EXPECT_TRUE(toastReads("已添加到自选"));
         EXPECT_EQ(sim.server->requestCount(add), 1);
         bool listed = false;
         for (const BVProductModel& product : instruments.userProductList().value()) listed = listed || product.id == QLatin1String("137");
         EXPECT_TRUE(listed);
         sim.tap(bar->collectButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !bar->collectButton()->isSelected(); }));
+        EXPECT_TRUE(toastReads("已从自选移除"));
         EXPECT_EQ(sim.server->requestCount(remove), 1);
         EXPECT_EQ(opened.size(), 1);
     }
@@ -164,6 +171,8 @@ TEST(InstrumentBottomBar, AStarTappedWhileItsChangeRunsIsDropped) {
         bvtest::tap(sim.window.get(), star);
         bvtest::tap(sim.window.get(), star);
         ASSERT_TRUE(bvtest::waitUntil([&] { return bar->collectButton()->isSelected(); }));
+        // The one change's toast, which follows it a moment later on this page's window.
+        EXPECT_TRUE(bvtest::waitUntil([] { return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == sys::localized("已添加到自选"); }));
         sim.time.settle(500);
         EXPECT_EQ(sim.server->requestCount(add), 1);
         EXPECT_EQ(sim.server->requestCount(remove), 0);
