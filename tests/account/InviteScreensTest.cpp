@@ -708,6 +708,27 @@ TEST_F(InviteScreens, TheEarningsCardKeepsItsRoundedCorners) {
     kit::Theme::setIndex(theme);
 }
 
+// "Invite now" takes the gradient of the theme at once when the theme changes: flat blue in the
+// dark theme, orange at the left edge to pink at the right edge in the light one.
+TEST_F(InviteScreens, InviteNowFollowsTheThemesGradient) {
+    BVInviteRewardButton* button = page->codeView()->button();
+    const int theme = kit::Theme::index();
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24;
+    };
+    for (const int index : {0, 1, 0}) {
+        kit::Theme::setIndex(index);
+        run();
+        const QImage picture = kit::renderView(button, 1);
+        const int y = picture.height() / 2;
+        const QColor left = picture.pixelColor(3, y);
+        const QColor right = picture.pixelColor(picture.width() - 4, y);
+        EXPECT_TRUE(near(left, GlobalPicker::themeInviteButtonEnd().at(index))) << index << " " << left.name().toStdString();
+        EXPECT_TRUE(near(right, GlobalPicker::themeInviteButtonStart().at(index))) << index << " " << right.name().toStdString();
+    }
+    kit::Theme::setIndex(theme);
+}
+
 // "Invite now" answers a tap, not a drag that starts on it and ends elsewhere.
 TEST_F(InviteScreens, InviteNowOpensOnATapNotOnADrag) {
     BVInviteRewardButton* button = page->codeView()->button();

@@ -111,4 +111,12 @@ TEST_F(InviteActivityBanner, OpensOnATapNotOnADrag) {
     EXPECT_NE(presented(), nullptr);
 }
 
+// A route asked for by a banner that no screen holds still reaches the navigator, with nothing to
+// push from.
+TEST_F(InviteActivityBanner, ARouteFromABannerOffScreenStillReachesTheNavigator) {
+    BVTradeDetailActivityView loose;
+    QMetaObject::invokeMethod(&loose, "pushRoute", Q_ARG(QString, QStringLiteral("bv://account/funds/change/detai?a=3")));
+    EXPECT_EQ(opened, QStringList{"bv://account/funds/change/detai?a=3 (elsewhere)"});
+}
+
 } // namespace
