@@ -2,6 +2,7 @@
 // poster sheet, the rules, the rebates page, the transfer dialog or the identity prompt), and the
 // transfer dialog's own rules; the ranking rows' places.
 #include "base/progress/BVProgressHUD.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVCommissionWithdrawalView.h"
@@ -37,6 +38,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/GlobalPicker.h"
+#include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
@@ -618,6 +620,224 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
 
 // Pictures of the invite page, its poster sheet and the rebates page's two tabs in both themes, to be
 // looked at (not compared), in BV_SCREENSHOT_DIR or the test data folder.
+// The bar fades in over the first bar height of scrolling, in the theme's colour (also after the
+// theme changes while the page is scrolled), and the page never moves below its top.
+TEST_F(InviteScreens, TheBarFadesInAsThePageScrollsAndTheTopHolds) {
+    kit::ScrollView* scroll = page->bgScrollView();
+    BaseNavigationBar* bar = page->xNavBar();
+    const double barHeight = navigationBarTotalHeight();
+    const QPointF start = scroll->convertRect(scroll->bounds(), nullptr).center();
+    QPointF finger = start;
+    const auto drag = [&](double dy) {
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, start);
+        for (int step = 1; step <= 10; ++step) {
+            finger = start + QPointF(0, dy * step / 10);
+            bvtest::mouse(window.get(), QEvent::MouseMove, finger);
+            run(16);
+        }
+    };
+    const auto release = [&] {
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, finger);
+        run(3000);
+    };
+    const auto expectFade = [&](const char* when) {
+        const double y = scroll->contentOffset().y();
+        const double alpha = std::clamp(y / barHeight, 0.0, 1.0);
+        const QColor shown = bar->backgroundColor();
+        EXPECT_EQ(shown.rgb(), GlobalPicker::themeInviteBar().at(kit::Theme::index()).rgb()) << when;
+        EXPECT_NEAR(shown.alphaF(), alpha, 0.01) << when;
+        EXPECT_NEAR(bar->titleLabel()->alpha(), alpha, 0.01) << when;
+    };
+    // Up by about half the bar's height: half faded in.
+    drag(-(barHeight / 2 + 10));
+    ASSERT_GT(scroll->contentOffset().y(), 0);
+    ASSERT_LT(scroll->contentOffset().y(), barHeight);
+    expectFade("half way");
+    release();
+    expectFade("let go");
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(theme == 0 ? 1 : 0);
+    run();
+    expectFade("after a theme switch");
+    kit::Theme::setIndex(theme);
+    run();
+    // Far up: fully shown.
+    drag(-3 * barHeight);
+    expectFade("far up");
+    EXPECT_NEAR(bar->titleLabel()->alpha(), 1, 0.01);
+    release();
+    // Pulled down at the top: the content stays at the top and the bar stays clear.
+    scroll->setContentOffset({0, 0});
+    run();
+    drag(150);
+    EXPECT_EQ(scroll->contentOffset().y(), 0);
+    EXPECT_EQ(bar->backgroundColor().alpha(), 0);
+    release();
+    EXPECT_EQ(scroll->contentOffset().y(), 0);
+}
+
+// The rules button in the bar keeps its title at the trailing edge and takes taps a little beyond
+// its title.
+TEST_F(InviteScreens, TheRulesButtonTakesTapsJustBesideIt) {
+    const kit::WebView::BackendMaker before = kit::WebView::setBackendMaker([] { return std::make_unique<kit::RecordingWebBackend>(); });
+    kit::Button* rules = page->rightButton();
+    EXPECT_EQ(rules->titleLabel()->textAlignment(), kit::TextAlignment::Right);
+    const QRectF frame = rules->convertRect(rules->bounds(), nullptr);
+    EXPECT_NEAR(frame.right(), window->bounds().width() - 16, 0.5);
+    const QRectF title = page->xNavBar()->titleLabel()->convertRect(page->xNavBar()->titleLabel()->bounds(), nullptr);
+    EXPECT_NEAR(frame.left(), title.right() + 6, 0.5);
+    kit::View* shown = nullptr;
+    for (const QPointF p : {frame.center(), QPointF(frame.center().x(), frame.top() - 8), QPointF(frame.center().x(), frame.bottom() + 8),
+                            QPointF(frame.right() + 12, frame.center().y())}) {
+        BVAlertView::hideAlert();
+        run();
+        bvtest::tap(window.get(), p);
+        run();
+        auto* popup = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
+        EXPECT_TRUE(popup && popup != shown && popup->isVisible()) << p.x() << "," << p.y();
+        shown = popup;
+    }
+    kit::WebView::setBackendMaker(before);
+    EXPECT_EQ(page->preferredStatusBarStyle(), kit::StatusBarStyle::LightContent);
+}
+
+// The ranking rows: medals for the first three places (and for a row without a place), a number on
+// its place's colour for the others, the count with "人" and the amount in dollars to the cent.
+TEST_F(InviteScreens, RankingRowsShowMedalsOrNumbersWithTheirCountsAndAmounts) {
+    struct Row {
+        const char* rankNo;
+        const char* medal;  // "" for a number
+        QColor badge;
+        const char* childNums;
+        const char* money;
+        const char* shown;
+    };
+    const QList<QColor>& colours = GlobalPicker::inviteRankBadges();
+    const QList<Row> rows{
+        {"1", "invite_rewards_gold_medal", colours.at(1), "12", "1234.5", "$1,234.50"},
+        {"2", "invite_rewards_silver_medal", colours.at(2), "7", "0.126", "$0.13"},
+        {"3", "invite_rewards_bronze_medal", colours.at(3), "0", "", "$"},
+        {"4", "", QColor(255, 143, 31), "3", "9999999.99", "$9,999,999.99"},
+        {"+5", "", QColor(0, 181, 120), "2", "10", "$10.00"},
+        {"9", "", QColor(235, 47, 150), "1", "0.1", "$0.10"},
+        {"", "invite_rewards_gold_medal", colours.at(1), "1", "1", "$1.00"},
+        {"x", "invite_rewards_gold_medal", colours.at(1), "1", "1", "$1.00"},
+        {"12", "", colours.at(3), "1", "1", "$1.00"},
+    };
+    QList<BVInviteRewardsUser> users;
+    for (const Row& r : rows)
+        users << BVInviteRewardsUser(sys::JSON(QJsonObject{{"nickname", QStringLiteral("n%1").arg(r.rankNo)}, {"rank_no", r.rankNo},
+                                                           {"child_nums", r.childNums}, {"reward_money", r.money}}));
+    page->rankView()->setList(users);
+    run();
+    ASSERT_EQ(page->rankView()->cells().size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows.at(i);
+        SCOPED_TRACE(r.rankNo);
+        BVInviteRewardsCell* cell = page->rankView()->cells().at(i);
+        const bool medal = *r.medal != 0;
+        EXPECT_EQ(cell->numberImageView()->isHidden(), !medal);
+        EXPECT_EQ(cell->numberlLabel()->isHidden(), medal);
+        if (medal) EXPECT_EQ(cell->numberImageView()->image().name(), r.medal);
+        EXPECT_EQ(cell->numberlLabel()->text(), r.rankNo);
+        EXPECT_EQ(cell->numberlLabel()->backgroundColor(), r.badge);
+        EXPECT_EQ(cell->nickNameLabel()->text(), QStringLiteral("n%1").arg(r.rankNo));
+        EXPECT_EQ(cell->countLabel()->text(), QString::fromUtf8(r.childNums) + sys::localized(QStringLiteral("人")));
+        EXPECT_EQ(cell->moneyLabel()->text(), r.shown);
+        EXPECT_FALSE(cell->moneyLabel()->isTruncated());
+        EXPECT_EQ(cell->frame().height(), scaledToWidth(40));
+    }
+    // No rows: the header alone, 319 high.
+    page->rankView()->setList({});
+    run();
+    EXPECT_TRUE(page->rankView()->cells().isEmpty());
+}
+
+// The summary's halves and the earnings card show their values in dollars to the cent; the arrows
+// point the reading direction of the language they were made in.
+TEST_F(InviteScreens, SummaryAndCardShowTheirValues) {
+    BVInviteRewardsAllView* all = page->rankView()->allView();
+    const QString persons = sys::localized(QStringLiteral("人"));
+    for (const auto& [people, shown] : std::initializer_list<std::pair<std::optional<QString>, QString>>{
+             {QStringLiteral("12"), QStringLiteral("12") + persons}, {std::nullopt, QStringLiteral("0") + persons}}) {
+        all->setPeople(people);
+        EXPECT_EQ(all->leftButton()->valueLabel()->text(), shown);
+    }
+    for (const auto& [money, shown] : std::initializer_list<std::pair<std::optional<QString>, QString>>{
+             {QStringLiteral("1234.5"), QStringLiteral("$1,234.50")}, {std::nullopt, QStringLiteral("$0.00")}, {QStringLiteral("abc"), QStringLiteral("$")}}) {
+        all->setMoney(money);
+        EXPECT_EQ(all->rightButton()->valueLabel()->text(), shown);
+    }
+    BVRewardsInfoView* card = page->rankView()->infoView();
+    for (const auto& [amount, shown] : std::initializer_list<std::pair<QString, QString>>{
+             {"1234.5", "$1,234.50"}, {"", "$0.00"}, {"abc", "$0.00"}, {"1234567.891", "$1,234,567.89"}}) {
+        card->setAmount(amount);
+        EXPECT_EQ(card->valueLabel()->text(), shown) << amount.toStdString();
+    }
+    EXPECT_EQ(all->leftButton()->iconImageView()->scale(), 1);
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    BVInviteRewardsAllButton made;
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(made.iconImageView()->scale(), -1);
+}
+
+// The earnings card's picture keeps to its rounded corners in both themes: what lies beyond them
+// is the statistics card around it.
+TEST_F(InviteScreens, TheEarningsCardKeepsItsRoundedCorners) {
+    const int theme = kit::Theme::index();
+    for (const int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        showOnScreen(page->rankView()->infoView());
+        BVRewardsInfoView* card = page->rankView()->infoView();
+        const QImage picture = kit::renderView(page->rankView(), 1);
+        const QRectF frame = card->frame();
+        const QColor around = GlobalPicker::themeInviteCard().at(index);
+        for (const QPointF corner : {frame.topLeft() + QPointF(1, 1), frame.topRight() + QPointF(-2, 1)}) {
+            const QColor seen = picture.pixelColor(corner.toPoint());
+            EXPECT_LE(std::abs(seen.red() - around.red()) + std::abs(seen.green() - around.green()) + std::abs(seen.blue() - around.blue()), 12)
+                << index << " at " << corner.x() << "," << corner.y() << " " << seen.name().toStdString();
+        }
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// "Invite now" takes the gradient of the theme at once when the theme changes: flat blue in the
+// dark theme, orange at the left edge to pink at the right edge in the light one.
+TEST_F(InviteScreens, InviteNowFollowsTheThemesGradient) {
+    BVInviteRewardButton* button = page->codeView()->button();
+    const int theme = kit::Theme::index();
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24;
+    };
+    for (const int index : {0, 1, 0}) {
+        kit::Theme::setIndex(index);
+        run();
+        const QImage picture = kit::renderView(button, 1);
+        const int y = picture.height() / 2;
+        const QColor left = picture.pixelColor(3, y);
+        const QColor right = picture.pixelColor(picture.width() - 4, y);
+        EXPECT_TRUE(near(left, GlobalPicker::themeInviteButtonEnd().at(index))) << index << " " << left.name().toStdString();
+        EXPECT_TRUE(near(right, GlobalPicker::themeInviteButtonStart().at(index))) << index << " " << right.name().toStdString();
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// "Invite now" answers a tap, not a drag that starts on it and ends elsewhere.
+TEST_F(InviteScreens, InviteNowOpensOnATapNotOnADrag) {
+    BVInviteRewardButton* button = page->codeView()->button();
+    showOnScreen(button);
+    const QPointF centre = button->convertRect(button->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, centre);
+    for (int step = 1; step <= 5; ++step) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, centre + QPointF(8 * step, 0));
+        run(16);
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre + QPointF(40, 0));
+    run();
+    EXPECT_EQ(page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController(), nullptr);
+    ASSERT_TRUE(openPoster());
+}
+
 TEST_F(InviteScreens, Pictures) {
     const QString dir = bvtest::shotsFolder();
     const int theme = kit::Theme::index();

@@ -20,7 +20,16 @@ namespace {
 
 TEST(InviteRecords, TextsStayAsSentAndListsKeepTheirOrder) {
     const BVInviteRewardsModel empty(sys::JSON(QJsonObject{}));
-    EXPECT_TRUE(empty.recom.isEmpty() && empty.recomMoney.isEmpty() && empty.childNums.isEmpty() && empty.rankUser.isEmpty() && empty.user.isEmpty());
+    for (const QString& text : {empty.recom, empty.recomUrl, empty.recomMoney, empty.childNums, empty.rewardMoney}) {
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_FALSE(text.isNull());
+    }
+    EXPECT_TRUE(empty.rankUser.isEmpty() && empty.user.isEmpty());
+    const BVInviteWithdrawalModel noTransfer(sys::JSON(QJsonObject{}));
+    EXPECT_TRUE(noTransfer.recomMoney.isEmpty() && noTransfer.logId.isEmpty());
+    const BVInviteRewardsModel rankObject(sys::JSON(QJsonObject{{"rank_user", QJsonObject{{"nickname", "a"}}}, {"recom_money", QJsonValue()}}));
+    EXPECT_TRUE(rankObject.rankUser.isEmpty());
+    EXPECT_TRUE(rankObject.recomMoney.isEmpty());
     const BVInviteRewardsModel model(sys::JSON(QJsonObject{
         {"recom_money", 12.5},
         {"reward_money", "12.50"},
@@ -200,6 +209,29 @@ TEST(MembersListViewModel, TheThreeLevelsArriveTogetherWithTheirCountsOrNotAtAll
         tap.onNext(rx::Unit());
         EXPECT_EQ(withdraws, 1);
     }
+}
+
+// A reload while a load is under way replaces it: one record arrives, and its empty lists still
+// reach the ranking and the ticker.
+TEST_F(InviteViewModel, AReloadReplacesALoadUnderWayAndEmptyListsStillArrive) {
+    requests->hold(BVCase::inviteReward);
+    QList<int> tickerSizes;
+    int records = 0;
+    vm.setRealNameSource(realName.asObservable());
+    const auto out = vm.transform({rules.asObservable(), withdraw.asObservable(), confirm.asObservable(), people.asObservable(),
+                                   detail.asObservable(), callback.asObservable()});
+    bag.insert(out.rankUser.subscribe([this](const QList<BVInviteRewardsUser>& rows) { rankSizes << int(rows.size()); }));
+    bag.insert(out.advertUser.subscribe([&tickerSizes](const QList<BVInviteRewardsUser>& rows) { tickerSizes << int(rows.size()); }));
+    bag.insert(out.rewardModel.subscribe([&records](const BVInviteRewardsModel&) { ++records; }));
+    time.flush();
+    vm.reloadTrigger.onNext(rx::Unit());
+    time.flush();
+    EXPECT_EQ(requests->count(BVCase::inviteReward), 2);
+    requests->release(BVCase::inviteReward, sys::JSON(QJsonObject{{"recom_money", "5.00"}, {"rank_user", QJsonArray{}}, {"user", QJsonArray{}}}));
+    time.flush();
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(rankSizes, QList<int>{0});
+    EXPECT_EQ(tickerSizes, QList<int>{0});
 }
 
 } // namespace

@@ -91,4 +91,32 @@ TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {
     EXPECT_EQ(opened, QStringList{"bv://account/funds/change/detai?a=9"});
 }
 
+// The banner answers a tap anywhere on it, its gift included, and not a drag that starts on it.
+TEST_F(InviteActivityBanner, OpensOnATapNotOnADrag) {
+    banner->setActivity(BVTradeProductActivity(sys::JSON(QJsonObject{{"activity_id", "7"}, {"product_detail_title", "Rebates"}})));
+    BVRouteScreens::add(BVScreenName::activityDetailSheet, [] { return new kit::ViewController; });
+    run();
+    const auto presented = [this] { return page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController(); };
+    const QPointF centre = banner->convertRect(banner->bounds(), nullptr).center();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, centre);
+    for (int step = 1; step <= 5; ++step) {
+        bvtest::mouse(window.get(), QEvent::MouseMove, centre + QPointF(10 * step, 0));
+        run(16);
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre + QPointF(50, 0));
+    run();
+    EXPECT_EQ(presented(), nullptr);
+    bvtest::tap(window.get(), banner->iconView()->convertRect(banner->iconView()->bounds(), nullptr).center());
+    run();
+    EXPECT_NE(presented(), nullptr);
+}
+
+// A route asked for by a banner that no screen holds still reaches the navigator, with nothing to
+// push from.
+TEST_F(InviteActivityBanner, ARouteFromABannerOffScreenStillReachesTheNavigator) {
+    BVTradeDetailActivityView loose;
+    QMetaObject::invokeMethod(&loose, "pushRoute", Q_ARG(QString, QStringLiteral("bv://account/funds/change/detai?a=3")));
+    EXPECT_EQ(opened, QStringList{"bv://account/funds/change/detai?a=3 (elsewhere)"});
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
@@ -85,6 +86,12 @@ BVInviteRewardButton::BVInviteRewardButton(QWidget* parent) : kit::View(parent),
     kit::Theme::bind(this, QStringLiteral("inviteButtonGradient"), [weak = QPointer<BVInviteRewardButton>(this)](int) {
         if (weak) weak->update();
     });
+    // A tap, not any touch that ends here: a drag that starts on the button opens nothing.
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([weak = QPointer<BVInviteRewardButton>(this)](kit::GestureRecognizer* recognizer) {
+        if (weak && recognizer->state() == kit::GestureRecognizer::State::Ended) weak->shareButtonAction();
+    });
+    addGestureRecognizer(tap);
 }
 
 void BVInviteRewardButton::layoutSubviews() {
@@ -101,11 +108,6 @@ void BVInviteRewardButton::draw(QPainter& painter, const QRectF& rect) {
     path.addRoundedRect(rect, kInviteButtonRadius, kInviteButtonRadius);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, gradient);
-}
-
-void BVInviteRewardButton::touchesEnded(const kit::Touch& touch) {
-    kit::View::touchesEnded(touch);
-    shareButtonAction();
 }
 
 void BVInviteRewardButton::shareButtonAction() {

@@ -34,7 +34,6 @@ public:
     kit::Label* titlelLabel() const { return m_titlelLabel; }
     void shareButtonAction();
     void layoutSubviews() override;
-    void touchesEnded(const kit::Touch& touch) override;
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:

@@ -15,6 +15,8 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/display/RightToLeft.h"
+#include "base/button/ButtonLayout.h"
 #include "base/screen/LoadingBinding.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
@@ -54,6 +56,7 @@ struct InviteRewardsStyle {
     double rankDesignHeight = 721;  // the ranking's before it has arrived
     double contentBottom = 16;      // under the ranking, besides the fixed room
     double rulesFont = 12;          // the rules button in the bar
+    double rulesReachTrailing = 16; // the rules button's touch area beyond its trailing side
 };
 constexpr InviteRewardsStyle kInviteRewards;
 // Not scaled.
@@ -63,7 +66,11 @@ constexpr double kPillRoom = 30;        // the widest pill leaves this of the sc
 constexpr double kCardSide = 20;        // the code card and the ranking from the screen's sides
 constexpr double kContentBottom = 34;   // under the ranking
 constexpr double kRulesTrailing = 16;   // the rules button from the bar's trailing side
-constexpr double kRulesGap = 6;         // at least this after the bar's title
+constexpr double kRulesGap = 6;         // after the bar's title
+// The rules button's touch area beyond its top, leading side and bottom.
+constexpr double kRulesReachTop = 10;
+constexpr double kRulesReachLeading = 20;
+constexpr double kRulesReachBottom = 10;
 
 double inviteScaled(double v) { return scaledToWidth(v); }
 
@@ -101,7 +108,6 @@ void BVInviteRewardsViewController::viewDidLoad() {
     BaseNavigationBar* bar = xNavBar();
     bar->setTitle(title());
     bar->titleLabel()->setAlpha(0);
-    bar->setBackgroundColor(Qt::transparent);
     bar->titleLabel()->setTextColor(GlobalPicker::textOnAccent());
     bar->setXtintColor(kit::ColorPicker{GlobalPicker::textOnAccent(), GlobalPicker::textOnAccent()});
     setupUI();
@@ -141,12 +147,19 @@ void BVInviteRewardsViewController::setupUI() {
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("返利规则")));
     m_rightButton->setTitleColor(GlobalPicker::textOnAccent());
     m_rightButton->titleLabel()->setNumberOfLines(0);
+    // The title keeps to the bar's trailing edge, whichever way the language reads.
+    m_rightButton->titleLabel()->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     xNavBar()->contentView()->addSubview(m_rightButton);
     kit::Label* barTitle = xNavBar()->titleLabel();
     m_rightButton->makeConstraints([barTitle](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-kRulesTrailing);
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(barTitle->anchors().trailing()).offset(kRulesGap);
+        make.leading().equalTo(barTitle->anchors().trailing()).offset(kRulesGap);
+    });
+    // The bar's background is the fade, in place of its own page colour, and takes the new theme's
+    // colour at once, wherever the page is scrolled.
+    kit::Theme::bind(xNavBar(), QStringLiteral("backgroundColor"), [weak = QPointer<BVInviteRewardsViewController>(this)](int) {
+        if (weak && weak->m_bgScrollView) weak->scrollViewDidScroll(weak->m_bgScrollView);
     });
 }
 
@@ -182,6 +195,7 @@ void BVInviteRewardsViewController::viewDidLayoutSubviews() {
     m_rankView->setFrame({kCardSide, rankTop, cardWidth, rankHeight});
     m_bgScrollView->setContentSize({width, rankTop + rankHeight + kContentBottom + inviteScaled(kInviteRewards.contentBottom)});
     m_rightButton->titleLabel()->setFont(appFont(inviteScaled(kInviteRewards.rulesFont)));
+    setHitAreaInsets(m_rightButton, {kRulesReachTop, kRulesReachLeading, kRulesReachBottom, inviteScaled(kInviteRewards.rulesReachTrailing)});
 }
 
 void BVInviteRewardsViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {
@@ -190,7 +204,7 @@ void BVInviteRewardsViewController::scrollViewDidScroll(kit::ScrollView* scrollV
     }
     const double total = navigationBarTotalHeight();
     const double alpha = total > 0 ? std::clamp(scrollView->contentOffset().y() / total, 0.0, 1.0) : 0;
-    QColor bar = GlobalPicker::themeInviteBar().current();
+    QColor bar = GlobalPicker::themeInviteBar().at(kit::Theme::index());
     bar.setAlphaF(alpha);
     xNavBar()->setBackgroundColor(bar);
     xNavBar()->titleLabel()->setAlpha(alpha);

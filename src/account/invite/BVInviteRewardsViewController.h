@@ -33,6 +33,8 @@ public:
     double rankViewDesignHeight() const;
 
     void scrollViewDidScroll(kit::ScrollView* scrollView) override;
+    // Light content over the page's picture.
+    kit::StatusBarStyle preferredStatusBarStyle() const override { return kit::StatusBarStyle::LightContent; }
 
 protected:
     void viewDidLoad() override;

@@ -10,6 +10,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
@@ -57,6 +58,12 @@ BVTradeDetailActivityView::BVTradeDetailActivityView(QWidget* parent)
     for (kit::View* v : std::initializer_list<kit::View*>{m_iconImageView, m_seeLabel, m_valueLabel}) addSubview(v);
     m_iconImageView->setLoopMode(kit::LottieLoopMode::Loop);
     m_iconImageView->play();
+    // A tap anywhere on the banner, the icon included; a drag or a scroll that starts on it opens nothing.
+    auto* tap = new kit::TapGestureRecognizer;
+    tap->addAction([weak = QPointer<BVTradeDetailActivityView>(this)](kit::GestureRecognizer* recognizer) {
+        if (weak && recognizer->state() == kit::GestureRecognizer::State::Ended) weak->seeAction();
+    });
+    addGestureRecognizer(tap);
 }
 
 void BVTradeDetailActivityView::setActivity(const std::optional<BVTradeProductActivity>& activity) {
@@ -68,11 +75,6 @@ void BVTradeDetailActivityView::setActivity(const std::optional<BVTradeProductAc
     m_valueLabel->setText(activity->productDetailTitle);
     id = activity->activityId;
     setNeedsLayout();
-}
-
-void BVTradeDetailActivityView::touchesEnded(const kit::Touch& touch) {
-    kit::View::touchesEnded(touch);
-    seeAction();
 }
 
 void BVTradeDetailActivityView::seeAction() {

@@ -34,7 +34,6 @@ public:
     Q_INVOKABLE void switchToDetail(const QString& productId);
     Q_INVOKABLE void pushRoute(const QString& route);
 
-    void touchesEnded(const kit::Touch& touch) override;
     void layoutSubviews() override;
 
     // Fills the instrument page's activity place with the banner, bound to the page's activity.
