@@ -21,6 +21,7 @@
 #include "account/rebates/BVEarningsExplainViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "account/rebates/BVEarningsDetailInfoCell.h"
@@ -54,6 +55,7 @@
 #include "sys/Localization.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -315,6 +317,38 @@ TEST_F(InviteScreens, DetailsPushTheRebatesPageWithTheBalance) {
     EXPECT_EQ(rebates->infoView()->valueLabel()->text(), "$100.00");
 }
 
+// The rebates page's tabs: 14 in from the side, 20 apart, the accent line under the selected
+// one; the selected title white or black, the other the same at 0.8, after a theme switch too.
+TEST_F(InviteScreens, TheRebatesTabsStandFourteenInUnderTheAccentLineInBothThemes) {
+    const int theme = kit::Theme::index();
+    showOnScreen(page->rankView()->allView()->rightButton());
+    tap(page->rankView()->allView()->rightButton());
+    auto* rebates = qobject_cast<BVEarningsMainViewController*>(navigation->topViewController());
+    ASSERT_TRUE(rebates);
+    BVPagingTitleBar* bar = rebates->pagingView()->titleBar();
+    kit::Button* first = bar->titleButton(0);
+    kit::Button* second = bar->titleButton(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->convertRect(first->bounds(), bar).left(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(second->frame().left() - first->frame().right(), scaledToWidth(20), 0.5);
+    BVSegmentedIndicatorLineView* line = bar->lineIndicator();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->indicatorColor, GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_NEAR(line->frame().center().x(), first->frame().center().x(), 1) << "under the selected title";
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        run();
+        const QColor strong = GlobalPicker::themeTextStrong().at(index);
+        EXPECT_EQ(first->titleColor(), strong) << "theme " << index;
+        QColor faded = strong;
+        faded.setAlphaF(0.8);
+        EXPECT_EQ(second->titleColor().rgba(), faded.rgba()) << "theme " << index;
+    }
+    kit::Theme::setIndex(theme);
+    run();
+}
+
 TEST_F(InviteScreens, AVerifiedTransferSendsTheAmountOpensItsDetailAndShowsTheNewBalance) {
     showOnScreen(page->rankView()->infoView()->drawButton());
     tap(page->rankView()->infoView()->drawButton());
@@ -521,6 +555,53 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_LT(sheet->currentPanModalHeight(), 556);
     tap(sheet->closeButton());
     EXPECT_FALSE(detail->presentedViewController() || navigation->presentedViewController());
+}
+
+// The rebate's card is the screen's width less 32, centred; each of its own rows (the friend to the
+// order ID, and the state of a voided one) ends in a hairline; the order ID's title reads "订单ID:"
+// and gives way (wraps) before a long ID does.
+TEST_F(InviteScreens, ARebatesRowsEndInHairlinesAndTheirTitlesGiveWay) {
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
+    const QString longId = QStringLiteral("U20241231000000000000000000000000004242");
+    struct Case {
+        const char* status;
+        int hairlines;
+    };
+    for (const Case& c : {Case{"1", 8}, Case{"3", 9}}) {
+        requests->answers.insert_or_assign(BVCase::inviteEarningsDetail,
+                                           sys::JSON(QJsonObject{{"price", "12"}, {"status", c.status}, {"uniordersn", longId}}));
+        auto* detail = new BVEarningsDetailViewController;
+        detail->id = QStringLiteral("9101");
+        navigation->pushViewController(detail, false);
+        run();
+        kit::View* card = qobject_cast<kit::View*>(detail->amountLabel()->parentWidget());
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->frame().width(), detail->view()->width() - scaledToWidth(32), 0.5) << c.status;
+        EXPECT_NEAR(card->frame().left(), scaledToWidth(16), 0.5) << c.status;
+        int hairlines = 0;
+        for (kit::View* v : card->findChildren<kit::View*>(Qt::FindDirectChildrenOnly))
+            if (!v->isHidden() && std::abs(v->frame().height() - hairlineWidth()) < 0.01 && v->backgroundColor() == GlobalPicker::themeFillSoft().current())
+                ++hairlines;
+        EXPECT_EQ(hairlines, c.hairlines) << c.status;
+        kit::Label* title = nullptr;
+        kit::Label* id = nullptr;
+        for (kit::Label* label : card->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text() == sys::localized("订单ID") + ":") title = label;
+            if (label->text() == longId) id = label;
+        }
+        ASSERT_TRUE(title && id) << c.status;
+        EXPECT_NEAR(id->frame().width(), id->intrinsicContentSize().width(), 0.5) << "the ID keeps its whole line";
+        EXPECT_NEAR(id->frame().right(), card->width() - scaledToWidth(32), 0.5);
+        EXPECT_GT(title->frame().height(), 1.5 * QFontMetricsF(title->font()).height()) << "the title wraps";
+        if (kit::Label* state = detail->stateValueLabel()) {
+            // "无效" and its reason end 16 from the card's edge.
+            EXPECT_NEAR(state->frame().right(), card->width() - scaledToWidth(16), 0.5);
+            EXPECT_NEAR(detail->remarkLabel()->frame().right(), card->width() - scaledToWidth(16), 0.5);
+        }
+        navigation->popViewController(false);
+        run();
+    }
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
 }
 
 // Pictures of the invite page, its poster sheet and the rebates page's two tabs in both themes, to be
