@@ -36,6 +36,7 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
@@ -566,8 +567,11 @@ TEST_F(InviteScreens, ARebatesRowsEndInHairlinesAndTheirTitlesGiveWay) {
     struct Case {
         const char* status;
         int hairlines;
+        const char* language;
     };
-    for (const Case& c : {Case{"1", 8}, Case{"3", 9}}) {
+    for (const Case& c : {Case{"1", 8, "en"}, Case{"3", 9, "en"}, Case{"3", 9, "ar"}}) {
+        BVLanguageManager::shared().setLanguage(QString::fromUtf8(c.language));
+        window->setLanguage(QString::fromUtf8(c.language));
         requests->answers.insert_or_assign(BVCase::inviteEarningsDetail,
                                            sys::JSON(QJsonObject{{"price", "12"}, {"status", c.status}, {"uniordersn", longId}}));
         auto* detail = new BVEarningsDetailViewController;
@@ -591,16 +595,24 @@ TEST_F(InviteScreens, ARebatesRowsEndInHairlinesAndTheirTitlesGiveWay) {
         }
         ASSERT_TRUE(title && id) << c.status;
         EXPECT_NEAR(id->frame().width(), id->intrinsicContentSize().width(), 0.5) << "the ID keeps its whole line";
-        EXPECT_NEAR(id->frame().right(), card->width() - scaledToWidth(32), 0.5);
+        const bool rtl = QString::fromUtf8(c.language) == "ar";
+        // How far a frame ends from the card's trailing side.
+        const auto trailingGap = [&](const QRectF& frame) { return rtl ? frame.left() : card->width() - frame.right(); };
+        EXPECT_NEAR(trailingGap(id->frame()), scaledToWidth(32), 0.5) << c.language;
         EXPECT_GT(title->frame().height(), 1.5 * QFontMetricsF(title->font()).height()) << "the title wraps";
         if (kit::Label* state = detail->stateValueLabel()) {
-            // "无效" and its reason end 16 from the card's edge.
-            EXPECT_NEAR(state->frame().right(), card->width() - scaledToWidth(16), 0.5);
-            EXPECT_NEAR(detail->remarkLabel()->frame().right(), card->width() - scaledToWidth(16), 0.5);
+            // "无效" and its reason end 16 from the card's edge, at its trailing side.
+            EXPECT_NEAR(trailingGap(state->frame()), scaledToWidth(16), 0.5) << c.language;
+            EXPECT_NEAR(trailingGap(detail->remarkLabel()->frame()), scaledToWidth(16), 0.5) << c.language;
+            const kit::TextAlignment trailing = rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right;
+            EXPECT_EQ(state->textAlignment(), trailing) << c.language;
+            EXPECT_EQ(detail->remarkLabel()->textAlignment(), trailing) << c.language;
         }
         navigation->popViewController(false);
         run();
     }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window->setLanguage(QStringLiteral("en"));
     BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
 }
 

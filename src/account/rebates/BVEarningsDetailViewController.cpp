@@ -238,6 +238,8 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 // The state: "无效" in red above the middle line, the reason under it.
                 EarningsRow row = addRow(title, sys::localized(QStringLiteral("无效")), GlobalPicker::rebateVoidRed());
                 row.value->setNumberOfLines(1);
+                // At the trailing side: the left one in a language written right to left.
+                row.value->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
                 row.remark = new kit::Label(sys::localized(QStringLiteral("无效原因")) + sep + model.remark);
                 row.remark->setNumberOfLines(0);
                 row.remark->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
