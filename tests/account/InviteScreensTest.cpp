@@ -616,6 +616,52 @@ TEST_F(InviteScreens, ARebatesRowsEndInHairlinesAndTheirTitlesGiveWay) {
     BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
 }
 
+// The friend's trade folds out and back on a tap anywhere on it (its line, its arrow, its rows),
+// the card growing to its new height; a tap on the rows above it, the amount's too, does nothing.
+TEST_F(InviteScreens, TheFriendsTradeFoldsOnATapAnywhereOnItAndTheCardGrowsToIt) {
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
+    requests->answers.insert_or_assign(BVCase::inviteEarningsDetail,
+                                       sys::JSON(QJsonObject{{"price", "12"}, {"fromuid", "20301"}, {"nums", "2"}, {"qhname", "Gold"}}));
+    auto* detail = new BVEarningsDetailViewController;
+    detail->id = QStringLiteral("9101");
+    navigation->pushViewController(detail, false);
+    run();
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
+    auto* card = qobject_cast<kit::View*>(detail->amountLabel()->parentWidget());
+    ASSERT_TRUE(card);
+    const auto labelOf = [card](const QString& text) -> kit::Label* {
+        for (kit::Label* label : card->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly))
+            if (label->text() == text && !label->isHidden()) return label;
+        return nullptr;
+    };
+    // The trade is a cell of its own in the card: its title line with the arrow over its panel.
+    auto* trade = card->findChild<BVEarningsDetailInfoCell*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(trade);
+    const double folded = card->frame().height();
+    for (kit::View* above : std::initializer_list<kit::View*>{detail->amountLabel(), labelOf("20301")}) {
+        tap(above);
+        EXPECT_FALSE(detail->isSelect());
+        EXPECT_DOUBLE_EQ(card->frame().height(), folded);
+    }
+    kit::Label* line = trade->titleLabel();
+    ASSERT_EQ(line->text(), sys::localized("好友交易明细") + ": ");
+    bvtest::tap(window.get(), line->convertRect(line->bounds(), nullptr).center());
+    run(50);
+    EXPECT_TRUE(detail->isSelect());
+    const double growing = card->presentationFrame().height();
+    run();
+    const double open = card->frame().height();
+    EXPECT_TRUE(growing > folded && growing < open) << "part way to its new height: " << growing;
+    EXPECT_GT(open, folded + 5 * scaledToWidth(30)) << "grown by the trade's rows";
+    ASSERT_EQ(trade->productName()->text(), "Gold");
+    tap(trade->productName());
+    EXPECT_FALSE(detail->isSelect()) << "a tap on the trade's rows folds it back";
+    EXPECT_DOUBLE_EQ(card->frame().height(), folded);
+    tap(trade->arrowImageView());
+    EXPECT_TRUE(detail->isSelect()) << "the arrow folds it out as well";
+    EXPECT_DOUBLE_EQ(card->frame().height(), open);
+}
+
 // Pictures of the invite page, its poster sheet and the rebates page's two tabs in both themes, to be
 // looked at (not compared), in BV_SCREENSHOT_DIR or the test data folder.
 TEST_F(InviteScreens, Pictures) {
