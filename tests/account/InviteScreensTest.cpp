@@ -37,6 +37,7 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
@@ -57,6 +58,7 @@
 #include "sys/Localization.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -353,6 +355,38 @@ TEST_F(InviteScreens, DetailsPushTheRebatesPageWithTheBalance) {
     EXPECT_EQ(rebates->infoView()->valueLabel()->text(), "$100.00");
 }
 
+// The rebates page's tabs: 14 in from the side, 20 apart, the accent line under the selected
+// one; the selected title white or black, the other the same at 0.8, after a theme switch too.
+TEST_F(InviteScreens, TheRebatesTabsStandFourteenInUnderTheAccentLineInBothThemes) {
+    const int theme = kit::Theme::index();
+    showOnScreen(page->rankView()->allView()->rightButton());
+    tap(page->rankView()->allView()->rightButton());
+    auto* rebates = qobject_cast<BVEarningsMainViewController*>(navigation->topViewController());
+    ASSERT_TRUE(rebates);
+    BVPagingTitleBar* bar = rebates->pagingView()->titleBar();
+    kit::Button* first = bar->titleButton(0);
+    kit::Button* second = bar->titleButton(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->convertRect(first->bounds(), bar).left(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(second->frame().left() - first->frame().right(), scaledToWidth(20), 0.5);
+    BVSegmentedIndicatorLineView* line = bar->lineIndicator();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->indicatorColor, GlobalPicker::themeBlueColor());
+    EXPECT_FALSE(line->isHidden());
+    EXPECT_NEAR(line->frame().center().x(), first->frame().center().x(), 1) << "under the selected title";
+    for (int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        run();
+        const QColor strong = GlobalPicker::themeTextStrong().at(index);
+        EXPECT_EQ(first->titleColor(), strong) << "theme " << index;
+        QColor faded = strong;
+        faded.setAlphaF(0.8);
+        EXPECT_EQ(second->titleColor().rgba(), faded.rgba()) << "theme " << index;
+    }
+    kit::Theme::setIndex(theme);
+    run();
+}
+
 TEST_F(InviteScreens, AVerifiedTransferSendsTheAmountOpensItsDetailAndShowsTheNewBalance) {
     showOnScreen(page->rankView()->infoView()->drawButton());
     tap(page->rankView()->infoView()->drawButton());
@@ -616,6 +650,110 @@ TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     EXPECT_LT(sheet->currentPanModalHeight(), 556);
     tap(sheet->closeButton());
     EXPECT_FALSE(detail->presentedViewController() || navigation->presentedViewController());
+}
+
+// The rebate's card is the screen's width less 32, centred; each of its own rows (the friend to the
+// order ID, and the state of a voided one) ends in a hairline; the order ID's title reads "订单ID:"
+// and gives way (wraps) before a long ID does.
+TEST_F(InviteScreens, ARebatesRowsEndInHairlinesAndTheirTitlesGiveWay) {
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
+    const QString longId = QStringLiteral("U20241231000000000000000000000000004242");
+    struct Case {
+        const char* status;
+        int hairlines;
+        const char* language;
+    };
+    for (const Case& c : {Case{"1", 8, "en"}, Case{"3", 9, "en"}, Case{"3", 9, "ar"}}) {
+        BVLanguageManager::shared().setLanguage(QString::fromUtf8(c.language));
+        window->setLanguage(QString::fromUtf8(c.language));
+        requests->answers.insert_or_assign(BVCase::inviteEarningsDetail,
+                                           sys::JSON(QJsonObject{{"price", "12"}, {"status", c.status}, {"uniordersn", longId}}));
+        auto* detail = new BVEarningsDetailViewController;
+        detail->id = QStringLiteral("9101");
+        navigation->pushViewController(detail, false);
+        run();
+        kit::View* card = qobject_cast<kit::View*>(detail->amountLabel()->parentWidget());
+        ASSERT_TRUE(card);
+        EXPECT_NEAR(card->frame().width(), detail->view()->width() - scaledToWidth(32), 0.5) << c.status;
+        EXPECT_NEAR(card->frame().left(), scaledToWidth(16), 0.5) << c.status;
+        int hairlines = 0;
+        for (kit::View* v : card->findChildren<kit::View*>(Qt::FindDirectChildrenOnly))
+            if (!v->isHidden() && std::abs(v->frame().height() - hairlineWidth()) < 0.01 && v->backgroundColor() == GlobalPicker::themeFillSoft().current())
+                ++hairlines;
+        EXPECT_EQ(hairlines, c.hairlines) << c.status;
+        kit::Label* title = nullptr;
+        kit::Label* id = nullptr;
+        for (kit::Label* label : card->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly)) {
+            if (label->text() == sys::localized("订单ID") + ":") title = label;
+            if (label->text() == longId) id = label;
+        }
+        ASSERT_TRUE(title && id) << c.status;
+        EXPECT_NEAR(id->frame().width(), id->intrinsicContentSize().width(), 0.5) << "the ID keeps its whole line";
+        const bool rtl = QString::fromUtf8(c.language) == "ar";
+        // How far a frame ends from the card's trailing side.
+        const auto trailingGap = [&](const QRectF& frame) { return rtl ? frame.left() : card->width() - frame.right(); };
+        EXPECT_NEAR(trailingGap(id->frame()), scaledToWidth(32), 0.5) << c.language;
+        EXPECT_GT(title->frame().height(), 1.5 * QFontMetricsF(title->font()).height()) << "the title wraps";
+        if (kit::Label* state = detail->stateValueLabel()) {
+            // "无效" and its reason end 16 from the card's edge, at its trailing side.
+            EXPECT_NEAR(trailingGap(state->frame()), scaledToWidth(16), 0.5) << c.language;
+            EXPECT_NEAR(trailingGap(detail->remarkLabel()->frame()), scaledToWidth(16), 0.5) << c.language;
+            const kit::TextAlignment trailing = rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right;
+            EXPECT_EQ(state->textAlignment(), trailing) << c.language;
+            EXPECT_EQ(detail->remarkLabel()->textAlignment(), trailing) << c.language;
+        }
+        navigation->popViewController(false);
+        run();
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    window->setLanguage(QStringLiteral("en"));
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
+}
+
+// The friend's trade folds out and back on a tap anywhere on it (its line, its arrow, its rows),
+// the card growing to its new height; a tap on the rows above it, the amount's too, does nothing.
+TEST_F(InviteScreens, TheFriendsTradeFoldsOnATapAnywhereOnItAndTheCardGrowsToIt) {
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
+    requests->answers.insert_or_assign(BVCase::inviteEarningsDetail,
+                                       sys::JSON(QJsonObject{{"price", "12"}, {"fromuid", "20301"}, {"nums", "2"}, {"qhname", "Gold"}}));
+    auto* detail = new BVEarningsDetailViewController;
+    detail->id = QStringLiteral("9101");
+    navigation->pushViewController(detail, false);
+    run();
+    BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", {});
+    auto* card = qobject_cast<kit::View*>(detail->amountLabel()->parentWidget());
+    ASSERT_TRUE(card);
+    const auto labelOf = [card](const QString& text) -> kit::Label* {
+        for (kit::Label* label : card->findChildren<kit::Label*>(Qt::FindDirectChildrenOnly))
+            if (label->text() == text && !label->isHidden()) return label;
+        return nullptr;
+    };
+    // The trade is a cell of its own in the card: its title line with the arrow over its panel.
+    auto* trade = card->findChild<BVEarningsDetailInfoCell*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(trade);
+    const double folded = card->frame().height();
+    for (kit::View* above : std::initializer_list<kit::View*>{detail->amountLabel(), labelOf("20301")}) {
+        tap(above);
+        EXPECT_FALSE(detail->isSelect());
+        EXPECT_DOUBLE_EQ(card->frame().height(), folded);
+    }
+    kit::Label* line = trade->titleLabel();
+    ASSERT_EQ(line->text(), sys::localized("好友交易明细") + ": ");
+    bvtest::tap(window.get(), line->convertRect(line->bounds(), nullptr).center());
+    run(50);
+    EXPECT_TRUE(detail->isSelect());
+    const double growing = card->presentationFrame().height();
+    run();
+    const double open = card->frame().height();
+    EXPECT_TRUE(growing > folded && growing < open) << "part way to its new height: " << growing;
+    EXPECT_GT(open, folded + 5 * scaledToWidth(30)) << "grown by the trade's rows";
+    ASSERT_EQ(trade->productName()->text(), "Gold");
+    tap(trade->productName());
+    EXPECT_FALSE(detail->isSelect()) << "a tap on the trade's rows folds it back";
+    EXPECT_DOUBLE_EQ(card->frame().height(), folded);
+    tap(trade->arrowImageView());
+    EXPECT_TRUE(detail->isSelect()) << "the arrow folds it out as well";
+    EXPECT_DOUBLE_EQ(card->frame().height(), open);
 }
 
 // Pictures of the invite page, its poster sheet and the rebates page's two tabs in both themes, to be

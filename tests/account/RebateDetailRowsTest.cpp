@@ -28,11 +28,13 @@ TEST(RebateDetailRows, LevelNamesAndRatios) {
     EXPECT_EQ(BVEarningsDetailRows::levelName("4"), "4");
     EXPECT_EQ(BVEarningsDetailRows::levelName("0"), "0");
     for (const auto& [rate, shown] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"0.07", "7%"}, {"0.05", "5%"}, {"0.125", "12.5%"}, {"1", "100%"}, {"", "0%"}, {"abc", "0%"}, {" 0.07", "0%"}, {".3", "30%"}, {"0.00", "0%"}}) {
+             {"0.07", "7%"}, {"0.05", "5%"}, {"0.125", "12.5%"}, {"1", "100%"}, {"", "0%"}, {"abc", "0%"}, {" 0.07", "0%"}, {".3", "30%"}, {"0.00", "0%"},
+             {"12.5", "1,250%"}}) {
         EXPECT_EQ(BVEarningsDetailRows::ratePercent(QString::fromUtf8(rate)), QString::fromUtf8(shown)) << rate;
     }
     bvtest::LocaleScope german("de_DE");
     EXPECT_EQ(BVEarningsDetailRows::ratePercent("0.125"), "12,5%");
+    EXPECT_EQ(BVEarningsDetailRows::ratePercent("12.5"), "1.250%") << "grouped as the language groups";
 }
 
 // The formula: nine items in USD, eleven with an exchange rate otherwise (an empty code too); only

@@ -7,6 +7,7 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVRebateListViewControllers.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/progress/BVLoading.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -138,6 +139,28 @@ TEST_F(RebateLists, TransfersShowTheAmountInDollarsAndTheTimeBesideAnArrow) {
     }
     tapRow(list, 0);
     EXPECT_EQ(opened, QStringList{"bv://account/commission/detail?a=9"});
+}
+
+// The loading cover stands over the rebates' first load only: a pull-down keeps the rows in view.
+TEST_F(RebateLists, TheRebatesLoadingCoverHidesAFirstLoadButNotAPull) {
+    const QJsonArray rows{QJsonObject{{"id", "71"}, {"fromuid", "100234"}, {"price", "3"}, {"createtime", "1700000000"}}};
+    requests->hold(BVCase::inviteEarnings);
+    auto* list = show<BVEarningsViewController, BVEarningsViewModel>();
+    EXPECT_NE(list->view()->viewWithTag(BVLoading::coverTag), nullptr) << "the first load is covered";
+    const auto answer = requests->stopHolding(BVCase::inviteEarnings);
+    answer(page(rows));
+    run();
+    EXPECT_EQ(list->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    ASSERT_EQ(list->rows().size(), 1);
+
+    requests->hold(BVCase::inviteEarnings);
+    const QRectF table = list->tableView()->convertRect(list->tableView()->bounds(), nullptr);
+    bvtest::pullDown(window.get(), table, [&](int ms) { run(ms); });
+    ASSERT_EQ(requests->count(BVCase::inviteEarnings), 2) << "the pull asks again";
+    EXPECT_EQ(list->view()->viewWithTag(BVLoading::coverTag), nullptr) << "a pull-down keeps the rows in view";
+    EXPECT_EQ(list->shownTexts(0).value(0), "100234");
+    requests->release(BVCase::inviteEarnings, page(rows));
+    run();
 }
 
 TEST_F(RebateLists, NoRecordsShowTheEmptyStateUnderTheTitles) {

@@ -132,6 +132,7 @@ THEME_PAIR(themeTextTwoFactorTip, kit::withAlpha(themeTextPrimary().at(0), 0.5),
 THEME_PAIR(themeTextTwoFactorMethod, kit::withAlpha(themeTextPrimary().at(0), 0.9), kit::withAlpha(themeTextPrimary().at(1), 0.9))
 THEME_PAIR(themeTextRebateName, kit::withAlpha(themeTextPrimary().at(0), 0.9), kit::withAlpha(themeTextPrimary().at(1), 0.9))
 THEME_PAIR(themeTextRebateColumnTitle, kit::withAlpha(themeTextPrimary().at(0), 0.8), kit::withAlpha(themeTextPrimary().at(1), 0.8))
+THEME_PAIR(themeEarningsTabIdle, kit::withAlpha(themeTextStrong().at(0), 0.8), kit::withAlpha(themeTextStrong().at(1), 0.8))
 THEME_PAIR(themeTextVoidedAmount, kit::withAlpha(themeTextPrimary().at(0), 0.5), kit::withAlpha(themeTextPrimary().at(1), 0.5))
 THEME_PAIR(themeTextRebateRemark, kit::withAlpha(themeTextPrimary().at(0), 0.4), kit::withAlpha(themeTextPrimary().at(1), 0.4))
 THEME_PAIR(themeTextTransactionDetail, kit::withAlpha(themeTextPrimary().at(0), 0.7), kit::withAlpha(themeTextPrimary().at(1), 0.7))

@@ -214,6 +214,8 @@ const kit::ColorPicker& themeTextRebateName();
 const kit::ColorPicker& themeTextRebateColumnTitle();
 // The amount of a voided rebate: the text colour at 0.5.
 const kit::ColorPicker& themeTextVoidedAmount();
+// The rebates page's tab titles not selected: the strong text colour at 0.8.
+const kit::ColorPicker& themeEarningsTabIdle();
 // The remark of a rebate's detail: the text colour at 0.4.
 const kit::ColorPicker& themeTextRebateRemark();
 // The order kind and numbers of a transaction record: the text colour at 0.7.

@@ -5,7 +5,6 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 BVEarningsDetailModel::BVEarningsDetailModel(const sys::JSON& json)
@@ -58,8 +57,10 @@ QString ratePercent(const QString& rate) {
         while (whole.size() > 1 && whole.startsWith(QLatin1Char('0'))) whole.remove(0, 1);
         while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
         if (whole.isEmpty()) whole = QStringLiteral("0");
-        digits = fraction.isEmpty() ? whole : whole + QLocale().decimalPoint() + fraction;
+        // The exact decimal text, then written as the language writes numbers (grouping, digits).
+        digits = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
         if (digits == QLatin1String("0")) negative = false;
+        digits = localizedDecimalText(digits);
     } else {
         digits = QStringLiteral("0");
     }

@@ -32,7 +32,8 @@ namespace BVEarningsDetailRows {
 QList<BVEarningsDetailItemModel> build(const BVEarningsDetailModel& model);
 // The level's name (1 to 3); any other level shows as written, an unreadable one as level 1.
 QString levelName(const QString& level);
-// The ratio as a percentage: the decimal text shifted two places ("0.07" is "7%"); unreadable is 0%.
+// The ratio as a percentage: the decimal text shifted two places ("0.07" is "7%", never a binary
+// fraction's 7.000000000000001%), written as the language writes numbers; unreadable is 0%.
 QString ratePercent(const QString& rate);
 // The commission's calculation as items, operators with an empty caption: quantity × contract size ×
 // spread × ratio, × the exchange rate when not settled in "USD", = the commission in dollars (9 items

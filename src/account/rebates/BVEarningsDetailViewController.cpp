@@ -51,11 +51,16 @@ struct EarningsRow {
     kit::Label* remark = nullptr;    // the reason under the state of a voided rebate
     bool copy = false;               // the order ID's row: the copy picture after the value
     BVEarningsDetailInfoCell* info = nullptr;  // the friend's trade; kept from one answer to the next
+    // A row of the rebate itself (the friend to the order ID, and the state): its title wraps
+    // before its value gives way, and a hairline `separatorInset` from the card's sides closes it.
+    kit::View* separator = nullptr;
+    double separatorInset = 0;
 };
 
 // Design lengths of the earnings detail, scaled to the screen's width.
 struct EarningsDetailStyle {
-    double cardSide = 14;         // the card from the screen's sides
+    double cardSide = 14;         // the section's inset from the screen's sides
+    double cardCut = 32;          // the card is the screen's width less this, centred in the section
     double cardTop = 12;
     double cardBottom = 12;       // under the last row, inside the card
     double contentBottom = 36;    // the scrolled content under the last row
@@ -67,6 +72,9 @@ struct EarningsDetailStyle {
     double rowInset = 16;         // a row's texts from the card's sides
     double rowHeight = 38;
     double rowTextTop = 10;       // a wrapped value from its row's top (and its bottom)
+    double titleValueGap = 8;     // between a rebate row's title and its value
+    double wideTitleGap = 10;     // after the title of the order ID and of a voided state
+    double copyLineInset = 14;    // the order ID row's hairline from the card's sides
     double stateTop = 10;         // a voided rebate's state from its row's top
     double stateBottom = 10;      // under the reason
     double iconActionWidth = 28;  // a row's picture action, with its room
@@ -84,6 +92,7 @@ struct EarningsDetailStyle {
 };
 constexpr EarningsDetailStyle kEarningsDetail;
 constexpr double kEarningsCardRadius = 14;  // not scaled
+constexpr double kEarningsLineLift = 0.2;   // not scaled: a hairline's bottom above its row's
 } // namespace
 
 BVEarningsDetailViewModel::BVEarningsDetailViewModel() : BVEarningsDetailViewModel(BVRequestService::app()) {}
@@ -151,7 +160,7 @@ void BVEarningsDetailViewController::viewDidLoad() {
 void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>& rows) {
     m_list = rows;
     for (const EarningsRow& row : d->rows)
-        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.remark})
+        for (kit::View* v : std::initializer_list<kit::View*>{row.title, row.value, row.action, row.remark, row.separator})
             if (v) v->deleteLater();
     d->rows.clear();
     if (rows.isEmpty()) return;
@@ -194,20 +203,34 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         d->rows.last().action = copy;
         d->rows.last().copy = true;
     };
+    const auto addSeparator = [this](double inset) {
+        auto* line = new kit::View;
+        kit::themeBackgroundColor(line, GlobalPicker::themeFillSoft());
+        m_card->addSubview(line);
+        d->rows.last().separator = line;
+        d->rows.last().separatorInset = inset;
+    };
     const QString sep = QStringLiteral(": ");
     for (int i = 1; i < rows.size(); ++i) {
         const QString title = rows.at(i).title;
+        // The rebate's own rows, each closed by its hairline.
+        const auto detailRow = [&](const QString& value, const QColor& color) {
+            addRow(title, value, color);
+            addSeparator(kEarningsDetail.rowInset);
+        };
         switch (i) {
-        case 1: addRow(title, model.fromuid, {}); break;
-        case 2: addRow(title, BVEarningsDetailRows::levelName(model.level), {}); break;
-        case 3: addRow(title, BVEarningsDetailRows::ratePercent(model.rate), {}); break;
-        case 4: addRow(title, earningsDollars(model.beforeAmount), {}); break;
-        case 5: addRow(title, earningsDollars(model.price), GlobalPicker::highlightOrange()); break;
-        case 6: addRow(title, earningsDollars(model.afterAmount), {}); break;
-        case 7: addRow(title, timestampDateTimeText(model.createtime), {}); break;
+        case 1: detailRow(model.fromuid, {}); break;
+        case 2: detailRow(BVEarningsDetailRows::levelName(model.level), {}); break;
+        case 3: detailRow(BVEarningsDetailRows::ratePercent(model.rate), {}); break;
+        case 4: detailRow(earningsDollars(model.beforeAmount), {}); break;
+        case 5: detailRow(earningsDollars(model.price), GlobalPicker::highlightOrange()); break;
+        case 6: detailRow(earningsDollars(model.afterAmount), {}); break;
+        case 7: detailRow(timestampDateTimeText(model.createtime), {}); break;
         case 8: {
-            addRow(title, model.uniOrdersn, {});
+            // The order ID's own title: the colon without a space.
+            addRow(sys::localized(QStringLiteral("订单ID")) + QStringLiteral(":"), model.uniOrdersn, {});
             addCopy(model.uniOrdersn);
+            addSeparator(kEarningsDetail.copyLineInset);
             break;
         }
         default:
@@ -215,12 +238,15 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
                 // The state: "无效" in red above the middle line, the reason under it.
                 EarningsRow row = addRow(title, sys::localized(QStringLiteral("无效")), GlobalPicker::rebateVoidRed());
                 row.value->setNumberOfLines(1);
+                // At the trailing side: the left one in a language written right to left.
+                row.value->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
                 row.remark = new kit::Label(sys::localized(QStringLiteral("无效原因")) + sep + model.remark);
                 row.remark->setNumberOfLines(0);
                 row.remark->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
                 kit::themeTextColor(row.remark, GlobalPicker::themeTextRebateRemark());
                 m_card->addSubview(row.remark);
                 d->rows.last().remark = row.remark;
+                addSeparator(kEarningsDetail.rowInset);
             } else {
                 // The friend's trade, in a card that folds out on a tap.
                 if (!d->infoCell) {
@@ -300,7 +326,8 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_scrollView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
-    const double width = std::max(0.0, b.width() - detailRowScaled(2 * kEarningsDetail.cardSide));
+    // The rows are the screen's width less 32, each alone on its line of the section, so centred in it.
+    const double width = std::max(0.0, b.width() - detailRowScaled(kEarningsDetail.cardCut));
     const bool rtl = view()->isRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
     double y = detailRowScaled(kEarningsDetail.amountTop);
@@ -309,6 +336,13 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     y += amountHeight + detailRowScaled(kEarningsDetail.amountGap);
     const double titleWidth = width * 0.4;
     const double valueWidth = width - titleWidth - detailRowScaled(2 * kEarningsDetail.rowInset);
+    // A rebate row's hairline: one pixel, its bottom 0.2 above the row's.
+    const auto placeSeparator = [&](const EarningsRow& row, double bottom) {
+        if (!row.separator) return;
+        const double pixel = hairlineWidth();
+        const double inset = detailRowScaled(row.separatorInset);
+        place(row.separator, inset, bottom - kEarningsLineLift - pixel, std::max(0.0, width - 2 * inset), pixel);
+    };
     for (const EarningsRow& row : d->rows) {
         if (row.info) {
             const double height = row.info->fittingHeight(width);
@@ -319,30 +353,49 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
         row.title->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
         row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
         if (row.remark) {
-            // The title centred on the left; "无效" ends on the middle line and the reason starts there.
+            // The title keeps its width, centred on the left; "无效" ends on the middle line 16 from
+            // the trailing side, and the reason starts there, wrapping in the room 10 after the title.
             row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
             row.remark->setFont(appFont(detailRowScaled(kEarningsDetail.remarkFont)));
+            const double inset = detailRowScaled(kEarningsDetail.rowInset);
             const double top = detailRowScaled(kEarningsDetail.stateTop);
-            const double stateHeight = row.value->sizeThatFits({valueWidth, 1e6}).height();
-            const double remarkHeight = row.remark->sizeThatFits({valueWidth, 1e6}).height();
+            const QSizeF titleSize = row.title->intrinsicContentSize();
+            const double titleShown = std::min(titleSize.width(), std::max(0.0, width - 2 * inset));
+            const double room = std::max(0.0, width - 2 * inset - titleShown - detailRowScaled(kEarningsDetail.wideTitleGap));
+            const double stateHeight = row.value->sizeThatFits({room, 1e6}).height();
+            const double remarkHeight = row.remark->sizeThatFits({room, 1e6}).height();
             const double middle = y + top + stateHeight;
             const double height = top + stateHeight + remarkHeight + detailRowScaled(kEarningsDetail.stateBottom);
-            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, titleWidth, height);
-            place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y + top, valueWidth + detailRowScaled(kEarningsDetail.rowInset), stateHeight);
-            place(row.remark, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, middle, valueWidth + detailRowScaled(kEarningsDetail.rowInset), remarkHeight);
+            place(row.title, inset, y + (height - titleSize.height()) / 2, titleShown, titleSize.height());
+            place(row.value, width - inset - room, y + top, room, stateHeight);
+            place(row.remark, width - inset - room, middle, room, remarkHeight);
             y += height;
+            placeSeparator(row, y);
             continue;
         }
-        if (row.copy) {
-            // The ID ends 32 from the card's edge; the copy picture follows it 4 after.
-            const double room = std::max(0.0, width - detailRowScaled(kEarningsDetail.rowInset) - titleWidth - detailRowScaled(kEarningsDetail.copyRoom));
-            const double valueHeight = row.value->sizeThatFits({room, 1e6}).height();
-            const double height = std::max(detailRowScaled(kEarningsDetail.rowHeight), valueHeight + detailRowScaled(2 * kEarningsDetail.rowTextTop));
-            place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, titleWidth, detailRowScaled(kEarningsDetail.rowHeight));
-            place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y + detailRowScaled(kEarningsDetail.rowTextTop), room, valueHeight);
-            const double side = detailRowScaled(kEarningsDetail.copySide);
-            place(row.action, width - detailRowScaled(kEarningsDetail.copyRoom) + detailRowScaled(kEarningsDetail.copyGap), y + detailRowScaled(kEarningsDetail.rowTextTop) + (valueHeight - side) / 2, side, side);
+        if (row.separator) {
+            // The value keeps its one line and the title wraps in the room left: 16 from the
+            // card's leading side, then the title, 8 (10 before an order ID) and the value, which
+            // ends 16 from the trailing side (32 for the order ID, whose copy picture follows 4
+            // after it). The row is the title's height with 10 above and below.
+            const double inset = detailRowScaled(kEarningsDetail.rowInset);
+            const double gap = detailRowScaled(row.copy ? kEarningsDetail.wideTitleGap : kEarningsDetail.titleValueGap);
+            const double trailing = row.copy ? detailRowScaled(kEarningsDetail.copyRoom) : inset;
+            row.value->setNumberOfLines(1);
+            row.title->setNumberOfLines(0);
+            const QSizeF value = row.value->text().isEmpty() ? QSizeF() : row.value->intrinsicContentSize();
+            const double shown = std::min(value.width(), std::max(0.0, width - inset - gap - trailing));
+            const double titleRoom = std::max(0.0, width - inset - gap - trailing - shown);
+            const double titleHeight = row.title->sizeThatFits({titleRoom, 1e6}).height();
+            const double height = std::max(titleHeight, value.height()) + detailRowScaled(2 * kEarningsDetail.rowTextTop);
+            place(row.title, inset, y + detailRowScaled(kEarningsDetail.rowTextTop), titleRoom, titleHeight);
+            place(row.value, width - trailing - shown, y + (height - value.height()) / 2, shown, value.height());
+            if (row.copy) {
+                const double side = detailRowScaled(kEarningsDetail.copySide);
+                place(row.action, width - trailing + detailRowScaled(kEarningsDetail.copyGap), y + (height - side) / 2, side, side);
+            }
             y += height;
+            placeSeparator(row, y);
             continue;
         }
         const bool icon = row.action && row.action->title().isEmpty();
@@ -355,7 +408,7 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
         else if (row.action) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth, y, actionWidth, detailRowScaled(kEarningsDetail.rowHeight));
         y += height;
     }
-    m_card->setFrame({detailRowScaled(kEarningsDetail.cardSide), detailRowScaled(kEarningsDetail.cardTop), width, y + detailRowScaled(kEarningsDetail.cardBottom)});
+    m_card->setFrame({(b.width() - width) / 2, detailRowScaled(kEarningsDetail.cardTop), width, y + detailRowScaled(kEarningsDetail.cardBottom)});
     m_scrollView->setContentSize({b.width(), y + detailRowScaled(kEarningsDetail.contentBottom)});
 }
 

@@ -7,7 +7,9 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/GlobalPicker.h"
+#include "account/palette/AccountPalette.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -22,6 +24,8 @@ namespace {
 struct EarningsMainStyle {
     double titleBarHeight = 44; // the tabs' bar
     double headerHeight = 72;   // the rewards header above the tabs
+    double titleInset = 14;     // before the first tab's title
+    double titleSpacing = 20;   // between the tabs' titles
 };
 constexpr EarningsMainStyle kEarningsMain;
 } // namespace
@@ -62,11 +66,17 @@ void BVEarningsMainViewController::viewDidLoad() {
     m_pagingView->animatesTitleTaps = true;
     m_pagingView->titleBarHeight = scaledInt(kEarningsMain.titleBarHeight);
     m_pagingView->titleBar()->setTitleFontSize(14);
-    m_pagingView->titleBar()->setItemSpacing(20);
+    m_pagingView->titleBar()->setItemSpacing(kEarningsMain.titleSpacing);
+    m_pagingView->titleBar()->setSideInset(kEarningsMain.titleInset);
+    m_pagingView->titleBar()->setLineIndicator(makeSegmentedLineIndicator());
     kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundPage());
-    QPointer<kit::View> bar(m_pagingView->titleBar());
+    // The selected title white or black in semibold, the others the same colour at 0.8, blending
+    // from one to the other while the lists are swiped.
+    QPointer<BVPagingTitleBar> bar(m_pagingView->titleBar());
     kit::Theme::bind(m_pagingView->titleBar(), QStringLiteral("earningsTitles"), [bar](int index) {
-        if (auto* titles = qobject_cast<BVPagingTitleBar*>(bar.data())) titles->setSelectedStyle(GlobalPicker::themeTextPrimary().at(index), kit::FontWeight::Semibold);
+        if (!bar) return;
+        bar->setSelectedStyle(GlobalPicker::themeTextStrong().at(index), kit::FontWeight::Semibold);
+        bar->setNormalColor(GlobalPicker::themeEarningsTabIdle().at(index));
     });
     view()->addSubview(m_pagingView);
     m_pagingView->makeConstraints([](kit::ConstraintMaker& make) {

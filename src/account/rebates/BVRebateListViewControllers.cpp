@@ -200,7 +200,7 @@ private:
     std::vector<kit::Label*> m_titles;
 };
 
-constexpr BVRebateTableCore::Look kEarningsLook{"推荐会员", "奖励明细", "时间", 16, 44, true, false, 12};
+constexpr BVRebateTableCore::Look kEarningsLook{"推荐会员", "奖励明细", "时间", 16, 44, true, false, 12, true};
 constexpr BVRebateTableCore::Look kCommissionLook{"划转金额", nullptr, "时间", 36, 0, false, true, 12};
 constexpr double kCommissionRowHeight = 40;  // design length
 } // namespace
@@ -228,7 +228,8 @@ void BVRebateTableCore::bindRows(BVRebatePagedViewModel& viewModel) {
         screen.m_rows = rows;
         screen.tableView()->reloadData();
     });
-    subscribeFor(this, viewModel.loading.asObservable(), [](BVRebateTableCore& screen, bool loading) {
+    const rx::Observable<bool> cover = look().coversFirstLoadOnly ? viewModel.hudLoading.asObservable() : viewModel.loading.asObservable();
+    subscribeFor(this, cover, [](BVRebateTableCore& screen, bool loading) {
         BVLoading::loadingBinder(screen.view(), loading);
     });
     getData.onNext(rx::Unit());

@@ -48,6 +48,9 @@ public:
         bool amountInMiddle;        // else at the leading side, the row's leading text left out
         bool arrow;                 // a disclosure arrow at the trailing side
         double amountFont;
+        // The loading cover only over a first load or a retry (the blocking tracker), not over a
+        // pull-down or a further page.
+        bool coversFirstLoadOnly = false;
     };
     virtual const Look& look() const = 0;
 
