@@ -32,12 +32,14 @@
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -245,4 +247,57 @@ TEST(ActivityDetailPage, TheRulesCardShowsItsBulletsAndItsLinkShowsTheStatement)
         EXPECT_EQ(statement->bgCoverView()->backgroundColor(), QColor(theme == 0 ? "#000040" : "#FFFFFF"));
         BVAlertView::hideAlert();
     }
+}
+
+// A finger on the table: pulled down at its top the table stays and the bar stays clear; pushed up
+// the bar and its title come in with the scrolled share of one bar height, and a theme switch
+// meanwhile gives the bar the new theme's own colour at the same share, not the plain bar's.
+TEST(ActivityDetailPage, DraggedTheBarFadesInInItsThemesColourThroughASwitch) {
+    bvtest::LooksRestored looks;
+    kit::Theme::setIndex(0);
+    bvtest::PacedTime time;
+    DetailPage screen;
+    screen.signIn("1");
+    screen.open();
+    kit::TableView* table = screen.page->table()->tableView();
+    BaseNavigationBar* bar = screen.page->xNavBar();
+    const QRectF list = table->convertRect(table->bounds(), nullptr);
+    const double x = list.center().x();
+    const auto drag = [&](double from, double by) {
+        bvtest::PacedTime::Finger finger(time);
+        bvtest::mouse(screen.window.get(), QEvent::MouseButtonPress, {x, from});
+        for (int step = 1; step <= 10; ++step) {
+            time.settle(16);
+            bvtest::mouse(screen.window.get(), QEvent::MouseMove, {x, from + by * step / 10});
+        }
+    };
+    const auto release = [&](double at) {
+        bvtest::mouse(screen.window.get(), QEvent::MouseButtonRelease, {x, at});
+        time.settle(16);
+    };
+
+    drag(list.top() + 300, 120);
+    EXPECT_EQ(table->contentOffset(), QPointF(0, 0)) << "no pull past the top";
+    EXPECT_EQ(bar->backgroundColor().alpha(), 0);
+    EXPECT_EQ(bar->titleLabel()->alpha(), 0);
+    release(list.top() + 420);
+
+    const double total = navigationBarTotalHeight();
+    drag(list.top() + 400, -(total / 2 + 20));
+    const double share = std::clamp(table->contentOffset().y() / total, 0.0, 1.0);
+    ASSERT_GT(share, 0.05);
+    ASSERT_LT(share, 0.95);
+    const auto expectBar = [&](const QColor& rgb) {
+        const QColor shown = bar->backgroundColor();
+        EXPECT_EQ(shown.rgb(), rgb.rgb());
+        EXPECT_NEAR(shown.alphaF(), share, 0.01);
+        EXPECT_NEAR(bar->titleLabel()->alpha(), share, 1e-6);
+        EXPECT_EQ(bar->titleLabel()->textColor(), QColor(255, 255, 255));
+    };
+    expectBar(QColor(73, 120, 178));
+    kit::Theme::setIndex(1);
+    expectBar(QColor(96, 167, 255));
+    kit::Theme::setIndex(0);
+    expectBar(QColor(73, 120, 178));
+    release(list.top() + 400 - (total / 2 + 20));
 }
