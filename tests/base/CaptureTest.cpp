@@ -9,6 +9,7 @@
 #include "kit/refresh/RefreshHeader.h"
 #include "kit/list/TableView.h"
 #include "kit/web/WebView.h"
+#include "kit/image/ImageView.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
@@ -312,6 +313,64 @@ TEST(Capture, AWebPageIsScrolledThroughThenDrawnWholeAtTwoPixelsAPoint) {
     EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 600));
     EXPECT_EQ(at(result, {150, 300}), QColor(Qt::blue));
     EXPECT_EQ(backend->scripts.last(), "window.scrollTo(0, 50)");
+}
+
+// A web page between a header and a footer: the page's own picture at its measured height under
+// the header, a still cover over the view until half a second after the picture is handed over;
+// a page without height gives the header straight above the footer, with nothing captured.
+TEST(Capture, AWebPageStaysCoveredHalfASecondAndOneWithoutHeightJoinsHeaderAndFooter) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock kitClock{clock};
+    kit::View holder;
+    holder.setFrame({0, 0, 300, 400});
+    auto* backend = new kit::RecordingWebBackend;
+    auto* web = new kit::WebView(std::unique_ptr<kit::WebBackend>(backend));
+    holder.addSubview(web);
+    web->setFrame({0, 0, 300, 200});
+    kit::View header, footer;
+    header.setFrame({0, 0, 300, 40});
+    header.setBackgroundColor(Qt::red);
+    footer.setFrame({0, 0, 300, 60});
+    footer.setBackgroundColor(Qt::green);
+    const auto covers = [&] {
+        int n = 0;
+        for (kit::View* v : holder.subviews()) n += qobject_cast<kit::ImageView*>(v) ? 1 : 0;
+        return n;
+    };
+    const auto settle = [&](std::chrono::milliseconds by) {
+        clock->advanceBy(by);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    QImage result;
+    int calls = 0;
+    ViewSnapshots::snapshotLongImage(web, &header, &footer, QRectF(0, 0, 300, 500), [&](const QImage& i) { result = i, ++calls; });
+    EXPECT_EQ(covers(), 1);
+    ASSERT_EQ(backend->captures.size(), 1u);
+    QImage page(300, 500, QImage::Format_RGB32);
+    page.fill(Qt::blue);
+    backend->captures.front()(page);
+    settle(0ms);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 600));
+    EXPECT_EQ(at(result, {150, 20}), QColor(Qt::red));
+    EXPECT_EQ(at(result, {150, 300}), QColor(Qt::blue));
+    EXPECT_EQ(at(result, {150, 570}), QColor(Qt::green));
+    settle(499ms);
+    EXPECT_EQ(covers(), 1) << "the cover stays while the page settles";
+    settle(1ms);
+    EXPECT_EQ(covers(), 0);
+
+    backend->captures.clear();
+    ViewSnapshots::snapshotLongImage(web, &header, &footer, QRectF(0, 0, 300, 0), [&](const QImage& i) { result = i, ++calls; });
+    EXPECT_TRUE(backend->captures.empty()) << "nothing to capture";
+    settle(0ms);
+    ASSERT_EQ(calls, 2);
+    EXPECT_EQ(result.deviceIndependentSize(), QSizeF(300, 100));
+    EXPECT_EQ(at(result, {150, 39}), QColor(Qt::red));
+    EXPECT_EQ(at(result, {150, 41}), QColor(Qt::green));
+    settle(500ms);
+    EXPECT_EQ(covers(), 0);
 }
 
 TEST(Capture, TableRowByRow) {

@@ -21,6 +21,8 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "home/activities/BVActivityDetailHeaderView.h"
+#include "home/activities/BVActivityDetailSectionHeaderView.h"
 #include "home/activities/BVActivityDetailTable.h"
 #include "home/activities/BVActivityDetailViewController.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -32,12 +34,14 @@
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
+#include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -244,5 +248,108 @@ TEST(ActivityDetailPage, TheRulesCardShowsItsBulletsAndItsLinkShowsTheStatement)
         EXPECT_EQ(statement->titleLabel()->text(), "Statement");
         EXPECT_EQ(statement->bgCoverView()->backgroundColor(), QColor(theme == 0 ? "#000040" : "#FFFFFF"));
         BVAlertView::hideAlert();
+    }
+}
+
+// A finger on the table: pulled down at its top the table stays and the bar stays clear; pushed up
+// the bar and its title come in with the scrolled share of one bar height, and a theme switch
+// meanwhile gives the bar the new theme's own colour at the same share, not the plain bar's.
+TEST(ActivityDetailPage, DraggedTheBarFadesInInItsThemesColourThroughASwitch) {
+    bvtest::LooksRestored looks;
+    kit::Theme::setIndex(0);
+    bvtest::PacedTime time;
+    DetailPage screen;
+    screen.signIn("1");
+    screen.open();
+    kit::TableView* table = screen.page->table()->tableView();
+    BaseNavigationBar* bar = screen.page->xNavBar();
+    const QRectF list = table->convertRect(table->bounds(), nullptr);
+    const double x = list.center().x();
+    const auto drag = [&](double from, double by) {
+        bvtest::PacedTime::Finger finger(time);
+        bvtest::mouse(screen.window.get(), QEvent::MouseButtonPress, {x, from});
+        for (int step = 1; step <= 10; ++step) {
+            time.settle(16);
+            bvtest::mouse(screen.window.get(), QEvent::MouseMove, {x, from + by * step / 10});
+        }
+    };
+    const auto release = [&](double at) {
+        bvtest::mouse(screen.window.get(), QEvent::MouseButtonRelease, {x, at});
+        time.settle(16);
+    };
+
+    drag(list.top() + 300, 120);
+    EXPECT_EQ(table->contentOffset(), QPointF(0, 0)) << "no pull past the top";
+    EXPECT_EQ(bar->backgroundColor().alpha(), 0);
+    EXPECT_EQ(bar->titleLabel()->alpha(), 0);
+    release(list.top() + 420);
+
+    const double total = navigationBarTotalHeight();
+    drag(list.top() + 400, -(total / 2 + 20));
+    const double share = std::clamp(table->contentOffset().y() / total, 0.0, 1.0);
+    ASSERT_GT(share, 0.05);
+    ASSERT_LT(share, 0.95);
+    const auto expectBar = [&](const QColor& rgb) {
+        const QColor shown = bar->backgroundColor();
+        EXPECT_EQ(shown.rgb(), rgb.rgb());
+        EXPECT_NEAR(shown.alphaF(), share, 0.01);
+        EXPECT_NEAR(bar->titleLabel()->alpha(), share, 1e-6);
+        EXPECT_EQ(bar->titleLabel()->textColor(), QColor(255, 255, 255));
+    };
+    expectBar(QColor(73, 120, 178));
+    kit::Theme::setIndex(1);
+    expectBar(QColor(96, 167, 255));
+    kit::Theme::setIndex(0);
+    expectBar(QColor(73, 120, 178));
+    release(list.top() + 400 - (total / 2 + 20));
+}
+
+// One section per voucher: only the first section's header carries the share decoration, only
+// the last section ends in the rules card and the others in a gap of 6; a voucher without tasks
+// still shows its header (and, last, the rules); an activity without vouchers shows the header
+// view alone, without the rules.
+TEST(ActivityDetailPage, SectionsFollowTheVouchersAndOnlyTheLastCarriesTheRules) {
+    const auto coupon = [](const char* id, QJsonArray rules) {
+        return QJsonObject{{"id", id}, {"name", "Voucher"}, {"is_get", "0"}, {"rules", rules}};
+    };
+    struct Case {
+        const char* name;
+        QJsonArray coupons;
+        QList<int> rows;  // per section
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"one without tasks", {coupon("61", {})}, {0}},
+        {"two", {coupon("61", {pageRule("1", "bv://account/deposit", "0")}), coupon("62", {pageRule("2", "bv://account/deposit", "0")})}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DetailPage screen;
+        screen.requests->answers[BVCase::activityDetail] =
+            sys::JSON(QJsonObject{{"id", "5"}, {"title", "Spring"}, {"endtime", "4102444800"}, {"content", "• One"}, {"coupon", c.coupons}});
+        screen.page = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
+        BVActivityServices services = BVActivityServices::app();
+        services.requests = screen.requests;
+        screen.page->setViewModel(std::make_shared<BVActivityDetailViewModel>(services));
+        screen.page->id = QStringLiteral("5");
+        screen.navigation->pushViewController(screen.page, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return screen.page->table()->clauseModel().has_value(); }));
+        screen.window->layoutIfNeeded();
+        kit::TableView* table = screen.page->table()->tableView();
+        ASSERT_EQ(table->numberOfSections(), c.rows.size());
+        for (int s = 0; s < c.rows.size(); ++s) {
+            EXPECT_EQ(table->numberOfRows(s), c.rows.at(s)) << s;
+            auto* header = dynamic_cast<BVActivityDetailSectionHeaderView*>(table->headerView(s));
+            ASSERT_NE(header, nullptr) << s;
+            EXPECT_EQ(header->shareView()->isVisible(), s == 0) << s;
+        }
+        if (c.rows.size() == 2)
+            EXPECT_NEAR(table->rectForHeader(1).top() - table->rectForRow({0, 0}).bottom(), scaledToWidth(6), 0.5);
+        table->setContentOffset({0, std::max(0.0, table->contentSize().height() - table->bounds().height())});
+        screen.window->layoutIfNeeded();
+        int footers = 0;
+        for (auto* view : table->findChildren<BVActivityDetailSectionFooterView*>()) footers += view->isVisible() ? 1 : 0;
+        EXPECT_EQ(footers, c.rows.isEmpty() ? 0 : 1);
+        EXPECT_TRUE(screen.page->table()->headerView()->isVisible());
     }
 }

@@ -167,6 +167,80 @@ TEST(ActivityEndToEnd, ACampaignForSignedInUsersAsksToSignInAndAnUnknownOneFails
     EXPECT_TRUE(detail->table()->datas().isEmpty());
 }
 
+// A tapped card opens its campaign's own route; signed out, a campaign for signed-in users opens
+// the sign-in instead, and signed in it opens whatever the campaign says.
+TEST(ActivityEndToEnd, ATappedCardOpensItsCampaignOrTheSignIn) {
+    struct Case {
+        bool signedIn;
+        int card;
+        const char* opens;  // the start of the route opened
+    };
+    const Case cases[] = {
+        {false, 3, "bv://user/login"},               // login_view "1"
+        {false, 0, "bv://home/active/detail?a=1"},   // login_view "0"
+        {false, 2, "bv://home/active/web?a=http"},   // a web campaign
+        {true, 3, "bv://home/active/detail?a=4"},    // login_view "1", signed in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        SCOPED_TRACE(c.signedIn);
+        ActivityBroker broker;
+        if (c.signedIn) broker.signIn();
+        auto* list = new BVActivityListViewController;
+        broker.navigation->pushViewController(list, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == 15; }));
+        broker.window->layoutIfNeeded();
+        kit::CollectionViewCell* card = list->collectionView()->cellForItem({0, c.card});
+        ASSERT_NE(card, nullptr);
+        broker.tapOn(card);
+        ASSERT_EQ(broker.opened.size(), 1);
+        EXPECT_TRUE(broker.opened.first().startsWith(QString::fromLatin1(c.opens))) << broker.opened.first().toStdString();
+    }
+}
+
+// One card a row, 14 from the sides under a gap of 12, 16 apart, 240 high on a tablet, as wide as
+// the screen after a turn; a failed first load shows the failure in the empty state without the
+// loading cover, and a tap there loads the list.
+TEST(ActivityEndToEnd, ActivityCardsFillTheRowAndAFailedLoadRetriesFromTheEmptyState) {
+    ActivityBroker broker(kit::DeviceProfile::tablet());
+    broker.server->faults().add(QStringLiteral("app.activity/activity_list"), SimFault{1, 400});
+    auto* list = new BVActivityListViewController;
+    broker.navigation->pushViewController(list, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        broker.window->layoutIfNeeded();
+        return list->emptyState()->isShown();
+    }));
+    EXPECT_EQ(list->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    EXPECT_TRUE(list->list().isEmpty());
+    broker.tapOn(list->emptyState()->view());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == 15; }));
+    broker.window->layoutIfNeeded();
+    EXPECT_FALSE(list->emptyState()->isShown());
+    EXPECT_EQ(list->view()->viewWithTag(BVLoading::coverTag), nullptr);
+
+    const auto cardFrame = [&](int item) {
+        kit::CollectionViewCell* card = list->collectionView()->cellForItem({0, item});
+        return card ? card->convertRect(card->bounds(), list->collectionView()) : QRectF();
+    };
+    const double width = broker.window->bounds().width();
+    const QRectF first = cardFrame(0), second = cardFrame(1);
+    EXPECT_NEAR(first.left(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(first.top() + list->collectionView()->contentOffset().y(), scaledToWidth(12), 0.5);
+    EXPECT_NEAR(first.width(), width - scaledToWidth(28), 0.5);
+    EXPECT_NEAR(first.height(), scaledToWidth(240), 0.5);
+    EXPECT_NEAR(second.top() - first.bottom(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(second.left(), first.left(), 0.5);
+
+    broker.window->setProfile(kit::DeviceProfile::tablet(), kit::Orientation::Landscape);
+    broker.window->layoutIfNeeded();
+    broker.time.settle(300);
+    broker.window->layoutIfNeeded();
+    const double turned = broker.window->bounds().width();
+    ASSERT_GT(turned, width);
+    EXPECT_NEAR(cardFrame(0).width(), turned - scaledToWidth(28), 0.5);
+    EXPECT_NEAR(cardFrame(0).height(), scaledToWidth(240), 0.5);
+}
+
 TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     ActivityBroker broker;
     broker.signIn();

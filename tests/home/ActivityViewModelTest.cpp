@@ -11,6 +11,11 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailItemTableViewCell.h"
 #include "home/activities/BVActivityDetailTimeView.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/ViewController.h"
+#include "kit/controller/Window.h"
+#include "kit/text/Label.h"
+#include "sys/Localization.h"
 #include "home/activities/BVActivityDetailViewModel.h"
 #include "home/activities/BVActivityListViewModel.h"
 #include "home/vouchers/BVGiftCouponsViewModel.h"
@@ -84,6 +89,66 @@ TEST(ActivityCountdown, StripShowsBandsAndStopsAtTheEnd) {
     EXPECT_EQ(strip.state(), BVActivityDetailTimeView::State::Counting);
     EXPECT_EQ(strip.values(), (QStringList{"00", "00", "01", "01"}));
     EXPECT_FALSE(strip.isTicking());  // not on screen
+}
+
+// The strip on screen, on a virtual clock: the countdown ticks once a second, a second configure
+// leaves one timer running to the new end, and at zero the digits give way to the ended band and
+// the ticking stops; every voucher claimed shows the completed band whether the end lies ahead or
+// behind, with nothing ticking.
+TEST(ActivityCountdown, TheShownStripTicksEachSecondAndEndsInItsBand) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock(clock);
+    kit::Window window(kit::DeviceProfile::phone());
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* strip = new BVActivityDetailTimeView;
+    screen->view()->addSubview(strip);
+    strip->setFrame({0, 0, 375, 34});
+    strip->nowSeconds = [clock] { return 1000 + std::chrono::duration<double>(clock->now()).count(); };
+    const auto shownDigits = [strip] {
+        QStringList shown;
+        for (kit::Label* label : strip->findChildren<kit::Label*>())
+            if (label->isVisible() && label != strip->overLabel() && label != strip->offLabel()) shown << label->text();
+        return shown;
+    };
+    const auto second = [&] {
+        clock->advanceBy(std::chrono::milliseconds(1000));
+        strip->layoutIfNeeded();
+    };
+
+    strip->configure(QStringLiteral("1003.5"), false);
+    strip->layoutIfNeeded();
+    EXPECT_EQ(strip->values(), (QStringList{"00", "00", "00", "03"}));
+    EXPECT_EQ(shownDigits().size(), 8);
+    EXPECT_FALSE(strip->overLabel()->isVisible());
+    EXPECT_FALSE(strip->offLabel()->isVisible());
+    second();
+    EXPECT_EQ(strip->values(), (QStringList{"00", "00", "00", "02"}));
+
+    strip->configure(QStringLiteral("1004"), false);
+    EXPECT_EQ(strip->values(), (QStringList{"00", "00", "00", "03"}));
+    EXPECT_EQ(clock->pendingCount(), 1) << "one timer";
+    second();
+    EXPECT_EQ(strip->values(), (QStringList{"00", "00", "00", "02"}));
+    second();
+    second();
+    EXPECT_TRUE(strip->overLabel()->isVisible());
+    EXPECT_EQ(strip->overLabel()->text(), sys::localized(QStringLiteral("活动已结束")));
+    EXPECT_TRUE(shownDigits().isEmpty());
+    EXPECT_FALSE(strip->isTicking());
+    EXPECT_EQ(clock->pendingCount(), 0);
+
+    for (const char* end : {"900", "5000"}) {
+        SCOPED_TRACE(end);
+        strip->configure(QString::fromLatin1(end), true);
+        strip->layoutIfNeeded();
+        EXPECT_TRUE(strip->offLabel()->isVisible());
+        EXPECT_EQ(strip->offLabel()->text(), sys::localized(QStringLiteral("活动已完成")));
+        EXPECT_FALSE(strip->overLabel()->isVisible());
+        EXPECT_TRUE(shownDigits().isEmpty());
+        EXPECT_FALSE(strip->isTicking());
+    }
 }
 
 TEST(ActivityTaskRow, ValueTextAndProgress) {

@@ -33,6 +33,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "support/WindowTest.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/text/AppFont.h"
 #include "foundation/BVLanguageManager.h"
 #include "home/palette/HomePalette.h"
 #include "kit/theme/Theme.h"
@@ -45,6 +46,7 @@
 #include "sys/JSON.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QPainter>
 #include <cmath>
@@ -69,6 +71,18 @@ TEST(PassThroughTags, OnlyShownTappableTagsTakeTouches) {
     tags[1]->setHidden(false);
     tags[1]->setAlpha(0);
     EXPECT_FALSE(row.pointInside({110, 10}));
+}
+
+// A released tag row leaves one line on the console naming it.
+TEST(PassThroughTags, AReleasedRowNamesItselfOnTheConsole) {
+    static QStringList* console = nullptr;
+    QStringList lines;
+    console = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { console->append(m); });
+    delete new BVPassThroughTagCollectionView;
+    qInstallMessageHandler(previous);
+    console = nullptr;
+    EXPECT_EQ(lines.count(QStringLiteral("BVPassThroughTagCollectionView deinit")), 1);
 }
 
 namespace {
@@ -114,6 +128,103 @@ TEST(LimitedOfferSheet, AChipClosesTheSheetThenNamesItsIndex) {
     sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
     EXPECT_EQ(choice.chosen.size(), 1);
+}
+
+// The sheet as the user sees it on a phone and a tablet in both themes: 390 or 290 high above the
+// safe area, the title "商品名称" 20 from its top, chips as wide as their names plus 12 and 30 high
+// in the card colour, the outlined "知道了" 44 high, 8 above the safe area. A drag does not move
+// it; a tap on "知道了" closes it without a choice. On a wider screen the chips are measured again.
+TEST(LimitedOfferSheet, ItsLooksItsHeightAndAFingerThatCannotMoveIt) {
+    struct Case {
+        kit::DeviceProfile device;
+        int theme;
+        double height;
+    } cases[] = {{kit::DeviceProfile::phone(), 0, 390}, {kit::DeviceProfile::tablet(), 1, 290}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device.name.toStdString());
+        bvtest::LooksRestored looks;
+        kit::Theme::setIndex(c.theme);
+        kit::Window window(c.device);
+        auto* page = new kit::ViewController;
+        window.setRootViewController(page);
+        window.makeKeyAndVisible();
+        QObject owner;
+        OfferChoice choice;
+        BVLimitedOfferViewController::present(page, {"Gold", "Oil", "EURUSD"}, &owner, &choice);
+        auto* sheet = qobject_cast<BVLimitedOfferViewController*>(page->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        const auto sheetTop = [&] { return sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top(); };
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window.layoutIfNeeded();
+            BVPanModalPresentationController* controller = panModalPresentationController(sheet);
+            return controller && !controller->isFormAnimatorRunning() && !sheet->isBeingPresented() && std::abs(sheetTop() - controller->sheetY()) < 0.01 &&
+                   sheet->collectionView()->cellForItem({0, 2});
+        }));
+        const double bottom = window.bounds().height();
+        EXPECT_NEAR(bottom - sheetTop(), scaledToWidth(c.height) + bottomSafeAreaInset(), 0.5);
+        EXPECT_EQ(sheet->view()->backgroundColor(), QColor(c.theme == 0 ? "#000040" : "#FFFFFF"));
+
+        EXPECT_EQ(sheet->titleLabel()->text(), sys::localized(QStringLiteral("商品名称")));
+        EXPECT_NEAR(sheet->titleLabel()->frame().top(), scaledToWidth(20), 0.5);
+        EXPECT_NEAR(sheet->titleLabel()->frame().center().x(), sheet->view()->bounds().width() / 2, 0.5);
+        EXPECT_EQ(sheet->titleLabel()->textColor(), QColor(c.theme == 0 ? "#FFFFFF" : "#333333"));
+
+        const QFontMetricsF chipFont(appFont(scaledToWidth(14)));
+        const QStringList names{"Gold", "Oil", "EURUSD"};
+        for (int i = 0; i < names.size(); ++i) {
+            kit::CollectionViewCell* chip = sheet->collectionView()->cellForItem({0, i});
+            ASSERT_NE(chip, nullptr);
+            EXPECT_NEAR(chip->bounds().width(), std::ceil(chipFont.horizontalAdvance(names.at(i))) + scaledToWidth(12), 0.5) << i;
+            EXPECT_NEAR(chip->bounds().height(), scaledToWidth(30), 0.5) << i;
+            EXPECT_EQ(chip->backgroundColor(), QColor(c.theme == 0 ? "#000040" : "#FFFFFF"));
+            auto* label = static_cast<BVLimitedOfferCell*>(chip)->titleLabel();
+            EXPECT_EQ(label->text(), names.at(i));
+            QColor primary(c.theme == 0 ? "#FFFFFF" : "#333333");
+            primary.setAlphaF(0.8);
+            EXPECT_EQ(label->textColor(), primary);
+        }
+
+        kit::Button* button = sheet->dismissButton();
+        const QRectF buttonFrame = button->convertRect(button->bounds(), sheet->view());
+        EXPECT_EQ(button->title(), sys::localized(QStringLiteral("知道了")));
+        EXPECT_NEAR(buttonFrame.height(), scaledToWidth(44), 0.5);
+        EXPECT_NEAR(sheet->view()->bounds().height() - buttonFrame.bottom(), scaledToWidth(8) + bottomSafeAreaInset(), 0.5);
+        EXPECT_NEAR(buttonFrame.center().x(), sheet->view()->bounds().width() / 2, 0.5);
+        EXPECT_EQ(button->borderColor(), GlobalPicker::themeBlueColor());
+        EXPECT_EQ(button->titleLabel()->textColor(), GlobalPicker::themeBlueColor());
+        const QRectF list = sheet->collectionView()->frame();
+        EXPECT_NEAR(list.top(), scaledToWidth(56), 0.5);
+        EXPECT_NEAR(buttonFrame.top() - list.bottom(), scaledToWidth(20), 0.5);
+
+        // A finger dragging the sheet down by its title leaves it where it is.
+        const double restingTop = sheetTop();
+        const QPointF grip = sheet->titleLabel()->convertRect(sheet->titleLabel()->bounds(), nullptr).center();
+        bvtest::mouse(&window, QEvent::MouseButtonPress, grip);
+        for (int step = 1; step <= 10; ++step) {
+            bvtest::mouse(&window, QEvent::MouseMove, grip + QPointF(0, 20.0 * step));
+            QCoreApplication::processEvents();
+            window.layoutIfNeeded();
+            EXPECT_NEAR(sheetTop(), restingTop, 0.01) << step;
+        }
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, grip + QPointF(0, 200));
+        QCoreApplication::processEvents();
+        window.layoutIfNeeded();
+        EXPECT_EQ(page->presentedViewController(), sheet);
+        EXPECT_NEAR(sheetTop(), restingTop, 0.01);
+
+        // On a wider screen the chips are measured again.
+        window.setProfile(kit::DeviceProfile{"wide", {c.device.portraitSize.width() * 1.2, c.device.portraitSize.height()}, 24, 20, c.device.model, false});
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window.layoutIfNeeded();
+            kit::CollectionViewCell* chip = sheet->collectionView()->cellForItem({0, 0});
+            return chip && std::abs(chip->bounds().height() - scaledToWidth(30)) < 0.5;
+        }));
+        EXPECT_NEAR(sheet->flowLayout()->layoutAttributesForItem({0, 0})->frame.left(), scaledToWidth(16), 0.5);
+
+        bvtest::tap(&window, button->convertRect(button->bounds(), nullptr).center());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+        EXPECT_TRUE(choice.chosen.isEmpty());
+    }
 }
 
 namespace {

@@ -80,6 +80,12 @@ void BVActivityIndicateView::draw(QPainter& painter, const QRectF& rect) {
     kit::View::draw(painter, rect);
 }
 
+// A width change rescales the term.
+void BVActivityIndicateView::layoutSubviews() {
+    m_termLabel->setFont(appFont(scaledToWidth(kActivityTag.fontSize)));
+    kit::View::layoutSubviews();
+}
+
 BVActivityGoodsIndicateView::BVActivityGoodsIndicateView(QWidget* parent) : BVActivityIndicateView(parent) {
     termLabel()->removeConstraints();
     m_countLabel = new kit::Label;
@@ -113,12 +119,27 @@ BVActivityValueView::BVActivityValueView(QWidget* parent) : kit::View(parent) {
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setFont(appFont(scaledToWidth(kActivityTag.fontSize)));
     addSubview(m_titleLabel);
+    m_sideInset = scaledToWidth(kActivityTag.valueSideInset);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
         make.leading().equalToSuperview().offset(scaledToWidth(kActivityTag.valueSideInset)).priority(kit::Priority::high);
         make.trailing().equalToSuperview().offset(-scaledToWidth(kActivityTag.valueSideInset)).priority(kit::Priority::high);
         make.width().greaterThanOrEqualTo(kValueTitleMinimumWidth);
     });
+}
+
+// A width change rescales the title and its insets.
+void BVActivityValueView::layoutSubviews() {
+    m_titleLabel->setFont(appFont(scaledToWidth(kActivityTag.fontSize)));
+    const double inset = scaledToWidth(kActivityTag.valueSideInset);
+    if (inset != m_sideInset) {
+        m_sideInset = inset;
+        m_titleLabel->updateConstraints([inset](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview().offset(inset).priority(kit::Priority::high);
+            make.trailing().equalToSuperview().offset(-inset).priority(kit::Priority::high);
+        });
+    }
+    kit::View::layoutSubviews();
 }
 
 void BVActivityValueView::draw(QPainter& painter, const QRectF& rect) {

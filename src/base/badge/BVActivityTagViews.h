@@ -23,6 +23,7 @@ public:
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
+    void layoutSubviews() override;
 
 private:
     kit::Label* m_termLabel = nullptr;
@@ -52,7 +53,9 @@ public:
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
+    void layoutSubviews() override;
 
 private:
     kit::Label* m_titleLabel = nullptr;
+    double m_sideInset = 0; // the scaled inset the title's constraints hold
 };

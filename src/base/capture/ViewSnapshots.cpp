@@ -99,9 +99,29 @@ void ViewSnapshots::snapshotLongImage(kit::WebView* webView, kit::View* header, 
     QPointer<kit::View> h(header), f(footer);
     const double width = std::max(webView->bounds().width(), contentRect.width());
     const double pageHeight = contentRect.height();
+    // The cover stays half a second after the picture is handed over, while the page settles back
+    // at the offset it had.
+    const auto handOver = [completion, cover](const QImage& image) {
+        kit::Clock::scheduler()->scheduleAfter(0ms, [completion, image] { completion(image); });
+        kit::Clock::scheduler()->scheduleAfter(500ms, [cover] {
+            if (cover) cover->deleteLater();
+        });
+    };
+    // A page without height: the header straight above the footer, nothing captured.
+    if (!(pageHeight > 0)) {
+        const double hH = heightOf(h), fH = heightOf(f);
+        QImage image = canvas({width, hH + fH}, true);
+        if (!image.isNull()) {
+            QPainter painter(&image);
+            draw(painter, h, 0);
+            draw(painter, f, hH);
+        }
+        handOver(image);
+        return;
+    }
     webView->captureWholePage([=](const QImage& page) {
         QImage image;
-        if (!page.isNull() && pageHeight > 0) {
+        if (!page.isNull()) {
             const double hH = heightOf(h), fH = heightOf(f);
             image = canvas({width, hH + pageHeight + fH}, true);
             if (!image.isNull()) {
@@ -115,8 +135,7 @@ void ViewSnapshots::snapshotLongImage(kit::WebView* webView, kit::View* header, 
                 draw(painter, f, hH + pageHeight);
             }
         }
-        if (cover) cover->deleteLater();
-        kit::Clock::scheduler()->scheduleAfter(0ms, [completion, image] { completion(image); });
+        handOver(image);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "kit/Touch.h"
 #include "kit/layout/LeadingPlacer.h"
 
+#include <QDebug>
 #include <cmath>
 
 BVTagCollectionView::BVTagCollectionView(QWidget* parent) : kit::View(parent) { setBackgroundColor(Qt::transparent); }
@@ -58,6 +59,8 @@ void BVTagCollectionView::touchesEnded(const kit::Touch& touch) {
 }
 
 BVPassThroughTagCollectionView::BVPassThroughTagCollectionView(QWidget* parent) : BVTagCollectionView(parent) {}
+
+BVPassThroughTagCollectionView::~BVPassThroughTagCollectionView() { qInfo().noquote() << QStringLiteral("BVPassThroughTagCollectionView deinit"); }
 
 bool BVPassThroughTagCollectionView::pointInside(QPointF point) const {
     if (!tagViewsProvider) return false;

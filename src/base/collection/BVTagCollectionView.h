@@ -41,6 +41,8 @@ class BVPassThroughTagCollectionView : public BVTagCollectionView {
     Q_OBJECT
 public:
     explicit BVPassThroughTagCollectionView(QWidget* parent = nullptr);
+    // Leaves one console line naming the row.
+    ~BVPassThroughTagCollectionView() override;
 
     QSet<int> tappableIndices;
     std::function<QList<kit::View*>()> tagViewsProvider;

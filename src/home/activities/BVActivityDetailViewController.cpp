@@ -79,10 +79,15 @@ void BVActivityDetailViewController::viewDidLayoutSubviews() {
 void BVActivityDetailViewController::scrolled(double offsetY) {
     const double total = navigationBarTotalHeight();
     const double fraction = total > 0 ? std::clamp(offsetY / total, 0.0, 1.0) : 0;
-    QColor background = GlobalPicker::themeActivityBar().current();
-    background.setAlphaF(fraction);
-    xNavBar()->setBackgroundColor(background);
-    xNavBar()->titleLabel()->setAlpha(fraction);
+    // Bound to the theme rather than set once, so that a theme switch keeps the bar's own colour
+    // at the scrolled alpha instead of restoring the plain bar's page colour.
+    BaseNavigationBar* bar = xNavBar();
+    kit::Theme::bind(bar, QStringLiteral("backgroundColor"), [bar, fraction](int theme) {
+        QColor background = GlobalPicker::themeActivityBar().at(theme);
+        background.setAlphaF(fraction);
+        bar->setBackgroundColor(background);
+    });
+    bar->titleLabel()->setAlpha(fraction);
 }
 
 void BVActivityDetailViewController::bindViewModel() {
