@@ -3,6 +3,7 @@
 #include "base/model/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "home/endpoints/BVHomeEndpoints.h"
+#include "home/news/BVNewsListPaging.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -15,11 +16,8 @@ using FlashNewsRows = QList<BVHomeBreakingModel>;
 struct BVHomeBreakingViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
-    rx::BehaviorRelay<FlashNewsRows> list{{}};
+    std::shared_ptr<BVNewsListPages<BVHomeBreakingModel>> pages = std::make_shared<BVNewsListPages<BVHomeBreakingModel>>();
     bool important = false;
-    int page = 1;
-    // Fires when a load of page 1 starts: a load-more still running belongs to the list it replaces.
-    rx::PublishSubject<rx::Unit> firstPageStarted;
 };
 
 BVHomeBreakingViewModel::BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests)
@@ -52,56 +50,14 @@ BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& 
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<FlashNewsRows>(); });
     };
-    const rx::Observer<BVFooterState> footer = refreshInputs.endFooterRefresh;
-    const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
-    const auto startFirstPage = [p](const rx::Unit&) { p->firstPageStarted.onNext(rx::Unit{}); };
-    const auto showFirstPage = [p](const FlashNewsRows& rows) {
-        p->page = 1;
-        p->list.accept(rows);
-    };
-    const auto footerAfterFirstPage = [footer](const FlashNewsRows& rows) {
-        footer.onNext(rows.isEmpty() ? BVFooterState::Hidden : BVFooterState::Default);
-    };
-
-    footer.onNext(BVFooterState::Hidden);
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
-                   .doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&loading, &hudLoading}); })
-                   .subscribe([showFirstPage, footerAfterFirstPage](const FlashNewsRows& rows) {
-                       showFirstPage(rows);
-                       footerAfterFirstPage(rows);
-                   }));
-    bag.insert(input.important.distinctUntilChanged()
-                   .doOnNext([p](bool on) { p->important = on; })
-                   .mapToUnit()
-                   .doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&importantLoading}); })
-                   .subscribe([showFirstPage, footerAfterFirstPage](const FlashNewsRows& rows) {
-                       showFirstPage(rows);
-                       footerAfterFirstPage(rows);
-                   }));
-    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
-                   .doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&loading}); })
-                   .subscribe([showFirstPage, footerAfterFirstPage, endHeader](const FlashNewsRows& rows) {
-                       showFirstPage(rows);
-                       endHeader.onNext(rx::Unit{});
-                       footerAfterFirstPage(rows);
-                   }));
-    bag.insert(p->refreshes.doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&loading}); })
-                   .subscribe(showFirstPage));
-    bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
-                   .flatMapLatest([p, request, this](const rx::Unit&) {
-                       const int next = p->page + 1;
-                       return request(next, {&loading})
-                           .takeUntil(p->firstPageStarted.asObservable())
-                           .map([next](const FlashNewsRows& rows) { return std::pair(next, rows); });
-                   })
-                   .subscribe([p, footer](const std::pair<int, FlashNewsRows>& arrived) {
-                       p->page = arrived.first;
-                       if (!arrived.second.isEmpty()) p->list.accept(p->list.value() + arrived.second);
-                       footer.onNext(arrived.second.isEmpty() ? BVFooterState::NoMoredData : BVFooterState::Default);
-                   }));
-    return {p->list.asObservable()};
+    const BVNewsListPaging<BVHomeBreakingModel> paging{p->pages, request, refreshInputs.endFooterRefresh, refreshInputs.endHeaderRefresh};
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+    paging.firstPage(bag, rx::merge(input.getData, reloadTrigger.asObservable()), {&loading, &hudLoading});
+    // The switch asks again for page one with its new state.
+    paging.firstPage(bag, input.important.distinctUntilChanged().doOnNext([p](bool on) { p->important = on; }).mapToUnit(), {&importantLoading});
+    paging.pulledFirstPage(bag, refreshOutputs.headerRefreshRespond.asObservable(), &loading);
+    paging.refreshedFirstPage(bag, p->refreshes, &loading);
+    // A flash page is the last only when it brings nothing, and then leaves the rows as they are.
+    paging.furtherPages(bag, refreshOutputs.footerRefreshRespond.asObservable(), &loading, 1, false);
+    return {p->pages->list.asObservable()};
 }

@@ -3,6 +3,7 @@
 #include "base/model/BVFooterState.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "home/endpoints/BVHomeEndpoints.h"
+#include "home/news/BVNewsListPaging.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -38,10 +39,7 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
 struct BVHomeNewsListViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
-    rx::BehaviorRelay<QList<BVHomeNewsModel>> list{{}};
-    int page = 1;
-    // Fires when a load of page 1 starts: a load-more still running belongs to the list it replaces.
-    rx::PublishSubject<rx::Unit> firstPageStarted;
+    std::shared_ptr<BVNewsListPages<BVHomeNewsModel>> pages = std::make_shared<BVNewsListPages<BVHomeNewsModel>>();
 };
 
 BVHomeNewsListViewModel::BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests)
@@ -73,47 +71,11 @@ BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& 
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<Rows>(); });
     };
-    const rx::Observer<BVFooterState> footer = refreshInputs.endFooterRefresh;
-    const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
-    const auto startFirstPage = [p](const rx::Unit&) { p->firstPageStarted.onNext(rx::Unit{}); };
-    const auto showFirstPage = [p](const Rows& rows) {
-        p->page = 1;
-        p->list.accept(rows);
-    };
-    const auto footerAfterFirstPage = [footer](const Rows& rows) {
-        footer.onNext(rows.isEmpty() ? BVFooterState::Hidden : BVFooterState::Default);
-    };
-
-    footer.onNext(BVFooterState::Hidden);
-    bag.insert(rx::merge(input.getData, input.reloadTrigger, reloadTrigger.asObservable())
-                   .doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&loading, &hudLoading}); })
-                   .subscribe([showFirstPage, footerAfterFirstPage](const Rows& rows) {
-                       showFirstPage(rows);
-                       footerAfterFirstPage(rows);
-                   }));
-    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
-                   .doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&loading}); })
-                   .subscribe([showFirstPage, footerAfterFirstPage, endHeader](const Rows& rows) {
-                       showFirstPage(rows);
-                       endHeader.onNext(rx::Unit{});
-                       footerAfterFirstPage(rows);
-                   }));
-    bag.insert(p->refreshes.doOnNext(startFirstPage)
-                   .flatMapLatest([request, this](const rx::Unit&) { return request(1, {&loading}); })
-                   .subscribe(showFirstPage));
-    bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
-                   .flatMapLatest([p, request, this](const rx::Unit&) {
-                       const int next = p->page + 1;
-                       return request(next, {&loading})
-                           .takeUntil(p->firstPageStarted.asObservable())
-                           .map([next](const Rows& rows) { return std::pair(next, rows); });
-                   })
-                   .subscribe([p, footer](const std::pair<int, Rows>& arrived) {
-                       p->page = arrived.first;
-                       p->list.accept(p->list.value() + arrived.second);
-                       footer.onNext(arrived.second.size() < fullPage ? BVFooterState::NoMoredData : BVFooterState::Default);
-                   }));
-    return {p->list.asObservable()};
+    const BVNewsListPaging<BVHomeNewsModel> paging{p->pages, request, refreshInputs.endFooterRefresh, refreshInputs.endHeaderRefresh};
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+    paging.firstPage(bag, rx::merge(input.getData, input.reloadTrigger, reloadTrigger.asObservable()), {&loading, &hudLoading});
+    paging.pulledFirstPage(bag, refreshOutputs.headerRefreshRespond.asObservable(), &loading);
+    paging.refreshedFirstPage(bag, p->refreshes, &loading);
+    paging.furtherPages(bag, refreshOutputs.footerRefreshRespond.asObservable(), &loading, fullPage, true);
+    return {p->pages->list.asObservable()};
 }
