@@ -50,11 +50,6 @@ protected:
         run();
         return screen;
     }
-    void tap(kit::View* v) {
-        ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-        run();
-    }
     static kit::ImageView* arrowOf(kit::View* row) {
         for (kit::ImageView* image : row->findChildren<kit::ImageView*>())
             if (image->image().name() == "arrow_right") return image;

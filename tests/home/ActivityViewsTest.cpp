@@ -92,13 +92,19 @@ struct OfferChoice : BVLimitedOfferDelegate {
     void didSelectLimitedOffer(int index) override { chosen << index; }
 };
 
+// A plain screen at the root of `window`, the window shown.
+kit::ViewController* showPlainPage(kit::Window& window) {
+    auto* page = new kit::ViewController;
+    window.setRootViewController(page);
+    window.makeKeyAndVisible();
+    return page;
+}
+
 } // namespace
 
 TEST(LimitedOfferSheet, AChipClosesTheSheetThenNamesItsIndex) {
     kit::Window window(kit::DeviceProfile::phone());
-    auto* page = new kit::ViewController;
-    window.setRootViewController(page);
-    window.makeKeyAndVisible();
+    auto* page = showPlainPage(window);
     QObject owner;
     OfferChoice choice;
     BVLimitedOfferViewController::present(page, {"Gold", "Oil", "EURUSD"}, &owner, &choice);
@@ -145,9 +151,7 @@ TEST(LimitedOfferSheet, ItsLooksItsHeightAndAFingerThatCannotMoveIt) {
         bvtest::LooksRestored looks;
         kit::Theme::setIndex(c.theme);
         kit::Window window(c.device);
-        auto* page = new kit::ViewController;
-        window.setRootViewController(page);
-        window.makeKeyAndVisible();
+        auto* page = showPlainPage(window);
         QObject owner;
         OfferChoice choice;
         BVLimitedOfferViewController::present(page, {"Gold", "Oil", "EURUSD"}, &owner, &choice);
@@ -254,9 +258,7 @@ sys::JSON sheetActivity() {
 
 TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     kit::Window window(kit::DeviceProfile::phone());
-    auto* page = new kit::ViewController;
-    window.setRootViewController(page);
-    window.makeKeyAndVisible();
+    auto* page = showPlainPage(window);
     BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
     BVUserModel user;
     user.isRealName = QStringLiteral("1");
@@ -347,9 +349,7 @@ TEST(ActivitySheet, RoundTopAndADemoNoticeWithinReach) {
         bvtest::LooksRestored looks;
         kit::Theme::setIndex(c.theme);
         kit::Window window(c.device);
-        auto* page = new kit::ViewController;
-        window.setRootViewController(page);
-        window.makeKeyAndVisible();
+        auto* page = showPlainPage(window);
         BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
         BVAppStores::session().userModel().accept(BVUserModel());
         auto requests = std::make_shared<bvtest::FakeRequests>();

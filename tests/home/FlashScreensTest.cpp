@@ -455,10 +455,7 @@ TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
     sim.window->layoutIfNeeded();
     kit::TableViewCell* row = list->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);
-    const QPointF pressed = row->convertRect(row->bounds(), nullptr).center();
-    bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, pressed);
-    sim.time.settle(700);
-    bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, pressed);
+    sim.longPressOn(row);
     kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(sim.window.get());
     ASSERT_NE(menu, nullptr);
     auto* preview = qobject_cast<BVHomeBreakingDetailViewController*>(menu->previewController());

@@ -63,6 +63,13 @@ struct SimulatorWindow {
         return view->convertRect(view->bounds(), nullptr).center();
     }
     void tapOn(kit::View* view) { tap(window.get(), centre(view)); }
+    // A finger held on the middle of `view` for 0.7 s of the paced clock, then lifted (a long press).
+    void longPressOn(kit::View* view) {
+        const QPointF pressed = centre(view);
+        mouse(window.get(), QEvent::MouseButtonPress, pressed);
+        time.settle(700);
+        mouse(window.get(), QEvent::MouseButtonRelease, pressed);
+    }
     // A finger dragged sideways by `dx` (negative: leftward) from `from`, a frame per step and slowly
     // enough to be no fling, held still for four frames before it lifts. The gesture's time is its
     // frames only, however slow the machine.

@@ -24,7 +24,8 @@ inline kit::Button* buttonTitled(kit::ViewController* screen, const char* source
 }
 
 // A window whose animations and timers run in virtual time. run() moves the clock and lays the
-// window out; after each test the window goes, with whatever it left to delete later.
+// window out; tap() taps a view's centre and lets the result settle; after each test the window
+// goes, with whatever it left to delete later.
 class WindowTest : public ::testing::Test {
 protected:
     std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
@@ -40,10 +41,15 @@ protected:
         clock->advanceBy(std::chrono::milliseconds(ms));
         window->layoutIfNeeded();
     }
+    void tap(kit::View* v) {
+        ASSERT_TRUE(v);
+        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        run();
+    }
 };
 
 // A window test of a row placed on a plain screen (a form row, a picker row): place() puts it at
-// the width of a phone's form, tap() taps its centre and lets the result settle.
+// the width of a phone's form.
 class RowWindowTest : public WindowTest {
 protected:
     kit::ViewController* root = new kit::ViewController;
@@ -59,11 +65,6 @@ protected:
         row->setFrame({16, 200, 343, 48});
         run();
         return row;
-    }
-    void tap(kit::View* v) {
-        ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
-        run();
     }
 };
 

@@ -11,14 +11,22 @@
 
 using bvtest::WebPage;
 
-TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeepsThePage) {
-    WebPage page;
-    // The detail web view takes the plain one's place.
+namespace {
+
+// The detail web view in the plain one's place, its finished loads noted as "finish".
+void useDetailWebView(WebPage& page) {
     delete page.web.data();
     page.web = BVWebDetail::makeDetailWebView();
     page.screen->view()->addSubview(page.web);
     page.web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     page.web->didFinishNavigation = [&page] { page.events << "finish"; };
+}
+
+} // namespace
+
+TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeepsThePage) {
+    WebPage page;
+    useDetailWebView(page);
     page.web->didFailNavigation = [&page](const kit::WebError& error) { page.events << "fail " + error.text; };
     page.window->layoutIfNeeded();
 
@@ -56,11 +64,7 @@ TEST(WebDetail, ABuiltDocumentRunsTheFixAndItsNonceScriptOnlyAndATappedLinkKeeps
 // leaves the app.
 TEST(WebDetail, ADocumentThatMovesItselfOpensNothingOutside) {
     WebPage page;
-    delete page.web.data();
-    page.web = BVWebDetail::makeDetailWebView();
-    page.screen->view()->addSubview(page.web);
-    page.web->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    page.web->didFinishNavigation = [&page] { page.events << "finish"; };
+    useDetailWebView(page);
     page.window->layoutIfNeeded();
     QList<QUrl> asked;
     const auto decide = page.web->decideNavigation;
