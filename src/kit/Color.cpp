@@ -36,6 +36,13 @@ QColor actionGrey() { return QColor(0x8E, 0x8E, 0x93); }
 QColor onPicture() { return QColor(Qt::white); }
 QColor shade(double alpha) { return withAlpha(QColor(Qt::black), alpha); }
 QColor accentBlue() { return QColor(0x57, 0x71, 0xF9); }
+const AlertLook& alertLook(bool dark) {
+    static const AlertLook light{hexColor("#F2F2F7"), withAlpha(hexColor("#3C3C43"), 0x30 / 255.0), hexColor("#007AFF"), hexColor("#FF3B30"),
+                                 hexColor("#8A8A8E"), hexColor("#000000"), hexColor("#FFFFFF"), hexColor("#D8D8DE")};
+    static const AlertLook night{hexColor("#2C2C2E"), withAlpha(hexColor("#545458"), 0x99 / 255.0), hexColor("#0A84FF"), hexColor("#FF453A"),
+                                 hexColor("#8D8D93"), hexColor("#FFFFFF"), hexColor("#1C1C1E"), hexColor("#3A3A3C")};
+    return dark ? night : light;
+}
 } // namespace colors
 
 } // namespace kit

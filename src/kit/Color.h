@@ -25,6 +25,11 @@ QColor actionGrey();       // a swipe action without a colour of its own
 QColor onPicture();        // marks drawn over a photo (the picker's check)
 QColor shade(double alpha); // black at `alpha`: shadows and dimming under the kit's own marks
 QColor accentBlue();       // the kit's default tint (the picker's check and "完成")
+// The system alert's colours in its light or its dark look.
+struct AlertLook {
+    QColor box, separator, tint, destructive, secondaryText, text, field, highlighted;
+};
+const AlertLook& alertLook(bool dark);
 } // namespace colors
 
 } // namespace kit

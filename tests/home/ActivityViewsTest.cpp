@@ -100,6 +100,15 @@ kit::ViewController* showPlainPage(kit::Window& window) {
     return page;
 }
 
+// A device's window made in `theme` with a plain screen shown, the looks put back when it goes.
+struct ThemedPage {
+    bvtest::LooksRestored looks;
+    kit::Window window;
+    kit::ViewController* page;
+    ThemedPage(const kit::DeviceProfile& device, int theme)
+        : window((kit::Theme::setIndex(theme), device)), page(showPlainPage(window)) {}
+};
+
 } // namespace
 
 TEST(LimitedOfferSheet, AChipClosesTheSheetThenNamesItsIndex) {
@@ -148,10 +157,9 @@ TEST(LimitedOfferSheet, ItsLooksItsHeightAndAFingerThatCannotMoveIt) {
     } cases[] = {{kit::DeviceProfile::phone(), 0, 390}, {kit::DeviceProfile::tablet(), 1, 290}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device.name.toStdString());
-        bvtest::LooksRestored looks;
-        kit::Theme::setIndex(c.theme);
-        kit::Window window(c.device);
-        auto* page = showPlainPage(window);
+        ThemedPage shown(c.device, c.theme);
+        kit::Window& window = shown.window;
+        kit::ViewController* page = shown.page;
         QObject owner;
         OfferChoice choice;
         BVLimitedOfferViewController::present(page, {"Gold", "Oil", "EURUSD"}, &owner, &choice);
@@ -346,10 +354,9 @@ TEST(ActivitySheet, RoundTopAndADemoNoticeWithinReach) {
     } cases[] = {{kit::DeviceProfile::phoneCompact(), 58, 0}, {kit::DeviceProfile::phone(), 58, 1}, {kit::DeviceProfile::tablet(), 258, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device.name.toStdString());
-        bvtest::LooksRestored looks;
-        kit::Theme::setIndex(c.theme);
-        kit::Window window(c.device);
-        auto* page = showPlainPage(window);
+        ThemedPage shown(c.device, c.theme);
+        kit::Window& window = shown.window;
+        kit::ViewController* page = shown.page;
         BVUserDefaults::set(QStringLiteral("tok"), BVUserDefaultsKey::token);
         BVAppStores::session().userModel().accept(BVUserModel());
         auto requests = std::make_shared<bvtest::FakeRequests>();

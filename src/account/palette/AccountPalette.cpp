@@ -39,7 +39,7 @@ FIXED(shutterRing, QColor(231, 235, 255))
 
 // ---- Gradients
 FIXED(listTitleCardShadow, QColor(91, 91, 91, 5))
-FIXED(membersCardShadow, QColor(91, 91, 91, 5))
+FIXED(membersCardShadow, kit::withAlpha(hex("#5B5B5B"), 5 / 255.0))
 FIXED(commissionInfoTint, QColor(153, 153, 153))
 
 // ---- General settings
@@ -105,7 +105,7 @@ FIXED(depositWayChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
 THEME_PAIR(themeCheckoutPickerBar, hex("#151A20"), hex("#FFFFFF"))
 THEME_PAIR(themeCheckoutPickerBarText, hex("#FFFFFF"), hex("#000000"))
 // The bank checkout's tips paragraph: white, and a grey a shade lighter than the text on light.
-THEME_PAIR(themeTextBankCheckoutTips, themeTextPrimary().at(0), QColor(53, 53, 53))
+THEME_PAIR(themeTextBankCheckoutTips, themeTextPrimary().at(0), hex("#353535"))
 THEME_PAIR(themeCheckoutRowLine, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
 
 // ---- Bindings, records, panels, settings, funds, security, invite, rebates and transactions

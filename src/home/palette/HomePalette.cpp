@@ -10,7 +10,7 @@ THEME_PAIR(themeHomeAdvertCloseFill, kit::rgba(255, 255, 255, 0.2), kit::rgba(0,
 THEME_PAIR(themeCalendarNeighbourDay, kit::rgba(255, 255, 255, 0.2), kit::rgb(214, 216, 225))
 THEME_PAIR(themeCalendarDetailBand, hex("#000000"), hex("#FAFAFA"))
 // The flash list's dashed timeline.
-THEME_PAIR(themeFlashTimeline, kit::rgba(255, 255, 255, 0.2), kit::rgba(51, 51, 51, 0.2))
+THEME_PAIR(themeFlashTimeline, kit::withAlpha(hex("#FFFFFF"), 0.2), kit::withAlpha(hex("#333333"), 0.2))
 
 // ---- Text and tints
 THEME_PAIR(themeTextInverse, hex("#333333"), hex("#FFFFFF"))

@@ -1,5 +1,7 @@
 #include "kit/alert/AlertController.h"
 
+#include "kit/Color.h"
+
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/View.h"
@@ -24,14 +26,6 @@ namespace kit {
 
 namespace {
 
-// The system's alert colours in its light and its dark look.
-struct AlertColors {
-    QColor box, separator, tint, destructive, secondaryText, text, field, highlighted;
-};
-const AlertColors lightAlert{QColor(0xF2, 0xF2, 0xF7), QColor(0x3C, 0x3C, 0x43, 0x30), QColor(0x00, 0x7A, 0xFF), QColor(0xFF, 0x3B, 0x30),
-                             QColor(0x8A, 0x8A, 0x8E), QColor(0x00, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), QColor(0xD8, 0xD8, 0xDE)};
-const AlertColors darkAlert{QColor(0x2C, 0x2C, 0x2E), QColor(0x54, 0x54, 0x58, 0x99), QColor(0x0A, 0x84, 0xFF), QColor(0xFF, 0x45, 0x3A),
-                            QColor(0x8D, 0x8D, 0x93), QColor(0xFF, 0xFF, 0xFF), QColor(0x1C, 0x1C, 0x1E), QColor(0x3A, 0x3A, 0x3C)};
 constexpr double alertWidth = 270, alertButton = 44, sheetButton = 57, sheetGap = 8, fieldHeight = 28;
 
 } // namespace
@@ -53,7 +47,7 @@ class AlertView : public ControllerView {
 public:
     AlertView(AlertController* alert) : ControllerView(alert), m_alert(alert) {
         const bool sheet = alert->d_func()->style == AlertControllerStyle::ActionSheet;
-        const AlertColors& c = alert->d_func()->interfaceStyle == AlertInterfaceStyle::Dark ? darkAlert : lightAlert;
+        const colors::AlertLook& c = colors::alertLook(alert->d_func()->interfaceStyle == AlertInterfaceStyle::Dark);
         const QColor& boxColor = c.box;
         const QColor& separatorColor = c.separator;
         const QColor& secondaryText = c.secondaryText;

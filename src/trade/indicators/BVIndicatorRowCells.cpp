@@ -10,7 +10,9 @@
 #include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
+#include "kit/image/ImageView.h"
 #include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/list/TableView.h"
@@ -206,6 +208,35 @@ void BVIndicatorRowCell::layoutSubviews() {
     const double inset = s(m_edge);
     m_lineView->setFrame(QRectF(inset, b.height() - hairline, b.width() - 2 * inset, hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
+}
+
+// ---- a row naming an indicator with its switch and grip --------------------------------------------
+
+namespace {
+constexpr double kIndicatorRowSwitchScale = 0.8;  // unscaled
+} // namespace
+
+BVIndicatorSwitchRowCell::BVIndicatorSwitchRowCell(const QString& reuseIdentifier, kit::View* line)
+    : kit::TableViewCell(reuseIdentifier), m_titleLabel(new kit::Label), m_compositorImageView(new kit::ImageView), m_stateSwitch(new kit::Switch),
+      m_lineView(line) {
+    setSelectionStyle(kit::CellSelectionStyle::None);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
+    m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
+    m_stateSwitch->setScale(kIndicatorRowSwitchScale);
+    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_compositorImageView),
+                         static_cast<kit::View*>(m_stateSwitch), m_lineView})
+        contentView()->addSubview(v);
+    m_stateSwitch->addAction(kit::ControlEvent::ValueChanged, [this] {
+        if (stateSwitchAction) stateSwitchAction(m_key, m_stateSwitch->isOn());
+    });
+}
+
+void BVIndicatorSwitchRowCell::setKey(const QString& key, bool isOn) {
+    m_key = key;
+    m_titleLabel->setText(key);
+    m_stateSwitch->setOn(isOn);
+    setNeedsLayout();
 }
 
 #include "moc_BVIndicatorRowCells.cpp"

@@ -8,7 +8,9 @@
 
 namespace kit {
 class Button;
+class ImageView;
 class Label;
+class Switch;
 class TextField;
 } // namespace kit
 
@@ -100,4 +102,37 @@ class BVBOLLColorTableViewCell : public BVIndicatorRowCell {
 public:
     explicit BVBOLLColorTableViewCell(const QString& reuseIdentifier, double edge = 16)
         : BVIndicatorRowCell(reuseIdentifier, BVIndicatorRow::Kind::lineSwitch, edge) {}
+};
+
+// A row naming an indicator, with its on/off switch, the drag grip over the table's reorder
+// control at its trailing end and a separator under it: the settings list's and the landscape
+// display page's rows build on it, each placing the parts its own way.
+class BVIndicatorSwitchRowCell : public kit::TableViewCell {
+    Q_OBJECT
+public:
+    // The reorder control's column at the row's trailing end, outside the row's content; unscaled.
+    static constexpr double kReorderGripWidth = 38;
+
+    // Shows the name and its stored switch.
+    void setKey(const QString& key, bool isOn);
+    const QString& key() const { return m_key; }
+
+    // The switch's new state, after the user flipped it.
+    std::function<void(const QString& key, bool on)> stateSwitchAction;
+
+    kit::Label* titleLabel() const { return m_titleLabel; }
+    kit::ImageView* compositorImageView() const { return m_compositorImageView; }
+    kit::Switch* stateSwitch() const { return m_stateSwitch; }
+    kit::View* lineView() const { return m_lineView; }
+
+protected:
+    // `line` is the separator, in the caller's look; the parts join the content view.
+    BVIndicatorSwitchRowCell(const QString& reuseIdentifier, kit::View* line);
+
+private:
+    QString m_key;
+    kit::Label* m_titleLabel;
+    kit::ImageView* m_compositorImageView;
+    kit::Switch* m_stateSwitch;
+    kit::View* m_lineView;
 };

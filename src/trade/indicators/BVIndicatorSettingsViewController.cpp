@@ -42,10 +42,9 @@ struct IndicatorSettingsStyle {
 };
 constexpr IndicatorSettingsStyle kIndicatorSettings;
 
-// Unscaled: the gear's side, the switch's scale, the restore button's other touch margins and the
+// Unscaled: the gear's side, the restore button's other touch margins and the
 // first section's near-zero footer.
 constexpr double kGearSide = 22;
-constexpr double kIndicatorSwitchScale = 0.8;
 constexpr double kRestoreHitVertical = 10;
 constexpr double kRestoreHitLeading = 20;
 constexpr double kFirstFooterHeight = 0.01;
@@ -53,32 +52,14 @@ constexpr double kFirstFooterHeight = 0.01;
 } // namespace
 
 BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier)
-    : kit::TableViewCell(reuseIdentifier), m_titleLabel(new kit::Label), m_compositorImageView(new kit::ImageView),
-      m_setButton(new kit::Button), m_stateSwitch(new kit::Switch), m_lineView(new kit::View) {
-    setSelectionStyle(kit::CellSelectionStyle::None);
+    : BVIndicatorSwitchRowCell(reuseIdentifier, new kit::View), m_setButton(new kit::Button) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_compositorImageView->setImage(kit::Image::named(QStringLiteral("kline_type_compositor")));
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("kline_type_set")));
-    m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
-    m_stateSwitch->setScale(kIndicatorSwitchScale);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
-    for (kit::View* v : {static_cast<kit::View*>(m_titleLabel), static_cast<kit::View*>(m_compositorImageView),
-                         static_cast<kit::View*>(m_setButton), static_cast<kit::View*>(m_stateSwitch), m_lineView})
-        contentView()->addSubview(v);
-    m_stateSwitch->addAction(kit::ControlEvent::ValueChanged, [this] {
-        if (stateSwitchAction) stateSwitchAction(m_key, m_stateSwitch->isOn());
-    });
+    kit::themeBackgroundColor(lineView(), GlobalPicker::themeHairline());
+    contentView()->addSubview(m_setButton);
     m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
-        if (gearAction) gearAction(m_key);
+        if (gearAction) gearAction(key());
     });
-}
-
-void BVIndicatorSettingsTableViewCell::setKey(const QString& key, bool isOn) {
-    m_key = key;
-    m_titleLabel->setText(key);
-    m_stateSwitch->setOn(isOn);
-    setNeedsLayout();
 }
 
 void BVIndicatorSettingsTableViewCell::layoutSubviews() {
@@ -87,21 +68,21 @@ void BVIndicatorSettingsTableViewCell::layoutSubviews() {
     const IndicatorSettingsStyle& st = kIndicatorSettings;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
-    const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(st.titleLeading), midY - title.height() / 2, title.width(), title.height()));
+    titleLabel()->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
+    const QSizeF title = titleLabel()->intrinsicContentSize();
+    titleLabel()->setFrame(QRectF(s(st.titleLeading), midY - title.height() / 2, title.width(), title.height()));
     // The row's content ends before the grip column of a movable row; the drag handle is drawn
     // over the grip, the gear and the switch stand off from the content's end.
     const double contentEnd = b.width() - kReorderGripWidth;
     const double handle = s(st.handleSide);
-    m_compositorImageView->setFrame(QRectF(contentEnd + kHandleOverGrip - handle, midY - handle / 2, handle, handle));
+    compositorImageView()->setFrame(QRectF(contentEnd + kHandleOverGrip - handle, midY - handle / 2, handle, handle));
     const double gearEnd = contentEnd - s(st.controlGap);
     m_setButton->setFrame(QRectF(gearEnd - kGearSide, midY - kGearSide / 2, kGearSide, kGearSide));
     const double switchEnd = gearEnd - kGearSide - s(st.controlGap);
-    const QSizeF sw = m_stateSwitch->intrinsicContentSize();
-    m_stateSwitch->setFrame(QRectF(switchEnd - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
+    const QSizeF sw = stateSwitch()->intrinsicContentSize();
+    stateSwitch()->setFrame(QRectF(switchEnd - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
     const double hairline = 1.0 / ChartScreen::scale();
-    m_lineView->setFrame(QRectF(0, b.height() - hairline, contentEnd, hairline));
+    lineView()->setFrame(QRectF(0, b.height() - hairline, contentEnd, hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
 }
 

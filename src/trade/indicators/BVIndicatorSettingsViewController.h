@@ -4,6 +4,7 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
+#include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/indicators/BVIndicatorSettingsViewModel.h"
 
 #include <functional>
@@ -17,37 +18,22 @@ class TableView;
 } // namespace kit
 
 // One indicator of the settings list: name, switch, gear and drag handle.
-class BVIndicatorSettingsTableViewCell : public kit::TableViewCell {
+class BVIndicatorSettingsTableViewCell : public BVIndicatorSwitchRowCell {
     Q_OBJECT
 public:
     explicit BVIndicatorSettingsTableViewCell(const QString& reuseIdentifier);
-    // The grip column a movable row keeps at its trailing end (the row drags at once from it, and
-    // by a long press anywhere on it), and how far the drag handle's end reaches into it; both
-    // unscaled.
-    static constexpr double kReorderGripWidth = 38;
+    // How far the drag handle's end reaches into the grip column a movable row keeps at its
+    // trailing end (the row drags at once from it, and by a long press anywhere on it); unscaled.
     static constexpr double kHandleOverGrip = 27;
-    // Shows the name and its stored switch.
-    void setKey(const QString& key, bool isOn);
-    const QString& key() const { return m_key; }
 
-    std::function<void(const QString& key, bool on)> stateSwitchAction;
     std::function<void(const QString& key)> gearAction;
-
-    kit::Label* titleLabel() const { return m_titleLabel; }
-    kit::Switch* stateSwitch() const { return m_stateSwitch; }
     kit::Button* setButton() const { return m_setButton; }
-    kit::ImageView* compositorImageView() const { return m_compositorImageView; }
 
 protected:
     void layoutSubviews() override;
 
 private:
-    QString m_key;
-    kit::Label* m_titleLabel;
-    kit::ImageView* m_compositorImageView;
     kit::Button* m_setButton;
-    kit::Switch* m_stateSwitch;
-    kit::View* m_lineView;
 };
 
 // "指标设置": every chart indicator in its group, main chart then sub chart. A switch decides

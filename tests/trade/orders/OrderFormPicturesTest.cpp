@@ -630,27 +630,35 @@ TEST(OrderFormPictures, InsufficientFundsAlert) {
     EXPECT_EQ(adjusted, 1);
 }
 
+// A phone's buy form for gold, in English and then in Arabic (`rtl`), handed to `check` with its
+// summary's three question marks; the language is put back after.
+void forEachReadingDirection(const std::function<void(OrderFormOnWindow& form, QList<kit::Button*> marks, bool rtl)>& check) {
+    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
+    const OrderFormSample gold = sampleFromSimulator("114");
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
+        feedOrderForm(*form.page, gold, 1, 1, false);
+        form.settle();
+        const QList<kit::Button*> marks = form.page->configInfoView()->findChildren<kit::Button*>();
+        EXPECT_EQ(marks.size(), 3);
+        if (marks.size() == 3) check(form, marks, QLatin1String(language) == QLatin1String("ar"));
+    }
+    BVLanguageManager::shared().setLanguage(oldLanguage);
+}
+
 // The summary's question marks, tapped in the window, open each column's explanation; their
 // enlarged touch area reaches 16 toward the leading side and 10 toward the trailing side, which
 // is the right under a right-to-left language.
 TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLeadingSide) {
-    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
-    const OrderFormSample gold = sampleFromSimulator("114");
     QStringList opened;
     BVURLNavigator::shared().handle(QStringLiteral("bv://page/keywords"), [&](const QUrl& url, const QVariantMap&, QObject*) {
         opened.push_back(QUrlQuery(url).queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded));
         return true;
     });
     using OrderFormStyle::s;
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        const bool rtl = QLatin1String(language) == QLatin1String("ar");
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
-        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
-        feedOrderForm(*form.page, gold, 1, 1, false);
-        form.settle();
-        QList<kit::Button*> marks = form.page->configInfoView()->findChildren<kit::Button*>();
-        ASSERT_EQ(marks.size(), 3);
+    forEachReadingDirection([&](OrderFormOnWindow& form, QList<kit::Button*> marks, bool rtl) {
         const auto inWindow = [](kit::Button* b) { return b->convertRect(b->bounds(), nullptr); };
         std::sort(marks.begin(), marks.end(), [&](kit::Button* a, kit::Button* b) { return inWindow(a).x() < inWindow(b).x(); });
         opened.clear();
@@ -668,8 +676,7 @@ TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLea
         opened.clear();
         bvtest::tap(form.window.get(), {middle.right() + s(14), middle.center().y()});
         EXPECT_EQ(opened.size(), rtl ? 1 : 0) << "right of the mark";
-    }
-    BVLanguageManager::shared().setLanguage(oldLanguage);
+    });
     BVURLNavigator::shared().reset();
 }
 
@@ -677,18 +684,8 @@ TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLea
 // right, or under a right-to-left language 4 before it on the left, where the title leans right to
 // leave it room; it never covers the text.
 TEST(OrderForm, SummaryQuestionMarksFollowTheEndOfTheirTitlesInEitherReadingDirection) {
-    const QString oldLanguage = BVLanguageManager::shared().currentLanguage();
-    const OrderFormSample gold = sampleFromSimulator("114");
     using OrderFormStyle::s;
-    for (const char* language : {"en", "ar"}) {
-        SCOPED_TRACE(language);
-        const bool rtl = QLatin1String(language) == QLatin1String("ar");
-        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
-        OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
-        feedOrderForm(*form.page, gold, 1, 1, false);
-        form.settle();
-        const QList<kit::Button*> marks = form.page->configInfoView()->findChildren<kit::Button*>();
-        ASSERT_EQ(marks.size(), 3);
+    forEachReadingDirection([&](OrderFormOnWindow&, const QList<kit::Button*>& marks, bool rtl) {
         for (kit::Button* mark : marks) {
             auto* header = qobject_cast<kit::View*>(mark->parentWidget());
             ASSERT_NE(header, nullptr);
@@ -711,8 +708,7 @@ TEST(OrderForm, SummaryQuestionMarksFollowTheEndOfTheirTitlesInEitherReadingDire
                 EXPECT_GE(box.left(), textRight) << "the mark stands right of the text's end";
             }
         }
-    }
-    BVLanguageManager::shared().setLanguage(oldLanguage);
+    });
 }
 
 // The bar's back arrow, tapped, folds the balance block away without animation and pops the form.
