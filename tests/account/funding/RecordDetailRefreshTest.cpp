@@ -1,14 +1,18 @@
 // The deposit and withdrawal orders' details in a window on fake answers: pulled to refresh by a
 // drag, the spinner stops when the order's answer is in, also when a live result for the order cut
 // the pulled request off; the amounts a paid order shows, also when the server left them out; the
-// rows' hairlines.
+// rows' hairlines; the coupon's ticket in either reading direction.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/records/BVDepositRecordDetailCouponCell.h"
 #include "account/records/BVDepositRecordDetailViewController.h"
 #include "account/records/BVRecordDetailRowCell.h"
 #include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/controller/Window.h"
+#include "kit/image/ImageView.h"
 #include "kit/refresh/RefreshHeader.h"
 #include "kit/text/Label.h"
 #include "rx/Rx.h"
@@ -189,5 +193,43 @@ TEST_F(DepositDetailRowsTest, EachRowsHairlineStandsItsOwnDistanceIn) {
         const QRectF line = row->lineView()->frame();
         EXPECT_NEAR(line.left(), scaledToWidth(c.inset), 0.01);
         EXPECT_NEAR(row->contentView()->bounds().width() - line.right(), scaledToWidth(c.inset), 0.01);
+    }
+    auto* coupon = screen->cell<BVDepositRecordDetailCouponCell>(9);
+    ASSERT_NE(coupon, nullptr);
+    EXPECT_FALSE(coupon->bgImageView()->image().isHorizontallyFlipped()) << "the ticket reads left to right in English";
+}
+
+// In a right-to-left language the coupon's ticket is mirrored.
+TEST_F(DepositDetailRowsTest, TheCouponsTicketIsMirroredInARightToLeftLanguage) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window->setLanguage(QStringLiteral("ar"));
+    show({{"status", "1"}, {"coupon_id", "12"}, {"coupon_name", "Deposit bonus"}, {"discount", "10"}});
+    ASSERT_EQ(screen->list().size(), 9);
+    auto* coupon = screen->cell<BVDepositRecordDetailCouponCell>(8);
+    ASSERT_NE(coupon, nullptr);
+    EXPECT_TRUE(coupon->bgImageView()->image().isHorizontallyFlipped());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// Turned on its side, the card takes the new width: every row as wide as the list less the card's
+// insets, and back again.
+TEST_F(WithdrawalDetailRowsTest, TurningTheDeviceRelaysTheCardToTheNewWidth) {
+    show({{"status", "2"}, {"remark", "The receiving bank refused the transfer"}});
+    ASSERT_EQ(screen->list().size(), 8);
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        window->setOrientation(orientation);
+        run(1000);
+        window->layoutIfNeeded();
+        const double width = screen->collectionView()->bounds().width();
+        int shown = 0;
+        for (int item = 0; item < 8; ++item) {
+            SCOPED_TRACE(item);
+            auto* row = screen->cell<BVRecordDetailRowCell>(item);
+            if (!row) continue;  // below the fold on its side
+            ++shown;
+            EXPECT_NEAR(row->frame().width(), width - scaledToWidth(28), 0.5);
+            EXPECT_NEAR(row->frame().left(), scaledToWidth(14), 0.5);
+        }
+        EXPECT_GE(shown, 4);
     }
 }
