@@ -168,3 +168,29 @@ TEST_F(SimRecordRoutesTest, TransactionRecordsCarryTheirOrdersLotsLeverageAndUni
         for (const QJsonValue& record : sided) EXPECT_TRUE(record.toObject().contains(QStringLiteral("order"))) << direction;
     }
 }
+
+// Every trade the transaction records carry opens as a closed order, also the ledger's own trades
+// of the real account, which has no closed orders in the book: opened at a price, closed with the
+// profit its profit-and-loss change booked.
+TEST_F(SimRecordRoutesTest, EveryTradeOfTheTransactionRecordsOpensAsAClosedOrder) {
+    const QJsonArray records = call("app.user/amount_log", {{"page", 1}, {"size", 100}}).second[QStringLiteral("list")].toArray();
+    int trades = 0;
+    for (const QJsonValue& value : records) {
+        const QJsonObject record = value.toObject();
+        const QJsonObject order = record[QStringLiteral("order")].toObject();
+        if (order.isEmpty()) continue;
+        ++trades;
+        const QString ordersn = order[QStringLiteral("ordersn")].toString();
+        SCOPED_TRACE(ordersn.toStdString());
+        const auto [status, detail] = call("app.trading/order_detail", {{"ordersn", ordersn}});
+        ASSERT_EQ(status, 200);
+        EXPECT_EQ(detail[QStringLiteral("ordersn")].toString(), ordersn);
+        EXPECT_EQ(detail[QStringLiteral("status")].toString(), "2");
+        EXPECT_EQ(detail[QStringLiteral("qhname")].toString(), order[QStringLiteral("qhname")].toString());
+        EXPECT_GT(detail[QStringLiteral("price")].toVariant().toDouble(), 0);
+        if (record[QStringLiteral("type_name")].toString() == QLatin1String("1"))
+            EXPECT_NEAR(detail[QStringLiteral("ykprice")].toVariant().toDouble(), record[QStringLiteral("amount")].toVariant().toDouble(), 0.01);
+    }
+    EXPECT_GT(trades, 20);
+    EXPECT_EQ(call("app.trading/order_detail", {{"ordersn", "BV-none"}}).first, 404);
+}

@@ -43,7 +43,7 @@ BVDepositRecordDetailCopyCell::BVDepositRecordDetailCopyCell(const QString& reus
         if (weak) weak->copyAction();
     });
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_copyButton}) contentView()->addSubview(view);
-    addLineView();
+    addLineView(kRecordDetail.narrowLineInset);
 }
 
 void BVDepositRecordDetailCopyCell::copyAction() { BVOrderIdCopy::copy(m_valueLabel->text()); }

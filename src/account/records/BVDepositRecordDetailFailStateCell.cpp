@@ -32,7 +32,7 @@ BVDepositRecordDetailFailStateCell::BVDepositRecordDetailFailStateCell(const QSt
     m_remarkLabel = makeThemedLabel(kRecordFailState.remarkFont, kit::FontWeight::Regular, 0.4);
     m_remarkLabel->setNumberOfLines(0);
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_remarkLabel}) contentView()->addSubview(view);
-    addLineView();
+    addLineView(kRecordDetail.narrowLineInset);
 }
 
 void BVDepositRecordDetailFailStateCell::showRemark(const QString& remark) {

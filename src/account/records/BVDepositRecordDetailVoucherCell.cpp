@@ -44,7 +44,7 @@ BVDepositRecordDetailVoucherCell::BVDepositRecordDetailVoucherCell(const QString
     m_showImageView->setClipsToBounds(true);
     m_showImageView->setCornerRadius(kVoucherPictureRadius);
     contentView()->addSubview(m_showImageView);
-    addLineView();
+    addLineView(kRecordDetail.narrowLineInset);
     QPointer<BVDepositRecordDetailVoucherCell> weak(this);
     auto* tap = new kit::TapGestureRecognizer;
     tap->addAction([weak](kit::GestureRecognizer*) {

@@ -118,8 +118,9 @@ BVRecordDetailRowCell* sharedOrderCell(kit::CollectionView* list, int item, cons
     case 2: return Card::configuredCell<BVDepositRecordDetailTypeCell>(list, "TypeCell", item, order);
     case 3: return Card::plainCell(list, item, title, recordDetailTime(order.createtime));
     case 6:
+        // A balance the server left out shows the sign alone, as the amount received does.
         return Card::plainCell(list, item, title,
-                               order.status == QLatin1String("1") ? Card::balanceText(order.afterAmount) : QStringLiteral("--"));
+                               order.status == QLatin1String("1") ? QStringLiteral("$") + formattedDecimal(order.afterAmount, 2) : QStringLiteral("--"));
     case 7:
         if (order.status == QLatin1String("2")) return Card::configuredCell<BVDepositRecordDetailFailStateCell>(list, "FailStateCell", item, order);
         return nullptr;

@@ -61,8 +61,8 @@ public:
     // the record carries no amount, so that no sign stands alone.
     static QString balanceText(const QString& amount);
     // The rows that a deposit's and a withdrawal's details show alike: the amount head (0), the
-    // order number (1), the type (2), the time made (3, titled `title`), the balance after ("--"
-    // until paid, 6) and the state of a failed order (7). Null at any other place, which the
+    // order number (1), the type (2), the time made (3, titled `title`), the balance after ("$"
+    // and the amount in cents once paid, "--" until then, 6) and the state of a failed order (7). Null at any other place, which the
     // screen fills.
     static BVRecordDetailRowCell* orderCell(kit::CollectionView* list, int item, const QString& title, const BVDepositRecordModel& order);
     static BVRecordDetailRowCell* orderCell(kit::CollectionView* list, int item, const QString& title, const BVWithdrawalRecordModel& order);

@@ -13,6 +13,7 @@ namespace BVRecordDetailParts {
 // Design lengths every row of the card keeps, scaled to the screen's width.
 struct RecordDetailStyle {
     double side = 16;          // the texts and the hairline from the card's sides
+    double narrowLineInset = 14;  // the hairline of the order number's, failure's and voucher's rows
     double top = 10;           // above and below a row's caption
     double gap = 10;           // between a caption and its value, or the content under it
     double minCaption = 40;    // the caption keeps at least this

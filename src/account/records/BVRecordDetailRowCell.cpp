@@ -53,7 +53,10 @@ void BVRecordDetailRowCell::applyCorners() {
     contentView()->setMaskedCorners(corners);
 }
 
-void BVRecordDetailRowCell::addLineView() {
+void BVRecordDetailRowCell::addLineView() { addLineView(kRecordDetail.side); }
+
+void BVRecordDetailRowCell::addLineView(double inset) {
+    m_lineInset = inset;
     m_lineView = new kit::View;
     m_lineView->setTag(100);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
@@ -63,7 +66,7 @@ void BVRecordDetailRowCell::addLineView() {
 void BVRecordDetailRowCell::layoutLineView() {
     if (!m_lineView) return;
     const QRectF b = contentView()->bounds();
-    const double inset = cs(kRecordDetail.side);
+    const double inset = cs(m_lineInset);
     m_lineView->setFrame({inset, b.height() - kRecordRowHairlineLift - hairlineWidth(), std::max(0.0, b.width() - 2 * inset), hairlineWidth()});
 }
 

@@ -37,9 +37,11 @@ public:
 protected:
     // The card's head: rounded top corners.
     void setStartsCard();
-    // The hairline: the theme text colour at 0.1, 16 in from both sides (as every row of the
-    // card, so the lines align), a pixel high.
+    // The hairline: the theme text colour at 0.1, a pixel high, as far in from both sides as the
+    // row's texts, or `inset` (a design length: the order number's, the failure's and the
+    // voucher's rows draw theirs 14 in).
     void addLineView();
+    void addLineView(double inset);
     void layoutLineView();
     // The shared caption-and-value row: the caption wraps in what the value leaves it.
     double captionRowHeight(double width) const;
@@ -55,4 +57,5 @@ private:
     void applyCorners();
     bool m_startsCard = false;
     bool m_endsCard = false;
+    double m_lineInset = 0;
 };

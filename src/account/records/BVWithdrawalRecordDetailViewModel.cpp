@@ -16,6 +16,9 @@ enum class WithdrawalDetailLoad { Load, Refresh, Live };
 
 struct BVWithdrawalRecordDetailViewModel::Private {
     QString id;
+    // A pull whose header has not ended yet: the answer that ends it may be that of a newer load
+    // or live reload that took its place.
+    bool refreshPending = false;
     rx::BehaviorRelay<QList<BVWithdrawalRecordDetailItemModel>> rows{{}};
 };
 
@@ -65,7 +68,10 @@ BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewMode
         return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Answer>(); });
     };
     auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return WithdrawalDetailLoad::Load; });
-    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return WithdrawalDetailLoad::Refresh; });
+    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([weak](const rx::Unit&) {
+        if (auto state = weak.lock()) state->refreshPending = true;
+        return WithdrawalDetailLoad::Refresh;
+    });
     rx::Observable<WithdrawalDetailLoad> live = rx::empty<WithdrawalDetailLoad>();
     if (services.withdrawEvents)
         live = services.withdrawEvents()
@@ -78,7 +84,7 @@ BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewMode
         auto state = weak.lock();
         if (!state) return;
         state->rows.accept(makeDetailRows(answer.second));
-        if (answer.first == WithdrawalDetailLoad::Refresh) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        if (std::exchange(state->refreshPending, false)) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
     }));
     return {d->rows.asObservable().filter([](const QList<BVWithdrawalRecordDetailItemModel>& rows) { return !rows.isEmpty(); })};
 }

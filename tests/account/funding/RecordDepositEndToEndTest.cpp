@@ -238,14 +238,15 @@ TEST(RecordDepositEndToEnd, TheDetailShowsTheOrderAndAnUnknownOneTheErrorView) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\$[0-9,]+\\.[0-9]{2}$")).match(balanceRow).hasMatch()) << qPrintable(balanceRow);
     broker.picture(QStringLiteral("deposit-detail-phone-dark"));
 
-    // A credited order whose record carries no balance shows none: no "$" standing alone.
+    // A credited order whose record carries no balance shows its sign alone, as the paid amount
+    // of an unreadable price does.
     broker.server->book().ledger().clear();
     auto* bare = new BVDepositRecordDetailViewController;
     bare->id = credited;
     broker.navigation->pushViewController(bare, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return shownOrderNumber(bare) == broker.server->deposits().order(credited)->ordersn; }));
     ASSERT_NE(bare->cell<BVDepositRecordDetailCell>(6), nullptr);
-    EXPECT_EQ(bare->cell<BVDepositRecordDetailCell>(6)->valueLabel()->text(), "--");
+    EXPECT_EQ(bare->cell<BVDepositRecordDetailCell>(6)->valueLabel()->text(), "$");
 
     auto* unknown = new BVDepositRecordDetailViewController;
     unknown->id = QStringLiteral("no-such-order");

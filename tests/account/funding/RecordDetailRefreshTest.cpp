@@ -1,10 +1,20 @@
-// The deposit order's detail in a window, pulled to refresh by a drag: the spinner stops when the
-// order's answer is in, also when a live result for the order cut the pulled request off.
+// The deposit and withdrawal orders' details in a window on fake answers: pulled to refresh by a
+// drag, the spinner stops when the order's answer is in, also when a live result for the order cut
+// the pulled request off; the amounts a paid order shows, also when the server left them out; the
+// rows' hairlines; the coupon's ticket in either reading direction.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/records/BVDepositRecordDetailCouponCell.h"
 #include "account/records/BVDepositRecordDetailViewController.h"
+#include "account/records/BVRecordDetailRowCell.h"
+#include "account/records/BVWithdrawalRecordDetailViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
+#include "base/display/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/controller/Window.h"
+#include "kit/image/ImageView.h"
 #include "kit/refresh/RefreshHeader.h"
+#include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "socket/UserEventRecords.h"
 #include "support/FakeRequests.h"
@@ -17,27 +27,65 @@
 
 namespace {
 
-class RecordDetailRefreshTest : public bvtest::WindowTest {
+// One detail screen on fake requests and a live stream of `Event`s the test sends.
+template <class Screen, class ViewModel, class Event>
+class DetailRefreshFixture : public bvtest::WindowTest {
 protected:
+    DetailRefreshFixture(BVAPI::Case detailCase, const char* id) : detailCase(detailCase), id(QString::fromLatin1(id)) {}
+
+    const BVAPI::Case detailCase;
+    const QString id;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
-    rx::PublishSubject<BVMarketSocketAmountModel> events;
-    BVDepositRecordDetailViewController* screen = new BVDepositRecordDetailViewController;
+    rx::PublishSubject<Event> events;
+    Screen* screen = new Screen;
 
     void SetUp() override {
-        requests->answers.insert_or_assign(BVCase::depositRecordDetail, order("0"));
-        screen->id = QStringLiteral("90001");
-        screen->setViewModel(std::make_shared<BVDepositRecordDetailViewModel>(
-            BVDepositRecordDetailViewModel::Services{requests, [this] { return events.asObservable(); }}));
+        requests->answers.insert_or_assign(detailCase, order("0"));
+        screen->id = id;
+        screen->setViewModel(std::make_shared<ViewModel>(typename ViewModel::Services{requests, [this] { return events.asObservable(); }}));
         window->setRootViewController(new kit::NavigationController(screen));
         window->makeKeyAndVisible();
         run();
     }
-    static sys::JSON order(const char* status) { return sys::JSON(QJsonObject{{"id", "90001"}, {"status", status}, {"coupon_id", "0"}}); }
-    kit::RefreshHeader* header() const { return screen->collectionView()->findChild<kit::RefreshHeader*>(); }
+    sys::JSON order(const char* status) const { return sys::JSON(QJsonObject{{"id", id}, {"status", status}, {"coupon_id", "0"}}); }
+    // The order `fields` describe loaded again, as a retry of the error view or the first load do.
+    void show(QJsonObject fields) {
+        fields.insert("id", id);
+        requests->answers.insert_or_assign(detailCase, sys::JSON(fields));
+        screen->viewModel().reloadTrigger.onNext(rx::Unit());
+        run(1000);
+    }
+    // The value the row at `item` shows.
+    QString value(int item) const {
+        auto* row = screen->template cell<BVRecordDetailRowCell>(item);
+        return row && row->valueLabel() ? row->valueLabel()->text() : QStringLiteral("<none>");
+    }
+    kit::RefreshHeader* header() const { return screen->collectionView()->template findChild<kit::RefreshHeader*>(); }
     void pull() {
         bvtest::pullDown(window.get(), screen->collectionView()->convertRect(screen->collectionView()->bounds(), nullptr), [this](int ms) { run(ms); });
     }
+    // A live result of the order shown.
+    void settle(const char* state) {
+        Event event;
+        event.id = id;
+        event.state = QString::fromLatin1(state);
+        events.onNext(event);
+    }
 };
+
+class RecordDetailRefreshTest
+    : public DetailRefreshFixture<BVDepositRecordDetailViewController, BVDepositRecordDetailViewModel, BVMarketSocketAmountModel> {
+protected:
+    RecordDetailRefreshTest() : DetailRefreshFixture(BVCase::depositRecordDetail, "90001") {}
+};
+
+class WithdrawalDetailRefreshTest
+    : public DetailRefreshFixture<BVWithdrawalRecordDetailViewController, BVWithdrawalRecordDetailViewModel, BVMarketSocketWithdrawModel> {
+protected:
+    WithdrawalDetailRefreshTest() : DetailRefreshFixture(BVCase::withdrawalRecordDetail, "70010") {}
+};
+using WithdrawalDetailRowsTest = WithdrawalDetailRefreshTest;
+using DepositDetailRowsTest = RecordDetailRefreshTest;
 
 } // namespace
 
@@ -45,26 +93,143 @@ TEST_F(RecordDetailRefreshTest, APullEndsWhenTheOrderIsInAlsoWhenALiveResultTook
     ASSERT_EQ(screen->list().size(), 8);
     ASSERT_TRUE(header());
     // A plain pull.
-    requests->hold(BVCase::depositRecordDetail);
+    requests->hold(detailCase);
     pull();
     EXPECT_TRUE(header()->isRefreshing());
-    requests->release(BVCase::depositRecordDetail, order("0"));
+    requests->release(detailCase, order("0"));
     run(1000);
     EXPECT_FALSE(header()->isRefreshing());
 
     // A pull whose request a live result for the order replaces: the newer answer ends it.
-    requests->hold(BVCase::depositRecordDetail);
-    const int before = requests->count(BVCase::depositRecordDetail);
+    requests->hold(detailCase);
+    const int before = requests->count(detailCase);
     pull();
     ASSERT_TRUE(header()->isRefreshing());
-    BVMarketSocketAmountModel paid;
-    paid.id = "90001";
-    paid.state = "1";
-    events.onNext(paid);
+    settle("1");
     run();
-    EXPECT_EQ(requests->count(BVCase::depositRecordDetail), before + 2);
-    requests->release(BVCase::depositRecordDetail, order("1"));
+    EXPECT_EQ(requests->count(detailCase), before + 2);
+    requests->release(detailCase, order("1"));
     run(1000);
     EXPECT_EQ(screen->list().first().value.status, "1");
     EXPECT_FALSE(header()->isRefreshing()) << "the spinner stops with the answer that took the pull's place";
+}
+
+TEST_F(WithdrawalDetailRefreshTest, APullEndsWithTheAnswerThatTookItsPlaceAndAnotherOrdersResultFetchesNothing) {
+    ASSERT_EQ(screen->list().size(), 8);
+    ASSERT_TRUE(header());
+    requests->hold(detailCase);
+    pull();
+    EXPECT_TRUE(header()->isRefreshing());
+    requests->release(detailCase, order("0"));
+    run(1000);
+    EXPECT_FALSE(header()->isRefreshing());
+
+    // A live result for the order replaces the pulled request; its answer ends the spinner.
+    requests->hold(detailCase);
+    pull();
+    ASSERT_TRUE(header()->isRefreshing());
+    settle("1");
+    run();
+    requests->release(detailCase, order("1"));
+    run(1000);
+    EXPECT_EQ(screen->list().first().value.status, "1");
+    EXPECT_FALSE(header()->isRefreshing()) << "the spinner stops with the answer that took the pull's place";
+
+    // A live result for another order leaves the pull running until its own answer.
+    requests->hold(detailCase);
+    const int before = requests->count(detailCase);
+    pull();
+    ASSERT_TRUE(header()->isRefreshing());
+    BVMarketSocketWithdrawModel other;
+    other.id = "70011";
+    other.state = "2";
+    events.onNext(other);
+    run();
+    EXPECT_EQ(requests->count(detailCase), before + 1) << "another order's result fetches nothing";
+    EXPECT_TRUE(header()->isRefreshing());
+    requests->release(detailCase, order("2"));
+    run(1000);
+    EXPECT_FALSE(header()->isRefreshing());
+}
+
+// The amount received and the balance after show once paid out: the payout in its currency with
+// the order's places (2 when they are no whole number), the balance in cents; an amount the server
+// left out leaves its sign alone. Any other state shows "--" in both.
+TEST_F(WithdrawalDetailRowsTest, APaidOutOrderShowsWhatArrivedAndTheBalanceAfter) {
+    struct Case { const char* status; const char* precision; const char* received; const char* after; const char* receivedText; const char* afterText; };
+    for (const Case& c : {Case{"1", "2", "1234.5", "11930.13", "¥1,234.50", "$11,930.13"}, Case{"1", "0", "1234", "", "¥1,234", "$"},
+                          Case{"1", "abc", "12", "abc", "¥12.00", "$"}, Case{"1", "", "", "5", "¥", "$5.00"},
+                          Case{"2", "2", "12", "5", "--", "--"}, Case{"0", "2", "12", "5", "--", "--"}}) {
+        SCOPED_TRACE(std::string(c.status) + " " + c.precision + " " + c.received + " " + c.after);
+        show({{"status", c.status}, {"precision", c.precision}, {"rmbprice", c.received}, {"after_amount", c.after}, {"currency_symbol", "¥"}});
+        ASSERT_EQ(screen->list().size(), 8);
+        EXPECT_EQ(value(5), QString::fromUtf8(c.receivedText));
+        EXPECT_EQ(value(6), QString::fromUtf8(c.afterText));
+    }
+}
+
+TEST_F(DepositDetailRowsTest, ACreditedOrderWithoutItsBalanceShowsTheSignAlone) {
+    show({{"status", "1"}, {"price", "100"}, {"count_rate", "1"}, {"currency_symbol", "$"}, {"coupon_id", "0"}, {"after_amount", ""}});
+    ASSERT_EQ(screen->list().size(), 8);
+    EXPECT_EQ(value(5), "$100.00");
+    EXPECT_EQ(value(6), "$");
+    show({{"status", "1"}, {"price", "100"}, {"count_rate", "1"}, {"currency_symbol", "$"}, {"coupon_id", "0"}, {"after_amount", "2500"}});
+    EXPECT_EQ(value(6), "$2,500.00");
+}
+
+// The caption rows draw their hairline as far in as their texts (16); the order number's, the
+// failure's and the voucher's rows 14 in. The last row, the coupon, has none.
+TEST_F(DepositDetailRowsTest, EachRowsHairlineStandsItsOwnDistanceIn) {
+    show({{"status", "2"}, {"remark", "Declined"}, {"cert_img", "http://127.0.0.1:1/voucher.png"}, {"coupon_id", "12"}});
+    ASSERT_EQ(screen->list().size(), 10);
+    window->layoutIfNeeded();
+    struct Case { int item; double inset; };
+    for (const Case& c : {Case{1, 14}, Case{2, 16}, Case{3, 16}, Case{6, 16}, Case{7, 14}, Case{8, 14}}) {
+        SCOPED_TRACE(c.item);
+        auto* row = screen->template cell<BVRecordDetailRowCell>(c.item);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->lineView(), nullptr);
+        EXPECT_FALSE(row->lineView()->isHidden());
+        const QRectF line = row->lineView()->frame();
+        EXPECT_NEAR(line.left(), scaledToWidth(c.inset), 0.01);
+        EXPECT_NEAR(row->contentView()->bounds().width() - line.right(), scaledToWidth(c.inset), 0.01);
+    }
+    auto* coupon = screen->cell<BVDepositRecordDetailCouponCell>(9);
+    ASSERT_NE(coupon, nullptr);
+    EXPECT_FALSE(coupon->bgImageView()->image().isHorizontallyFlipped()) << "the ticket reads left to right in English";
+}
+
+// In a right-to-left language the coupon's ticket is mirrored.
+TEST_F(DepositDetailRowsTest, TheCouponsTicketIsMirroredInARightToLeftLanguage) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window->setLanguage(QStringLiteral("ar"));
+    show({{"status", "1"}, {"coupon_id", "12"}, {"coupon_name", "Deposit bonus"}, {"discount", "10"}});
+    ASSERT_EQ(screen->list().size(), 9);
+    auto* coupon = screen->cell<BVDepositRecordDetailCouponCell>(8);
+    ASSERT_NE(coupon, nullptr);
+    EXPECT_TRUE(coupon->bgImageView()->image().isHorizontallyFlipped());
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// Turned on its side, the card takes the new width: every row as wide as the list less the card's
+// insets, and back again.
+TEST_F(WithdrawalDetailRowsTest, TurningTheDeviceRelaysTheCardToTheNewWidth) {
+    show({{"status", "2"}, {"remark", "The receiving bank refused the transfer"}});
+    ASSERT_EQ(screen->list().size(), 8);
+    for (const kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        window->setOrientation(orientation);
+        run(1000);
+        window->layoutIfNeeded();
+        const double width = screen->collectionView()->bounds().width();
+        int shown = 0;
+        for (int item = 0; item < 8; ++item) {
+            SCOPED_TRACE(item);
+            auto* row = screen->cell<BVRecordDetailRowCell>(item);
+            if (!row) continue;  // below the fold on its side
+            ++shown;
+            EXPECT_NEAR(row->frame().width(), width - scaledToWidth(28), 0.5);
+            EXPECT_NEAR(row->frame().left(), scaledToWidth(14), 0.5);
+        }
+        EXPECT_GE(shown, 4);
+    }
 }

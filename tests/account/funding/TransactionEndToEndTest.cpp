@@ -23,6 +23,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
+#include "kit/control/Keyboard.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
@@ -186,6 +187,31 @@ TEST(TransactionEndToEnd, TheInstrumentPanelLoadsMoreAtItsEndAndSearchesAgainOnA
     ASSERT_TRUE(bvtest::waitUntil([&] { return panel->rows().size() == 20; })) << "a pull starts again from the first page";
     ASSERT_TRUE(bvtest::waitUntil([&] { return !panel->refreshHeader()->isRefreshing(); }));
     EXPECT_NE(panel->refreshFooter()->state(), kit::RefreshState::NoMoreData);
+
+    for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
+                                   BVScreenName::transactionRecordsPage})
+        BVRouteScreens::add(name, {});
+}
+
+// A screen that comes over the page while the instrument search is typed in (a notice's route,
+// say) takes the keyboard down with it.
+TEST(TransactionEndToEnd, LeavingThePageWhileTheSearchIsTypedInTakesTheKeyboardDown) {
+    bvtest::SimulatorWindow sim;
+    QStringList opened;
+    kit::NavigationController* navigation = showTransactions(sim, opened);
+    BVTransactionDetailsViewController* details = nullptr;
+    BVTransactionRecordViewController* page = openTrades(sim, navigation, details);
+    ASSERT_NE(page, nullptr);
+    sim.time.settle(400);
+    sim.tapOn(page->buttonView()->breedButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->breedFilter()->isHidden(); }));
+    sim.time.settle(400);
+    sim.tapOn(page->breedFilter()->searchView()->textField());
+    sim.time.settle(400);
+    ASSERT_TRUE(kit::Keyboard::isVisible(sim.window.get()));
+    navigation->pushViewController(new kit::ViewController, false);
+    sim.time.settle(600);
+    EXPECT_FALSE(kit::Keyboard::isVisible(sim.window.get()));
 
     for (QLatin1StringView name : {BVScreenName::transactionDetails, BVScreenName::fundsChangesPage, BVScreenName::fundsChangeDetail,
                                    BVScreenName::transactionRecordsPage})
