@@ -104,7 +104,8 @@ TEST_F(PasswordAndCodeRows, APasswordBoxOnAPhoneAndATablet) {
 }
 
 // A tap on "发送" raises the number pad before it asks for the code; the countdown waits for its
-// screen. Clearing the code empties the field and puts the keyboard away, the countdown running on.
+// screen. Clearing the code empties the field and puts the keyboard away, the countdown running on;
+// a second start while counting counts a full minute again.
 TEST_F(PasswordAndCodeRows, SendRaisesTheKeyboardFirstAndClearingLeavesTheCountdown) {
     auto* row = place(new BVSecurityVerifyCodeView);
     kit::TextField* field = row->textField();
@@ -127,4 +128,14 @@ TEST_F(PasswordAndCodeRows, SendRaisesTheKeyboardFirstAndClearingLeavesTheCountd
     EXPECT_EQ(row->sendButton()->title(kit::StateSelected), "59s");
     tap(row->sendButton());  // counting: the tap does nothing
     EXPECT_EQ(raisedFirst.size(), 1);
+    run(38000);  // 40 s in, a second start counts from 60 again
+    EXPECT_EQ(row->sendButton()->title(kit::StateSelected), "20s");
+    row->startCountdownSubject.onNext({});
+    EXPECT_EQ(row->sendButton()->title(kit::StateSelected), "60s");
+    run(59000);
+    EXPECT_EQ(row->sendButton()->title(kit::StateSelected), "1s");
+    run(1000);
+    EXPECT_FALSE(row->isCountingDown());
+    EXPECT_FALSE(row->sendButton()->isSelected());
+    EXPECT_EQ(row->sendButton()->titleColor(), GlobalPicker::themeBlueColor());
 }
