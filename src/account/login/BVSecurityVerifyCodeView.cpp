@@ -45,6 +45,7 @@ BVSecurityVerifyCodeView::BVSecurityVerifyCodeView(QWidget* parent)
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     m_field->setClearButtonMode(kit::ViewMode::WhileEditing);
     kit::themeTextColor(m_field, GlobalPicker::themeTextPrimary());
+    kit::themeKeyboardAppearance(m_field);
     m_field->setPlaceholderColor(GlobalPicker::placeholderGrey());
     setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_bag.insert(startCountdownSubject.asObservable().subscribe([this](const rx::Unit&) { startCountdown(); }));

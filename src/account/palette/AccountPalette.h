@@ -30,6 +30,8 @@ const kit::ColorPicker& themeTextMeBarName();
 // The titles of the personal data rows: the primary text at 0.7.
 const kit::ColorPicker& themeTextPersonalRowTitle();
 const kit::ColorPicker& themeTextMembersTab();
+// The placeholder of the withdrawal amount: the primary text at 0.3.
+const kit::ColorPicker& themeTextAmountPlaceholder();
 // The withdraw funds screen's tips: the primary text at 0.9.
 const kit::ColorPicker& themeTextWithdrawTips();
 // The withdraw funds screen's records button in the bar: the primary text at 0.8.

@@ -30,11 +30,13 @@ void BVResetPasswordViewController::viewDidLoad() {
     auto* newTip = BVLoginForm::caption(QStringLiteral("密码"));
     newTip->setAlpha(1);
     m_reset = new BVResetPasswordView;
+    m_reset->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     const QList<BVRegisterSetCheckView*> rows = makePasswordRuleRows();
     for (int i = 0; i < 3; ++i) m_checks[i] = rows[i];
     auto* verifyTip = BVLoginForm::caption(QStringLiteral("确认密码"));
     verifyTip->setAlpha(1);
     m_verify = new BVResetPasswordView;
+    m_verify->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_next = BVLoginForm::nextButton(QStringLiteral("确认"), 14);
     BVLoginForm::column(view(), {{title, 32},
                                  {newTip, 32, 0, 20, -1},

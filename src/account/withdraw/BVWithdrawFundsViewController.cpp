@@ -1,6 +1,8 @@
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 
 #include "account/withdraw/BVWDWayView.h"
+#include "account/withdraw/BVWFAmountView.h"
+#include "account/withdraw/BVWithdrawalReceivedView.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
@@ -13,7 +15,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVDepositSSLView.h"
-#include "base/money/BVMoneyPageViews.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/GlobalPicker.h"
@@ -47,7 +48,6 @@ struct WithdrawPageStyle {
     double margin = 14;
     double gap = 12;
     double balanceHeight = 100;
-    double fieldHeight = 40;
     double receivedHeight = 122;
     double buttonHeight = 44;
     double recordsFont = 12;       // the records button in the bar
@@ -60,25 +60,6 @@ struct WithdrawPageStyle {
     double warningInset = 32;      // the warning from the page's sides
     double warningGap = 2;         // between the warning and the amount card
     double cardSide = 16;          // the amount and received cards and the button from the page's sides
-    double cardTitleFont = 16;
-    double cardTitleTop = 10;
-    double amountLeading = 16;     // the amount card's lines from its leading side
-    double marginFont = 12;        // the margin level's caption and value
-    double marginTop = 6;          // under the card's title
-    double marginValueGap = 2;
-    double fieldTop = 12;          // under the margin line
-    double fieldTrailing = 12;
-    double rateFont = 10;
-    double rateTop = 14;           // under the field
-    double rateBottom = 12;        // above the card's bottom
-    double receivedTitleLeading = 14;
-    double wellTop = 42;           // the received amount's well in its card
-    double wellLeading = 14;
-    double wellTrailing = 12;
-    double wellBottom = 16;
-    double wellPadding = 12;       // the amount, the tip and the unit from the well's sides
-    double receivedFont = 14;      // the amount and its unit
-    double minimumTipFont = 12;
     double buttonFont = 16;
     double buttonTop = 24;         // under the received card
     double tipsFont = 12;
@@ -87,8 +68,8 @@ struct WithdrawPageStyle {
 };
 const WithdrawPageStyle kWithdrawStyle;
 
-// Unscaled: the corner radii of the balance card and the received well, and of the button; the tips'
-// line spacing, and the room added under their text.
+// Unscaled: the corner radius of the balance card, and of the button; the tips' line spacing, and
+// the room added under their text.
 constexpr double kWithdrawCardRadius = 14;
 constexpr double kWithdrawButtonRadius = 22;
 constexpr double kWithdrawTipsLineSpacing = 6;
@@ -97,11 +78,8 @@ constexpr double kWithdrawTipsExtraHeight = 10;
 } // namespace
 
 struct BVWithdrawFundsViewController::Private {
-    rx::BehaviorSubject<QString> amount{QString()};
     rx::PublishSubject<BVWithdrawalUserWallets> selectCallIndex;
     rx::PublishSubject<rx::Unit> getData;
-    std::optional<BVBillInfo> bill;
-    std::optional<FundsPanelModel> panel;
 };
 
 BVWithdrawFundsViewController::BVWithdrawFundsViewController(QObject* parent)
@@ -111,10 +89,7 @@ BVWithdrawFundsViewController::~BVWithdrawFundsViewController() = default;
 
 
 QString BVWithdrawFundsViewController::marginLevelText(double equity, double margin, const QString& amount) {
-    if (!(margin > 0)) return QStringLiteral(" ≈ --");
-    const double withdrawn = BVWithdrawRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
-    const double level = (equity - withdrawn) / margin * 100;
-    return QStringLiteral(" ≈ ") + formattedDecimal(QString::number(level, 'f', 2), 2, true) + QStringLiteral("%");
+    return BVWFAmountView::marginLevelText(equity, margin, amount);
 }
 
 void BVWithdrawFundsViewController::viewDidLoad() {
@@ -179,41 +154,9 @@ void BVWithdrawFundsViewController::buildViews() {
     m_warning->setTextColor(GlobalPicker::warningRed());
     m_warning->setNumberOfLines(0);
 
-    // The amount, its rate and the margin level it leaves.
-    kit::View* amountCard = BVMoneyPageViews::card();
-    auto* amountTitle = BVMoneyPageViews::label(s.cardTitleFont, kit::FontWeight::Medium);
-    amountTitle->setText(sys::localized(QStringLiteral("金额")));
-    kit::View* fieldBox = BVMoneyPageViews::amountBox(sys::localized(QStringLiteral("最低出金金额")), &m_amountField);
-    m_rate = BVMoneyPageViews::label(s.rateFont, kit::FontWeight::Regular, 0.6);
-    m_marginCaption = BVMoneyPageViews::label(s.marginFont, kit::FontWeight::Regular, 0.8);
-    m_marginCaption->setText(sys::localized(QStringLiteral("出金后保证金水平")));
-    m_marginValue = new kit::Label(QStringLiteral(" ≈ 126%"));
-    m_marginValue->setFont(appFont(scaledToWidth(s.marginFont), kit::FontWeight::Semibold));
-    m_marginValue->setTextColor(GlobalPicker::highlightOrange());
-    for (kit::View* v : std::initializer_list<kit::View*>{amountTitle, m_marginCaption, m_marginValue, fieldBox, m_rate}) amountCard->addSubview(v);
-
-    // The amount received in the account's currency, or the minimum, in a well under the title.
-    kit::View* receivedCard = BVMoneyPageViews::card();
-    auto* receivedTitle = BVMoneyPageViews::label(s.cardTitleFont, kit::FontWeight::Medium);
-    receivedTitle->setText(sys::localized(QStringLiteral("到账金额")));
-    m_receivedWell = new kit::View;
-    m_receivedWell->setCornerRadius(kWithdrawCardRadius);
-    m_receivedWell->setClipsToBounds(true);
-    kit::themeBackgroundColor(m_receivedWell, GlobalPicker::themeBackgroundPage());
-    m_received = new kit::Label;
-    m_received->setFont(appFont(scaledToWidth(s.receivedFont), kit::FontWeight::Semibold));
-    m_received->setTextColor(GlobalPicker::depositCreditedRed());
-    m_receivedUnit = BVMoneyPageViews::label(s.receivedFont, kit::FontWeight::Medium);
-    m_receivedUnit->setText(QStringLiteral("USD"));
-    m_minimumTip = new kit::Label;
-    m_minimumTip->setFont(appFont(scaledToWidth(s.minimumTipFont), kit::FontWeight::Medium));
-    m_minimumTip->setTextColor(GlobalPicker::depositCreditedRed());
-    kit::themeBackgroundColor(m_minimumTip, GlobalPicker::themeBackgroundElevated());
-    m_minimumTip->setText(sys::localized(QStringLiteral("单笔出金金额最低$10")));
-    m_minimumTip->setHidden(true);
-    receivedCard->addSubview(receivedTitle);
-    receivedCard->addSubview(m_receivedWell);
-    for (kit::View* v : std::initializer_list<kit::View*>{m_received, m_receivedUnit, m_minimumTip}) m_receivedWell->addSubview(v);
+    // The amount, its rate and the margin level it leaves; the amount received.
+    m_amountView = new BVWFAmountView;
+    m_receivedView = new BVWithdrawalReceivedView;
 
     // Off (no wallet, an amount under the minimum, the hold after a change), the button shows it
     // is, the warning line above saying why.
@@ -249,7 +192,7 @@ void BVWithdrawFundsViewController::buildViews() {
         });
     }
 
-    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, m_way, m_warning, amountCard, receivedCard, m_next, m_tips})
+    for (kit::View* v : std::initializer_list<kit::View*>{balanceCard, m_way, m_warning, m_amountView, m_receivedView, m_next, m_tips})
         m_content->addSubview(v);
     const double side = scaledToWidth(s.margin);
     balanceCard->makeConstraints([&](kit::ConstraintMaker& make) {
@@ -277,62 +220,19 @@ void BVWithdrawFundsViewController::buildViews() {
         make.leading().equalToSuperview().offset(scaledToWidth(s.warningInset));
         make.trailing().equalToSuperview().offset(-scaledToWidth(s.warningInset));
     });
-    amountCard->makeConstraints([&](kit::ConstraintMaker& make) {
+    m_amountView->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_warning->anchors().bottom()).offset(scaledToWidth(s.warningGap));
         make.leading().equalToSuperview().offset(scaledToWidth(s.cardSide));
         make.trailing().equalToSuperview().offset(-scaledToWidth(s.cardSide));
     });
-    // Title, the margin line under it, the field, and the rate line closing the card.
-    amountTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(s.cardTitleTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
-    });
-    m_marginCaption->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(amountTitle->anchors().bottom()).offset(scaledToWidth(s.marginTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
-    });
-    m_marginValue->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_marginCaption->anchors().trailing()).offset(scaledToWidth(s.marginValueGap));
-        make.centerY().equalTo(m_marginCaption);
-    });
-    fieldBox->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_marginCaption->anchors().bottom()).offset(scaledToWidth(s.fieldTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(s.fieldTrailing));
-        make.height().equalTo(scaledToWidth(s.fieldHeight));
-    });
-    m_rate->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(fieldBox->anchors().bottom()).offset(scaledToWidth(s.rateTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(s.amountLeading));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(s.rateBottom));
-    });
-    receivedCard->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(amountCard->anchors().bottom()).offset(scaledToWidth(s.gap));
+    m_receivedView->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_amountView->anchors().bottom()).offset(scaledToWidth(s.gap));
         make.leading().equalToSuperview().offset(scaledToWidth(s.cardSide));
         make.trailing().equalToSuperview().offset(-scaledToWidth(s.cardSide));
         make.height().equalTo(scaledToWidth(s.receivedHeight));
     });
-    receivedTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(s.cardTitleTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(s.receivedTitleLeading));
-    });
-    m_receivedWell->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(s.wellTop));
-        make.leading().equalToSuperview().offset(scaledToWidth(s.wellLeading));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(s.wellTrailing));
-        make.bottom().equalToSuperview().offset(-scaledToWidth(s.wellBottom));
-    });
-    for (kit::Label* label : {m_received, m_minimumTip})
-        label->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(scaledToWidth(s.wellPadding));
-            make.centerY().equalToSuperview();
-        });
-    m_receivedUnit->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-scaledToWidth(s.wellPadding));
-        make.centerY().equalToSuperview();
-    });
     m_next->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(receivedCard->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
+        make.top().equalTo(m_receivedView->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
         make.leading().equalToSuperview().offset(scaledToWidth(s.cardSide));
         make.trailing().equalToSuperview().offset(-scaledToWidth(s.cardSide));
         make.height().equalTo(scaledToWidth(s.buttonHeight));
@@ -370,28 +270,13 @@ void BVWithdrawFundsViewController::viewDidLayoutSubviews() {
     m_sizingContent = false;
 }
 
-void BVWithdrawFundsViewController::showMarginLevel() {
-    const QString amount = d->amount.value();
-    // The real account's figures: the funds panel's while the real account is selected, else the bill's.
-    const bool real = BVAccountStore::shared().demoAccount().value() != QLatin1String("1");
-    double equity = 0;
-    double margin = 0;
-    int open = 0;
-    if (d->bill) {
-        open = d->bill->openPositions.toInt();
-        equity = d->bill->amount.toDouble();
-        margin = d->bill->lockAmount.toDouble();
-    }
-    if (real && d->panel) {
-        equity = d->panel->equity;
-        margin = d->panel->margin;
-    }
-    const bool shown = !amount.isEmpty() && open > 0;
-    m_marginCaption->setText(shown ? sys::localized(QStringLiteral("出金后保证金水平")) : QString());
-    m_marginValue->setHidden(!shown);
-    if (shown) m_marginValue->setText(marginLevelText(equity, margin, amount));
-}
-
+kit::TextField* BVWithdrawFundsViewController::amountField() const { return m_amountView->textField(); }
+kit::Label* BVWithdrawFundsViewController::rateLabel() const { return m_amountView->rateLabel(); }
+kit::Label* BVWithdrawFundsViewController::marginCaptionLabel() const { return m_amountView->cashTitleLabel(); }
+kit::Label* BVWithdrawFundsViewController::marginValueLabel() const { return m_amountView->cashValueLabel(); }
+kit::Label* BVWithdrawFundsViewController::receivedLabel() const { return m_receivedView->valueLabel(); }
+kit::Label* BVWithdrawFundsViewController::receivedUnitLabel() const { return m_receivedView->unitLabel(); }
+kit::Label* BVWithdrawFundsViewController::minimumTipLabel() const { return m_receivedView->lowTipsLabel(); }
 kit::Label* BVWithdrawFundsViewController::methodNameLabel() const { return m_way->changeButton()->titleLabel(); }
 kit::Label* BVWithdrawFundsViewController::methodNumberLabel() const { return m_way->changeButton()->subTitleLabel(); }
 BVWithdrawChangeButton* BVWithdrawFundsViewController::changeButton() const { return m_way->changeButton(); }
@@ -400,15 +285,8 @@ BVWithdrawAddButton* BVWithdrawFundsViewController::addTile() const { return m_w
 void BVWithdrawFundsViewController::bindViewModel() {
     QPointer<BVWithdrawFundsViewController> weak(this);
     rx::DisposeBag& bag = viewModel().disposeBag();
-    m_amountField->addAction(kit::ControlEvent::EditingChanged, [weak] {
-        if (!weak) return;
-        const QString typed = weak->m_amountField->text();
-        const QString kept = sanitizedAmountText(typed);
-        if (kept != typed) weak->m_amountField->setText(kept);
-        if (kept != weak->d->amount.value()) weak->d->amount.onNext(kept);
-    });
     const auto out = viewModel().transform({d->getData.asObservable(), d->selectCallIndex.asObservable(), m_way->addButton()->tap(), m_way->changeButton()->controlEvent(kit::ControlEvent::TouchUpInside),
-                                            d->amount.asObservable(), m_next->tap()});
+                                            m_amountView->amount(), m_next->tap()});
     d->getData.onNext({});
     bag.insert(out.warningMessage.drive([weak](const QString& text) {
         if (weak) weak->m_warning->setText(text);
@@ -423,25 +301,16 @@ void BVWithdrawFundsViewController::bindViewModel() {
         if (weak) weak->m_next->setEnabled(enabled);
     }));
     bag.insert(out.currencySymbol.drive([weak](const QString& code) {
-        if (weak) weak->m_receivedUnit->setText(code);
+        if (weak) weak->m_receivedView->showCurrency(code);
     }));
     bag.insert(out.receiveMoney.drive([weak](const QString& money) {
-        if (!weak) return;
-        QString plain = money;
-        plain.replace(QLocale().decimalPoint(), QStringLiteral("."));
-        weak->m_received->setText(formattedDecimal(plain, 2, true));
+        if (weak) weak->m_receivedView->showReceived(money);
     }));
     bag.insert(out.rateValue.drive([weak](const std::pair<QString, QString>& rate) {
-        if (!weak) return;
-        const QString caption = sys::localized(QStringLiteral("汇率")) + QStringLiteral("：");
-        weak->m_rate->setText(rate.first.isEmpty() ? caption + QStringLiteral("--")
-                                                   : caption + QStringLiteral("1USD=") + localizedDecimalText(rate.first) + rate.second);
+        if (weak) weak->m_amountView->showRate(rate);
     }));
     bag.insert(out.below.drive([weak](bool below) {
-        if (!weak) return;
-        weak->m_minimumTip->setHidden(below);
-        weak->m_received->setHidden(!below);
-        weak->m_receivedUnit->setHidden(!below);
+        if (weak) weak->m_receivedView->showBelow(below);
     }));
     bag.insert(out.pushMethods.drive([weak](const QList<BVWithdrawalManagerModel>& list) {
         if (weak) weak->openMethods(list);
@@ -453,34 +322,21 @@ void BVWithdrawFundsViewController::bindViewModel() {
         });
         // The order is made: its amount leaves the field, so that coming back offers no second
         // withdrawal of it by a single tap.
-        weak->m_amountField->setText(QString());
-        weak->d->amount.onNext(QString());
+        weak->m_amountView->clearAmount();
         weak->openRecords();
     }));
     bag.insert(out.clearAmount.drive([weak](const rx::Unit&) {
         if (!weak) return;
-        weak->m_amountField->setText(QString());
-        weak->d->amount.onNext(QString());
+        weak->m_amountView->clearAmount();
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
     bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {
         if (weak) weak->openRecords();
     }));
-    // The balance and the margin line follow the real account.
+    // The balance follows the real account.
     bag.insert(BVFundsStore::shared().userBillInfo().asDriver().drive([weak](const std::optional<BVBillInfo>& bill) {
-        if (!weak) return;
-        weak->d->bill = bill;
-        if (bill) weak->showBalance(QStringLiteral("$") + formattedDecimal(bill->amount, 2, true));
-        weak->showMarginLevel();
-    }));
-    bag.insert(BVFundsStore::shared().fundsPanel().asDriver().drive([weak](const std::optional<FundsPanelModel>& panel) {
-        if (!weak) return;
-        weak->d->panel = panel;
-        weak->showMarginLevel();
-    }));
-    bag.insert(d->amount.asObservable().subscribe([weak](const QString&) {
-        if (weak) weak->showMarginLevel();
+        if (weak && bill) weak->showBalance(QStringLiteral("$") + formattedDecimal(bill->amount, 2, true));
     }));
 }
 

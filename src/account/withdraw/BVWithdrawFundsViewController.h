@@ -4,6 +4,8 @@
 #include "base/screen/BVBaseViewController.h"
 
 class BVWDWayView;
+class BVWFAmountView;
+class BVWithdrawalReceivedView;
 class BVWithdrawAddButton;
 class BVWithdrawChangeButton;
 namespace kit {
@@ -34,14 +36,16 @@ public:
     BVWithdrawChangeButton* changeButton() const;
     BVWithdrawAddButton* addTile() const;
     kit::Label* warningLabel() const { return m_warning; }
-    kit::TextField* amountField() const { return m_amountField; }
-    kit::Label* rateLabel() const { return m_rate; }
+    BVWFAmountView* amountView() const { return m_amountView; }
+    BVWithdrawalReceivedView* receivedView() const { return m_receivedView; }
+    kit::TextField* amountField() const;
+    kit::Label* rateLabel() const;
     // "出金后保证金水平" and its value, in the amount card under its title.
-    kit::Label* marginCaptionLabel() const { return m_marginCaption; }
-    kit::Label* marginValueLabel() const { return m_marginValue; }
-    kit::Label* receivedLabel() const { return m_received; }
-    kit::Label* receivedUnitLabel() const { return m_receivedUnit; }
-    kit::Label* minimumTipLabel() const { return m_minimumTip; }
+    kit::Label* marginCaptionLabel() const;
+    kit::Label* marginValueLabel() const;
+    kit::Label* receivedLabel() const;
+    kit::Label* receivedUnitLabel() const;
+    kit::Label* minimumTipLabel() const;
     kit::Button* nextButton() const { return m_next; }
     kit::Button* recordsButton() const { return m_records; }
     kit::Label* tipsLabel() const { return m_tips; }
@@ -63,7 +67,6 @@ private:
     double m_tipsHeight = -1;
     void buildViews();
     void bindViewModel();
-    void showMarginLevel();
     void openMethods(const QList<BVWithdrawalManagerModel>& list);
     void openRecords();
     void showBalance(const QString& text);
@@ -74,14 +77,8 @@ private:
     kit::ImageView* m_balanceBackground = nullptr;
     BVWDWayView* m_way = nullptr;
     kit::Label* m_warning = nullptr;
-    kit::TextField* m_amountField = nullptr;
-    kit::Label* m_rate = nullptr;
-    kit::Label* m_marginCaption = nullptr;
-    kit::Label* m_marginValue = nullptr;
-    kit::View* m_receivedWell = nullptr;
-    kit::Label* m_received = nullptr;
-    kit::Label* m_receivedUnit = nullptr;
-    kit::Label* m_minimumTip = nullptr;
+    BVWFAmountView* m_amountView = nullptr;
+    BVWithdrawalReceivedView* m_receivedView = nullptr;
     kit::Button* m_next = nullptr;
     kit::Button* m_records = nullptr;
     kit::Label* m_tips = nullptr;

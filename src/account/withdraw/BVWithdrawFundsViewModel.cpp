@@ -49,16 +49,6 @@ struct WithdrawForm {
     bool enabled = false;
 };
 
-// The step of the default's bookkeeping: a choice, or the refusal of the account last sent.
-struct DefaultStep {
-    QString id;
-    bool refused = false;
-};
-struct DefaultState {
-    QString stored;  // the last account sent as the default
-    std::optional<QString> send;
-};
-
 // One load of the list: counted loads under the loading cover, a pull's end told once it has come.
 rx::Observable<MethodList> withdrawList(const WithdrawServices& s, WithdrawLoad kind, const ActivityIndicator* loadingIndicator,
                                         const ErrorTracker* errors, const rx::Observer<rx::Unit>& endHeader) {
@@ -100,9 +90,8 @@ rx::Observable<rx::Unit> storedWithdrawBill(const WithdrawServices& s) {
 }
 
 // Sends the account as the default; the answer reaches the store also after the page has gone,
-// unless a newer default was sent meanwhile. A refusal is told to `refused`.
-void sendWithdrawDefault(const WithdrawServices& s, const QString& id, const std::shared_ptr<QString>& newest,
-                         const rx::PublishSubject<DefaultStep>& refused) {
+// unless a newer default was sent meanwhile. A refusal changes nothing.
+void sendWithdrawDefault(const WithdrawServices& s, const QString& id, const std::shared_ptr<QString>& newest) {
     *newest = id;
     const auto store = s.storeUser;
     const auto user = s.user;
@@ -116,23 +105,17 @@ void sendWithdrawDefault(const WithdrawServices& s, const QString& id, const std
                 store(changed);
             });
         },
-        [refused, id](const rx::Error&) { refused.onNext({id, true}); });
+        [](const rx::Error&) {});
 }
 
-// The chosen account becomes the default once per distinct account; a refusal lets the next
-// choice of it try again.
+// The chosen account becomes the default once per change of the choice (none, or another
+// account's id); a refused one is tried again only when another choice has come between.
 rx::Disposable storeWithdrawDefaults(const WithdrawServices& s, const rx::Observable<Wallet>& chosen) {
-    const rx::PublishSubject<DefaultStep> refused;
     const auto newestDefault = std::make_shared<QString>();
-    return rx::merge(chosen.compactMap([](const Wallet& w) { return w ? std::optional(DefaultStep{w->id}) : std::nullopt; }),
-                     refused.asObservable())
-        .scan(DefaultState(), [](const DefaultState& state, const DefaultStep& step) {
-            if (step.refused) return DefaultState{QString(), std::nullopt};
-            if (step.id == state.stored) return DefaultState{state.stored, std::nullopt};
-            return DefaultState{step.id, step.id};
-        })
-        .compactMap([](const DefaultState& state) { return state.send; })
-        .subscribe([s, newestDefault, refused](const QString& id) { sendWithdrawDefault(s, id, newestDefault, refused); });
+    return chosen.map([](const Wallet& w) { return w ? std::optional(w->id) : std::optional<QString>(); })
+        .distinctUntilChanged()
+        .compactMap([](const std::optional<QString>& id) { return id; })
+        .subscribe([s, newestDefault](const QString& id) { sendWithdrawDefault(s, id, newestDefault); });
 }
 
 // One withdrawal of the form, once it passes; the bill is reloaded after it.

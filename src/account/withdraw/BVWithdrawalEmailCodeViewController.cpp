@@ -57,6 +57,54 @@ kit::Button* BVWithdrawalEmailCodeViewController::sendButton() const { return m_
 
 kit::TextField* BVWithdrawalEmailCodeViewController::codeField() const { return m_verify ? m_verify->textField() : nullptr; }
 
+// The fonts and lengths at the screen's present scale; again whenever its width changes (a turn,
+// a split view).
+void BVWithdrawalEmailCodeViewController::applyScale() {
+    const EmailCodeStyle& s = kEmailCodeStyle;
+    m_scaledFor = screenWidth();
+    m_title->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_subTitle->setFont(appFont(scaledToWidth(s.textFont)));
+    m_tip->setFont(appFont(scaledToWidth(s.textFont)));
+    m_help->titleLabel()->setFont(appFont(scaledToWidth(s.helpFont)));
+    m_next->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Medium));
+    const double side = scaledToWidth(s.side);
+    m_title->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.titleTop));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    m_subTitle->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(s.subTitleTop));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+    });
+    m_tip->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_subTitle->anchors().bottom()).offset(scaledToWidth(s.tipTop));
+        make.leading().equalToSuperview().offset(side);
+    });
+    m_verify->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_tip->anchors().bottom()).offset(scaledToWidth(s.codeTop));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.codeHeight));
+    });
+    m_help->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_verify->anchors().bottom()).offset(scaledToWidth(s.helpTop));
+        make.leading().equalToSuperview().offset(side);
+    });
+    m_next->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_help->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
+    });
+}
+
+void BVWithdrawalEmailCodeViewController::viewDidLayoutSubviews() {
+    BVBaseViewController<BVWithdrawalEmailCodeViewModel>::viewDidLayoutSubviews();
+    if (m_title && screenWidth() != m_scaledFor) applyScale();
+}
+
 void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     BVBaseViewController<BVWithdrawalEmailCodeViewModel>::viewDidLoad();
     const EmailCodeStyle& s = kEmailCodeStyle;
@@ -66,56 +114,21 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundLogin());
     kit::themeBackgroundColor(xNavBar(), GlobalPicker::themeBackgroundLogin());
     m_title = new kit::Label(sys::localized(QStringLiteral("邮箱验证")));
-    m_title->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_subTitle = new kit::Label;
-    m_subTitle->setFont(appFont(scaledToWidth(s.textFont)));
     m_subTitle->setNumberOfLines(0);
     m_subTitle->setAlpha(0.5);
     kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary());
     m_tip = new kit::Label(sys::localized(QStringLiteral("邮箱验证码")));
-    m_tip->setFont(appFont(scaledToWidth(s.textFont)));
     m_tip->setAlpha(0.5);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_verify = new BVSecurityVerifyCodeView;
-    m_verify->setPlaceholder(sys::localized(QStringLiteral("请输入验证码")));
     m_help = new kit::Button(sys::localized(QStringLiteral("没有收到验证码?")));
     m_help->setTitleColor(GlobalPicker::themeBlueColor());
-    m_help->titleLabel()->setFont(appFont(scaledToWidth(s.helpFont)));
     m_next = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), scaledToWidth(s.buttonFont), s.buttonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_subTitle, m_tip, m_verify, m_help, m_next}) root->addSubview(v);
-    const double side = scaledToWidth(s.side);
-    m_title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.titleTop));
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-    });
-    m_subTitle->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(s.subTitleTop));
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-    });
-    m_tip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_subTitle->anchors().bottom()).offset(scaledToWidth(s.tipTop));
-        make.leading().equalToSuperview().offset(side);
-    });
-    m_verify->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tip->anchors().bottom()).offset(scaledToWidth(s.codeTop));
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.height().equalTo(scaledToWidth(s.codeHeight));
-    });
-    m_help->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_verify->anchors().bottom()).offset(scaledToWidth(s.helpTop));
-        make.leading().equalToSuperview().offset(side);
-    });
-    m_next->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_help->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.height().equalTo(scaledToWidth(s.buttonHeight));
-    });
+    applyScale();
 
     QPointer<BVWithdrawalEmailCodeViewController> weak(this);
     viewModel().endEditing = [weak] {
@@ -137,11 +150,12 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     bag.insert(out.startCountdown.drive([weak](const rx::Unit&) {
         if (weak) weak->m_verify->startCountdownSubject.onNext({});
     }));
-    // The code is used up: the field empties and closes before the form opens.
-    bag.insert(out.pushToNext.drive([weak](const BVCodeCredentials& credential) {
+    // The code is used up: the field empties (and "提交" goes off with it) and closes before the
+    // form opens, so that coming back offers no spent code.
+    bag.insert(out.pushToNext.drive([weak, codes](const BVCodeCredentials& credential) {
         if (!weak) return;
-        weak->m_verify->textField()->setText(QString());
-        weak->m_verify->textField()->resignFirstResponder();
+        weak->m_verify->clearCode();
+        codes->onNext(QString());
         if (weak->next) weak->next(weak, credential);
     }));
     bag.insert(BVProgressHUD::loadingBinder(viewModel().hudLoading.asDriver().asObservable()));

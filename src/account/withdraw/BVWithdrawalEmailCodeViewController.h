@@ -42,8 +42,11 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
+    void applyScale();
+    double m_scaledFor = 0;  // the screen width its fonts and lengths were scaled for
     kit::Label* m_title = nullptr;
     kit::Label* m_subTitle = nullptr;
     kit::Label* m_tip = nullptr;

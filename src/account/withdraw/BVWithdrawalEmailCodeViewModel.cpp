@@ -14,9 +14,8 @@ struct BVWithdrawalEmailCodeViewModel::Private {
     rx::PublishRelay<BVCodeCredentials> credential;
     QString event;
     QString code;
-    QString lastAutoCode;  // the last 6-character code sent by itself
-    bool exchanging = false;
-    rx::DisposeBag requests;
+    QString lastAutoCode;  // the last 6-character code seen
+    rx::PublishSubject<rx::Unit> check;
 };
 
 BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel() : BVWithdrawalEmailCodeViewModel(Services::live()) {}
@@ -25,10 +24,7 @@ BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel(Services services
     d->services = std::move(services);
 }
 
-BVWithdrawalEmailCodeViewModel::~BVWithdrawalEmailCodeViewModel() {
-    d->requests = rx::DisposeBag();
-    setDisposeBag(rx::DisposeBag());
-}
+BVWithdrawalEmailCodeViewModel::~BVWithdrawalEmailCodeViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::transform(const EmailInput& input) {
     const std::shared_ptr<Private> p = d;
@@ -45,35 +41,33 @@ BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::tran
         if (const auto p = weak.lock()) p->event = event;
     }));
 
-    const auto exchange = [weak, hud, ending] {
-        const auto p = weak.lock();
-        if (!p || p->exchanging || p->code.isEmpty()) return;
-        if (ending) ending();
-        p->exchanging = true;
-        const BVAPI api = BVEndpoint::registerCredential(p->event, p->email.value(), QString(), p->code, QStringLiteral("email"));
-        p->requests.insert(hud->track(p->services.requests->requestJSON(api).asObservable())
-                               .subscribe(
-                                   [weak](const sys::JSON& json) {
-                                       const auto p = weak.lock();
-                                       if (!p) return;
-                                       p->exchanging = false;
-                                       p->credential.accept(BVCodeCredentials(json));
-                                   },
-                                   [weak](const rx::Error&) {
-                                       if (const auto p = weak.lock()) p->exchanging = false;
-                                   }));
-    };
-    bag.insert(input.code.subscribe([weak, exchange](const QString& code) {
+    // A submit tap, or a code that has just become 6 characters long (once per distinct code),
+    // checks the code; a newer check replaces one still under way.
+    bag.insert(input.code.subscribe([weak](const QString& code) {
         const auto p = weak.lock();
         if (!p) return;
         p->code = code;
         p->nextEnable.accept(!code.isEmpty());
-        if (code.size() == 6 && code != p->lastAutoCode && !p->exchanging) {
+        if (code.size() == 6 && code != p->lastAutoCode) {
             p->lastAutoCode = code;
-            exchange();
+            p->check.onNext(rx::Unit{});
         }
     }));
-    bag.insert(input.next.subscribe([exchange](const rx::Unit&) { exchange(); }));
+    bag.insert(input.next.subscribe([weak](const rx::Unit&) {
+        if (const auto p = weak.lock()) p->check.onNext(rx::Unit{});
+    }));
+    const auto exchange = [weak, hud, ending](const rx::Unit&) -> rx::Observable<BVCodeCredentials> {
+        const auto p = weak.lock();
+        if (!p || p->code.isEmpty()) return rx::empty<BVCodeCredentials>();
+        if (ending) ending();
+        const BVAPI api = BVEndpoint::registerCredential(p->event, p->email.value(), QString(), p->code, QStringLiteral("email"));
+        return hud->track(p->services.requests->requestJSON(api).asObservable())
+            .map([](const sys::JSON& json) { return BVCodeCredentials(json); })
+            .catchError([](const rx::Error&) { return rx::empty<BVCodeCredentials>(); });
+    };
+    bag.insert(p->check.asObservable().flatMapLatest(exchange).subscribe([weak](const BVCodeCredentials& credential) {
+        if (const auto p = weak.lock()) p->credential.accept(credential);
+    }));
     // One code request at a time: taps while one runs are dropped.
     const auto sendCode = [weak, hud](const rx::Unit&) -> rx::Observable<rx::Unit> {
         const auto p = weak.lock();
@@ -85,5 +79,7 @@ BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::tran
     bag.insert(input.sendCode.flatMapFirst(sendCode).subscribe([weak](const rx::Unit&) {
         if (const auto p = weak.lock()) p->countdown.accept(rx::Unit{});
     }));
-    return {p->email.asDriver(), p->nextEnable.asDriver(), p->countdown.asDriver(), p->credential.asDriver()};
+    // An address only once there is one: without it the screen's line stays empty.
+    const auto email = p->email.asObservable().filter([](const QString& address) { return !address.isEmpty(); });
+    return {email.asDriverOnErrorComplete(), p->nextEnable.asDriver(), p->countdown.asDriver(), p->credential.asDriver()};
 }

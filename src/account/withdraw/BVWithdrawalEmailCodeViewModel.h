@@ -11,8 +11,8 @@ struct BVUserModel;
 
 // The e-mail code step before a withdrawal account is added or changed: sends the code for the
 // event to the user's own e-mail and exchanges the typed code for a credential, once per submit
-// tap and once per distinct code that reaches 6 characters. One send and one exchange at a time:
-// taps and codes while one runs are ignored.
+// tap and once per distinct code that reaches 6 characters. One send at a time (a send writes: taps
+// while one runs are ignored); a newer check of a code replaces one still under way.
 class BVWithdrawalEmailCodeViewModel : public BVBaseViewModel {
 public:
     struct Services {

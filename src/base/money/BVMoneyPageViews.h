@@ -5,7 +5,6 @@
 class QString;
 namespace kit {
 class Label;
-class TextField;
 class View;
 } // namespace kit
 
@@ -16,8 +15,5 @@ namespace BVMoneyPageViews {
 kit::Label* label(double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1);
 // A rounded card on the elevated background.
 kit::View* card();
-// The amount entry: a rounded box holding a decimal field with `placeholder` and the "USD" unit
-// at its trailing end; the field is handed back through `field`.
-kit::View* amountBox(const QString& placeholder, kit::TextField** field);
 
 } // namespace BVMoneyPageViews

@@ -214,3 +214,114 @@ TEST(WithdrawEmailCodeViewModel, OneSendAndOneExchangePerDistinctCode) {
     time.flush();
     EXPECT_EQ(requests->count(BVCase::registerCredential), 2);
 }
+
+// "提交" is on with one character and off when the field is cleared; a code checks itself when it
+// has just become 6 characters long, once per distinct code (a 7-character paste does not), and a
+// tap checks whatever is typed.
+TEST(WithdrawEmailCodeViewModel, TheCodeTurnsSubmitOnAndChecksItselfAtSixCharacters) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers.insert_or_assign(BVCase::registerCredential, json(R"({"credentials":"c1","expiretime":"1900000000"})"));
+    BVUserModel user;
+    user.email = QStringLiteral("verified@brisvale.example");
+    rx::BehaviorRelay<std::optional<BVUserModel>> users{user};
+    BVWithdrawalEmailCodeViewModel vm({requests, users.asObservable()});
+    rx::BehaviorSubject<QString> event{QStringLiteral("edit_wallet")}, code{QString()};
+    rx::PublishSubject<rx::Unit> send, next;
+    const auto out = vm.transform({event.asObservable(), code.asObservable(), send.asObservable(), next.asObservable()});
+    bool enabled = true;
+    rx::DisposeBag bag;
+    bag.insert(out.nextEnable.drive([&enabled](bool on) { enabled = on; }));
+    struct Step {
+        const char* typed;
+        bool tap;
+        bool enabled;
+        int checks;        // checks sent so far
+        const char* sent;  // the code of the last
+    };
+    const Step steps[] = {
+        {"", false, false, 0, ""},
+        {"1", false, true, 0, ""},
+        {"", false, false, 0, ""},
+        {"12345", false, true, 0, ""},
+        {"12345", true, true, 1, "12345"},     // as typed, by a tap
+        {"123456", false, true, 2, "123456"},  // the sixth character
+        {"12345", false, true, 2, "123456"},
+        {"123456", false, true, 2, "123456"},  // the same code again after a deletion
+        {"123457", false, true, 3, "123457"},  // another one
+        {"1234567", false, true, 3, "123457"}, // pasted, 7 long
+        {"1234567", true, true, 4, "1234567"},
+    };
+    for (const Step& step : steps) {
+        code.onNext(QString::fromLatin1(step.typed));
+        if (step.tap) next.onNext({});
+        time.flush();
+        EXPECT_EQ(enabled, step.enabled) << step.typed;
+        EXPECT_EQ(requests->count(BVCase::registerCredential), step.checks) << step.typed;
+        if (step.checks > 0) {
+            const QJsonObject body = requests->lastBody(BVCase::registerCredential);
+            EXPECT_EQ(body.value("captcha").toString(), step.sent) << step.typed;
+            EXPECT_EQ(body.value("scene").toString(), "edit_wallet");
+            EXPECT_EQ(body.value("email").toString(), "verified@brisvale.example");
+            EXPECT_EQ(body.value("mobile").toString(), "");
+            EXPECT_EQ(body.value("method").toString(), "email");
+        }
+    }
+}
+
+// A check tapped again while one runs replaces it: both are sent, only the newer one's
+// credential comes through.
+TEST(WithdrawEmailCodeViewModel, ANewerCheckReplacesOneUnderWay) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->hold(BVCase::registerCredential);
+    BVUserModel user;
+    user.email = QStringLiteral("verified@brisvale.example");
+    rx::BehaviorRelay<std::optional<BVUserModel>> users{user};
+    BVWithdrawalEmailCodeViewModel vm({requests, users.asObservable()});
+    rx::BehaviorSubject<QString> event{QStringLiteral("add_wallet")}, code{QStringLiteral("1234")};
+    rx::PublishSubject<rx::Unit> send, next;
+    const auto out = vm.transform({event.asObservable(), code.asObservable(), send.asObservable(), next.asObservable()});
+    QList<BVCodeCredentials> credentials;
+    rx::DisposeBag bag;
+    bag.insert(out.pushToNext.drive([&credentials](const BVCodeCredentials& c) { credentials.append(c); }));
+    next.onNext({});
+    time.flush();
+    next.onNext({});
+    time.flush();
+    EXPECT_EQ(requests->count(BVCase::registerCredential), 2);
+    requests->release(BVCase::registerCredential, json(R"({"credentials":"c2","expiretime":"1900000000"})"));
+    time.flush();
+    ASSERT_EQ(credentials.size(), 1);
+    EXPECT_EQ(credentials.first().credentials, "c2");
+}
+
+// Without an address on the user's record nothing is shown as one, and the code goes out with
+// an empty "email"; a refused send starts no countdown, an answered one does.
+TEST(WithdrawEmailCodeViewModel, WithoutAnAddressNothingIsShownAndTheSendStillGoesOut) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->fail(BVCase::sendEms);
+    rx::BehaviorRelay<std::optional<BVUserModel>> users{BVUserModel()};
+    BVWithdrawalEmailCodeViewModel vm({requests, users.asObservable()});
+    rx::BehaviorSubject<QString> event{QString()}, code{QString()};
+    rx::PublishSubject<rx::Unit> send, next;
+    const auto out = vm.transform({event.asObservable(), code.asObservable(), send.asObservable(), next.asObservable()});
+    QStringList emails;
+    int countdowns = 0;
+    rx::DisposeBag bag;
+    bag.insert(out.email.drive([&emails](const QString& email) { emails.append(email); }));
+    bag.insert(out.startCountdown.drive([&countdowns](const rx::Unit&) { ++countdowns; }));
+    send.onNext({});
+    time.flush();
+    EXPECT_EQ(emails, QStringList());
+    EXPECT_EQ(requests->count(BVCase::sendEms), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::sendEms).value("email").toString(), "");
+    EXPECT_EQ(requests->lastBody(BVCase::sendEms).value("event").toString(), "");
+    EXPECT_EQ(countdowns, 0);
+    requests->failures.clear();
+    requests->answers.insert_or_assign(BVCase::sendEms, json(R"({"code":0})"));
+    send.onNext({});
+    time.flush();
+    EXPECT_EQ(countdowns, 1);
+}

@@ -368,3 +368,26 @@ TEST(WithdrawFundsViewModel, ALostAnswerIsNeverResentAndKeepsTheButtonOffUntilTh
     EXPECT_EQ(page.count(BVCase::withdrawalSubmit), 2);
     EXPECT_EQ(page.toast->shown.size(), 1);
 }
+
+// A refused default changes nothing and is not sent again while the choice stays: a reload that
+// chooses the same account sends nothing; the next distinct choice is sent and stored.
+TEST(WithdrawFundsViewModel, ARefusedDefaultWaitsForTheNextDistinctChoice) {
+    WithdrawPage page;
+    page.requests->fail(BVCase::updateDefaultWithdrawalMethods);
+    page.open();
+    EXPECT_EQ(page.chosenId(), "11");
+    EXPECT_EQ(page.count(BVCase::updateDefaultWithdrawalMethods), 1);
+    EXPECT_EQ(page.user.value()->defaultWalletId, "");
+    page.getData.onNext({});
+    page.time.flush();
+    EXPECT_EQ(page.chosenId(), "11");
+    EXPECT_EQ(page.count(BVCase::updateDefaultWithdrawalMethods), 1);
+    page.requests->failures.clear();
+    BVWithdrawalUserWallets picked;
+    picked.id = QStringLiteral("21");
+    page.select.onNext(picked);
+    page.time.flush();
+    EXPECT_EQ(page.count(BVCase::updateDefaultWithdrawalMethods), 2);
+    EXPECT_EQ(page.requests->lastBody(BVCase::updateDefaultWithdrawalMethods).value("id").toString(), "21");
+    EXPECT_EQ(page.user.value()->defaultWalletId, "21");
+}
