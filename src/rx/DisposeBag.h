@@ -27,4 +27,12 @@ private:
     std::unique_ptr<Private> d;
 };
 
+// Subscribes to each stream, in order, with nothing to do, for the life of `bag`: the state they
+// share (a `shareReplay`) runs from now on, whoever watches it later, and the requests they make
+// are made whether or not anyone watches their answers.
+template <class... Streams>
+void keepRunning(DisposeBag& bag, const Streams&... streams) {
+    (bag.insert(streams.subscribe([](const auto&) {})), ...);
+}
+
 } // namespace rx

@@ -251,6 +251,9 @@ TEST_F(PositionDetailTest, QuickCloseSendsOnceWithTheCollectorToldFirst) {
     flush();
     EXPECT_EQ(closedNow, 1);
     EXPECT_EQ(closeCompletions, 0) << "the detail posts no single-close notice";
+    close.onNext(rx::Unit());
+    flush();
+    EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrder), 1) << "a closed order is not closed again";
 }
 
 TEST_F(PositionDetailTest, EditAndShareCarryTheOrder) {

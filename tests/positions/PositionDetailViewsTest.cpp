@@ -28,6 +28,7 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/sheets/BVOrderNoticeViewController.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
@@ -243,42 +244,48 @@ TEST_F(DetailViewsTest, TheClosedNoticeCallsOneClosureAfterItHasGone) {
     }
 }
 
-// The closed notice stays under a tap on the dimmed page and a drag down; it is its two texts plus
-// 180 tall, measured at the screen width less 32, and "知道了" is its title plus 120 wide.
-TEST_F(DetailViewsTest, TheClosedNoticeLeavesOnlyThroughItsButtons) {
-    auto* notice = new BVPositionDeliveredViewController;
-    int calls = 0;
-    notice->completion = [&calls] { ++calls; };
-    notice->knowBtnClick = [&calls] { ++calls; };
-    presentPanModal(root, notice);
-    run();
-    const QRectF sheet = notice->view()->convertRect(notice->view()->bounds(), nullptr);
-    bvtest::tap(window.get(), QPointF(sheet.center().x(), sheet.top() / 2));
-    run();
-    EXPECT_EQ(root->presentedViewController(), notice) << "a tap on the dimmed page";
-    const QPointF grip(sheet.center().x(), sheet.top() + 10);
-    bvtest::mouse(window.get(), QEvent::MouseButtonPress, grip);
-    for (int step = 1; step <= 10; ++step) {
-        run(16);
-        bvtest::mouse(window.get(), QEvent::MouseMove, grip + QPointF(0, step * 30));
-    }
-    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, grip + QPointF(0, 300));
-    run();
-    EXPECT_EQ(root->presentedViewController(), notice) << "a drag down";
-    EXPECT_NEAR(notice->view()->convertRect(notice->view()->bounds(), nullptr).top(), sheet.top(), 0.5);
+// The closed and the filled notices stay under a tap on the dimmed page and a drag down; each is
+// its two texts plus 180 tall, measured at the screen width less 32, and "知道了" is its title plus
+// 120 wide.
+TEST_F(DetailViewsTest, TheClosedAndFilledNoticesLeaveOnlyThroughTheirButtons) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "filled");
+        BVOrderNoticeViewController* notice = closed ? static_cast<BVOrderNoticeViewController*>(new BVPositionDeliveredViewController)
+                                                     : new BVEntrustDeliveredViewController;
+        int calls = 0;
+        notice->completion = [&calls] { ++calls; };
+        notice->knowBtnClick = [&calls] { ++calls; };
+        presentPanModal(root, notice);
+        run();
+        const QRectF sheet = notice->view()->convertRect(notice->view()->bounds(), nullptr);
+        bvtest::tap(window.get(), QPointF(sheet.center().x(), sheet.top() / 2));
+        run();
+        EXPECT_EQ(root->presentedViewController(), notice) << "a tap on the dimmed page";
+        const QPointF grip(sheet.center().x(), sheet.top() + 10);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, grip);
+        for (int step = 1; step <= 10; ++step) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, grip + QPointF(0, step * 30));
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, grip + QPointF(0, 300));
+        run();
+        EXPECT_EQ(root->presentedViewController(), notice) << "a drag down";
+        EXPECT_NEAR(notice->view()->convertRect(notice->view()->bounds(), nullptr).top(), sheet.top(), 0.5);
 
-    const double width = screenWidth() - 32;
-    const double title = std::ceil(wrappedTextHeight(sys::localized(QStringLiteral("此订单已平仓")), appFont(scaledToWidth(16), kit::FontWeight::Medium), width));
-    const double tip = std::ceil(wrappedTextHeight(sys::localized(QStringLiteral("此订单已经平仓，您可以查看交易详情了解具体原因")), appFont(scaledToWidth(14)), width));
-    EXPECT_NEAR(window->height() - sheet.top() - bottomSafeAreaInset(), title + tip + 180, 0.5);
-    kit::Button* know = notice->cancelButton();
-    EXPECT_NEAR(know->frame().width(), know->titleLabel()->intrinsicContentSize().width() + scaledToWidth(120), 1);
-    EXPECT_LT(know->frame().width(), sheet.width() - 44);
-    EXPECT_EQ(calls, 0);
-    bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
-    run();
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(root->presentedViewController(), nullptr);
+        const double width = screenWidth() - 32;
+        EXPECT_EQ(notice->titleLabel()->text(), sys::localized(closed ? QStringLiteral("此订单已平仓") : QStringLiteral("此订单已成交")));
+        const double title = std::ceil(wrappedTextHeight(notice->titleLabel()->text(), appFont(scaledToWidth(16), kit::FontWeight::Medium), width));
+        const double tip = std::ceil(wrappedTextHeight(notice->tipLabel()->text(), appFont(scaledToWidth(14)), width));
+        EXPECT_NEAR(window->height() - sheet.top() - bottomSafeAreaInset(), title + tip + 180, 0.5);
+        kit::Button* know = notice->cancelButton();
+        EXPECT_NEAR(know->frame().width(), know->titleLabel()->intrinsicContentSize().width() + scaledToWidth(120), 1);
+        EXPECT_LT(know->frame().width(), sheet.width() - 44);
+        EXPECT_EQ(calls, 0);
+        bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+        run();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+    }
 }
 
 TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {

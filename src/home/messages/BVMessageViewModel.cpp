@@ -10,8 +10,10 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <variant>
 
 namespace {
 
@@ -34,15 +36,74 @@ QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) {
     return rows;
 }
 
-} // namespace
-
-struct BVMessageViewModel::Private {
+struct MessageList {
     QList<BVSystemInfoModel> rows;
     qsizetype total = 0;
     int page = 1;
-    rx::BehaviorRelay<QList<BVSystemInfoModel>> list{{}};
+};
 
-    void publish() { list.accept(rows); }
+// What changes the list: a page, every message read, a delete-all's or one delete's answer (a
+// failure shows the list again: the screen took the rows away at once), a message opened.
+struct AllRead {};
+struct AllDeleted {
+    bool deleted = false;
+};
+struct OneDeleted {
+    QString recId;
+    bool deleted = false;
+};
+struct Opened {
+    QString recId;
+};
+using MessageEvent = std::variant<MessagePage, AllRead, AllDeleted, OneDeleted, Opened>;
+
+struct MessageStep {
+    MessageList list;
+    MessageEvent event = AllRead{};
+    bool shown = true;  // the list is shown again
+};
+
+void markRead(BVSystemInfoModel& row) { row.isSee = QStringLiteral("1"); }
+
+MessageStep messageStep(MessageStep step, const MessageEvent& event) {
+    MessageList& list = step.list;
+    step.event = event;
+    step.shown = true;
+    if (const auto* answer = std::get_if<MessagePage>(&event)) {
+        if (answer->kind != MessageLoad::More) {
+            list = MessageList{answer->rows, answer->total, 1};
+        } else if (!answer->skipped) {
+            list.page = answer->page;
+            list.rows.append(answer->rows);
+        }
+    } else if (std::holds_alternative<AllRead>(event)) {
+        std::for_each(list.rows.begin(), list.rows.end(), &markRead);
+    } else if (const auto* all = std::get_if<AllDeleted>(&event)) {
+        if (all->deleted) list = MessageList{{}, 0, list.page};
+    } else if (const auto* one = std::get_if<OneDeleted>(&event)) {
+        if (one->deleted) list.rows.removeIf([one](const BVSystemInfoModel& row) { return row.recId == one->recId; });
+    } else {
+        const QString& recId = std::get<Opened>(event).recId;
+        const auto row = std::find_if(list.rows.begin(), list.rows.end(), [&recId](const BVSystemInfoModel& r) { return r.recId == recId; });
+        step.shown = row != list.rows.end();
+        if (step.shown) markRead(*row);
+    }
+    return step;
+}
+
+// The signed-in user with a new unread count; nobody signed in: nothing.
+bool writeUnread(const BVMessageServices& services, const QString& count) {
+    auto user = services.session->userModel().value();
+    if (!user) return false;
+    user->msgNums = count;
+    services.session->userModel().accept(user);
+    return true;
+}
+
+} // namespace
+
+struct BVMessageViewModel::Private {
+    rx::BehaviorRelay<MessageList> list{MessageList()};
 };
 
 BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
@@ -53,148 +114,121 @@ BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
     return footerAfterNextPage(count, BVFooterState::NoMoredData, pageSize);
 }
 
-BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {
-    std::weak_ptr<Private> weak = d;
-    rx::DisposeBag& bag = disposeBag();
-    const BVMessageServices services = m_services;
-    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+namespace {
 
-    // The signed-in user with a new unread count; nobody signed in: nothing.
-    auto writeUnread = [services](const QString& count) {
-        auto user = services.session->userModel().value();
-        if (!user) return false;
-        user->msgNums = count;
-        services.session->userModel().accept(user);
-        return true;
-    };
-    auto toastSoon = [services, &bag](const QString& text) {
-        const auto toast = services.toast;
-        rx::timer(kMessageToastDelay, services.mainScheduler).subscribe([toast, text](int) { toast->show(BVToastService::PlainText, text); }).disposed(bag);
-    };
-
-    auto pageRequest = [services](int page) {
+// A page of kind `load` after the list `now`; a further page when the list holds every message
+// already asks nothing.
+rx::Observable<MessagePage> loadPage(BVMessageViewModel& vm, const BVMessageServices& services, MessageLoad load, const MessageList& now) {
+    const auto pageRequest = [services](int page) {
         return services.requests->requestPage(BVEndpoint::messageCenter(QStringLiteral("user"), page)).asObservable();
     };
-    // The count goes with the first page, but its failure (a signed-out user's 401 fails it quietly)
-    // neither ends the page's request, whose 401 brings up the sign-in, nor keeps the page away.
-    auto countRequest = [services] {
-        return services.requests->requestJSON(BVEndpoint::messageCount())
-            .asObservable()
-            .map([](const sys::JSON& json) { return std::optional<QString>(BVMessageCountModel(json).nums); })
-            .catchError([](const rx::Error&) { return rx::just(std::optional<QString>()); });
+    rx::Observable<MessagePage> answer = rx::empty<MessagePage>();
+    if (load == MessageLoad::More) {
+        if (now.rows.size() >= now.total) return rx::just(MessagePage{load, now.page, now.total, {}, {}, true});
+        const int page = now.page + 1;
+        answer = pageRequest(page).map([page](const BVPageModel& model) {
+            return MessagePage{MessageLoad::More, page, strictInteger(model.total).value_or(0), {}, messagesOf(model), false};
+        });
+    } else {
+        // The count goes with the first page, but its failure (a signed-out user's 401 fails it
+        // quietly) neither ends the page's request, whose 401 brings up the sign-in, nor keeps the
+        // page away.
+        const auto count = services.requests->requestJSON(BVEndpoint::messageCount())
+                               .asObservable()
+                               .map([](const sys::JSON& json) { return std::optional<QString>(BVMessageCountModel(json).nums); })
+                               .catchError([](const rx::Error&) { return rx::just(std::optional<QString>()); });
+        answer = rx::zip(pageRequest(1), count).map([load](const std::tuple<BVPageModel, std::optional<QString>>& both) {
+            const BVPageModel& model = std::get<0>(both);
+            return MessagePage{load, 1, strictInteger(model.total).value_or(0), std::get<1>(both), messagesOf(model), false};
+        });
+        if (load == MessageLoad::First) answer = vm.hudLoading.track(answer);
+    }
+    return vm.loading.track(vm.error.track(answer)).catchError([](const rx::Error&) { return rx::empty<MessagePage>(); });
+}
+
+// The footer and header after a change, and the toast of a delete, 0.1 s after it.
+void followUp(BVMessageViewModel& vm, const BVMessageServices& services, const MessageStep& step) {
+    const auto toastSoon = [&vm, &services] {
+        const auto toast = services.toast;
+        rx::timer(kMessageToastDelay, services.mainScheduler).subscribe([toast](int) {
+            toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("删除成功")));
+        }).disposed(vm.disposeBag());
     };
-    auto load = [this, weak, pageRequest, countRequest](MessageLoad kind) -> rx::Observable<MessagePage> {
-        auto state = weak.lock();
-        if (!state) return rx::empty<MessagePage>();
-        rx::Observable<MessagePage> answer = rx::empty<MessagePage>();
-        if (kind == MessageLoad::More) {
-            if (state->rows.size() >= state->total) return rx::just(MessagePage{kind, state->page, state->total, {}, {}, true});
-            const int page = state->page + 1;
-            answer = pageRequest(page).map([page](const BVPageModel& model) {
-                return MessagePage{MessageLoad::More, page, strictInteger(model.total).value_or(0), {}, messagesOf(model), false};
-            });
-        } else {
-            answer = rx::zip(pageRequest(1), countRequest()).map([kind](const std::tuple<BVPageModel, std::optional<QString>>& both) {
-                const BVPageModel& model = std::get<0>(both);
-                return MessagePage{kind, 1, strictInteger(model.total).value_or(0), std::get<1>(both), messagesOf(model), false};
-            });
-            if (kind == MessageLoad::First) answer = hudLoading.track(answer);
-        }
-        return loading.track(error.track(answer)).catchError([](const rx::Error&) { return rx::empty<MessagePage>(); });
-    };
-    auto apply = [this, weak, writeUnread, services](const MessagePage& answer) {
-        auto state = weak.lock();
-        if (!state) return;
-        if (answer.kind == MessageLoad::More) {
-            if (!answer.skipped) {
-                state->page = answer.page;
-                state->rows.append(answer.rows);
-            }
-            state->publish();
-            refreshInputs.endFooterRefresh.onNext(answer.skipped ? BVFooterState::NoMoredData : morePageFooterState(answer.rows.size()));
+    const BVRefreshViewModel::RefreshInput& refreshInputs = vm.refreshInputs;
+    if (const auto* answer = std::get_if<MessagePage>(&step.event)) {
+        if (answer->kind == MessageLoad::More) {
+            refreshInputs.endFooterRefresh.onNext(answer->skipped ? BVFooterState::NoMoredData
+                                                                  : BVMessageViewModel::morePageFooterState(answer->rows.size()));
             return;
         }
-        // Only for a signed-in user; the count as the server gave it, or as it was when it failed.
-        if (answer.unread ? !writeUnread(*answer.unread) : !services.session->userModel().value()) return;
-        state->page = 1;
-        state->total = answer.total;
-        state->rows = answer.rows;
-        state->publish();
-        if (answer.kind == MessageLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-        refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer.rows.size(), state->total, BVFooterState::NoMoredData, pageSize));
-    };
-    auto kindOf = [](MessageLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
-    bag.insert(rx::merge(rx::merge(input.getData, input.reloadTrigger).map(kindOf(MessageLoad::First)),
-                         refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(MessageLoad::Refresh)),
-                         refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(MessageLoad::More)))
-                   .flatMapLatest(load)
-                   .subscribe(apply));
+        if (answer->kind == MessageLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer->rows.size(), step.list.total, BVFooterState::NoMoredData,
+                                                                   BVMessageViewModel::pageSize));
+    } else if (const auto* all = std::get_if<AllDeleted>(&step.event); all && all->deleted) {
+        refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+        toastSoon();
+    } else if (const auto* one = std::get_if<OneDeleted>(&step.event); one && one->deleted) {
+        toastSoon();
+    }
+}
 
+} // namespace
+
+BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {
+    const BVMessageServices services = m_services;
+    refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+    const auto list = d->list.asObservable();
+    const auto kindOf = [](MessageLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
+
+    // Pages: a newer load abandons the running one. A first page counts only for a signed-in user,
+    // whose unread count it brings (or keeps, when the count failed).
+    const auto pages = rx::merge(rx::merge(input.getData, input.reloadTrigger).map(kindOf(MessageLoad::First)),
+                                 refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(MessageLoad::Refresh)),
+                                 refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(MessageLoad::More)))
+                           .withLatestFrom(list, [](MessageLoad kind, const MessageList& now) { return std::pair{kind, now}; })
+                           .flatMapLatest([this, services](const std::pair<MessageLoad, MessageList>& ask) { return loadPage(*this, services, ask.first, ask.second); })
+                           .filter([services](const MessagePage& page) {
+                               if (page.kind == MessageLoad::More) return true;
+                               return page.unread ? writeUnread(services, *page.unread) : bool(services.session->userModel().value());
+                           });
     // Read all: one request at a time; nothing unread ("0") asks nothing.
-    bag.insert(input.readAll
-                   .flatMapFirst([this, weak, services](const rx::Unit&) {
-                       auto state = weak.lock();
-                       const auto user = services.session->userModel().value();
-                       if (!state || !user) return rx::empty<sys::JSON>();
-                       if (user->msgNums == QLatin1String("0")) {
-                           services.toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("暂无未读消息")));
-                           return rx::empty<sys::JSON>();
-                       }
-                       return readLoading.track(services.requests->requestJSON(BVEndpoint::messageReadAll()).asObservable())
-                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                   })
-                   .subscribe([weak, writeUnread](const sys::JSON&) {
-                       auto state = weak.lock();
-                       if (!state) return;
-                       writeUnread(QStringLiteral("0"));
-                       for (BVSystemInfoModel& row : state->rows) row.isSee = QStringLiteral("1");
-                       state->publish();
-                   }));
-
-    // Deletes: each applies its own answer; a failure republishes the list, which still holds
-    // the message (the screen took the row away at once). A second delete-all while one runs is
-    // dropped: the first request's answer is the one shown.
-    auto deleteRequest = [this, services](const QString& recId) {
+    const auto allRead = input.readAll
+                             .flatMapFirst([this, services](const rx::Unit&) {
+                                 const auto user = services.session->userModel().value();
+                                 if (!user) return rx::empty<sys::JSON>();
+                                 if (user->msgNums == QLatin1String("0")) {
+                                     services.toast->show(BVToastService::PlainText, sys::localized(QStringLiteral("暂无未读消息")));
+                                     return rx::empty<sys::JSON>();
+                                 }
+                                 return readLoading.track(services.requests->requestJSON(BVEndpoint::messageReadAll()).asObservable())
+                                     .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                             })
+                             .doOnNext([services](const sys::JSON&) { writeUnread(services, QStringLiteral("0")); });
+    // Deletes: each applies its own answer. A second delete-all while one runs is dropped: the
+    // first request's answer is the one shown.
+    const auto deleteRequest = [this, services](const QString& recId) {
         return readLoading.track(services.requests->requestJSON(BVEndpoint::deleteMessage(recId)).asObservable());
     };
-    bag.insert(input.deleteAll.flatMapFirst([this, weak, deleteRequest, toastSoon](const rx::Unit&) {
-        return deleteRequest(QString()).map([](const sys::JSON&) { return true; }).catchError([weak](const rx::Error&) {
-            if (auto state = weak.lock()) state->publish();
-            return rx::just(false);
+    const auto allDeleted = input.deleteAll.flatMapFirst([deleteRequest](const rx::Unit&) {
+        return deleteRequest(QString()).map([](const sys::JSON&) { return true; }).catchError([](const rx::Error&) { return rx::just(false); });
+    });
+    const auto oneDeleted = input.deleteItem.flatMap([deleteRequest](const QString& recId) {
+        return deleteRequest(recId).map([recId](const sys::JSON&) { return OneDeleted{recId, true}; }).catchError([recId](const rx::Error&) {
+            return rx::just(OneDeleted{recId, false});
         });
-    }).subscribe([this, weak, toastSoon](bool deleted) {
-        auto state = weak.lock();
-        if (!state || !deleted) return;
-        state->rows.clear();
-        state->total = 0;
-        state->publish();
-        refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-        toastSoon(sys::localized(QStringLiteral("删除成功")));
-    }));
-    bag.insert(input.deleteItem.flatMap([weak, deleteRequest](const QString& recId) {
-        return deleteRequest(recId).map([recId](const sys::JSON&) { return std::pair<QString, bool>(recId, true); }).catchError([recId](const rx::Error&) {
-            return rx::just(std::pair<QString, bool>(recId, false));
-        });
-    }).subscribe([weak, toastSoon](const std::pair<QString, bool>& answer) {
-        auto state = weak.lock();
-        if (!state) return;
-        if (answer.second) {
-            toastSoon(sys::localized(QStringLiteral("删除成功")));
-            state->rows.removeIf([&](const BVSystemInfoModel& row) { return row.recId == answer.first; });
-        }
-        state->publish();
-    }));
+    });
 
-    bag.insert(input.selectItem.subscribe([weak](const QString& recId) {
-        auto state = weak.lock();
-        if (!state) return;
-        for (BVSystemInfoModel& row : state->rows) {
-            if (row.recId != recId) continue;
-            row.isSee = QStringLiteral("1");
-            state->publish();
-            return;
-        }
-    }));
-
-    return {d->list.asObservable()};
+    const auto steps = rx::merge(pages.map([](const MessagePage& page) { return MessageEvent(page); }),
+                                 allRead.map([](const sys::JSON&) { return MessageEvent(AllRead{}); }),
+                                 allDeleted.map([](bool deleted) { return MessageEvent(AllDeleted{deleted}); }),
+                                 oneDeleted.map([](const OneDeleted& answer) { return MessageEvent(answer); }),
+                                 input.selectItem.map([](const QString& recId) { return MessageEvent(Opened{recId}); }))
+                           .withLatestFrom(list, [](const MessageEvent& event, const MessageList& now) { return messageStep({now}, event); })
+                           .filter([](const MessageStep& step) { return step.shown; })
+                           .share();
+    // The list first, then what follows from it.
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(steps.map([](const MessageStep& step) { return step.list; }).bind(d->list));
+    bag.insert(steps.subscribe([this, services](const MessageStep& step) { followUp(*this, services, step); }));
+    return {list.map([](const MessageList& now) { return now.rows; })};
 }

@@ -22,6 +22,7 @@
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
+#include <variant>
 
 QString detailCandleSide(const QString& orderType) {
     return orderType == QLatin1String("2") ? QStringLiteral("buy") : QStringLiteral("sale");
@@ -40,43 +41,10 @@ BVPositionDetailViewModel::Environment BVPositionDetailViewModel::Environment::a
     return env;
 }
 
-// Written and read on the main thread; the stream threads match `quoteCode` and `ordersn`.
+// The codes the stream threads match, set on the main thread as each order comes.
 struct BVPositionDetailViewModel::Private {
     BVFollowedCode quoteCode;
     BVFollowedCode ordersn;
-
-    QString requested;  // the order number asked for
-    QString account;
-    std::optional<BVPSPositionItemModel> order;
-    BVPositionDetailFigures figures;
-    bool hasFigures = false;
-    bool closing = false;
-    bool closed = false;
-
-    rx::BehaviorRelay<QuoteList> lines{QuoteList()};
-    rx::PublishSubject<QuoteList> prepend;
-    rx::BehaviorRelay<QList<BVTradeSuccessModel>> rows{{}};
-    rx::BehaviorRelay<std::optional<BVPSPositionItemModel>> position{std::nullopt};
-    rx::PublishSubject<BVMarketSocketModel> quote;
-    rx::BehaviorRelay<QString> currentPrice{QString()};
-    rx::BehaviorRelay<std::optional<double>> profit{std::nullopt};
-    rx::BehaviorRelay<std::optional<double>> netProfit{std::nullopt};
-    rx::BehaviorRelay<QList<BVPLExplainModel>> pl{{}};
-    rx::BehaviorRelay<QList<BVPLExplainModel>> netPl{{}};
-    rx::BehaviorRelay<bool> movedToHistory{false};
-    rx::PublishSubject<QString> delivered;
-    rx::PublishSubject<EditData> edit;
-    rx::PublishSubject<BVPSPositionItemModel> present;
-    rx::PublishSubject<rx::Unit> closedNow;
-    rx::PublishSubject<ShareData> share;
-
-    void publishFigures() {
-        currentPrice.accept(figures.currentPriceText);
-        profit.accept(figures.profitLoss);
-        netProfit.accept(figures.netProfitLoss);
-        netPl.accept(figures.netPl);
-        pl.accept(figures.pl);
-    }
 };
 
 BVPositionDetailViewModel::BVPositionDetailViewModel(BVPositionsServices services, Environment environment)
@@ -94,9 +62,44 @@ QuoteList detailBars(const sys::JSON& json) {
     return bars;
 }
 
-template <class T>
-rx::Observable<T> detailPresent(const rx::BehaviorRelay<std::optional<T>>& relay) {
-    return relay.asObservable().compactMap([](const std::optional<T>& value) { return value; });
+// What moves the detail on: an order loaded, a level saved into the order, a quote of its instrument.
+struct LevelSaved {
+    bool takeProfit = false;
+    QString text;
+};
+using DetailEvent = std::variant<BVPSPositionItemModel, LevelSaved, BVMarketSocketModel>;
+
+// The order with its figures after each event. A level or a quote before any order changes nothing.
+struct DetailState {
+    std::optional<BVPSPositionItemModel> order;
+    BVPositionDetailFigures figures;
+    double profit = 0;                         // the figures' at a build, the quote's result after
+    std::optional<BVMarketSocketModel> quote;  // the quote this step applied
+    bool built = false;                        // this step built the figures from the order
+    bool moved() const { return built || quote; }
+};
+
+bool detailInHistory(const BVPSPositionItemModel& order) { return order.inHistory == QLatin1String("1"); }
+
+DetailState detailStep(DetailState state, const DetailEvent& event, bool rightToLeft) {
+    state.built = false;
+    state.quote.reset();
+    if (const auto* loaded = std::get_if<BVPSPositionItemModel>(&event)) {
+        state.order = *loaded;
+    } else if (!state.order) {
+        return state;
+    } else if (const auto* level = std::get_if<LevelSaved>(&event)) {
+        (level->takeProfit ? state.order->stopProfit : state.order->stoploss) = level->text;
+    } else {
+        const auto& quote = std::get<BVMarketSocketModel>(event);
+        state.profit = state.figures.applyQuote(*state.order, quote.buyPrice, quote.salePrice);
+        state.quote = quote;
+        return state;
+    }
+    state.figures = BVPositionDetailFigures::build(*state.order, rightToLeft);
+    state.profit = state.figures.profitLoss;
+    state.built = true;
+    return state;
 }
 
 } // namespace
@@ -108,192 +111,126 @@ rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionI
     return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
 }
 
-void BVPositionDetailViewModel::applyOrder(const BVPSPositionItemModel& order) {
-    Private& s = *d;
-    s.quoteCode.set(order.quoteCode);
-    s.ordersn.set(order.ordersn);
+void BVPositionDetailViewModel::follow(const BVPSPositionItemModel& order) {
+    d->quoteCode.set(order.quoteCode);
+    d->ordersn.set(order.ordersn);
     // The chart's shared instrument: its time-share colour and its long-press change read these.
     setPriceDigits(int(order.priceDigits));
     setReferencePrice(order.closePrice);
-    s.order = order;
-    s.figures = BVPositionDetailFigures::build(order, m_env.rightToLeft && m_env.rightToLeft());
-    s.hasFigures = true;
-    s.position.accept(order);
-    s.publishFigures();
-    s.rows.accept(s.figures.rows);
+}
+
+rx::Observable<BVPSPositionItemModel> BVPositionDetailViewModel::orderDetail(const QString& ordersn) {
+    return loading.track(error.track(m_services.requests->requestJSON(BVEndpoint::positionOrderDetail(ordersn)).asObservable().take(1)))
+        .map([](const sys::JSON& json) { return BVPSPositionItemModel(json); })
+        .catchError([](const rx::Error&) { return rx::empty<BVPSPositionItemModel>(); });
+}
+
+rx::Observable<BVPositionDetailViewModel::EditData> BVPositionDetailViewModel::editData(const BVPSPositionItemModel& order) {
+    return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable().take(1))
+        .map([order](const sys::JSON& json) { return EditData{order, BVTradeInfoModel(json)}; })
+        .catchError([](const rx::Error&) { return rx::empty<EditData>(); });
+}
+
+rx::Observable<rx::Unit> BVPositionDetailViewModel::closeNow(const BVPSPositionItemModel& order, const QString& account) {
+    // The collector learns the order before the request, so its event is never missed.
+    m_services.closer->waitForOrder(order.ordersn);
+    BVCloseChain chain{&m_services, &hudLoading, &error, account, {order.ordersn}, false};
+    return chain.run(BVEndpoint::tradeCloseOrder(order.id, account));
+}
+
+// The poster's bars: the order's last 30 of a period by its age, on the other side's prices.
+rx::Observable<std::vector<KLineModel>> BVPositionDetailViewModel::posterBars(const BVPSPositionItemModel& order) {
+    const QDateTime now = m_services.clock->now();
+    const auto created = strictDouble(order.createTime);
+    const QString period = created ? periodForOrderAge((double(now.toSecsSinceEpoch()) - *created) / 60.0, QStringLiteral("1d")) : QString();
+    const QString side = order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy");
+    const QString time = QString::number(double(now.toMSecsSinceEpoch()) / 1000.0, 'f', 3);
+    return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::kLineData(order.futureId, period, side, time, 30)).asObservable().take(1))
+        .map([](const sys::JSON& json) {
+            std::vector<KLineModel> bars;
+            for (const sys::JSON& line : json.arrayValue()) bars.emplace_back(line.string());
+            return bars;
+        })
+        .catchAndReturn(std::vector<KLineModel>());
 }
 
 BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::transform(const PositionDetailInput& input) {
-    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr main = m_services.mainScheduler;
-    rx::DisposeBag& bag = disposeBag();
+    const auto account = demoFlags(m_services).startWith(QString()).shareReplay(1);
+    const auto requested = input.ordersn.startWith(QString()).shareReplay(1);
+
+    // The order asked for: a newer load abandons the running one; an order in the history is told.
+    const auto fetched = rx::merge(input.fetchData, reloadTrigger.asObservable())
+                             .withLatestFrom(requested)
+                             .flatMapLatest([this](const QString& number) { return orderDetail(number); })
+                             .share();
+    const auto movedToHistory = fetched.map(&detailInHistory).startWith(false).shareReplay(1);
+    const auto loaded = fetched.filter([](const BVPSPositionItemModel& order) { return !detailInHistory(order); });
+
+    // The order and its figures: built from each loaded order and each saved level, carried on by
+    // its quotes, which come on the main thread.
+    const auto detail = rx::merge(loaded.map([](const BVPSPositionItemModel& order) { return DetailEvent(order); }),
+                                  input.takeProfit.map([](const QString& text) { return DetailEvent(LevelSaved{true, text}); }),
+                                  input.stopLoss.map([](const QString& text) { return DetailEvent(LevelSaved{false, text}); }),
+                                  m_services.quoteFeed->quotesFor(d->quoteCode).observeOn(main).map([](const BVMarketSocketModel& q) { return DetailEvent(q); }))
+                            .scan(DetailState(), [rightToLeft = m_env.rightToLeft](const DetailState& state, const DetailEvent& event) {
+                                return detailStep(state, event, rightToLeft && rightToLeft());
+                            })
+                            .filter([](const DetailState& state) { return state.moved(); })
+                            .doOnNext([this](const DetailState& state) {
+                                if (state.built) follow(*state.order);
+                            })
+                            .share();
+    const auto latest = detail.shareReplay(1);
+    const auto built = detail.filter([](const DetailState& state) { return state.built; });
+    const auto orderOf = [](const auto&, const DetailState& state) { return *state.order; };
+
+    // What shows a state; a new order reaches the screen as the order, its figures, then its rows.
+    const auto order = built.map([](const DetailState& state) { return *state.order; }).shareReplay(1);
+    const auto quote = detail.compactMap([](const DetailState& state) { return state.quote; }).share();
+    const auto price = detail.map([](const DetailState& state) { return state.figures.currentPriceText; }).startWith(QString()).shareReplay(1);
+    const auto profit = detail.map([](const DetailState& state) { return state.profit; }).shareReplay(1);
+    const auto netProfit = detail.map([](const DetailState& state) { return state.figures.netProfitLoss; }).shareReplay(1);
+    const auto netPl = detail.map([](const DetailState& state) { return state.figures.netPl; }).startWith(QList<BVPLExplainModel>()).shareReplay(1);
+    const auto pl = detail.map([](const DetailState& state) { return state.figures.pl; }).startWith(QList<BVPLExplainModel>()).shareReplay(1);
+    const auto rows = built.map([](const DetailState& state) { return state.figures.rows; }).startWith(QList<BVTradeSuccessModel>()).shareReplay(1);
+
+    // Candles: each loaded order's, and the latest order's again on a period change or a return to
+    // the foreground; older bars one request at a time, later asks dropped meanwhile.
+    const auto lines = rx::merge(loaded.flatMapLatest([this](const BVPSPositionItemModel& o) { return candles(o, QString(), kLineLoading); }),
+                                 m_env.candleReloads.observeOn(main).withLatestFrom(latest, orderOf).flatMapLatest([this](const BVPSPositionItemModel& o) {
+                                     return candles(o, QString(), hudLoading);
+                                 }))
+                           .startWith(QuoteList())
+                           .shareReplay(1);
+    const auto prepend = input.loadMoreData.withLatestFrom(latest, [](qint64 start, const DetailState& state) { return std::pair{start, *state.order}; })
+                             .flatMapFirst([this](const auto& ask) { return candles(ask.second, QString::number(ask.first), hudLoading); })
+                             .filter([](const QuoteList& bars) { return !bars.empty(); })
+                             .share();
+    const auto delivered = deliveriesOf(m_services, d->ordersn).share();
+    const auto edit = input.editTrigger.throttle(std::chrono::milliseconds(500), main)
+                          .withLatestFrom(latest, orderOf)
+                          .flatMapLatest([this](const BVPSPositionItemModel& o) { return editData(o); })
+                          .share();
+    // A close tap opens the close sheet, or with quick close closes at once: one at a time, and
+    // none after one has gone through.
+    const auto closeTaps = input.closeTrigger.withLatestFrom(latest, orderOf).share();
     const bool quickClose = m_services.quickClose && m_services.quickClose();
-
-    bag.insert(demoFlags(m_services).subscribe([weak](const QString& account) {
-        if (auto shared = weak.lock()) shared->account = account;
-    }));
-    bag.insert(input.ordersn.subscribe([weak](const QString& number) {
-        if (auto shared = weak.lock()) shared->requested = number;
-    }));
-
-    // The order, then its candles; a newer load or order abandons the running one.
-    auto loads = rx::merge(input.fetchData, reloadTrigger.asObservable());
-    bag.insert(loads
-                   .flatMapLatest([this, weak](const rx::Unit&) {
-                       auto shared = weak.lock();
-                       const QString number = shared ? shared->requested : QString();
-                       return loading.track(error.track(m_services.requests->requestJSON(BVEndpoint::positionOrderDetail(number)).asObservable().take(1)))
-                           .map([](const sys::JSON& json) { return BVPSPositionItemModel(json); })
-                           .catchError([](const rx::Error&) { return rx::empty<BVPSPositionItemModel>(); });
-                   })
-                   .filter([weak](const BVPSPositionItemModel& order) {
-                       auto shared = weak.lock();
-                       if (!shared) return false;
-                       const bool moved = order.inHistory == QLatin1String("1");
-                       shared->movedToHistory.accept(moved);
-                       return !moved;
-                   })
-                   .flatMapLatest([this](const BVPSPositionItemModel& order) {
-                       applyOrder(order);
-                       return candles(order, QString(), kLineLoading);
-                   })
-                   .subscribe([weak](const QuoteList& bars) {
-                       if (auto shared = weak.lock()) shared->lines.accept(bars);
-                   }));
-
-    // Older bars: one request at a time, later asks dropped meanwhile.
-    bag.insert(input.loadMoreData
-                   .flatMapFirst([this, weak](qint64 start) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->order) return rx::empty<QuoteList>();
-                       return candles(*shared->order, QString::number(start), hudLoading);
-                   })
-                   .filter([](const QuoteList& bars) { return !bars.empty(); })
-                   .subscribe([weak](const QuoteList& bars) {
-                       if (auto shared = weak.lock()) shared->prepend.onNext(bars);
-                   }));
-    bag.insert(m_env.candleReloads.observeOn(main)
-                   .flatMapLatest([this, weak](const rx::Unit&) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->order) return rx::empty<QuoteList>();
-                       return candles(*shared->order, QString(), hudLoading);
-                   })
-                   .subscribe([weak](const QuoteList& bars) {
-                       if (auto shared = weak.lock()) shared->lines.accept(bars);
-                   }));
-
-    // Quotes of the order's quote code, applied on the main thread with the figures.
-    bag.insert(m_services.quoteFeed->quotesFor(d->quoteCode)
-                   .observeOn(main)
-                   .subscribe([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->order) return;
-                       shared->quote.onNext(quote);
-                       const double value = shared->figures.applyQuote(*shared->order, quote.buyPrice, quote.salePrice);
-                       shared->currentPrice.accept(shared->figures.currentPriceText);
-                       shared->netProfit.accept(shared->figures.netProfitLoss);
-                       shared->pl.accept(shared->figures.pl);
-                       shared->netPl.accept(shared->figures.netPl);
-                       shared->profit.accept(value);
-                   }));
-
-    // A saved level goes into the order, whose figures are built again.
-    auto levels = [this, weak](bool takeProfit) {
-        return [this, weak, takeProfit](const QString& text) {
-            auto shared = weak.lock();
-            if (!shared || !shared->order) return;
-            BVPSPositionItemModel order = *shared->order;
-            (takeProfit ? order.stopProfit : order.stoploss) = text;
-            applyOrder(order);
-        };
-    };
-    bag.insert(input.takeProfit.subscribe(levels(true)));
-    bag.insert(input.stopLoss.subscribe(levels(false)));
-
-    bag.insert(deliveriesOf(m_services, d->ordersn).subscribe([weak](const QString& ordersn) {
-        if (auto shared = weak.lock()) shared->delivered.onNext(ordersn);
-    }));
-
-    bag.insert(input.editTrigger.throttle(std::chrono::milliseconds(500), main)
-                   .flatMapLatest([this, weak](const rx::Unit&) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->order) return rx::empty<EditData>();
-                       const BVPSPositionItemModel order = *shared->order;
-                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable().take(1))
-                           .map([order](const sys::JSON& json) { return EditData{order, BVTradeInfoModel(json)}; })
-                           .catchError([](const rx::Error&) { return rx::empty<EditData>(); });
-                   })
-                   .subscribe([weak](const EditData& data) {
-                       if (auto shared = weak.lock()) shared->edit.onNext(data);
-                   }));
-
-    bag.insert(input.closeTrigger.subscribe([this, weak, quickClose](const rx::Unit&) {
-        auto shared = weak.lock();
-        if (!shared || !shared->order) return;
-        if (!quickClose) {
-            shared->present.onNext(*shared->order);
-            return;
-        }
-        if (shared->closing || shared->closed) return;
-        const BVPSPositionItemModel order = *shared->order;
-        shared->closing = true;
-        // The collector learns the order before the request, so its event is never missed.
-        m_services.closer->waitForOrder(order.ordersn);
-        BVCloseChain chain{&m_services, &hudLoading, &error, shared->account, {order.ordersn}, false};
-        auto release = [weak] {
-            if (auto shared = weak.lock()) shared->closing = false;
-        };
-        disposeBag().insert(chain.run(BVEndpoint::tradeCloseOrder(order.id, shared->account))
-                                .doOn({}, {}, release, {}, release)
-                                .subscribe([weak](const rx::Unit&) {
-                                    auto shared = weak.lock();
-                                    if (!shared) return;
-                                    shared->closed = true;
-                                    shared->closedNow.onNext(rx::Unit());
-                                }));
-    }));
-
-    bag.insert(input.shareTrigger
-                   .flatMapLatest([this, weak](const rx::Unit&) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->order) return rx::empty<std::vector<KLineModel>>();
-                       const BVPSPositionItemModel& order = *shared->order;
-                       const QDateTime now = m_services.clock->now();
-                       const auto created = strictDouble(order.createTime);
-                       const QString period =
-                           created ? periodForOrderAge((double(now.toSecsSinceEpoch()) - *created) / 60.0, QStringLiteral("1d")) : QString();
-                       const QString side = order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy");
-                       const QString time = QString::number(double(now.toMSecsSinceEpoch()) / 1000.0, 'f', 3);
-                       return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::kLineData(order.futureId, period, side, time, 30)).asObservable().take(1))
-                           .map([](const sys::JSON& json) {
-                               std::vector<KLineModel> bars;
-                               for (const sys::JSON& line : json.arrayValue()) bars.emplace_back(line.string());
-                               return bars;
+    const auto closed = !quickClose ? rx::empty<rx::Unit>()
+                                    : closeTaps.withLatestFrom(account, [](const BVPSPositionItemModel& o, const QString& a) { return std::pair{o, a}; })
+                                          .flatMapFirst([this](const auto& close) { return closeNow(close.first, close.second); })
+                                          .take(1)
+                                          .share();
+    // The poster, with the figures as they stand when its bars come.
+    const auto share = input.shareTrigger.withLatestFrom(latest, orderOf)
+                           .flatMapLatest([this](const BVPSPositionItemModel& o) { return posterBars(o); })
+                           .withLatestFrom(latest, [](const std::vector<KLineModel>& bars, const DetailState& state) {
+                               return ShareData{bars, *state.order, state.figures.netProfitLoss, state.figures.currentPrice};
                            })
-                           .catchAndReturn(std::vector<KLineModel>());
-                   })
-                   .subscribe([weak](const std::vector<KLineModel>& bars) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->order || !shared->hasFigures) return;
-                       shared->share.onNext(ShareData{bars, *shared->order, shared->figures.netProfitLoss, shared->figures.currentPrice});
-                   }));
+                           .share();
 
-    PositionDetailOutput output;
-    output.lineModel = d->lines.asObservable();
-    output.prependModel = d->prepend.asObservable();
-    output.listData = d->rows.asObservable();
-    output.positionModel = detailPresent(d->position);
-    output.socketModel = d->quote.asObservable();
-    output.currentPrice = d->currentPrice.asObservable();
-    output.profitLoss = detailPresent(d->profit);
-    output.netProfitLoss = detailPresent(d->netProfit);
-    output.pLModel = d->pl.asObservable();
-    output.netPLModel = d->netPl.asObservable();
-    output.isMovedToHistory = d->movedToHistory.asObservable();
-    output.positionDeliveredSubject = d->delivered.asObservable();
-    output.pushEdit = d->edit.asObservable();
-    output.presentOrder = d->present.asObservable();
-    output.closeUpdateSuccess = d->closedNow.asObservable();
-    output.modeShareVC = d->share.asObservable();
-    return output;
+    rx::keepRunning(disposeBag(), account, requested, movedToHistory, latest, order, quote, price, profit, netProfit, netPl, pl,
+                    rows, lines, prepend, delivered, edit, closed, share);
+    return {lines, prepend, rows, order, quote, price, profit, netProfit, pl, netPl, movedToHistory, delivered, edit,
+            quickClose ? rx::empty<BVPSPositionItemModel>() : closeTaps, closed, share};
 }

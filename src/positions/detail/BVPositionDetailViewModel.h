@@ -80,8 +80,14 @@ public:
     struct Private;
 
 private:
+    // The requests the detail makes, each catching its own failure.
+    rx::Observable<BVPSPositionItemModel> orderDetail(const QString& ordersn);
     rx::Observable<QuoteList> candles(const BVPSPositionItemModel& order, const QString& time, const ActivityIndicator& progress);
-    void applyOrder(const BVPSPositionItemModel& order);
+    rx::Observable<EditData> editData(const BVPSPositionItemModel& order);
+    rx::Observable<rx::Unit> closeNow(const BVPSPositionItemModel& order, const QString& account);
+    rx::Observable<std::vector<KLineModel>> posterBars(const BVPSPositionItemModel& order);
+    // The codes the streams follow and the chart's shared instrument, from a new order.
+    void follow(const BVPSPositionItemModel& order);
     BVPositionsServices m_services;
     Environment m_env;
     std::shared_ptr<Private> d;

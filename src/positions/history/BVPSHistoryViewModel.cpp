@@ -11,7 +11,9 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
+#include <algorithm>
 #include <chrono>
+#include <variant>
 
 namespace {
 
@@ -26,18 +28,63 @@ struct HistoryPage {
 // How a load changes the list once its page has arrived.
 enum class HistoryLoad { Replace, Refresh, More };
 
-} // namespace
+// The filters in force: the time range, the order's (status, side), the instrument and the account.
+struct HistoryFilter {
+    BVDetailTimeRange range;
+    std::pair<QString, QString> order;
+    QString futureId;
+    QString demoMode;
+};
 
-struct BVPSHistoryViewModel::Private {
+struct HistoryList {
     QList<BVPSPositionItemModel> rows;
     qsizetype total = 0;
     int page = 1;
-    BVDetailTimeRange range;
-    QString status;
-    QString orderType;
-    QString futureId;
-    QString demoMode;
-    rx::BehaviorRelay<QList<BVPSPositionItemModel>> list{{}};
+};
+
+// What changes the list: an arrived page, a list handed in whole, a deleted record.
+struct PageArrived {
+    HistoryLoad kind;
+    HistoryPage answer;
+};
+struct ListReset {
+    QList<BVPSPositionItemModel> rows;
+};
+struct RecordDeleted {
+    QString id;
+};
+using HistoryEvent = std::variant<PageArrived, ListReset, RecordDeleted>;
+
+struct HistoryStep {
+    HistoryList list;
+    HistoryEvent event = ListReset{};
+};
+
+HistoryStep historyStep(HistoryStep step, const HistoryEvent& event) {
+    HistoryList& list = step.list;
+    if (const auto* arrived = std::get_if<PageArrived>(&event)) {
+        list.page = arrived->answer.page;
+        if (arrived->kind == HistoryLoad::More) {
+            list.rows.append(arrived->answer.rows);
+        } else {
+            if (arrived->kind == HistoryLoad::Replace) list.total = arrived->answer.total;
+            list.rows = arrived->answer.rows;
+        }
+    } else if (const auto* reset = std::get_if<ListReset>(&event)) {
+        list.page = 1;
+        list.rows = reset->rows;
+    } else {
+        const QString& id = std::get<RecordDeleted>(event).id;
+        list.rows.removeIf([&id](const BVPSPositionItemModel& row) { return row.id == id; });
+    }
+    step.event = event;
+    return step;
+}
+
+} // namespace
+
+struct BVPSHistoryViewModel::Private {
+    rx::BehaviorRelay<HistoryList> list{HistoryList()};
     rx::PublishSubject<rx::Unit> moveTop;
 };
 
@@ -46,128 +93,105 @@ BVPSHistoryViewModel::BVPSHistoryViewModel(BVPositionsServices services)
 
 BVPSHistoryViewModel::~BVPSHistoryViewModel() = default;
 
+namespace {
+
+// One request of page `page` with the filters `filter`.
+rx::Observable<HistoryPage> historyPage(const BVPositionsServices& services, const HistoryFilter& filter, int page) {
+    const auto [start, end] = filter.range.resolve(services.clock->now());
+    const BVAPI api = BVEndpoint::positionHistory(filter.futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
+                                             filter.order.second, filter.order.first, filter.demoMode, page, kHistoryPageSize);
+    return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
+        const BVPageModel model(json);
+        HistoryPage answer{page, strictInteger(model.total).value_or(0), {}};
+        for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
+        return answer;
+    });
+}
+
+// The list's footer and header after a change, and the move to the top after a new first page.
+void endRefreshes(const HistoryStep& step, const BVRefreshViewModel::RefreshInput& refreshInputs, const rx::PublishSubject<rx::Unit>& moveTop) {
+    const auto* arrived = std::get_if<PageArrived>(&step.event);
+    if (!arrived) return;
+    const qsizetype rows = arrived->answer.rows.size();
+    if (arrived->kind == HistoryLoad::More) {
+        refreshInputs.endFooterRefresh.onNext(rows < 15 ? BVFooterState::NoMoredData : BVFooterState::Default);
+        return;
+    }
+    if (arrived->kind == HistoryLoad::Replace) moveTop.onNext(rx::Unit());
+    if (arrived->kind == HistoryLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+    refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(rows, step.list.total));
+}
+
+// A delete names its record by id; only a cancelled record is deleted, each on its own.
+rx::Observable<QString> deleteRecord(const BVPositionsServices& services, const ActivityIndicator& progress, const QString& id,
+                                     const HistoryList& list) {
+    const auto found = std::find_if(list.rows.cbegin(), list.rows.cend(), [&id](const BVPSPositionItemModel& row) { return row.id == id; });
+    if (found == list.rows.cend() || found->status != QLatin1String("-1")) return rx::empty<QString>();
+    return progress.track(services.requests->requestJSON(BVEndpoint::positionHistoryDelete(id, found->demoMode)).asObservable())
+        .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
+        .map([toast = services.toast, main = services.mainScheduler, id](const sys::JSON&) {
+            main->scheduleAfter(std::chrono::milliseconds(100), [toast] {
+                if (toast) toast->show(BVToastService::Message, sys::localized(QStringLiteral("删除成功")));
+            });
+            return id;
+        });
+}
+
+} // namespace
+
 BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHistoryInput& input) {
-    std::weak_ptr<Private> weak = d;
-    rx::DisposeBag& bag = disposeBag();
-    BVPositionsServices services = m_services;
+    const BVPositionsServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
-    bag.insert(demoFlags(services).subscribe([weak](const QString& demoMode) {
-        if (auto state = weak.lock()) state->demoMode = demoMode;
-    }));
-
-    // One request of page `page` with the filters in force now.
-    auto request = [services, weak](int page) -> rx::Observable<HistoryPage> {
-        auto state = weak.lock();
-        if (!state) return rx::empty<HistoryPage>();
-        const auto [start, end] = state->range.resolve(services.clock->now());
-        const BVAPI api = BVEndpoint::positionHistory(state->futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
-                                                 state->orderType, state->status, state->demoMode, page, kHistoryPageSize);
-        return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
-            const BVPageModel model(json);
-            HistoryPage answer{page, strictInteger(model.total).value_or(0), {}};
-            for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
-            return answer;
-        });
+    // Each filter asks its first page when it changes; every request reads all of them.
+    const auto range = input.queryTime.distinctUntilChanged().share();
+    const auto order = input.queryOrder.distinctUntilChanged().share();
+    const auto breed = input.queryBreed.distinctUntilChanged().share();
+    const auto filter = rx::combineLatest(range.startWith(BVDetailTimeRange()), order.startWith(std::pair<QString, QString>()),
+                                          breed.startWith(QString()), demoFlags(services).startWith(QString()),
+                                          [](const BVDetailTimeRange& r, const std::pair<QString, QString>& o, const QString& b, const QString& a) {
+                                              return HistoryFilter{r, o, b, a};
+                                          })
+                            .shareReplay(1);
+    const auto list = d->list.asObservable();
+    const auto first = [this, services](HistoryLoad kind, bool reported) {
+        return [this, services, kind, reported](const HistoryFilter& f) {
+            auto page = loading.track(reported ? error.track(historyPage(services, f, 1)) : historyPage(services, f, 1));
+            if (kind == HistoryLoad::Replace) page = reported ? hudLoading.track(page) : queryLoading.track(page);
+            return page.map([kind](const HistoryPage& answer) { return HistoryEvent(PageArrived{kind, answer}); })
+                .catchError([](const rx::Error&) { return rx::empty<HistoryEvent>(); });
+        };
     };
-    // Applies an arrived page to the list.
-    auto apply = [this, weak](HistoryLoad kind, const HistoryPage& answer) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->page = answer.page;
-        if (kind == HistoryLoad::More) {
-            state->rows.append(answer.rows);
-            state->list.accept(state->rows);
-            refreshInputs.endFooterRefresh.onNext(answer.rows.size() < 15 ? BVFooterState::NoMoredData : BVFooterState::Default);
-            return;
-        }
-        if (kind == HistoryLoad::Replace) state->total = answer.total;
-        state->rows = answer.rows;
-        state->list.accept(state->rows);
-        if (kind == HistoryLoad::Replace) state->moveTop.onNext(rx::Unit());
-        if (kind == HistoryLoad::Refresh) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-        refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(answer.rows.size(), state->total));
-    };
-    // A first page whose failure goes to the error tracker.
-    auto reported = [this, request](const rx::Unit&) {
-        return hudLoading.track(loading.track(error.track(request(1)))).catchError([](const rx::Error&) {
-            return rx::empty<HistoryPage>();
-        });
-    };
-    // A first page of a new filter value, whose failure is dropped.
-    auto filtered = [this, request] {
-        return queryLoading.track(loading.track(request(1))).catchError([](const rx::Error&) { return rx::empty<HistoryPage>(); });
-    };
-    auto replace = [apply](const HistoryPage& answer) { apply(HistoryLoad::Replace, answer); };
-
-    bag.insert(rx::merge(input.getData, input.reloadTrigger).flatMapLatest(reported).subscribe(replace));
-    bag.insert(input.otherRefresh.flatMapLatest(reported).subscribe(replace));
-    bag.insert(input.queryTime.distinctUntilChanged()
-                   .flatMapLatest([weak, filtered](const BVDetailTimeRange& range) {
-                       if (auto state = weak.lock()) state->range = range;
-                       return filtered();
-                   })
-                   .subscribe(replace));
-    bag.insert(input.queryOrder.distinctUntilChanged()
-                   .flatMapLatest([weak, filtered](const std::pair<QString, QString>& order) {
-                       if (auto state = weak.lock()) std::tie(state->status, state->orderType) = order;
-                       return filtered();
-                   })
-                   .subscribe(replace));
-    bag.insert(input.queryBreed.distinctUntilChanged()
-                   .flatMapLatest([weak, filtered](const QString& futureId) {
-                       if (auto state = weak.lock()) state->futureId = futureId;
-                       return filtered();
-                   })
-                   .subscribe(replace));
-    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
-                   .flatMapLatest([this, request](const rx::Unit&) {
-                       return loading.track(error.track(request(1))).catchError([](const rx::Error&) { return rx::empty<HistoryPage>(); });
-                   })
-                   .subscribe([apply](const HistoryPage& answer) { apply(HistoryLoad::Refresh, answer); }));
+    const auto withFilter = [filter](const auto& trigger) { return trigger.withLatestFrom(filter, [](const auto&, const HistoryFilter& f) { return f; }); };
     // The next page, unless the list holds every record already (an empty page then).
-    bag.insert(refreshOutputs.footerRefreshRespond.asObservable()
-                   .flatMapLatest([this, weak, request](const rx::Unit&) -> rx::Observable<HistoryPage> {
-                       auto state = weak.lock();
-                       if (!state) return rx::empty<HistoryPage>();
-                       if (state->rows.size() >= state->total) return rx::just(HistoryPage{state->page, state->total, {}});
-                       return loading.track(error.track(request(state->page + 1))).catchError([](const rx::Error&) {
-                           return rx::empty<HistoryPage>();
-                       });
-                   })
-                   .subscribe([apply](const HistoryPage& answer) { apply(HistoryLoad::More, answer); }));
-    bag.insert(input.resetHistoryList.subscribe([weak](const QList<BVPSPositionItemModel>& rows) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->page = 1;
-        state->rows = rows;
-        state->list.accept(rows);
-    }));
+    const auto more = refreshOutputs.footerRefreshRespond.asObservable()
+                          .withLatestFrom(rx::combineLatest(filter, list, [](const HistoryFilter& f, const HistoryList& l) { return std::pair{f, l}; }))
+                          .flatMapLatest([this, services](const std::pair<HistoryFilter, HistoryList>& now) -> rx::Observable<HistoryEvent> {
+                              const HistoryList& l = now.second;
+                              if (l.rows.size() >= l.total) return rx::just(HistoryEvent(PageArrived{HistoryLoad::More, HistoryPage{l.page, l.total, {}}}));
+                              return loading.track(error.track(historyPage(services, now.first, l.page + 1)))
+                                  .map([](const HistoryPage& answer) { return HistoryEvent(PageArrived{HistoryLoad::More, answer}); })
+                                  .catchError([](const rx::Error&) { return rx::empty<HistoryEvent>(); });
+                          });
+    const auto deleted = input.deleteItem.withLatestFrom(list, [](const QString& id, const HistoryList& l) { return std::pair{id, l}; })
+                             .flatMap([this, services](const std::pair<QString, HistoryList>& ask) { return deleteRecord(services, queryLoading, ask.first, ask.second); })
+                             .map([](const QString& id) { return HistoryEvent(RecordDeleted{id}); });
+    const auto steps = rx::merge(withFilter(rx::merge(input.getData, input.reloadTrigger)).flatMapLatest(first(HistoryLoad::Replace, true)),
+                                 withFilter(input.otherRefresh).flatMapLatest(first(HistoryLoad::Replace, true)),
+                                 withFilter(range).flatMapLatest(first(HistoryLoad::Replace, false)),
+                                 withFilter(order).flatMapLatest(first(HistoryLoad::Replace, false)),
+                                 withFilter(breed).flatMapLatest(first(HistoryLoad::Replace, false)),
+                                 withFilter(refreshOutputs.headerRefreshRespond.asObservable()).flatMapLatest(first(HistoryLoad::Refresh, true)),
+                                 more,
+                                 input.resetHistoryList.map([](const QList<BVPSPositionItemModel>& rows) { return HistoryEvent(ListReset{rows}); }),
+                                 deleted)
+                           .scan(HistoryStep(), &historyStep)
+                           .share();
 
-    // A delete names its record by id; only cancelled records are deleted. Each runs on its own.
-    bag.insert(input.deleteItem.subscribe([this, weak, services](const QString& id) {
-        auto state = weak.lock();
-        if (!state) return;
-        const auto found = std::find_if(state->rows.cbegin(), state->rows.cend(),
-                                        [&id](const BVPSPositionItemModel& row) { return row.id == id; });
-        if (found == state->rows.cend() || found->status != QLatin1String("-1")) return;
-        const QString demoMode = found->demoMode;
-        auto answer = queryLoading.track(services.requests->requestJSON(BVEndpoint::positionHistoryDelete(id, demoMode)).asObservable());
-        disposeBag().insert(answer.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
-                                .subscribe([weak, services, id](const sys::JSON&) {
-                                    auto state = weak.lock();
-                                    if (!state) return;
-                                    state->rows.removeIf([&id](const BVPSPositionItemModel& row) { return row.id == id; });
-                                    state->list.accept(state->rows);
-                                    const auto toast = services.toast;
-                                    services.mainScheduler->scheduleAfter(std::chrono::milliseconds(100), [toast] {
-                                        if (toast) toast->show(BVToastService::Message, sys::localized(QStringLiteral("删除成功")));
-                                    });
-                                }));
-    }));
-
-    PSHistoryOutput output;
-    output.list = d->list.asObservable();
-    output.moveTop = d->moveTop.asObservable();
-    return output;
+    rx::DisposeBag& bag = disposeBag();
+    rx::keepRunning(bag, filter);
+    // The list first, then what follows from it.
+    bag.insert(steps.map([](const HistoryStep& step) { return step.list; }).bind(d->list));
+    bag.insert(steps.subscribe([this](const HistoryStep& step) { endRefreshes(step, refreshInputs, d->moveTop); }));
+    return {list.map([](const HistoryList& l) { return l.rows; }), d->moveTop.asObservable()};
 }

@@ -26,6 +26,8 @@
 #include "sys/NotificationCenter.h"
 
 #include <chrono>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -55,36 +57,36 @@ BVEntrustOrderDetailViewModel::Environment BVEntrustOrderDetailViewModel::Enviro
 struct BVEntrustOrderDetailViewModel::Private {
     BVPositionsServices s;
     Environment env;
-    QString ordersn;
-    QString account;
-    std::optional<BVPSPositionItemModel> shown;
-    rx::BehaviorRelay<QuoteList> lines{QuoteList()};
-    rx::BehaviorRelay<QList<BVTradeSuccessModel>> rows{{}};
-    rx::BehaviorRelay<std::optional<BVPSPositionItemModel>> order{std::nullopt};
-    rx::BehaviorRelay<QString> orderType{QString()};
-    rx::BehaviorRelay<QString> currentPrice{QString()};
-    rx::PublishSubject<EditData> pushEdit;
-    rx::PublishSubject<rx::Unit> deleted;
-    rx::PublishSubject<BVMarketSocketModel> quotes;
-    rx::PublishSubject<QuoteList> older;
-    rx::PublishSubject<QString> delivered;
-
-    void show(const BVPSPositionItemModel& next) {
-        shown = next;
-        const int digits = int(next.priceDigits);
-        setPriceDigits(digits);
-        setReferencePrice(next.closePrice);
-        orderType.accept(next.orderType);
-        currentPrice.accept(formattedText(next.isBuy() ? next.buyPrice : next.sellPrice, digits));
-        rows.accept(detailRows(next));
-        order.accept(next);
-    }
-    BVAPI candles(const QString& time) const {
-        QString period = env.period();
-        if (period.isEmpty()) period = QStringLiteral("5m");
-        return BVEndpoint::kLineData(shown->futureId, period, shown->isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
-    }
 };
+
+namespace {
+
+// What the detail shows moves on by an order loaded or a saved change folded into it.
+using PendingChange = std::variant<BVPSPositionItemModel, BVEntrustOrderEditModel>;
+
+std::optional<BVPSPositionItemModel> pendingStep(std::optional<BVPSPositionItemModel> shown, const PendingChange& change) {
+    if (const auto* loaded = std::get_if<BVPSPositionItemModel>(&change)) return *loaded;
+    if (!shown) return shown;
+    const auto& saved = std::get<BVEntrustOrderEditModel>(change);
+    shown->price = strictDouble(saved.price).value_or(0);
+    shown->nums = saved.nums;
+    shown->multi = saved.multi;
+    shown->stoploss = saved.stopLoss;
+    shown->stopProfit = saved.stopProfit;
+    return shown;
+}
+
+QString pendingSidePrice(const BVPSPositionItemModel& order, double buyPrice, double salePrice) {
+    return formattedText(order.isBuy() ? buyPrice : salePrice, int(order.priceDigits));
+}
+
+// An order loaded, then its first candles.
+struct PendingLoad {
+    BVPSPositionItemModel order;
+    std::optional<QuoteList> bars;
+};
+
+} // namespace
 
 BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services, Environment environment)
     : d(std::make_shared<Private>()) {
@@ -107,138 +109,125 @@ QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSP
     };
 }
 
+rx::Observable<QuoteList> BVEntrustOrderDetailViewModel::candles(const BVPSPositionItemModel& order, const QString& time,
+                                                                 const ActivityIndicator& progress, bool emptyOnFailure) {
+    QString period = d->env.period();
+    if (period.isEmpty()) period = QStringLiteral("5m");
+    const BVAPI api = BVEndpoint::kLineData(order.futureId, period, order.isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
+    const auto bars = progress.track(d->s.requests->requestJSON(api).asObservable().map(detailBars));
+    return emptyOnFailure ? bars.catchAndReturn(QuoteList()) : bars.catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
+}
+
+rx::Observable<BVEntrustOrderDetailViewModel::EditData> BVEntrustOrderDetailViewModel::editData(const BVPSPositionItemModel& order) {
+    const BVPositionsServices& services = d->s;
+    auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
+    auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
+    return rx::zip(info, levels)
+        .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
+        .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {
+            return EditData{order, BVTradeInfoModel(std::get<0>(answers)), BVTradeMarginLevelModel(std::get<1>(answers))};
+        });
+}
+
+rx::Observable<rx::Unit> BVEntrustOrderDetailViewModel::cancel(const BVPSPositionItemModel& order, const QString& account) {
+    const BVPositionsServices services = d->s;
+    // The pending orders and the bill (whose margin the order held) come back together.
+    const auto reload = [services, account] {
+        return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
+                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
+            .take(1)
+            .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
+                QList<BVPSPositionItemModel> rows;
+                for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
+                services.positions->entrustOrderList().accept(rows);
+                services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                return rx::Unit();
+            });
+    };
+    return hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(order.id, account)).asObservable())
+        .catchError([services, reload](const rx::Error& e) {
+            // A lost answer: the notice stands until the reloaded list tells.
+            if (BVNetworkError::answerLost(e)) BVUnconfirmedNotice::holdUntil(services.toast, reload());
+            return rx::empty<sys::JSON>();
+        })
+        .flatMap([this, reload](const sys::JSON&) { return hudLoading.track(reload()); })
+        .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+}
+
 BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewModel::transform(const PositionDetailInput& input) {
-    const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = d;
-    rx::DisposeBag& bag = disposeBag();
-    const BVPositionsServices services = p->s;
-    p->ordersn = input.ordersn;
-    bag.insert(demoFlags(services).subscribe([p](const QString& account) { p->account = account; }));
+    const BVPositionsServices services = d->s;
+    const auto account = demoFlags(services).startWith(QString()).shareReplay(1);
 
     // The order, then its first candles; a newer trigger drops a load still running.
-    bag.insert(rx::merge(input.fetchData, reloadTrigger.asObservable())
-                   .flatMapLatest([this, p, services](const rx::Unit&) {
-                       auto order = loading.track(error.track(services.requests->requestJSON(BVEndpoint::positionOrderDetail(p->ordersn)).asObservable()))
-                                        .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                       return order.flatMap([this, p, services](const sys::JSON& json) {
-                           p->show(BVPSPositionItemModel(json));
-                           return kLineLoading.track(services.requests->requestJSON(p->candles(QString())).asObservable().map(detailBars))
-                               .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
-                       });
-                   })
-                   .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
-
-    // A new period, or back in front: the candles again.
-    bag.insert(p->env.candleReloads
-                   .filter([weak](const rx::Unit&) {
-                       auto p = weak.lock();
-                       return p && p->shown;
-                   })
-                   .flatMapLatest([this, p, services](const rx::Unit&) {
-                       return hudLoading.track(services.requests->requestJSON(p->candles(QString())).asObservable().map(detailBars))
-                           .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
-                   })
-                   .subscribe([p](const QuoteList& bars) { p->lines.accept(bars); }));
-
-    // Older candles, one request at a time.
-    bag.insert(input.loadMoreData
-                   .flatMapFirst([this, weak, services](qint64 time) {
-                       auto p = weak.lock();
-                       if (!p || !p->shown) return rx::empty<QuoteList>();
-                       return hudLoading.track(services.requests->requestJSON(p->candles(QString::number(time))).asObservable().map(detailBars))
-                           .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
-                   })
-                   .subscribe([weak](const QuoteList& bars) {
-                       auto p = weak.lock();
-                       if (p && !bars.empty()) p->older.onNext(bars);
-                   }));
-
-    // A saved change shows at once, without a reload.
-    bag.insert(input.editSuccessSubject.subscribe([p](const BVEntrustOrderEditModel& change) {
-        if (!p->shown) return;
-        BVPSPositionItemModel next = *p->shown;
-        next.price = strictDouble(change.price).value_or(0);
-        next.nums = change.nums;
-        next.multi = change.multi;
-        next.stoploss = change.stopLoss;
-        next.stopProfit = change.stopProfit;
-        p->show(next);
-    }));
-
-    // Quotes come on any thread; this order's side price and quote reach the screen on the main thread.
-    bag.insert(services.quoteFeed->quotes().subscribe([weak, services](const BVMarketSocketModel& quote) {
-        services.mainScheduler->schedule([weak, quote] {
-            auto p = weak.lock();
-            if (!p || !p->shown || quote.quoteCode != p->shown->quoteCode) return;
-            p->currentPrice.accept(formattedText(p->shown->isBuy() ? quote.buyPrice : quote.salePrice, int(p->shown->priceDigits)));
-            p->quotes.onNext(quote);
-        });
-    }));
-    bag.insert(services.fills.subscribe([weak](const BVMarketSocketEntrustModel& fill) {
-        auto p = weak.lock();
-        if (p && p->shown && fill.ordersn == p->shown->ordersn) p->delivered.onNext(fill.ordersn);
-    }));
-
-    // At most two change preparations per 500 ms; the newest pair of answers wins.
-    bag.insert(input.editTrigger.throttle(std::chrono::milliseconds(500), services.mainScheduler)
-                   .flatMapLatest([this, p, services](const rx::Unit&) -> rx::Observable<EditData> {
-                       if (!p->shown) return rx::empty<EditData>();
-                       const BVPSPositionItemModel order = *p->shown;
-                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
-                       auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
-                       return rx::zip(info, levels)
-                           .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
-                           .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                               return EditData{order, BVTradeInfoModel(std::get<0>(answers)), BVTradeMarginLevelModel(std::get<1>(answers))};
-                           });
-                   })
-                   .subscribe([p](const EditData& data) { p->pushEdit.onNext(data); }));
-
-    // One cancellation per confirmation, of the order shown.
-    bag.insert(input.deleteTrigger
-                   .flatMapFirst([this, weak, services](const rx::Unit&) {
-                       auto p = weak.lock();
-                       if (!p || !p->shown) return rx::empty<rx::Unit>();
-                       const QString account = p->account;
-                       // The pending orders and the bill (whose margin the order held) come back together.
-                       const auto reload = [services, account] {
-                           return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
-                                          services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-                               .take(1)
-                               .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                                   QList<BVPSPositionItemModel> rows;
-                                   for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
-                                   services.positions->entrustOrderList().accept(rows);
-                                   services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
-                                   return rx::Unit();
-                               });
-                       };
-                       return hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(p->shown->id, account)).asObservable())
-                           .catchError([services, reload](const rx::Error& e) {
-                               // A lost answer: the notice stands until the reloaded list tells.
-                               if (BVNetworkError::answerLost(e)) {
-                                   BVUnconfirmedNotice::holdUntil(services.toast, reload());
-                               }
-                               return rx::empty<sys::JSON>();
+    const QString ordersn = input.ordersn;
+    const auto loads = rx::merge(input.fetchData, reloadTrigger.asObservable())
+                           .flatMapLatest([this, services, ordersn](const rx::Unit&) {
+                               return loading.track(error.track(services.requests->requestJSON(BVEndpoint::positionOrderDetail(ordersn)).asObservable()))
+                                   .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
+                                   .flatMap([this](const sys::JSON& json) {
+                                       const BVPSPositionItemModel order(json);
+                                       return candles(order, QString(), kLineLoading, true)
+                                           .map([order](const QuoteList& bars) { return PendingLoad{order, bars}; })
+                                           .startWith(PendingLoad{order, std::nullopt});
+                                   });
                            })
-                           .flatMap([this, reload](const sys::JSON&) { return hudLoading.track(reload()); })
-                           .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
-                   })
-                   .subscribe([weak, services](const rx::Unit&) {
-                       if (services.closeCompleted) services.closeCompleted();
-                       if (auto p = weak.lock()) p->deleted.onNext(rx::Unit());
-                   }));
+                           .share();
+    // The order shown: as loaded, with a saved change folded in at once, without a reload.
+    const auto shown = rx::merge(loads.filter([](const PendingLoad& l) { return !l.bars; }).map([](const PendingLoad& l) { return PendingChange(l.order); }),
+                                 input.editSuccessSubject.map([](const BVEntrustOrderEditModel& change) { return PendingChange(change); }))
+                           .scan(std::optional<BVPSPositionItemModel>(), &pendingStep)
+                           .compactMap([](const std::optional<BVPSPositionItemModel>& order) { return order; })
+                           .doOnNext([](const BVPSPositionItemModel& order) {
+                               setPriceDigits(int(order.priceDigits));
+                               setReferencePrice(order.closePrice);
+                           })
+                           .shareReplay(1);
+    const auto orderOf = [](const auto&, const BVPSPositionItemModel& order) { return order; };
 
-    PositionDetailOutput out;
-    out.lineModel = p->lines.asObservable();
-    out.listData = p->rows.asObservable();
-    out.positionModel = p->order.asObservable().compactMap([](const std::optional<BVPSPositionItemModel>& order) { return order; });
-    out.pushEdit = p->pushEdit.asObservable();
-    out.deleteSuccess = p->deleted.asObservable();
-    out.socketModel = p->quotes.asObservable();
-    out.orderType = p->orderType.asObservable();
-    out.prependModel = p->older.asObservable();
-    out.entrustDeliveredSubject = p->delivered.asObservable();
-    out.currentPrice = p->currentPrice.asObservable();
-    return out;
+    // Quotes come on any thread; this order's reach the screen on the main thread.
+    const auto quotes = services.quoteFeed->quotes()
+                            .observeOn(services.mainScheduler)
+                            .withLatestFrom(shown, [](const BVMarketSocketModel& quote, const BVPSPositionItemModel& order) { return std::pair{quote, order}; })
+                            .filter([](const auto& pair) { return pair.first.quoteCode == pair.second.quoteCode; })
+                            .share();
+    const auto orderType = shown.map([](const BVPSPositionItemModel& order) { return order.orderType; }).startWith(QString()).shareReplay(1);
+    const auto price = rx::merge(shown.map([](const BVPSPositionItemModel& o) { return pendingSidePrice(o, o.buyPrice, o.sellPrice); }),
+                                 quotes.map([](const auto& pair) { return pendingSidePrice(pair.second, pair.first.buyPrice, pair.first.salePrice); }))
+                           .startWith(QString())
+                           .shareReplay(1);
+    const auto rows = shown.map(&detailRows).startWith(QList<BVTradeSuccessModel>()).shareReplay(1);
+
+    // Candles: the first ones of each load, again on a new period or back in front; older ones one
+    // request at a time.
+    const auto lines = rx::merge(loads.compactMap([](const PendingLoad& l) { return l.bars; }),
+                                 d->env.candleReloads.withLatestFrom(shown, orderOf).flatMapLatest([this](const BVPSPositionItemModel& order) {
+                                     return candles(order, QString(), hudLoading, true);
+                                 }))
+                           .startWith(QuoteList())
+                           .shareReplay(1);
+    const auto older = input.loadMoreData.withLatestFrom(shown, [](qint64 time, const BVPSPositionItemModel& order) { return std::pair{time, order}; })
+                           .flatMapFirst([this](const auto& ask) { return candles(ask.second, QString::number(ask.first), hudLoading, false); })
+                           .filter([](const QuoteList& bars) { return !bars.empty(); })
+                           .share();
+    const auto delivered = services.fills.withLatestFrom(shown, [](const BVMarketSocketEntrustModel& fill, const BVPSPositionItemModel& order) {
+                                             return fill.ordersn == order.ordersn ? fill.ordersn : QString();
+                                         })
+                               .filter([](const QString& number) { return !number.isEmpty(); })
+                               .share();
+    // At most two change preparations per 500 ms; the newest pair of answers wins.
+    const auto edit = input.editTrigger.throttle(std::chrono::milliseconds(500), services.mainScheduler)
+                          .withLatestFrom(shown, orderOf)
+                          .flatMapLatest([this](const BVPSPositionItemModel& order) { return editData(order); })
+                          .share();
+    // One cancellation per confirmation, of the order shown.
+    const auto deleted = input.deleteTrigger.withLatestFrom(shown, orderOf)
+                             .withLatestFrom(account, [](const BVPSPositionItemModel& order, const QString& a) { return std::pair{order, a}; })
+                             .flatMapFirst([this](const auto& ask) { return cancel(ask.first, ask.second); })
+                             .doOnNext([services](const rx::Unit&) {
+                                 if (services.closeCompleted) services.closeCompleted();
+                             })
+                             .share();
+
+    rx::keepRunning(disposeBag(), account, orderType, price, rows, shown, lines, older, quotes, delivered, edit, deleted);
+    return {lines, rows, shown, edit, deleted, quotes.map([](const auto& pair) { return pair.first; }), orderType, older, delivered, price};
 }

@@ -70,5 +70,11 @@ public:
     struct Private;
 
 private:
+    // The requests the detail makes, each catching its own failure (the candles as none, or with
+    // `emptyOnFailure` as an empty list).
+    rx::Observable<QuoteList> candles(const BVPSPositionItemModel& order, const QString& time, const ActivityIndicator& progress,
+                                      bool emptyOnFailure);
+    rx::Observable<EditData> editData(const BVPSPositionItemModel& order);
+    rx::Observable<rx::Unit> cancel(const BVPSPositionItemModel& order, const QString& account);
     std::shared_ptr<Private> d;
 };

@@ -32,6 +32,19 @@ bool closeChainStillOpen(const QList<BVPSPositionModel>& groups, const QStringLi
 
 } // namespace
 
+rx::Observable<QList<BVPSPositionModel>> reloadPositionsAndBill(const BVPositionsServices& services, const QString& demoMode,
+                                                                const ActivityIndicator* progress, const ErrorTracker* errors) {
+    auto positions = services.requests->requestJSON(BVEndpoint::positionList(QString(), demoMode)).asObservable();
+    if (errors) positions = positions.doOnError([errors](const rx::Error& e) { errors->onError(e); });
+    auto both = rx::zip(positions, services.requests->requestJSON(BVEndpoint::userBill()).asObservable()).take(1);
+    if (progress) both = progress->track(both);
+    return both.map([services](const CloseReloadAnswers& answers) {
+        const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
+        publishPositions(*services.positions, *services.funds, groups, BVBillInfo(std::get<1>(answers)));
+        return groups;
+    });
+}
+
 rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
     const BVPositionsServices s = *services;
     const ActivityIndicator* hud = progress;
@@ -39,18 +52,8 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
     const QString account = demoMode;
     const QStringList numbers = ordersns;
     const bool post = announce;
-    // Positions and bill together, published into the store; the groups go on for the lost-answer check.
-    auto reload = [s, hud, tracker, account]() {
-        auto positions = s.requests->requestJSON(BVEndpoint::positionList(QString(), account)).asObservable();
-        if (tracker) positions = positions.doOnError([tracker](const rx::Error& e) { tracker->onError(e); });
-        auto both = rx::zip(positions, s.requests->requestJSON(BVEndpoint::userBill()).asObservable());
-        if (hud) both = hud->track(both);
-        return both.map([s](const CloseReloadAnswers& answers) {
-            const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
-            publishPositions(*s.positions, *s.funds, groups, BVBillInfo(std::get<1>(answers)));
-            return groups;
-        });
-    };
+    // The groups go on for the lost-answer check.
+    auto reload = [s, hud, tracker, account]() { return reloadPositionsAndBill(s, account, hud, tracker); };
     auto answer = s.requests->requestJSON(close).asObservable().take(1);
     if (hud) answer = hud->track(answer);
     return answer.materialize().take(1).flatMap([s, reload, numbers, post](const rx::Event<sys::JSON>& event) {

@@ -3,12 +3,20 @@
 #include "positions/services/BVPositionsServices.h"
 #include "rx/Fwd.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class ActivityIndicator;
 class BVAPI;
 class ErrorTracker;
+struct BVPSPositionModel;
+
+// The open positions of `demoMode`'s account and the bill, loaded together and published into the
+// stores; the groups go on. `progress` tracks both requests; `errors` hears a failed position load.
+rx::Observable<QList<BVPSPositionModel>> reloadPositionsAndBill(const BVPositionsServices& services, const QString& demoMode,
+                                                                const ActivityIndicator* progress = nullptr,
+                                                                const ErrorTracker* errors = nullptr);
 
 // One close request and the reload of positions and bill after it. The request goes out once and is
 // never sent again. The stream gives one value when the close is done: the server accepted it (also

@@ -24,6 +24,7 @@ struct OrderNoticeStyle {
     double tipFont = 14;
     double detailFont = 16;
     double cancelFont = 14;
+    double cancelPadding = 60; // the dismiss button's title from its sides
     double titleTop = 24;
     double tipGap = 16;        // the tip under the title
     double buttonsGap = 30;    // the detail button under the tip
@@ -34,7 +35,6 @@ struct OrderNoticeStyle {
 constexpr OrderNoticeStyle kOrderNotice;
 // Not scaled.
 constexpr double kNoticeButtonCorner = 12;
-constexpr double kNoticeCancelPadding = 60;     // the dismiss button's title from its sides
 constexpr double kNoticeMeasureNarrower = 32;   // the width the sheet's height measures its texts at, less than the screen's
 constexpr double kNoticeExtra = 180;            // the sheet's height beyond its texts
 
@@ -66,9 +66,12 @@ void BVOrderNoticeViewController::viewDidLoad() {
     m_detailButton->setCornerRadius(kNoticeButtonCorner);
     m_detailButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
+    m_cancelButton->setCornerRadius(kNoticeButtonCorner);
+    m_cancelButton->setClipsToBounds(true);
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancelButton->titleLabel()->setFont(appFont(noticeScaled(kOrderNotice.cancelFont), kit::FontWeight::Medium));
-    m_cancelButton->setContentEdgeInsets({0, kNoticeCancelPadding, 0, kNoticeCancelPadding});
+    const double cancelPadding = noticeScaled(kOrderNotice.cancelPadding);
+    m_cancelButton->setContentEdgeInsets({0, cancelPadding, 0, cancelPadding});
     for (kit::View* part : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_detailButton, m_cancelButton})
         view()->addSubview(part);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {

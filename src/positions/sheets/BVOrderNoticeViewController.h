@@ -11,8 +11,9 @@ class Label;
 } // namespace kit
 
 // A small sheet that tells of an order that changed while it was looked at: a title, an
-// explanation, "查看详情" and "知道了". Only the two buttons close it; each closes it first and then
-// calls its closure (`completion` for the details, `knowBtnClick` for "got it"), once.
+// explanation, "查看详情" and "知道了". Only the two buttons close it (no tap beside it, drag or
+// edge swipe); each closes it first and then calls its closure (`completion` for the details,
+// `knowBtnClick` for "got it"), once.
 class BVOrderNoticeViewController : public kit::ViewController, public BVPanModalPresentable {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ public:
     bool showsIndicator() const override { return false; }
     bool allowsTapToDismiss() const override { return false; }
     bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }
     bool playsPresentationHaptic() const override { return false; }
 
 protected:

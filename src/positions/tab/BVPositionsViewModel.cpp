@@ -17,6 +17,7 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/records/BVPositionCloseAllModel.h"
 #include "positions/results/BVCloseSuccessManage.h"
+#include "positions/services/BVCloseChain.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
@@ -158,12 +159,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
         // Nobody knows what was closed: the reloaded lists tell, the notice standing until then.
         BVUnconfirmedNotice::hold(services.toast.get());
         const auto settle = [services] { BVUnconfirmedNotice::settle(services.toast.get()); };
-        return rx::zip(services.requests->requestJSON(BVEndpoint::positionList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-            .take(1)
-            .map([services, settle](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                publishPositions(*services.positions, *services.funds, decodeGroups(std::get<0>(answers)),
-                                 BVBillInfo(std::get<1>(answers)));
+        return reloadPositionsAndBill(services, account)
+            .map([settle](const QList<BVPSPositionModel>&) {
                 settle();
                 return rx::Unit();
             })
@@ -193,13 +190,7 @@ rx::Observable<rx::Unit> BVPositionsViewModel::closeAll(const QString& account) 
             return waiting;
         });
     });
-    auto reloaded = finished.flatMap([services, account](const rx::Unit&) {
-        return rx::zip(services.requests->requestJSON(BVEndpoint::positionList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-            .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); });
-    });
-    return hudLoading.track(reloaded.map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        publishPositions(*services.positions, *services.funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<1>(answers)));
-        return rx::Unit();
+    return hudLoading.track(finished.flatMap([services, account](const rx::Unit&) {
+        return reloadPositionsAndBill(services, account).mapToUnit().catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
     }));
 }
