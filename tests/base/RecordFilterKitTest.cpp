@@ -2,6 +2,7 @@
 // open and close with what a close brings back, and the page's one-open-panel switch.
 #include "support/WindowTest.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
@@ -130,4 +131,27 @@ TEST_F(Panels, TheCustomRangeGrowsThePanelUntilAPresetClosesIt) {
     time->hideSelf = [&](const QString& t) { title = t; };
     time->affirmView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(title, sys::localized(QStringLiteral("近一周")));
+}
+
+// A tap on the backdrop closes the option panel, and the choice not confirmed is gone from the
+// grid as the sheet starts to slide up, not only once it has gone.
+TEST_F(Panels, AClosingOptionPanelShowsTheChoiceInForceAsItStartsToSlide) {
+    window->makeKeyAndVisible();
+    order->hideSelf = [this](const QString&) { order->hide(true); };
+    order->show(false);
+    run(0);
+    kit::Button* all = order->selectView()->optionButton(0, 0);
+    kit::Button* sell = order->selectView()->optionButton(0, 2);
+    const QColor plainLook = sell->backgroundColor();
+    tap(sell);
+    ASSERT_NE(sell->backgroundColor(), plainLook);
+    const QColor chosenLook = sell->backgroundColor();
+    const QPointF backdrop = order->mapTo(window.get(), QPointF(187, scaledToWidth(234) + 100));
+    bvtest::tap(window.get(), backdrop);
+    EXPECT_FALSE(order->isHidden()) << "the sheet is still sliding";
+    EXPECT_EQ(all->backgroundColor(), chosenLook) << "back on the confirmed option at once";
+    EXPECT_EQ(sell->backgroundColor(), plainLook);
+    run(400);
+    EXPECT_TRUE(order->isHidden());
+    EXPECT_EQ(all->backgroundColor(), chosenLook);
 }

@@ -46,9 +46,11 @@ kit::Button* BVRecordFilterBar::addFilterButton(const QString& title) {
     button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterBar.titleFontSize)));
     button->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     button->setImage(kit::Image::named(QStringLiteral("detail_arrow_up")), kit::StateSelected);
-    // The arrow stands after the title in every language.
-    button->setSemanticDirection(kit::LayoutDirection::RightToLeft);
-    button->setImageEdgeInsets({0, scaledToWidth(kRecordFilterBar.arrowGap), 0, 0});
+    // The arrow stands right of the title in every language, or after it in the reading direction.
+    const bool arrowLeft = m_arrowFollowsReading && isInterfaceRightToLeft();
+    const double gap = scaledToWidth(kRecordFilterBar.arrowGap);
+    button->setSemanticDirection(arrowLeft ? kit::LayoutDirection::LeftToRight : kit::LayoutDirection::RightToLeft);
+    button->setImageEdgeInsets(arrowLeft ? kit::Insets{0, 0, 0, gap} : kit::Insets{0, gap, 0, 0});
     addSubview(button);
     m_buttons.append(button);
     applyNormalLook(kit::Theme::index());

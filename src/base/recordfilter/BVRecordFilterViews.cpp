@@ -48,6 +48,7 @@ struct RecordFilterViewsStyle {
     double headerFontSize = 14;
     double optionFontSize = 12;
     double optionHeight = 40;
+    double optionTextInset = 6;      // the option's text is its cell's width less this
     double gridSideInset = 16;
     // The button bar
     double barSideInset = 16;
@@ -92,6 +93,7 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
                 auto* button = new kit::Button;
                 button->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
                 button->titleLabel()->setNumberOfLines(2);
+                button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
                 button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
                 button->setCornerRadius(kOptionCornerRadius);
                 button->setClipsToBounds(true);
@@ -153,6 +155,8 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
             const int column = k % m_columns;
             const int line = k / m_columns;
             m_buttons[g][k]->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
+            const double textInset = recordFilterScaled(kRecordFilterViews.optionTextInset) / 2;
+            m_buttons[g][k]->setContentEdgeInsets({0, textInset, 0, textInset});
             place(m_buttons[g][k], inset + column * (cell + gap), y + line * (itemHeight + gap), cell, itemHeight);
         }
         const qsizetype rows = (count + m_columns - 1) / m_columns;
@@ -160,7 +164,9 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
     }
 }
 
-BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(parent) {
+BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : BVRecordFilterButtonBar(0, parent) {}
+
+BVRecordFilterButtonBar::BVRecordFilterButtonBar(double topLine, QWidget* parent) : kit::View(parent), m_topLine(topLine) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setCornerRadius(kFilterButtonBarCornerRadius);
     setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
@@ -187,7 +193,7 @@ void BVRecordFilterButtonBar::layoutSubviews() {
     const double sure = std::min(height, recordFilterScaled(kRecordFilterViews.confirmHeight));
     place(m_sureButton, half, height - sure, std::max(0.0, half - inset), sure);
     m_vLine->setFrame({half - hairlineWidth() / 2, 0, hairlineWidth(), height});
-    m_hLine->setFrame({0, 0, width, hairlineWidth()});
+    m_hLine->setFrame({0, 0, width, m_topLine > 0 ? m_topLine : hairlineWidth()});
 }
 
 #include "moc_BVRecordFilterViews.cpp"

@@ -42,16 +42,22 @@ private:
     QList<QList<kit::Button*>> m_buttons;
 };
 
-// The "重置" and "确定" bar at a filter panel's foot, split down the middle by a hairline.
+// The "重置" and "确定" bar at a filter panel's foot, split down the middle by a hairline. The line
+// along its top is a hairline too, or `topLine` points high where it is given (the option panels').
 class BVRecordFilterButtonBar : public kit::View {
     Q_OBJECT
 public:
+    static constexpr double optionTopLine = 0.6;  // not scaled
     explicit BVRecordFilterButtonBar(QWidget* parent = nullptr);
+    explicit BVRecordFilterButtonBar(double topLine, QWidget* parent = nullptr);
     kit::Button* resetButton() const { return m_resetButton; }
     kit::Button* sureButton() const { return m_sureButton; }
+    kit::View* hLine() const { return m_hLine; }
+    kit::View* vLine() const { return m_vLine; }
     void layoutSubviews() override;
 
 private:
+    double m_topLine = 0;  // 0: a hairline
     kit::Button* m_resetButton;
     kit::Button* m_sureButton;
     kit::View* m_vLine;

@@ -5,7 +5,9 @@
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
+#include "support/WindowTest.h"
 
+#include "account/transactions/BVTransactionDetailFilterButtonView.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionRecordViewModel.h"
@@ -15,6 +17,8 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/control/Button.h"
+#include "kit/image/ImageView.h"
+#include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
@@ -264,5 +268,47 @@ TEST_F(TransactionRecords, AFilterDuringAPullEndsThePullsSpinner) {
         time.flush();
         EXPECT_EQ(lists.last().size(), 3);
         EXPECT_EQ(ended, before + 1);
+    }
+}
+
+namespace {
+struct TransactionRecordBarWindow : bvtest::WindowTest {
+    void TearDown() override {
+        bvtest::WindowTest::TearDown();
+        BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    }
+};
+} // namespace
+
+// Each arrow of the transaction records' bar follows its title in the reading direction: right of
+// it left to right, left of it right to left; a tap on a button still asks for its panel.
+TEST_F(TransactionRecordBarWindow, EachArrowFollowsItsTitleInTheReadingDirection) {
+    struct Asked : BVRecordTimeOrderBarDelegate {
+        QStringList panels;
+        void timeButtonTapped(bool) override { panels << "time"; }
+        void orderButtonTapped(bool) override { panels << "order"; }
+        void breedButtonTapped(bool) override { panels << "breed"; }
+    };
+    window->makeKeyAndVisible();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        Asked asked;
+        auto* bar = new BVTransactionDetailFilterButtonView;
+        bar->delegate = &asked;
+        window->addSubview(bar);
+        bar->setFrame({0, 100, 375, 44});
+        run(0);
+        for (kit::Button* button : {bar->timeButton(), bar->orderButton(), bar->breedButton()}) {
+            const QRectF arrow = button->imageView()->frame(), title = button->titleLabel()->frame();
+            ASSERT_GT(arrow.width(), 0);
+            if (rtl) EXPECT_LE(arrow.right(), title.left() + 0.01) << button->title().toStdString();
+            else EXPECT_GE(arrow.left(), title.right() - 0.01) << button->title().toStdString();
+        }
+        tap(bar->orderButton());
+        EXPECT_EQ(asked.panels, QStringList({"order"}));
+        EXPECT_TRUE(bar->orderButton()->isSelected());
+        delete bar;
     }
 }
