@@ -107,15 +107,22 @@ void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Butto
     const double column = (screenWidth() - scaledToWidth(kRecordFilterBar.columnReserve)) / 3;
     for (kit::Button* button : {leading, centred, trailing})
         if (button) button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterBar.titleFontSize)));
-    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, rtl};
     const double x = scaledToWidth(kRecordFilterBar.endInset);
-    // The end buttons' content keeps to their edges: each is as wide as its content.
-    const double leadingWidth = std::min(column, leading->intrinsicContentSize().width());
-    place(leading, x, 0, leadingWidth, height);
+    // The end buttons' content keeps to the bar's ends.
+    place(leading, x, 0, column, height);
+    alignButtonContent(leading, !rtl);
     centred->setFrame({(width - column) / 2, 0, column, height});
     if (!trailing) return;
-    const double trailingWidth = std::min(column, trailing->intrinsicContentSize().width());
-    place.trailing(trailing, x, 0, trailingWidth, height);
+    place.trailing(trailing, x, 0, column, height);
+    alignButtonContent(trailing, rtl);
+}
+
+void BVRecordFilterBar::alignButtonContent(kit::Button* button, bool toLeft) {
+    button->setContentEdgeInsets({});
+    const double spare = std::max(0.0, button->frame().width() - button->intrinsicContentSize().width());
+    button->setContentEdgeInsets({0, toLeft ? 0 : spare, 0, toLeft ? spare : 0});
 }
 
 #include "moc_BVRecordFilterBar.cpp"

@@ -312,3 +312,33 @@ TEST_F(TransactionRecordBarWindow, EachArrowFollowsItsTitleInTheReadingDirection
         delete bar;
     }
 }
+
+// Each button takes a third of the screen less 48: a tap beside a short title, within that third,
+// still opens its panel; the outer titles keep to the bar's ends, 24 in.
+TEST_F(TransactionRecordBarWindow, EachButtonAnswersAcrossItsThird) {
+    struct Asked : BVRecordTimeOrderBarDelegate {
+        QStringList panels;
+        void timeButtonTapped(bool) override { panels << "time"; }
+        void orderButtonTapped(bool) override { panels << "order"; }
+        void breedButtonTapped(bool) override { panels << "breed"; }
+    };
+    window->makeKeyAndVisible();
+    Asked asked;
+    auto* bar = new BVTransactionDetailFilterButtonView;
+    bar->delegate = &asked;
+    window->addSubview(bar);
+    bar->setFrame({0, 100, 375, 44});
+    run(0);
+    const double column = (375 - scaledToWidth(48)) / 3, inset = scaledToWidth(24);
+    const auto content = [bar](kit::Button* b) {
+        return b->titleLabel()->convertRect(b->titleLabel()->bounds(), bar).united(b->imageView()->convertRect(b->imageView()->bounds(), bar));
+    };
+    EXPECT_NEAR(content(bar->timeButton()).left(), inset, 0.5);
+    EXPECT_NEAR(content(bar->breedButton()).right(), 375 - inset, 0.5);
+    ASSERT_LT(content(bar->timeButton()).right(), inset + column - 8) << "a title shorter than its third";
+    bvtest::tap(window.get(), QPointF(inset + column - 4, 122));
+    run(600);
+    bvtest::tap(window.get(), QPointF(375 - inset - column + 4, 122));
+    run(600);
+    EXPECT_EQ(asked.panels, QStringList({"time", "breed"}));
+}
