@@ -7,6 +7,7 @@
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
 
+#include "account/funds/BVFundsDetailRecordFilterButtonView.h"
 #include "account/transactions/BVTransactionDetailFilterButtonView.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
@@ -17,8 +18,10 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/control/Button.h"
+#include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
@@ -341,4 +344,40 @@ TEST_F(TransactionRecordBarWindow, EachButtonAnswersAcrossItsThird) {
     bvtest::tap(window.get(), QPointF(375 - inset - column + 4, 122));
     run(600);
     EXPECT_EQ(asked.panels, QStringList({"time", "breed"}));
+}
+
+// A theme switch: the transaction records' bar recolours its unselected titles and swaps their
+// arrow, a selected button keeping the accent and the up arrow; the funds record bar keeps the
+// look of the theme it was made in, its background alone following the theme.
+TEST_F(TransactionRecordBarWindow, AThemeSwitchRestylesTheTransactionBarAndOnlyTheFundsBarsBackground) {
+    kit::Theme::setIndex(0);
+    auto* transactions = new BVTransactionDetailFilterButtonView;
+    auto* funds = new BVFundsDetailRecordFilterButtonView;
+    for (kit::View* bar : std::initializer_list<kit::View*>{transactions, funds}) window->addSubview(bar);
+    transactions->setFrame({0, 100, 375, 44});
+    funds->setFrame({0, 200, 375, 44});
+    run(0);
+    tap(transactions->orderButton());
+    ASSERT_TRUE(transactions->orderButton()->isSelected());
+    const auto normal = [](int theme) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(theme);
+        colour.setAlphaF(0.7f);
+        return colour;
+    };
+    const kit::Image darkArrow = kit::Image::named(QStringLiteral("detail_down_lt"));
+    const kit::Image lightArrow = kit::Image::named(QStringLiteral("detail_down"));
+    kit::Theme::setIndex(1);
+    run(0);
+    for (kit::Button* b : {transactions->timeButton(), transactions->breedButton()}) {
+        EXPECT_EQ(b->titleColor(), normal(1));
+        EXPECT_EQ(b->currentImage().name(), lightArrow.name());
+    }
+    EXPECT_EQ(transactions->orderButton()->titleColor(kit::StateSelected), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(transactions->orderButton()->currentImage().name(), QStringLiteral("detail_arrow_up"));
+    for (kit::Button* b : {funds->timeButton(), funds->orderButton()}) {
+        EXPECT_EQ(b->titleColor(), normal(0)) << "made in the dark theme";
+        EXPECT_EQ(b->currentImage().name(), darkArrow.name());
+    }
+    EXPECT_EQ(funds->backgroundColor(), GlobalPicker::themeBackgroundPage().at(1));
+    EXPECT_EQ(transactions->backgroundColor(), GlobalPicker::themeBackgroundPage().at(1));
 }
