@@ -25,7 +25,7 @@ struct RecordFilterLooks : bvtest::WindowTest {};
 } // namespace
 
 TEST_F(RecordFilterLooks, OptionCellsGridsAndTheConfirmBar) {
-    auto* grid = new BVRecordFilterOptionGrid(3);
+    auto* grid = new BVDetailOrderFilterSelectView(3);
     window->addSubview(grid);
     grid->setFrame({0, 0, 375, 300});
     grid->setGroups({{"Kind", 1, {"a", "b", "c", "d", "e", "f", "g"}}});
@@ -69,7 +69,7 @@ TEST_F(RecordFilterLooks, OptionCellsGridsAndTheConfirmBar) {
     }
 
     // The confirm bar: "重置" in grey on the leading half, "确定" in the accent colour on the other.
-    BVRecordFilterButtonBar* bar = time->affirmView();
+    BVDetailOrderFilterButtonView* bar = time->affirmView();
     EXPECT_EQ(bar->resetButton()->titleColor(), GlobalPicker::inactiveGrey());
     EXPECT_EQ(bar->sureButton()->titleColor(), GlobalPicker::themeBlueColor());
     EXPECT_LT(bar->resetButton()->frame().right(), bar->sureButton()->frame().left() + 0.01);
@@ -96,7 +96,7 @@ TEST_F(RecordFilterLooks, ARenamedButtonStaysAtItsEdge) {
 TEST_F(RecordFilterLooks, TheBarsTopLineIsFixedOnOptionPanelsAndAHairlineOnTheDateRange) {
     auto* order = new BVDetailOrderFilterView;
     auto* time = new BVDetailTimeFilterView;
-    struct Case { BVRecordFilterButtonBar* bar; double top; };
+    struct Case { BVDetailOrderFilterButtonView* bar; double top; };
     for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{order, time}) {
         window->addSubview(panel);
         panel->setFrame({0, 100, 375, 600});
@@ -113,7 +113,7 @@ TEST_F(RecordFilterLooks, TheBarsTopLineIsFixedOnOptionPanelsAndAHairlineOnTheDa
 
 // An option's text keeps 3 points (scaled) from either side of its cell, on every layout pass.
 TEST_F(RecordFilterLooks, AnOptionsTextKeepsClearOfItsCellsSides) {
-    auto* grid = new BVRecordFilterOptionGrid(3);
+    auto* grid = new BVDetailOrderFilterSelectView(3);
     window->addSubview(grid);
     grid->setFrame({0, 0, 375, 300});
     grid->setGroups({{"Kind", 0, {"All", "Provisionsübertrag", "A much longer option text than a cell holds on one line"}}});

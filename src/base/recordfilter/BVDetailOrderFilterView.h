@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-class BVRecordFilterButtonBar;
-class BVRecordFilterOptionGrid;
+class BVDetailOrderFilterButtonView;
+class BVDetailOrderFilterSelectView;
 
 // An option panel ("Order"): option groups over "重置" and "确定". Confirming calls `hideSelf`
 // with the button title, then hands the codes on (`orderConfig` with the first two); a tap on the
@@ -24,8 +24,8 @@ public:
     std::function<void(const QString& first, const QString& second)> orderConfig;
 
     BVDetailOrderFilterViewModel& viewModel() { return m_model; }
-    BVRecordFilterOptionGrid* selectView() const { return m_selectView; }
-    BVRecordFilterButtonBar* buttonView() const { return m_buttonView; }
+    BVDetailOrderFilterSelectView* selectView() const { return m_selectView; }
+    BVDetailOrderFilterButtonView* buttonView() const { return m_buttonView; }
     void layoutSubviews() override;
 
 protected:
@@ -37,6 +37,6 @@ protected:
 private:
     void refresh();
     BVDetailOrderFilterViewModel m_model;
-    BVRecordFilterOptionGrid* m_selectView;
-    BVRecordFilterButtonBar* m_buttonView;
+    BVDetailOrderFilterSelectView* m_selectView;
+    BVDetailOrderFilterButtonView* m_buttonView;
 };

@@ -63,15 +63,15 @@ const OptionGridStyle& gridStyle(int columns) { return columns == 2 ? kPresetGri
 
 } // namespace
 
-BVRecordFilterOptionGrid::BVRecordFilterOptionGrid(int columns, QWidget* parent) : kit::View(parent), m_columns(columns) {
+BVDetailOrderFilterSelectView::BVDetailOrderFilterSelectView(int columns, QWidget* parent) : kit::View(parent), m_columns(columns) {
     setBackgroundColor(Qt::transparent);
-    QPointer<BVRecordFilterOptionGrid> weak(this);
+    QPointer<BVDetailOrderFilterSelectView> weak(this);
     kit::Theme::bind(this, QStringLiteral("filterGrid"), [weak](int) {
         if (weak) weak->setGroups(weak->m_groups);
     });
 }
 
-void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& groups) {
+void BVDetailOrderFilterSelectView::setGroups(const QList<BVDetailOrderFilterModel>& groups) {
     const bool sameShape = groups.size() == m_groups.size()
         && std::equal(groups.cbegin(), groups.cend(), m_groups.cbegin(),
                       [](const auto& a, const auto& b) { return a.values.size() == b.values.size(); });
@@ -97,7 +97,7 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
                 button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
                 button->setCornerRadius(kOptionCornerRadius);
                 button->setClipsToBounds(true);
-                QPointer<BVRecordFilterOptionGrid> weak(this);
+                QPointer<BVDetailOrderFilterSelectView> weak(this);
                 button->addAction(kit::ControlEvent::TouchUpInside, [weak, g, k] {
                     if (weak && weak->selectIndex) weak->selectIndex(g, k);
                 });
@@ -118,12 +118,12 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
     setNeedsLayout();
 }
 
-kit::Button* BVRecordFilterOptionGrid::optionButton(int group, int option) const {
+kit::Button* BVDetailOrderFilterSelectView::optionButton(int group, int option) const {
     if (group < 0 || group >= m_buttons.size() || option < 0 || option >= m_buttons.at(group).size()) return nullptr;
     return m_buttons.at(group).at(option);
 }
 
-double BVRecordFilterOptionGrid::contentHeight() const {
+double BVDetailOrderFilterSelectView::contentHeight() const {
     const OptionGridStyle& style = gridStyle(m_columns);
     double height = 0;
     for (const auto& group : m_groups) {
@@ -134,7 +134,7 @@ double BVRecordFilterOptionGrid::contentHeight() const {
     return height;
 }
 
-void BVRecordFilterOptionGrid::layoutSubviews() {
+void BVDetailOrderFilterSelectView::layoutSubviews() {
     const OptionGridStyle& style = gridStyle(m_columns);
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
@@ -164,9 +164,13 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
     }
 }
 
-BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : BVRecordFilterButtonBar(0, parent) {}
+namespace {
+constexpr double kOptionBarTopLine = 0.6;  // not scaled
+} // namespace
 
-BVRecordFilterButtonBar::BVRecordFilterButtonBar(double topLine, QWidget* parent) : kit::View(parent), m_topLine(topLine) {
+BVDetailOrderFilterButtonView::BVDetailOrderFilterButtonView(QWidget* parent) : BVDetailOrderFilterButtonView(kOptionBarTopLine, parent) {}
+
+BVDetailOrderFilterButtonView::BVDetailOrderFilterButtonView(double topLine, QWidget* parent) : kit::View(parent), m_topLine(topLine) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setCornerRadius(kFilterButtonBarCornerRadius);
     setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
@@ -182,7 +186,7 @@ BVRecordFilterButtonBar::BVRecordFilterButtonBar(double topLine, QWidget* parent
 
 // Reset from the leading inset to the middle, confirm from the middle to the trailing inset, a
 // hairline down the middle and one along the top.
-void BVRecordFilterButtonBar::layoutSubviews() {
+void BVDetailOrderFilterButtonView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const double half = width / 2;

@@ -24,6 +24,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -380,4 +381,24 @@ TEST_F(TransactionRecordBarWindow, AThemeSwitchRestylesTheTransactionBarAndOnlyT
     }
     EXPECT_EQ(funds->backgroundColor(), GlobalPicker::themeBackgroundPage().at(1));
     EXPECT_EQ(transactions->backgroundColor(), GlobalPicker::themeBackgroundPage().at(1));
+}
+
+// The instrument panel closed: its button shows the chosen code, or "品种" again without one, and
+// the bar closes.
+TEST_F(TransactionRecordBarWindow, TheInstrumentButtonShowsTheChoiceOrItsOwnTitle) {
+    auto* bar = new BVTransactionDetailFilterButtonView;
+    window->addSubview(bar);
+    bar->setFrame({0, 100, 375, 44});
+    run(0);
+    tap(bar->breedButton());
+    ASSERT_TRUE(bar->isOpen);
+    struct Case { const char* title; QString shown; };
+    for (const Case& c : {Case{"XAUUSD", QStringLiteral("XAUUSD")}, Case{"", sys::localized(QStringLiteral("品种"))}}) {
+        bar->updateBreedButton(false, QString::fromLatin1(c.title));
+        run(0);
+        EXPECT_EQ(bar->breedButton()->title(), c.shown);
+        EXPECT_FALSE(bar->breedButton()->isSelected());
+        EXPECT_FALSE(bar->isOpen);
+        EXPECT_NEAR(bar->breedButton()->frame().right(), 375 - scaledToWidth(24), 0.5) << "at the trailing end";
+    }
 }
