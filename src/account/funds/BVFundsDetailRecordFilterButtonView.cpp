@@ -18,4 +18,9 @@ void BVFundsDetailRecordFilterButtonView::orderButtonTapped(bool animated) {
     if (delegate) delegate->orderButtonAction(animated);
 }
 
-void BVFundsDetailRecordFilterButtonView::layoutSubviews() { layoutLeadingAndCentred(m_timeButton, m_orderButton); }
+// The date range's content keeps to the left of its frame in every language, the frame itself at
+// the leading end.
+void BVFundsDetailRecordFilterButtonView::layoutSubviews() {
+    layoutLeadingAndCentred(m_timeButton, m_orderButton);
+    alignButtonContent(m_timeButton, true);
+}

@@ -13,7 +13,8 @@ public:
 };
 
 // A funds record list's bar of two drop-down buttons: the date range ("近三个月") at the leading
-// end and the status ("全部") in the middle, each arrow right of its title. The buttons keep the
+// end and the status ("全部") in the middle, each arrow right of its title and the date range's
+// content at the left of its frame in every language. The buttons keep the
 // normal look of the theme they were made in; the bar owns no panel: its delegate shows and hides them.
 class BVFundsDetailRecordFilterButtonView : public BVRecordFilterBar {
 public:

@@ -402,3 +402,28 @@ TEST_F(TransactionRecordBarWindow, TheInstrumentButtonShowsTheChoiceOrItsOwnTitl
         EXPECT_NEAR(bar->breedButton()->frame().right(), 375 - scaledToWidth(24), 0.5) << "at the trailing end";
     }
 }
+
+// The funds record bar in both reading directions: the date range a third of the screen less 48
+// wide at the leading end, 24 in, its content at its frame's left and each arrow right of its
+// title; the status centred.
+TEST_F(TransactionRecordBarWindow, TheFundsRecordBarKeepsItsContentLeftInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        auto* bar = new BVFundsDetailRecordFilterButtonView;
+        window->addSubview(bar);
+        bar->setFrame({0, 100, 375, 44});
+        run(0);
+        const double column = (375 - scaledToWidth(48)) / 3, inset = scaledToWidth(24);
+        kit::Button* time = bar->timeButton();
+        EXPECT_NEAR(time->frame().width(), column, 0.01);
+        EXPECT_NEAR(rtl ? 375 - time->frame().right() : time->frame().left(), inset, 0.01);
+        const QRectF title = time->titleLabel()->frame(), arrow = time->imageView()->frame();
+        EXPECT_NEAR(std::min(title.left(), arrow.left()), 0, 0.5) << "content at the frame's left";
+        for (kit::Button* b : {bar->timeButton(), bar->orderButton()})
+            EXPECT_GE(b->imageView()->frame().left(), b->titleLabel()->frame().right() - 0.01);
+        EXPECT_NEAR(bar->orderButton()->frame().center().x(), 375 / 2.0, 0.5);
+        delete bar;
+    }
+}
