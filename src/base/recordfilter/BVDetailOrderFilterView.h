@@ -12,8 +12,7 @@ class BVDetailOrderFilterSelectView;
 // An option panel ("Order"): option groups over "重置" and "确定". Confirming calls `hideSelf`
 // with the button title, then hands the codes on (`orderConfig` with the first two); a tap on the
 // backdrop calls `hideSelf` with ""; every close shows the choice in force again as soon as the sheet
-// starts to slide up. Without a
-// configuration it offers direction and fee type.
+// starts to slide up. Without a configuration it offers direction and fee type.
 class BVDetailOrderFilterView : public BVRecordFilterPanel {
     Q_OBJECT
 public:
