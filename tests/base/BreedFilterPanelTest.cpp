@@ -3,6 +3,7 @@
 // outside lift the choice.
 #include "support/WindowTest.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
@@ -143,4 +144,37 @@ TEST_F(BreedPanel, NothingFoundShowsOnlyOnceTheSearchHasAnswered) {
     EXPECT_TRUE(panel->rows().isEmpty());
     EXPECT_TRUE(empty->isShown());
     EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("未搜索到相关结果")));
+}
+
+// The content slides to the list's height once the typing rests, and back to the field's once
+// the field is emptied, each over 0.3 s; closing takes the focus away as the panel starts to go.
+TEST_F(BreedPanel, TheContentSlidesToTheListAndBackAndTheFocusGoesAsThePanelCloses) {
+    panel->show(false);
+    run(400);
+    kit::View* content = panel->contentView();
+    EXPECT_DOUBLE_EQ(content->presentationFrame().height(), scaledToWidth(52));
+    type("EU");
+    clock->advanceBy(std::chrono::milliseconds(300));  // the typing rests
+    EXPECT_DOUBLE_EQ(content->frame().height(), scaledToWidth(380));
+    clock->advanceBy(std::chrono::milliseconds(150));
+    const double halfway = content->presentationFrame().height();
+    EXPECT_GT(halfway, scaledToWidth(52) + 1) << "under way";
+    EXPECT_LT(halfway, scaledToWidth(380) - 1) << "not there yet";
+    run(400);
+    EXPECT_DOUBLE_EQ(content->presentationFrame().height(), scaledToWidth(380));
+
+    clearField();
+    clock->advanceBy(std::chrono::milliseconds(450));
+    const double shrinking = content->presentationFrame().height();
+    EXPECT_GT(shrinking, scaledToWidth(52) + 1);
+    EXPECT_LT(shrinking, scaledToWidth(380) - 1);
+    run(400);
+    EXPECT_DOUBLE_EQ(content->presentationFrame().height(), scaledToWidth(52));
+
+    ASSERT_TRUE(panel->searchView()->textField()->isFirstResponder());
+    panel->hide(true);
+    EXPECT_FALSE(panel->isHidden()) << "still sliding up";
+    EXPECT_FALSE(panel->searchView()->textField()->isFirstResponder()) << "the keyboard goes with the start of the close";
+    run(400);
+    EXPECT_TRUE(panel->isHidden());
 }

@@ -1,12 +1,19 @@
 // The record filter kit: the order panel's choices and codes, the date-range choices, the panels'
 // open and close with what a close brings back, and the page's one-open-panel switch.
+#include "support/FakeClock.h"
 #include "support/WindowTest.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailOrderFilterView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "base/picker/BVBaseTimeDatePickerView.h"
+#include "foundation/BVLanguageManager.h"
+#include "foundation/device/BVClock.h"
+#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
+#include "sys/NotificationCenter.h"
 #include "sys/Localization.h"
 
 #include <QTimeZone>
@@ -130,4 +137,73 @@ TEST_F(Panels, TheCustomRangeGrowsThePanelUntilAPresetClosesIt) {
     time->hideSelf = [&](const QString& t) { title = t; };
     time->affirmView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(title, sys::localized(QStringLiteral("近一周")));
+}
+
+// A tap on the backdrop closes the option panel, and the choice not confirmed is gone from the
+// grid as the sheet starts to slide up, not only once it has gone.
+TEST_F(Panels, AClosingOptionPanelShowsTheChoiceInForceAsItStartsToSlide) {
+    window->makeKeyAndVisible();
+    order->hideSelf = [this](const QString&) { order->hide(true); };
+    order->show(false);
+    run(0);
+    kit::Button* all = order->selectView()->optionButton(0, 0);
+    kit::Button* sell = order->selectView()->optionButton(0, 2);
+    const QColor plainLook = sell->backgroundColor();
+    tap(sell);
+    ASSERT_NE(sell->backgroundColor(), plainLook);
+    const QColor chosenLook = sell->backgroundColor();
+    const QPointF backdrop = order->mapTo(window.get(), QPointF(187, scaledToWidth(234) + 100));
+    bvtest::tap(window.get(), backdrop);
+    EXPECT_FALSE(order->isHidden()) << "the sheet is still sliding";
+    EXPECT_EQ(all->backgroundColor(), chosenLook) << "back on the confirmed option at once";
+    EXPECT_EQ(sell->backgroundColor(), plainLook);
+    run(400);
+    EXPECT_TRUE(order->isHidden());
+    EXPECT_EQ(all->backgroundColor(), chosenLook);
+}
+
+// The date-range panel by taps: the custom days show three months ago and today; a tap on the
+// start day opens its picker and grows the sheet, a language change swaps the picker's kind and
+// keeps it open, a preset tap closes it, and "确定" names the button before the range goes out.
+TEST_F(Panels, TheDateRangePanelByTapsCustomDaysLanguageAndConfirm) {
+    const QDateTime now(QDate(2026, 5, 31), QTime(10, 30));
+    BVClock::Mock mocked(std::make_shared<bvtest::FakeClock>(now));
+    window->makeKeyAndVisible();
+    auto* panel = new BVDetailTimeFilterView;
+    window->addSubview(panel);
+    panel->setFrame({0, 100, 375, 700});
+    QStringList calls;
+    panel->hideSelf = [&](const QString& title) { calls << "hide " + title; };
+    panel->timeConfig = [&](const BVDetailTimeRange& range) {
+        const auto [start, end] = range.resolve(now);
+        calls << "range " + start.toString(Qt::ISODate) + " " + end.toString(Qt::ISODate);
+    };
+    panel->show(false);
+    run(0);
+    BVDetailTimeDIYView* diy = panel->diyView();
+    EXPECT_EQ(diy->startButton()->title(), "28-02-2026");
+    EXPECT_EQ(diy->endButton()->title(), "31-05-2026");
+    const double closed = scaledToWidth(274);
+    EXPECT_DOUBLE_EQ(panel->contentHeight(), closed);
+
+    tap(diy->startButton());
+    EXPECT_TRUE(diy->isOpen());
+    EXPECT_DOUBLE_EQ(panel->contentHeight(), closed + scaledToWidth(216));
+    EXPECT_NE(qobject_cast<BVDetailTimeDateEnPickerView*>(diy->pickerView()), nullptr) << "month names in English";
+    EXPECT_FALSE(diy->pickerView()->isHidden());
+
+    BVLanguageManager::shared().setLanguage(QStringLiteral("zh-Hans"));
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::languageDidChange);
+    run(0);
+    EXPECT_NE(qobject_cast<BVDetailTimeDatePickerView*>(diy->pickerView()), nullptr) << "day, month, year in Chinese";
+    EXPECT_FALSE(diy->pickerView()->isHidden()) << "the open row stays open";
+    EXPECT_EQ(diy->pickerView()->currentDate(), QDate(2026, 2, 28));
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+
+    tap(panel->selectView()->optionButton(0, 0));
+    EXPECT_FALSE(diy->isOpen());
+    EXPECT_DOUBLE_EQ(panel->contentHeight(), closed);
+    EXPECT_EQ(diy->startButton()->title(), "24-05-2026");
+    tap(panel->affirmView()->sureButton());
+    EXPECT_EQ(calls, (QStringList{"hide " + sys::localized(QStringLiteral("近一周")), "range 2026-05-24T10:30:00 2026-05-31T10:30:00"}));
 }

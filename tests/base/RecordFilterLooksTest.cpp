@@ -25,7 +25,7 @@ struct RecordFilterLooks : bvtest::WindowTest {};
 } // namespace
 
 TEST_F(RecordFilterLooks, OptionCellsGridsAndTheConfirmBar) {
-    auto* grid = new BVRecordFilterOptionGrid(3);
+    auto* grid = new BVDetailOrderFilterSelectView(3);
     window->addSubview(grid);
     grid->setFrame({0, 0, 375, 300});
     grid->setGroups({{"Kind", 1, {"a", "b", "c", "d", "e", "f", "g"}}});
@@ -69,7 +69,7 @@ TEST_F(RecordFilterLooks, OptionCellsGridsAndTheConfirmBar) {
     }
 
     // The confirm bar: "重置" in grey on the leading half, "确定" in the accent colour on the other.
-    BVRecordFilterButtonBar* bar = time->affirmView();
+    BVDetailOrderFilterButtonView* bar = time->affirmView();
     EXPECT_EQ(bar->resetButton()->titleColor(), GlobalPicker::inactiveGrey());
     EXPECT_EQ(bar->sureButton()->titleColor(), GlobalPicker::themeBlueColor());
     EXPECT_LT(bar->resetButton()->frame().right(), bar->sureButton()->frame().left() + 0.01);
@@ -89,4 +89,43 @@ TEST_F(RecordFilterLooks, ARenamedButtonStaysAtItsEdge) {
         EXPECT_NEAR(frame.left(), scaledToWidth(24), 0.01) << title;
         EXPECT_NEAR(frame.width(), std::min((375 - scaledToWidth(48)) / 3, bar->timeButton()->intrinsicContentSize().width()), 0.01) << title;
     }
+}
+
+// The line along the top of the option panels' reset and confirm bar is 0.6 points high; that of
+// the date-range panel's bar, like the line down the middle of both, one device pixel.
+TEST_F(RecordFilterLooks, TheBarsTopLineIsFixedOnOptionPanelsAndAHairlineOnTheDateRange) {
+    auto* order = new BVDetailOrderFilterView;
+    auto* time = new BVDetailTimeFilterView;
+    struct Case { BVDetailOrderFilterButtonView* bar; double top; };
+    for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{order, time}) {
+        window->addSubview(panel);
+        panel->setFrame({0, 100, 375, 600});
+        panel->show(false);
+    }
+    run(0);
+    for (const Case& c : {Case{order->buttonView(), 0.6}, Case{time->affirmView(), hairlineWidth()}}) {
+        EXPECT_DOUBLE_EQ(c.bar->hLine()->frame().height(), c.top);
+        EXPECT_DOUBLE_EQ(c.bar->hLine()->frame().width(), 375);
+        EXPECT_DOUBLE_EQ(c.bar->vLine()->frame().width(), hairlineWidth());
+        EXPECT_DOUBLE_EQ(c.bar->vLine()->frame().height(), c.bar->frame().height());
+    }
+}
+
+// An option's text keeps 3 points (scaled) from either side of its cell, on every layout pass.
+TEST_F(RecordFilterLooks, AnOptionsTextKeepsClearOfItsCellsSides) {
+    auto* grid = new BVDetailOrderFilterSelectView(3);
+    window->addSubview(grid);
+    grid->setFrame({0, 0, 375, 300});
+    grid->setGroups({{"Kind", 0, {"All", "Provisionsübertrag", "A much longer option text than a cell holds on one line"}}});
+    run(0);
+    for (int k = 0; k < 3; ++k) {
+        kit::Button* option = grid->optionButton(0, k);
+        const QRectF text = option->titleLabel()->frame();
+        EXPECT_NEAR(text.width(), option->bounds().width() - scaledToWidth(6), 0.01) << k;
+        EXPECT_NEAR(text.left(), scaledToWidth(3), 0.01) << k;
+    }
+    grid->setFrame({0, 0, 320, 300});
+    run(0);
+    kit::Button* option = grid->optionButton(0, 1);
+    EXPECT_NEAR(option->titleLabel()->frame().width(), option->bounds().width() - scaledToWidth(6), 0.01) << "after a new width";
 }

@@ -1,5 +1,6 @@
 #include "account/transactions/BVTransactionRecordViewController.h"
 
+#include "account/transactions/BVTransactionDetailFilterButtonView.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
@@ -125,7 +126,7 @@ void BVTransactionRecordViewController::setupUI() {
     d->timeFilter = new BVDetailTimeFilterView;
     d->orderFilter = new BVDetailOrderFilterView;
     d->breedFilter = new BVDetailBreedFilterView(std::make_shared<BVDetailBreedFilterViewModel>(transactionBreedSearch()));
-    d->buttonView = new BVRecordTimeOrderBar;
+    d->buttonView = new BVTransactionDetailFilterButtonView;
     d->buttonView->delegate = this;
     for (kit::View* part : std::initializer_list<kit::View*>{d->timeFilter, d->orderFilter, d->breedFilter, d->buttonView})
         view()->addSubview(part);

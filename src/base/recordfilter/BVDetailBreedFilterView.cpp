@@ -14,6 +14,7 @@
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
+#include "kit/anim/Animate.h"
 #include "kit/text/Label.h"
 #include "kit/control/TextField.h"
 #include "kit/empty/EmptyState.h"
@@ -153,9 +154,14 @@ BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFi
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVDetailBreedFilterView> weak(this);
+    // The content grows to the list, or shrinks to the field, in a 0.3 s slide.
     subscribeFor(this, d->searchView->searchText.asObservable(), [](BVDetailBreedFilterView& view, const QString& text) {
         view.d->tableView->setHidden(text.isEmpty());
         view.setContentHeight(scaledToWidth(text.isEmpty() ? kBreedFilter.collapsedHeight : kBreedFilter.expandedHeight));
+        QPointer<BVDetailBreedFilterView> weak(&view);
+        kit::animate(0.3, [weak] {
+            if (weak) weak->layoutIfNeeded();
+        });
     });
     BVRefreshBinding{[weak] { return weak ? int(weak->d->rows.size()) : 0; }, {}}.bind(*d->viewModel, d->header, d->footer, bag);
     const auto out = d->viewModel->transform({d->searchView->searchText.asObservable(), d->reloadTrigger.asObservable(), d->itemSelected.asObservable()});
@@ -200,7 +206,7 @@ void BVDetailBreedFilterView::selectRow(int index) {
 
 void BVDetailBreedFilterView::willShow() { d->searchView->textField()->becomeFirstResponder(); }
 
-void BVDetailBreedFilterView::didHide() { d->searchView->textField()->resignFirstResponder(); }
+void BVDetailBreedFilterView::hideBegan() { d->searchView->textField()->resignFirstResponder(); }
 
 // An emptied field lifts the restriction; any text keeps the one in force.
 void BVDetailBreedFilterView::backdropTapped() {

@@ -41,7 +41,7 @@ public:
 protected:
     void willShow() override;
     void backdropTapped() override;
-    void didHide() override;
+    void hideBegan() override;
 
 private:
     struct Private;

@@ -21,8 +21,8 @@ BVDetailOrderFilterView::BVDetailOrderFilterView(QWidget* parent) : BVDetailOrde
 
 BVDetailOrderFilterView::BVDetailOrderFilterView(BVDetailOrderFilterConfig config, QWidget* parent)
     : BVRecordFilterPanel(QStringLiteral("Order"), optionPanelScaled(config.contentHeight), parent), m_model(std::move(config)) {
-    m_selectView = new BVRecordFilterOptionGrid(3);
-    m_buttonView = new BVRecordFilterButtonBar;
+    m_selectView = new BVDetailOrderFilterSelectView;
+    m_buttonView = new BVDetailOrderFilterButtonView;
     contentView()->addSubview(m_selectView);
     contentView()->addSubview(m_buttonView);
     m_selectView->selectIndex = [this](int group, int option) {
@@ -53,7 +53,7 @@ void BVDetailOrderFilterView::backdropTapped() {
     if (hideSelf) hideSelf(QString());
 }
 
-void BVDetailOrderFilterView::didHide() {
+void BVDetailOrderFilterView::hideBegan() {
     m_model.recover();
     refresh();
 }

@@ -25,11 +25,11 @@ constexpr TimeFilterPanelStyle kTimeFilterPanel{};
 BVDetailTimeFilterView::BVDetailTimeFilterView(QWidget* parent)
     : BVRecordFilterPanel(QStringLiteral("Time"), timePanelScaled(kTimeFilterPanel.contentHeight), parent), clock(BVClock::app()),
       m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
-    m_selectView = new BVRecordFilterOptionGrid(2);
+    m_selectView = new BVDetailTimeSelectView;
     m_diyView = new BVDetailTimeDIYView;
     m_diyView->delegate = this;
     m_diyView->setMinDate(QDate(2000, 1, 1));
-    m_affirmView = new BVRecordFilterButtonBar;
+    m_affirmView = new BVDetailTimeAffirmView;
     for (kit::View* view : std::initializer_list<kit::View*>{m_selectView, m_diyView, m_affirmView}) contentView()->addSubview(view);
     m_selectView->selectIndex = [this](int, int option) {
         m_model.selectPreset(option);

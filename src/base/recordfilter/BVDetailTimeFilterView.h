@@ -8,8 +8,8 @@
 #include <memory>
 
 class BVClock;
-class BVRecordFilterButtonBar;
-class BVRecordFilterOptionGrid;
+class BVDetailTimeAffirmView;
+class BVDetailTimeSelectView;
 
 // The date-range panel ("Time"): four presets, the custom days with their pickers, "重置" and
 // "确定". Confirming calls `hideSelf` with the title, then `timeConfig` with the range; a tap on
@@ -22,8 +22,8 @@ public:
     std::function<void(const BVDetailTimeRange& range)> timeConfig;
     std::shared_ptr<BVClock> clock;  // the app's unless set
     BVDetailTimeFilterViewModel& viewModel() { return m_model; }
-    BVRecordFilterOptionGrid* selectView() const { return m_selectView; }
-    BVRecordFilterButtonBar* affirmView() const { return m_affirmView; }
+    BVDetailTimeSelectView* selectView() const { return m_selectView; }
+    BVDetailTimeAffirmView* affirmView() const { return m_affirmView; }
     BVDetailTimeDIYView* diyView() const { return m_diyView; }
     void diyStateChanged(bool isOpen, double height) override;
     void layoutSubviews() override;
@@ -35,8 +35,8 @@ protected:
 private:
     void refresh();
     BVDetailTimeFilterViewModel m_model;
-    BVRecordFilterOptionGrid* m_selectView;
+    BVDetailTimeSelectView* m_selectView;
     BVDetailTimeDIYView* m_diyView;
     double m_diyHeight;
-    BVRecordFilterButtonBar* m_affirmView;
+    BVDetailTimeAffirmView* m_affirmView;
 };

@@ -46,9 +46,11 @@ kit::Button* BVRecordFilterBar::addFilterButton(const QString& title) {
     button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterBar.titleFontSize)));
     button->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     button->setImage(kit::Image::named(QStringLiteral("detail_arrow_up")), kit::StateSelected);
-    // The arrow stands after the title in every language.
-    button->setSemanticDirection(kit::LayoutDirection::RightToLeft);
-    button->setImageEdgeInsets({0, scaledToWidth(kRecordFilterBar.arrowGap), 0, 0});
+    // The arrow stands right of the title in every language, or after it in the reading direction.
+    const bool arrowLeft = m_arrowFollowsReading && isInterfaceRightToLeft();
+    const double gap = scaledToWidth(kRecordFilterBar.arrowGap);
+    button->setSemanticDirection(arrowLeft ? kit::LayoutDirection::LeftToRight : kit::LayoutDirection::RightToLeft);
+    button->setImageEdgeInsets(arrowLeft ? kit::Insets{0, 0, 0, gap} : kit::Insets{0, gap, 0, 0});
     addSubview(button);
     m_buttons.append(button);
     applyNormalLook(kit::Theme::index());
@@ -105,15 +107,22 @@ void BVRecordFilterBar::layoutLeadingAndCentred(kit::Button* leading, kit::Butto
     const double column = (screenWidth() - scaledToWidth(kRecordFilterBar.columnReserve)) / 3;
     for (kit::Button* button : {leading, centred, trailing})
         if (button) button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterBar.titleFontSize)));
-    const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
+    const bool rtl = isInterfaceRightToLeft();
+    const kit::LeadingPlacer place{width, rtl};
     const double x = scaledToWidth(kRecordFilterBar.endInset);
-    // The end buttons' content keeps to their edges: each is as wide as its content.
-    const double leadingWidth = std::min(column, leading->intrinsicContentSize().width());
-    place(leading, x, 0, leadingWidth, height);
+    // The end buttons' content keeps to the bar's ends.
+    place(leading, x, 0, column, height);
+    alignButtonContent(leading, !rtl);
     centred->setFrame({(width - column) / 2, 0, column, height});
     if (!trailing) return;
-    const double trailingWidth = std::min(column, trailing->intrinsicContentSize().width());
-    place.trailing(trailing, x, 0, trailingWidth, height);
+    place.trailing(trailing, x, 0, column, height);
+    alignButtonContent(trailing, rtl);
+}
+
+void BVRecordFilterBar::alignButtonContent(kit::Button* button, bool toLeft) {
+    button->setContentEdgeInsets({});
+    const double spare = std::max(0.0, button->frame().width() - button->intrinsicContentSize().width());
+    button->setContentEdgeInsets({0, toLeft ? 0 : spare, 0, toLeft ? spare : 0});
 }
 
 #include "moc_BVRecordFilterBar.cpp"

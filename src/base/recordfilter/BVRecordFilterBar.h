@@ -28,13 +28,17 @@ public:
 
 protected:
     // Adds a button titled with the source text `title`: regular 13, accent when selected, the
-    // arrow after the title in every language.
+    // arrow right of the title in every language or, with `m_arrowFollowsReading`, after the title
+    // in the reading direction of the interface language at creation (left of it right to left).
     kit::Button* addFilterButton(const QString& title);
     virtual void filterButtonTapped(int index, bool animated) = 0;
-    // The layout of the funds bars: `leading` 24 in from the leading edge, its content at the start,
+    bool m_arrowFollowsReading = false;
+    // The layout of the record bars: `leading` 24 in from the leading edge, its content at the start,
     // `centred` in the middle and, when given, `trailing` 24 in from the trailing edge, its content at
-    // the end; each at most a third of the screen less 48 wide (design lengths).
+    // the end; each a third of the screen less 48 wide (design lengths).
     void layoutLeadingAndCentred(kit::Button* leading, kit::Button* centred, kit::Button* trailing = nullptr);
+    // Puts a button's content at one end of its frame: the room it does not need goes to the other side.
+    static void alignButtonContent(kit::Button* button, bool toLeft);
 
 private:
     void applyNormalLook(int themeIndex);

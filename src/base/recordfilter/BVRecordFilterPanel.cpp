@@ -67,6 +67,7 @@ void BVRecordFilterPanel::hide(bool animated) {
     if (!animated) {
         applyOpen(false);
         setHidden(true);
+        hideBegan();
         didHide();
         return;
     }
@@ -76,6 +77,7 @@ void BVRecordFilterPanel::hide(bool animated) {
         weak->setHidden(true);
         weak->didHide();
     });
+    if (weak) hideBegan();
 }
 
 #include "moc_BVRecordFilterPanel.cpp"

@@ -8,7 +8,8 @@
 // A drop-down filter panel under a record list's filter bar: its content slides down from above
 // over a dimmed backdrop and back up. The list tells its panels apart by `name` and keeps at most
 // one open. Every show calls willShow() as the panel appears; a tap on the backdrop calls backdropTapped(); every
-// hide of an open panel ends in didHide() (after its animation when animated).
+// hide of an open panel calls hideBegan() once its slide has started and ends in didHide() (after its
+// animation when animated).
 class BVRecordFilterPanel : public kit::View {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
 protected:
     virtual void willShow() {}
     virtual void backdropTapped() {}
+    virtual void hideBegan() {}
     virtual void didHide() {}
 
 private:

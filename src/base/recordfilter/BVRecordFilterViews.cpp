@@ -48,6 +48,7 @@ struct RecordFilterViewsStyle {
     double headerFontSize = 14;
     double optionFontSize = 12;
     double optionHeight = 40;
+    double optionTextInset = 6;      // the option's text is its cell's width less this
     double gridSideInset = 16;
     // The button bar
     double barSideInset = 16;
@@ -62,15 +63,15 @@ const OptionGridStyle& gridStyle(int columns) { return columns == 2 ? kPresetGri
 
 } // namespace
 
-BVRecordFilterOptionGrid::BVRecordFilterOptionGrid(int columns, QWidget* parent) : kit::View(parent), m_columns(columns) {
+BVDetailOrderFilterSelectView::BVDetailOrderFilterSelectView(int columns, QWidget* parent) : kit::View(parent), m_columns(columns) {
     setBackgroundColor(Qt::transparent);
-    QPointer<BVRecordFilterOptionGrid> weak(this);
+    QPointer<BVDetailOrderFilterSelectView> weak(this);
     kit::Theme::bind(this, QStringLiteral("filterGrid"), [weak](int) {
         if (weak) weak->setGroups(weak->m_groups);
     });
 }
 
-void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& groups) {
+void BVDetailOrderFilterSelectView::setGroups(const QList<BVDetailOrderFilterModel>& groups) {
     const bool sameShape = groups.size() == m_groups.size()
         && std::equal(groups.cbegin(), groups.cend(), m_groups.cbegin(),
                       [](const auto& a, const auto& b) { return a.values.size() == b.values.size(); });
@@ -92,10 +93,11 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
                 auto* button = new kit::Button;
                 button->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
                 button->titleLabel()->setNumberOfLines(2);
+                button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
                 button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
                 button->setCornerRadius(kOptionCornerRadius);
                 button->setClipsToBounds(true);
-                QPointer<BVRecordFilterOptionGrid> weak(this);
+                QPointer<BVDetailOrderFilterSelectView> weak(this);
                 button->addAction(kit::ControlEvent::TouchUpInside, [weak, g, k] {
                     if (weak && weak->selectIndex) weak->selectIndex(g, k);
                 });
@@ -116,12 +118,12 @@ void BVRecordFilterOptionGrid::setGroups(const QList<BVDetailOrderFilterModel>& 
     setNeedsLayout();
 }
 
-kit::Button* BVRecordFilterOptionGrid::optionButton(int group, int option) const {
+kit::Button* BVDetailOrderFilterSelectView::optionButton(int group, int option) const {
     if (group < 0 || group >= m_buttons.size() || option < 0 || option >= m_buttons.at(group).size()) return nullptr;
     return m_buttons.at(group).at(option);
 }
 
-double BVRecordFilterOptionGrid::contentHeight() const {
+double BVDetailOrderFilterSelectView::contentHeight() const {
     const OptionGridStyle& style = gridStyle(m_columns);
     double height = 0;
     for (const auto& group : m_groups) {
@@ -132,7 +134,7 @@ double BVRecordFilterOptionGrid::contentHeight() const {
     return height;
 }
 
-void BVRecordFilterOptionGrid::layoutSubviews() {
+void BVDetailOrderFilterSelectView::layoutSubviews() {
     const OptionGridStyle& style = gridStyle(m_columns);
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
@@ -153,6 +155,8 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
             const int column = k % m_columns;
             const int line = k / m_columns;
             m_buttons[g][k]->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
+            const double textInset = recordFilterScaled(kRecordFilterViews.optionTextInset) / 2;
+            m_buttons[g][k]->setContentEdgeInsets({0, textInset, 0, textInset});
             place(m_buttons[g][k], inset + column * (cell + gap), y + line * (itemHeight + gap), cell, itemHeight);
         }
         const qsizetype rows = (count + m_columns - 1) / m_columns;
@@ -160,7 +164,13 @@ void BVRecordFilterOptionGrid::layoutSubviews() {
     }
 }
 
-BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(parent) {
+namespace {
+constexpr double kOptionBarTopLine = 0.6;  // not scaled
+} // namespace
+
+BVDetailOrderFilterButtonView::BVDetailOrderFilterButtonView(QWidget* parent) : BVDetailOrderFilterButtonView(kOptionBarTopLine, parent) {}
+
+BVDetailOrderFilterButtonView::BVDetailOrderFilterButtonView(double topLine, QWidget* parent) : kit::View(parent), m_topLine(topLine) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setCornerRadius(kFilterButtonBarCornerRadius);
     setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
@@ -176,7 +186,7 @@ BVRecordFilterButtonBar::BVRecordFilterButtonBar(QWidget* parent) : kit::View(pa
 
 // Reset from the leading inset to the middle, confirm from the middle to the trailing inset, a
 // hairline down the middle and one along the top.
-void BVRecordFilterButtonBar::layoutSubviews() {
+void BVDetailOrderFilterButtonView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const double half = width / 2;
@@ -187,7 +197,7 @@ void BVRecordFilterButtonBar::layoutSubviews() {
     const double sure = std::min(height, recordFilterScaled(kRecordFilterViews.confirmHeight));
     place(m_sureButton, half, height - sure, std::max(0.0, half - inset), sure);
     m_vLine->setFrame({half - hairlineWidth() / 2, 0, hairlineWidth(), height});
-    m_hLine->setFrame({0, 0, width, hairlineWidth()});
+    m_hLine->setFrame({0, 0, width, m_topLine > 0 ? m_topLine : hairlineWidth()});
 }
 
 #include "moc_BVRecordFilterViews.cpp"

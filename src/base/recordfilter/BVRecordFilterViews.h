@@ -22,10 +22,10 @@ struct BVDetailOrderFilterModel {
 
 // Option groups, each a header over rows of `columns` option cells; the chosen cell of each group
 // is highlighted (-1 highlights none). A tap reports (group, option).
-class BVRecordFilterOptionGrid : public kit::View {
+class BVDetailOrderFilterSelectView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVRecordFilterOptionGrid(int columns, QWidget* parent = nullptr);
+    explicit BVDetailOrderFilterSelectView(int columns = 3, QWidget* parent = nullptr);
     void setGroups(const QList<BVDetailOrderFilterModel>& groups);
     const QList<BVDetailOrderFilterModel>& groups() const { return m_groups; }
     std::function<void(int group, int option)> selectIndex;
@@ -42,18 +42,38 @@ private:
     QList<QList<kit::Button*>> m_buttons;
 };
 
-// The "重置" and "确定" bar at a filter panel's foot, split down the middle by a hairline.
-class BVRecordFilterButtonBar : public kit::View {
+// The date presets of a date-range panel: one group in two columns.
+class BVDetailTimeSelectView : public BVDetailOrderFilterSelectView {
+public:
+    explicit BVDetailTimeSelectView(QWidget* parent = nullptr) : BVDetailOrderFilterSelectView(2, parent) {}
+};
+
+// The "重置" and "确定" bar at an option panel's foot, split down the middle by a hairline, with a
+// line of 0.6 points along its top.
+class BVDetailOrderFilterButtonView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVRecordFilterButtonBar(QWidget* parent = nullptr);
+    explicit BVDetailOrderFilterButtonView(QWidget* parent = nullptr);
     kit::Button* resetButton() const { return m_resetButton; }
     kit::Button* sureButton() const { return m_sureButton; }
+    kit::View* hLine() const { return m_hLine; }
+    kit::View* vLine() const { return m_vLine; }
     void layoutSubviews() override;
 
+protected:
+    // `topLine` 0: a hairline along the top.
+    BVDetailOrderFilterButtonView(double topLine, QWidget* parent);
+
 private:
+    double m_topLine;
     kit::Button* m_resetButton;
     kit::Button* m_sureButton;
     kit::View* m_vLine;
     kit::View* m_hLine;
+};
+
+// The same bar at a date-range panel's foot, its top line a hairline.
+class BVDetailTimeAffirmView : public BVDetailOrderFilterButtonView {
+public:
+    explicit BVDetailTimeAffirmView(QWidget* parent = nullptr) : BVDetailOrderFilterButtonView(0, parent) {}
 };

@@ -6,6 +6,7 @@
 BVRecordTimeOrderBar::BVRecordTimeOrderBar(QWidget* parent) : BVRecordTimeOrderBar(Style{}, parent) {}
 
 BVRecordTimeOrderBar::BVRecordTimeOrderBar(const Style& style, QWidget* parent) : BVRecordFilterBar(style.followsTheme, parent) {
+    m_arrowFollowsReading = style.arrowFollowsReading;
     m_timeButton = addFilterButton(QStringLiteral("近三个月"));
     m_orderButton = addFilterButton(style.orderTitle);
     if (style.withBreed) m_breedButton = addFilterButton(QStringLiteral("品种"));

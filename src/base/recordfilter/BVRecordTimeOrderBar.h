@@ -27,6 +27,8 @@ public:
         bool withBreed = true;
         // False keeps the buttons' normal look of the theme at creation.
         bool followsTheme = true;
+        // True puts each arrow after its title in the reading direction, else right of it.
+        bool arrowFollowsReading = false;
     };
     explicit BVRecordTimeOrderBar(QWidget* parent = nullptr);  // the default style
     explicit BVRecordTimeOrderBar(const Style& style, QWidget* parent = nullptr);

@@ -22,13 +22,6 @@ constexpr double kHistoryBarRadius = 12;
 
 double historyBarScaled(double v) { return scaledToWidth(v); }
 
-// Puts a button's content at one end of its frame: the room it does not need goes to the other side.
-void alignButtonContent(kit::Button* button, bool toLeft) {
-    button->setContentEdgeInsets({});
-    const double spare = std::max(0.0, button->frame().width() - button->intrinsicContentSize().width());
-    button->setContentEdgeInsets({0, toLeft ? 0 : spare, 0, toLeft ? spare : 0});
-}
-
 } // namespace
 
 BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : BVRecordTimeOrderBar(parent) {

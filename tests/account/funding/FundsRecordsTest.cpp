@@ -1,12 +1,14 @@
 // Funds-change records and totals as the server sends them, the type panel's codes and the funds
 // record bar's open and close moves.
 #include "support/VirtualTime.h"
+#include "support/WindowTest.h"
 
 #include "account/funds/BVAmountAllModel.h"
 #include "account/funds/BVFundsDetailModel.h"
 #include "account/funds/BVFundsDetailRecordFilterButtonView.h"
 #include "account/funds/BVFundsDetailSectionModel.h"
 #include "account/funds/BVFundsDetailStateFilterView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "kit/control/Button.h"
 #include "sys/JSON.h"
@@ -95,10 +97,10 @@ TEST(FundsTypePanel, ConfirmsOneCodePerKind) {
 
 namespace {
 
-struct BarMoves : BVRecordTimeOrderBarDelegate {
+struct BarMoves : BVFundsDetailRecordFilterButtonDelegate {
     std::vector<std::pair<char, bool>> calls;
-    void timeButtonTapped(bool animated) override { calls.emplace_back('t', animated); }
-    void orderButtonTapped(bool animated) override { calls.emplace_back('o', animated); }
+    void timeButtonAction(bool animated) override { calls.emplace_back('t', animated); }
+    void orderButtonAction(bool animated) override { calls.emplace_back('o', animated); }
 };
 
 } // namespace
@@ -107,7 +109,6 @@ TEST(FundsRecordBar, OpensSwitchesAndClosesOncePerHalfSecond) {
     bvtest::VirtualTime time;
     BVFundsDetailRecordFilterButtonView bar;
     ASSERT_EQ(bar.filterButtons(), (QList<kit::Button*>{bar.timeButton(), bar.orderButton()})) << "no instrument button";
-    bar.updateBreedButton(true, QStringLiteral("XAUUSD"));
     EXPECT_FALSE(bar.timeButton()->isSelected() || bar.orderButton()->isSelected());
     BarMoves moves;
     bar.delegate = &moves;
@@ -145,4 +146,40 @@ TEST(FundsRecordBar, OpensSwitchesAndClosesOncePerHalfSecond) {
     tap(bar.orderButton());
     EXPECT_TRUE(bar.isOpen) << "the look and state move without a delegate";
     EXPECT_TRUE(bar.orderButton()->isSelected());
+}
+
+namespace {
+struct FundsTypePanelWindow : bvtest::WindowTest {};
+} // namespace
+
+// Taps on the type panel in a window: an option and "确定" send the title, then the kind's code;
+// the closed sheet lies wholly above the panel and the next opening slides it down its full height.
+TEST_F(FundsTypePanelWindow, TapsPickAndConfirmAndTheSheetSlidesItsFullHeight) {
+    window->makeKeyAndVisible();
+    auto* panel = new BVFundsDetailStateFilterView;
+    window->addSubview(panel);
+    panel->setFrame({0, 100, 375, 600});
+    QStringList got;
+    panel->typeConfig = [&](const QString& type) { got << "code " + type; };
+    panel->hideSelf = [&](const QString& title) {
+        got << "title " + title;
+        panel->hide(true);
+    };
+    panel->show(true);
+    run(400);
+    const double height = scaledToWidth(258);
+    EXPECT_DOUBLE_EQ(panel->contentView()->frame().height(), height);
+    tap(panel->selectView()->optionButton(0, 6));  // "出金"
+    tap(panel->buttonView()->sureButton());
+    EXPECT_EQ(got, (QStringList{"title " + sys::localized(QStringLiteral("已筛选")), "code 7"}));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_DOUBLE_EQ(panel->contentView()->frame().bottom(), 0) << "the whole sheet above the panel";
+    panel->show(true);
+    clock->advanceBy(std::chrono::milliseconds(150));
+    const double top = panel->contentView()->presentationFrame().top();
+    EXPECT_GT(top, -height + 1);
+    EXPECT_LT(top, -1);
+    run(400);
+    EXPECT_DOUBLE_EQ(panel->contentView()->presentationFrame().top(), 0);
+    EXPECT_EQ(panel->viewModel().dataSource().first().selectIndex, 6) << "the confirmed kind stays chosen";
 }

@@ -5,7 +5,10 @@
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
+#include "support/WindowTest.h"
 
+#include "account/funds/BVFundsDetailRecordFilterButtonView.h"
+#include "account/transactions/BVTransactionDetailFilterButtonView.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionRecordViewModel.h"
@@ -15,8 +18,13 @@
 #include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/control/Button.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -264,5 +272,158 @@ TEST_F(TransactionRecords, AFilterDuringAPullEndsThePullsSpinner) {
         time.flush();
         EXPECT_EQ(lists.last().size(), 3);
         EXPECT_EQ(ended, before + 1);
+    }
+}
+
+namespace {
+struct TransactionRecordBarWindow : bvtest::WindowTest {
+    void TearDown() override {
+        bvtest::WindowTest::TearDown();
+        BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    }
+};
+} // namespace
+
+// Each arrow of the transaction records' bar follows its title in the reading direction: right of
+// it left to right, left of it right to left; a tap on a button still asks for its panel.
+TEST_F(TransactionRecordBarWindow, EachArrowFollowsItsTitleInTheReadingDirection) {
+    struct Asked : BVRecordTimeOrderBarDelegate {
+        QStringList panels;
+        void timeButtonTapped(bool) override { panels << "time"; }
+        void orderButtonTapped(bool) override { panels << "order"; }
+        void breedButtonTapped(bool) override { panels << "breed"; }
+    };
+    window->makeKeyAndVisible();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        Asked asked;
+        auto* bar = new BVTransactionDetailFilterButtonView;
+        bar->delegate = &asked;
+        window->addSubview(bar);
+        bar->setFrame({0, 100, 375, 44});
+        run(0);
+        for (kit::Button* button : {bar->timeButton(), bar->orderButton(), bar->breedButton()}) {
+            const QRectF arrow = button->imageView()->frame(), title = button->titleLabel()->frame();
+            ASSERT_GT(arrow.width(), 0);
+            if (rtl) EXPECT_LE(arrow.right(), title.left() + 0.01) << button->title().toStdString();
+            else EXPECT_GE(arrow.left(), title.right() - 0.01) << button->title().toStdString();
+        }
+        tap(bar->orderButton());
+        EXPECT_EQ(asked.panels, QStringList({"order"}));
+        EXPECT_TRUE(bar->orderButton()->isSelected());
+        delete bar;
+    }
+}
+
+// Each button takes a third of the screen less 48: a tap beside a short title, within that third,
+// still opens its panel; the outer titles keep to the bar's ends, 24 in.
+TEST_F(TransactionRecordBarWindow, EachButtonAnswersAcrossItsThird) {
+    struct Asked : BVRecordTimeOrderBarDelegate {
+        QStringList panels;
+        void timeButtonTapped(bool) override { panels << "time"; }
+        void orderButtonTapped(bool) override { panels << "order"; }
+        void breedButtonTapped(bool) override { panels << "breed"; }
+    };
+    window->makeKeyAndVisible();
+    Asked asked;
+    auto* bar = new BVTransactionDetailFilterButtonView;
+    bar->delegate = &asked;
+    window->addSubview(bar);
+    bar->setFrame({0, 100, 375, 44});
+    run(0);
+    const double column = (375 - scaledToWidth(48)) / 3, inset = scaledToWidth(24);
+    const auto content = [bar](kit::Button* b) {
+        return b->titleLabel()->convertRect(b->titleLabel()->bounds(), bar).united(b->imageView()->convertRect(b->imageView()->bounds(), bar));
+    };
+    EXPECT_NEAR(content(bar->timeButton()).left(), inset, 0.5);
+    EXPECT_NEAR(content(bar->breedButton()).right(), 375 - inset, 0.5);
+    ASSERT_LT(content(bar->timeButton()).right(), inset + column - 8) << "a title shorter than its third";
+    bvtest::tap(window.get(), QPointF(inset + column - 4, 122));
+    run(600);
+    bvtest::tap(window.get(), QPointF(375 - inset - column + 4, 122));
+    run(600);
+    EXPECT_EQ(asked.panels, QStringList({"time", "breed"}));
+}
+
+// A theme switch: the transaction records' bar recolours its unselected titles and swaps their
+// arrow, a selected button keeping the accent and the up arrow; the funds record bar keeps the
+// look of the theme it was made in, its background alone following the theme.
+TEST_F(TransactionRecordBarWindow, AThemeSwitchRestylesTheTransactionBarAndOnlyTheFundsBarsBackground) {
+    kit::Theme::setIndex(0);
+    auto* transactions = new BVTransactionDetailFilterButtonView;
+    auto* funds = new BVFundsDetailRecordFilterButtonView;
+    for (kit::View* bar : std::initializer_list<kit::View*>{transactions, funds}) window->addSubview(bar);
+    transactions->setFrame({0, 100, 375, 44});
+    funds->setFrame({0, 200, 375, 44});
+    run(0);
+    tap(transactions->orderButton());
+    ASSERT_TRUE(transactions->orderButton()->isSelected());
+    const auto normal = [](int theme) {
+        QColor colour = GlobalPicker::themeTextPrimary().at(theme);
+        colour.setAlphaF(0.7f);
+        return colour;
+    };
+    const kit::Image darkArrow = kit::Image::named(QStringLiteral("detail_down_lt"));
+    const kit::Image lightArrow = kit::Image::named(QStringLiteral("detail_down"));
+    kit::Theme::setIndex(1);
+    run(0);
+    for (kit::Button* b : {transactions->timeButton(), transactions->breedButton()}) {
+        EXPECT_EQ(b->titleColor(), normal(1));
+        EXPECT_EQ(b->currentImage().name(), lightArrow.name());
+    }
+    EXPECT_EQ(transactions->orderButton()->titleColor(kit::StateSelected), GlobalPicker::themeBlueColor());
+    EXPECT_EQ(transactions->orderButton()->currentImage().name(), QStringLiteral("detail_arrow_up"));
+    for (kit::Button* b : {funds->timeButton(), funds->orderButton()}) {
+        EXPECT_EQ(b->titleColor(), normal(0)) << "made in the dark theme";
+        EXPECT_EQ(b->currentImage().name(), darkArrow.name());
+    }
+    EXPECT_EQ(funds->backgroundColor(), GlobalPicker::themeBackgroundPage().at(1));
+    EXPECT_EQ(transactions->backgroundColor(), GlobalPicker::themeBackgroundPage().at(1));
+}
+
+// The instrument panel closed: its button shows the chosen code, or "品种" again without one, and
+// the bar closes.
+TEST_F(TransactionRecordBarWindow, TheInstrumentButtonShowsTheChoiceOrItsOwnTitle) {
+    auto* bar = new BVTransactionDetailFilterButtonView;
+    window->addSubview(bar);
+    bar->setFrame({0, 100, 375, 44});
+    run(0);
+    tap(bar->breedButton());
+    ASSERT_TRUE(bar->isOpen);
+    struct Case { const char* title; QString shown; };
+    for (const Case& c : {Case{"XAUUSD", QStringLiteral("XAUUSD")}, Case{"", sys::localized(QStringLiteral("品种"))}}) {
+        bar->updateBreedButton(false, QString::fromLatin1(c.title));
+        run(0);
+        EXPECT_EQ(bar->breedButton()->title(), c.shown);
+        EXPECT_FALSE(bar->breedButton()->isSelected());
+        EXPECT_FALSE(bar->isOpen);
+        EXPECT_NEAR(bar->breedButton()->frame().right(), 375 - scaledToWidth(24), 0.5) << "at the trailing end";
+    }
+}
+
+// The funds record bar in both reading directions: the date range a third of the screen less 48
+// wide at the leading end, 24 in, its content at its frame's left and each arrow right of its
+// title; the status centred.
+TEST_F(TransactionRecordBarWindow, TheFundsRecordBarKeepsItsContentLeftInBothDirections) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        auto* bar = new BVFundsDetailRecordFilterButtonView;
+        window->addSubview(bar);
+        bar->setFrame({0, 100, 375, 44});
+        run(0);
+        const double column = (375 - scaledToWidth(48)) / 3, inset = scaledToWidth(24);
+        kit::Button* time = bar->timeButton();
+        EXPECT_NEAR(time->frame().width(), column, 0.01);
+        EXPECT_NEAR(rtl ? 375 - time->frame().right() : time->frame().left(), inset, 0.01);
+        const QRectF title = time->titleLabel()->frame(), arrow = time->imageView()->frame();
+        EXPECT_NEAR(std::min(title.left(), arrow.left()), 0, 0.5) << "content at the frame's left";
+        for (kit::Button* b : {bar->timeButton(), bar->orderButton()})
+            EXPECT_GE(b->imageView()->frame().left(), b->titleLabel()->frame().right() - 0.01);
+        EXPECT_NEAR(bar->orderButton()->frame().center().x(), 375 / 2.0, 0.5);
+        delete bar;
     }
 }
