@@ -5,6 +5,10 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
+#include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "base/alert/BVAlertView.h"
+#include "base/popup/BVOperateTipsView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
@@ -29,6 +33,7 @@
 #include "sys/Localization.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -230,4 +235,46 @@ TEST_F(WithdrawMethodsListTest, ATurnedScreenSetsTheListsFontsAndLengthsAgain) {
     window->setOrientation(kit::Orientation::Portrait);
     run();
     EXPECT_NEAR(table->frame().left(), scaledToWidth(16), 0.5);
+}
+
+TEST_F(WithdrawMethodsListTest, EditsFollowTheAccountsOwnTypeAndAddsAskForTheEmailFirst) {
+    open(withdrawalMethodList(methodsJSON(kMethods).arrayValue()));
+    // A wallet address stored under the outside kind: its pencil leads to the code step for a
+    // change of it, and on to the crypto form, not the outside one.
+    BVWithdrawTableViewCell* wallet = screen->cell(2, 1);
+    ASSERT_TRUE(wallet);
+    tap(wallet->editButton());
+    auto* step = qobject_cast<BVWithdrawalEmailCodeViewController*>(screen->navigationController()->topViewController());
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->event, "edit_wallet");
+    EXPECT_EQ(step->managerModel.walletType, "gopay");
+    ASSERT_TRUE(step->walletModel);
+    EXPECT_EQ(step->walletModel->id, "32");
+    ASSERT_TRUE(step->next);
+    BVCodeCredentials credential;
+    credential.credentials = QStringLiteral("c1");
+    credential.expiretime = QStringLiteral("4000000000");
+    step->next(step, credential);  // the code was exchanged for a credential
+    run();
+    auto* form = qobject_cast<BVWithdrawalFormViewController*>(screen->navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->title(), sys::localized(QStringLiteral("USDT出金地址")));
+    screen->navigationController()->popToViewController(screen, false);
+    run();
+
+    // Without an e-mail address the add button asks for one first; cancelling only closes the tip.
+    BVUserModel noEmail;
+    noEmail.mobile = QStringLiteral("+4471234");
+    user.onNext(noEmail);
+    run();
+    tap(screen->headerView(1)->addButton());
+    auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->tipLabel()->text(), sys::localized(QStringLiteral("为了保护您的资金安全，请先绑定邮箱账号，再进行出金方式的绑定")));
+    QPointer<BVOperateTipsView> shown(tips);
+    tap(tips->cancelButton());
+    flushDeletes();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(BVAlertView::shared().showView());
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen);
 }
