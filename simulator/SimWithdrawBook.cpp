@@ -527,7 +527,7 @@ void seedWithdrawWallets(SimState& state, SimWithdrawBook& withdrawals, qint64 n
     bank.currency = QStringLiteral("CNY");
     bank.channelId = QStringLiteral("101");
     bank.content = {{"name", "Priya Shah"}, {"bank", "Agricultural Bank"}, {"country", "China"}, {"number", "6222021001123456789"},
-                    {"branch", "Harbour branch"}};
+                    {"branch", "Harbour branch"}, {"route", "Local clearing"}};
     bank.createTime = bank.updateTime = now - 40 * 86400;
     const QString bankId = withdrawals.seedWallet(bank);
     SimWithdrawBook::Wallet usdt;

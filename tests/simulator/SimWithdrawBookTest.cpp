@@ -115,3 +115,29 @@ TEST_F(SimWithdrawBookTest, ANewPasswordStartsTheHold) {
     EXPECT_GT(after, before);
     EXPECT_EQ(server->state().userRecord(kWithdrawUser).value("password_updatetime").toString().toLongLong() + 86400, after);
 }
+
+TEST(SimWithdrawSeeds, EveryStoredAccountHoldsAValueForEachFieldOfItsChannel) {
+    // The client sends every field of the chosen channel, the read-only ones too, so a stored
+    // account's content names them all; a seeded one missing a field would open its edit form as
+    // already changed.
+    auto created = SimServer::create(SimOptions{.seedBooks = true});
+    ASSERT_TRUE(created.has_value());
+    std::unique_ptr<SimServer> server = std::move(*created);
+    int checked = 0;
+    for (const QString user : {QStringLiteral("10101"), QStringLiteral("10102")})
+        for (const QJsonValue kind : server->withdrawals().methodTypes(user))
+            for (const QJsonValue wallet : kind.toObject().value("user_wallets").toArray()) {
+                const QJsonObject stored = wallet.toObject();
+                const QJsonObject content = stored.value("wallet_content").toObject();
+                for (const QJsonValue form : kind.toObject().value("currency_forms").toArray())
+                    for (const QJsonValue channel : form.toObject().value("channels").toArray()) {
+                        if (channel.toObject().value("id").toVariant().toString() != stored.value("withdraw_channel_id").toVariant().toString()) continue;
+                        for (const QJsonValue field : channel.toObject().value("wallet_field").toArray()) {
+                            const QString key = field.toObject().value("key").toString();
+                            EXPECT_TRUE(content.contains(key)) << user.toStdString() << " " << stored.value("id").toVariant().toString().toStdString() << " " << key.toStdString();
+                            ++checked;
+                        }
+                    }
+            }
+    EXPECT_GT(checked, 4);
+}

@@ -153,4 +153,9 @@ FIXED(disabledBlueButton, kit::withAlpha(themeBlueColor(), 0.5))
 FIXED(deletionStepCircleFill, kit::withAlpha(themeBlueColor(), 0.2))
 FIXED(deletionWarningText, kit::withAlpha(themeBlueColor(), 0.8))
 
+THEME_PAIR(themeBackgroundWithdrawEntry, hex("#282E35"), hex("#F8F8F8"))
+THEME_PAIR(themeTextWithdrawPlaceholder, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))
+FIXED(withdrawWalletChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(withdrawEmptyText, QColor(153, 153, 153))
+
 } // namespace GlobalPicker

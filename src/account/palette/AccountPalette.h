@@ -251,5 +251,12 @@ const QColor& disabledBlueButton();
 const QColor& deletionStepCircleFill();
 // The warning line of the account closing confirmation: the app's blue at 0.8.
 const QColor& deletionWarningText();
+// The withdrawal methods list and account forms: the fill of an account's row and of a field's
+// entry, an entry's placeholder (the text colour at 0.3), the chosen account's row (the app's blue
+// at 0.2) and the empty list's "no data".
+const kit::ColorPicker& themeBackgroundWithdrawEntry();
+const kit::ColorPicker& themeTextWithdrawPlaceholder();
+const QColor& withdrawWalletChosenFill();
+const QColor& withdrawEmptyText();
 
 } // namespace GlobalPicker

@@ -7,6 +7,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/Font.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
@@ -30,7 +31,7 @@ void BVWithdrawDeleteViewController::viewDidLoad() {
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevated());
     const double row = scaledToWidth(kDelete.rowHeight);
     m_button = new kit::Button(sys::localized(QStringLiteral("解除绑定")));
-    m_button->titleLabel()->setFont(appFont(scaledToWidth(kDelete.fontSize), kit::FontWeight::Medium));
+    m_button->titleLabel()->setFont(kit::systemFont(scaledToWidth(kDelete.fontSize), kit::FontWeight::Medium));
     kit::Theme::bind(m_button, QStringLiteral("title"), [button = m_button](int theme) {
         button->setTitleColor(GlobalPicker::themeTextPrimary().at(theme));
     });

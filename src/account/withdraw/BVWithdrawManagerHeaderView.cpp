@@ -1,12 +1,12 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 
-#include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
+#include "kit/Font.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -40,7 +40,7 @@ BVWithdrawManagerHeaderView::BVWithdrawManagerHeaderView(const rx::Observable<st
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(scaledToWidth(kWithdrawHeader.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(kit::systemFont(scaledToWidth(kWithdrawHeader.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAlpha(0.6);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_addButton = new kit::Button;

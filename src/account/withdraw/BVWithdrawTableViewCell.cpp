@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 
+#include "account/palette/AccountPalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -115,11 +116,11 @@ void BVWithdrawTableViewCell::configure(const BVWithdrawalManagerModel& managerM
     m_walletModel = walletModel;
     if (selectWallet && selectWallet->id == walletModel.id) {
         kit::Theme::unbind(m_bgView, QStringLiteral("backgroundColor"));
-        m_bgView->setBackgroundColor(GlobalPicker::accentSelectionFill());
+        m_bgView->setBackgroundColor(GlobalPicker::withdrawWalletChosenFill());
         m_bgView->setBorderColor(GlobalPicker::themeBlueColor());
         m_bgView->setBorderWidth(1);
     } else {
-        kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundMuted());
+        kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundWithdrawEntry());
         m_bgView->setBorderColor(Qt::transparent);
         m_bgView->setBorderWidth(0);
     }

@@ -9,7 +9,6 @@
 #include "account/withdraw/BVBankAuthTextCell.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
-#include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/alert/BVToastService.h"
@@ -48,7 +47,6 @@ struct WithdrawFormStyle {
     double noteFont = 12;
     double noteTop = 10;         // the footer's note under the card's rounded foot
     double noteGap = 6;          // between the lock and the note
-    double lockDrop = 2;         // the lock below the note's top
     double estimatedRowHeight = 92;
     double buttonFont = 14;
     double moreTrailing = 14;    // the more button in the bar
@@ -56,9 +54,10 @@ struct WithdrawFormStyle {
 };
 const WithdrawFormStyle kFormStyle;
 
-// Unscaled: the corner radii of the card's foot and the button, the more button's side and its
-// touch area beyond its edges.
+// Unscaled: the corner radii of the card's foot, of a read-only row's top and of the button, the
+// more button's side and its touch area beyond its edges.
 constexpr double kWithdrawFormFootRadius = 16;
+constexpr double kWithdrawFormReadonlyRadius = 16;
 constexpr double kWithdrawFormButtonRadius = 12;
 constexpr double kWithdrawFormMoreSide = 44;
 constexpr kit::Insets kWithdrawFormMoreHitArea{-6, -16, -6, -16};
@@ -83,18 +82,16 @@ kit::ImageView* lockImage() {
 
 } // namespace
 
-BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : kit::View(parent) {
+BVBankAuthFooterView::BVBankAuthFooterView(QWidget* parent) : kit::View(parent) {
     const WithdrawFormStyle& s = kFormStyle;
     m_round = new kit::View;
     kit::themeBackgroundColor(m_round, GlobalPicker::themeBackgroundElevated());
     m_round->setCornerRadius(kWithdrawFormFootRadius);
     m_round->setMaskedCorners(kit::BottomCorners);
     m_round->setClipsToBounds(true);
-    kit::ImageView* lock = lockImage();
+    kit::ImageView* lock = m_lock = lockImage();
     m_tips = formNote(QStringLiteral("银行卡出金提示语2"));
     for (kit::View* v : std::initializer_list<kit::View*>{m_round, lock, m_tips}) addSubview(v);
-    lock->setHidden(!showsNote);
-    m_tips->setHidden(!showsNote);
     m_round->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
         make.height().equalTo(fs(s.footerRound));
@@ -106,7 +103,7 @@ BVBankAuthFooterView::BVBankAuthFooterView(bool showsNote, QWidget* parent) : ki
     });
     lock->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.top().equalTo(m_tips->anchors().top()).offset(fs(s.lockDrop));
+        make.top().equalTo(m_tips->anchors().top());
         make.width().height().equalTo(fs(s.lock));
     });
 }
@@ -152,10 +149,13 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     m_table->registerCell<BVBankAuthTextCell>(QStringLiteral("BVBankAuthTextCell"));
     m_table->registerCell<BVBankAuthSelectCell>(QStringLiteral("BVBankAuthSelectCell"));
     m_table->setDataSource(this);
-    // The card's rounded foot; an outside wallet shows the note over the button instead.
-    auto* footer = new BVBankAuthFooterView(formKind != Kind::outside);
-    footer->setFrame(QRectF(0, 0, screenWidth() - 2 * fs(s.side), formKind != Kind::outside ? fs(s.footerHeight) : fs(s.footerRound)));
-    m_table->setTableFooterView(footer);
+    // The card's rounded foot with the note; an outside wallet's table has no foot, its note stands
+    // over the button instead.
+    if (formKind != Kind::outside) {
+        auto* footer = new BVBankAuthFooterView;
+        footer->setFrame(QRectF(0, 0, screenWidth(), fs(s.footerHeight)));
+        m_table->setTableFooterView(footer);
+    }
     m_submit = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), fs(s.buttonFont), kWithdrawFormButtonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_tips, m_table, m_submit}) root->addSubview(v);
 
@@ -196,10 +196,10 @@ void BVWithdrawalFormViewController::viewDidLoad() {
         });
         m_bottomLock->makeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview().offset(fs(s.side));
-            make.top().equalTo(m_bottomTips->anchors().top()).offset(fs(s.lockDrop));
+            make.top().equalTo(m_bottomTips->anchors().top());
             make.width().height().equalTo(fs(s.lock));
         });
-        tableFloor = m_bottomTips;
+        tableFloor = m_bottomLock;
     }
     m_table->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_tips->anchors().bottom()).offset(fs(s.tableTop));
@@ -260,9 +260,9 @@ int BVWithdrawalFormViewController::numberOfRows(kit::TableView*, int) { return 
 
 kit::TableViewCell* BVWithdrawalFormViewController::cellForRow(kit::TableView* table, kit::IndexPath path) {
     BVBankAuthFieldBaseCell* cell = configureCell(table, m_items.at(path.row), path.row);
-    // The card's top: its first row and every read-only row are rounded at the top.
-    const bool roundsTop = path.row == 0 || m_items.at(path.row).kind == BVBankAuthFormItem::Kind::readonly;
-    cell->setCornerRadius(roundsTop ? 16 : 0);
+    // Every read-only row (the name row heads the bank form) rounds its top as the card's.
+    const bool roundsTop = m_items.at(path.row).kind == BVBankAuthFormItem::Kind::readonly;
+    cell->setCornerRadius(roundsTop ? kWithdrawFormReadonlyRadius : 0);
     cell->setMaskedCorners(roundsTop ? unsigned(kit::TopCorners) : unsigned(kit::AllCorners));
     cell->setClipsToBounds(true);
     return cell;
@@ -329,15 +329,12 @@ void BVWithdrawalFormViewController::backAction() {
 }
 
 void BVWithdrawalFormViewController::finishUpdate() {
+    // The view model has announced the new list: back past the e-mail code step to the methods
+    // screen under it, or stay when the form was not opened over one.
     kit::NavigationController* navigation = navigationController();
     if (!navigation) return;
-    // Back to the methods screen wherever it lies in the stack.
-    for (kit::ViewController* screen : navigation->viewControllers())
-        if (qobject_cast<BVWithdrawalManagerViewController*>(screen)) {
-            navigation->popToViewController(screen, true);
-            return;
-        }
-    navigation->popViewController(true);
+    const auto stack = navigation->viewControllers();
+    if (stack.size() > 2) navigation->popToViewController(stack[stack.size() - 3], true);
 }
 
 void pushWithdrawalForm(kit::ViewController* from, const BVWithdrawalManagerModel& kind,

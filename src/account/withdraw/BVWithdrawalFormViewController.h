@@ -21,27 +21,30 @@ class View;
 } // namespace kit
 
 // The foot of the account form's table: the card's rounded bottom strip, then a lock and the
-// note that the account stays confidential (left out where the screen shows the note itself).
+// note that the account stays confidential.
 class BVBankAuthFooterView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVBankAuthFooterView(bool showsNote = true, QWidget* parent = nullptr);
+    explicit BVBankAuthFooterView(QWidget* parent = nullptr);
     kit::View* roundView() const { return m_round; }
+    kit::ImageView* bottomImageView() const { return m_lock; }
     kit::Label* bottomTipsLabel() const { return m_tips; }
 
 private:
     kit::View* m_round = nullptr;
+    kit::ImageView* m_lock = nullptr;
     kit::Label* m_tips = nullptr;
 };
 
 // The form of a withdrawal account, for the three kinds: a bank account (name, currency and
 // channel rows), a crypto wallet (fields only) and an outside wallet (channel and fields). A tip
-// over a table of reusable form rows, one per row of the view model, on the card colour: the
-// first and every read-only row round the card's top, the footer (bank and crypto) or a note over
-// the button (outside wallet) tells that the account stays confidential. Choice rows open a bottom
-// picker of their options; "提交" saves, and an account being changed has the ellipsis button that
-// offers its deletion in a sheet. After a save or delete it returns to the methods screen found in
-// the stack; an expired credential returns to the e-mail code step.
+// over a table of reusable form rows, one per row of the view model, on the card colour: every
+// read-only row rounds the card's top, the footer (bank and crypto) or a note over the button
+// (outside wallet, whose table has no footer) tells that the account stays confidential. Choice
+// rows open a bottom picker of their options; "提交" saves, and an account being changed has the
+// ellipsis button that offers its deletion in a sheet. After a save or delete it returns past the
+// e-mail code step to the screen under it (the methods screen), and stays when it was not opened
+// over one; an expired credential returns to the e-mail code step.
 class BVWithdrawalFormViewController : public BVBaseViewController<BVWithdrawalFormViewModel>,
                                        public BVWithdrawDeleteDelegate,
                                        private kit::TableViewDataSource {
@@ -60,6 +63,7 @@ public:
     QList<kit::View*> rowViews() const;
     kit::TableView* tableView() const { return m_table; }
     kit::Label* tipsLabel() const { return m_tips; }
+    kit::ImageView* bottomImageView() const { return m_bottomLock; }
     kit::Label* bottomTipsLabel() const { return m_bottomTips; }
     kit::Button* submitButton() const { return m_submit; }
     kit::Button* deleteButton() const { return m_delete; }

@@ -159,8 +159,7 @@ void BVWithdrawalFormViewModel::currencyChanged(const QString& code) { d->choose
 void BVWithdrawalFormViewModel::channelChanged(const QString& channelId) {
     const BVWithdrawalCurrencyForm* form = bankAuthForm(d->forms, d->code);
     if (!form || !bankAuthChannel(*form, channelId, false)) return;
-    // Choosing the chosen channel again keeps what was typed.
-    if (channelId == d->channelId) return;
+    // Every choice, also of the chosen channel, starts its fields afresh from the stored values.
     d->channelId = channelId;
     d->resetValues();
 }
@@ -237,7 +236,8 @@ BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(c
     }));
     bag.insert(input.deleteTrigger.subscribe([weak, send](const rx::Unit&) {
         const auto p = weak.lock();
-        if (!p || p->busy || !p->wallet || !p->credentialValid()) return;
+        // The server judges the credential of a deletion; the form does not test its expiry.
+        if (!p || p->busy || !p->wallet) return;
         send(BVEndpoint::deleteWithdrawalMethods(p->credential.credentials, p->wallet->id));
     }));
 

@@ -31,8 +31,8 @@ struct BVBankAuthFormItem {
 // currency and channel (a channel is chosen by its id), every field's value (prefilled from the
 // channel's values for the user, else the stored account's, else the field's default; a one-option
 // select takes its option), the rows, and the save or delete behind the e-mail credential. One save
-// or delete at a time: later taps are ignored, and a succeeded one is never repeated. An expired
-// credential sends nothing and says so, for deletes too.
+// or delete at a time: later taps are ignored, and a succeeded one is never repeated. A save with an
+// expired credential sends nothing and says so; a deletion is sent for the server to judge.
 class BVWithdrawalFormViewModel : public BVBaseViewModel {
 public:
     struct Services {

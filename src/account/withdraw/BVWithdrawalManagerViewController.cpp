@@ -3,6 +3,7 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
+#include "account/palette/AccountPalette.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -187,7 +188,7 @@ void BVWithdrawalManagerViewController::showBindingTip(const QString& tip) {
 kit::AttributedText BVWithdrawalManagerViewController::emptyTitle(kit::ScrollView*) {
     kit::TextAttributes look;
     look.font = appFont(scaledToWidth(kMethodsStyle.emptyFont), kit::FontWeight::Medium);
-    look.color = GlobalPicker::emptyTextGrey();
+    look.color = GlobalPicker::withdrawEmptyText();
     return kit::AttributedText(sys::localized(QStringLiteral("暂无数据")), look);
 }
 

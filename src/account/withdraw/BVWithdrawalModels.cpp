@@ -178,11 +178,8 @@ bool withdrawalKindFull(const BVWithdrawalManagerModel& kind) {
 }
 
 QString withdrawalNumberText(const BVWithdrawalUserWallets& wallet) {
-    // A bank account number is hidden as a wallet address is: its middle goes behind the same
-    // nine full stops, only its ends stay to tell the accounts apart.
-    const bool bank = wallet.type == QLatin1String("bank");
-    if (!bank && wallet.type != QLatin1String("usdt")) return wallet.number;
-    const qsizetype kept = bank ? 4 : 10;
+    constexpr qsizetype kept = 10;
+    if (wallet.type != QLatin1String("usdt")) return wallet.number;
     const auto characters = wallet.number.toUcs4();
     if (characters.size() <= 2 * kept) return wallet.number;
     const auto* first = reinterpret_cast<const char32_t*>(characters.constData());

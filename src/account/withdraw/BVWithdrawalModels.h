@@ -153,8 +153,7 @@ std::optional<qint64> latestWalletChange(const QList<BVWithdrawalManagerModel>& 
 // whole number equal to the number of stored accounts.
 bool withdrawalKindFull(const BVWithdrawalManagerModel& kind);
 // An address shortened for a row: a "usdt" number over 20 characters as its first 10, nine full
-// stops and its last 10; a "bank" number over 8 characters as its first 4, the nine full stops
-// and its last 4; anything else whole.
+// stops and its last 10 (characters, not bytes); any other number whole.
 QString withdrawalNumberText(const BVWithdrawalUserWallets& wallet);
 
 Q_DECLARE_METATYPE(QList<BVWithdrawalManagerModel>)

@@ -6,6 +6,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "kit/Font.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -70,4 +71,34 @@ TEST_F(WithdrawDeleteSheetTest, ConfirmTellsTheDelegateOnceAndCancelOnlyClosesOn
         EXPECT_EQ(delegate.confirmed, 1) << name;
         EXPECT_FALSE(form->presentedViewController()) << name;
     }
+}
+
+TEST_F(WithdrawDeleteSheetTest, TheUnbindTitleIsTheSystemFaceADragDoesNothingAndATurnedTabletRescales) {
+    QPointer<BVWithdrawDeleteViewController> sheet = open(kit::DeviceProfile::tablet());
+    ASSERT_TRUE(sheet);
+    const QFont title = sheet->button()->titleLabel()->font();
+    const QFont system = kit::systemFont(scaledToWidth(14), kit::FontWeight::Medium);
+    EXPECT_EQ(title.family(), system.family());
+    EXPECT_EQ(title.weight(), system.weight());
+    EXPECT_NEAR(kit::fontSize(title), scaledToWidth(14), 0.01);
+    // Pulled down, the sheet stays where it is.
+    const QPointF from = sheet->button()->convertRect(sheet->button()->bounds(), nullptr).center();
+    const double top = sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 10; ++step) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, from + QPointF(0, 20 * step));
+    }
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 200));
+    run();
+    ASSERT_EQ(form->presentedViewController(), sheet.data());
+    EXPECT_NEAR(sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top(), top, 0.5);
+    // Turned, the tablet is wider: the heights and the fonts follow its scale.
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    EXPECT_NEAR(sheet->button()->frame().height(), scaledToWidth(50), 0.5);
+    EXPECT_NEAR(sheet->cancelButton()->frame().height(), scaledToHeight(50) + bottomSafeAreaInset(), 0.5);
+    EXPECT_NEAR(kit::fontSize(sheet->button()->titleLabel()->font()), scaledToWidth(14), 0.01);
+    window->setOrientation(kit::Orientation::Portrait);
+    run();
 }

@@ -6,6 +6,8 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
@@ -15,6 +17,8 @@
 #include "support/WindowTest.h"
 
 #include <QPointer>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +33,7 @@ protected:
     kit::ViewController* methods = new kit::ViewController;
     kit::ViewController* emailStep = new kit::ViewController;
     QPointer<BVWithdrawalFormViewController> form = new BVWithdrawalFormViewController;
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
 
     // The form on top of the methods screen and the e-mail step (`full`), or alone over one screen.
     void open(bool full) {
@@ -36,7 +41,7 @@ protected:
         form->model.credentials = QStringLiteral("cred");
         form->model.expiretime = QStringLiteral("4000000000");
         form->setViewModel(std::make_shared<BVWithdrawalFormViewModel>(BVWithdrawalFormViewModel::Services{
-            std::make_shared<bvtest::FakeRequests>(), bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
+            requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
         window->makeKeyAndVisible();
         navigation = new kit::NavigationController(methods);
         window->setRootViewController(navigation);
@@ -89,4 +94,28 @@ TEST_F(WithdrawFormBackTest, ASwipeOnAStackOfTwoPopsTheForm) {
     open(false);
     swipeBack();
     EXPECT_EQ(navigation->topViewController(), methods);
+}
+
+TEST_F(WithdrawFormBackTest, ASavedAddressReturnsPastTheCodeStepOrStaysOnAStackOfTwo) {
+    for (const bool full : {true, false}) {
+        if (!full) {  // a fresh window for the second case
+            TearDown();
+            window = std::make_unique<kit::Window>();
+            methods = new kit::ViewController;
+            emailStep = new kit::ViewController;
+            form = new BVWithdrawalFormViewController;
+            requests = std::make_shared<bvtest::FakeRequests>();
+        }
+        requests->answers.insert_or_assign(BVCase::withdrawalMethods, bvtest::json("[]"));
+        open(full);
+        auto* address = qobject_cast<kit::TextField*>(form->rowViews().value(0));
+        ASSERT_TRUE(address) << full;
+        QTest::keyClicks(address->lineEdit(), "TQ12");
+        run();
+        ASSERT_TRUE(form->submitButton()->isEnabled()) << full;
+        tap(form->submitButton());
+        ASSERT_EQ(requests->count(BVCase::addWithdrawalMethods), 1) << full;
+        ASSERT_EQ(requests->count(BVCase::withdrawalMethods), 1) << full;
+        EXPECT_EQ(navigation->topViewController(), full ? methods : form.data()) << full;
+    }
 }

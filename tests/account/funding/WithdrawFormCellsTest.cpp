@@ -12,8 +12,12 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
+#include "kit/Font.h"
+#include "kit/theme/Theme.h"
+#include "base/display/ScreenMetrics.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/ImageView.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -124,4 +128,31 @@ TEST_F(WithdrawFormCellsTest, ChannelRowReportsTheChosenChannelsIdAndCurrencyKee
     EXPECT_EQ(currency->selectView()->titleLabel()->text(), "USD");
     currency->configure({usd}, "USD", [&codes](const QString& code) { codes.append(code); });
     EXPECT_FALSE(currency->selectView()->isUserInteractionEnabled());
+}
+
+TEST_F(WithdrawFormCellsTest, TheEntryAndItsPlaceholderFollowTheTheme) {
+    bvtest::LooksRestored restored;
+    kit::Theme::setIndex(1);
+    auto* cell = place(new BVBankAuthTextCell);
+    cell->configure(formField(QStringLiteral("number")), recorder());
+    run();
+    kit::TextField* text = cell->entryView()->textField();
+    ASSERT_TRUE(text->text().isEmpty());
+    EXPECT_EQ(text->placeholder(), sys::localized(QStringLiteral("请输入")));
+    // The placeholder is the regular face at 14 while the typed text is medium.
+    EXPECT_EQ(text->shownFont().weight(), QFont::Normal);
+    EXPECT_NEAR(kit::fontSize(text->shownFont()), scaledToWidth(14), 0.01);
+    EXPECT_EQ(text->font().weight(), QFont::Medium);
+    const struct {
+        int theme;
+        QColor fill, placeholder;
+    } looks[] = {{1, QColor("#F8F8F8"), QColor(51, 51, 51, 77)}, {0, QColor("#282E35"), QColor(255, 255, 255, 77)}};
+    for (const auto& look : looks) {
+        kit::Theme::setIndex(look.theme);
+        run();
+        EXPECT_EQ(cell->entryView()->backgroundColor(), look.fill) << look.theme;
+        const QColor shown = text->lineEdit()->palette().color(QPalette::PlaceholderText);
+        EXPECT_EQ(shown.rgb(), look.placeholder.rgb()) << look.theme;
+        EXPECT_NEAR(shown.alphaF(), 0.3, 0.01) << look.theme;
+    }
 }

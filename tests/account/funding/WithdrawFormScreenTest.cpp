@@ -16,10 +16,13 @@
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"
+#include "kit/Font.h"
+#include "account/endpoints/BVAccountEndpoints.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
+#include "kit/image/ImageView.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
@@ -55,12 +58,13 @@ protected:
     kit::NavigationController* navigation = nullptr;
     BVWithdrawalFormViewController* form = nullptr;
 
-    void open(const char* kind, const std::optional<BVWithdrawalUserWallets>& wallet = std::nullopt) {
+    void open(const char* kind, const std::optional<BVWithdrawalUserWallets>& wallet = std::nullopt,
+              const QString& expiry = QStringLiteral("4000000000")) {
         form = new BVWithdrawalFormViewController;
         form->managerModel = BVWithdrawalManagerModel(json(kind));
         form->walletModel = wallet;
         form->model.credentials = QStringLiteral("cred");
-        form->model.expiretime = QStringLiteral("4000000000");
+        form->model.expiretime = expiry;
         form->setViewModel(std::make_shared<BVWithdrawalFormViewModel>(
             BVWithdrawalFormViewModel::Services{requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
         navigation = new kit::NavigationController(new kit::ViewController);
@@ -95,7 +99,11 @@ TEST_F(WithdrawFormScreenTest, TheBankFormIsATableOfReusableRowsOnOneRoundedCard
         if (roundsTop) { EXPECT_EQ(row(i)->maskedCorners(), unsigned(kit::TopCorners)); }
     }
     EXPECT_EQ(row(4)->titleLabel()->text(), "Holder");
-    EXPECT_TRUE(qobject_cast<BVBankAuthFooterView*>(form->tableView()->tableFooterView()));
+    auto* foot = qobject_cast<BVBankAuthFooterView*>(form->tableView()->tableFooterView());
+    ASSERT_TRUE(foot);
+    // The footer's lock stands level with the note's first line, at the footer's leading edge.
+    EXPECT_NEAR(foot->bottomImageView()->frame().top(), foot->bottomTipsLabel()->frame().top(), 0.5);
+    EXPECT_NEAR(foot->bottomImageView()->frame().left(), 0, 0.5);
     EXPECT_TRUE(form->deleteButton()->isHidden());  // adding
     EXPECT_GT(form->tableView()->frame().top(), form->tipsLabel()->frame().bottom());
     EXPECT_LT(form->tableView()->frame().bottom(), form->submitButton()->frame().top());
@@ -131,17 +139,19 @@ TEST_F(WithdrawFormScreenTest, AnOutsideWalletKeepsItsNoteOverTheButtonAndOffers
     wallet.contentMap.insert(QStringLiteral("account"), QStringLiteral("priya@example.com"));
     open(kOutsideForm, wallet);
     EXPECT_EQ(form->title(), "PayQuick withdrawal address");
-    // The card's foot is only its rounded strip: the note stands over the button.
-    auto* foot = qobject_cast<BVBankAuthFooterView*>(form->tableView()->tableFooterView());
-    ASSERT_TRUE(foot);
-    EXPECT_TRUE(foot->bottomTipsLabel()->isHidden());
-    ASSERT_TRUE(form->bottomTipsLabel());
+    // No foot under the table: the note stands over the button, its lock level with its first line,
+    // and the table ends 16 above the lock.
+    EXPECT_FALSE(form->tableView()->tableFooterView());
+    ASSERT_TRUE(form->bottomTipsLabel() && form->bottomImageView());
     EXPECT_NEAR(form->submitButton()->frame().top() - form->bottomTipsLabel()->frame().bottom(), scaledToWidth(16), 0.5);
-    EXPECT_LT(form->tableView()->frame().bottom(), form->bottomTipsLabel()->frame().top());
-    // The channel row first, rounded as the card's top, then the field with the stored value.
+    EXPECT_NEAR(form->bottomImageView()->frame().top(), form->bottomTipsLabel()->frame().top(), 0.5);
+    EXPECT_NEAR(form->bottomImageView()->frame().left(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(form->bottomImageView()->frame().top() - form->tableView()->frame().bottom(), scaledToWidth(16), 0.5);
+    // The channel row first (only read-only rows round the card's top), then the field with the
+    // stored value.
     ASSERT_EQ(form->tableView()->numberOfRows(0), 2);
     EXPECT_EQ(row(0)->reuseIdentifier(), "BVBankAuthChannelCell");
-    EXPECT_EQ(row(0)->maskedCorners(), unsigned(kit::TopCorners));
+    EXPECT_EQ(row(0)->cornerRadius(), 0);
     EXPECT_EQ(qobject_cast<kit::TextField*>(form->rowViews().at(1))->text(), "priya@example.com");
     EXPECT_FALSE(form->submitButton()->isEnabled());  // nothing changed yet
 
@@ -150,4 +160,64 @@ TEST_F(WithdrawFormScreenTest, AnOutsideWalletKeepsItsNoteOverTheButtonAndOffers
     auto* sheet = qobject_cast<BVWithdrawDeleteViewController*>(form->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->delegate, form);
+}
+
+TEST_F(WithdrawFormScreenTest, ChoosingTheChosenChannelAgainStartsItsFieldsAfresh) {
+    open(kBankForm);
+    auto* number = qobject_cast<kit::TextField*>(form->rowViews().at(5));
+    ASSERT_TRUE(number);
+    QTest::keyClicks(number->lineEdit(), "6222");
+    run();
+    ASSERT_TRUE(form->submitButton()->isEnabled());
+    auto* channel = qobject_cast<BVBankAuthChannelCell*>(row(2));
+    ASSERT_TRUE(channel);
+    tap(channel->selectView());
+    ASSERT_TRUE(channel->selectView()->openPicker());
+    tap(channel->selectView()->openPicker()->doneButton());  // "Local" again
+    ASSERT_EQ(form->tableView()->numberOfRows(0), 7);
+    number = qobject_cast<kit::TextField*>(form->rowViews().at(5));
+    ASSERT_TRUE(number);
+    EXPECT_TRUE(number->text().isEmpty());
+    EXPECT_FALSE(form->submitButton()->isEnabled());
+}
+
+TEST_F(WithdrawFormScreenTest, ADeletionIsSentWithAnExpiredCredential) {
+    BVWithdrawalUserWallets wallet;
+    wallet.id = QStringLiteral("77");
+    wallet.type = QStringLiteral("paypal");
+    wallet.withdrawChannelId = QStringLiteral("301");
+    wallet.currencyCode = QStringLiteral("USD");
+    requests->answers.insert_or_assign(BVCase::withdrawalMethods, json("[]"));
+    open(kOutsideForm, wallet, QStringLiteral("1700000000"));
+    tap(form->deleteButton());
+    auto* sheet = qobject_cast<BVWithdrawDeleteViewController*>(form->presentedViewController());
+    ASSERT_TRUE(sheet);
+    tap(sheet->button());
+    ASSERT_EQ(requests->count(BVCase::deleteWithdrawalMethods), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::deleteWithdrawalMethods).value("id").toString(), "77");
+    EXPECT_EQ(requests->lastBody(BVCase::deleteWithdrawalMethods).value("credentials").toString(), "cred");
+    EXPECT_EQ(requests->count(BVCase::withdrawalMethods), 1);
+}
+
+TEST_F(WithdrawFormScreenTest, ATurnedScreenSetsTheFormsFontsAndMarginsAtItsNewScale) {
+    open(kOutsideForm);
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    ASSERT_GT(screenWidth(), 375);
+    const struct {
+        kit::Label* label;
+        double size;
+    } fonts[] = {{form->tipsLabel(), 12}, {form->bottomTipsLabel(), 12}, {form->submitButton()->titleLabel(), 14}};
+    for (const auto& f : fonts) EXPECT_NEAR(kit::fontSize(f.label->font()), scaledToWidth(f.size), 0.01) << f.size;
+    const QRectF bounds = form->view()->bounds();
+    EXPECT_NEAR(form->tipsLabel()->frame().top(), navigationBarTotalHeight() + scaledToWidth(10), 0.5);
+    EXPECT_NEAR(form->tipsLabel()->frame().width(), bounds.width() - scaledToWidth(32), 0.5);
+    EXPECT_NEAR(form->submitButton()->frame().left(), scaledToWidth(22), 0.5);
+    EXPECT_NEAR(bounds.width() - form->submitButton()->frame().right(), scaledToWidth(22), 0.5);
+    EXPECT_NEAR(form->submitButton()->frame().height(), scaledToWidth(44), 0.5);
+    EXPECT_NEAR(bounds.height() - form->submitButton()->frame().bottom(), bottomSafeAreaInset() + scaledToWidth(12), 0.5);
+    EXPECT_NEAR(form->submitButton()->frame().top() - form->bottomTipsLabel()->frame().bottom(), scaledToWidth(16), 0.5);
+    window->setOrientation(kit::Orientation::Portrait);
+    run();
+    EXPECT_NEAR(form->submitButton()->frame().left(), scaledToWidth(22), 0.5);
 }

@@ -102,9 +102,10 @@ TEST(WithdrawFormViewModel, AddingPrefillsAndCascades) {
     EXPECT_FALSE(page.enabled());
     page.vm->fieldValueChanged("number", "62");
     EXPECT_TRUE(page.enabled());
-    // Choosing the chosen channel again keeps what was typed; another channel resets.
+    // Choosing the chosen channel again starts its fields afresh, as another channel does.
     page.vm->channelChanged("101");
-    EXPECT_EQ(page.vm->formValues().value("number"), "62");
+    EXPECT_TRUE(page.vm->formValues().value("number").isEmpty());
+    EXPECT_EQ(page.vm->formValues().value("name"), "Priya");
     page.vm->channelChanged("102");
     EXPECT_TRUE(page.vm->formValues().value("number").isEmpty());
     page.vm->currencyChanged("USD");
@@ -149,13 +150,14 @@ TEST(WithdrawFormViewModel, ExpiredCredentialSendsNothing) {
         EXPECT_EQ(page.requests->count(BVCase::addWithdrawalMethods), valid ? 1 : 0) << expiry.toStdString();
         EXPECT_EQ(page.expiries, valid ? 0 : 1);
     }
-    // Deleting checks it too.
+    // A deletion does not look at it: it is sent, and the server judges the credential.
     FormPage page;
     page.open(storedUsdAccount(), QString::number(kFormNow - 1));
     page.remove.onNext({});
     page.time.flush();
-    EXPECT_EQ(page.requests->count(BVCase::deleteWithdrawalMethods), 0);
-    EXPECT_EQ(page.expiries, 1);
+    EXPECT_EQ(page.requests->count(BVCase::deleteWithdrawalMethods), 1);
+    EXPECT_EQ(page.expiries, 0);
+    EXPECT_EQ(page.updates, 1);
 }
 
 TEST(WithdrawFormViewModel, OneSaveAtATimeAndNeverAgainAfterSuccess) {

@@ -5,6 +5,10 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
+#include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "base/alert/BVAlertView.h"
+#include "base/popup/BVOperateTipsView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/GlobalPicker.h"
@@ -17,14 +21,19 @@
 #include "kit/list/TableView.h"
 #include "kit/refresh/RefreshHeader.h"
 #include "kit/controller/Screenshot.h"
+#include "kit/Font.h"
+#include "kit/text/AttributedText.h"
+#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
@@ -148,4 +157,124 @@ TEST_F(WithdrawMethodsListTest, APullKeepsTheListOnAFailureAndAnEmptyAnswerShows
     EXPECT_EQ(requests->count(BVCase::withdrawalMethods), 3);
     EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
     EXPECT_FALSE(emptyShown());
+}
+
+TEST_F(WithdrawMethodsListTest, RowsTakeTheirThemeFillsAndShowNumbersWholeButLongWalletAddresses) {
+    bvtest::LooksRestored restored;
+    kit::Theme::setIndex(1);
+    // The default (32) outlined; a bank number of any length whole, a wallet address cut past 20.
+    open(withdrawalMethodList(methodsJSON(R"([
+      {"id":"1","wallet_type":"bank","name":"Bank card","user_wallets":[
+        {"id":"11","type":"bank","name":"HSBC","number":"622202020011223344556677889900"}]},
+      {"id":"2","wallet_type":"usdt","name":"USDT","user_wallets":[
+        {"id":"31","type":"usdt","name":"Twenty","number":"ABCDEFGHIJ0123456789"},
+        {"id":"32","type":"usdt","name":"Longer","number":"ABCDEFGHIJ0123456789Z"}]}])").arrayValue()));
+    const struct {
+        int section, row;
+        const char* shown;
+    } numbers[] = {{0, 0, "622202020011223344556677889900"}, {1, 0, "ABCDEFGHIJ0123456789"}, {1, 1, "ABCDEFGHIJ.........123456789Z"}};
+    for (const auto& n : numbers) {
+        BVWithdrawTableViewCell* cell = screen->cell(n.section, n.row);
+        ASSERT_TRUE(cell) << n.section << n.row;
+        EXPECT_EQ(cell->subTitleLabel()->text(), n.shown);
+    }
+    // The outlined row: the accent at a fifth; the others #F8F8F8 in the light theme, #282E35 in the dark.
+    const QColor accentFifth(87, 113, 249, 51);
+    EXPECT_EQ(screen->cell(1, 1)->bgView()->backgroundColor(), accentFifth);
+    EXPECT_EQ(screen->cell(1, 1)->bgView()->borderColor(), QColor(87, 113, 249));
+    EXPECT_EQ(screen->cell(0, 0)->bgView()->backgroundColor(), QColor("#F8F8F8"));
+    kit::Theme::setIndex(0);
+    run();
+    EXPECT_EQ(screen->cell(0, 0)->bgView()->backgroundColor(), QColor("#282E35"));
+    EXPECT_EQ(screen->cell(1, 1)->bgView()->backgroundColor(), accentFifth);
+    // A head's title is the system face, medium, at 12.
+    const QFont title = screen->headerView(0)->titleLabel()->font();
+    const QFont system = kit::systemFont(scaledToWidth(12), kit::FontWeight::Medium);
+    EXPECT_EQ(title.family(), system.family());
+    EXPECT_EQ(title.weight(), system.weight());
+    EXPECT_NEAR(kit::fontSize(title), scaledToWidth(12), 0.01);
+}
+
+TEST_F(WithdrawMethodsListTest, AnEmptyListSaysNoDataInItsGrey) {
+    open({});
+    ASSERT_TRUE(emptyShown());
+    const kit::AttributedText& text = kit::EmptyState::of(screen->tableView())->titleLabel()->attributedText();
+    ASSERT_FALSE(text.runs().empty());
+    EXPECT_EQ(text.attributesAt(0).color.value_or(QColor()), QColor(153, 153, 153));
+}
+
+TEST_F(WithdrawMethodsListTest, ATurnedScreenSetsTheListsFontsAndLengthsAgain) {
+    open(withdrawalMethodList(methodsJSON(kMethods).arrayValue()));
+    window->setOrientation(kit::Orientation::Landscape);
+    run();
+    ASSERT_GT(screenWidth(), 375);
+    kit::TableView* table = screen->tableView();
+    EXPECT_NEAR(table->frame().left(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(table->rectForRow({2, 0}).height(), scaledToWidth(78), 0.5);
+    EXPECT_NEAR(table->rectForHeader(0).height(), scaledToWidth(40), 0.5);
+    BVWithdrawManagerHeaderView* head = screen->headerView(2);
+    ASSERT_TRUE(head);
+    EXPECT_NEAR(kit::fontSize(head->titleLabel()->font()), scaledToWidth(12), 0.01);
+    EXPECT_NEAR(head->titleLabel()->frame().left(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(head->addButton()->frame().width(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(head->bounds().width() - head->addButton()->frame().right(), scaledToWidth(16), 0.5);
+    BVWithdrawTableViewCell* cell = screen->cell(2, 0);
+    ASSERT_TRUE(cell);
+    const struct {
+        kit::Label* label;
+        double size;
+    } fonts[] = {{cell->titleLabel(), 14}, {cell->subTitleLabel(), 12}};
+    for (const auto& f : fonts) EXPECT_NEAR(kit::fontSize(f.label->font()), scaledToWidth(f.size), 0.01) << f.size;
+    EXPECT_NEAR(cell->bgView()->frame().left(), scaledToWidth(16), 0.5);
+    EXPECT_NEAR(cell->contentView()->bounds().height() - cell->bgView()->frame().bottom(), scaledToWidth(10), 0.5);
+    EXPECT_NEAR(cell->wayIconImageView()->frame().width(), scaledToWidth(32), 0.5);
+    EXPECT_NEAR(cell->wayIconImageView()->frame().left(), scaledToWidth(22), 0.5);
+    EXPECT_NEAR(cell->titleLabel()->frame().top(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(cell->editButton()->frame().width(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(cell->contentView()->bounds().width() - cell->editButton()->frame().right(), scaledToWidth(24), 0.5);
+    window->setOrientation(kit::Orientation::Portrait);
+    run();
+    EXPECT_NEAR(table->frame().left(), scaledToWidth(16), 0.5);
+}
+
+TEST_F(WithdrawMethodsListTest, EditsFollowTheAccountsOwnTypeAndAddsAskForTheEmailFirst) {
+    open(withdrawalMethodList(methodsJSON(kMethods).arrayValue()));
+    // A wallet address stored under the outside kind: its pencil leads to the code step for a
+    // change of it, and on to the crypto form, not the outside one.
+    BVWithdrawTableViewCell* wallet = screen->cell(2, 1);
+    ASSERT_TRUE(wallet);
+    tap(wallet->editButton());
+    auto* step = qobject_cast<BVWithdrawalEmailCodeViewController*>(screen->navigationController()->topViewController());
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->event, "edit_wallet");
+    EXPECT_EQ(step->managerModel.walletType, "gopay");
+    ASSERT_TRUE(step->walletModel);
+    EXPECT_EQ(step->walletModel->id, "32");
+    ASSERT_TRUE(step->next);
+    BVCodeCredentials credential;
+    credential.credentials = QStringLiteral("c1");
+    credential.expiretime = QStringLiteral("4000000000");
+    step->next(step, credential);  // the code was exchanged for a credential
+    run();
+    auto* form = qobject_cast<BVWithdrawalFormViewController*>(screen->navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->title(), sys::localized(QStringLiteral("USDT出金地址")));
+    screen->navigationController()->popToViewController(screen, false);
+    run();
+
+    // Without an e-mail address the add button asks for one first; cancelling only closes the tip.
+    BVUserModel noEmail;
+    noEmail.mobile = QStringLiteral("+4471234");
+    user.onNext(noEmail);
+    run();
+    tap(screen->headerView(1)->addButton());
+    auto* tips = qobject_cast<BVOperateTipsView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->tipLabel()->text(), sys::localized(QStringLiteral("为了保护您的资金安全，请先绑定邮箱账号，再进行出金方式的绑定")));
+    QPointer<BVOperateTipsView> shown(tips);
+    tap(tips->cancelButton());
+    flushDeletes();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(BVAlertView::shared().showView());
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen);
 }

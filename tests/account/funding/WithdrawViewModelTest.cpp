@@ -161,10 +161,10 @@ TEST(WithdrawRecords, SharedPicksAndRowTexts) {
     EXPECT_EQ(withdrawalNumberText(wallet), wallet.number);
     wallet.number += QLatin1Char('Z');
     EXPECT_EQ(withdrawalNumberText(wallet), "ABCDEFGHIJ.........123456789Z");
-    // A bank account's number is hidden the same way, down to its ends.
+    // A bank account's number is shown whole, however long.
     wallet.type = QStringLiteral("bank");
-    wallet.number = QStringLiteral("6222021234567890123");
-    EXPECT_EQ(withdrawalNumberText(wallet), "6222.........0123");
+    wallet.number = QStringLiteral("6222021234567890123456789");
+    EXPECT_EQ(withdrawalNumberText(wallet), wallet.number);
     wallet.number = QStringLiteral("12345678");
     EXPECT_EQ(withdrawalNumberText(wallet), wallet.number);
     wallet.type = QStringLiteral("ewallet");
