@@ -123,6 +123,7 @@ QString BVAPI::path() const { return QString::fromLatin1(m_kind->path); }
 QByteArray BVAPI::method() const { return m_kind->method; }
 bool BVAPI::isReadOnly() const { return m_kind->readOnly; }
 bool BVAPI::isPrivate() const { return m_kind->isPrivate; }
+bool BVAPI::callerShowsLostAnswer() const { return m_kind->held; }
 
 BVAPI::Task BVAPI::task() const {
     const BVAPIKey* keys = m_kind->keys;

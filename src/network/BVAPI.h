@@ -35,6 +35,9 @@ public:
     // A call of the funds, withdrawal methods, identity, bindings or personal data: the request
     // log writes none of its values.
     bool isPrivate() const;
+    // A write whose callers tell the user themselves when its answer is lost: the request manager
+    // shows nothing of its own then.
+    bool callerShowsLostAnswer() const;
     Task task() const;
     // The JSON body of a json task (empty for the others); an error when a value cannot travel
     // (a time stamp that is not a finite number in the 64-bit range).

@@ -66,12 +66,22 @@
 
 #define BVAPI_READ_ONLY_READ true
 #define BVAPI_READ_ONLY_WRITE false
+#define BVAPI_READ_ONLY_WRITE_HELD false
 #define BVAPI_READ_ONLY_READ_PRIVATE true
 #define BVAPI_READ_ONLY_WRITE_PRIVATE false
+#define BVAPI_READ_ONLY_WRITE_PRIVATE_HELD false
 #define BVAPI_PRIVATE_READ false
 #define BVAPI_PRIVATE_WRITE false
+#define BVAPI_PRIVATE_WRITE_HELD false
 #define BVAPI_PRIVATE_READ_PRIVATE true
 #define BVAPI_PRIVATE_WRITE_PRIVATE true
+#define BVAPI_PRIVATE_WRITE_PRIVATE_HELD true
+#define BVAPI_HELD_READ false
+#define BVAPI_HELD_WRITE false
+#define BVAPI_HELD_WRITE_HELD true
+#define BVAPI_HELD_READ_PRIVATE false
+#define BVAPI_HELD_WRITE_PRIVATE false
+#define BVAPI_HELD_WRITE_PRIVATE_HELD true
 #define BVAPI_METHOD_GET "GET"
 #define BVAPI_METHOD_POST "POST"
 
@@ -92,6 +102,7 @@
     const BVAPIEndpoint BVCase::name##Row{#name,                                                                \
                                          BVAPI_READ_ONLY_##access,                                              \
                                          BVAPI_PRIVATE_##access,                                                \
+                                         BVAPI_HELD_##access,                                                   \
                                          BVAPI_METHOD_##method,                                                 \
                                          path,                                                                  \
                                          name##Labels,                                                          \

@@ -6,11 +6,14 @@
 // the layer (src/trade/endpoints/BVTradeEndpoints.def); a call that several layers make sits in
 // the table of the lowest layer they all reach (shared, or socket). A row reads
 //
-//   BVAPI_ENDPOINT(case, READ or WRITE (or READ_PRIVATE, WRITE_PRIVATE), GET or POST, path, values, body)
+//   BVAPI_ENDPOINT(case, access, GET or POST, path, values, body)
 //
-// READ marks a call that only reads, so the client may send it again on its own. _PRIVATE marks
-// a call of the funds, withdrawal methods, identity, bindings or personal data: the request log
-// masks every one of its values, whatever its key. The path is
+// access: READ or WRITE, READ_PRIVATE or WRITE_PRIVATE, WRITE_HELD or WRITE_PRIVATE_HELD. READ marks
+// a call that only reads, so the client may send it again on its own. _PRIVATE marks a call of the
+// funds, withdrawal methods, identity, bindings or personal data: the request log masks every one
+// of its values, whatever its key. _HELD marks a write whose callers tell the user themselves when
+// its answer is lost (a notice held until a reload tells what happened), so the request manager
+// shows no error of its own for it. The path is
 // relative to the base URL. The table's header (BVTradeEndpoints.h) turns each row into its case
 // (BVCase::addPriceAlert, a BVAPI::Case) and its factory (BVEndpoint::addPriceAlert(...), a BVAPI),
 // the table's .cpp into the row's data, its JSON body and its text form (network/BVAPIRows.h), so a
@@ -75,6 +78,7 @@ struct BVAPIEndpoint {
     const char* name;
     bool readOnly;
     bool isPrivate; // every value masked in the log
+    bool held;      // its callers tell a lost answer themselves
     const char* method;
     const char* path;
     const char* const* labels;

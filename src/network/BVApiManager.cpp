@@ -64,11 +64,6 @@ std::expected<BVBaseModel, rx::Error> decodeEnvelope(const QByteArray& body) {
     return BVBaseModel(*json);
 }
 
-// The money-path writes (orders, closes, pending-order and stop changes) and the others whose
-// outcome the user must not guess: their callers tell the user what became of one whose answer
-// was lost, and reload to find out.
-bool callerShowsLostAnswer(const BVAPI& api) { return BVApiManager::casesWhoseCallersShowLostAnswers().contains(api.caseName()); }
-
 rx::Error statusError(int status) {
     return BVNetworkError::make(status, sys::localized(QStringLiteral("请求失败，状态码: ")) + QString::number(status));
 }
@@ -105,24 +100,6 @@ struct BVApiManager::Private {
     sys::NotificationCenter::ObserverId cancelObserver = 0;
     sys::NotificationCenter::ObserverId signOutObserver = 0;
 };
-
-const QSet<QString>& BVApiManager::casesWhoseCallersShowLostAnswers() {
-    static const QSet<QString> cases{QStringLiteral("tradeOrder"),
-                                     QStringLiteral("tradeCloseOrder"),
-                                     QStringLiteral("tradeCloseOrders"),
-                                     QStringLiteral("tradeCloseAllOrders"),
-                                     QStringLiteral("entrustOrderUpdate"),
-                                     QStringLiteral("entrustOrderDelete"),
-                                     QStringLiteral("positionOrderSetStopProfitStopLoss"),
-                                     // Invite commission: the transfer service holds its own notice.
-                                     QStringLiteral("withdrawCommission"),
-                                     // Deposit and withdrawal: their screens point to the records.
-                                     QStringLiteral("depositSubmit"), QStringLiteral("withdrawalSubmit"),
-                                     // Reloaded with BVLostAnswer's notice.
-                                     QStringLiteral("pickUpActivities"), QStringLiteral("resetDemoAmount"),
-                                     QStringLiteral("closeAccount"), QStringLiteral("setTwoStepVerify")};
-    return cases;
-}
 
 QString BVApiManager::quietUnauthorizedCase() { return QStringLiteral("messageCount"); }
 
@@ -221,7 +198,7 @@ void BVApiManager::handle(const std::shared_ptr<Pending>& p, bool retried, const
                                      : QStringLiteral("⚠️ 网络连接错误，切换到备用 baseURL 并重试")))
             return;
         // A money-path write whose answer was lost: its caller's own notice is the one message.
-        const bool callerShows = callerShowsLostAnswer(p->api) && BVNetworkError::answerLost(failure);
+        const bool callerShows = p->api.callerShowsLostAnswer() && BVNetworkError::answerLost(failure);
         if (!upload && !callerShows)
             if (const auto text = requestErrorMessage(failure)) toast(3, *text);
         p->fail(failure);

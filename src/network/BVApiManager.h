@@ -6,7 +6,6 @@
 #include "sys/JSON.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -47,9 +46,9 @@ public:
     void setSettings(const BVHttpSession::Settings& settings);
     // True during the second after the login route was opened.
     bool isLoginPageOpening() const;
-    // The cases this manager treats apart, by case name (their tables sit in the layers above it):
-    // those whose callers show a lost answer themselves, and the unread count, whose 401 is quiet.
-    static const QSet<QString>& casesWhoseCallersShowLostAnswers();
+    // The case this manager treats apart by its name (its table sits in a layer above): the unread
+    // count, whose 401 is quiet. The writes whose callers tell a lost answer themselves say so in
+    // their rows (BVAPI::callerShowsLostAnswer).
     static QString quietUnauthorizedCase();
 
     ~BVApiManager();

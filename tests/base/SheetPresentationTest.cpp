@@ -1,6 +1,7 @@
 #include "base/sheet/BVDimmedView.h"
 #include "base/sheet/BVPanContainerView.h"
 #include "base/sheet/BVPanModal.h"
+#include "base/sheet/BVPanModalNavigationController.h"
 #include "base/sheet/BVPanModalGestureHandler.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
@@ -292,6 +293,41 @@ TEST_F(SheetPresentationTest, NavigationSheetFollowsItsTopScreen) {
     run();
     EXPECT_DOUBLE_EQ(controller->sheetY(), 812 - 334);
     EXPECT_TRUE(nav->allowsTapToDismiss());
+}
+
+// The lighter stack sheet takes everything from its top screen alone: a plain screen on top leaves
+// it the sheet's defaults (the whole height, no indicator, no tracked list).
+TEST_F(SheetPresentationTest, ModalNavigationSheetFollowsOnlyItsTopScreen) {
+    auto* first = new TestSheet;
+    first->shortF = first->mediumF = first->longF = Form::content(300);
+    first->indicator = true;
+    first->scroll = new kit::ScrollView;
+    first->view()->addSubview(first->scroll);
+    auto* nav = new BVPanModalNavigationController(first);
+    presentPanModal(root, nav);
+    run();
+    auto* controller = pc(first);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_DOUBLE_EQ(controller->sheetY(), 812 - 334);
+    EXPECT_TRUE(nav->showsIndicator());
+    EXPECT_EQ(nav->trackedScrollView(), first->scroll);
+
+    auto* second = new TestSheet;
+    second->shortF = second->mediumF = second->longF = Form::content(500);
+    nav->pushViewController(second, true);
+    run();
+    EXPECT_DOUBLE_EQ(controller->sheetY(), 812 - 534);
+    EXPECT_FALSE(nav->showsIndicator());
+    EXPECT_EQ(nav->trackedScrollView(), nullptr);
+
+    nav->pushViewController(new Screen, false);
+    run();
+    EXPECT_LT(controller->sheetY(), 812 - 534) << "the whole height";
+    EXPECT_FALSE(nav->showsIndicator());
+    nav->popToRootViewController(true);
+    run();
+    EXPECT_DOUBLE_EQ(controller->sheetY(), 812 - 334);
+    EXPECT_TRUE(nav->showsIndicator());
 }
 
 TEST_F(SheetPresentationTest, KeyboardLiftsTheFocusedInputAboveIt) {

@@ -569,13 +569,23 @@ QStringList labelsOf(const BVAPI& api) {
     return labels;
 }
 
-// The request manager sits below the tables and names the few cases it treats apart by their names: each
+// The request manager sits below the tables and names the one case it treats apart by its name: it
 // is a case of a table, so that a renamed case cannot leave it checking a name that no request has.
-TEST(BVAPITable, TheCasesTheManagerNamesAreCasesOfTheTables) {
-    QSet<QString> made;
-    for (const BVAPI& api : oneOfEachCase()) made.insert(api.caseName());
-    for (const QString& name : BVApiManager::casesWhoseCallersShowLostAnswers()) EXPECT_TRUE(made.contains(name)) << name.toStdString();
+// The writes whose callers tell a lost answer themselves are those the money paths and the
+// account's irreversible steps make, each a write.
+TEST(BVAPITable, TheCasesTheManagerTreatsApartAreCasesOfTheTables) {
+    QSet<QString> made, held;
+    for (const BVAPI& api : oneOfEachCase()) {
+        made.insert(api.caseName());
+        if (!api.callerShowsLostAnswer()) continue;
+        held.insert(api.caseName());
+        EXPECT_FALSE(api.isReadOnly()) << api.caseName().toStdString();
+    }
     EXPECT_TRUE(made.contains(BVApiManager::quietUnauthorizedCase()));
+    const QStringList expected{"tradeOrder", "tradeCloseOrder", "tradeCloseOrders", "tradeCloseAllOrders", "entrustOrderUpdate",
+                               "entrustOrderDelete", "positionOrderSetStopProfitStopLoss", "withdrawCommission", "depositSubmit",
+                               "withdrawalSubmit", "pickUpActivities", "resetDemoAmount", "closeAccount", "setTwoStepVerify"};
+    EXPECT_EQ(held, QSet<QString>(expected.begin(), expected.end()));
 }
 
 TEST(BVAPITable, EveryCaseIsTheEndpointTheApiLists) {
