@@ -279,9 +279,11 @@ TEST_F(ActivityDetailModel, AClaimMarksItsVoucherOnceAndOpensItsFundsChange) {
 TEST_F(ActivityDetailModel, AFailedLoadOrClaimPublishesNothing) {
     requests->fail(BVCase::termsPreview);
     requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    account.demoAccount().accept("1");
     make();
     getData.onNext(rx::Unit());
     EXPECT_TRUE(groups.isEmpty());
+    EXPECT_EQ(notices, (QList<bool>{false})) << "no page, no notice";
     requests->failures.clear();
     requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
     requests->fail(BVCase::pickUpActivities);
@@ -316,12 +318,21 @@ TEST_F(ActivityDetailModel, AClaimWithALostAnswerReloadsTheVouchersAndSaysItIsNo
     EXPECT_TRUE(funds.isEmpty());
 }
 
+// The notice waits for the page: false at first, then the demo flag with each load and each change
+// of the flag; a cancel closes it until the flag changes or the page loads again.
 TEST_F(ActivityDetailModel, TheDemoNoticeFollowsTheFlagAndOneSwitchRunsPerConfirmation) {
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
     account.demoAccount().accept("1");
     make();
-    EXPECT_EQ(notices, (QList<bool>{true}));
+    EXPECT_EQ(notices, (QList<bool>{false}));
+    getData.onNext(rx::Unit());
+    EXPECT_EQ(notices.last(), true);
     demo.onNext(false);
     EXPECT_EQ(notices.last(), false);
+    vm->reloadTrigger.onNext(rx::Unit());
+    EXPECT_EQ(notices.last(), true) << "a reload of a demo user's page shows it again";
+    demo.onNext(false);
     account.demoAccount().accept("");
     account.demoAccount().accept("1");
     EXPECT_EQ(notices.last(), true);

@@ -36,6 +36,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "base/progress/BVProgressHUD.h"
+#include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
@@ -45,6 +46,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
@@ -58,6 +60,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include <map>
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
@@ -286,6 +289,41 @@ TEST_F(SecurityScreens, TheClosingRequestIsSentOnceAndMarksTheAccount) {
     EXPECT_EQ(BVSessionStore::shared().userModel().value()->status, "shutdown");
 }
 
+// An accepted closing request closes the confirmation at once and then says "已提交" as a success;
+// with no user record in the store the broker still takes the request, but nothing on the device
+// changes: no toast, and the sheet stays.
+TEST_F(SecurityScreens, TheAcceptedClosingSaysSubmittedAfterTheSheetGoesAndNothingWithoutARecord) {
+    for (const bool withRecord : {true, false}) {
+        SCOPED_TRACE(withRecord ? "with the user's record" : "without a record");
+        openSecurityCentre("10147");
+        if (!withRecord) BVSessionStore::shared().userModel().accept(std::nullopt);
+        const int sent = server->requestCount("app.user/apply_shutdown");
+        auto* affirm = new BVAccDeletionAffirmViewController(BVSessionStore::shared().userModel());
+        presentPanModal(security, affirm);
+        time.settle(800);
+        tapOn(affirm->continueButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount("app.user/apply_shutdown") == sent + 1; }));
+        if (withRecord) {
+            ASSERT_TRUE(bvtest::waitUntil([&] { return presented() == nullptr; }));
+            time.settle(300);
+            EXPECT_TRUE(BVProgressHUD::isShowNow());
+            EXPECT_EQ(BVProgressHUD::shared()->style(), BVProgressHUD::Success);
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("已提交")));
+        } else {
+            ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::loadingClaims() == 0; }));
+            time.settle(600);
+            EXPECT_EQ(presented(), affirm);
+            EXPECT_FALSE(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == sys::localized(QStringLiteral("已提交")));
+            EXPECT_FALSE(BVSessionStore::shared().userModel().value());
+            dismissPanModal(affirm, false);
+            time.settle(800);
+        }
+        BVProgressHUD::hide();
+        me->popToRootViewController(false);
+        time.settle(600);
+    }
+}
+
 // SMS two-step verification: on after the confirmation sheet, off with the code sent to the bound
 // phone; the broker and the stored record agree each time.
 TEST_F(SecurityScreens, SmsTwoStepTurnsOnWithTheSheetAndOffWithTheCode) {
@@ -398,6 +436,74 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     EXPECT_GE(place->frame().left(), title->frame().right() + scaledToWidth(16) - 0.5);
     EXPECT_GT(place->sizeThatFits({double(place->width()), 1e6}).height(), place->font().pointSizeF() * 2) << "the place wraps";
     EXPECT_LE(place->sizeThatFits({double(place->width()), 1e6}).height(), place->height() + 0.5);
+}
+
+// Each login's icon is its device's picture drawn in the theme's text colour, and follows a switch
+// of theme while the list is open.
+TEST_F(SecurityScreens, TheDeviceIconsTakeTheThemesTextColourThroughASwitch) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.7", "France", "Tablet", "2", 1700000100});
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.8", "Spain", "Laptop", "3", 1700000200});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return devices->list().size() >= 2; }));
+    time.settle(300);
+    window->layoutIfNeeded();
+    const auto icons = [&] {
+        std::map<QString, QColor> found;
+        for (kit::ImageView* image : devices->collectionView()->findChildren<kit::ImageView*>())
+            if (image->image().name().startsWith(QStringLiteral("device_"))) found[image->image().name()] = image->tintColor();
+        return found;
+    };
+    for (const int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        window->layoutIfNeeded();
+        const std::map<QString, QColor> shown = icons();
+        for (const char* name : {"device_ipad", "device_pc"}) {
+            ASSERT_TRUE(shown.count(QString::fromLatin1(name))) << name;
+            EXPECT_EQ(shown.at(QString::fromLatin1(name)), GlobalPicker::themeTextPrimary().at(index)) << name << ", theme " << index;
+        }
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// In Arabic a login's card reads from the right: the icon 10 in from the card's right edge, the
+// texts 6 to its left, and the mirrored arrow 16 in from the left edge; the detail's rows mirror too.
+TEST_F(SecurityScreens, InArabicALoginsCardAndItsDetailReadFromTheRight) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    window->setLanguage(QStringLiteral("ar"));
+    showMeTab();
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.7", "France", "Tablet", "2", 1700000100});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !devices->list().isEmpty(); }));
+    time.settle(300);
+    window->layoutIfNeeded();
+    kit::CollectionViewCell* card = devices->collectionView()->cellForItem({0, 0});
+    ASSERT_TRUE(card);
+    card->layoutIfNeeded();
+    const QRectF box = card->convertRect(card->bounds(), nullptr);
+    kit::ImageView* icon = nullptr;
+    kit::ImageView* arrow = nullptr;
+    for (kit::ImageView* image : card->findChildren<kit::ImageView*>())
+        (image->image().name().startsWith(QStringLiteral("device_")) ? icon : arrow) = image;
+    ASSERT_TRUE(icon && arrow);
+    const QRectF iconFrame = icon->convertRect(icon->bounds(), nullptr), arrowFrame = arrow->convertRect(arrow->bounds(), nullptr);
+    EXPECT_NEAR(box.right() - iconFrame.right(), scaledToWidth(10), 0.5);
+    EXPECT_NEAR(arrowFrame.left() - box.left(), scaledToWidth(16), 0.5);
+    for (kit::Label* label : card->findChildren<kit::Label*>())
+        if (!label->text().isEmpty()) EXPECT_NEAR(iconFrame.left() - label->convertRect(label->bounds(), nullptr).right(), scaledToWidth(6), 0.5);
+    devices->selectRow(0);
+    auto* detail = waitForTop<BVDeviceDetailViewController>();
+    ASSERT_TRUE(detail);
+    kit::Label* title = detail->titleLabels().first();
+    kit::Label* value = detail->valueLabels().first();
+    EXPECT_GT(title->convertRect(title->bounds(), nullptr).left(), value->convertRect(value->bounds(), nullptr).right()) << "the title at the right";
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
 
 // The secure mode switch shows the stored setting and stores only the user's change.
