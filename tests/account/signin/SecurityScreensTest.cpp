@@ -53,6 +53,9 @@
 #include "kit/control/TextView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "base/progress/BVLoading.h"
+#include "kit/empty/EmptyState.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
@@ -504,6 +507,60 @@ TEST_F(SecurityScreens, InArabicALoginsCardAndItsDetailReadFromTheRight) {
     kit::Label* value = detail->valueLabels().first();
     EXPECT_GT(title->convertRect(title->bounds(), nullptr).left(), value->convertRect(value->bounds(), nullptr).right()) << "the title at the right";
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// A failed first load leaves the list empty under its failure view, and a tap on it loads again
+// under the loading cover; a pull loads without the cover, its answer replaces the rows, and its
+// indicator stops after an answer and after a failure, which keeps the rows.
+TEST_F(SecurityScreens, ALoginListRetriesFromItsFailureAndAPullRefreshesWithoutTheCover) {
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"192.168.1.20", "United Kingdom", "Test phone", "1", 1700000000});
+    server->faults().add(QStringLiteral("app.member/login_device"), SimFault{100, 500});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window->layoutIfNeeded();
+        return devices->emptyState()->isShown();
+    }));
+    EXPECT_TRUE(devices->list().isEmpty());
+    server->faults().reset();
+    const int before = server->requestCount("app.member/login_device");
+    bool covered = false;
+    tapOn(devices->emptyState()->view());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        covered = covered || devices->view()->viewWithTag(BVLoading::coverTag);
+        return !devices->list().isEmpty();
+    }));
+    EXPECT_TRUE(covered) << "the retry loads under the cover";
+    EXPECT_EQ(server->requestCount("app.member/login_device"), before + 1);
+    time.settle(300);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(devices->emptyState()->isShown());
+
+    auto* header = devices->collectionView()->findChild<kit::RefreshHeader*>();
+    ASSERT_TRUE(header);
+    const auto pull = [&] {
+        bvtest::pullDown(window.get(), devices->collectionView()->convertRect(devices->collectionView()->bounds(), nullptr),
+                         [&](int ms) { time.settle(ms); });
+    };
+    covered = false;
+    const auto endsUncovered = [&] {
+        return bvtest::waitUntil([&] {
+            covered = covered || devices->view()->viewWithTag(BVLoading::coverTag);
+            return !header->isRefreshing();
+        });
+    };
+    const qsizetype rows = devices->list().size();
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.9", "Italy", "Desk", "3", 1700000300});
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_EQ(devices->list().size(), rows + 1);
+    server->faults().add(QStringLiteral("app.member/login_device"), SimFault{100, 500});
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_EQ(devices->list().size(), rows + 1) << "a failed pull keeps the rows";
+    EXPECT_FALSE(covered) << "a pull shows no loading cover";
+    server->faults().reset();
 }
 
 // The secure mode switch shows the stored setting and stores only the user's change.
