@@ -56,6 +56,7 @@
 #include "kit/refresh/RefreshHeader.h"
 #include "base/progress/BVLoading.h"
 #include "kit/empty/EmptyState.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
@@ -64,6 +65,7 @@
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include <map>
+#include <optional>
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
@@ -325,6 +327,103 @@ TEST_F(SecurityScreens, TheAcceptedClosingSaysSubmittedAfterTheSheetGoesAndNothi
         me->popToRootViewController(false);
         time.settle(600);
     }
+}
+
+// The closing sheets' other ways out: the privacy link closes the first sheet and then opens the
+// privacy terms, its service icon customer service; the confirmation's service icon closes it and
+// the security centre then opens customer service; "稍后" and "保留账户" only close. None of them
+// sends the closing request.
+TEST_F(SecurityScreens, TheClosingSheetsOtherWaysOutOpenTheirPagesAndSendNothing) {
+    openSecurityCentre("10147");
+    QStringList opened;
+    for (const char* route : {"bv://account/terms/preview", "bv://account/customer/service"})
+        appNavigator().handle(QString::fromLatin1(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened << url.toString();
+            return true;
+        });
+    const auto openSheet = [&] {
+        tapOn(security->cancelView());
+        BVAccountDeletionViewController* sheet = nullptr;
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (sheet = dynamic_cast<BVAccountDeletionViewController*>(presented())); }));
+        time.settle(800);
+        window->layoutIfNeeded();
+        return sheet;
+    };
+    const auto openConfirmation = [&] {
+        BVAccountDeletionViewController* sheet = openSheet();
+        if (!sheet) return static_cast<BVAccDeletionAffirmViewController*>(nullptr);
+        tapOn(sheet->continueButton());
+        BVAccDeletionAffirmViewController* affirm = nullptr;
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (affirm = dynamic_cast<BVAccDeletionAffirmViewController*>(presented())); }));
+        time.settle(800);
+        window->layoutIfNeeded();
+        return affirm;
+    };
+    const auto closed = [&] {
+        time.settle(800);
+        return bvtest::waitUntil([&] { return presented() == nullptr; });
+    };
+    // The link phrase of the privacy sentence.
+    BVAccountDeletionViewController* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    const QString link = sys::localized(QStringLiteral("点击这里"));
+    kit::Label* remind = nullptr;
+    for (kit::Label* label : sheet->view()->findChildren<kit::Label*>())
+        if (label->text() == sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"))) remind = label;
+    ASSERT_TRUE(remind);
+    const int at = int(remind->text().indexOf(link));
+    ASSERT_GE(at, 0);
+    std::optional<QPointF> onLink, offLink;
+    for (double y = 1; y < remind->bounds().height() && !onLink; y += 2)
+        for (double x = 1; x < remind->bounds().width(); x += 2) {
+            const int index = remind->characterIndexAt({x, y});
+            if (index >= at && index < at + link.size()) {
+                onLink = QPointF(x, y);
+                break;
+            }
+            if (index >= 0 && index < at && !offLink) offLink = QPointF(x, y);
+        }
+    ASSERT_TRUE(onLink && offLink);
+    bvtest::tap(window.get(), remind->convertPoint(*offLink, nullptr));
+    time.settle(800);
+    EXPECT_EQ(presented(), sheet) << "the sentence outside the link does nothing";
+    bvtest::tap(window.get(), remind->convertPoint(*onLink, nullptr));
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"bv://account/terms/preview?a=38"});
+    // The first sheet's service icon, and "稍后".
+    opened.clear();
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    tapOn(sheet->serviceButton());
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"bv://account/customer/service"});
+    opened.clear();
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    tapOn(sheet->laterButton());
+    ASSERT_TRUE(closed());
+    // The confirmation's service icon, and "保留账户".
+    BVAccDeletionAffirmViewController* affirm = openConfirmation();
+    ASSERT_TRUE(affirm);
+    kit::Button* service = nullptr;
+    for (kit::Button* button : affirm->view()->findChildren<kit::Button*>())
+        if (button->imageView() && button->imageView()->image().name() == QStringLiteral("nav_service")) service = button;
+    ASSERT_TRUE(service);
+    tapOn(service);
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"bv://account/customer/service"});
+    opened.clear();
+    affirm = openConfirmation();
+    ASSERT_TRUE(affirm);
+    tapOn(affirm->laterButton());
+    ASSERT_TRUE(closed());
+    time.settle(500);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(server->requestCount("app.user/apply_shutdown"), 0);
+    appNavigator().reset();
 }
 
 // SMS two-step verification: on after the confirmation sheet, off with the code sent to the bound
