@@ -343,6 +343,59 @@ TEST_F(ActivityDetailModel, TheDemoNoticeFollowsTheFlagAndOneSwitchRunsPerConfir
     EXPECT_EQ(notices.last(), false);
 }
 
+// A cancel while the switch to the real account runs closes the notice at once; the switch still
+// ends with its toast.
+TEST_F(ActivityDetailModel, ACancelDuringTheSwitchClosesTheNoticeAndTheSwitchStillToasts) {
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    account.demoAccount().accept("1");
+    rx::PublishSubject<rx::Unit> switched;
+    BVActivityServices services;
+    services.requests = requests;
+    services.toast = toast;
+    services.account = &account;
+    services.switchToReal = [switched] { return switched.asObservable(); };
+    auto scheduler = rx::TestScheduler::make();
+    services.mainScheduler = scheduler;
+    vm = std::make_unique<BVActivityDetailViewModel>(services);
+    vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()})
+        .isShowDemo.subscribe([this](bool on) { notices << on; });
+    getData.onNext(rx::Unit());
+    ASSERT_EQ(notices.last(), true);
+    demo.onNext(true);
+    demo.onNext(false);
+    EXPECT_EQ(notices.last(), false);
+    EXPECT_TRUE(toast->shown.isEmpty());
+    switched.onNext(rx::Unit());
+    switched.onCompleted();
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到真实账户"))});
+    EXPECT_EQ(notices.last(), false);
+}
+
+// A reload after two further pages asks for page 1 again, and the next page after it is page 2.
+TEST(ActivityList, AReloadAfterTwoMorePagesStartsAgainAtPageOne) {
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    QJsonArray fifteen;
+    for (int i = 0; i < 15; ++i) fifteen.append(QJsonObject{{"id", QString::number(i)}});
+    requests->answers[BVCase::activityList] = sys::JSON(QJsonObject{{"total", "60"}, {"data", fifteen}});
+    BVActivityListViewModel vm(requests, rx::Observable<rx::Unit>());
+    rx::PublishSubject<rx::Unit> reload, getData;
+    qsizetype rows = 0;
+    vm.transform({reload.asObservable(), getData.asObservable()}).list.subscribe([&rows](const QList<BVActivityModel>& l) { rows = l.size(); });
+    getData.onNext(rx::Unit());
+    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 3);
+    EXPECT_EQ(rows, 45);
+    reload.onNext(rx::Unit());
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 1);
+    EXPECT_EQ(rows, 15);
+    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 2);
+    EXPECT_EQ(rows, 30);
+}
+
 TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     QJsonArray fifteen;
