@@ -29,6 +29,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/control/TextView.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "foundation/GlobalPicker.h"
