@@ -20,6 +20,10 @@
 #include "home/vouchers/BVCouponCardCell.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "home/activities/BVActivityListCollectionViewCell.h"
+#include "kit/image/ImageLoader.h"
+#include "kit/image/Image.h"
+#include "home/activities/BVActivityModel.h"
 #include "support/Looks.h"
 #include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
@@ -239,6 +243,37 @@ TEST(ActivityEndToEnd, ActivityCardsFillTheRowAndAFailedLoadRetriesFromTheEmptyS
     ASSERT_GT(turned, width);
     EXPECT_NEAR(cardFrame(0).width(), turned - scaledToWidth(28), 0.5);
     EXPECT_NEAR(cardFrame(0).height(), scaledToWidth(240), 0.5);
+}
+
+// A campaign's banner that has to be downloaded fades in over the placeholder; once cached, a card
+// shows it at once.
+TEST(ActivityEndToEnd, ADownloadedBannerFadesInAndACachedOneShowsAtOnce) {
+    ActivityBroker broker;
+    kit::ImageLoader::shared().clearMemoryCache();
+    kit::View* page = broker.navigation->topViewController()->view();
+    BVActivityModel campaign;
+    campaign.aimage = broker.server->baseUrl().resolved(QUrl(QStringLiteral("/pmsync/images/advert/activity-3.gif"))).toString();
+    const QString placeholder = kit::Theme::index() == 0 ? QStringLiteral("default_banner_lt") : QStringLiteral("default_banner");
+    auto* first = new BVActivityListCollectionViewCell;
+    page->addSubview(first);
+    first->setFrame({14, 120, 347, 240});
+    first->configure(campaign);
+    EXPECT_EQ(first->imageView()->image().name(), placeholder);
+    double alphaOnArrival = -1;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        if (first->imageView()->image().name() == placeholder) return false;
+        alphaOnArrival = first->imageView()->presentationAlpha();
+        return true;
+    }));
+    EXPECT_LT(alphaOnArrival, 0.5) << "the downloaded banner starts to fade in";
+    broker.time.settle(400);
+    EXPECT_DOUBLE_EQ(first->imageView()->presentationAlpha(), 1);
+    auto* second = new BVActivityListCollectionViewCell;
+    page->addSubview(second);
+    second->setFrame({14, 380, 347, 240});
+    second->configure(campaign);
+    EXPECT_NE(second->imageView()->image().name(), placeholder) << "the cached banner shows at once";
+    EXPECT_DOUBLE_EQ(second->imageView()->presentationAlpha(), 1);
 }
 
 TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {

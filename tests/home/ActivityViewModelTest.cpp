@@ -279,9 +279,11 @@ TEST_F(ActivityDetailModel, AClaimMarksItsVoucherOnceAndOpensItsFundsChange) {
 TEST_F(ActivityDetailModel, AFailedLoadOrClaimPublishesNothing) {
     requests->fail(BVCase::termsPreview);
     requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    account.demoAccount().accept("1");
     make();
     getData.onNext(rx::Unit());
     EXPECT_TRUE(groups.isEmpty());
+    EXPECT_EQ(notices, (QList<bool>{false})) << "no page, no notice";
     requests->failures.clear();
     requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
     requests->fail(BVCase::pickUpActivities);
@@ -316,12 +318,21 @@ TEST_F(ActivityDetailModel, AClaimWithALostAnswerReloadsTheVouchersAndSaysItIsNo
     EXPECT_TRUE(funds.isEmpty());
 }
 
+// The notice waits for the page: false at first, then the demo flag with each load and each change
+// of the flag; a cancel closes it until the flag changes or the page loads again.
 TEST_F(ActivityDetailModel, TheDemoNoticeFollowsTheFlagAndOneSwitchRunsPerConfirmation) {
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
     account.demoAccount().accept("1");
     make();
-    EXPECT_EQ(notices, (QList<bool>{true}));
+    EXPECT_EQ(notices, (QList<bool>{false}));
+    getData.onNext(rx::Unit());
+    EXPECT_EQ(notices.last(), true);
     demo.onNext(false);
     EXPECT_EQ(notices.last(), false);
+    vm->reloadTrigger.onNext(rx::Unit());
+    EXPECT_EQ(notices.last(), true) << "a reload of a demo user's page shows it again";
+    demo.onNext(false);
     account.demoAccount().accept("");
     account.demoAccount().accept("1");
     EXPECT_EQ(notices.last(), true);
@@ -330,6 +341,59 @@ TEST_F(ActivityDetailModel, TheDemoNoticeFollowsTheFlagAndOneSwitchRunsPerConfir
     EXPECT_EQ(notices.last(), false);
     account.demoAccount().accept("0");
     EXPECT_EQ(notices.last(), false);
+}
+
+// A cancel while the switch to the real account runs closes the notice at once; the switch still
+// ends with its toast.
+TEST_F(ActivityDetailModel, ACancelDuringTheSwitchClosesTheNoticeAndTheSwitchStillToasts) {
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    account.demoAccount().accept("1");
+    rx::PublishSubject<rx::Unit> switched;
+    BVActivityServices services;
+    services.requests = requests;
+    services.toast = toast;
+    services.account = &account;
+    services.switchToReal = [switched] { return switched.asObservable(); };
+    auto scheduler = rx::TestScheduler::make();
+    services.mainScheduler = scheduler;
+    vm = std::make_unique<BVActivityDetailViewModel>(services);
+    vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()})
+        .isShowDemo.subscribe([this](bool on) { notices << on; });
+    getData.onNext(rx::Unit());
+    ASSERT_EQ(notices.last(), true);
+    demo.onNext(true);
+    demo.onNext(false);
+    EXPECT_EQ(notices.last(), false);
+    EXPECT_TRUE(toast->shown.isEmpty());
+    switched.onNext(rx::Unit());
+    switched.onCompleted();
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到真实账户"))});
+    EXPECT_EQ(notices.last(), false);
+}
+
+// A reload after two further pages asks for page 1 again, and the next page after it is page 2.
+TEST(ActivityList, AReloadAfterTwoMorePagesStartsAgainAtPageOne) {
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    QJsonArray fifteen;
+    for (int i = 0; i < 15; ++i) fifteen.append(QJsonObject{{"id", QString::number(i)}});
+    requests->answers[BVCase::activityList] = sys::JSON(QJsonObject{{"total", "60"}, {"data", fifteen}});
+    BVActivityListViewModel vm(requests, rx::Observable<rx::Unit>());
+    rx::PublishSubject<rx::Unit> reload, getData;
+    qsizetype rows = 0;
+    vm.transform({reload.asObservable(), getData.asObservable()}).list.subscribe([&rows](const QList<BVActivityModel>& l) { rows = l.size(); });
+    getData.onNext(rx::Unit());
+    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 3);
+    EXPECT_EQ(rows, 45);
+    reload.onNext(rx::Unit());
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 1);
+    EXPECT_EQ(rows, 15);
+    vm.refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    EXPECT_EQ(requests->lastBody(BVCase::activityList).value("page").toInt(), 2);
+    EXPECT_EQ(rows, 30);
 }
 
 TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {

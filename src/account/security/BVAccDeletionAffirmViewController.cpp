@@ -17,6 +17,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "network/BVRequestService.h"
 #include "shared/order/BVLostAnswer.h"
+#include "kit/theme/Theme.h"
+#include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -39,11 +41,15 @@ struct DeletionAffirmStyle {
     double titleFont = 16;
     double messageFont = 14;
     double fieldFont = 14;
+    double fieldInset = 12;     // the typed text from the field's edges
+    double hintTop = 11;        // the placeholder in the field
+    double hintLeading = 14;
     double tipFont = 11;
     double buttonFont = 14;
 };
 constexpr DeletionAffirmStyle kDeletionAffirm;
 constexpr double kAffirmFieldRadius = 12;  // not scaled
+constexpr int kSubmittedToastDelayMs = 100;
 
 } // namespace
 
@@ -69,16 +75,28 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
     bg->setClipsToBounds(true);
     m_edit = new kit::TextView;
     m_edit->setFont(appFont(scaledToWidth(kDeletionAffirm.fieldFont)));
-    m_edit->setTextColor(GlobalPicker::themeTextPrimary().current());
-    m_edit->setPlaceholder(sys::localized(QStringLiteral("删除账户原因（选填）")));
+    m_edit->setTextInset(scaledToWidth(kDeletionAffirm.fieldInset));
+    m_edit->setShowsVerticalScrollIndicator(false);
+    kit::TextView* edit = m_edit;
+    kit::Theme::bind(m_edit, QStringLiteral("textColor"), [edit](int index) { edit->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     bg->addSubview(m_edit);
     m_edit->makeConstraints([&](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    // The placeholder shows exactly while nothing is typed.
+    m_hint = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户原因（选填）")), kDeletionAffirm.fieldFont, kit::FontWeight::Regular,
+                                                GlobalPicker::themeTextSheetHint());
+    m_hint->setNumberOfLines(1);
+    m_hint->setUserInteractionEnabled(false);
+    bg->addSubview(m_hint);
+    m_hint->makeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kDeletionAffirm.hintTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDeletionAffirm.hintLeading));
+    });
     auto* tips1 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语1")), kDeletionAffirm.tipFont, kit::FontWeight::Regular, GlobalPicker::themeTextSheetHint());
     auto* tips2 = BVAccountDeletionSheet::sheetLabel(sys::localized(QStringLiteral("删除账户提示语2")), kDeletionAffirm.tipFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     tips2->setTextColor(GlobalPicker::deletionWarningText());
     m_continue = BVLoginForm::nextButton(QStringLiteral("继续注销"), kDeletionAffirm.buttonFont);
     m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("保留账户"));
-    auto* service = BVAccountDeletionSheet::serviceIcon();
+    auto* service = BVAccountDeletionSheet::serviceIcon(false);
     kit::View* root = view();
     BVAccountDeletionSheet::stack(root, {{m_title, kDeletionAffirm.titleTop, kDeletionAffirm.textSide, 0},
                                          {m_subTitle, kDeletionAffirm.messageGap, kDeletionAffirm.textSide, 0},
@@ -87,7 +105,7 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
                                          {tips2, 0, kDeletionAffirm.textSide, 0},
                  {m_continue, kDeletionAffirm.continueGap, kDeletionAffirm.buttonSide, kDeletionAffirm.buttonHeight},
                                          {m_later, kDeletionAffirm.laterGap, kDeletionAffirm.buttonSide, kDeletionAffirm.buttonHeight}});
-    BVAccountDeletionSheet::placeServiceButton(root, service);
+    BVAccountDeletionSheet::placeServiceButton(root, service, m_title);
 
     QPointer<BVAccDeletionAffirmViewController> weak(this);
     m_bag.insert(m_viewModel.user().subscribe([weak](const std::optional<BVUserModel>& user) {
@@ -101,8 +119,12 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
     }));
     m_bag.insert(m_later->tap().subscribe([weak](const rx::Unit&) { if (weak) dismissPanModal(weak, true); }));
     const auto out = m_viewModel.transform({m_edit->textValues(), m_continue->tap()});
+    m_bag.insert(m_edit->textValues().subscribe([weak](const QString& text) {
+        if (weak) weak->m_hint->setHidden(!text.isEmpty());
+    }));
+    // The sheet goes at once; the toast follows it a moment later.
     m_bag.insert(out.closeSuccess.subscribe([weak](const rx::Unit&) {
-        BVProgressHUD::show(3, sys::localized(QStringLiteral("已提交")));
+        sys::Dispatch::mainAfter(kSubmittedToastDelayMs, [] { BVProgressHUD::show(BVProgressHUD::Success, sys::localized(QStringLiteral("已提交"))); });
         if (weak) dismissPanModal(weak, true);
     }));
     m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asObservable()));
@@ -137,13 +159,13 @@ BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transfo
                                                             });
                                                     }),
                                                     *hud)
-                                   .map([users](const sys::JSON&) {
+                                   .flatMap([users](const sys::JSON&) {
+                                       // Without a user record there is nothing to mark, and nothing to tell.
                                        std::optional<BVUserModel> user = users.value();
-                                       if (user) {
-                                           user->status = QStringLiteral("shutdown");
-                                           users.accept(user);
-                                       }
-                                       return rx::Unit{};
+                                       if (!user) return rx::empty<rx::Unit>();
+                                       user->status = QStringLiteral("shutdown");
+                                       users.accept(user);
+                                       return rx::just(rx::Unit{});
                                    });
                            })
                            .share();

@@ -45,7 +45,7 @@ struct AccountDeletionStyle {
     double stepSide = 14;
     double remindGap = 10;
     double remindSide = 16;
-    double continueGap = 22;
+    double continueGap = 52;       // below the withdrawal step, whatever the sentence's height
     double laterGap = 2;
     double buttonSide = 22;
     double buttonHeight = 44;
@@ -64,7 +64,6 @@ struct AccountDeletionStyle {
     double stepTextTrailing = 22;
     double stepDetailGap = 4;       // between a step's title and its detail
     // The customer-service icon at the top trailing corner, and its touch area beyond its frame.
-    double serviceTop = 20;
     double serviceTrailing = 20;
     double serviceSide = 22;
     double serviceReach = 10;
@@ -85,15 +84,15 @@ kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight,
     return label;
 }
 
-// The customer-service icon: tinted in the theme's text colour (following a switch of theme), and
-// taking touches 10 beyond its frame on every side.
-kit::Button* serviceIcon() {
+kit::Button* serviceIcon(bool reach) {
     auto* button = new kit::Button;
     button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(button, QStringLiteral("serviceTint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     button->setAlpha(0.8);
-    const double slack = scaledToWidth(kDeletion.serviceReach);
-    button->setHitAreaInsets({-slack, -slack, -slack, -slack});
+    if (reach) {
+        const double slack = scaledToWidth(kDeletion.serviceReach);
+        button->setHitAreaInsets({-slack, -slack, -slack, -slack});
+    }
     return button;
 }
 
@@ -120,10 +119,10 @@ void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, doubl
     }
 }
 
-void placeServiceButton(kit::View* parent, kit::Button* button) {
+void placeServiceButton(kit::View* parent, kit::Button* button, kit::View* title) {
     parent->addSubview(button);
     button->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(scaledToWidth(kDeletion.serviceTop));
+        make.centerY().equalTo(title->anchors().centerY());
         make.trailing().equalToSuperview().offset(-scaledToWidth(kDeletion.serviceTrailing));
         make.width().equalTo(scaledToWidth(kDeletion.serviceSide));
         make.height().equalTo(scaledToWidth(kDeletion.serviceSide));
@@ -230,17 +229,31 @@ void BVAccountDeletionViewController::viewDidLoad() {
     m_remind->addTappableRange(start, length, [weak] { if (weak) weak->tapPrivacyLink(); });
     m_continue = BVLoginForm::nextButton(QStringLiteral("继续"), kDeletion.continueFont);
     m_later = BVAccountDeletionSheet::makeLaterButton(QStringLiteral("稍后"));
-    m_service = BVAccountDeletionSheet::serviceIcon();
+    m_service = BVAccountDeletionSheet::serviceIcon(true);
 
     kit::View* root = view();
     BVAccountDeletionSheet::stack(root, {{title, kDeletion.titleTop, kDeletion.textSide, 0},
                                          {subTitle, kDeletion.subtitleGap, kDeletion.textSide, 0},
                                          {close, kDeletion.firstStepGap, kDeletion.stepSide, 0},
                                          {extract, kDeletion.stepGap, kDeletion.stepSide, 0},
-                                         {m_remind, kDeletion.remindGap, kDeletion.remindSide, 0},
-                 {m_continue, kDeletion.continueGap, kDeletion.buttonSide, kDeletion.buttonHeight},
-                                         {m_later, kDeletion.laterGap, kDeletion.buttonSide, kDeletion.buttonHeight}});
-    BVAccountDeletionSheet::placeServiceButton(root, m_service);
+                                         {m_remind, kDeletion.remindGap, kDeletion.remindSide, 0}});
+    // Continue keeps its place under the withdrawal step; a privacy sentence of many lines pushes it
+    // down rather than running under it.
+    root->addSubview(m_continue);
+    root->addSubview(m_later);
+    for (kit::Button* button : {m_continue, m_later})
+        button->makeConstraints([&](kit::ConstraintMaker& make) {
+            if (button == m_continue) {
+                make.top().equalTo(extract->anchors().bottom()).offset(scaledToWidth(kDeletion.continueGap)).priority(kit::Priority::high);
+                make.top().greaterThanOrEqualTo(m_remind->anchors().bottom());
+            } else {
+                make.top().equalTo(m_continue->anchors().bottom()).offset(scaledToWidth(kDeletion.laterGap));
+            }
+            make.leading().equalToSuperview().offset(scaledToWidth(kDeletion.buttonSide));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDeletion.buttonSide));
+            make.height().equalTo(scaledToWidth(kDeletion.buttonHeight));
+        });
+    BVAccountDeletionSheet::placeServiceButton(root, m_service, title);
 
     m_bag.insert(m_service->tap().subscribe([weak](const rx::Unit&) {
         if (weak) dismissPanModal(weak, true, [weak] { if (weak && weak->serviceCallBack) weak->serviceCallBack(); });

@@ -29,13 +29,14 @@ struct BVUserModel;
 namespace BVAccountDeletionSheet {
 // A wrapping label in `colour`.
 kit::Label* sheetLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour);
-// The customer-service icon: tinted in the theme's text colour (following a switch of theme), and
-// taking touches 10 beyond its frame on every side.
-kit::Button* serviceIcon();
+// The customer-service icon, tinted in the theme's text colour (following a switch of theme); with
+// `reach`, it takes touches 10 beyond its frame on every side.
+kit::Button* serviceIcon(bool reach);
 kit::Button* makeLaterButton(const QString& source);
 // Stacks `rows` (view, gap above, side inset, height or 0) under the sheet's top.
 void stack(kit::View* parent, std::initializer_list<std::tuple<kit::View*, double, double, double>> rows);
-void placeServiceButton(kit::View* parent, kit::Button* button);
+// At the sheet's trailing side, centred on the height of `title`.
+void placeServiceButton(kit::View* parent, kit::Button* button, kit::View* title);
 } // namespace BVAccountDeletionSheet
 
 // The first step of closing the account: what has to be done first (close the real account's

@@ -7,6 +7,7 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
+#include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -18,6 +19,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -76,26 +78,29 @@ public:
         kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
         content->setCornerRadius(kDeviceCardRadius);
         content->setClipsToBounds(true);
+        kit::themeTintColor(m_icon, GlobalPicker::themeTextPrimary());
         for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_name, m_time, m_arrow}) content->addSubview(v);
         configure({});
     }
     void configure(const BVDeviceManagementModel& model) {
-        m_icon->setImage(kit::Image::named(model.iconName()).withTintColor(GlobalPicker::themeTextPrimary().current()));
+        m_icon->setImage(kit::Image::named(model.iconName()).withRenderingMode(kit::Image::RenderingMode::Template));
         m_name->setText(model.deviceName);
         m_time->setText(model.timeText());
     }
     void layoutSubviews() override {
         kit::CollectionViewCell::layoutSubviews();
         const QRectF b = contentView()->bounds();
+        // Frames from the leading edge, mirrored in a right-to-left language.
+        const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
         const double icon = scaledToWidth(kDeviceList.iconSide), arrow = scaledToWidth(kDeviceList.arrowSide);
         const double top = (b.height() - icon) / 2;
-        m_icon->setFrame({scaledToWidth(kDeviceList.iconLeading), top, icon, icon});
+        place(m_icon, {scaledToWidth(kDeviceList.iconLeading), top, icon, icon});
         const double x = scaledToWidth(kDeviceList.iconLeading) + icon + scaledToWidth(kDeviceList.textGap);
         const double width = std::max(0.0, b.width() - x - scaledToWidth(kDeviceList.textTrailing));
         const double nameHeight = m_name->intrinsicContentSize().height(), timeHeight = m_time->intrinsicContentSize().height();
-        m_name->setFrame({x, top, width, nameHeight});
-        m_time->setFrame({x, top + icon - timeHeight, width, timeHeight});
-        m_arrow->setFrame({b.width() - scaledToWidth(kDeviceList.arrowTrailing) - arrow, (b.height() - arrow) / 2, arrow, arrow});
+        place(m_name, {x, top, width, nameHeight});
+        place(m_time, {x, top + icon - timeHeight, width, timeHeight});
+        place.trailing(m_arrow, scaledToWidth(kDeviceList.arrowTrailing), (b.height() - arrow) / 2, arrow, arrow);
     }
 
 private:

@@ -25,6 +25,7 @@ struct BVActivityDetailViewModel::Private {
     rx::BehaviorRelay<std::optional<BVActivityModel>> activity{std::nullopt};
     rx::BehaviorRelay<std::optional<Group>> group{std::nullopt};
     rx::BehaviorRelay<bool> demoNotice{false};
+    bool loaded = false;  // a load has answered: from then on the notice follows the demo flag
     rx::PublishSubject<QString> fundsChange;
 };
 
@@ -70,18 +71,24 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
     const auto load = [this, fetch](const rx::Unit&) {
         return error.track(loading.track(fetch())).catchError([](const rx::Error&) { return rx::empty<Pair>(); });
     };
-    const auto show = [state](const Pair& pair) {
+    BVAccountStore* account = m_services.account;
+    const auto show = [state, account](const Pair& pair) {
         const BVActivityModel& activity = std::get<0>(pair);
         state->activity.accept(activity);
         state->group.accept(Group(activity.coupons, BVActivityDetailSectionFooterModel{activity.content, std::get<1>(pair)}));
+        state->loaded = true;
+        if (account) state->demoNotice.accept(account->demoAccount().value() == QLatin1String("1"));
     };
     rx::Observable<rx::Unit> loads = rx::merge(input.getData, reloadTrigger.asObservable());
     if (m_services.loginSuccess.source()) loads = rx::merge(loads, m_services.loginSuccess);
     loads.flatMapLatest(load).subscribe(show).disposed(bag);
 
-    // The notice follows the demo flag; a cancel closes it until the flag changes again.
-    if (BVAccountStore* account = m_services.account)
-        account->demoAccount().asObservable().subscribe([state](const QString& flag) { state->demoNotice.accept(flag == QLatin1String("1")); }).disposed(bag);
+    // Once a load has answered, the notice follows the demo flag; a cancel closes it until the flag
+    // changes or the page loads again.
+    if (account)
+        account->demoAccount().asObservable().skip(1).subscribe([state](const QString& flag) {
+            if (state->loaded) state->demoNotice.accept(flag == QLatin1String("1"));
+        }).disposed(bag);
 
     // A pick-up: taps while one runs are ignored; the answer marks the voucher by its id. A lost
     // answer loads the activity again, whose vouchers tell whether it was claimed.
@@ -143,7 +150,7 @@ BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::trans
     ActivityDetailOutput output;
     output.model = state->activity.asObservable().compactMap([](const std::optional<BVActivityModel>& a) { return a; });
     output.group = state->group.asObservable().compactMap([](const std::optional<Group>& g) { return g; });
-    output.isShowDemo = state->demoNotice.asObservable().distinctUntilChanged();
+    output.isShowDemo = state->demoNotice.asObservable();
     output.pushFundsDetail = state->fundsChange.asObservable();
     return output;
 }

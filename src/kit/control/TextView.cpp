@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPointer>
 
 namespace kit {
@@ -50,6 +51,10 @@ void TextView::setTextColor(const QColor& c) {
     d->edit->setPalette(pal);
 }
 void TextView::setEditable(bool on) { d_func()->edit->setReadOnly(!on); }
+void TextView::setTextInset(double inset) { d_func()->edit->document()->setDocumentMargin(inset); }
+void TextView::setShowsVerticalScrollIndicator(bool shows) {
+    d_func()->edit->setVerticalScrollBarPolicy(shows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
 
 rx::Observable<QString> TextView::textValues() const {
     QPointer<const TextView> self(this);

@@ -26,6 +26,9 @@ public:
     void setFont(const QFont& font);
     void setTextColor(const QColor& c);
     void setEditable(bool on);
+    // The room between the view's edges and its text, the same on every side.
+    void setTextInset(double inset);
+    void setShowsVerticalScrollIndicator(bool shows);
 
     std::function<void()> didBeginEditing;
     std::function<void()> didEndEditing;

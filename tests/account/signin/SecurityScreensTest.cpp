@@ -36,6 +36,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "base/progress/BVProgressHUD.h"
+#include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
@@ -45,12 +46,17 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/control/TextView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
+#include "kit/refresh/RefreshHeader.h"
+#include "base/progress/BVLoading.h"
+#include "kit/empty/EmptyState.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
@@ -58,6 +64,8 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include <map>
+#include <optional>
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
@@ -286,6 +294,138 @@ TEST_F(SecurityScreens, TheClosingRequestIsSentOnceAndMarksTheAccount) {
     EXPECT_EQ(BVSessionStore::shared().userModel().value()->status, "shutdown");
 }
 
+// An accepted closing request closes the confirmation at once and then says "已提交" as a success;
+// with no user record in the store the broker still takes the request, but nothing on the device
+// changes: no toast, and the sheet stays.
+TEST_F(SecurityScreens, TheAcceptedClosingSaysSubmittedAfterTheSheetGoesAndNothingWithoutARecord) {
+    for (const bool withRecord : {true, false}) {
+        SCOPED_TRACE(withRecord ? "with the user's record" : "without a record");
+        openSecurityCentre("10147");
+        if (!withRecord) BVSessionStore::shared().userModel().accept(std::nullopt);
+        const int sent = server->requestCount("app.user/apply_shutdown");
+        auto* affirm = new BVAccDeletionAffirmViewController(BVSessionStore::shared().userModel());
+        presentPanModal(security, affirm);
+        time.settle(800);
+        tapOn(affirm->continueButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount("app.user/apply_shutdown") == sent + 1; }));
+        if (withRecord) {
+            ASSERT_TRUE(bvtest::waitUntil([&] { return presented() == nullptr; }));
+            time.settle(300);
+            EXPECT_TRUE(BVProgressHUD::isShowNow());
+            EXPECT_EQ(BVProgressHUD::shared()->style(), BVProgressHUD::Success);
+            EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("已提交")));
+        } else {
+            ASSERT_TRUE(bvtest::waitUntil([&] { return BVProgressHUD::loadingClaims() == 0; }));
+            time.settle(600);
+            EXPECT_EQ(presented(), affirm);
+            EXPECT_FALSE(BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == sys::localized(QStringLiteral("已提交")));
+            EXPECT_FALSE(BVSessionStore::shared().userModel().value());
+            dismissPanModal(affirm, false);
+            time.settle(800);
+        }
+        BVProgressHUD::hide();
+        me->popToRootViewController(false);
+        time.settle(600);
+    }
+}
+
+// The closing sheets' other ways out: the privacy link closes the first sheet and then opens the
+// privacy terms, its service icon customer service; the confirmation's service icon closes it and
+// the security centre then opens customer service; "稍后" and "保留账户" only close. None of them
+// sends the closing request.
+TEST_F(SecurityScreens, TheClosingSheetsOtherWaysOutOpenTheirPagesAndSendNothing) {
+    openSecurityCentre("10147");
+    QStringList opened;
+    for (const char* route : {"bv://account/terms/preview", "bv://account/customer/service"})
+        appNavigator().handle(QString::fromLatin1(route), [&opened](const QUrl& url, const QVariantMap&, QObject*) {
+            opened << url.toString();
+            return true;
+        });
+    const auto openSheet = [&] {
+        tapOn(security->cancelView());
+        BVAccountDeletionViewController* sheet = nullptr;
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (sheet = dynamic_cast<BVAccountDeletionViewController*>(presented())); }));
+        time.settle(800);
+        window->layoutIfNeeded();
+        return sheet;
+    };
+    const auto openConfirmation = [&] {
+        BVAccountDeletionViewController* sheet = openSheet();
+        if (!sheet) return static_cast<BVAccDeletionAffirmViewController*>(nullptr);
+        tapOn(sheet->continueButton());
+        BVAccDeletionAffirmViewController* affirm = nullptr;
+        EXPECT_TRUE(bvtest::waitUntil([&] { return (affirm = dynamic_cast<BVAccDeletionAffirmViewController*>(presented())); }));
+        time.settle(800);
+        window->layoutIfNeeded();
+        return affirm;
+    };
+    const auto closed = [&] {
+        time.settle(800);
+        return bvtest::waitUntil([&] { return presented() == nullptr; });
+    };
+    // The link phrase of the privacy sentence.
+    BVAccountDeletionViewController* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    const QString link = sys::localized(QStringLiteral("点击这里"));
+    kit::Label* remind = nullptr;
+    for (kit::Label* label : sheet->view()->findChildren<kit::Label*>())
+        if (label->text() == sys::localized(QStringLiteral("了解更多隐私政策内容，请点击这里"))) remind = label;
+    ASSERT_TRUE(remind);
+    const int at = int(remind->text().indexOf(link));
+    ASSERT_GE(at, 0);
+    std::optional<QPointF> onLink, offLink;
+    for (double y = 1; y < remind->bounds().height() && !onLink; y += 2)
+        for (double x = 1; x < remind->bounds().width(); x += 2) {
+            const int index = remind->characterIndexAt({x, y});
+            if (index >= at && index < at + link.size()) {
+                onLink = QPointF(x, y);
+                break;
+            }
+            if (index >= 0 && index < at && !offLink) offLink = QPointF(x, y);
+        }
+    ASSERT_TRUE(onLink && offLink);
+    bvtest::tap(window.get(), remind->convertPoint(*offLink, nullptr));
+    time.settle(800);
+    EXPECT_EQ(presented(), sheet) << "the sentence outside the link does nothing";
+    bvtest::tap(window.get(), remind->convertPoint(*onLink, nullptr));
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"bv://account/terms/preview?a=38"});
+    // The first sheet's service icon, and "稍后".
+    opened.clear();
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    tapOn(sheet->serviceButton());
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"bv://account/customer/service"});
+    opened.clear();
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    tapOn(sheet->laterButton());
+    ASSERT_TRUE(closed());
+    // The confirmation's service icon, and "保留账户".
+    BVAccDeletionAffirmViewController* affirm = openConfirmation();
+    ASSERT_TRUE(affirm);
+    kit::Button* service = nullptr;
+    for (kit::Button* button : affirm->view()->findChildren<kit::Button*>())
+        if (button->imageView() && button->imageView()->image().name() == QStringLiteral("nav_service")) service = button;
+    ASSERT_TRUE(service);
+    tapOn(service);
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringList{"bv://account/customer/service"});
+    opened.clear();
+    affirm = openConfirmation();
+    ASSERT_TRUE(affirm);
+    tapOn(affirm->laterButton());
+    ASSERT_TRUE(closed());
+    time.settle(500);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(server->requestCount("app.user/apply_shutdown"), 0);
+    appNavigator().reset();
+}
+
 // SMS two-step verification: on after the confirmation sheet, off with the code sent to the bound
 // phone; the broker and the stored record agree each time.
 TEST_F(SecurityScreens, SmsTwoStepTurnsOnWithTheSheetAndOffWithTheCode) {
@@ -398,6 +538,128 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     EXPECT_GE(place->frame().left(), title->frame().right() + scaledToWidth(16) - 0.5);
     EXPECT_GT(place->sizeThatFits({double(place->width()), 1e6}).height(), place->font().pointSizeF() * 2) << "the place wraps";
     EXPECT_LE(place->sizeThatFits({double(place->width()), 1e6}).height(), place->height() + 0.5);
+}
+
+// Each login's icon is its device's picture drawn in the theme's text colour, and follows a switch
+// of theme while the list is open.
+TEST_F(SecurityScreens, TheDeviceIconsTakeTheThemesTextColourThroughASwitch) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.7", "France", "Tablet", "2", 1700000100});
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.8", "Spain", "Laptop", "3", 1700000200});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return devices->list().size() >= 2; }));
+    time.settle(300);
+    window->layoutIfNeeded();
+    const auto icons = [&] {
+        std::map<QString, QColor> found;
+        for (kit::ImageView* image : devices->collectionView()->findChildren<kit::ImageView*>())
+            if (image->image().name().startsWith(QStringLiteral("device_"))) found[image->image().name()] = image->tintColor();
+        return found;
+    };
+    for (const int index : {0, 1}) {
+        kit::Theme::setIndex(index);
+        window->layoutIfNeeded();
+        const std::map<QString, QColor> shown = icons();
+        for (const char* name : {"device_ipad", "device_pc"}) {
+            ASSERT_TRUE(shown.count(QString::fromLatin1(name))) << name;
+            EXPECT_EQ(shown.at(QString::fromLatin1(name)), GlobalPicker::themeTextPrimary().at(index)) << name << ", theme " << index;
+        }
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// In Arabic a login's card reads from the right: the icon 10 in from the card's right edge, the
+// texts 6 to its left, and the mirrored arrow 16 in from the left edge; the detail's rows mirror too.
+TEST_F(SecurityScreens, InArabicALoginsCardAndItsDetailReadFromTheRight) {
+    BVLanguageManager::shared().setLanguage(QStringLiteral("ar"));
+    window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    window->setLanguage(QStringLiteral("ar"));
+    showMeTab();
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.7", "France", "Tablet", "2", 1700000100});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !devices->list().isEmpty(); }));
+    time.settle(300);
+    window->layoutIfNeeded();
+    kit::CollectionViewCell* card = devices->collectionView()->cellForItem({0, 0});
+    ASSERT_TRUE(card);
+    card->layoutIfNeeded();
+    const QRectF box = card->convertRect(card->bounds(), nullptr);
+    kit::ImageView* icon = nullptr;
+    kit::ImageView* arrow = nullptr;
+    for (kit::ImageView* image : card->findChildren<kit::ImageView*>())
+        (image->image().name().startsWith(QStringLiteral("device_")) ? icon : arrow) = image;
+    ASSERT_TRUE(icon && arrow);
+    const QRectF iconFrame = icon->convertRect(icon->bounds(), nullptr), arrowFrame = arrow->convertRect(arrow->bounds(), nullptr);
+    EXPECT_NEAR(box.right() - iconFrame.right(), scaledToWidth(10), 0.5);
+    EXPECT_NEAR(arrowFrame.left() - box.left(), scaledToWidth(16), 0.5);
+    for (kit::Label* label : card->findChildren<kit::Label*>())
+        if (!label->text().isEmpty()) EXPECT_NEAR(iconFrame.left() - label->convertRect(label->bounds(), nullptr).right(), scaledToWidth(6), 0.5);
+    devices->selectRow(0);
+    auto* detail = waitForTop<BVDeviceDetailViewController>();
+    ASSERT_TRUE(detail);
+    kit::Label* title = detail->titleLabels().first();
+    kit::Label* value = detail->valueLabels().first();
+    EXPECT_GT(title->convertRect(title->bounds(), nullptr).left(), value->convertRect(value->bounds(), nullptr).right()) << "the title at the right";
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// A failed first load leaves the list empty under its failure view, and a tap on it loads again
+// under the loading cover; a pull loads without the cover, its answer replaces the rows, and its
+// indicator stops after an answer and after a failure, which keeps the rows.
+TEST_F(SecurityScreens, ALoginListRetriesFromItsFailureAndAPullRefreshesWithoutTheCover) {
+    openSecurityCentre("10086");
+    server->state().loginBook().addLoginDevice("10086", {"192.168.1.20", "United Kingdom", "Test phone", "1", 1700000000});
+    server->faults().add(QStringLiteral("app.member/login_device"), SimFault{100, 500});
+    auto* devices = new BVDeviceManagementViewController;
+    me->pushViewController(devices, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window->layoutIfNeeded();
+        return devices->emptyState()->isShown();
+    }));
+    EXPECT_TRUE(devices->list().isEmpty());
+    server->faults().reset();
+    const int before = server->requestCount("app.member/login_device");
+    bool covered = false;
+    tapOn(devices->emptyState()->view());
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        covered = covered || devices->view()->viewWithTag(BVLoading::coverTag);
+        return !devices->list().isEmpty();
+    }));
+    EXPECT_TRUE(covered) << "the retry loads under the cover";
+    EXPECT_EQ(server->requestCount("app.member/login_device"), before + 1);
+    time.settle(300);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(devices->emptyState()->isShown());
+
+    auto* header = devices->collectionView()->findChild<kit::RefreshHeader*>();
+    ASSERT_TRUE(header);
+    const auto pull = [&] {
+        bvtest::pullDown(window.get(), devices->collectionView()->convertRect(devices->collectionView()->bounds(), nullptr),
+                         [&](int ms) { time.settle(ms); });
+    };
+    covered = false;
+    const auto endsUncovered = [&] {
+        return bvtest::waitUntil([&] {
+            covered = covered || devices->view()->viewWithTag(BVLoading::coverTag);
+            return !header->isRefreshing();
+        });
+    };
+    const qsizetype rows = devices->list().size();
+    server->state().loginBook().addLoginDevice("10086", {"10.0.0.9", "Italy", "Desk", "3", 1700000300});
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_EQ(devices->list().size(), rows + 1);
+    server->faults().add(QStringLiteral("app.member/login_device"), SimFault{100, 500});
+    pull();
+    ASSERT_TRUE(endsUncovered());
+    EXPECT_EQ(devices->list().size(), rows + 1) << "a failed pull keeps the rows";
+    EXPECT_FALSE(covered) << "a pull shows no loading cover";
+    server->faults().reset();
 }
 
 // The secure mode switch shows the stored setting and stores only the user's change.

@@ -6,6 +6,7 @@
 #include "account/bindings/BVPhoneVerifiedTipViewController.h"
 #include "account/bindings/BVPhoneVerifiedViewController.h"
 #include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "account/palette/AccountPalette.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
@@ -28,6 +29,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/control/TextView.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "foundation/GlobalPicker.h"
@@ -37,6 +39,10 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -219,6 +225,120 @@ TEST_F(SecuritySheets, TheClosingSheetsStepsHaveTheirIconsAndTheServiceIconTakes
     run(1000);
     EXPECT_EQ(served, 1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+    kit::Theme::setIndex(theme);
+}
+
+namespace {
+
+// The sheet's label showing `text`.
+kit::Label* labelShowing(kit::ViewController* sheet, const QString& text) {
+    for (kit::Label* label : sheet->view()->findChildren<kit::Label*>())
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+QRectF inWindow(const kit::View* v) { return v->convertRect(v->bounds(), nullptr); }
+
+} // namespace
+
+// Both closing sheets put the customer-service icon level with their title, whose height follows
+// its language; only the first sheet's icon takes a tap beside it, the confirmation's is its frame.
+TEST_F(SecuritySheets, TheClosingSheetsServiceIconSitsOnTheTitleAndOnlyTheFirstReachesBeyondIt) {
+    BVUserModel holder;
+    holder.id = QStringLiteral("10147");
+    holder.nickname = QStringLiteral("Priya Shah");
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{holder};
+    struct Sheet {
+        const char* name;
+        std::function<kit::ViewController*()> make;
+        QString title;
+        bool reachesBeside;
+    };
+    for (const char* language : {"zh-Hans", "de"}) {
+        show(kit::DeviceProfile::phone(), QString::fromLatin1(language));
+        const std::vector<Sheet> sheets{
+            {"closing", [user] { return new BVAccountDeletionViewController(user); }, sys::localized(QStringLiteral("申请删除账户")), true},
+            {"confirmation", [user] { return new BVAccDeletionAffirmViewController(user); }, holder.nickname, false},
+        };
+        for (const Sheet& s : sheets) {
+            SCOPED_TRACE(std::string(s.name) + ", " + language);
+            kit::ViewController* sheet = s.make();
+            presentPanModal(root, sheet);
+            run(1000);
+            kit::Label* title = labelShowing(sheet, s.title);
+            ASSERT_TRUE(title);
+            kit::Button* service = nullptr;
+            for (kit::Button* button : sheet->view()->findChildren<kit::Button*>())
+                if (button->imageView() && button->imageView()->image().name() == QStringLiteral("nav_service")) service = button;
+            ASSERT_TRUE(service);
+            const QRectF icon = inWindow(service);
+            EXPECT_NEAR(icon.center().y(), inWindow(title).center().y(), 0.5);
+            EXPECT_NEAR(icon.width(), scaledToWidth(22), 0.5);
+            EXPECT_NEAR(window->bounds().width() - icon.right(), scaledToWidth(20), 0.5);
+            bvtest::tap(window.get(), {icon.left() - scaledToWidth(6), icon.center().y()});
+            run(1000);
+            EXPECT_EQ(root->presentedViewController() == nullptr, s.reachesBeside);
+            close();
+        }
+    }
+    sys::Localization::setLanguage(QStringLiteral("en"));
+}
+
+// Continue stands 52 under the withdrawal step, in a language whose privacy sentence takes one
+// line and in one where it takes two; "Later" follows 2 under it.
+TEST_F(SecuritySheets, TheClosingSheetsContinueStandsUnderTheWithdrawalStep) {
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
+    for (const char* language : {"zh-Hans", "en", "de"}) {
+        SCOPED_TRACE(language);
+        show(kit::DeviceProfile::phone(), QString::fromLatin1(language));
+        auto* sheet = new BVAccountDeletionViewController(user);
+        presentPanModal(root, sheet);
+        run(1000);
+        kit::Label* withdrawTitle = labelShowing(sheet, sys::localized(QStringLiteral("提取资金")));
+        ASSERT_TRUE(withdrawTitle);
+        const QRectF step = inWindow(withdrawTitle->parentWidget() ? qobject_cast<kit::View*>(withdrawTitle->parentWidget()) : withdrawTitle);
+        const QRectF next = inWindow(sheet->continueButton());
+        EXPECT_NEAR(next.top() - step.bottom(), scaledToWidth(52), 0.5);
+        EXPECT_NEAR(next.height(), scaledToWidth(44), 0.5);
+        EXPECT_NEAR(inWindow(sheet->laterButton()).top() - next.bottom(), scaledToWidth(2), 0.5);
+        close();
+    }
+    sys::Localization::setLanguage(QStringLiteral("en"));
+}
+
+// The confirmation's reason field: its text 12 in from the card's edges in the theme's text colour
+// (also after a switch of theme), and its own placeholder at 14 and 11, gone while anything is typed.
+TEST_F(SecuritySheets, TheReasonFieldInsetsItsTextAndItsPlaceholderGoesWhileTyping) {
+    show(kit::DeviceProfile::phone(), QStringLiteral("en"));
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    const rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
+    auto* sheet = new BVAccDeletionAffirmViewController(user);
+    presentPanModal(root, sheet);
+    run(1000);
+    kit::Label* hint = labelShowing(sheet, sys::localized(QStringLiteral("删除账户原因（选填）")));
+    ASSERT_TRUE(hint);
+    ASSERT_TRUE(hint->isVisibleTo(sheet->view()));
+    const QRectF card = inWindow(sheet->editView());
+    EXPECT_NEAR(inWindow(hint).left() - card.left(), scaledToWidth(14), 0.5);
+    EXPECT_NEAR(inWindow(hint).top() - card.top(), scaledToWidth(11), 0.5);
+    EXPECT_EQ(hint->textColor(), GlobalPicker::themeTextSheetHint().at(0));
+    auto* edit = sheet->editView()->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(edit);
+    EXPECT_NEAR(edit->document()->documentMargin(), scaledToWidth(12), 0.01);
+    EXPECT_EQ(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    bvtest::tap(window.get(), card.center());
+    QTest::keyClicks(edit, "m");
+    run(100);
+    EXPECT_FALSE(hint->isVisibleTo(sheet->view()));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    run(100);
+    EXPECT_TRUE(hint->isVisibleTo(sheet->view()));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), GlobalPicker::themeTextPrimary().at(0));
+    kit::Theme::setIndex(1);
+    EXPECT_EQ(edit->palette().color(QPalette::Text), GlobalPicker::themeTextPrimary().at(1));
+    EXPECT_EQ(hint->textColor(), GlobalPicker::themeTextSheetHint().at(1));
+    close();
     kit::Theme::setIndex(theme);
 }
 

@@ -4,6 +4,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
+#include "account/security/BVDeviceDetailViewController.h"
 #include "account/security/BVDeviceManagementModel.h"
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/security/BVSecuritySettingsViewModel.h"
@@ -69,6 +70,26 @@ TEST_F(SecurityViewModelsTest, OnlyFourPartAddressesAreMasked) {
     const std::pair<const char*, const char*> cases[] = {
         {"192.168.1.20", "192.***.***.20"}, {"1..2.3.4", "1.***.***.4"}, {"10.0.0", "10.0.0"}, {"fe80::1", "fe80::1"}, {"", ""}};
     for (const auto& [address, shown] : cases) EXPECT_EQ(maskedIPAddress(address), shown) << address;
+}
+
+// The detail's four rows, in order, from the record it is handed; a later record replaces them.
+TEST_F(SecurityViewModelsTest, TheDetailShowsFourRowsOfTheRecordWithItsAddressMasked) {
+    BVDeviceDetailViewModel vm;
+    EXPECT_EQ(vm.maskedIPAddress("192.168.1.20", "#"), "192.#.#.20");
+    rx::PublishSubject<BVDeviceManagementModel> records;
+    QList<BVDeviceDetailViewModel::Row> rows;
+    bag.insert(vm.transform({records.asObservable()}).list.subscribe([&](const QList<BVDeviceDetailViewModel::Row>& r) { rows = r; }));
+    EXPECT_TRUE(rows.isEmpty());
+    BVDeviceManagementModel login(sys::JSON(QJsonObject{{"device_name", 12345}, {"createtime", "soon"}, {"country_name", "France"}, {"ip", "10.1.2.3"}}));
+    records.onNext(login);
+    const QList<BVDeviceDetailViewModel::Row> expected{{sys::localized("设备名称"), "12345"},
+                                                       {sys::localized("登录时间"), ""},
+                                                       {sys::localized("设备地"), "France"},
+                                                       {sys::localized("IP地址"), "10.***.***.3"}};
+    EXPECT_EQ(rows, expected);
+    login.ip = "fe80::1";
+    records.onNext(login);
+    EXPECT_EQ(rows.at(3).second, "fe80::1");
 }
 
 TEST_F(SecurityViewModelsTest, LoginDevicesKeepTheServersOrderIconsAndReadableTimes) {
