@@ -189,7 +189,7 @@ TEST_F(SecurityScreens, TheRowsShowBoundStatesThePasswordTitleAndTheirSeparators
         const kit::Image state = card->stateImageView()->image();
         EXPECT_EQ(state.name(), bound ? "security_ok" : "security_no");
         if (bound) {
-            EXPECT_EQ(state.tintColor(), GlobalPicker::safeGreen());
+            EXPECT_EQ(state.tintColor(), QColor(5, 179, 113));
         }
         EXPECT_EQ(card->valueLabel()->font().weight(), (bound ? regular : medium).weight());
         EXPECT_EQ(card->valueLabel()->alpha(), bound ? 0.5 : 1.0);
@@ -400,11 +400,12 @@ TEST_F(SecurityScreens, TheDeviceListShowsThisLoginAndItsDetail) {
     EXPECT_LE(place->sizeThatFits({double(place->width()), 1e6}).height(), place->height() + 0.5);
 }
 
-// The secure mode switch shows the stored setting and stores only the user's change.
+// The secure mode switch, drawn at 0.8, shows the stored setting and stores only the user's change.
 TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
     BVUserDefaults::set(false, BVUserDefaultsKey::secureModeKey);
     openSecurityCentre("10086");
     kit::Switch* secure = security->safetyView()->safetySwitch();
+    EXPECT_DOUBLE_EQ(secure->scale(), 0.8) << "drawn smaller than the kit's switch";
     EXPECT_FALSE(secure->isOn());
     tapOn(secure);
     EXPECT_TRUE(secure->isOn());

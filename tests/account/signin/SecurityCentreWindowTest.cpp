@@ -1,0 +1,326 @@
+// The security centre's screens in a window against the simulated broker: the bound contact page
+// under its green mark, the binding rows through a theme switch, the keyboard put away on every
+// confirmation, the two ways back past the credential step, and the layouts after a rotation.
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindEmailViewController.h"
+#include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
+#include "account/bindings/BVBindMobileViewController.h"
+#include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVChangeVerifyPasswordViewController.h"
+#include "account/bindings/BVContactVerifiedViewController.h"
+#include "account/bindings/BVPhoneVerifiedViewController.h"
+#include "account/bindings/BVPhoneVerifiedTipViewController.h"
+#include "account/login/BVSecurityVerifyCodeView.h"
+#include "account/security/BVSecuritySettingsButton.h"
+#include "account/security/BVSecuritySettingsViewController.h"
+#include "base/alert/BVAlertView.h"
+#include "base/display/ScreenMetrics.h"
+#include "base/navbar/BaseNavigationBar.h"
+#include "base/progress/BVProgressHUD.h"
+#include "base/text/AppFont.h"
+#include "foundation/GlobalPicker.h"
+#include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/records/BVCountryModel.h"
+#include "foundation/records/BVIpInfoModel.h"
+#include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVCountryStore.h"
+#include "foundation/stores/BVSessionStore.h"
+#include "foundation/stores/BVStoreUpdates.h"
+#include "kit/control/Button.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
+#include "kit/controller/Screenshot.h"
+#include "kit/controller/TabBarController.h"
+#include "kit/controller/Window.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
+#include "kit/text/Label.h"
+#include "kit/theme/Theme.h"
+#include "network/BVApiManager.h"
+#include "network/BVBaseURLManager.h"
+#include "simulator/SimServer.h"
+#include "support/MeTabShell.h"
+#include "support/PacedTime.h"
+#include "support/RunningSimulator.h"
+#include "support/TestSupport.h"
+#include "sys/JSON.h"
+#include "sys/Localization.h"
+#include "sys/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SecurityCentreWindow : public testing::Test {
+protected:
+    bvtest::PacedTime time;
+    std::unique_ptr<SimServer> server;
+    std::unique_ptr<kit::Window> window;
+    kit::TabBarController* tabs = nullptr;
+    kit::NavigationController* me = nullptr;
+    BVSecuritySettingsViewController* security = nullptr;
+
+    void SetUp() override {
+        server = bvtest::startSimulator();
+        ASSERT_TRUE(server);
+        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
+        BVApiManager::shared().setScheduler(time.clock);
+        BVIpInfoModel ip;
+        ip.country = "GB";
+        BVCountryStore::shared().ipInfo().accept(ip);
+        BVCountryModel gb;
+        gb.countryCode = "GB";
+        gb.countryName = "United Kingdom";
+        gb.dialingCode = "+44";
+        BVCountryStore::shared().countryList().accept({gb});
+        openWindow(kit::DeviceProfile::phone());
+    }
+    void TearDown() override {
+        BVAlertView::hideAlert();
+        BVProgressHUD::hide();
+        window.reset();
+        clearLoginSession();
+        BVApiManager::shared().setScheduler(nullptr);
+        BVBaseURLManager::shared().setBaseURLs({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void openWindow(const kit::DeviceProfile& profile) {
+        window = std::make_unique<kit::Window>(profile);
+        const bvtest::MeTabShell shell = bvtest::showMeTab(window.get());
+        tabs = shell.tabs;
+        me = shell.me;
+    }
+    // Signed in as a seed user whose record is in the store; the security centre on the Me tab.
+    void openSecurityCentre(const char* userId) {
+        BVUserDefaults::set(server->state().startSession(QString::fromLatin1(userId)), BVUserDefaultsKey::token);
+        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(QString::fromLatin1(userId)))));
+        security = new BVSecuritySettingsViewController;
+        me->pushViewController(security, false);
+        settle();
+    }
+    void settle(int ms = 600) {
+        time.settle(ms);
+        window->layoutIfNeeded();
+    }
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    }
+    template <class Screen>
+    Screen* waitForTop() {
+        Screen* top = nullptr;
+        EXPECT_TRUE(bvtest::waitUntil([&] {
+            top = dynamic_cast<Screen*>(me->topViewController());
+            return top != nullptr;
+        })) << "a " << typeid(Screen).name() << " came on top";
+        settle();
+        return top;
+    }
+    kit::ViewController* presented() const {
+        for (kit::ViewController* vc : std::initializer_list<kit::ViewController*>{me->topViewController(), security, me, tabs})
+            if (vc && vc->presentedViewController()) return vc->presentedViewController();
+        return nullptr;
+    }
+    void swipeBack() {
+        const double y = window->bounds().height() / 2;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {4, y});
+        for (double x = 14; x <= 300; x += 20) {
+            time.settle(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {300, y});
+    }
+    static BVCodeCredentials lastingCredential() {
+        BVCodeCredentials c;
+        c.credentials = QStringLiteral("unused");
+        c.expiretime = QStringLiteral("4000000000");
+        return c;
+    }
+};
+
+} // namespace
+
+// A bound phone opens its page: the number masked under the mark tinted RGB(5, 179, 113), a value
+// that follows the store's record while the page is shown, and the change button's sheet.
+TEST_F(SecurityCentreWindow, ABoundPhoneOpensItsMaskedNumberUnderTheGreenMark) {
+    openSecurityCentre("10146");  // a phone, no e-mail
+    const kit::Image mark = security->phoneButton()->stateImageView()->image();
+    EXPECT_EQ(mark.name(), "security_ok");
+    EXPECT_EQ(mark.tintColor(), QColor(5, 179, 113));
+    tapOn(security->phoneButton());
+    auto* page = waitForTop<BVPhoneVerifiedViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->iconImageView()->tintColor(), QColor(5, 179, 113));
+    EXPECT_EQ(page->iconImageView()->image().name(), "authen_step_1");
+    EXPECT_EQ(page->titleLabel()->text(), sys::localized("手机号已验证"));
+    EXPECT_EQ(page->valueLabel()->text(), "740***3146");
+    BVUserModel changed = *BVSessionStore::shared().userModel().value();
+    changed.mobile = QStringLiteral("44-7400555123");
+    BVSessionStore::shared().userModel().accept(changed);
+    EXPECT_EQ(page->valueLabel()->text(), "740***5123");
+    tabs->tabBar()->setHidden(true);  // as the app's tab bar does under every pushed screen
+    tapOn(page->changeButton());
+    EXPECT_TRUE(bvtest::waitUntil([&] { return dynamic_cast<BVPhoneVerifiedTipViewController*>(presented()) != nullptr; }));
+}
+
+// The number and address fields take the text colour and keyboard of the theme in use, also
+// when the theme changes while the screen is shown.
+TEST_F(SecurityCentreWindow, TheBindingFieldsFollowATheme) {
+    const int theme = kit::Theme::index();
+    kit::Theme::setIndex(0);
+    openSecurityCentre("10147");  // nothing bound: the cards open the bind screens directly
+    for (bool phone : {true, false}) {
+        SCOPED_TRACE(phone ? "phone" : "e-mail");
+        tapOn(phone ? static_cast<kit::View*>(security->phoneButton()) : security->emailButton());
+        auto* bind = waitForTop<BVBindContactViewController>();
+        ASSERT_TRUE(bind);
+        for (int look : {0, 1, 0}) {
+            kit::Theme::setIndex(look);
+            EXPECT_EQ(bind->accountField()->textColor(), GlobalPicker::themeTextPrimary().at(look)) << look;
+            EXPECT_EQ(bind->accountField()->keyboardAppearance(), look == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+        }
+        me->popViewController(false);
+        settle();
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// Every confirmation puts the keyboard away, the one the sixth character makes as well as a tap.
+TEST_F(SecurityCentreWindow, EachConfirmationPutsTheKeyboardAway) {
+    openSecurityCentre("10147");
+    tapOn(security->phoneButton());
+    auto* bind = waitForTop<BVBindMobileViewController>();
+    ASSERT_TRUE(bind);
+    window->activateWindow();
+    QTest::keyClicks(bind->accountField()->lineEdit(), "7400999777");
+    struct Case {
+        const char* how;
+        std::function<void()> confirm;
+    };
+    kit::TextField* code = bind->codeView()->textField();
+    const Case cases[] = {
+        {"the sixth character", [&] { QTest::keyClicks(code->lineEdit(), "123456"); }},
+        {"a tap", [&] { tapOn(bind->nextButton()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        code->setText(QString());
+        code->becomeFirstResponder();
+        ASSERT_TRUE(code->isFirstResponder());
+        if (std::string(c.how) == "a tap") QTest::keyClicks(code->lineEdit(), "12");
+        const int binds = server->requestCount("app.user/bind_mobile");
+        c.confirm();
+        ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount("app.user/bind_mobile") == binds + 1; }));
+        EXPECT_FALSE(code->isFirstResponder());
+        EXPECT_FALSE(bind->accountField()->isFirstResponder());
+        settle();
+    }
+}
+
+// With the credential of the password check, the bar's arrow goes back past that check, animated,
+// and a swipe from the leading edge does the same at once.
+TEST_F(SecurityCentreWindow, BackGoesPastThePasswordCheckAnimatedByTheArrowAtOnceBySwipe) {
+    openSecurityCentre("10086");
+    struct Case {
+        const char* screen;
+        std::function<BaseViewController*()> make;
+    };
+    const Case cases[] = {
+        {"bind e-mail", [] { auto* s = new BVBindEmailViewController; s->model = lastingCredential(); return static_cast<BaseViewController*>(s); }},
+        {"change password", [] { auto* s = new BVChangePasswordViewController; s->model = lastingCredential(); return static_cast<BaseViewController*>(s); }},
+    };
+    for (const Case& c : cases) {
+        for (bool swipe : {false, true}) {
+            SCOPED_TRACE(std::string(c.screen) + (swipe ? " by swipe" : " by the arrow"));
+            me->pushViewController(new BVBindEmailVerifyPasswordViewController, false);
+            BaseViewController* screen = c.make();
+            me->pushViewController(screen, false);
+            settle();
+            ASSERT_EQ(me->viewControllers().size(), 4u);
+            if (swipe) swipeBack();
+            else tapOn(screen->xNavBar()->leftButton());
+            EXPECT_EQ(me->isTransitioning(), !swipe) << "animated by the arrow only";
+            settle();
+            EXPECT_EQ(me->topViewController(), security);
+            EXPECT_EQ(me->viewControllers().size(), 2u);
+        }
+    }
+}
+
+// After the tablet turns, the centre's cards meet 12 apart at the middle of the wider screen and
+// the password, binding and bound-contact pages take the new scale.
+TEST_F(SecurityCentreWindow, AfterATurnThePagesTakeTheNewWidth) {
+    openWindow(kit::DeviceProfile::tablet());
+    openSecurityCentre("10146");
+    struct Case {
+        const char* screen;
+        std::function<kit::ViewController*()> make;
+        std::function<void(kit::ViewController*)> check;
+    };
+    const auto spansTheWidth = [](kit::View* view, double side) {
+        const QRectF f = view->convertRect(view->bounds(), nullptr);
+        EXPECT_NEAR(f.width(), screenWidth() - 2 * scaledToWidth(side), 0.5);
+    };
+    const Case cases[] = {
+        {"security centre", nullptr,
+         [](kit::ViewController*) {}},
+        {"change password", [] { return new BVChangePasswordViewController; },
+         [&](kit::ViewController* vc) {
+             auto* s = static_cast<BVChangePasswordViewController*>(vc);
+             spansTheWidth(s->nextButton(), 20);
+             EXPECT_DOUBLE_EQ(s->nextButton()->titleLabel()->font().pointSizeF(), appFont(scaledToWidth(14)).pointSizeF());
+         }},
+        {"bind e-mail", [] { return new BVBindEmailViewController; },
+         [&](kit::ViewController* vc) {
+             auto* s = static_cast<BVBindContactViewController*>(vc);
+             spansTheWidth(s->nextButton(), 20);
+             EXPECT_DOUBLE_EQ(s->titleLabel()->font().pointSizeF(), appFont(scaledToWidth(22)).pointSizeF());
+             EXPECT_DOUBLE_EQ(s->accountField()->font().pointSizeF(), appFont(scaledToWidth(16)).pointSizeF());
+         }},
+        {"bound phone", [] { return new BVPhoneVerifiedViewController(BVSessionStore::shared().userModel().asObservable()); },
+         [&](kit::ViewController* vc) {
+             auto* s = static_cast<BVContactVerifiedViewController*>(vc);
+             spansTheWidth(s->titleLabel(), 16);
+             EXPECT_DOUBLE_EQ(s->titleLabel()->font().pointSizeF(), appFont(scaledToWidth(16)).pointSizeF());
+             EXPECT_NEAR(s->iconImageView()->bounds().width(), scaledToWidth(76), 0.5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        kit::ViewController* screen = security;
+        if (c.make) {
+            screen = c.make();
+            me->pushViewController(screen, false);
+            settle();
+        }
+        for (const kit::Orientation turn : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+            window->setOrientation(turn);
+            settle();
+            const double w = screenWidth();
+            ASSERT_NEAR(w, turn == kit::Orientation::Landscape ? 1024 : 768, 0.5);
+            if (!c.make) {
+                const QRectF phone = security->phoneButton()->frame(), email = security->emailButton()->frame();
+                EXPECT_NEAR(phone.left(), scaledToWidth(16), 0.5);
+                EXPECT_NEAR(phone.right(), w / 2 - scaledToWidth(6), 0.5);
+                EXPECT_NEAR(email.left(), w / 2 + scaledToWidth(6), 0.5);
+                EXPECT_NEAR(email.right(), w - scaledToWidth(16), 0.5);
+                EXPECT_NEAR(phone.height(), scaledToWidth(86), 0.5);
+            }
+            c.check(screen);
+            if (turn == kit::Orientation::Landscape) {
+                EXPECT_TRUE(kit::saveScreenshot(kit::renderView(window.get()),
+                                                bvtest::shotsFolder() + "/security-turned-" + QString::fromLatin1(c.screen).replace(' ', '-') + ".png"));
+            }
+        }
+        if (c.make) {
+            me->popViewController(false);
+            settle();
+        }
+    }
+}
