@@ -61,6 +61,7 @@ void BVContactVerifiedViewController::viewDidLoad() {
     m_change->setTitleColor(GlobalPicker::themeBlueColor());
     // The phone's title wraps within its width; the e-mail's stays on one line.
     m_change->titleLabel()->setNumberOfLines(m_phone ? 0 : 1);
+    m_change->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
 
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_value, m_change}) root->addSubview(v);

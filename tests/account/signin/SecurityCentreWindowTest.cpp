@@ -147,7 +147,8 @@ protected:
 } // namespace
 
 // A bound phone opens its page: the number masked under the mark tinted RGB(5, 179, 113), a value
-// that follows the store's record while the page is shown, and the change button's sheet.
+// that follows the store's record while the page is shown, a change button whose title wraps, and
+// its sheet.
 TEST_F(SecurityCentreWindow, ABoundPhoneOpensItsMaskedNumberUnderTheGreenMark) {
     openSecurityCentre("10146");  // a phone, no e-mail
     const kit::Image mark = security->phoneButton()->stateImageView()->image();
@@ -164,6 +165,16 @@ TEST_F(SecurityCentreWindow, ABoundPhoneOpensItsMaskedNumberUnderTheGreenMark) {
     changed.mobile = QStringLiteral("44-7400555123");
     BVSessionStore::shared().userModel().accept(changed);
     EXPECT_EQ(page->valueLabel()->text(), "740***5123");
+    // The change button's title wraps within the screen's width less 32 rather than being cut.
+    kit::Button* change = page->changeButton();
+    const QString title = change->title();
+    change->setTitle(title + QStringLiteral(" ") + title + QStringLiteral(" ") + title + QStringLiteral(" ") + title);
+    settle();
+    EXPECT_NEAR(change->bounds().width(), screenWidth() - scaledToWidth(32), 0.5);
+    const double oneLine = change->titleLabel()->sizeThatFits({1e6, 1e6}).height();
+    EXPECT_GE(change->titleLabel()->bounds().height(), 2 * oneLine - 0.5) << "two lines or more";
+    EXPECT_LE(change->titleLabel()->sizeThatFits({change->titleLabel()->bounds().width(), 1e6}).height(), change->titleLabel()->bounds().height() + 0.5);
+    change->setTitle(title);
     tabs->tabBar()->setHidden(true);  // as the app's tab bar does under every pushed screen
     tapOn(page->changeButton());
     EXPECT_TRUE(bvtest::waitUntil([&] { return dynamic_cast<BVPhoneVerifiedTipViewController*>(presented()) != nullptr; }));
