@@ -5,6 +5,7 @@
 #include "account/bindings/BVBindEmailViewController.h"
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 #include "account/bindings/BVBindMobileViewController.h"
+#include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
 #include "account/bindings/BVContactVerifiedViewController.h"
@@ -12,6 +13,7 @@
 #include "account/bindings/BVPhoneVerifiedTipViewController.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/security/BVSecuritySettingsButton.h"
+#include "account/security/BVSecuritySettingsChangeView.h"
 #include "account/security/BVSecuritySettingsViewController.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -334,4 +336,46 @@ TEST_F(SecurityCentreWindow, AfterATurnThePagesTakeTheNewWidth) {
             settle();
         }
     }
+}
+
+// The password row's notice: 60 narrower than a phone, 260 wide on a tablet, its two buttons 44
+// high at the bottom under the wrapped notice; cancel closes it and opens nothing, and a theme
+// switch while it shows repaints the card.
+TEST_F(SecurityCentreWindow, ThePasswordNoticeFitsItsDeviceAndCancelOpensNothing) {
+    const int theme = kit::Theme::index();
+    struct Case {
+        const char* device;
+        kit::DeviceProfile profile;
+        std::function<double()> cardWidth;
+    };
+    const Case cases[] = {
+        {"phone", kit::DeviceProfile::phone(), [] { return screenWidth() - scaledToWidth(60); }},
+        {"tablet", kit::DeviceProfile::tablet(), [] { return scaledToWidth(260); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        kit::Theme::setIndex(0);
+        openWindow(c.profile);
+        openSecurityCentre("10086");
+        const size_t stacked = me->viewControllers().size();
+        tapOn(security->passwordView());
+        auto* notice = dynamic_cast<BVChangePasswordTipsView*>(BVAlertView::shared().showView());
+        ASSERT_TRUE(notice);
+        settle(300);
+        const QRectF card = notice->card()->convertRect(notice->card()->bounds(), nullptr);
+        EXPECT_NEAR(card.width(), c.cardWidth(), 0.5);
+        EXPECT_NEAR(card.center().x(), window->bounds().center().x(), 0.5);
+        const QRectF sure = notice->sureButton()->frame(), cancel = notice->cancelButton()->frame();
+        EXPECT_NEAR(sure.height(), scaledToWidth(44), 0.5);
+        EXPECT_NEAR(cancel.top(), sure.bottom(), 0.5);
+        EXPECT_NEAR(cancel.bottom(), notice->card()->bounds().height(), 0.5) << "the cancel button closes the card's bottom";
+        EXPECT_EQ(notice->card()->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(0));
+        kit::Theme::setIndex(1);
+        EXPECT_EQ(notice->card()->backgroundColor(), GlobalPicker::themeBackgroundElevated().at(1));
+        tapOn(notice->cancelButton());
+        settle(300);
+        EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+        EXPECT_EQ(me->viewControllers().size(), stacked) << "cancel opens nothing";
+    }
+    kit::Theme::setIndex(theme);
 }
