@@ -7,6 +7,9 @@
 #include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVBindEmailSetNewPasswordViewController.h"
+#include "account/bindings/BVRegisterSetCheckView.h"
+#include "account/bindings/BVResetPasswordView.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
 #include "account/bindings/BVContactVerifiedViewController.h"
 #include "account/bindings/BVPhoneVerifiedViewController.h"
@@ -40,6 +43,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
+#include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
@@ -47,11 +51,13 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "foundation/formatting/TextHelpers.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -137,6 +143,14 @@ protected:
             bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
         }
         bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {300, y});
+    }
+    // The toast comes up with the text's translation while the test's time moves on.
+    bool toastSays(const char* source) {
+        const QString text = sys::localized(QString::fromUtf8(source));
+        return bvtest::waitUntil([&] {
+            time.settle(20);
+            return BVProgressHUD::isShowNow() && BVProgressHUD::shared()->text() == text;
+        });
     }
     static BVCodeCredentials lastingCredential() {
         BVCodeCredentials c;
@@ -378,4 +392,127 @@ TEST_F(SecurityCentreWindow, ThePasswordNoticeFitsItsDeviceAndCancelOpensNothing
         EXPECT_EQ(me->viewControllers().size(), stacked) << "cancel opens nothing";
     }
     kit::Theme::setIndex(theme);
+}
+
+// An account without a password sets its first one from the password row: the rule rows tick as
+// the new password is typed, a different repeat is refused without a request, and the accepted
+// password returns to the centre, says so, and the row offers a change from then on. The device
+// stays signed in and keeps its push registration.
+TEST_F(SecurityCentreWindow, AFirstPasswordIsSetFromThePasswordRow) {
+    openSecurityCentre("10147");
+    EXPECT_EQ(security->passwordView()->titleText(), sys::localized("设置密码"));
+    tapOn(security->passwordView());
+    auto* notice = dynamic_cast<BVChangePasswordTipsView*>(BVAlertView::shared().showView());
+    ASSERT_TRUE(notice);
+    settle(300);
+    tapOn(notice->sureButton());
+    auto* change = waitForTop<BVChangePasswordViewController>();
+    ASSERT_TRUE(change);
+    EXPECT_FALSE(change->model.has_value());
+    QLineEdit* password = change->resetView()->pwdTextField()->lineEdit();
+    QLineEdit* repeat = change->verifyView()->pwdTextField()->lineEdit();
+    const auto ticks = [&] {
+        return std::vector<bool>{change->checkView(0)->isCheck(), change->checkView(1)->isCheck(), change->checkView(2)->isCheck()};
+    };
+    QTest::keyClicks(password, "abcdef");
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, true, false}));
+    QTest::keyClicks(password, "1");
+    EXPECT_EQ(ticks(), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(change->nextButton()->isEnabled()) << "the repeat is still empty";
+    QTest::keyClicks(repeat, "x");
+    EXPECT_TRUE(change->nextButton()->isEnabled()) << "any repeat enables the button";
+    tapOn(change->nextButton());
+    EXPECT_TRUE(toastSays("前后密码输入不一致"));
+    EXPECT_EQ(server->requestCount("app.user/change_emptypwd"), 0);
+    repeat->clear();
+    QTest::keyClicks(repeat, "abcdef1");
+    tapOn(change->nextButton());
+    EXPECT_TRUE(toastSays("密码设置成功"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return me->topViewController() == security; }));
+    EXPECT_TRUE(server->state().passwordMatches("10147", "abcdef1"));
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->emptyPassword, "0");
+    EXPECT_EQ(security->passwordView()->titleText(), sys::localized("修改密码"));
+    EXPECT_TRUE(isLoggedIn());
+    EXPECT_EQ(server->requestCount("app.message/unbind_fcm_token"), 0);
+}
+
+// A user with a phone and no password who binds an e-mail sets a password first; its credential
+// of the e-mail scene opens the binding, whose mailed code binds the address and returns to the
+// centre, the e-mail card now bound.
+TEST_F(SecurityCentreWindow, ASecondContactAsksForAPasswordFirstAndBindsWithItsCredential) {
+    openSecurityCentre("10146");  // a phone, no e-mail, no password
+    tapOn(security->emailButton());
+    auto* first = waitForTop<BVBindEmailSetNewPasswordViewController>();
+    ASSERT_TRUE(first);
+    QTest::keyClicks(first->resetView()->pwdTextField()->lineEdit(), "Fresh123");
+    QTest::keyClicks(first->verifyView()->pwdTextField()->lineEdit(), "Fresh123");
+    tapOn(first->nextButton());
+    EXPECT_TRUE(toastSays("密码设置成功"));
+    auto* bind = waitForTop<BVBindEmailViewController>();
+    ASSERT_TRUE(bind);
+    ASSERT_TRUE(bind->model.has_value());
+    EXPECT_FALSE(bind->model->credentials.isEmpty());
+    EXPECT_EQ(BVSessionStore::shared().userModel().value()->emptyPassword, "0");
+    EXPECT_EQ(bind->titleLabel()->text(), sys::localized("验证邮箱"));
+    QTest::keyClicks(bind->accountField()->lineEdit(), "jo@brisvale.example");
+    tapOn(bind->codeView()->sendButton());
+    QString code;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        for (const QJsonValue& v : server->state().loginBook().outbox())
+            if (v["to"].toString() == "jo@brisvale.example" && v["event"].toString() == "bind_email") code = v["code"].toString();
+        return !code.isEmpty();
+    }));
+    QTest::keyClicks(bind->codeView()->textField()->lineEdit(), code);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return me->topViewController() == security; }));
+    EXPECT_EQ(server->state().userRecord("10146").value("email").toString(), "jo@brisvale.example");
+    settle();
+    EXPECT_TRUE(security->emailButton()->isSelected());
+    EXPECT_EQ(security->emailButton()->value(), maskedEmail("jo@brisvale.example"));
+}
+
+// An expired credential is told and goes back one step, to the screen that gave it, without a
+// request: on the binding by the sixth code character, on the password change by its button.
+TEST_F(SecurityCentreWindow, AnExpiredCredentialIsToldAndGoesBackToItsStep) {
+    openSecurityCentre("10086");
+    BVCodeCredentials expired;
+    expired.credentials = QStringLiteral("old");
+    expired.expiretime = QStringLiteral("1");
+    struct Case {
+        const char* screen;
+        std::function<BaseViewController*()> make;
+        std::function<void(BaseViewController*)> confirm;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"bind e-mail", [&] { auto* s = new BVBindEmailViewController; s->model = expired; return static_cast<BaseViewController*>(s); },
+         [](BaseViewController* s) {
+             auto* bind = static_cast<BVBindContactViewController*>(s);
+             QTest::keyClicks(bind->accountField()->lineEdit(), "jo@brisvale.example");
+             QTest::keyClicks(bind->codeView()->textField()->lineEdit(), "123456");
+         },
+         "app.user/bind_email"},
+        {"change password", [&] { auto* s = new BVChangePasswordViewController; s->model = expired; return static_cast<BaseViewController*>(s); },
+         [&](BaseViewController* s) {
+             auto* change = static_cast<BVChangePasswordViewController*>(s);
+             QTest::keyClicks(change->resetView()->pwdTextField()->lineEdit(), "Fresh123");
+             QTest::keyClicks(change->verifyView()->pwdTextField()->lineEdit(), "Fresh123");
+             tapOn(change->nextButton());
+         },
+         "app.user/credentials_editpwd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto* step = new BVBindEmailVerifyPasswordViewController;
+        me->pushViewController(step, false);
+        BaseViewController* screen = c.make();
+        me->pushViewController(screen, false);
+        settle();
+        c.confirm(screen);
+        EXPECT_TRUE(toastSays("凭证已过期，请重新验证"));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return me->topViewController() == step; }));
+        settle();
+        EXPECT_EQ(server->requestCount(c.path), 0);
+        me->popViewController(false);
+        settle();
+    }
 }
