@@ -52,7 +52,9 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/routing/BVURLNavigator.h"
 #include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -515,4 +517,19 @@ TEST_F(SecurityCentreWindow, AnExpiredCredentialIsToldAndGoesBackToItsStep) {
         me->popViewController(false);
         settle();
     }
+}
+
+// The closing confirmation's "DeleteService" opens customer service on the centre's stack, once
+// for each time it is posted.
+TEST_F(SecurityCentreWindow, EachDeleteServiceNoticeOpensCustomerServiceOnce) {
+    openSecurityCentre("10086");
+    QStringList opened;
+    appNavigator().handle(QStringLiteral("bv://account/customer/service"), [&](const QUrl& url, const QVariantMap&, QObject* context) {
+        if (context == me) opened << url.toString();
+        return true;
+    });
+    for (int i = 0; i < 2; ++i) sys::NotificationCenter::defaultCenter().post(QStringLiteral("DeleteService"));
+    settle();
+    EXPECT_EQ(opened, (QStringList{"bv://account/customer/service", "bv://account/customer/service"}));
+    appNavigator().reset();
 }
