@@ -16,7 +16,8 @@ int backTarget(int count, bool hasCredential) {
 
 void goBack(kit::ViewController* screen, bool hasCredential) {
     kit::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
-    if (!navigation) return;
+    // A tap on the arrow of a screen already on its way out goes no further.
+    if (!navigation || navigation->topViewController() != screen) return;
     const auto stack = navigation->viewControllers();
     const int target = backTarget(int(stack.size()), hasCredential);
     if (target >= 0) navigation->popToViewController(stack[target], true);

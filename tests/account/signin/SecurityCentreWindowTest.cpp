@@ -253,7 +253,8 @@ TEST_F(SecurityCentreWindow, EachConfirmationPutsTheKeyboardAway) {
 }
 
 // With the credential of the password check, the bar's arrow goes back past that check, animated,
-// and a swipe from the leading edge does the same at once.
+// a second tap while it leaves going no further, and a swipe from the leading edge does the same
+// at once.
 TEST_F(SecurityCentreWindow, BackGoesPastThePasswordCheckAnimatedByTheArrowAtOnceBySwipe) {
     openSecurityCentre("10086");
     struct Case {
@@ -272,9 +273,13 @@ TEST_F(SecurityCentreWindow, BackGoesPastThePasswordCheckAnimatedByTheArrowAtOnc
             me->pushViewController(screen, false);
             settle();
             ASSERT_EQ(me->viewControllers().size(), 4u);
-            if (swipe) swipeBack();
-            else tapOn(screen->xNavBar()->leftButton());
+            if (swipe) {
+                swipeBack();
+            } else {
+                tapOn(screen->xNavBar()->leftButton());
+            }
             EXPECT_EQ(me->isTransitioning(), !swipe) << "animated by the arrow only";
+            if (!swipe) tapOn(screen->xNavBar()->leftButton());  // a second tap while it leaves goes no further
             settle();
             EXPECT_EQ(me->topViewController(), security);
             EXPECT_EQ(me->viewControllers().size(), 2u);
