@@ -53,10 +53,10 @@ kit::TextField* makeRowField(kit::View* row, const QString& placeholder, kit::Ke
     field->setPlaceholder(sys::localized(placeholder));
     field->setPlaceholderColor(GlobalPicker::placeholderGrey());
     field->setPlaceholderFont(appFont(scaledToWidth(kBindContact.fieldFont)));
-    field->setTextColor(GlobalPicker::themeTextPrimary().current());
+    kit::themeTextColor(field, GlobalPicker::themeTextPrimary());
     field->setClearButtonMode(kit::ViewMode::WhileEditing);
     field->setKeyboardType(keyboard);
-    field->setKeyboardAppearance(kit::Theme::index() == 0 ? kit::KeyboardAppearance::Dark : kit::KeyboardAppearance::Light);
+    kit::themeKeyboardAppearance(field);
     row->addSubview(field);
     return field;
 }
@@ -114,11 +114,17 @@ void BVBindContactViewController::viewDidLoad() {
     m_bag.insert(out.startCountdown.subscribe([weak](const rx::Unit&) { if (weak) weak->m_code->startCountdownSubject.onNext(rx::Unit{}); }));
     m_bag.insert(out.credentialsExpires.subscribe([weak](const rx::Unit&) { showCredentialsExpiredAndPop(weak); }));
     m_bag.insert(out.bindSuccess.subscribe([weak](const rx::Unit&) { BVBindingNavigation::returnToOrigin(weak); }));
-    m_bag.insert(m_next->tap().subscribe([weak](const rx::Unit&) {
-        if (weak) weak->m_code->textField()->resignFirstResponder();
+    // Every confirmation puts the keyboard away, whichever field had it.
+    m_bag.insert(out.hideKeyboard.subscribe([weak](const rx::Unit&) {
+        if (!weak) return;
+        weak->m_accountField->resignFirstResponder();
+        weak->m_code->textField()->resignFirstResponder();
     }));
     m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asObservable()));
     BVBindingNavigation::installBackRule(this, [weak] { return weak && weak->model.has_value(); });
 }
+
+// With a credential, back to the screen below the step that gave it.
+void BVBindContactViewController::backAction() { BVBindingNavigation::goBack(this, model.has_value()); }
 
 #include "moc_BVBindContactViewController.cpp"

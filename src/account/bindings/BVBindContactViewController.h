@@ -62,6 +62,7 @@ public:
 protected:
     BVBindContactViewController(std::shared_ptr<BVBindContactViewModel> viewModel, QObject* parent);
     void viewDidLoad() override;
+    void backAction() override;
     // The account row; `dialingCode` gives the chosen country's code (phone only).
     virtual kit::View* makeAccountRow(rx::Observable<QString>& dialingCode) = 0;
     virtual QString titleText(bool originalIsEmpty) const = 0;

@@ -150,5 +150,6 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
     out.startCountdown = step.startCountdown;
     out.credentialsExpires = expired.asObservable();
     out.bindSuccess = success.asObservable();
+    out.hideKeyboard = step.submits.mapToUnit();
     return out;
 }

@@ -33,6 +33,7 @@ public:
         rx::Observable<rx::Unit> startCountdown;
         rx::Observable<rx::Unit> credentialsExpires;
         rx::Observable<rx::Unit> bindSuccess;  // before the fetched user record is published
+        rx::Observable<rx::Unit> hideKeyboard; // each confirmation, by the button or by the sixth character
     };
 
     BVBindContactViewModel(Channel channel, BVLoginServices services);

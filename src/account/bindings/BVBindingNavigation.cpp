@@ -14,10 +14,19 @@ int backTarget(int count, bool hasCredential) {
     return hasCredential && count > 2 ? count - 3 : count - 2;
 }
 
+void goBack(kit::ViewController* screen, bool hasCredential) {
+    kit::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    // A tap on the arrow of a screen already on its way out goes no further.
+    if (!navigation || navigation->topViewController() != screen) return;
+    const auto stack = navigation->viewControllers();
+    const int target = backTarget(int(stack.size()), hasCredential);
+    if (target >= 0) navigation->popToViewController(stack[target], true);
+}
+
 void installBackRule(BaseViewController* screen, std::function<bool()> hasCredential) {
     QPointer<BaseViewController> weak(screen);
     auto handling = std::make_shared<bool>(false);
-    screen->setPopInterceptor([weak, hasCredential, handling] {
+    screen->setSwipeBackAllowed([weak, hasCredential, handling] {
         if (!weak) return true;
         if (*handling) return false;
         kit::NavigationController* navigation = weak->navigationController();

@@ -13,8 +13,12 @@ namespace BVBindingNavigation {
 // credential, past the step that produced it (two below the top) when more than two screens are
 // stacked; otherwise the one below. -1 for a stack of one.
 int backTarget(int count, bool hasCredential);
-// Installs the back rule on the screen's arrow and swipe; `hasCredential` is asked each time. A
-// second back while the first runs does nothing.
+// The bar's back arrow: pops to the back target, animated; nothing once the screen is no longer
+// on top.
+void goBack(kit::ViewController* screen, bool hasCredential);
+// Installs the back rule on the screen's swipe; `hasCredential` is asked each time. With a
+// credential the screen pops itself, past the credential step without animation, in place of the
+// swipe; a second swipe while the first is handled does nothing.
 void installBackRule(BaseViewController* screen, std::function<bool()> hasCredential);
 
 // The screen a finished binding returns to: the lowest security centre, withdrawal-methods screen or

@@ -73,6 +73,9 @@ void BVChangePasswordViewController::viewDidLoad() {
     BVBindingNavigation::installBackRule(this, [weak] { return weak && weak->model.has_value(); });
 }
 
+// With a credential, back past the password check.
+void BVChangePasswordViewController::backAction() { BVBindingNavigation::goBack(this, model.has_value()); }
+
 // Signed out like every other sign-out, then on the Me tab to sign in again.
 void BVChangePasswordViewController::handleResetSuccess() {
     QPointer<kit::NavigationController> navigation(navigationController());

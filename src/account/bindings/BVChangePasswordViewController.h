@@ -26,6 +26,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void backAction() override;
 
 private:
     void handleResetSuccess();

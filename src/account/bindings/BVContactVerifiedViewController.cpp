@@ -16,6 +16,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/Window.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -48,42 +49,25 @@ BVContactVerifiedViewController::BVContactVerifiedViewController(bool phone, rx:
 void BVContactVerifiedViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_step_1")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_icon->setTintColor(GlobalPicker::safeGreen());
+    m_icon->setTintColor(GlobalPicker::contactVerifiedMark());
     m_title = new kit::Label(sys::localized(m_phone ? QStringLiteral("手机号已验证") : QStringLiteral("邮箱已验证")));
-    m_title->setFont(appFont(scaledToWidth(kContactVerified.titleFont), kit::FontWeight::Medium));
-    m_title->setTextAlignment(kit::TextAlignment::Center);
+    // The phone's title wraps, centred, within its width; the e-mail's is one line as wide as it is.
+    if (m_phone) m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->setNumberOfLines(m_phone ? 0 : 1);
     kit::themeTextColor(m_title, GlobalPicker::themeTextContactVerified());
     m_value = new kit::Label;
-    m_value->setFont(appFont(scaledToWidth(kContactVerified.valueFont)));
     kit::themeTextColor(m_value, GlobalPicker::themeTextContactValue());
     m_change = new kit::Button(sys::localized(m_phone ? QStringLiteral("更换手机号码") : QStringLiteral("更换电子邮箱")));
     m_change->setTitleColor(GlobalPicker::themeBlueColor());
-    m_change->titleLabel()->setFont(appFont(scaledToWidth(kContactVerified.changeFont), kit::FontWeight::Medium));
+    // The phone's title wraps within its width; the e-mail's stays on one line.
+    m_change->titleLabel()->setNumberOfLines(m_phone ? 0 : 1);
+    m_change->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
 
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_icon, m_title, m_value, m_change}) root->addSubview(v);
-    const double width = screenWidth() - scaledToWidth(2 * kContactVerified.side);
-    m_icon->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(kContactVerified.iconTop));
-        make.centerX().equalToSuperview();
-        make.width().equalTo(scaledToWidth(kContactVerified.iconSide));
-        make.height().equalTo(scaledToWidth(kContactVerified.iconSide));
-    });
-    m_title->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_icon->anchors().bottom());
-        make.centerX().equalToSuperview();
-        if (m_phone) make.width().equalTo(width);
-    });
-    m_value->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kContactVerified.valueGap));
-        make.centerX().equalToSuperview();
-    });
-    m_change->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kContactVerified.changeBottom)));
-        make.centerX().equalToSuperview();
-        if (m_phone) make.width().equalTo(width);
-    });
+    applyMetrics();
+    if (kit::Window* window = kit::Window::keyWindow())
+        connect(window, &kit::Window::orientationChanged, this, [this](kit::Orientation) { applyMetrics(); });
 
     QPointer<BVContactVerifiedViewController> weak(this);
     const bool phone = m_phone;
@@ -92,6 +76,34 @@ void BVContactVerifiedViewController::viewDidLoad() {
         weak->m_value->setText(phone ? maskedPhoneNumber(user->mobile) : maskedEmail(user->email));
     }));
     m_bag.insert(m_change->tap().subscribe([weak](const rx::Unit&) { if (weak) weak->showChangeTip(); }));
+}
+
+void BVContactVerifiedViewController::applyMetrics() {
+    const ContactVerifiedStyle& st = kContactVerified;
+    m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_value->setFont(appFont(scaledToWidth(st.valueFont)));
+    m_change->titleLabel()->setFont(appFont(scaledToWidth(st.changeFont), kit::FontWeight::Medium));
+    const double width = screenWidth() - scaledToWidth(2 * kContactVerified.side);
+    m_icon->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(kContactVerified.iconTop));
+        make.centerX().equalToSuperview();
+        make.width().equalTo(scaledToWidth(kContactVerified.iconSide));
+        make.height().equalTo(scaledToWidth(kContactVerified.iconSide));
+    });
+    m_title->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_icon->anchors().bottom());
+        make.centerX().equalToSuperview();
+        if (m_phone) make.width().equalTo(width);
+    });
+    m_value->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kContactVerified.valueGap));
+        make.centerX().equalToSuperview();
+    });
+    m_change->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kContactVerified.changeBottom)));
+        make.centerX().equalToSuperview();
+        if (m_phone) make.width().equalTo(width);
+    });
 }
 
 void BVContactVerifiedViewController::showChangeTip() {

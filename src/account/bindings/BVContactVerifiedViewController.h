@@ -20,6 +20,8 @@ struct BVUserModel;
 class BVContactVerifiedViewController : public BaseViewController {
     Q_OBJECT
 public:
+    kit::ImageView* iconImageView() const { return m_icon; }
+    kit::Label* titleLabel() const { return m_title; }
     kit::Label* valueLabel() const { return m_value; }
     kit::Button* changeButton() const { return m_change; }
     // Presents the confirmation sheet (a tap on the change button).
@@ -30,6 +32,9 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // Fonts and constraints at the current screen width: on loading and after each rotation.
+    void applyMetrics();
+
     bool m_phone;
     rx::Observable<std::optional<BVUserModel>> m_user;
     kit::ImageView* m_icon = nullptr;

@@ -152,6 +152,7 @@ FIXED(menuRowRedDot, QColor(255, 0, 0))
 FIXED(disabledBlueButton, kit::withAlpha(themeBlueColor(), 0.5))
 FIXED(deletionStepCircleFill, kit::withAlpha(themeBlueColor(), 0.2))
 FIXED(deletionWarningText, kit::withAlpha(themeBlueColor(), 0.8))
+FIXED(contactVerifiedMark, QColor(5, 179, 113))
 
 THEME_PAIR(themeBackgroundWithdrawEntry, hex("#282E35"), hex("#F8F8F8"))
 THEME_PAIR(themeTextWithdrawPlaceholder, themeTextPrimary().withAlpha(0.3).at(0), themeTextPrimary().withAlpha(0.3).at(1))

@@ -258,5 +258,7 @@ const kit::ColorPicker& themeBackgroundWithdrawEntry();
 const kit::ColorPicker& themeTextWithdrawPlaceholder();
 const QColor& withdrawWalletChosenFill();
 const QColor& withdrawEmptyText();
+// The green tick of a bound contact: the security centre's bound card and the bound phone or e-mail page.
+const QColor& contactVerifiedMark();
 
 } // namespace GlobalPicker

@@ -44,6 +44,7 @@ struct SafetyRowStyle {
 };
 constexpr SafetyRowStyle kSafetyRow;
 constexpr double kSafetyRowRadius = 12;  // not scaled
+constexpr double kSafetySwitchScale = 0.8;  // the switch drawn smaller than the kit's
 
 } // namespace
 
@@ -66,6 +67,7 @@ BVSecuritySafetyView::BVSecuritySafetyView(QWidget* parent)
     });
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
+    m_switch->setScale(kSafetySwitchScale);
     m_switch->setOn(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
     // Only the user's own change is stored; showing the row writes nothing.
     m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { BVUserDefaults::set(m_switch->isOn(), BVUserDefaultsKey::secureModeKey); });

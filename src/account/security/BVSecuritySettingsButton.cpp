@@ -70,7 +70,7 @@ QString BVSecuritySettingsButton::value() const { return m_value->text(); }
 void BVSecuritySettingsButton::setBound(bool bound) {
     setSelected(bound);
     if (bound)
-        m_state->setImage(kit::Image::named(QStringLiteral("security_ok")).withTintColor(GlobalPicker::safeGreen()));
+        m_state->setImage(kit::Image::named(QStringLiteral("security_ok")).withTintColor(GlobalPicker::contactVerifiedMark()));
     else
         m_state->setImage(kit::Image::named(QStringLiteral("security_no")));
     m_value->setAlpha(bound ? 0.5 : 1.0);

@@ -24,6 +24,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/Window.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -66,7 +67,6 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     m_email = new BVSecuritySettingsButton(QString(), QStringLiteral("security_email"));
     m_safety = new BVSecuritySafetyView;
     m_safetyTip = new kit::Label(sys::localized(QStringLiteral("保密模式描述")));
-    m_safetyTip->setFont(appFont(scaledToWidth(kSecuritySettings.safetyTipFont)));
     m_safetyTip->setNumberOfLines(0);
     m_safetyTip->setTextColor(GlobalPicker::inactiveGrey());
     m_twoFactor = new BVSecurityTwoFactorView;
@@ -89,55 +89,11 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_phone, m_email, m_safety, m_safetyTip, m_twoFactor, m_bg}) root->addSubview(v);
     for (kit::View* v : std::initializer_list<kit::View*>{m_password, m_device, m_cancel}) m_bg->addSubview(v);
-    const double side = scaledToWidth(kSecuritySettings.side);
-    const double cardWidth = (screenWidth() - 2 * side - scaledToWidth(kSecuritySettings.bindingGap)) / 2;
-    m_phone->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(side);
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + side);
-        make.width().equalTo(cardWidth);
-        make.height().equalTo(scaledToWidth(kSecuritySettings.bindingHeight));
-    });
-    m_email->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_phone->anchors().top());
-        make.width().equalTo(cardWidth);
-        make.height().equalTo(scaledToWidth(kSecuritySettings.bindingHeight));
-    });
-    m_safety->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.safetyGap));
-        make.height().equalTo(scaledToWidth(kSecuritySettings.safetyHeight));
-    });
-    m_safetyTip->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(scaledToWidth(kSecuritySettings.safetyTipLeading));
-        make.trailing().equalToSuperview().offset(-scaledToWidth(kSecuritySettings.safetyTipTrailing));
-        make.top().equalTo(m_safety->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.safetyTipGap));
-    });
-    m_twoFactor->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.twoFactorGap));
-        make.height().equalTo(m_twoFactor->heightForWidth(screenWidth() - 2 * side));
-    });
-    m_bg->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(side);
-        make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(scaledToWidth(kSecuritySettings.listGap));
-        make.height().equalTo(scaledToWidth(kSecuritySettings.listHeight));
-    });
-    const std::pair<kit::View*, double> rows[] = {{m_password, kSecuritySettings.passwordRowHeight}, {m_device, kSecuritySettings.rowHeight}, {m_cancel, kSecuritySettings.rowHeight}};
-    kit::View* above = nullptr;
-    for (const auto& [row, height] : rows) {
-        row->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview();
-            make.trailing().equalToSuperview();
-            if (above) make.top().equalTo(above->anchors().bottom());
-            else make.top().equalToSuperview();
-            make.height().equalTo(scaledToWidth(height));
+    applyMetrics();
+    if (kit::Window* window = kit::Window::keyWindow())
+        connect(window, &kit::Window::orientationChanged, this, [weak](kit::Orientation) {
+            if (weak) weak->applyMetrics();
         });
-        above = row;
-    }
 
     const auto out = m_viewModel.transform();
     m_bag.insert(out.allNoBind.subscribe([weak](bool on) { if (weak) weak->allNoBind = on; }));
@@ -152,6 +108,62 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("DeleteService"), [weak](const sys::Notification&) {
         if (weak) weak->openRoute(QStringLiteral("bv://account/customer/service"));
     }, m_bag);
+}
+
+void BVSecuritySettingsViewController::applyMetrics() {
+    const SecuritySettingsStyle& st = kSecuritySettings;
+    const auto s = [](double v) { return scaledToWidth(v); };
+    kit::View* root = view();
+    const double side = s(st.side);
+    m_safetyTip->setFont(appFont(s(st.safetyTipFont)));
+    // The two cards meet at the middle of the screen, half the gap from it on each side.
+    m_phone->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalTo(root->anchors().centerX()).offset(-s(st.bindingGap) / 2);
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + side);
+        make.height().equalTo(s(st.bindingHeight));
+    });
+    m_email->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalTo(root->anchors().centerX()).offset(s(st.bindingGap) / 2);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_phone->anchors().top());
+        make.height().equalTo(s(st.bindingHeight));
+    });
+    m_safety->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_phone->anchors().bottom()).offset(s(st.safetyGap));
+        make.height().equalTo(s(st.safetyHeight));
+    });
+    m_safetyTip->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(s(st.safetyTipLeading));
+        make.trailing().equalToSuperview().offset(-s(st.safetyTipTrailing));
+        make.top().equalTo(m_safety->anchors().bottom()).offset(s(st.safetyTipGap));
+    });
+    m_twoFactor->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(s(st.twoFactorGap));
+        make.height().equalTo(m_twoFactor->heightForWidth(screenWidth() - 2 * side));
+    });
+    m_bg->remakeConstraints([&](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(side);
+        make.trailing().equalToSuperview().offset(-side);
+        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(s(st.listGap));
+        make.height().equalTo(s(st.listHeight));
+    });
+    const std::pair<kit::View*, double> rows[] = {{m_password, st.passwordRowHeight}, {m_device, st.rowHeight}, {m_cancel, st.rowHeight}};
+    kit::View* above = nullptr;
+    for (const auto& [row, height] : rows) {
+        row->remakeConstraints([&](kit::ConstraintMaker& make) {
+            make.leading().equalToSuperview();
+            make.trailing().equalToSuperview();
+            if (above) make.top().equalTo(above->anchors().bottom());
+            else make.top().equalToSuperview();
+            make.height().equalTo(s(height));
+        });
+        above = row;
+    }
 }
 
 void BVSecuritySettingsViewController::openCard(bool phone) {

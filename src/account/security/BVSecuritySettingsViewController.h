@@ -34,6 +34,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // Fonts and constraints at the current screen width: on loading and after each rotation.
+    void applyMetrics();
     void openCard(bool phone);
     void showAccountDeletion();
     void push(kit::ViewController* screen);

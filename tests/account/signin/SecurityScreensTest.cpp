@@ -7,6 +7,7 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/bindings/BVVerifyPasswordBaseViewController.h"
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
@@ -72,6 +73,7 @@
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -197,7 +199,7 @@ TEST_F(SecurityScreens, TheRowsShowBoundStatesThePasswordTitleAndTheirSeparators
         const kit::Image state = card->stateImageView()->image();
         EXPECT_EQ(state.name(), bound ? "security_ok" : "security_no");
         if (bound) {
-            EXPECT_EQ(state.tintColor(), GlobalPicker::safeGreen());
+            EXPECT_EQ(state.tintColor(), QColor(5, 179, 113));
         }
         EXPECT_EQ(card->valueLabel()->font().weight(), (bound ? regular : medium).weight());
         EXPECT_EQ(card->valueLabel()->alpha(), bound ? 0.5 : 1.0);
@@ -662,15 +664,25 @@ TEST_F(SecurityScreens, ALoginListRetriesFromItsFailureAndAPullRefreshesWithoutT
     server->faults().reset();
 }
 
-// The secure mode switch shows the stored setting and stores only the user's change.
+// The secure mode switch, drawn at 0.8, shows the stored setting and stores only the user's change;
+// it posts nothing and leaves the masking of amounts alone.
 TEST_F(SecurityScreens, TheSecureModeSwitchStoresTheUsersChange) {
     BVUserDefaults::set(false, BVUserDefaultsKey::secureModeKey);
     openSecurityCentre("10086");
     kit::Switch* secure = security->safetyView()->safetySwitch();
+    EXPECT_DOUBLE_EQ(secure->scale(), 0.8) << "drawn smaller than the kit's switch";
     EXPECT_FALSE(secure->isOn());
+    BVUserDefaults::set(false, BVUserDefaultsKey::equityKey);
+    int posted = 0;
+    rx::DisposeBag observing;
+    sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("switchSecretMode"), [&posted](const sys::Notification&) { ++posted; }, observing);
     tapOn(secure);
     EXPECT_TRUE(secure->isOn());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
+    tapOn(secure);
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey));
+    EXPECT_EQ(posted, 0) << "switching secure mode posts nothing";
+    EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey)) << "nor masks the amounts";
 }
 
 // Pictures of the security centre signed in (one account with both contacts, two-step and secure
