@@ -15,6 +15,10 @@
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
+#include <thread>
+#include <QCoreApplication>
+#include <QThread>
+#include "foundation/records/FundsPanelModel.h"
 
 namespace {
 
@@ -35,6 +39,30 @@ TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
     EXPECT_EQ(rows.at(1).value, "$");
     EXPECT_EQ(rows.at(0).tip, sys::localized("开通后可入金交易"));
     EXPECT_TRUE(makeAccountRows("1", true, "1").at(0).tip.isEmpty());
+}
+
+// The funds panel is repriced on a background queue; the rows, which the switcher's cells show,
+// come on the main thread all the same.
+TEST_F(SwitchViewModelTest, AnEquityRepricedOffTheMainThreadReachesTheRowsOnIt) {
+    account.demoAccount().accept("0");
+    const BVPositionsServices s = services();
+    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
+    QList<QString> values;
+    QList<bool> onMain;
+    viewModel.transform({taps.asObservable()}).list.subscribe([&](const QList<BVPositionSelectModel>& rows) {
+        values << rows.at(0).value;
+        onMain << (QThread::currentThread() == QCoreApplication::instance()->thread());
+    }).disposed(bag);
+    flush();
+    const qsizetype before = values.size();
+    FundsPanelModel panel;
+    panel.equity = 250;
+    std::thread([&] { funds.fundsPanel().accept(panel); }).join();
+    EXPECT_EQ(values.size(), before) << "not on the queue's thread";
+    flush();
+    ASSERT_EQ(values.size(), before + 1);
+    EXPECT_EQ(values.last(), "$250.00");
+    EXPECT_FALSE(onMain.contains(false));
 }
 
 TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {

@@ -349,7 +349,10 @@ BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transfo
         p->reprice();
         p->resumeWaitingTap();
     }));
-    bag.insert(p->s.market.funds->fundsPanel().asObservable().subscribe([p](const std::optional<FundsPanelModel>&) { p->resumeWaitingTap(); }));
+    // The panel is repriced off the main thread; a waiting tap goes on on the main thread.
+    bag.insert(p->s.market.funds->fundsPanel().asObservable().observeOn(p->s.market.mainScheduler).subscribe([p](const std::optional<FundsPanelModel>&) {
+        p->resumeWaitingTap();
+    }));
     bag.insert(input.lotSize.subscribe([p](const QString& lots) {
         p->lots = lots;
         p->reprice();

@@ -14,6 +14,7 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
@@ -54,7 +55,9 @@ BVPositionUserChangeViewModel::ChangeOutput BVPositionUserChangeViewModel::trans
                         .compactMap([](const std::optional<BVUserModel>& user) { return user; })
                         .map([](const BVUserModel& user) { return user.isRealName == QLatin1String("1"); })
                         .startWith(false);
+    // The panel is repriced off the main thread; the rows are shown on it.
     auto equity = m_funds->fundsPanel().asObservable()
+                      .observeOn(rx::SharingScheduler::current())
                       .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
                       .map([](const FundsPanelModel& panel) { return QString::asprintf("%.2f", panel.equity); })
                       .startWith(QString());

@@ -274,7 +274,8 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
         p->live = StrategySides{quote.buyPrice, quote.salePrice};
         p->reprice();
     }));
-    bag.insert(s.fundsPanels.subscribe([p](const std::optional<FundsPanelModel>& funds) {
+    // The panel is repriced off the main thread.
+    bag.insert(s.fundsPanels.observeOn(s.mainScheduler).subscribe([p](const std::optional<FundsPanelModel>& funds) {
         if (funds) setIfChanged(p->available, funds->usableBalance);
     }));
     bag.insert(input.takeProfitIsOn.subscribe([p](bool on) { p->tpOn.accept(on && p->tpValid.value()); }));
