@@ -252,3 +252,28 @@ TEST_F(FundsScreens, TheChangeListRoundsItsEndsAndOpensADetailByItsId) {
     EXPECT_EQ(first.contentView()->maskedCorners(), unsigned(kit::TopLeftCorner | kit::TopRightCorner));
     EXPECT_EQ(last.contentView()->maskedCorners(), unsigned(kit::BottomLeftCorner | kit::BottomRightCorner));
 }
+
+// Every row of a change's detail closes with its separator, the subview tagged 100, a hairline
+// just above the row's foot.
+TEST_F(FundsScreens, EveryDetailRowClosesWithItsTaggedSeparator) {
+    auto* screen = new kit::ViewController;
+    navigation->pushViewController(screen, false);
+    BVFundsChangeDefaultView* before = nullptr;
+    lazyFundsChangeRow(QStringLiteral("账变前余额"), before);
+    const std::initializer_list<BVFundsChangeDefaultView*> rows{before, new BVFundsChangeAmountView, new BVFundsChangeRelevanceView,
+                                                                new BVFundsChangeTypeView};
+    double y = 100;
+    for (BVFundsChangeDefaultView* row : rows) {
+        screen->view()->addSubview(row);
+        row->setFrame({14, y, 347, 37});
+        y += 37;
+    }
+    window->layoutIfNeeded();
+    for (BVFundsChangeDefaultView* row : rows) {
+        SCOPED_TRACE(row->titleLabel()->text().toStdString());
+        EXPECT_EQ(row->viewWithTag(100), row->lineView());
+        EXPECT_FALSE(row->lineView()->isHidden());
+        EXPECT_LE(row->lineView()->frame().bottom(), row->bounds().height());
+        EXPECT_GT(row->lineView()->frame().top(), row->bounds().height() - 2);
+    }
+}
