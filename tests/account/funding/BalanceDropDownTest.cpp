@@ -527,3 +527,42 @@ TEST_F(BalanceButton, TapsOpenAndCloseTheDropDownOncePerHalfSecond) {
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
     EXPECT_FALSE(button->isHidden());
 }
+
+// The navigation bar's balance button and the drop-down under it, by taps in the window: a tap on
+// the button opens the drop-down and turns the arrow, a tap below the drop-down closes it and turns
+// the arrow back; a second tap on the button closes it too.
+TEST_F(BalanceDropDown, TapsOnTheBalanceButtonOpenAndCloseTheDropDownUnderIt) {
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    auto* button = new BVTradeBalanceInfoView(&account, &funds);
+    window->addSubview(button);
+    button->setFrame({200, 44, 160, 44});
+    settle();
+    ASSERT_FALSE(button->isHidden()) << "signed in";
+    // Taps half a second apart, the button's least spacing.
+    const auto tapOn = [this](kit::View* target) {
+        bvtest::tap(window.get(), target->convertRect(target->bounds(), nullptr).center());
+        settle();
+        time.scheduler->advanceBy(std::chrono::milliseconds(500));
+        settle();
+    };
+
+    tapOn(button);
+    EXPECT_TRUE(button->isOpen());
+    EXPECT_TRUE(view->isExpanded());
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -M_PI, 1e-9);
+
+    tapOn(view->dismissView());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_FALSE(button->isOpen()) << "the closing drop-down tells the button";
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), 0, 1e-9);
+
+    tapOn(button);
+    ASSERT_TRUE(view->isExpanded());
+    tapOn(button);
+    EXPECT_FALSE(view->isExpanded());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_FALSE(button->isOpen());
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -2 * M_PI, 1e-9) << "two taps, two half turns, none back";
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+}
