@@ -211,3 +211,31 @@ TEST_F(BalanceTiles, TapsJustOutsideTheSmallButtonsStillReachThem) {
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
 }
+
+namespace {
+
+QStringList* consoleLines = nullptr;
+void keepConsoleLine(QtMsgType, const QMessageLogContext&, const QString& line) {
+    if (consoleLines) consoleLines->append(line);
+}
+
+} // namespace
+
+// A released tile names itself on the console, each kind by its own name.
+TEST_F(BalanceTiles, AReleasedTileNamesItselfOnTheConsole) {
+    QStringList lines;
+    consoleLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepConsoleLine);
+    struct Case { kit::View* tile; const char* name; };
+    for (const Case& c : {Case{new BVAccountBalanceLeftView(&funds), "BVAccountBalanceLeftView"},
+                          Case{new BVAccountBalanceRightView(&funds), "BVAccountBalanceRightView"},
+                          Case{new BVAccountDemoBalanceRightView(&funds), "BVAccountDemoBalanceRightView"}}) {
+        lines.clear();
+        delete c.tile;
+        ASSERT_EQ(lines.size(), 1) << c.name;
+        EXPECT_TRUE(lines.first().startsWith(QLatin1String(c.name) + "(")) << lines.first().toStdString();
+        EXPECT_TRUE(lines.first().endsWith(" deinit")) << lines.first().toStdString();
+    }
+    qInstallMessageHandler(previous);
+    consoleLines = nullptr;
+}
