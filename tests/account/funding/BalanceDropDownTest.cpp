@@ -566,3 +566,49 @@ TEST_F(BalanceDropDown, TapsOnTheBalanceButtonOpenAndCloseTheDropDownUnderIt) {
     EXPECT_NEAR(button->iconViewImageView()->rotation(), -2 * M_PI, 1e-9) << "two taps, two half turns, none back";
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
 }
+
+// The drop-down's buttons by taps in the window: an unverified user's deposit asks first; "not now"
+// leaves the drop-down open, "verify" closes it at once and opens the status screen; a verified
+// user's withdrawal goes straight to its screen; the demo account's reset needs no check.
+TEST_F(BalanceActions, TapsOnTheButtonsAskOrGoStraightByTheUsersCheck) {
+    const auto tapOn = [this](kit::View* target) {
+        bvtest::tap(window.get(), target->convertRect(target->bounds(), nullptr).center());
+        settle();
+    };
+    const auto sheet = [this] { return qobject_cast<BVAlertsNotPassedViewController*>(navigation->topViewController()->presentedViewController()); };
+    QObject button;
+    signIn("0", "2");
+    post({{"state", true}}, &button);
+    settle();
+    tapOn(buttons()->depositButton());
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_EQ(sheet()->subTitleLabel()->text(), sys::localized("请先完成身份验证，才能入金交易"));
+    tapOn(sheet()->notCheckButton());
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_TRUE(view->isExpanded()) << "not now: the drop-down stays";
+    EXPECT_TRUE(opened.isEmpty());
+    tapOn(buttons()->depositButton());
+    ASSERT_NE(sheet(), nullptr);
+    tapOn(sheet()->checkButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/verification/status"});
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(closesAtOnce, 1);
+
+    signIn("0", "1");
+    opened.clear();
+    post({{"state", true}}, &button);
+    settle();
+    tapOn(buttons()->withdrawButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/withdraw/funds"});
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_TRUE(view->isHidden());
+
+    signIn("1", "0");
+    opened.clear();
+    post({{"state", true}}, &button);
+    settle();
+    ASSERT_FALSE(buttons()->demoAddButton()->isHidden());
+    tapOn(buttons()->demoAddButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"});
+    EXPECT_TRUE(view->isHidden());
+}
