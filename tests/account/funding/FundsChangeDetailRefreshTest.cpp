@@ -24,8 +24,9 @@
 
 namespace {
 
-sys::JSON fundsChange(const char* amount, const char* before) {
-    return sys::JSON(QJsonObject{{"id", "880"}, {"ordersn", "BV1"}, {"amount", amount}, {"before_amount", before}, {"description", "Fee"}});
+sys::JSON fundsChange(const char* amount, const char* before, const char* updated = "") {
+    return sys::JSON(QJsonObject{{"id", "880"}, {"ordersn", "BV1"}, {"amount", amount}, {"before_amount", before}, {"description", "Fee"},
+                                 {"updatetime", updated}});
 }
 
 class FundsChangeDetailRefresh : public bvtest::WindowTest {
@@ -58,6 +59,7 @@ TEST_F(FundsChangeDetailRefresh, APullThatFailsEndsItsSpinnerAndItsRetryLoadsAga
     EXPECT_EQ(screen->topView()->amountLabel()->text(), "$-12.50");
     EXPECT_EQ(screen->amountView()->valueLabel()->textColor(), GlobalPicker::fundsDecrease());
     EXPECT_EQ(screen->beforeView()->valueLabel()->text(), "$1,234.50");
+    EXPECT_EQ(screen->timeView()->valueLabel()->text(), "") << "no time given";
 
     // A plain pull asks again and shows the newer record.
     requests->hold(BVCase::fundsChangeDetail);
@@ -76,10 +78,12 @@ TEST_F(FundsChangeDetailRefresh, APullThatFailsEndsItsSpinnerAndItsRetryLoadsAga
     EXPECT_FALSE(screen->refreshHeader()->isRefreshing());
     ASSERT_FALSE(screen->errorView()->isHidden());
     requests->failures.clear();
-    requests->answers.insert_or_assign(BVCase::fundsChangeDetail, fundsChange("7", "1"));
+    requests->answers.insert_or_assign(BVCase::fundsChangeDetail, fundsChange("7", "1", "1700000000"));
     const int before = sent();
     tap(screen->errorView()->reloadButton());
     EXPECT_EQ(sent(), before + 1);
     EXPECT_TRUE(screen->errorView()->isHidden());
     EXPECT_EQ(screen->topView()->amountLabel()->text(), "$+7.00");
+    EXPECT_FALSE(screen->timeView()->valueLabel()->text().isEmpty());
+    EXPECT_TRUE(screen->timeView()->valueLabel()->text().contains("2023")) << screen->timeView()->valueLabel()->text().toStdString();
 }
