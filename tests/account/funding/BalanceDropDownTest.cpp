@@ -78,7 +78,7 @@ TEST(BalanceDropDownRows, FiguresAndColours) {
     };
     for (const Level& c : {Level{100, 0.8, QColor(236, 67, 86)}, Level{100, 1.0, QColor(255, 195, 0)}, Level{100, 2.0, QColor(255, 195, 0)},
                            Level{100, 2.01, QColor(20, 179, 116)}, Level{100, 2.5, QColor(20, 179, 116)},
-                           Level{100, std::nan(""), GlobalPicker::unchangedGrey()}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
+                           Level{100, std::nan(""), QColor::fromRgbF(0.2f, 0.2f, 0.2f)}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
         SCOPED_TRACE(c.level);
         const BVBalanceRow row = makeBalanceRows(fundsPanel(0, c.margin, c.level), titles, 1, kUp, kDown).at(5);
         EXPECT_EQ(row.color, c.color);
@@ -611,4 +611,21 @@ TEST_F(BalanceActions, TapsOnTheButtonsAskOrGoStraightByTheUsersCheck) {
     tapOn(buttons()->demoAddButton());
     EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"});
     EXPECT_TRUE(view->isHidden());
+}
+
+// A margin level that is no number shows in the rows' neutral colour: white in the dark theme, and
+// the dark text colour in the light one, where white would vanish on the tile.
+TEST_F(BalanceDropDown, AMarginLevelThatIsNoNumberTakesTheNeutralColour) {
+    QObject button;
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        funds.fundsPanel().accept(fundsPanel(0, 100, std::nan("")));
+        post({{"state", true}}, &button);
+        settle();
+        ASSERT_TRUE(view->isExpanded());
+        EXPECT_EQ(view->cell(5)->valueLabel()->textColor(), theme == 0 ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33)) << theme;
+        EXPECT_EQ(view->cell(5)->valueLabel()->textColor(), view->cell(0)->valueLabel()->textColor()) << theme;
+        post({{"state", false}, {"animation", false}});
+        settle();
+    }
 }
