@@ -48,6 +48,8 @@ constexpr FundsChangeRowStyle kFundsChangeRow;
 // Unscaled: the separator's thickness (one pixel at the 2x pictures) and its lift off the bottom.
 constexpr double kFundsRowHairline = 0.5;
 constexpr double kFundsRowHairlineLift = 0.2;
+// Every row's separator, found by this tag.
+constexpr int kFundsRowSeparatorTag = 100;
 } // namespace
 
 BVFundsChangeDefaultView::BVFundsChangeDefaultView(QWidget* parent) : kit::View(parent) {
@@ -56,6 +58,7 @@ BVFundsChangeDefaultView::BVFundsChangeDefaultView(QWidget* parent) : kit::View(
     m_titleLabel->setNumberOfLines(0);
     m_valueLabel = makeThemedLabel(kFundsChangeRow.font, kit::FontWeight::Regular, 1);
     m_lineView = new kit::View;
+    m_lineView->setTag(kFundsRowSeparatorTag);
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     for (kit::View* view : std::initializer_list<kit::View*>{m_titleLabel, m_valueLabel, m_lineView}) addSubview(view);
 }

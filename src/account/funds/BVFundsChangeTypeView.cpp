@@ -36,7 +36,6 @@ using BVFundsChangeRowParts::titled;
 
 BVFundsChangeTypeView::BVFundsChangeTypeView(QWidget* parent) : BVFundsChangeDefaultView(parent) {
     m_titleLabel->setText(titled("类型"));
-    m_lineView->setTag(100);
 }
 
 QString BVFundsChangeTypeView::typeValue(const BVFundsDetailModel& model) {

@@ -19,6 +19,7 @@ BVAccountBalanceLeftView::BVAccountBalanceLeftView(BVFundsStore* funds, kit::But
     : BVAccountBalanceTile(sys::localized(QStringLiteral("净值")) + QStringLiteral("(USD)"), funds, BVAccountTiles::Figure::equity, eye,
                            parent),
       m_hideButton(eye) {
+    nameKind(metaObject()->className());
     placeAfterAmount(m_hideButton, 16, 12);
     QPointer<BVAccountBalanceLeftView> weak(this);
     m_hideButton->tap().subscribe([weak](const rx::Unit&) {
@@ -36,6 +37,7 @@ BVAccountDemoBalanceLeftView::BVAccountDemoBalanceLeftView(QWidget* parent)
 
 BVAccountDemoBalanceLeftView::BVAccountDemoBalanceLeftView(BVFundsStore* funds, QWidget* parent)
     : BVAccountBalanceLeftView(funds, parent) {
+    nameKind(metaObject()->className());
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.5);
 }

@@ -14,7 +14,9 @@
 BVAccountBalanceRightView::BVAccountBalanceRightView(QWidget* parent) : BVAccountBalanceRightView(&BVFundsStore::shared(), parent) {}
 
 BVAccountBalanceRightView::BVAccountBalanceRightView(BVFundsStore* funds, QWidget* parent)
-    : BVAccountBalanceTile(sys::localized(QStringLiteral("可用余额")), funds, BVAccountTiles::Figure::usableBalance, nullptr, parent) {}
+    : BVAccountBalanceTile(sys::localized(QStringLiteral("可用余额")), funds, BVAccountTiles::Figure::usableBalance, nullptr, parent) {
+    nameKind(metaObject()->className());
+}
 
 void BVAccountBalanceRightView::queryButtonAction() { BVAccountTiles::openAvailableBalanceHelp(this); }
 
@@ -23,6 +25,7 @@ BVAccountDemoBalanceRightView::BVAccountDemoBalanceRightView(QWidget* parent)
 
 BVAccountDemoBalanceRightView::BVAccountDemoBalanceRightView(BVFundsStore* funds, QWidget* parent)
     : BVAccountBalanceRightView(funds, parent) {
+    nameKind(metaObject()->className());
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.5);
     m_addButton = new kit::Button;

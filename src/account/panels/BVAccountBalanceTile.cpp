@@ -43,7 +43,10 @@ BVAccountBalanceTile::BVAccountBalanceTile(const QString& title, BVFundsStore* f
     }).disposed(objectDisposeBag(this));
 }
 
-BVAccountBalanceTile::~BVAccountBalanceTile() { qDebug().noquote() << metaObject()->className() << "deinit"; }
+BVAccountBalanceTile::~BVAccountBalanceTile() {
+    const QString kind = QString::fromLatin1(m_kind ? m_kind : metaObject()->className());
+    qDebug().noquote() << QStringLiteral("%1(0x%2) deinit").arg(kind).arg(quintptr(this), 0, 16);
+}
 
 void BVAccountBalanceTile::placeAfterAmount(kit::Button* button, double size, double gap) {
     m_afterAmount = button;

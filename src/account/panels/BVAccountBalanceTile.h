@@ -24,6 +24,9 @@ public:
     void layoutSubviews() override;
 
 protected:
+    // Each kind of tile calls this from its constructor, so that a released tile names its own
+    // kind (the base's destructor sees only the base).
+    void nameKind(const char* className) { m_kind = className; }
     // `button`, `size` square, sits `gap` after the amount, centred on it (mirrored right to left).
     void placeAfterAmount(kit::Button* button, double size, double gap);
 
@@ -32,6 +35,7 @@ protected:
     BVSecureLabel* m_valueLabel;
 
 private:
+    const char* m_kind = nullptr;
     kit::Button* m_afterAmount = nullptr;
     double m_topRightClearance = 0;
     double m_afterSize = 0, m_afterGap = 0;

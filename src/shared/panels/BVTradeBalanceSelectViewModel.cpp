@@ -50,8 +50,7 @@ QList<BVBalanceRow> makeBalanceRows(const FundsPanelModel& panel, const QStringL
     for (int i = 0; i < 6; ++i) {
         QColor color = neutral;
         if (i == 1) color = pnlColor;
-        if (i == 5) color = std::isnan(panel.marginLevel) && panel.margin != 0 ? GlobalPicker::unchangedGrey()
-                                                                              : marginLevelColor(panel).value_or(neutral);
+        if (i == 5) color = marginLevelColor(panel).value_or(neutral);
         rows.append({titles.value(i), balanceFigureValue(panel, i), color});
     }
     return rows;

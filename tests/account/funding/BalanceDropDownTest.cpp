@@ -78,7 +78,7 @@ TEST(BalanceDropDownRows, FiguresAndColours) {
     };
     for (const Level& c : {Level{100, 0.8, QColor(236, 67, 86)}, Level{100, 1.0, QColor(255, 195, 0)}, Level{100, 2.0, QColor(255, 195, 0)},
                            Level{100, 2.01, QColor(20, 179, 116)}, Level{100, 2.5, QColor(20, 179, 116)},
-                           Level{100, std::nan(""), GlobalPicker::unchangedGrey()}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
+                           Level{100, std::nan(""), QColor::fromRgbF(0.2f, 0.2f, 0.2f)}, Level{0, 0.5, QColor::fromRgbF(0.2f, 0.2f, 0.2f)}}) {
         SCOPED_TRACE(c.level);
         const BVBalanceRow row = makeBalanceRows(fundsPanel(0, c.margin, c.level), titles, 1, kUp, kDown).at(5);
         EXPECT_EQ(row.color, c.color);
@@ -526,4 +526,106 @@ TEST_F(BalanceButton, TapsOpenAndCloseTheDropDownOncePerHalfSecond) {
     EXPECT_TRUE(button->isHidden());
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
     EXPECT_FALSE(button->isHidden());
+}
+
+// The navigation bar's balance button and the drop-down under it, by taps in the window: a tap on
+// the button opens the drop-down and turns the arrow, a tap below the drop-down closes it and turns
+// the arrow back; a second tap on the button closes it too.
+TEST_F(BalanceDropDown, TapsOnTheBalanceButtonOpenAndCloseTheDropDownUnderIt) {
+    BVUserDefaults::set(QStringLiteral("token"), BVUserDefaultsKey::token);
+    auto* button = new BVTradeBalanceInfoView(&account, &funds);
+    window->addSubview(button);
+    button->setFrame({200, 44, 160, 44});
+    settle();
+    ASSERT_FALSE(button->isHidden()) << "signed in";
+    // Taps half a second apart, the button's least spacing.
+    const auto tapOn = [this](kit::View* target) {
+        bvtest::tap(window.get(), target->convertRect(target->bounds(), nullptr).center());
+        settle();
+        time.scheduler->advanceBy(std::chrono::milliseconds(500));
+        settle();
+    };
+
+    tapOn(button);
+    EXPECT_TRUE(button->isOpen());
+    EXPECT_TRUE(view->isExpanded());
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -M_PI, 1e-9);
+
+    tapOn(view->dismissView());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_FALSE(button->isOpen()) << "the closing drop-down tells the button";
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), 0, 1e-9);
+
+    tapOn(button);
+    ASSERT_TRUE(view->isExpanded());
+    tapOn(button);
+    EXPECT_FALSE(view->isExpanded());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_FALSE(button->isOpen());
+    EXPECT_NEAR(button->iconViewImageView()->rotation(), -2 * M_PI, 1e-9) << "two taps, two half turns, none back";
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+}
+
+// The drop-down's buttons by taps in the window: an unverified user's deposit asks first; "not now"
+// leaves the drop-down open, "verify" closes it at once and opens the status screen; a verified
+// user's withdrawal goes straight to its screen; the demo account's reset needs no check.
+TEST_F(BalanceActions, TapsOnTheButtonsAskOrGoStraightByTheUsersCheck) {
+    const auto tapOn = [this](kit::View* target) {
+        bvtest::tap(window.get(), target->convertRect(target->bounds(), nullptr).center());
+        settle();
+    };
+    const auto sheet = [this] { return qobject_cast<BVAlertsNotPassedViewController*>(navigation->topViewController()->presentedViewController()); };
+    QObject button;
+    signIn("0", "2");
+    post({{"state", true}}, &button);
+    settle();
+    tapOn(buttons()->depositButton());
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_EQ(sheet()->subTitleLabel()->text(), sys::localized("请先完成身份验证，才能入金交易"));
+    tapOn(sheet()->notCheckButton());
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_TRUE(view->isExpanded()) << "not now: the drop-down stays";
+    EXPECT_TRUE(opened.isEmpty());
+    tapOn(buttons()->depositButton());
+    ASSERT_NE(sheet(), nullptr);
+    tapOn(sheet()->checkButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/verification/status"});
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_EQ(closesAtOnce, 1);
+
+    signIn("0", "1");
+    opened.clear();
+    post({{"state", true}}, &button);
+    settle();
+    tapOn(buttons()->withdrawButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/withdraw/funds"});
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_TRUE(view->isHidden());
+
+    signIn("1", "0");
+    opened.clear();
+    post({{"state", true}}, &button);
+    settle();
+    ASSERT_FALSE(buttons()->demoAddButton()->isHidden());
+    tapOn(buttons()->demoAddButton());
+    EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"});
+    EXPECT_TRUE(view->isHidden());
+}
+
+// A margin level that is no number shows in the rows' neutral colour: white in the dark theme, and
+// the dark text colour in the light one, where white would vanish on the tile.
+TEST_F(BalanceDropDown, AMarginLevelThatIsNoNumberTakesTheNeutralColour) {
+    QObject button;
+    for (int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        funds.fundsPanel().accept(fundsPanel(0, 100, std::nan("")));
+        post({{"state", true}}, &button);
+        settle();
+        ASSERT_TRUE(view->isExpanded());
+        EXPECT_EQ(view->cell(5)->valueLabel()->textColor(), theme == 0 ? QColor(Qt::white) : QColor(0x33, 0x33, 0x33)) << theme;
+        EXPECT_EQ(view->cell(5)->valueLabel()->textColor(), view->cell(0)->valueLabel()->textColor()) << theme;
+        post({{"state", false}, {"animation", false}});
+        settle();
+    }
 }

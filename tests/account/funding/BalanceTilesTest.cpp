@@ -11,6 +11,7 @@
 #include "base/text/BVSecureLabel.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
+#include "foundation/BVLanguageManager.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -171,4 +172,70 @@ TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     EXPECT_DOUBLE_EQ(rows.at(1).value, panel.floatingPnL);
     const int chosen = funds.fundsPanelSelectIndex().value();
     EXPECT_EQ(button.valueLabel()->value(), balanceFigureText(chosen, balanceFigureValue(panel, chosen)));
+}
+
+// The tiles' small buttons answer taps a little outside their pictures, by the margins of each
+// side, mirrored in a right-to-left language.
+TEST_F(BalanceTiles, TapsJustOutsideTheSmallButtonsStillReachThem) {
+    available->setFrame({0, 420, 220, 98});  // wide enough to hold the margins
+    publish(10, 5);
+    const auto tapAt = [this](kit::View* target, double dx, double dy) {
+        const QRectF at = target->convertRect(target->bounds(), nullptr);
+        const double x = dx < 0 ? at.left() + dx : dx > 0 ? at.right() + dx : at.center().x();
+        const double y = dy < 0 ? at.top() + dy : dy > 0 ? at.bottom() + dy : at.center().y();
+        bvtest::tap(window.get(), {x, y});
+        time.flush();
+    };
+    struct Case { double dx, dy; bool opens; };
+    // The help button: 15 at either side, 10 above and below.
+    for (const Case& c : {Case{-14, 0, true}, Case{14, 0, true}, Case{0, -9, true}, Case{0, 9, true}, Case{-17, 0, false},
+                          Case{0, 12, false}}) {
+        opened.clear();
+        tapAt(available->queryButton(), c.dx, c.dy);
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.dx << "," << c.dy;
+    }
+    // The eye: 12 at its left, 15 at its right; the other way round in Arabic.
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        auto* eye = new BVAccountBalanceLeftView(&funds);
+        window->rootViewController()->view()->addSubview(eye);
+        eye->setFrame({0, 300, 170, 98});
+        window->layoutIfNeeded();
+        for (const Case& c : {Case{-11, 0, true}, Case{11, 0, true}, Case{-14, 0, rtl}, Case{14, 0, !rtl}}) {
+            const bool before = BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey);
+            tapAt(eye->hideButton(), c.dx, c.dy);
+            EXPECT_EQ(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey) != before, c.opens) << language << " " << c.dx;
+        }
+        delete eye;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+namespace {
+
+QStringList* consoleLines = nullptr;
+void keepConsoleLine(QtMsgType, const QMessageLogContext&, const QString& line) {
+    if (consoleLines) consoleLines->append(line);
+}
+
+} // namespace
+
+// A released tile names itself on the console, each kind by its own name.
+TEST_F(BalanceTiles, AReleasedTileNamesItselfOnTheConsole) {
+    QStringList lines;
+    consoleLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepConsoleLine);
+    struct Case { kit::View* tile; const char* name; };
+    for (const Case& c : {Case{new BVAccountBalanceLeftView(&funds), "BVAccountBalanceLeftView"},
+                          Case{new BVAccountBalanceRightView(&funds), "BVAccountBalanceRightView"},
+                          Case{new BVAccountDemoBalanceRightView(&funds), "BVAccountDemoBalanceRightView"}}) {
+        lines.clear();
+        delete c.tile;
+        ASSERT_EQ(lines.size(), 1) << c.name;
+        EXPECT_TRUE(lines.first().startsWith(QLatin1String(c.name) + "(")) << lines.first().toStdString();
+        EXPECT_TRUE(lines.first().endsWith(" deinit")) << lines.first().toStdString();
+    }
+    qInstallMessageHandler(previous);
+    consoleLines = nullptr;
 }

@@ -160,3 +160,21 @@ TEST_F(FundsChanges, AnOlderLoadsLateAnswerNeverReplacesTheNewerFiltersList) {
     time.flush();
     EXPECT_EQ(footers.last(), BVFooterState::Default) << "20 of the new total 25";
 }
+
+TEST_F(FundsChanges, AfterTwoPagesMoreAndANewKindTheNextPageIsTheNewKindsSecond) {
+    answer(fundsPage(1, 20, "100"));
+    getData.onNext(rx::Unit());
+    time.flush();
+    more();
+    more();
+    EXPECT_EQ(body().value("page").toInt(), 3);
+    EXPECT_EQ(lists.last().size(), 60);
+    queryState.onNext("5");
+    time.flush();
+    EXPECT_EQ(body().value("page").toInt(), 1);
+    EXPECT_EQ(lists.last().size(), 20);
+    more();
+    EXPECT_EQ(body().value("type").toString(), "5");
+    EXPECT_EQ(body().value("page").toInt(), 2);
+    EXPECT_EQ(lists.last().size(), 40);
+}

@@ -22,6 +22,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
@@ -251,4 +252,57 @@ TEST_F(FundsScreens, TheChangeListRoundsItsEndsAndOpensADetailByItsId) {
     EXPECT_EQ(middle.contentView()->cornerRadius(), 0);
     EXPECT_EQ(first.contentView()->maskedCorners(), unsigned(kit::TopLeftCorner | kit::TopRightCorner));
     EXPECT_EQ(last.contentView()->maskedCorners(), unsigned(kit::BottomLeftCorner | kit::BottomRightCorner));
+}
+
+// Every row of a change's detail closes with its separator, the subview tagged 100, a hairline
+// just above the row's foot.
+TEST_F(FundsScreens, EveryDetailRowClosesWithItsTaggedSeparator) {
+    auto* screen = new kit::ViewController;
+    navigation->pushViewController(screen, false);
+    BVFundsChangeDefaultView* before = nullptr;
+    lazyFundsChangeRow(QStringLiteral("账变前余额"), before);
+    const std::initializer_list<BVFundsChangeDefaultView*> rows{before, new BVFundsChangeAmountView, new BVFundsChangeRelevanceView,
+                                                                new BVFundsChangeTypeView};
+    double y = 100;
+    for (BVFundsChangeDefaultView* row : rows) {
+        screen->view()->addSubview(row);
+        row->setFrame({14, y, 347, 37});
+        y += 37;
+    }
+    window->layoutIfNeeded();
+    for (BVFundsChangeDefaultView* row : rows) {
+        SCOPED_TRACE(row->titleLabel()->text().toStdString());
+        EXPECT_EQ(row->viewWithTag(100), row->lineView());
+        EXPECT_FALSE(row->lineView()->isHidden());
+        EXPECT_LE(row->lineView()->frame().bottom(), row->bounds().height());
+        EXPECT_GT(row->lineView()->frame().top(), row->bounds().height() - 2);
+    }
+}
+
+// A card in a window: its parts at their places, a long order number shrunk to fit before the
+// amount, a longer one cut there, never under the amount.
+TEST_F(FundsScreens, ACardsLongOrderNumberShrinksThenStopsShortOfTheAmount) {
+    bvtest::LocaleScope english{"en_US"};
+    auto* screen = new kit::ViewController;
+    navigation->pushViewController(screen, false);
+    auto* cell = new BVFundsDetailCell;
+    screen->view()->addSubview(cell);
+    cell->setFrame({14, 120, 347, 82});
+    struct Case { const char* ordersn; bool cut; };
+    for (const Case& c : {Case{"BV2026123112345678", false}, Case{"BV20261231123456789012345678901234567890123456789", true}}) {
+        SCOPED_TRACE(c.ordersn);
+        cell->configure(change(QStringLiteral(R"({"description": "Fee", "amount": "-1234567.5", "mark_type": "2", "createtime": "1700000000", "ordersn": "%1"})")
+                                   .arg(QLatin1String(c.ordersn)).toUtf8().constData()));
+        window->layoutIfNeeded();
+        EXPECT_EQ(cell->valueLabel()->text(), "$-1,234,567.50");
+        const QRectF icon = cell->showImageView()->frame(), value = cell->valueLabel()->frame(), id = cell->orderIdLabel()->frame();
+        EXPECT_EQ(icon, QRectF(14, 21, 40, 40));
+        EXPECT_NEAR(value.right(), 347 - 16, 0.5);
+        EXPECT_NEAR(id.left(), 14 + 40 + 8, 0.5);
+        EXPECT_LE(id.right(), value.left() - 8 + 0.5) << "the order number stops 8 short of the amount";
+        EXPECT_NEAR(id.center().y(), 41 + 1, 0.5);
+        EXPECT_NEAR(cell->titleLabel()->frame().top(), 12, 0.5);
+        EXPECT_NEAR(cell->timeLabel()->frame().bottom(), 82 - 12, 0.5);
+        EXPECT_EQ(cell->orderIdLabel()->isTruncated(), c.cut);
+    }
 }

@@ -26,6 +26,7 @@
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
