@@ -94,7 +94,7 @@ QString BVDepositRecordTableViewCell::stateText(const QString& status, bool with
 
 QColor BVDepositRecordTableViewCell::stateColor(const QString& status) {
     if (status == QLatin1String("1")) return GlobalPicker::profitGreen();
-    if (status == QLatin1String("2")) return GlobalPicker::alertRed();
+    if (status == QLatin1String("2")) return GlobalPicker::recordFailedRed();
     if (status == QLatin1String("0")) return GlobalPicker::cautionYellow();
     if (status == QLatin1String("-1")) return GlobalPicker::inactiveGrey();
     return QColor();
@@ -381,10 +381,16 @@ std::optional<kit::ContextMenuConfiguration> BVDepositRecordCell::contextMenu(ki
     };
     if (status == QLatin1String("-1")) {
         QPointer<BVDepositRecordCell> weak(this);
+        // A withdrawal leaves the card at once, as from its swipe; a deposit order stays until the
+        // page's list, once its view model has removed the order, shows the day again.
         menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, id] {
                                     if (!weak) return;
-                                    for (int row = 0; row < weak->rowCount(); ++row)
-                                        if (weak->order(row).first == id) return weak->deleteRow(row);
+                                    for (int row = 0; row < weak->rowCount(); ++row) {
+                                        if (weak->order(row).first != id) continue;
+                                        if (weak->type == 3) return weak->deleteRow(row);
+                                        if (weak->delegate) weak->delegate->depositRecordCellDidDelete(weak->tag, row);
+                                        return;
+                                    }
                                 }, QStringLiteral("trash")});
     }
     return menu;

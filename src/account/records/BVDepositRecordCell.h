@@ -73,6 +73,7 @@ public:
     ~BVDepositRecordCell() override;
 
     BVDepositRecordCellDelegate* delegate = nullptr;
+    int sectionIndex = 0;  // the list section the page shows the day in
     int tag = 0;   // the day's item index in the page's list
     int type = 0;  // 0 deposit orders, 1 activity bonuses, 2 commission transfers, 3 withdrawal orders
 

@@ -136,7 +136,7 @@ TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
     EXPECT_TRUE(page->sections().deposits.first().isSelect);
     EXPECT_GE(shownOrders(page->sections()), 30);  // the seeded orders of the last three months, one page
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text() != "$0"; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
     broker.picture(QStringLiteral("deposits-phone-dark"));
 
     // Only the cancelled orders, by taps on the status panel.
@@ -581,5 +581,41 @@ TEST(RecordDepositEndToEnd, ALongBookLoadsItsSecondPageAtTheListsEnd) {
         EXPECT_EQ(shownOrders(page->sections()) % pageSize, 0) << "whole pages";
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")) - 1, shownOrders(page->sections()) / pageSize - 1)
             << "a page asked for once";
+    }
+}
+
+// The total bar shows no amount until a total arrives: a period whose total the broker fails reads
+// no "$0"; the pull that brings the total shows it.
+TEST(RecordDepositEndToEnd, TheTotalBarShowsNoAmountUntilATotalArrives) {
+    RecordBroker broker;
+    const QString totalPath = QStringLiteral("app.user/amount_log2_amount");
+    broker.server->faults().add(totalPath, SimFault{1'000, 500});  // the read's retries fail too
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(totalPath) >= 1; }));
+    broker.time.settle(2'000);
+    EXPECT_EQ(page->allView()->valueLabel()->text(), QString());
+
+    broker.server->faults().reset();
+    kit::CollectionView* list = page->collectionView();
+    bvtest::pullDown(broker.window.get(), list->convertRect(list->bounds(), nullptr), [&](int ms) { broker.time.settle(ms); });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
+}
+
+// Turned on a tablet, the page lays its day cards out at the new screen width.
+TEST(RecordDepositEndToEnd, TurningTheTabletRelaysTheDayCards) {
+    RecordBroker broker(kit::DeviceProfile::tablet());
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    for (const kit::Orientation turned : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        broker.window->setOrientation(turned);
+        broker.time.settle(600);
+        broker.window->layoutIfNeeded();
+        const double s = scaledToWidth(1);
+        BVDepositRecordCell* first = broker.card(page, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(first->frame().width(), broker.window->width() - 28 * s, 0.5) << int(turned);
+        EXPECT_NEAR(page->allView()->frame().width(), broker.window->width() - 28 * s, 0.5) << int(turned);
     }
 }
