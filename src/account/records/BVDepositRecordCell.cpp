@@ -151,6 +151,14 @@ void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsReco
     setNeedsLayout();
 }
 
+void BVDepositRecordTableViewCell::setEndsCard(bool ends) {
+    // The card clips only its own fill: each part painted at its corners rounds them too.
+    for (kit::View* part : {static_cast<kit::View*>(this), contentView()}) {
+        part->setCornerRadius(ends ? kRecordDayRadius : 0);
+        part->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
+    }
+}
+
 void BVDepositRecordTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     // The cell's own size: its content view may not have followed it yet when this runs.
@@ -184,6 +192,9 @@ void BVDepositRecordTableViewCell::layoutSubviews() {
 BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
     setCornerRadius(kRecordDayRadius);
     setClipsToBounds(true);
+    // The card's fill is its content view's, and the table's under an open day: each rounds the
+    // card's corners it paints.
+    contentView()->setCornerRadius(kRecordDayRadius);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = recordCellLabel();
     m_arrowImageView = new kit::ImageView(kit::Image::named(QStringLiteral("fq_arrow_down")));
@@ -195,6 +206,8 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     m_table->setBounces(false);
     m_table->setShowsVerticalScrollIndicator(false);
     kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundElevated());
+    m_table->setCornerRadius(kRecordDayRadius);
+    m_table->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     m_table->setDataSource(this);
     m_table->setTableDelegate(this);
     for (kit::View* v : std::initializer_list<kit::View*>{m_timeLabel, m_arrowImageView, m_lineView, m_table}) contentView()->addSubview(v);
@@ -310,6 +323,7 @@ int BVDepositRecordCell::numberOfRows(kit::TableView*, int) { return rowCount();
 
 kit::TableViewCell* BVDepositRecordCell::cellForRow(kit::TableView* table, kit::IndexPath path) {
     auto* cell = static_cast<BVDepositRecordTableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    cell->setEndsCard(path.row == rowCount() - 1);
     if (type == 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
     else if (type == 3 && path.row < m_list3.size()) cell->configure(m_list3.at(path.row));
     else if (path.row < m_list2.size()) cell->configure(m_list2.at(path.row));

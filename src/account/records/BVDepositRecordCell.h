@@ -41,6 +41,8 @@ public:
     kit::Label* stateLabel() const { return m_stateLabel; }
     kit::ImageView* couponImageView() const { return m_couponImageView; }
     kit::ImageView* showImageView() const { return m_showImageView; }
+    // The day card's last row rounds its bottom corners as the card does.
+    void setEndsCard(bool ends);
     void layoutSubviews() override;
 
 private:

@@ -10,6 +10,7 @@
 #include "kit/control/Button.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -310,5 +311,64 @@ TEST_F(RecordDayCellsTest, WithdrawalRowsNameTheMethodWithItsBankOrNetwork) {
         EXPECT_EQ(row(i)->valueLabel()->text(), "$1,234.50");
         EXPECT_EQ(row(i)->stateLabel()->text(), sys::localized("支付中"));
         EXPECT_TRUE(row(i)->couponImageView()->isHidden());
+    }
+}
+
+// The card's four corners are round (14, unscaled) over the page, closed and open: at each corner
+// the page shows, a little further in the card.
+TEST_F(RecordDayCellsTest, ADayCardIsRoundAtEveryCorner) {
+    const QColor page = GlobalPicker::themeBackgroundPage().current(), fill = GlobalPicker::themeBackgroundElevated().current();
+    root->view()->setBackgroundColor(page);
+    const QList<BVDepositRecordModel> orders{depositOrder("1", "1", "0", "1767268800"), depositOrder("2", "-1", "0", "1767268900")};
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        card->configure(open, kDay, orders, 0, nullptr);
+        show(open ? 2 : 0);
+        const QImage picture = kit::renderView(window.get(), 2);
+        const QRectF box = card->frame();
+        const auto at = [&](double x, double y) { return picture.pixelColor(int(x * 2), int(y * 2)); };
+        for (const QPointF corner : {box.topLeft(), box.topRight() - QPointF(1, 0), box.bottomLeft() - QPointF(0, 1), box.bottomRight() - QPointF(1, 1)}) {
+            EXPECT_EQ(at(corner.x() + 0.5, corner.y() + 0.5), page) << corner.x() << "," << corner.y();
+            const double inX = corner.x() < box.center().x() ? 7 : -7, inY = corner.y() < box.center().y() ? 7 : -7;
+            EXPECT_EQ(at(corner.x() + 0.5 + inX, corner.y() + 0.5 + inY), fill) << corner.x() << "," << corner.y();
+        }
+    }
+}
+
+// Only an order whose state is exactly "-1" can be deleted: any other state, and any funds record,
+// gives a long-press menu without "删除" and no bin behind a leftward swipe.
+TEST_F(RecordDayCellsTest, OnlyACancelledOrderOffersItsDelete) {
+    BVFundsDetailModel bonus;
+    bonus.markType = "5";
+    bonus.id = "77";
+    for (const char* status : {"1", "-1 ", "", "bonus"}) {
+        SCOPED_TRACE(status);
+        const bool funds = QByteArray(status) == "bonus";
+        if (funds) card->configure(true, kDay, QList<BVFundsDetailModel>{bonus}, 1, nullptr);
+        else card->configure(true, kDay, QList<BVDepositRecordModel>{depositOrder("5", QString::fromUtf8(status), "0", "1767268800")}, 0, nullptr);
+        show(1);
+        ASSERT_TRUE(row(0));
+        const QPointF at = row(0)->convertRect(row(0)->bounds(), nullptr).center();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, at);
+        run(700);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, at);
+        run(500);
+        kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(window.get());
+        ASSERT_TRUE(menu) << "the preview shows";
+        EXPECT_EQ(menu->actionImageView(0), nullptr) << "no delete";
+        menu->dismiss();
+        run(500);
+
+        const QPointF from = at + QPointF(row(0)->bounds().width() / 2 - 10, 0);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 12; ++i) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(90.0 * i / 12, 0));
+        }
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(90, 0));
+        run(500);
+        for (kit::ImageView* image : card->showTableView()->findChildren<kit::ImageView*>())
+            EXPECT_FALSE(!image->isHidden() && image->image().name() == "trash_fill") << "no bin";
     }
 }

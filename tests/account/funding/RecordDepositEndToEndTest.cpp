@@ -619,3 +619,22 @@ TEST(RecordDepositEndToEnd, TurningTheTabletRelaysTheDayCards) {
         EXPECT_NEAR(page->allView()->frame().width(), broker.window->width() - 28 * s, 0.5) << int(turned);
     }
 }
+
+// A deposit order's row shows its method's logo, which the broker serves.
+TEST(RecordDepositEndToEnd, AnOrdersRowShowsItsMethodsLogo) {
+    RecordBroker broker;
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    BVDepositRecordCell* first = broker.card(page, 0);
+    ASSERT_NE(first, nullptr);
+    auto* row = static_cast<BVDepositRecordTableViewCell*>(first->showTableView()->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+    const QUrl logo = row->showImageView()->imageUrl();
+    EXPECT_TRUE(logo.path().startsWith("/pmsync/static/payways/")) << qPrintable(logo.toString());
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        broker.time.settle(50);
+        return !row->showImageView()->image().isNull() && row->showImageView()->image().name().isEmpty();
+    })) << "the logo, not the placeholder";
+}
