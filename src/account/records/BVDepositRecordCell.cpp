@@ -109,9 +109,16 @@ QString BVDepositRecordTableViewCell::withdrawalTitle(const BVWithdrawalRecordMo
 void BVDepositRecordTableViewCell::configureOrder(const QString& logoText, const QString& title, const QString& price, const QString& status,
                                                   const QString& createtime, bool withdrawal) {
     const QUrl logo(logoText);
-    const kit::Image placeholder = kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
-    if (logo.isValid() && !logo.scheme().isEmpty()) m_showImageView->setImageUrl(logo, placeholder);
-    else m_showImageView->setImage(placeholder);
+    const bool usable = logo.isValid() && !logo.scheme().isEmpty();
+    // The placeholder follows the theme; a logo that arrived stays (the loader keeps it).
+    kit::ImageView* view = m_showImageView;
+    kit::Theme::bind(this, QStringLiteral("recordLogo"), [view, logo, usable](int index) {
+        const bool arrived = view->imageUrl() == logo && !view->image().isNull() && view->image().name().isEmpty();
+        if (usable && arrived) return;
+        const kit::Image placeholder = kit::Image::named(index == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
+        if (usable) view->setImageUrl(logo, placeholder);
+        else view->setImage(placeholder);
+    });
     const bool cancelled = status == QLatin1String("-1");
     m_titleLabel->setText(title);
     m_valueLabel->setText(recordAmountText(price));
@@ -138,6 +145,7 @@ void BVDepositRecordTableViewCell::configure(const BVWithdrawalRecordModel& reco
 }
 
 void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsRecord) {
+    kit::Theme::unbind(this, QStringLiteral("recordLogo"));
     m_showImageView->cancelImageLoad();
     m_showImageView->setImage(kit::Image::named(fundsRecord.markType == QLatin1String("5") ? QStringLiteral("deposit_activity")
                                                                                            : QStringLiteral("deposit_commission")));

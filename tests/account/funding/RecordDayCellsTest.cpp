@@ -372,3 +372,40 @@ TEST_F(RecordDayCellsTest, OnlyACancelledOrderOffersItsDelete) {
             EXPECT_FALSE(!image->isHidden() && image->image().name() == "trash_fill") << "no bin";
     }
 }
+
+// An order without a usable logo shows the theme's placeholder, and the other one after a switch.
+TEST_F(RecordDayCellsTest, TheLogoPlaceholderFollowsAThemeSwitch) {
+    const int theme = kit::Theme::index();
+    card->configure(true, kDay, QList<BVDepositRecordModel>{depositOrder("1", "1", "0", "1767268800")}, 0, nullptr);
+    show(1);
+    ASSERT_TRUE(row(0));
+    for (const int index : {0, 1, 0}) {
+        kit::Theme::setIndex(index);
+        run();
+        EXPECT_EQ(row(0)->showImageView()->image().name(), index == 0 ? "default_circle_lt" : "default_circle") << index;
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// Across a theme switch the total bar's background and caption follow the theme; the accent bar
+// and the amount keep their colours.
+TEST_F(RecordDayCellsTest, TheTotalBarFollowsTheThemeButItsAccentAndAmount) {
+    const int theme = kit::Theme::index();
+    auto* bar = new BVRecordAllView(QStringLiteral("合计出金金额"));
+    root->view()->addSubview(bar);
+    bar->setFrame({14, 300, window->width() - 28.0, scaledToWidth(54)});
+    bar->setTotal(QStringLiteral("50"));
+    auto* accent = bar->findChild<kit::View*>(QStringLiteral("lineView"));
+    ASSERT_TRUE(accent);
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        kit::Theme::setIndex(index);
+        run();
+        EXPECT_EQ(bar->backgroundColor(), index == 0 ? QColor("#20222B") : QColor("#FFFFFF"));
+        EXPECT_EQ(bar->titleLabel()->textColor(), index == 0 ? QColor("#FFFFFF") : QColor("#333333"));
+        EXPECT_EQ(accent->backgroundColor(), QColor(87, 113, 249));
+        EXPECT_EQ(bar->valueLabel()->textColor(), QColor(0, 158, 74));
+        EXPECT_EQ(bar->valueLabel()->text(), "$50");
+    }
+    kit::Theme::setIndex(theme);
+}
