@@ -33,7 +33,9 @@
 #include "base/photo/BVImagePreviewViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/photo/BVPhotoViewer.h"
+#include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -50,6 +52,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
 #include "simulator/SimDepositBook.h"
 #include "simulator/SimFaults.h"
 #include "support/PacedTime.h"
@@ -637,4 +640,39 @@ TEST(RecordDepositEndToEnd, AnOrdersRowShowsItsMethodsLogo) {
         broker.time.settle(50);
         return !row->showImageView()->image().isNull() && row->showImageView()->image().name().isEmpty();
     })) << "the logo, not the placeholder";
+}
+
+// A status choice left unconfirmed when the time button switches panels: the status panel goes at
+// once, the date-range panel shows, and the status panel opens again on the choice in force.
+TEST(RecordDepositEndToEnd, SwitchingPanelsDropsAnUnconfirmedChoice) {
+    RecordBroker broker;
+    rx::SharingScheduler::Mock taps(broker.time.clock);  // the bar's half second on the test's clock
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    BVRecordFilterButtonView* bar = page->buttonView();
+    const auto chosen = [&](int option) {
+        return page->orderFilter()->selectView()->optionButton(0, option)->titleColor() == GlobalPicker::themeBlueColor();
+    };
+    broker.tapOn(bar->stateButton());
+    broker.time.settle(400);
+    ASSERT_FALSE(page->orderFilter()->isHidden());
+    broker.tapOn(page->orderFilter()->selectView()->optionButton(0, 2));
+    EXPECT_TRUE(chosen(2));
+    broker.time.settle(600);  // past the bar's half second
+    broker.tapOn(bar->timeButton());
+    EXPECT_TRUE(page->orderFilter()->isHidden()) << "at once, no slide";
+    EXPECT_FALSE(page->timeFilter()->isHidden());
+    EXPECT_EQ(page->currentState(), page->timeFilter());
+    EXPECT_TRUE(bar->timeButton()->isSelected());
+    EXPECT_FALSE(bar->stateButton()->isSelected());
+    EXPECT_TRUE(bar->isOpen);
+    broker.time.settle(600);
+    broker.tapOn(bar->stateButton());
+    broker.time.settle(400);
+    ASSERT_FALSE(page->orderFilter()->isHidden());
+    EXPECT_TRUE(page->timeFilter()->isHidden());
+    EXPECT_TRUE(chosen(0)) << "the choice in force, \"全部\"";
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")), 1) << "nothing confirmed, nothing asked";
 }
