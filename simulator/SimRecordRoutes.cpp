@@ -66,7 +66,7 @@ QJsonObject depositRecord(const SimDepositBook::Order& order, const SimOrderBook
     json.insert(QStringLiteral("paytype_text"), method.value(QStringLiteral("name")).toString());
     json.insert(QStringLiteral("tag"), order.tag);
     json.insert(QStringLiteral("network"), method.value(QStringLiteral("network")).toString());
-    json.insert(QStringLiteral("logo_img_text"), QString());
+    json.insert(QStringLiteral("logo_img_text"), method.value(QStringLiteral("logo_img_text")).toString());
     json.insert(QStringLiteral("bankcode"), order.bankCode);
     // "0" without a coupon; with one, what the coupon was.
     json.insert(QStringLiteral("coupon_id"), order.voucherId.isEmpty() ? QStringLiteral("0") : order.voucherId);
@@ -206,6 +206,9 @@ QJsonObject withdrawalRecord(const SimWithdrawBook::Order& order, const SimOrder
     json.insert(QStringLiteral("remark"), order.remark);
     json.insert(QStringLiteral("wallet_type"), order.walletType);
     json.insert(QStringLiteral("wallet_type_name"), order.walletTypeName);
+    // The wallet type's logo, as the withdrawal methods show it.
+    if (!SimDepositBook::methodLogo(order.walletType).isEmpty())
+        json.insert(QStringLiteral("logo_img_text"), SimDepositBook::logoAddress(order.walletType));
     json.insert(QStringLiteral("name"), order.walletName);
     json.insert(QStringLiteral("wallet_content_arr"), order.walletContent);
     for (const SimFundsLedger::Entry& entry : book.ledger().entries(order.userId, QStringLiteral("0")))

@@ -30,6 +30,7 @@ FIXED(meMessageBadge, QColor(255, 0, 0))
 FIXED(fundsIncrease, QColor(8, 172, 134))
 FIXED(fundsDecrease, QColor(255, 89, 89))
 FIXED(rebateVoidRed, QColor(217, 80, 90))
+FIXED(recordFailedRed, QColor(217, 80, 90))
 
 // ---- Greys
 FIXED(cameraTipText, QColor(102, 102, 102))

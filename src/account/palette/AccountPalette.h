@@ -45,6 +45,8 @@ const QColor& fundsIncrease();
 const QColor& fundsDecrease();
 // The state of a voided rebate.
 const QColor& rebateVoidRed();
+// The failed state of a deposit or withdrawal order.
+const QColor& recordFailedRed();
 
 // ---- Greys
 // The instructions under the document camera.

@@ -94,7 +94,7 @@ QString BVDepositRecordTableViewCell::stateText(const QString& status, bool with
 
 QColor BVDepositRecordTableViewCell::stateColor(const QString& status) {
     if (status == QLatin1String("1")) return GlobalPicker::profitGreen();
-    if (status == QLatin1String("2")) return GlobalPicker::alertRed();
+    if (status == QLatin1String("2")) return GlobalPicker::recordFailedRed();
     if (status == QLatin1String("0")) return GlobalPicker::cautionYellow();
     if (status == QLatin1String("-1")) return GlobalPicker::inactiveGrey();
     return QColor();
@@ -109,9 +109,16 @@ QString BVDepositRecordTableViewCell::withdrawalTitle(const BVWithdrawalRecordMo
 void BVDepositRecordTableViewCell::configureOrder(const QString& logoText, const QString& title, const QString& price, const QString& status,
                                                   const QString& createtime, bool withdrawal) {
     const QUrl logo(logoText);
-    const kit::Image placeholder = kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
-    if (logo.isValid() && !logo.scheme().isEmpty()) m_showImageView->setImageUrl(logo, placeholder);
-    else m_showImageView->setImage(placeholder);
+    const bool usable = logo.isValid() && !logo.scheme().isEmpty();
+    // The placeholder follows the theme; a logo that arrived stays (the loader keeps it).
+    kit::ImageView* view = m_showImageView;
+    kit::Theme::bind(this, QStringLiteral("recordLogo"), [view, logo, usable](int index) {
+        const bool arrived = view->imageUrl() == logo && !view->image().isNull() && view->image().name().isEmpty();
+        if (usable && arrived) return;
+        const kit::Image placeholder = kit::Image::named(index == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
+        if (usable) view->setImageUrl(logo, placeholder);
+        else view->setImage(placeholder);
+    });
     const bool cancelled = status == QLatin1String("-1");
     m_titleLabel->setText(title);
     m_valueLabel->setText(recordAmountText(price));
@@ -138,6 +145,7 @@ void BVDepositRecordTableViewCell::configure(const BVWithdrawalRecordModel& reco
 }
 
 void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsRecord) {
+    kit::Theme::unbind(this, QStringLiteral("recordLogo"));
     m_showImageView->cancelImageLoad();
     m_showImageView->setImage(kit::Image::named(fundsRecord.markType == QLatin1String("5") ? QStringLiteral("deposit_activity")
                                                                                            : QStringLiteral("deposit_commission")));
@@ -149,6 +157,14 @@ void BVDepositRecordTableViewCell::configure(const BVFundsDetailModel& fundsReco
     m_stateLabel->setText(sys::localized(QStringLiteral("成功")));
     m_stateLabel->setTextColor(GlobalPicker::profitGreen());
     setNeedsLayout();
+}
+
+void BVDepositRecordTableViewCell::setEndsCard(bool ends) {
+    // The card clips only its own fill: each part painted at its corners rounds them too.
+    for (kit::View* part : {static_cast<kit::View*>(this), contentView()}) {
+        part->setCornerRadius(ends ? kRecordDayRadius : 0);
+        part->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
+    }
 }
 
 void BVDepositRecordTableViewCell::layoutSubviews() {
@@ -184,6 +200,9 @@ void BVDepositRecordTableViewCell::layoutSubviews() {
 BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget* parent) : kit::CollectionViewCell(reuseIdentifier, parent) {
     setCornerRadius(kRecordDayRadius);
     setClipsToBounds(true);
+    // The card's fill is its content view's, and the table's under an open day: each rounds the
+    // card's corners it paints.
+    contentView()->setCornerRadius(kRecordDayRadius);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = recordCellLabel();
     m_arrowImageView = new kit::ImageView(kit::Image::named(QStringLiteral("fq_arrow_down")));
@@ -195,6 +214,8 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     m_table->setBounces(false);
     m_table->setShowsVerticalScrollIndicator(false);
     kit::themeBackgroundColor(m_table, GlobalPicker::themeBackgroundElevated());
+    m_table->setCornerRadius(kRecordDayRadius);
+    m_table->setMaskedCorners(kit::BottomLeftCorner | kit::BottomRightCorner);
     m_table->setDataSource(this);
     m_table->setTableDelegate(this);
     for (kit::View* v : std::initializer_list<kit::View*>{m_timeLabel, m_arrowImageView, m_lineView, m_table}) contentView()->addSubview(v);
@@ -310,6 +331,7 @@ int BVDepositRecordCell::numberOfRows(kit::TableView*, int) { return rowCount();
 
 kit::TableViewCell* BVDepositRecordCell::cellForRow(kit::TableView* table, kit::IndexPath path) {
     auto* cell = static_cast<BVDepositRecordTableViewCell*>(table->dequeueReusableCell(QStringLiteral("cell"), path));
+    cell->setEndsCard(path.row == rowCount() - 1);
     if (type == 0 && path.row < m_list.size()) cell->configure(m_list.at(path.row));
     else if (type == 3 && path.row < m_list3.size()) cell->configure(m_list3.at(path.row));
     else if (path.row < m_list2.size()) cell->configure(m_list2.at(path.row));
@@ -381,10 +403,16 @@ std::optional<kit::ContextMenuConfiguration> BVDepositRecordCell::contextMenu(ki
     };
     if (status == QLatin1String("-1")) {
         QPointer<BVDepositRecordCell> weak(this);
+        // A withdrawal leaves the card at once, as from its swipe; a deposit order stays until the
+        // page's list, once its view model has removed the order, shows the day again.
         menu.actions.push_back({sys::localized(QStringLiteral("删除")), true, [weak, id] {
                                     if (!weak) return;
-                                    for (int row = 0; row < weak->rowCount(); ++row)
-                                        if (weak->order(row).first == id) return weak->deleteRow(row);
+                                    for (int row = 0; row < weak->rowCount(); ++row) {
+                                        if (weak->order(row).first != id) continue;
+                                        if (weak->type == 3) return weak->deleteRow(row);
+                                        if (weak->delegate) weak->delegate->depositRecordCellDidDelete(weak->tag, row);
+                                        return;
+                                    }
                                 }, QStringLiteral("trash")});
     }
     return menu;

@@ -41,6 +41,8 @@ public:
     kit::Label* stateLabel() const { return m_stateLabel; }
     kit::ImageView* couponImageView() const { return m_couponImageView; }
     kit::ImageView* showImageView() const { return m_showImageView; }
+    // The day card's last row rounds its bottom corners as the card does.
+    void setEndsCard(bool ends);
     void layoutSubviews() override;
 
 private:
@@ -73,6 +75,7 @@ public:
     ~BVDepositRecordCell() override;
 
     BVDepositRecordCellDelegate* delegate = nullptr;
+    int sectionIndex = 0;  // the list section the page shows the day in
     int tag = 0;   // the day's item index in the page's list
     int type = 0;  // 0 deposit orders, 1 activity bonuses, 2 commission transfers, 3 withdrawal orders
 

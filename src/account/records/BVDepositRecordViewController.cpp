@@ -41,6 +41,7 @@ struct BVDepositRecordViewController::Private : BVRecordDaysSource {
         if (path.section == 0) {
             const auto& d = sections.deposits[item];
             cell->configure(d.isSelect, d.date, d.list, 0, swipeHost());
+            cell->sectionIndex = path.section;
             cell->delegate = screen;
         } else {
             const auto& d = path.section == 1 ? sections.bonuses[item] : sections.commissions[item];

@@ -42,7 +42,7 @@ BVRecordAllView::BVRecordAllView(const QString& title, QWidget* parent) : kit::V
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.5);
-    m_valueLabel = new kit::Label(QStringLiteral("$0"));
+    m_valueLabel = new kit::Label;  // no amount until the first total arrives
     m_valueLabel->setTextColor(GlobalPicker::profitGreen());
     addSubview(m_valueLabel);
     addSubview(m_titleLabel);

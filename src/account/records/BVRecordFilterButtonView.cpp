@@ -12,6 +12,7 @@
 #include "sys/Localization.h"
 
 BVRecordFilterButtonView::BVRecordFilterButtonView(bool withChannel, QWidget* parent) : BVRecordFilterBar(true, parent) {
+    m_arrowFollowsReading = true;  // the arrows follow their titles as the language reads
     if (withChannel) m_channelButton = addFilterButton(QStringLiteral("入金"));
     m_timeButton = addFilterButton(QStringLiteral("近三个月"));
     m_stateButton = addFilterButton(QStringLiteral("状态"));

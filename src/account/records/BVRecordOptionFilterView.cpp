@@ -11,7 +11,15 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-BVRecordOptionFilterView::BVRecordOptionFilterView(Kind k, QWidget* parent) : BVDetailOrderFilterView(config(k), parent), kind(k) {}
+namespace {
+// Design length: every record option panel's content waits this far above the panel while closed,
+// the channel panel's shorter content too.
+constexpr double kRecordOptionHiddenOffset = 202;
+} // namespace
+
+BVRecordOptionFilterView::BVRecordOptionFilterView(Kind k, QWidget* parent) : BVDetailOrderFilterView(config(k), parent), kind(k) {
+    setHiddenOffset(scaledToWidth(kRecordOptionHiddenOffset));
+}
 
 BVDetailOrderFilterConfig BVRecordOptionFilterView::config(Kind kind) {
     BVDetailOrderFilterConfig config;

@@ -66,9 +66,8 @@ void BVWithdrawalRecordViewController::bindViewModel() {
         screen.collectionView()->reloadData();
     });
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
-    BVProgressHUD::loadingBinder(rx::combineLatest(vm.queryLoading.asObservable(), vm.deleteLoading.asObservable(),
-                                                  [](bool query, bool deleting) { return query || deleting; }))
-        .disposed(bag);
+    // A filter's load blocks the page; a delete does not (its order has left the card already).
+    BVProgressHUD::loadingBinder(vm.queryLoading.asObservable()).disposed(bag);
     d->getData.onNext(rx::Unit());
 }
 

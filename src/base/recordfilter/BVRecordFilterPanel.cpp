@@ -39,9 +39,14 @@ void BVRecordFilterPanel::setContentHeight(double height) {
     setNeedsLayout();
 }
 
+void BVRecordFilterPanel::setHiddenOffset(double offset) {
+    m_hiddenOffset = offset;
+    setNeedsLayout();
+}
+
 void BVRecordFilterPanel::layoutSubviews() {
     const double width = bounds().width();
-    const double top = m_open ? 0 : -m_contentHeight;
+    const double top = m_open ? 0 : -m_hiddenOffset.value_or(m_contentHeight);
     m_contentView->setFrame({0, top, width, m_contentHeight});
     m_disView->setFrame({0, top + m_contentHeight, width, std::max(0.0, bounds().height() - top - m_contentHeight)});
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // A drop-down filter panel under a record list's filter bar: its content slides down from above
 // over a dimmed backdrop and back up. The list tells its panels apart by `name` and keeps at most
@@ -19,6 +20,8 @@ public:
     kit::View* contentView() const { return m_contentView; }
     double contentHeight() const { return m_contentHeight; }
     void setContentHeight(double height);
+    // How far above the panel's top the content waits while closed: its own height unless set.
+    void setHiddenOffset(double offset);
     bool isOpen() const { return m_open; }
 
     void show(bool animated);
@@ -36,6 +39,7 @@ private:
     void applyOpen(bool open);
     QString m_name;
     double m_contentHeight;
+    std::optional<double> m_hiddenOffset;
     bool m_open = false;
     kit::View* m_contentView;
     kit::View* m_disView;

@@ -6,11 +6,15 @@
 #include "account/records/BVRecordFilterButtonView.h"
 #include "account/records/BVRecordOptionFilterView.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/BVLanguageManager.h"
+#include "kit/control/Button.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
+#include "kit/controller/Screenshot.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
+#include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/theme/Theme.h"
@@ -63,10 +67,11 @@ TEST_F(RecordDayCellsTest, OrderRowsShowTheirRecordsAndAnUnknownStateShowsNothin
         QColor colour;
         bool couponShown;
     };
-    const Row rows[] = {{"1", "0", "成功", GlobalPicker::profitGreen(), false},
-                        {"2", "", "失败", GlobalPicker::alertRed(), true},
-                        {"0", "12", "待支付", GlobalPicker::cautionYellow(), true},
-                        {"-1", "0", "已取消", GlobalPicker::inactiveGrey(), false},
+    // The states' colours as the design gives them.
+    const Row rows[] = {{"1", "0", "成功", QColor(0, 158, 74), false},
+                        {"2", "", "失败", QColor(217, 80, 90), true},
+                        {"0", "12", "待支付", QColor(255, 195, 0), true},
+                        {"-1", "0", "已取消", QColor(153, 153, 153), false},
                         {"7", "0", "", QColor(), false}};
     QList<BVDepositRecordModel> orders;
     const qint64 at = 1767268800 + 3725;  // some time of the day
@@ -192,4 +197,215 @@ TEST_F(RecordDayCellsTest, TheTotalBarKeepsTheAmountsWidthAndShrinksALongCaption
     EXPECT_FALSE(bar->titleLabel()->isTruncated());
     EXPECT_LE(bar->titleLabel()->frame().right(), bar->valueLabel()->frame().left() - 6 * s + 0.5);
     EXPECT_NEAR(bar->valueLabel()->frame().width(), bar->valueLabel()->intrinsicContentSize().width(), 0.5);
+}
+
+namespace {
+struct DeleteAsked : BVDepositRecordCellDelegate {
+    std::vector<std::pair<int, int>> asked;
+    void depositRecordCellDidDelete(int section, int row) override { asked.emplace_back(section, row); }
+};
+} // namespace
+
+// "删除" from a cancelled order's long press: the page hears the day and the row either way; a
+// deposit order stays on its card until the page's list drops it, a withdrawal leaves at once.
+TEST_F(RecordDayCellsTest, TheLongPressDeleteLeavesADepositOrderToThePage) {
+    DeleteAsked page;
+    BVWithdrawalRecordModel paid, cancelled;
+    paid.id = "w1";
+    paid.status = "1";
+    cancelled.id = "w2";
+    cancelled.status = "-1";
+    for (const bool deposit : {true, false}) {
+        SCOPED_TRACE(deposit ? "deposit" : "withdrawal");
+        page.asked.clear();
+        if (deposit)
+            card->configure(true, kDay, QList<BVDepositRecordModel>{depositOrder("8", "1", "0", "1767268800"), depositOrder("9", "-1", "0", "1767268900")}, 0,
+                            nullptr);
+        else card->configure(true, kDay, QList<BVWithdrawalRecordModel>{paid, cancelled}, nullptr);
+        card->tag = 4;
+        card->delegate = &page;
+        show(2);
+        ASSERT_TRUE(row(1));
+        const QPointF at = row(1)->convertRect(row(1)->bounds(), nullptr).center();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, at);
+        run(700);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, at);
+        run(500);
+        kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(window.get());
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(menu->actionImageView(0));
+        kit::View* action = qobject_cast<kit::View*>(menu->actionImageView(0)->parent());
+        ASSERT_TRUE(action);
+        tap(action);
+        EXPECT_EQ(page.asked, (std::vector<std::pair<int, int>>{{4, 1}}));
+        EXPECT_EQ(card->showTableView()->numberOfRows(0), deposit ? 2 : 1);
+        EXPECT_EQ(deposit ? card->list().size() : card->list3().size(), deposit ? 2 : 1);
+    }
+}
+
+namespace {
+struct BarAsked : BVRecordFilterButtonDelegate {
+    QStringList panels;
+    void channelButtonTapped(bool) override { panels << QStringLiteral("channel"); }
+    void timeButtonTapped(bool) override { panels << QStringLiteral("time"); }
+    void stateButtonTapped(bool) override { panels << QStringLiteral("state"); }
+};
+} // namespace
+
+// The deposit bar in both reading directions: each arrow follows its title in reading order, and
+// each button takes taps across its whole column, (W - 48) / 3 wide, also where its content ends.
+TEST_F(RecordDayCellsTest, TheFilterBarsArrowsFollowTheirTitlesAndColumnsTakeTapsEdgeToEdge) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        const bool rtl = QByteArray(language) == "ar";
+        BarAsked asked;
+        auto* bar = new BVRecordFilterButtonView(true);
+        bar->delegate = &asked;
+        root->view()->addSubview(bar);
+        bar->setFrame({0, 100, double(window->width()), scaledToWidth(35)});
+        run();
+        for (kit::Button* button : {bar->channelButton(), bar->timeButton(), bar->stateButton()}) {
+            const QRectF arrow = button->imageView()->frame(), title = button->titleLabel()->frame();
+            EXPECT_TRUE(rtl ? arrow.right() <= title.left() + 0.5 : arrow.left() >= title.right() - 0.5) << button->title().toStdString();
+        }
+        // Just inside the far end of each column, counted from the bar's leading edge.
+        const double width = bar->bounds().width(), inset = scaledToWidth(24), column = (screenWidth() - scaledToWidth(48)) / 3;
+        const auto fromLeading = [&](double x) { return rtl ? width - x : x; };
+        for (const double x : {inset + column - 4, width - inset - column + 4}) {
+            bvtest::tap(window.get(), bar->convertRect(QRectF(fromLeading(x), bar->bounds().height() / 2, 0, 0), nullptr).topLeft());
+            run(600);
+        }
+        EXPECT_EQ(asked.panels, QStringList({"channel", "state"}));
+        delete bar;
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// A withdrawal row's title: the method and its bank, else its network, else the method alone; its
+// state "0" reads "支付中".
+TEST_F(RecordDayCellsTest, WithdrawalRowsNameTheMethodWithItsBankOrNetwork) {
+    struct Case {
+        const char* bank;
+        const char* network;
+        const char* title;
+    };
+    const Case cases[] = {{"HSBC", "TRC20", "Bank-HSBC"}, {"", "TRC20", "Bank-TRC20"}, {"", "", "Bank"}};
+    QList<BVWithdrawalRecordModel> orders;
+    for (const Case& c : cases) {
+        BVWithdrawalRecordModel order;
+        order.id = QString::number(orders.size() + 1);
+        order.status = "0";
+        order.price = "1234.5";
+        order.walletTypeName = "Bank";
+        order.walletContent.bank = QString::fromUtf8(c.bank);
+        order.walletContent.network = QString::fromUtf8(c.network);
+        orders << order;
+    }
+    card->configure(true, kDay, orders, nullptr);
+    show(int(orders.size()));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].title);
+        ASSERT_TRUE(row(i));
+        EXPECT_EQ(row(i)->titleLabel()->text(), QString::fromUtf8(cases[i].title));
+        EXPECT_EQ(row(i)->valueLabel()->text(), "$1,234.50");
+        EXPECT_EQ(row(i)->stateLabel()->text(), sys::localized("支付中"));
+        EXPECT_TRUE(row(i)->couponImageView()->isHidden());
+    }
+}
+
+// The card's four corners are round (14, unscaled) over the page, closed and open: at each corner
+// the page shows, a little further in the card.
+TEST_F(RecordDayCellsTest, ADayCardIsRoundAtEveryCorner) {
+    const QColor page = GlobalPicker::themeBackgroundPage().current(), fill = GlobalPicker::themeBackgroundElevated().current();
+    root->view()->setBackgroundColor(page);
+    const QList<BVDepositRecordModel> orders{depositOrder("1", "1", "0", "1767268800"), depositOrder("2", "-1", "0", "1767268900")};
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        card->configure(open, kDay, orders, 0, nullptr);
+        show(open ? 2 : 0);
+        const QImage picture = kit::renderView(window.get(), 2);
+        const QRectF box = card->frame();
+        const auto at = [&](double x, double y) { return picture.pixelColor(int(x * 2), int(y * 2)); };
+        for (const QPointF corner : {box.topLeft(), box.topRight() - QPointF(1, 0), box.bottomLeft() - QPointF(0, 1), box.bottomRight() - QPointF(1, 1)}) {
+            EXPECT_EQ(at(corner.x() + 0.5, corner.y() + 0.5), page) << corner.x() << "," << corner.y();
+            const double inX = corner.x() < box.center().x() ? 7 : -7, inY = corner.y() < box.center().y() ? 7 : -7;
+            EXPECT_EQ(at(corner.x() + 0.5 + inX, corner.y() + 0.5 + inY), fill) << corner.x() << "," << corner.y();
+        }
+    }
+}
+
+// Only an order whose state is exactly "-1" can be deleted: any other state, and any funds record,
+// gives a long-press menu without "删除" and no bin behind a leftward swipe.
+TEST_F(RecordDayCellsTest, OnlyACancelledOrderOffersItsDelete) {
+    BVFundsDetailModel bonus;
+    bonus.markType = "5";
+    bonus.id = "77";
+    for (const char* status : {"1", "-1 ", "", "bonus"}) {
+        SCOPED_TRACE(status);
+        const bool funds = QByteArray(status) == "bonus";
+        if (funds) card->configure(true, kDay, QList<BVFundsDetailModel>{bonus}, 1, nullptr);
+        else card->configure(true, kDay, QList<BVDepositRecordModel>{depositOrder("5", QString::fromUtf8(status), "0", "1767268800")}, 0, nullptr);
+        show(1);
+        ASSERT_TRUE(row(0));
+        const QPointF at = row(0)->convertRect(row(0)->bounds(), nullptr).center();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, at);
+        run(700);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, at);
+        run(500);
+        kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(window.get());
+        ASSERT_TRUE(menu) << "the preview shows";
+        EXPECT_EQ(menu->actionImageView(0), nullptr) << "no delete";
+        menu->dismiss();
+        run(500);
+
+        const QPointF from = at + QPointF(row(0)->bounds().width() / 2 - 10, 0);
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        for (int i = 1; i <= 12; ++i) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, from - QPointF(90.0 * i / 12, 0));
+        }
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from - QPointF(90, 0));
+        run(500);
+        for (kit::ImageView* image : card->showTableView()->findChildren<kit::ImageView*>())
+            EXPECT_FALSE(!image->isHidden() && image->image().name() == "trash_fill") << "no bin";
+    }
+}
+
+// An order without a usable logo shows the theme's placeholder, and the other one after a switch.
+TEST_F(RecordDayCellsTest, TheLogoPlaceholderFollowsAThemeSwitch) {
+    const int theme = kit::Theme::index();
+    card->configure(true, kDay, QList<BVDepositRecordModel>{depositOrder("1", "1", "0", "1767268800")}, 0, nullptr);
+    show(1);
+    ASSERT_TRUE(row(0));
+    for (const int index : {0, 1, 0}) {
+        kit::Theme::setIndex(index);
+        run();
+        EXPECT_EQ(row(0)->showImageView()->image().name(), index == 0 ? "default_circle_lt" : "default_circle") << index;
+    }
+    kit::Theme::setIndex(theme);
+}
+
+// Across a theme switch the total bar's background and caption follow the theme; the accent bar
+// and the amount keep their colours.
+TEST_F(RecordDayCellsTest, TheTotalBarFollowsTheThemeButItsAccentAndAmount) {
+    const int theme = kit::Theme::index();
+    auto* bar = new BVRecordAllView(QStringLiteral("合计出金金额"));
+    root->view()->addSubview(bar);
+    bar->setFrame({14, 300, window->width() - 28.0, scaledToWidth(54)});
+    bar->setTotal(QStringLiteral("50"));
+    auto* accent = bar->findChild<kit::View*>(QStringLiteral("lineView"));
+    ASSERT_TRUE(accent);
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        kit::Theme::setIndex(index);
+        run();
+        EXPECT_EQ(bar->backgroundColor(), index == 0 ? QColor("#20222B") : QColor("#FFFFFF"));
+        EXPECT_EQ(bar->titleLabel()->textColor(), index == 0 ? QColor("#FFFFFF") : QColor("#333333"));
+        EXPECT_EQ(accent->backgroundColor(), QColor(87, 113, 249));
+        EXPECT_EQ(bar->valueLabel()->textColor(), QColor(0, 158, 74));
+        EXPECT_EQ(bar->valueLabel()->text(), "$50");
+    }
+    kit::Theme::setIndex(theme);
 }

@@ -33,7 +33,9 @@
 #include "base/photo/BVImagePreviewViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/photo/BVPhotoViewer.h"
+#include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -50,6 +52,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
+#include "rx/SharingScheduler.h"
 #include "simulator/SimDepositBook.h"
 #include "simulator/SimFaults.h"
 #include "support/PacedTime.h"
@@ -136,7 +139,7 @@ TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
     EXPECT_TRUE(page->sections().deposits.first().isSelect);
     EXPECT_GE(shownOrders(page->sections()), 30);  // the seeded orders of the last three months, one page
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text() != "$0"; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
     broker.picture(QStringLiteral("deposits-phone-dark"));
 
     // Only the cancelled orders, by taps on the status panel.
@@ -582,4 +585,94 @@ TEST(RecordDepositEndToEnd, ALongBookLoadsItsSecondPageAtTheListsEnd) {
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")) - 1, shownOrders(page->sections()) / pageSize - 1)
             << "a page asked for once";
     }
+}
+
+// The total bar shows no amount until a total arrives: a period whose total the broker fails reads
+// no "$0"; the pull that brings the total shows it.
+TEST(RecordDepositEndToEnd, TheTotalBarShowsNoAmountUntilATotalArrives) {
+    RecordBroker broker;
+    const QString totalPath = QStringLiteral("app.user/amount_log2_amount");
+    broker.server->faults().add(totalPath, SimFault{1'000, 500});  // the read's retries fail too
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(totalPath) >= 1; }));
+    broker.time.settle(2'000);
+    EXPECT_EQ(page->allView()->valueLabel()->text(), QString());
+
+    broker.server->faults().reset();
+    kit::CollectionView* list = page->collectionView();
+    bvtest::pullDown(broker.window.get(), list->convertRect(list->bounds(), nullptr), [&](int ms) { broker.time.settle(ms); });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
+}
+
+// Turned on a tablet, the page lays its day cards out at the new screen width.
+TEST(RecordDepositEndToEnd, TurningTheTabletRelaysTheDayCards) {
+    RecordBroker broker(kit::DeviceProfile::tablet());
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    for (const kit::Orientation turned : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
+        broker.window->setOrientation(turned);
+        broker.time.settle(600);
+        broker.window->layoutIfNeeded();
+        const double s = scaledToWidth(1);
+        BVDepositRecordCell* first = broker.card(page, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(first->frame().width(), broker.window->width() - 28 * s, 0.5) << int(turned);
+        EXPECT_NEAR(page->allView()->frame().width(), broker.window->width() - 28 * s, 0.5) << int(turned);
+    }
+}
+
+// A deposit order's row shows its method's logo, which the broker serves.
+TEST(RecordDepositEndToEnd, AnOrdersRowShowsItsMethodsLogo) {
+    RecordBroker broker;
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    BVDepositRecordCell* first = broker.card(page, 0);
+    ASSERT_NE(first, nullptr);
+    auto* row = static_cast<BVDepositRecordTableViewCell*>(first->showTableView()->cellForRow({0, 0}));
+    ASSERT_NE(row, nullptr);
+    const QUrl logo = row->showImageView()->imageUrl();
+    EXPECT_TRUE(logo.path().startsWith("/pmsync/static/payways/")) << qPrintable(logo.toString());
+    EXPECT_TRUE(bvtest::waitUntil([&] {
+        broker.time.settle(50);
+        return !row->showImageView()->image().isNull() && row->showImageView()->image().name().isEmpty();
+    })) << "the logo, not the placeholder";
+}
+
+// A status choice left unconfirmed when the time button switches panels: the status panel goes at
+// once, the date-range panel shows, and the status panel opens again on the choice in force.
+TEST(RecordDepositEndToEnd, SwitchingPanelsDropsAnUnconfirmedChoice) {
+    RecordBroker broker;
+    rx::SharingScheduler::Mock taps(broker.time.clock);  // the bar's half second on the test's clock
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    BVRecordFilterButtonView* bar = page->buttonView();
+    const auto chosen = [&](int option) {
+        return page->orderFilter()->selectView()->optionButton(0, option)->titleColor() == GlobalPicker::themeBlueColor();
+    };
+    broker.tapOn(bar->stateButton());
+    broker.time.settle(400);
+    ASSERT_FALSE(page->orderFilter()->isHidden());
+    broker.tapOn(page->orderFilter()->selectView()->optionButton(0, 2));
+    EXPECT_TRUE(chosen(2));
+    broker.time.settle(600);  // past the bar's half second
+    broker.tapOn(bar->timeButton());
+    EXPECT_TRUE(page->orderFilter()->isHidden()) << "at once, no slide";
+    EXPECT_FALSE(page->timeFilter()->isHidden());
+    EXPECT_EQ(page->currentState(), page->timeFilter());
+    EXPECT_TRUE(bar->timeButton()->isSelected());
+    EXPECT_FALSE(bar->stateButton()->isSelected());
+    EXPECT_TRUE(bar->isOpen);
+    broker.time.settle(600);
+    broker.tapOn(bar->stateButton());
+    broker.time.settle(400);
+    ASSERT_FALSE(page->orderFilter()->isHidden());
+    EXPECT_TRUE(page->timeFilter()->isHidden());
+    EXPECT_TRUE(chosen(0)) << "the choice in force, \"全部\"";
+    EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")), 1) << "nothing confirmed, nothing asked";
 }

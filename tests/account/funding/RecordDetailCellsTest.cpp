@@ -20,7 +20,7 @@
 TEST(RecordDetailCells, StatesShowTheirTextInTheirColourAndAnUnknownOneNothing) {
     struct Case { const char* status; const char* deposit; const char* withdrawal; std::optional<QColor> colour; };
     const std::optional<QColor> none;
-    for (const Case& c : {Case{"1", "成功", "成功", GlobalPicker::profitGreen()}, Case{"2", "失败", "失败", GlobalPicker::alertRed()},
+    for (const Case& c : {Case{"1", "成功", "成功", GlobalPicker::profitGreen()}, Case{"2", "失败", "失败", QColor(217, 80, 90)},
                           Case{"0", "待支付", "支付中", GlobalPicker::cautionYellow()}, Case{"-1", "支付超时", "已取消", GlobalPicker::inactiveGrey()},
                           Case{"7", "", "", none}}) {
         SCOPED_TRACE(c.status);

@@ -144,10 +144,11 @@ TEST(RecordDetailScreens, TheWithdrawalRouteShowsTheOrderItsFailureAndAnUnknownO
         EXPECT_EQ(values[6] != "--", c.paid);
         EXPECT_EQ(values[7], sys::localized(c.paid ? QStringLiteral("成功") : c.state == "2" ? QStringLiteral("失败") : QStringLiteral("已取消")));
         expectOneCard(detail);
-        // No logo address: the theme's placeholder circle stands before the wallet.
+        // The wallet type's logo, which the broker serves, stands before the wallet.
         auto* type = detail->cell<BVDepositRecordDetailTypeCell>(2);
         ASSERT_NE(type, nullptr);
-        EXPECT_EQ(type->showImageView()->image().name(), kit::Theme::index() == 0 ? QStringLiteral("default_circle_lt") : QStringLiteral("default_circle"));
+        EXPECT_TRUE(type->showImageView()->imageUrl().path().startsWith(QStringLiteral("/pmsync/static/payways/")))
+            << qPrintable(type->showImageView()->imageUrl().toString());
         // A failure's reason stands under the state, in the same row.
         auto* failure = detail->cell<BVDepositRecordDetailFailStateCell>(7);
         EXPECT_EQ(failure != nullptr, c.reason);

@@ -32,6 +32,7 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
 #include "simulator/SimWithdrawBook.h"
+#include "base/progress/BVProgressHUD.h"
 #include "simulator/SimFaults.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
@@ -111,7 +112,7 @@ TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
     EXPECT_TRUE(page->list().first().isSelect);
     const int all = shownOrders(page->list());
     EXPECT_GE(all, 8);  // the seeded orders of the last three months
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text() != "$0"; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
     EXPECT_FALSE(page->allView()->valueLabel()->text().contains('-')) << "the total withdrawn is an amount, not a debit";
     broker.picture(QStringLiteral("withdrawals-phone-dark"));
 
@@ -184,4 +185,47 @@ TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !shownNumber().isEmpty(); }));
     EXPECT_EQ(shownNumber(), broker.server->withdrawals().order(next)->ordersn);
     broker.picture(QStringLiteral("withdrawal-preview-phone-dark"));
+}
+
+// The blocking overlay covers the page while a status choice loads, not while a delete runs: the
+// swiped order has left its card already.
+TEST(RecordWithdrawalEndToEnd, TheOverlayCoversAStatusLoadButNotADelete) {
+    WithdrawalBroker broker;
+    BVWithdrawalRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->list().isEmpty(); }));
+    broker.time.settle(400);
+    int day = -1, row = -1;
+    for (int d = 0; d < page->list().size() && day < 0; ++d)
+        for (int r = 0; r < page->list()[d].list.size() && day < 0; ++r)
+            if (page->list()[d].isSelect && page->list()[d].list[r].status == QLatin1String("-1")) {
+                day = d;
+                row = r;
+            }
+    ASSERT_GE(day, 0);
+    page->collectionView()->scrollToItem(kit::IndexPath::forItem(day, 0), kit::CollectionScrollPosition::Top, false);
+    BVDepositRecordCell* card = broker.card(page, day);
+    ASSERT_NE(card, nullptr);
+
+    // Answers held back (the delete takes effect), so that each request is still under way below.
+    SimFault held;
+    held.delayMs = 60'000;
+    held.execute = true;
+    broker.server->faults().add(kWithdrawalDeletePath, held);
+    broker.swipeLeft(card->showTableView()->cellForRow({0, row}), 300);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(kWithdrawalDeletePath) == 1; }));
+    broker.time.settle(300);
+    EXPECT_FALSE(BVProgressHUD::isShowNow()) << "no overlay over a delete";
+
+    const QString pagePath = QStringLiteral("app.user/get_tixian_order");
+    const int pages = broker.server->requestCount(pagePath);
+    broker.server->faults().add(pagePath, held);
+    broker.tapOn(page->buttonView()->stateButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
+    broker.time.settle(400);
+    broker.tapOn(page->orderFilter()->selectView()->optionButton(0, 2));
+    broker.tapOn(page->orderFilter()->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(pagePath) == pages + 1; }));
+    broker.time.settle(300);
+    EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the overlay over the status load";
 }
