@@ -82,7 +82,7 @@ struct Panels : bvtest::WindowTest {
     BVDetailTimeFilterView* time = new BVDetailTimeFilterView;
     QStringList calls;
     void SetUp() override {
-        for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{order, time}) {
+        for (BVRecordFilterState* panel : std::initializer_list<BVRecordFilterState*>{order, time}) {
             window->addSubview(panel);
             panel->setFrame({0, 100, 375, 600});
         }

@@ -97,7 +97,7 @@ TEST_F(RecordFilterLooks, TheBarsTopLineIsFixedOnOptionPanelsAndAHairlineOnTheDa
     auto* order = new BVDetailOrderFilterView;
     auto* time = new BVDetailTimeFilterView;
     struct Case { BVDetailOrderFilterButtonView* bar; double top; };
-    for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{order, time}) {
+    for (BVRecordFilterState* panel : std::initializer_list<BVRecordFilterState*>{order, time}) {
         window->addSubview(panel);
         panel->setFrame({0, 100, 375, 600});
         panel->show(false);

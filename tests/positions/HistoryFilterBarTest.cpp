@@ -6,7 +6,7 @@
 #include "PendingHistoryBrokerFixture.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -46,7 +46,7 @@ struct HistoryBarOnBroker {
         QCoreApplication::processEvents();
     }
     // Where a panel's content is shown: above the bar while closed, under it once open.
-    static double shownTop(BVRecordFilterPanel* panel) { return panel->contentView()->presentationFrame().top(); }
+    static double shownTop(BVRecordFilterState* panel) { return panel->contentView()->presentationFrame().top(); }
     std::vector<bool> selection() const {
         return {bar()->timeButton()->isSelected(), bar()->orderButton()->isSelected(), bar()->breedButton()->isSelected()};
     }

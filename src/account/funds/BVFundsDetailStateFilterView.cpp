@@ -14,7 +14,7 @@ BVDetailOrderFilterConfig BVFundsDetailStateFilterView::config() {
 }
 
 void BVFundsDetailStateFilterView::deliver(const QStringList& codes) {
-    if (typeConfig) typeConfig(codes.value(0));
+    if (orderConfig) orderConfig(codes.value(0));
 }
 
 #include "moc_BVFundsDetailStateFilterView.cpp"

@@ -101,7 +101,7 @@ void BVFundsDetailViewController::setupUI() {
     d->timeFilter->hideSelf = m_filters.closer(d->timeFilter, d->buttonView, d->buttonView->timeButton());
     d->timeFilter->timeConfig = [p](const BVDetailTimeRange& range) { p->queryTime.onNext(range); };
     d->orderFilter->hideSelf = m_filters.closer(d->orderFilter, d->buttonView, d->buttonView->orderButton());
-    d->orderFilter->typeConfig = [p](const QString& type) { p->queryState.onNext(type); };
+    d->orderFilter->orderConfig = [p](const QString& type) { p->queryState.onNext(type); };
 }
 
 void BVFundsDetailViewController::viewDidLayoutSubviews() {

@@ -3,7 +3,7 @@
 #include "account/funds/BVRecordPageCovers.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
 #include "base/screen/BVBaseCollectionController.h"
 #include "foundation/GlobalPicker.h"
@@ -22,7 +22,7 @@
 template <class VM, class Row>
 class BVRecordListPage : public BVBaseCollectionController<VM> {
 public:
-    BVRecordFilterPanel* currentState() const { return m_filters.currentState(); }
+    BVRecordFilterState* currentState() const { return m_filters.currentState(); }
     const QList<Row>& rows() const { return m_rows; }
 
 protected:

@@ -8,7 +8,7 @@
 #include "base/screen/BVBaseCollectionController.h"
 
 class BVDetailTimeFilterView;
-class BVRecordFilterPanel;
+class BVRecordFilterState;
 
 // A records page of the funds details on the days list: the date-range and status buttons with
 // their drop-down panels (one open at most), the total of the period, and the days as cards that
@@ -21,7 +21,7 @@ public:
     BVDetailTimeFilterView* timeFilter() const { return m_days->parts.timeFilter; }
     BVRecordOptionFilterView* orderFilter() const { return m_days->parts.orderFilter; }
     BVRecordAllView* allView() const { return m_days->parts.allView; }
-    BVRecordFilterPanel* currentState() const { return m_days->parts.filters.currentState(); }
+    BVRecordFilterState* currentState() const { return m_days->parts.filters.currentState(); }
 
     void toggleTimeFilter(bool animated) { m_days->toggleTimeFilter(animated); }
     void toggleOrderFilter(bool animated) { m_days->toggleOrderFilter(animated); }

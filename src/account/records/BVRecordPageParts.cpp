@@ -74,7 +74,7 @@ void BVRecordPageParts::layout(const QRectF& bounds, kit::View* list) {
         if (panel) panel->setFrame(below);
 }
 
-void BVRecordPageParts::toggle(BVRecordFilterPanel* panel, bool animated) {
+void BVRecordPageParts::toggle(BVRecordFilterState* panel, bool animated) {
     if (panel) filters.toggle(panel, animated);
 }
 

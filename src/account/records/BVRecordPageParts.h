@@ -32,7 +32,7 @@ public:
     void build(kit::View* root, kit::View* list, const QString& totalTitle, BVRecordOptionFilterView::Kind stateKind, bool withChannel,
                BVRecordFilterButtonDelegate* delegate, Choices choices);
     void layout(const QRectF& bounds, kit::View* list);
-    void toggle(BVRecordFilterPanel* panel, bool animated);
+    void toggle(BVRecordFilterState* panel, bool animated);
 
     // A day card as wide as the screen less the list's insets, its orders' rows under it when open.
     static QSizeF dayCardSize(bool open, qsizetype orders);

@@ -130,7 +130,7 @@ struct BVDetailBreedFilterView::Private : kit::TableViewDataSource, kit::TableVi
 };
 
 BVDetailBreedFilterView::BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFilterViewModel> viewModel, QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Breed"), scaledToWidth(kBreedFilter.collapsedHeight), parent), d(std::make_unique<Private>()) {
+    : BVRecordFilterState(QStringLiteral("Breed"), scaledToWidth(kBreedFilter.collapsedHeight), parent), d(std::make_unique<Private>()) {
     d->panel = this;
     d->viewModel = std::move(viewModel);
     d->searchView = new BVDetailBreedSearchView;
@@ -220,7 +220,7 @@ void BVDetailBreedFilterView::backdropTapped() {
 }
 
 void BVDetailBreedFilterView::layoutSubviews() {
-    BVRecordFilterPanel::layoutSubviews();
+    BVRecordFilterState::layoutSubviews();
     const double width = contentView()->bounds().width();
     d->searchView->setFrame({0, 0, width, kBreedFieldHeight});
     d->tableView->setFrame({0, kBreedFieldHeight, width, std::max(0.0, contentHeight() - kBreedFieldHeight)});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 #include "foundation/records/BVProductModel.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ namespace kit { class TableView; }
 // list (`productConfig` with its id) and titles the bar's button with its code; emptying the field
 // and closing removes the restriction. The list hands in the search's view model, made with its
 // own request.
-class BVDetailBreedFilterView : public BVRecordFilterPanel {
+class BVDetailBreedFilterView : public BVRecordFilterState {
     Q_OBJECT
 public:
     explicit BVDetailBreedFilterView(std::shared_ptr<BVDetailBreedFilterViewModel> viewModel, QWidget* parent = nullptr);

@@ -20,7 +20,7 @@ constexpr OrderFilterPanelStyle kOrderFilterPanel{};
 BVDetailOrderFilterView::BVDetailOrderFilterView(QWidget* parent) : BVDetailOrderFilterView(BVDetailOrderFilterConfig::orderKind(), parent) {}
 
 BVDetailOrderFilterView::BVDetailOrderFilterView(BVDetailOrderFilterConfig config, QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Order"), optionPanelScaled(config.contentHeight), parent), m_model(std::move(config)) {
+    : BVRecordFilterState(QStringLiteral("Order"), optionPanelScaled(config.contentHeight), parent), m_model(std::move(config)) {
     m_selectView = new BVDetailOrderFilterSelectView;
     m_buttonView = new BVDetailOrderFilterButtonView;
     contentView()->addSubview(m_selectView);
@@ -59,7 +59,7 @@ void BVDetailOrderFilterView::hideBegan() {
 }
 
 void BVDetailOrderFilterView::layoutSubviews() {
-    BVRecordFilterPanel::layoutSubviews();
+    BVRecordFilterState::layoutSubviews();
     const double width = contentView()->bounds().width();
     m_selectView->setFrame({0, optionPanelScaled(kOrderFilterPanel.gridTop), width, optionPanelScaled(m_model.config().gridHeight)});
     m_buttonView->setFrame({0, contentHeight() - optionPanelScaled(kOrderFilterPanel.buttonBarHeight), width, optionPanelScaled(kOrderFilterPanel.buttonBarHeight)});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/recordfilter/BVDetailOrderFilterViewModel.h"
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 
 #include <QStringList>
 #include <functional>
@@ -13,7 +13,7 @@ class BVDetailOrderFilterSelectView;
 // with the button title, then hands the codes on (`orderConfig` with the first two); a tap on the
 // backdrop calls `hideSelf` with ""; every close shows the choice in force again as soon as the sheet
 // starts to slide up. Without a configuration it offers direction and fee type.
-class BVDetailOrderFilterView : public BVRecordFilterPanel {
+class BVDetailOrderFilterView : public BVRecordFilterState {
     Q_OBJECT
 public:
     explicit BVDetailOrderFilterView(QWidget* parent = nullptr);

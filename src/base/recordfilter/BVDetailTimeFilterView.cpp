@@ -23,7 +23,7 @@ constexpr TimeFilterPanelStyle kTimeFilterPanel{};
 } // namespace
 
 BVDetailTimeFilterView::BVDetailTimeFilterView(QWidget* parent)
-    : BVRecordFilterPanel(QStringLiteral("Time"), timePanelScaled(kTimeFilterPanel.contentHeight), parent), clock(BVClock::app()),
+    : BVRecordFilterState(QStringLiteral("Time"), timePanelScaled(kTimeFilterPanel.contentHeight), parent), clock(BVClock::app()),
       m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
     m_selectView = new BVDetailTimeSelectView;
     m_diyView = new BVDetailTimeDIYView;
@@ -84,7 +84,7 @@ void BVDetailTimeFilterView::didHide() {
 }
 
 void BVDetailTimeFilterView::layoutSubviews() {
-    BVRecordFilterPanel::layoutSubviews();
+    BVRecordFilterState::layoutSubviews();
     const double width = contentView()->bounds().width();
     m_selectView->setFrame({0, 0, width, timePanelScaled(kTimeFilterPanel.presetGridHeight)});
     m_diyView->setFrame({0, timePanelScaled(kTimeFilterPanel.presetGridHeight + kTimeFilterPanel.customDaysGap), width, m_diyHeight});

@@ -2,7 +2,7 @@
 
 #include "base/recordfilter/BVDetailTimeDIYView.h"
 #include "base/recordfilter/BVDetailTimeFilterViewModel.h"
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@ class BVDetailTimeSelectView;
 // The date-range panel ("Time"): four presets, the custom days with their pickers, "重置" and
 // "确定". Confirming calls `hideSelf` with the title, then `timeConfig` with the range; a tap on
 // the backdrop calls `hideSelf` with "". The panel grows while a day picker is open.
-class BVDetailTimeFilterView : public BVRecordFilterPanel, public BVDetailTimeDIYDelegate {
+class BVDetailTimeFilterView : public BVRecordFilterState, public BVDetailTimeDIYDelegate {
     Q_OBJECT
 public:
     explicit BVDetailTimeFilterView(QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "base/recordfilter/BVRecordFilterSwitch.h"
 
 #include "base/recordfilter/BVRecordFilterBar.h"
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 #include "kit/control/Button.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ BVRecordFilterSwitch::BVRecordFilterSwitch() : m_alive(std::make_shared<int>()) 
 
 BVRecordFilterSwitch::~BVRecordFilterSwitch() = default;
 
-bool BVRecordFilterSwitch::toggle(BVRecordFilterPanel* panel, bool animated) {
+bool BVRecordFilterSwitch::toggle(BVRecordFilterState* panel, bool animated) {
     if (m_current && m_current->name() == panel->name()) {
         m_current->hide(animated);
         m_current = nullptr;
@@ -27,9 +27,9 @@ void BVRecordFilterSwitch::closeAll() {
     m_current = nullptr;
 }
 
-std::function<void(const QString&)> BVRecordFilterSwitch::closer(BVRecordFilterPanel* panel, BVRecordFilterBar* bar, kit::Button* button) {
+std::function<void(const QString&)> BVRecordFilterSwitch::closer(BVRecordFilterState* panel, BVRecordFilterBar* bar, kit::Button* button) {
     std::weak_ptr<int> alive = m_alive;
-    QPointer<BVRecordFilterPanel> guardedPanel(panel);
+    QPointer<BVRecordFilterState> guardedPanel(panel);
     QPointer<BVRecordFilterBar> guardedBar(bar);
     QPointer<kit::Button> guardedButton(button);
     return [this, alive, guardedPanel, guardedBar, guardedButton](const QString& title) {

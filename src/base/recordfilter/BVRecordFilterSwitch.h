@@ -8,7 +8,7 @@
 #include <memory>
 
 class BVRecordFilterBar;
-class BVRecordFilterPanel;
+class BVRecordFilterState;
 namespace kit {
 class Button;
 class View;
@@ -20,17 +20,17 @@ class BVRecordFilterSwitch {
 public:
     BVRecordFilterSwitch();
     ~BVRecordFilterSwitch();
-    BVRecordFilterPanel* currentState() const { return m_current; }
+    BVRecordFilterState* currentState() const { return m_current; }
     // True when `panel` is now open.
-    bool toggle(BVRecordFilterPanel* panel, bool animated);
+    bool toggle(BVRecordFilterState* panel, bool animated);
     // Closes the open panel at once.
     void closeAll();
     // The hook a panel calls as it closes itself (its `hideSelf`): the switch lets it go and
     // `button` of `bar` shows the panel's choice. It does nothing once the switch or either view has gone.
-    std::function<void(const QString&)> closer(BVRecordFilterPanel* panel, BVRecordFilterBar* bar, kit::Button* button);
+    std::function<void(const QString&)> closer(BVRecordFilterState* panel, BVRecordFilterBar* bar, kit::Button* button);
 
 private:
-    QPointer<BVRecordFilterPanel> m_current;
+    QPointer<BVRecordFilterState> m_current;
     std::shared_ptr<int> m_alive;
 };
 

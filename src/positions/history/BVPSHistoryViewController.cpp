@@ -114,7 +114,7 @@ BVPSHistoryHeaderView* BVPSHistoryViewController::headerView() const { return d-
 BVPSHistoryTimeFilterView* BVPSHistoryViewController::timeFilter() const { return d->timeFilter; }
 BVPSHistoryOrderFilterView* BVPSHistoryViewController::orderFilter() const { return d->orderFilter; }
 BVDetailBreedFilterView* BVPSHistoryViewController::breedFilter() const { return d->breedFilter; }
-BVRecordFilterPanel* BVPSHistoryViewController::currentState() const { return d->filters.currentState(); }
+BVRecordFilterState* BVPSHistoryViewController::currentState() const { return d->filters.currentState(); }
 const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const { return d->listData; }
 
 void BVPSHistoryViewController::setupUI() {
@@ -199,7 +199,7 @@ void BVPSHistoryViewController::viewDidLayoutSubviews() {
     const QRectF bar{historyListScaled(k.barInset), 0, bounds.width() - historyListScaled(2 * k.barInset), barHeight};
     d->shadeView->setFrame(bar);
     d->headerView->setFrame(bar);
-    for (BVRecordFilterPanel* panel : std::initializer_list<BVRecordFilterPanel*>{d->timeFilter, d->orderFilter, d->breedFilter})
+    for (BVRecordFilterState* panel : std::initializer_list<BVRecordFilterState*>{d->timeFilter, d->orderFilter, d->breedFilter})
         panel->setFrame({0, barHeight, bounds.width(), std::max(0.0, bounds.height() - barHeight)});
 }
 
@@ -245,7 +245,7 @@ void BVPSHistoryViewController::toggleOrderFilter(bool animated) { toggle(d->ord
 void BVPSHistoryViewController::toggleBreedFilter(bool animated) { toggle(d->breedFilter, animated); }
 
 // One panel open at most: the same panel closes, another replaces it without animation.
-void BVPSHistoryViewController::toggle(BVRecordFilterPanel* panel, bool animated) {
+void BVPSHistoryViewController::toggle(BVRecordFilterState* panel, bool animated) {
     if (!d->filters.toggle(panel, animated)) return;
     if (constrainToTop) constrainToTop();
     collectionView()->setContentOffset({0, 1});

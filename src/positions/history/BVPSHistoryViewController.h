@@ -11,7 +11,7 @@
 class BVDetailBreedFilterView;
 class BVPSHistoryOrderFilterView;
 class BVPSHistoryTimeFilterView;
-class BVRecordFilterPanel;
+class BVRecordFilterState;
 namespace kit {
 class ContextMenuOverlay;
 class ScrollView;
@@ -40,7 +40,7 @@ public:
     BVPSHistoryTimeFilterView* timeFilter() const;
     BVPSHistoryOrderFilterView* orderFilter() const;
     BVDetailBreedFilterView* breedFilter() const;
-    BVRecordFilterPanel* currentState() const;
+    BVRecordFilterState* currentState() const;
     const QList<BVPSPositionItemModel>& listData() const;
 
     void toggleTimeFilter(bool animated);
@@ -63,7 +63,7 @@ protected:
 
 private:
     struct Private;
-    void toggle(BVRecordFilterPanel* panel, bool animated);
+    void toggle(BVRecordFilterState* panel, bool animated);
     void bindViewModel();
     std::unique_ptr<Private> d;
 };

@@ -88,7 +88,7 @@ TEST(FundsTypePanel, ConfirmsOneCodePerKind) {
 
     BVFundsDetailStateFilterView panel;
     QStringList got;
-    panel.typeConfig = [&](const QString& type) { got << type; };
+    panel.orderConfig = [&](const QString& type) { got << type; };
     panel.hideSelf = [&](const QString& title) { got << title; };
     panel.viewModel().select(0, 2);
     panel.buttonView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
@@ -160,7 +160,7 @@ TEST_F(FundsTypePanelWindow, TapsPickAndConfirmAndTheSheetSlidesItsFullHeight) {
     window->addSubview(panel);
     panel->setFrame({0, 100, 375, 600});
     QStringList got;
-    panel->typeConfig = [&](const QString& type) { got << "code " + type; };
+    panel->orderConfig = [&](const QString& type) { got << "code " + type; };
     panel->hideSelf = [&](const QString& title) {
         got << "title " + title;
         panel->hide(true);

@@ -1,4 +1,4 @@
-#include "base/recordfilter/BVRecordFilterPanel.h"
+#include "base/recordfilter/BVRecordFilterState.h"
 
 #include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr double kFilterPanelCornerRadius = 12;
 } // namespace
 
-BVRecordFilterPanel::BVRecordFilterPanel(const QString& name, double contentHeight, QWidget* parent)
+BVRecordFilterState::BVRecordFilterState(const QString& name, double contentHeight, QWidget* parent)
     : kit::View(parent), m_name(name), m_contentHeight(contentHeight) {
     setHidden(true);
     setBackgroundColor(Qt::transparent);
@@ -27,37 +27,37 @@ BVRecordFilterPanel::BVRecordFilterPanel(const QString& name, double contentHeig
     addSubview(m_disView);
     addSubview(m_contentView);
     auto* tap = new kit::TapGestureRecognizer;
-    QPointer<BVRecordFilterPanel> weak(this);
+    QPointer<BVRecordFilterState> weak(this);
     tap->addAction([weak](kit::GestureRecognizer* recognizer) {
         if (weak && recognizer->state() == kit::GestureRecognizer::State::Ended) weak->backdropTapped();
     });
     m_disView->addGestureRecognizer(tap);
 }
 
-void BVRecordFilterPanel::setContentHeight(double height) {
+void BVRecordFilterState::setContentHeight(double height) {
     m_contentHeight = height;
     setNeedsLayout();
 }
 
-void BVRecordFilterPanel::setHiddenOffset(double offset) {
+void BVRecordFilterState::setHiddenOffset(double offset) {
     m_hiddenOffset = offset;
     setNeedsLayout();
 }
 
-void BVRecordFilterPanel::layoutSubviews() {
+void BVRecordFilterState::layoutSubviews() {
     const double width = bounds().width();
     const double top = m_open ? 0 : -m_hiddenOffset.value_or(m_contentHeight);
     m_contentView->setFrame({0, top, width, m_contentHeight});
     m_disView->setFrame({0, top + m_contentHeight, width, std::max(0.0, bounds().height() - top - m_contentHeight)});
 }
 
-void BVRecordFilterPanel::applyOpen(bool open) {
+void BVRecordFilterState::applyOpen(bool open) {
     m_open = open;
     setBackgroundColor(open ? GlobalPicker::backdropDim() : QColor(Qt::transparent));
     layoutSubviews();
 }
 
-void BVRecordFilterPanel::show(bool animated) {
+void BVRecordFilterState::show(bool animated) {
     setHidden(false);
     willShow();  // visible now, so that a field in it can take the focus
     if (!animated) {
@@ -67,7 +67,7 @@ void BVRecordFilterPanel::show(bool animated) {
     kit::animate(0.3, [this] { applyOpen(true); });
 }
 
-void BVRecordFilterPanel::hide(bool animated) {
+void BVRecordFilterState::hide(bool animated) {
     if (isHidden()) return;
     if (!animated) {
         applyOpen(false);
@@ -76,7 +76,7 @@ void BVRecordFilterPanel::hide(bool animated) {
         didHide();
         return;
     }
-    QPointer<BVRecordFilterPanel> weak(this);
+    QPointer<BVRecordFilterState> weak(this);
     kit::animate(0.3, [this] { applyOpen(false); }, [weak](bool) {
         if (!weak) return;
         weak->setHidden(true);
@@ -85,4 +85,4 @@ void BVRecordFilterPanel::hide(bool animated) {
     if (weak) hideBegan();
 }
 
-#include "moc_BVRecordFilterPanel.cpp"
+#include "moc_BVRecordFilterState.cpp"

@@ -11,10 +11,10 @@
 // one open. Every show calls willShow() as the panel appears; a tap on the backdrop calls backdropTapped(); every
 // hide of an open panel calls hideBegan() once its slide has started and ends in didHide() (after its
 // animation when animated).
-class BVRecordFilterPanel : public kit::View {
+class BVRecordFilterState : public kit::View {
     Q_OBJECT
 public:
-    BVRecordFilterPanel(const QString& name, double contentHeight, QWidget* parent = nullptr);
+    BVRecordFilterState(const QString& name, double contentHeight, QWidget* parent = nullptr);
 
     QString name() const { return m_name; }
     kit::View* contentView() const { return m_contentView; }
