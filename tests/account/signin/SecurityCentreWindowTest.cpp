@@ -47,6 +47,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "SecurityCentreFixture.h"
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
@@ -67,75 +68,12 @@
 
 namespace {
 
-class SecurityCentreWindow : public testing::Test {
+class SecurityCentreWindow : public bvtest::SecurityCentreFixture {
 protected:
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server;
-    std::unique_ptr<kit::Window> window;
-    kit::TabBarController* tabs = nullptr;
-    kit::NavigationController* me = nullptr;
-    BVSecuritySettingsViewController* security = nullptr;
-
-    void SetUp() override {
-        server = bvtest::startSimulator();
-        ASSERT_TRUE(server);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        BVIpInfoModel ip;
-        ip.country = "GB";
-        BVCountryStore::shared().ipInfo().accept(ip);
-        BVCountryModel gb;
-        gb.countryCode = "GB";
-        gb.countryName = "United Kingdom";
-        gb.dialingCode = "+44";
-        BVCountryStore::shared().countryList().accept({gb});
-        openWindow(kit::DeviceProfile::phone());
-    }
-    void TearDown() override {
-        BVAlertView::hideAlert();
-        BVProgressHUD::hide();
-        window.reset();
-        clearLoginSession();
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void openWindow(const kit::DeviceProfile& profile) {
-        window = std::make_unique<kit::Window>(profile);
-        const bvtest::MeTabShell shell = bvtest::showMeTab(window.get());
-        tabs = shell.tabs;
-        me = shell.me;
-    }
-    // Signed in as a seed user whose record is in the store; the security centre on the Me tab.
+    // The centre, settled.
     void openSecurityCentre(const char* userId) {
-        BVUserDefaults::set(server->state().startSession(QString::fromLatin1(userId)), BVUserDefaultsKey::token);
-        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(QString::fromLatin1(userId)))));
-        security = new BVSecuritySettingsViewController;
-        me->pushViewController(security, false);
+        SecurityCentreFixture::openSecurityCentre(userId);
         settle();
-    }
-    void settle(int ms = 600) {
-        time.settle(ms);
-        window->layoutIfNeeded();
-    }
-    void tapOn(kit::View* view) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
-    }
-    template <class Screen>
-    Screen* waitForTop() {
-        Screen* top = nullptr;
-        EXPECT_TRUE(bvtest::waitUntil([&] {
-            top = dynamic_cast<Screen*>(me->topViewController());
-            return top != nullptr;
-        })) << "a " << typeid(Screen).name() << " came on top";
-        settle();
-        return top;
-    }
-    kit::ViewController* presented() const {
-        for (kit::ViewController* vc : std::initializer_list<kit::ViewController*>{me->topViewController(), security, me, tabs})
-            if (vc && vc->presentedViewController()) return vc->presentedViewController();
-        return nullptr;
     }
     void swipeBack() {
         const double y = window->bounds().height() / 2;

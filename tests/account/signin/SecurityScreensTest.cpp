@@ -77,6 +77,8 @@
 
 #include <QCoreApplication>
 #include <functional>
+#include "SecurityCentreFixture.h"
+
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -84,75 +86,8 @@
 
 namespace {
 
-class SecurityScreens : public testing::Test {
+class SecurityScreens : public bvtest::SecurityCentreFixture {
 protected:
-    bvtest::PacedTime time;
-    std::unique_ptr<SimServer> server;
-    std::unique_ptr<kit::Window> window;
-    kit::TabBarController* tabs = nullptr;
-    kit::NavigationController* me = nullptr;
-    BVSecuritySettingsViewController* security = nullptr;
-
-    void SetUp() override {
-        server = bvtest::startSimulator();
-        ASSERT_TRUE(server);
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(time.clock);
-        BVIpInfoModel ip;
-        ip.country = "GB";
-        BVCountryStore::shared().ipInfo().accept(ip);
-        BVCountryModel gb;
-        gb.countryCode = "GB";
-        gb.countryName = "United Kingdom";
-        gb.dialingCode = "+44";
-        BVCountryStore::shared().countryList().accept({gb});
-        window = std::make_unique<kit::Window>();
-        showMeTab();
-    }
-    void showMeTab() {
-        const bvtest::MeTabShell shell = bvtest::showMeTab(window.get());
-        tabs = shell.tabs;
-        me = shell.me;
-    }
-    void TearDown() override {
-        BVAlertView::hideAlert();
-        BVProgressHUD::hide();
-        window.reset();
-        clearLoginSession();
-        BVApiManager::shared().setScheduler(nullptr);
-        BVBaseURLManager::shared().setBaseURLs({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Signed in as the seed user, whose record is in the store; the security centre on the Me tab.
-    void openSecurityCentre(const char* userId) {
-        BVUserDefaults::set(server->state().startSession(QString::fromLatin1(userId)), BVUserDefaultsKey::token);
-        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(QString::fromLatin1(userId)))));
-        security = new BVSecuritySettingsViewController;
-        me->pushViewController(security, false);
-        window->layoutIfNeeded();
-    }
-    void tapOn(kit::View* view) {
-        window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
-    }
-    template <class Screen>
-    Screen* waitForTop() {
-        Screen* top = nullptr;
-        EXPECT_TRUE(bvtest::waitUntil([&] {
-            top = dynamic_cast<Screen*>(me->topViewController());
-            return top != nullptr;
-        })) << "a " << typeid(Screen).name() << " came on top";
-        time.settle(600);
-        window->layoutIfNeeded();
-        return top;
-    }
-    // What is presented over the security centre, wherever the presentation went.
-    kit::ViewController* presented() const {
-        for (kit::ViewController* vc : std::initializer_list<kit::ViewController*>{security, me, tabs})
-            if (vc && vc->presentedViewController()) return vc->presentedViewController();
-        return nullptr;
-    }
     QString codeFor(const QString& account) const {
         QString code;
         for (const QJsonValue& v : server->state().loginBook().outbox())
