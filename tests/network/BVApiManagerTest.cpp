@@ -344,6 +344,33 @@ TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
     EXPECT_EQ(primary->requestCount(statementPath), 1);
 }
 
+// A write whose caller shows a lost answer, made while the device has no network, never left the
+// device: it is an ordinary failure, with the manager's own text, and no lost answer for its caller.
+TEST_F(ApiTest, AHeldWriteThatNeverLeftTheDeviceIsAnOrdinaryFailure) {
+    sys::Reachability& network = sys::Reachability::shared();
+    struct Restore {
+        sys::Reachability::Path path;
+        ~Restore() { sys::Reachability::shared().setPath(path); }
+    } restore{network.path()};
+    const QString claimPath = BVEndpoint::pickUpActivities("7").path();
+    network.setPath({});
+    Outcome<sys::JSON> claim;
+    bag.insert(BVApiManager::shared().requestJSON(BVEndpoint::pickUpActivities("7")).subscribe(
+        [&](const sys::JSON& v) { claim.value = v; }, [&](const rx::Error& e) { claim.error = e; }));
+    scheduler->advanceBy(std::chrono::seconds(15));
+    ASSERT_TRUE(claim.error);
+    EXPECT_EQ(claim.error->code, BVNetworkError::notConnected);
+    EXPECT_FALSE(BVNetworkError::answerLost(*claim.error));
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
+    EXPECT_EQ(primary->requestCount(claimPath), 0);
+
+    // Which failures leave what a write did unknown.
+    for (const auto& [code, lost] : {std::pair{BVNetworkError::timedOut, true}, {BVNetworkError::connectionLost, true},
+                                     {BVNetworkError::notConnected, false}, {BVNetworkError::cannotConnectToHost, false},
+                                     {BVNetworkError::cannotFindHost, false}, {BVNetworkError::dnsLookupFailed, false}})
+        EXPECT_EQ(BVNetworkError::answerLost(BVNetworkError::transport(code, QStringLiteral("detail"))), lost) << code;
+}
+
 TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {
     auto gone = startSimulator();
     const QString closedPort = gone->baseUrl().toString();
