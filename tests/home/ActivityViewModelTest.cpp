@@ -373,6 +373,61 @@ TEST_F(ActivityDetailModel, ACancelDuringTheSwitchClosesTheNoticeAndTheSwitchSti
     EXPECT_EQ(notices.last(), false);
 }
 
+// Two loads at once: the newer wins and the older's late answer shows nothing. Each answer shows
+// the activity before its group, whichever the page watches first.
+TEST_F(ActivityDetailModel, ANewerLoadWinsAndTheActivityComesBeforeItsGroup) {
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    QList<rx::PublishSubject<sys::JSON>> pending;
+    requests->respond = [&pending](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVCase::activityDetail) return std::nullopt;
+        pending.append(rx::PublishSubject<sys::JSON>());
+        return pending.last().asObservable().take(1).asSingle();
+    };
+    BVActivityServices services;
+    services.requests = requests;
+    services.toast = toast;
+    services.account = &account;
+    services.mainScheduler = rx::TestScheduler::make();
+    vm = std::make_unique<BVActivityDetailViewModel>(services);
+    const auto output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
+    QStringList shown;
+    rx::DisposeBag bag;
+    bag.insert(output.group.subscribe([&shown](const BVActivityDetailViewModel::Group& g) { shown << "group " + g.first.at(0).id; }));
+    bag.insert(output.model.subscribe([&shown](const BVActivityModel& m) { shown << "activity " + m.coupons.at(0).id; }));
+    getData.onNext(rx::Unit());
+    vm->reloadTrigger.onNext(rx::Unit());
+    ASSERT_EQ(pending.size(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::activityDetail).value("id").toString(), "7");
+    pending[0].onNext(activityJSON({voucherJSON("old", "0", "1")}));
+    EXPECT_TRUE(shown.isEmpty()) << "the older load was abandoned";
+    pending[1].onNext(activityJSON({voucherJSON("new", "0", "1")}));
+    EXPECT_EQ(shown, (QStringList{"activity new", "group new"}));
+}
+
+// The switch to the real account ends with its toast also when the page has gone meanwhile.
+TEST_F(ActivityDetailModel, TheSwitchEndsWithItsToastAfterThePageHasGone) {
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    account.demoAccount().accept("1");
+    rx::PublishSubject<rx::Unit> switched;
+    BVActivityServices services;
+    services.requests = requests;
+    services.toast = toast;
+    services.account = &account;
+    services.switchToReal = [switched] { return switched.asObservable(); };
+    auto scheduler = rx::TestScheduler::make();
+    services.mainScheduler = scheduler;
+    vm = std::make_unique<BVActivityDetailViewModel>(services);
+    vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
+    getData.onNext(rx::Unit());
+    demo.onNext(true);
+    vm.reset();
+    switched.onNext(rx::Unit());
+    switched.onCompleted();
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到真实账户"))});
+}
+
 // A reload after two further pages asks for page 1 again, and the next page after it is page 2.
 TEST(ActivityList, AReloadAfterTwoMorePagesStartsAgainAtPageOne) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
