@@ -225,27 +225,31 @@ struct ActivityDetailModel : ::testing::Test {
     rx::PublishSubject<bool> demo;
     int switches = 0;
     std::unique_ptr<BVActivityDetailViewModel> vm;
+    std::optional<BVActivityDetailViewModel::ActivityDetailOutput> output;
     QList<BVActivityDetailViewModel::Group> groups;
     QStringList funds;
     QList<bool> notices;
 
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    // The switch to the real account: counted, and done at once unless a test gives its own.
+    std::function<rx::Observable<rx::Unit>()> switchToReal = [this] {
+        ++switches;
+        return rx::just(rx::Unit());
+    };
 
     void make() {
         BVActivityServices services;
         services.requests = requests;
         services.toast = toast;
         services.account = &account;
-        services.switchToReal = [this] {
-            ++switches;
-            return rx::just(rx::Unit());
-        };
-        services.mainScheduler = rx::TestScheduler::make();
+        services.switchToReal = switchToReal;
+        services.mainScheduler = scheduler;
         vm = std::make_unique<BVActivityDetailViewModel>(services);
-        const auto output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
-        output.group.subscribe([this](const BVActivityDetailViewModel::Group& g) { groups << g; });
-        output.pushFundsDetail.subscribe([this](const QString& id) { funds << id; });
-        output.isShowDemo.subscribe([this](bool on) { notices << on; });
+        output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
+        output->group.subscribe([this](const BVActivityDetailViewModel::Group& g) { groups << g; });
+        output->pushFundsDetail.subscribe([this](const QString& id) { funds << id; });
+        output->isShowDemo.subscribe([this](bool on) { notices << on; });
     }
 };
 
@@ -383,17 +387,11 @@ TEST_F(ActivityDetailModel, ANewerLoadWinsAndTheActivityComesBeforeItsGroup) {
         pending.append(rx::PublishSubject<sys::JSON>());
         return pending.last().asObservable().take(1).asSingle();
     };
-    BVActivityServices services;
-    services.requests = requests;
-    services.toast = toast;
-    services.account = &account;
-    services.mainScheduler = rx::TestScheduler::make();
-    vm = std::make_unique<BVActivityDetailViewModel>(services);
-    const auto output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
+    make();
     QStringList shown;
     rx::DisposeBag bag;
-    bag.insert(output.group.subscribe([&shown](const BVActivityDetailViewModel::Group& g) { shown << "group " + g.first.at(0).id; }));
-    bag.insert(output.model.subscribe([&shown](const BVActivityModel& m) { shown << "activity " + m.coupons.at(0).id; }));
+    bag.insert(output->group.subscribe([&shown](const BVActivityDetailViewModel::Group& g) { shown << "group " + g.first.at(0).id; }));
+    bag.insert(output->model.subscribe([&shown](const BVActivityModel& m) { shown << "activity " + m.coupons.at(0).id; }));
     getData.onNext(rx::Unit());
     vm->reloadTrigger.onNext(rx::Unit());
     ASSERT_EQ(pending.size(), 2);
@@ -410,15 +408,8 @@ TEST_F(ActivityDetailModel, TheSwitchEndsWithItsToastAfterThePageHasGone) {
     requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
     account.demoAccount().accept("1");
     rx::PublishSubject<rx::Unit> switched;
-    BVActivityServices services;
-    services.requests = requests;
-    services.toast = toast;
-    services.account = &account;
-    services.switchToReal = [switched] { return switched.asObservable(); };
-    auto scheduler = rx::TestScheduler::make();
-    services.mainScheduler = scheduler;
-    vm = std::make_unique<BVActivityDetailViewModel>(services);
-    vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
+    switchToReal = [switched] { return switched.asObservable(); };
+    make();
     getData.onNext(rx::Unit());
     demo.onNext(true);
     vm.reset();
