@@ -26,6 +26,12 @@ namespace {
 const QString statementPath = QStringLiteral("app.index/get_statement");
 const QString orderPath = QStringLiteral("app.trading/create_order");
 
+// Puts the device's network back as it was when the test ends.
+struct NetworkPathKept {
+    sys::Reachability::Path path;
+    ~NetworkPathKept() { sys::Reachability::shared().setPath(path); }
+};
+
 BVAPI order() { return BVEndpoint::tradeOrder("101", "1.08", "1", "100", "10.85", "1.08", "1", "", "", "0", "1", "0"); }
 
 TEST_F(ApiTest, DeliversTheResponseOfEveryForm) {
@@ -313,10 +319,7 @@ TEST_F(ApiTest, TransportFailuresShowTheirText) {
 // network stays away for the time-out it fails as not connected, with that text, having sent nothing.
 TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
     sys::Reachability& network = sys::Reachability::shared();
-    struct Restore {
-        sys::Reachability::Path path;
-        ~Restore() { sys::Reachability::shared().setPath(path); }
-    } restore{network.path()};
+    const NetworkPathKept restore{network.path()};
     const auto send = [this] {
         auto outcome = std::make_shared<Outcome<sys::JSON>>();
         bag.insert(BVApiManager::shared().requestJSON(BVEndpoint::statement()).subscribe(
@@ -348,10 +351,7 @@ TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
 // device: it is an ordinary failure, with the manager's own text, and no lost answer for its caller.
 TEST_F(ApiTest, AHeldWriteThatNeverLeftTheDeviceIsAnOrdinaryFailure) {
     sys::Reachability& network = sys::Reachability::shared();
-    struct Restore {
-        sys::Reachability::Path path;
-        ~Restore() { sys::Reachability::shared().setPath(path); }
-    } restore{network.path()};
+    const NetworkPathKept restore{network.path()};
     const QString claimPath = BVEndpoint::pickUpActivities("7").path();
     network.setPath({});
     Outcome<sys::JSON> claim;
