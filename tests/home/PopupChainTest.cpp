@@ -1,5 +1,6 @@
 // The popup chain's links: which popup shows on which tab, how the counts go down, that closing a
-// popup hands on, and that a coupon claim is sent once however often it is tapped.
+// popup hands on, that a coupon claim is sent once however often it is tapped, and what a claim
+// whose answer was lost says.
 #include "base/popup/BVVersionUpdatesView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/stores/BVAppInfoStore.h"
