@@ -26,4 +26,8 @@ bool BVNetworkError::neverReachedServer(const rx::Error& error) {
     return isTransport(error) && (error.code == cannotConnectToHost || error.code == cannotFindHost || error.code == dnsLookupFailed);
 }
 
-bool BVNetworkError::answerLost(const rx::Error& error) { return isTransport(error) && !neverReachedServer(error); }
+// A request made while the device had no network waited for one and never went out: nothing can
+// have been carried out, so it is an ordinary failure, whatever the request was.
+bool BVNetworkError::answerLost(const rx::Error& error) {
+    return isTransport(error) && error.code != notConnected && !neverReachedServer(error);
+}

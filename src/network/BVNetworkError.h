@@ -36,7 +36,8 @@ bool isConnectivityError(const rx::Error& error);
 bool isFailoverError(const rx::Error& error);
 // Failures where the request provably never reached a server (nothing can have happened there).
 bool neverReachedServer(const rx::Error& error);
-// The request went but no answer came (timed out, connection lost): what it did is unknown.
+// The request went but no answer came (timed out, connection lost): what it did is unknown. Not
+// one: a failure before it went (no network, no server to reach).
 bool answerLost(const rx::Error& error);
 
 } // namespace BVNetworkError

@@ -225,27 +225,31 @@ struct ActivityDetailModel : ::testing::Test {
     rx::PublishSubject<bool> demo;
     int switches = 0;
     std::unique_ptr<BVActivityDetailViewModel> vm;
+    std::optional<BVActivityDetailViewModel::ActivityDetailOutput> output;
     QList<BVActivityDetailViewModel::Group> groups;
     QStringList funds;
     QList<bool> notices;
 
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
+    std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    // The switch to the real account: counted, and done at once unless a test gives its own.
+    std::function<rx::Observable<rx::Unit>()> switchToReal = [this] {
+        ++switches;
+        return rx::just(rx::Unit());
+    };
 
     void make() {
         BVActivityServices services;
         services.requests = requests;
         services.toast = toast;
         services.account = &account;
-        services.switchToReal = [this] {
-            ++switches;
-            return rx::just(rx::Unit());
-        };
-        services.mainScheduler = rx::TestScheduler::make();
+        services.switchToReal = switchToReal;
+        services.mainScheduler = scheduler;
         vm = std::make_unique<BVActivityDetailViewModel>(services);
-        const auto output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
-        output.group.subscribe([this](const BVActivityDetailViewModel::Group& g) { groups << g; });
-        output.pushFundsDetail.subscribe([this](const QString& id) { funds << id; });
-        output.isShowDemo.subscribe([this](bool on) { notices << on; });
+        output = vm->transform({rx::just(QStringLiteral("7")), getData.asObservable(), claims.asObservable(), demo.asObservable()});
+        output->group.subscribe([this](const BVActivityDetailViewModel::Group& g) { groups << g; });
+        output->pushFundsDetail.subscribe([this](const QString& id) { funds << id; });
+        output->isShowDemo.subscribe([this](bool on) { notices << on; });
     }
 };
 
@@ -371,6 +375,48 @@ TEST_F(ActivityDetailModel, ACancelDuringTheSwitchClosesTheNoticeAndTheSwitchSti
     scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到真实账户"))});
     EXPECT_EQ(notices.last(), false);
+}
+
+// Two loads at once: the newer wins and the older's late answer shows nothing. Each answer shows
+// the activity before its group, whichever the page watches first.
+TEST_F(ActivityDetailModel, ANewerLoadWinsAndTheActivityComesBeforeItsGroup) {
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    QList<rx::PublishSubject<sys::JSON>> pending;
+    requests->respond = [&pending](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVCase::activityDetail) return std::nullopt;
+        pending.append(rx::PublishSubject<sys::JSON>());
+        return pending.last().asObservable().take(1).asSingle();
+    };
+    make();
+    QStringList shown;
+    rx::DisposeBag bag;
+    bag.insert(output->group.subscribe([&shown](const BVActivityDetailViewModel::Group& g) { shown << "group " + g.first.at(0).id; }));
+    bag.insert(output->model.subscribe([&shown](const BVActivityModel& m) { shown << "activity " + m.coupons.at(0).id; }));
+    getData.onNext(rx::Unit());
+    vm->reloadTrigger.onNext(rx::Unit());
+    ASSERT_EQ(pending.size(), 2);
+    EXPECT_EQ(requests->lastBody(BVCase::activityDetail).value("id").toString(), "7");
+    pending[0].onNext(activityJSON({voucherJSON("old", "0", "1")}));
+    EXPECT_TRUE(shown.isEmpty()) << "the older load was abandoned";
+    pending[1].onNext(activityJSON({voucherJSON("new", "0", "1")}));
+    EXPECT_EQ(shown, (QStringList{"activity new", "group new"}));
+}
+
+// The switch to the real account ends with its toast also when the page has gone meanwhile.
+TEST_F(ActivityDetailModel, TheSwitchEndsWithItsToastAfterThePageHasGone) {
+    requests->answers[BVCase::activityDetail] = activityJSON({voucherJSON("a", "0", "1")});
+    requests->answers[BVCase::termsPreview] = sys::JSON(QJsonObject{});
+    account.demoAccount().accept("1");
+    rx::PublishSubject<rx::Unit> switched;
+    switchToReal = [switched] { return switched.asObservable(); };
+    make();
+    getData.onNext(rx::Unit());
+    demo.onNext(true);
+    vm.reset();
+    switched.onNext(rx::Unit());
+    switched.onCompleted();
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_EQ(toast->texts(), QStringList{sys::localized(QStringLiteral("已切换到真实账户"))});
 }
 
 // A reload after two further pages asks for page 1 again, and the next page after it is page 2.

@@ -1,5 +1,6 @@
 // The popup chain's links: which popup shows on which tab, how the counts go down, that closing a
-// popup hands on, and that a coupon claim is sent once however often it is tapped.
+// popup hands on, that a coupon claim is sent once however often it is tapped, and what a claim
+// whose answer was lost says.
 #include "base/popup/BVVersionUpdatesView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/stores/BVAppInfoStore.h"
@@ -28,9 +29,12 @@
 #include "kit/theme/Theme.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
+#include "network/BVNetworkError.h"
+#include "shared/order/BVLostAnswer.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "support/FakeToast.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
@@ -390,6 +394,38 @@ TEST_F(PopupChainTest, ACouponClaimIsSentOnce) {
     EXPECT_EQ(successes, 1);
     taps.onNext(rx::Unit());
     EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2) << "after the answer a tap claims again";
+}
+
+// A claim tapped on the popup whose answer was lost may have been granted: the notice says the
+// result is not confirmed. Any other failure (also one that never left the device) leaves that to
+// the request manager's toast. Either way the popup stays and the claim can be tapped again.
+TEST_F(PopupChainTest, AClaimWhoseAnswerWasLostSaysItIsNotConfirmed) {
+    storeCoupon("56", "3", {"home"});
+    for (const auto& [failure, notice] :
+         {std::pair{BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("timed out")), QStringList{BVLostAnswer::text()}},
+          {BVNetworkError::transport(BVNetworkError::connectionLost, QStringLiteral("lost")), QStringList{BVLostAnswer::text()}},
+          {BVNetworkError::transport(BVNetworkError::notConnected, QStringLiteral("offline")), QStringList()},
+          {bvtest::FakeRequests::refusal(), QStringList()}}) {
+        SCOPED_TRACE(failure.code);
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        auto toast = std::make_shared<bvtest::FakeToast>();
+        requests->fail(BVCase::pickUpActivities, failure);
+        auto* popup = new BVHomeCouponView(requests, toast);
+        int closed = 0;
+        popup->closeAction = [&closed] { ++closed; };
+        window->addSubview(popup);
+        popup->setFrame(window->bounds());
+        window->layoutIfNeeded();
+        tap(popup->getButton());
+        EXPECT_EQ(requests->count(BVCase::pickUpActivities), 1);
+        EXPECT_EQ(toast->texts(), notice);
+        EXPECT_TRUE(toast->held.isEmpty()) << "the notice goes once it has been read";
+        EXPECT_EQ(closed, 0);
+        EXPECT_TRUE(popup->isVisible());
+        tap(popup->getButton());
+        EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2) << "the claim can be tapped again";
+        delete popup;
+    }
 }
 
 // The activity's picture, once fetched, fades in over a quarter of a second.

@@ -26,6 +26,12 @@ namespace {
 const QString statementPath = QStringLiteral("app.index/get_statement");
 const QString orderPath = QStringLiteral("app.trading/create_order");
 
+// Puts the device's network back as it was when the test ends.
+struct NetworkPathKept {
+    sys::Reachability::Path path;
+    ~NetworkPathKept() { sys::Reachability::shared().setPath(path); }
+};
+
 BVAPI order() { return BVEndpoint::tradeOrder("101", "1.08", "1", "100", "10.85", "1.08", "1", "", "", "0", "1", "0"); }
 
 TEST_F(ApiTest, DeliversTheResponseOfEveryForm) {
@@ -313,10 +319,7 @@ TEST_F(ApiTest, TransportFailuresShowTheirText) {
 // network stays away for the time-out it fails as not connected, with that text, having sent nothing.
 TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
     sys::Reachability& network = sys::Reachability::shared();
-    struct Restore {
-        sys::Reachability::Path path;
-        ~Restore() { sys::Reachability::shared().setPath(path); }
-    } restore{network.path()};
+    const NetworkPathKept restore{network.path()};
     const auto send = [this] {
         auto outcome = std::make_shared<Outcome<sys::JSON>>();
         bag.insert(BVApiManager::shared().requestJSON(BVEndpoint::statement()).subscribe(
@@ -342,6 +345,30 @@ TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
     EXPECT_EQ(never->error->code, -1009);
     EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
     EXPECT_EQ(primary->requestCount(statementPath), 1);
+}
+
+// A write whose caller shows a lost answer, made while the device has no network, never left the
+// device: it is an ordinary failure, with the manager's own text, and no lost answer for its caller.
+TEST_F(ApiTest, AHeldWriteThatNeverLeftTheDeviceIsAnOrdinaryFailure) {
+    sys::Reachability& network = sys::Reachability::shared();
+    const NetworkPathKept restore{network.path()};
+    const QString claimPath = BVEndpoint::pickUpActivities("7").path();
+    network.setPath({});
+    Outcome<sys::JSON> claim;
+    bag.insert(BVApiManager::shared().requestJSON(BVEndpoint::pickUpActivities("7")).subscribe(
+        [&](const sys::JSON& v) { claim.value = v; }, [&](const rx::Error& e) { claim.error = e; }));
+    scheduler->advanceBy(std::chrono::seconds(15));
+    ASSERT_TRUE(claim.error);
+    EXPECT_EQ(claim.error->code, BVNetworkError::notConnected);
+    EXPECT_FALSE(BVNetworkError::answerLost(*claim.error));
+    EXPECT_EQ(takeToasts(), (QList<std::pair<int, QString>>{{3, sys::localized(QStringLiteral("网络不可用，请检查网络后重试"))}}));
+    EXPECT_EQ(primary->requestCount(claimPath), 0);
+
+    // Which failures leave what a write did unknown.
+    for (const auto& [code, lost] : {std::pair{BVNetworkError::timedOut, true}, {BVNetworkError::connectionLost, true},
+                                     {BVNetworkError::notConnected, false}, {BVNetworkError::cannotConnectToHost, false},
+                                     {BVNetworkError::cannotFindHost, false}, {BVNetworkError::dnsLookupFailed, false}})
+        EXPECT_EQ(BVNetworkError::answerLost(BVNetworkError::transport(code, QStringLiteral("detail"))), lost) << code;
 }
 
 TEST_F(ApiTest, EveryRequestToARefusedAddressEndsOnceAndQuietly) {

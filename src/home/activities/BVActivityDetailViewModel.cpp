@@ -7,6 +7,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
+#include "rx/MapTo.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -17,16 +18,17 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
+#include <chrono>
 #include <optional>
 #include <tuple>
+#include <variant>
 
 struct BVActivityDetailViewModel::Private {
-    rx::BehaviorRelay<QString> id{QString()};
+    // What the page shows, each written when a step changes it: the activity, then its group, then
+    // the demo notice.
     rx::BehaviorRelay<std::optional<BVActivityModel>> activity{std::nullopt};
     rx::BehaviorRelay<std::optional<Group>> group{std::nullopt};
     rx::BehaviorRelay<bool> demoNotice{false};
-    bool loaded = false;  // a load has answered: from then on the notice follows the demo flag
-    rx::PublishSubject<QString> fundsChange;
 };
 
 BVActivityServices BVActivityServices::app() {
@@ -51,106 +53,176 @@ BVActivityDetailViewModel::BVActivityDetailViewModel(BVActivityServices services
 
 BVActivityDetailViewModel::~BVActivityDetailViewModel() = default;
 
-BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::transform(const ActivityDetailInput& input) {
-    rx::DisposeBag& bag = disposeBag();
-    const std::shared_ptr<Private> state = d;
-    const std::shared_ptr<BVRequestService> requests = m_services.requests;
-    input.id.subscribe([state](const QString& id) { state->id.accept(id); }).disposed(bag);
+namespace {
 
-    // A load: the activity and the statement together; either failing publishes nothing.
-    using Pair = std::tuple<BVActivityModel, BVTermsPreviewModel>;
-    const auto fetch = [state, requests] {
-        auto activity = requests->requestJSON(BVEndpoint::activityDetail(state->id.value())).asObservable().map([](const sys::JSON& json) {
-            return BVActivityModel(json);
-        });
-        auto statement = requests->requestJSON(BVEndpoint::termsPreview(statementPage)).asObservable().map([](const sys::JSON& json) {
-            return BVTermsPreviewModel(json);
-        });
-        return rx::zip(activity, statement);
-    };
-    const auto load = [this, fetch](const rx::Unit&) {
-        return error.track(loading.track(fetch())).catchError([](const rx::Error&) { return rx::empty<Pair>(); });
-    };
-    BVAccountStore* account = m_services.account;
-    const auto show = [state, account](const Pair& pair) {
-        const BVActivityModel& activity = std::get<0>(pair);
-        state->activity.accept(activity);
-        state->group.accept(Group(activity.coupons, BVActivityDetailSectionFooterModel{activity.content, std::get<1>(pair)}));
-        state->loaded = true;
-        if (account) state->demoNotice.accept(account->demoAccount().value() == QLatin1String("1"));
-    };
-    rx::Observable<rx::Unit> loads = rx::merge(input.getData, reloadTrigger.asObservable());
-    if (m_services.loginSuccess.source()) loads = rx::merge(loads, m_services.loginSuccess);
-    loads.flatMapLatest(load).subscribe(show).disposed(bag);
+using ActivityGroup = BVActivityDetailViewModel::Group;
+using ActivityAnswer = std::tuple<BVActivityModel, BVTermsPreviewModel>;
 
-    // Once a load has answered, the notice follows the demo flag; a cancel closes it until the flag
-    // changes or the page loads again.
-    if (account)
-        account->demoAccount().asObservable().skip(1).subscribe([state](const QString& flag) {
-            if (state->loaded) state->demoNotice.accept(flag == QLatin1String("1"));
-        }).disposed(bag);
+constexpr std::chrono::milliseconds kRealAccountToastDelay{100};
 
-    // A pick-up: taps while one runs are ignored; the answer marks the voucher by its id. A lost
-    // answer loads the activity again, whose vouchers tell whether it was claimed.
-    const std::shared_ptr<BVToastService> claimToast = m_services.toast;
-    const auto reloadVouchers = [fetch, show] {
-        return fetch().map([show](const Pair& pair) {
-            show(pair);
+// What changes the page: an answer of a load (with the demo flag then; none without an account),
+// a change of the demo flag, a voucher claimed, the demo notice closed (a cancel, or the switch done).
+struct ActivityLoaded {
+    ActivityAnswer answer;
+    std::optional<bool> demo;
+};
+struct DemoFlagChanged {
+    bool demo = false;
+};
+struct VoucherClaimed {
+    QString couponId;
+};
+struct DemoNoticeClosed {};
+using ActivityEvent = std::variant<ActivityLoaded, DemoFlagChanged, VoucherClaimed, DemoNoticeClosed>;
+
+// The page after an event, and which of its parts the event changed.
+struct ActivityPage {
+    std::optional<BVActivityModel> activity;
+    std::optional<ActivityGroup> group;
+    bool demoNotice = false;
+    bool loaded = false;  // an answer has come: from then on the notice follows the demo flag
+    bool activityChanged = false;
+    bool groupChanged = false;
+    bool noticeChanged = false;
+};
+
+ActivityPage activityStep(ActivityPage page, const ActivityEvent& event) {
+    page.activityChanged = page.groupChanged = page.noticeChanged = false;
+    const auto showNotice = [&page](bool on) {
+        page.demoNotice = on;
+        page.noticeChanged = true;
+    };
+    if (const auto* load = std::get_if<ActivityLoaded>(&event)) {
+        const BVActivityModel& activity = std::get<0>(load->answer);
+        page.activity = activity;
+        page.group = ActivityGroup(activity.coupons, BVActivityDetailSectionFooterModel{activity.content, std::get<1>(load->answer)});
+        page.activityChanged = page.groupChanged = page.loaded = true;
+        if (load->demo) showNotice(*load->demo);
+    } else if (const auto* flag = std::get_if<DemoFlagChanged>(&event)) {
+        if (page.loaded) showNotice(flag->demo);
+    } else if (const auto* claimed = std::get_if<VoucherClaimed>(&event)) {
+        if (!page.group) return page;
+        for (BVActivityCoupon& coupon : page.group->first)
+            if (coupon.id == claimed->couponId) coupon.isGet = QStringLiteral("1");
+        page.groupChanged = true;
+    } else {
+        showNotice(false);
+    }
+    return page;
+}
+
+// The activity and the statement together; either failing fails both.
+rx::Observable<ActivityAnswer> activityAnswer(const BVActivityServices& s, const QString& id) {
+    auto activity = s.requests->requestJSON(BVEndpoint::activityDetail(id)).asObservable().map([](const sys::JSON& json) {
+        return BVActivityModel(json);
+    });
+    auto statement = s.requests->requestJSON(BVEndpoint::termsPreview(BVActivityDetailViewModel::statementPage))
+                         .asObservable()
+                         .map([](const sys::JSON& json) { return BVTermsPreviewModel(json); });
+    return rx::zip(activity, statement);
+}
+
+// A claim answered: the voucher and the funds change it made (empty without one).
+struct ActivityClaim {
+    QString couponId;
+    QString fundsChange;
+};
+
+// One pick-up of a voucher of the group shown. A lost answer loads the activity again, whose
+// vouchers tell whether it was claimed, into `reloaded`; any failure gives nothing.
+rx::Observable<ActivityClaim> pickUp(const BVActivityServices& s, const ActivityIndicator* hud, const std::optional<ActivityGroup>& group,
+                                     int index, const QString& id, const rx::PublishSubject<ActivityAnswer>& reloaded) {
+    if (!group || index < 0 || index >= group->first.size()) return rx::empty<ActivityClaim>();
+    const QString couponId = group->first.at(index).id;
+    const auto reloadVouchers = [s, id, reloaded] {
+        return activityAnswer(s, id).map([reloaded](const ActivityAnswer& answer) {
+            reloaded.onNext(answer);
             return rx::Unit{};
         });
     };
-    const auto pickUp = [this, state, requests, claimToast, reloadVouchers](int index) {
-        const std::optional<Group> group = state->group.value();
-        if (!group || index < 0 || index >= group->first.size()) return rx::empty<QString>();
-        const QString couponId = group->first.at(index).id;
-        return hudLoading.track(requests->requestJSON(BVEndpoint::pickUpActivities(couponId)).asObservable())
-            .map([state, couponId](const sys::JSON& json) {
-                if (std::optional<Group> shown = state->group.value()) {
-                    for (BVActivityCoupon& coupon : shown->first)
-                        if (coupon.id == couponId) coupon.isGet = QStringLiteral("1");
-                    state->group.accept(*shown);
-                }
-                return BVActivityPickUpModel(json).amountLogId;
-            })
-            .catchError([claimToast, reloadVouchers](const rx::Error& e) {
-                BVLostAnswer::reloadIfLost(e, claimToast, reloadVouchers);
-                return rx::empty<QString>();
-            });
-    };
-    input.claimTrigger.flatMapFirst(pickUp)
-        .subscribe([state](const QString& logId) {
-            if (!logId.isEmpty()) state->fundsChange.onNext(logId);
-        })
-        .disposed(bag);
+    return hud->track(s.requests->requestJSON(BVEndpoint::pickUpActivities(couponId)).asObservable())
+        .map([couponId](const sys::JSON& json) { return ActivityClaim{couponId, BVActivityPickUpModel(json).amountLogId}; })
+        .catchError([toast = s.toast, reloadVouchers](const rx::Error& e) {
+            BVLostAnswer::reloadIfLost(e, toast, reloadVouchers);
+            return rx::empty<ActivityClaim>();
+        });
+}
 
-    // The switch runs to its end even when the screen goes: its subscription is its own.
-    const auto switchToReal = m_services.switchToReal;
-    const std::shared_ptr<BVToastService> toast = m_services.toast;
-    const rx::SchedulerPtr scheduler = m_services.mainScheduler ? m_services.mainScheduler : rx::SharingScheduler::current();
-    auto switching = std::make_shared<bool>(false);
-    input.demoTrigger
-        .subscribe([this, state, switchToReal, toast, scheduler, switching](bool confirmed) {
-            if (!confirmed) {
-                state->demoNotice.accept(false);
-                return;
-            }
-            if (*switching || !switchToReal) return;
-            *switching = true;
-            hudLoading.track(switchToReal()).subscribe(
-                [state, toast, scheduler](const rx::Unit&) {
-                    scheduler->scheduleAfter(rx::Duration(100), [toast] {
-                        if (toast) toast->show(BVToastService::Success, sys::localized(QStringLiteral("已切换到真实账户")));
-                    });
-                    state->demoNotice.accept(false);
-                },
-                [switching](const rx::Error&) { *switching = false; }, [switching] { *switching = false; });
-        })
-        .disposed(bag);
+// The switch to the real account runs to its end even when the page goes (it keeps its own
+// subscription, and its toast shows a moment after it); the page hears once it has switched.
+rx::Observable<rx::Unit> switchedToReal(const BVActivityServices& s, const ActivityIndicator* hud, const rx::SchedulerPtr& scheduler) {
+    if (!s.switchToReal) return rx::empty<rx::Unit>();
+    return rx::Observable<rx::Unit>::create([s, hud, scheduler](const rx::Observer<rx::Unit>& page) {
+        hud->track(s.switchToReal()).subscribe(
+            [toast = s.toast, scheduler, page](const rx::Unit&) {
+                scheduler->scheduleAfter(kRealAccountToastDelay, [toast] {
+                    if (toast) toast->show(BVToastService::Success, sys::localized(QStringLiteral("已切换到真实账户")));
+                });
+                page.onNext(rx::Unit{});
+            },
+            [page](const rx::Error&) { page.onCompleted(); }, [page] { page.onCompleted(); });
+        return rx::Disposable();
+    });
+}
+
+} // namespace
+
+BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::transform(const ActivityDetailInput& input) {
+    const BVActivityServices s = m_services;
+    const std::shared_ptr<Private> state = d;
+    const ActivityIndicator* hud = &hudLoading;
+    const rx::SchedulerPtr scheduler = s.mainScheduler ? s.mainScheduler : rx::SharingScheduler::current();
+    const rx::PublishSubject<ActivityAnswer> reloaded;  // the activity loaded again after a lost claim
+    const auto id = input.id.startWith(QString()).shareReplay(1);
+    const auto demoFlag = s.account ? s.account->demoAccount().asObservable() : rx::empty<QString>();
+    const auto isDemo = [](const QString& flag) { return flag == QLatin1String("1"); };
+
+    // Each load asks for the activity and the statement with the latest id; a newer load abandons
+    // an older one, and a failed one publishes nothing.
+    rx::Observable<rx::Unit> loads = rx::merge(input.getData, reloadTrigger.asObservable());
+    if (s.loginSuccess.source()) loads = rx::merge(loads, s.loginSuccess);
+    const auto answers = rx::merge(loads.withLatestFrom(id)
+                                       .flatMapLatest([this, s](const QString& activityId) {
+                                           return error.track(loading.track(activityAnswer(s, activityId)))
+                                               .catchError([](const rx::Error&) { return rx::empty<ActivityAnswer>(); });
+                                       }),
+                                   reloaded.asObservable());
+    // A pick-up per tap: taps while one runs are ignored; the answer marks the voucher by its id.
+    const auto claims = input.claimTrigger
+                            .withLatestFrom(rx::combineLatest(state->group.asObservable(), id),
+                                            [](int index, const std::tuple<std::optional<Group>, QString>& now) {
+                                                return std::tuple{index, std::get<0>(now), std::get<1>(now)};
+                                            })
+                            .flatMapFirst([s, hud, reloaded](const std::tuple<int, std::optional<Group>, QString>& tap) {
+                                return pickUp(s, hud, std::get<1>(tap), std::get<0>(tap), std::get<2>(tap), reloaded);
+                            })
+                            .share();
+    // The notice closes on a cancel and once a switch has ended; confirmations while one runs are dropped.
+    const auto noticeClosed = rx::merge(input.demoTrigger.filter([](bool confirmed) { return !confirmed; }).mapToUnit(),
+                                        input.demoTrigger.filter([](bool confirmed) { return confirmed; })
+                                            .flatMapFirst([s, hud, scheduler](bool) { return switchedToReal(s, hud, scheduler); }));
+
+    const auto steps =
+        rx::merge(answers.map([account = s.account, isDemo](const ActivityAnswer& answer) {
+                      return ActivityEvent(ActivityLoaded{answer, account ? std::optional(isDemo(account->demoAccount().value())) : std::nullopt});
+                  }),
+                  demoFlag.skip(1).map([isDemo](const QString& flag) { return ActivityEvent(DemoFlagChanged{isDemo(flag)}); }),
+                  claims.map([](const ActivityClaim& claim) { return ActivityEvent(VoucherClaimed{claim.couponId}); }),
+                  rx::mapTo(noticeClosed, ActivityEvent(DemoNoticeClosed{})))
+            .scan(ActivityPage(), &activityStep);
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(steps.subscribe([state](const ActivityPage& page) {
+        if (page.activityChanged) state->activity.accept(page.activity);
+        if (page.groupChanged) state->group.accept(page.group);
+        if (page.noticeChanged) state->demoNotice.accept(page.demoNotice);
+    }));
 
     ActivityDetailOutput output;
     output.model = state->activity.asObservable().compactMap([](const std::optional<BVActivityModel>& a) { return a; });
     output.group = state->group.asObservable().compactMap([](const std::optional<Group>& g) { return g; });
     output.isShowDemo = state->demoNotice.asObservable();
-    output.pushFundsDetail = state->fundsChange.asObservable();
+    output.pushFundsDetail = claims.map([](const ActivityClaim& claim) { return claim.fundsChange; }).filter([](const QString& logId) {
+        return !logId.isEmpty();
+    });
     return output;
 }

@@ -6,9 +6,11 @@
 #include <memory>
 
 class BVRequestService;
+class BVToastService;
 
 // The coupon popup's claim: one claim of the stored coupon at a time (taps while one runs are
-// ignored); each answered claim gives one `getSuccess`. A failed claim gives nothing.
+// ignored); each answered claim gives one `getSuccess`. A failed claim gives nothing; one whose
+// answer was lost holds the notice that its result is not confirmed.
 class BVHomeCouponViewModel : public BVBaseViewModel {
 public:
     struct HomeCouponInput {
@@ -18,10 +20,12 @@ public:
         rx::Observable<rx::Unit> getSuccess;
     };
 
-    explicit BVHomeCouponViewModel(std::shared_ptr<BVRequestService> requests);
+    // Without a toast service the app's own serves.
+    explicit BVHomeCouponViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVToastService> toast = {});
     ~BVHomeCouponViewModel() override;
     HomeCouponOutput transform(const HomeCouponInput& input);
 
 private:
     std::shared_ptr<BVRequestService> m_requests;
+    std::shared_ptr<BVToastService> m_toast;
 };

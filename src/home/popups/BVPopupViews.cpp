@@ -219,8 +219,9 @@ void BVAfficheView::layoutSubviews() {
 
 // ---- Coupon ----
 
-BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, QWidget* parent)
-    : kit::View(parent), m_viewModel(std::make_unique<BVHomeCouponViewModel>(requests ? std::move(requests) : BVRequestService::app())) {
+BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVToastService> toast, QWidget* parent)
+    : kit::View(parent),
+      m_viewModel(std::make_unique<BVHomeCouponViewModel>(requests ? std::move(requests) : BVRequestService::app(), std::move(toast))) {
     setBackgroundColor(GlobalPicker::backdropDim());
     m_background = new kit::ImageView(kit::Image::named(QStringLiteral("home_coupon_bg")));
     m_background->setUserInteractionEnabled(true);

@@ -16,6 +16,16 @@ QString detailIndicatorPeriod() {
 
 QString detailPriceSide() { return priceDisplayIsSellSide() ? QStringLiteral("sale") : QStringLiteral("buy"); }
 
+namespace {
+
+// A relay's value as a driver, from the first time it holds one.
+template <class T>
+rx::Driver<T> shownDriver(const rx::BehaviorRelay<std::optional<T>>& relay) {
+    return relay.asDriver().compactMap([](const std::optional<T>& value) { return value; });
+}
+
+} // namespace
+
 BVTradeDetailsMainViewModel::Services BVTradeDetailsMainViewModel::Services::live() {
     return {BVRequestService::app(), BVQuoteFeed::app()};
 }
@@ -33,28 +43,25 @@ BVTradeDetailsMainViewModel::~BVTradeDetailsMainViewModel() {
 BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::transform(const TradeDetailsInput& input) {
     const std::shared_ptr<Private> p = d;
     rx::DisposeBag& bag = disposeBag();
-
     bag.insert(input.futureId.bind(p->instrumentId));
     bindLoads(input);
 
-    // Live quote and trading state of the instrument on screen, picked by its quote code.
-    bag.insert(p->services.quoteFeed->quotes()
-                   .filter([p](const BVMarketSocketModel& q) { return q.quoteCode == p->quoteCode.value(); })
-                   .subscribe([p](const BVMarketSocketModel& q) { p->liveQuote.accept(q); }));
-    bag.insert(p->services.quoteFeed->states()
-                   .filter([p](const BVMarketSocketStateModel& s) { return s.quoteCode == p->quoteCode.value(); })
-                   .subscribe([p](const BVMarketSocketStateModel& s) {
-                       p->closed.accept(s.state == QLatin1String("0") || s.tradeStatus == QLatin1String("0"));
-                   }));
+    // The live quote and trading state of the instrument on screen, picked by its quote code.
+    const auto onScreen = [p](const auto& live) { return live.quoteCode == p->quoteCode.value(); };
+    const std::shared_ptr<BVQuoteFeed> feed = p->services.quoteFeed;
+    bag.insert(feed->quotes().filter(onScreen).map([](const BVMarketSocketModel& q) { return std::optional(q); }).bind(p->liveQuote));
+    bag.insert(feed->states()
+                   .filter(onScreen)
+                   .map([](const BVMarketSocketStateModel& s) { return s.state == QLatin1String("0") || s.tradeStatus == QLatin1String("0"); })
+                   .bind(p->closed));
 
-    const auto present = [](const auto& optional) { return optional; };
-    const auto basicsDriver = p->basics.asDriver().compactMap(present);
-    const auto hoursDriver = p->hours.asDriver().compactMap(present);
-    const auto pricesDriver = p->prices.asDriver().compactMap(present);
-    const auto quoteDriver = p->liveQuote.asDriver().compactMap(present);
-    const auto contractDetailsDriver = p->contractDetails.asDriver().compactMap(present);
+    // What the loads wrote, once they have written it.
+    const auto basicsDriver = shownDriver(p->basics);
+    const auto pricesDriver = shownDriver(p->prices);
+    const auto quoteDriver = shownDriver(p->liveQuote);
+    const auto contractDetailsDriver = shownDriver(p->contractDetails);
     const auto basics = basicsDriver.asObservable();
-    const auto hours = hoursDriver.asObservable();
+    const auto hours = shownDriver(p->hours).asObservable();
     const auto prices = pricesDriver.asObservable();
     const auto quote = quoteDriver.asObservable();
     const auto contractDetails = contractDetailsDriver.asObservable();
@@ -65,9 +72,8 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
     });
     const auto navigation = navigationViewModel.transform({basics, input.menuSwitchTrigger});
     const auto panel = panelDataViewModel.transform({basics, prices, quote});
-    const auto data = dataViewModel.transform({basics, p->buySellCandles.asDriver().asObservable(),
-                                               p->sentiment.asDriver().compactMap(present).asObservable(),
-                                               prices, quote});
+    const auto data = dataViewModel.transform(
+        {basics, p->buySellCandles.asDriver().asObservable(), shownDriver(p->sentiment).asObservable(), prices, quote});
     const auto info = infoViewModel.transform({contractDetails, basics, hours, prices});
     const auto summary = indicatorViewModel.transform({p->summaryCandles.asDriver().asObservable(), basics});
 
@@ -109,8 +115,8 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
         p->chartRefresh.asObservable(),
         business.activityModel,
         p->strategies.asDriver(),
-        p->tradeInfo.asDriver().compactMap(present),
-        p->marginLevels.asDriver().compactMap(present),
+        shownDriver(p->tradeInfo),
+        shownDriver(p->marginLevels),
         contractDetailsDriver,
     };
 }

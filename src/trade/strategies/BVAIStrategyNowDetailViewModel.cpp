@@ -70,7 +70,6 @@ struct BVAIStrategyNowDetailViewModel::Private {
     rx::Disposable quoteHold;
     QString lots;
     QString orderPrice;
-    bool attempting = false;
 
     rx::BehaviorRelay<std::optional<BVAIStrategyModel>> model{std::nullopt};
     rx::BehaviorRelay<QString> buttonTitle{QStringLiteral("--")};
@@ -137,8 +136,8 @@ struct BVAIStrategyNowDetailViewModel::Private {
         levels = data.levels;
         reprice();
     }
-    void placeOrder(const std::shared_ptr<Private>& self);
-    void confirm(const std::shared_ptr<Private>& self);
+    TradeOrderParams orderParams() const;
+    rx::Observable<BVTradeConfigModel> attempt(const std::shared_ptr<Private>& self);
 };
 
 BVAIStrategyNowDetailViewModel::BVAIStrategyNowDetailViewModel() : BVAIStrategyNowDetailViewModel(Services::live()) {}
@@ -148,40 +147,9 @@ BVAIStrategyNowDetailViewModel::~BVAIStrategyNowDetailViewModel() { setDisposeBa
 
 QString BVAIStrategyNowDetailViewModel::orderPrice() const { return d->orderPrice; }
 
-void BVAIStrategyNowDetailViewModel::Private::confirm(const std::shared_ptr<Private>& self) {
-    // One order per confirmation: a tap while an attempt runs is dropped.
-    if (attempting || !strategy || !info) return;
-    const std::optional<FundsPanelModel> funds = s.fundsPanel();
-    if (!funds) return;
-    const QString amount = pay.value();
-    if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
-        pushDeposit.onNext(s.demoFlag());
-        return;
-    }
-    attempting = true;
-    if (!s.marginReminderOn()) return placeOrder(self);
-    const std::optional<FundsPanelModel> now = s.fundsPanel();
-    const double payNumber = parsedDouble(amount).value_or(0);
-    // Without the funds or with nothing to divide by there is no level to judge: no order.
-    if (!now || !levels || payNumber + now->margin == 0) {
-        attempting = false;
-        return;
-    }
-    const auto check = TradeOrderRules::marginLevelCheck(true, amount, now->equity, now->margin, *levels);
-    if (!check.warn) return placeOrder(self);
-    bool ok = false;
-    const int side = strategy->trend.toInt(&ok);
-    const std::weak_ptr<Private> weak = self;
-    pushMargin.onNext({ok ? std::optional(side) : std::nullopt, check.nowLevel, check.tipLevel,
-                       [weak] {
-                           if (auto p = weak.lock()) p->placeOrder(p);
-                       },
-                       [weak] {
-                           if (auto p = weak.lock()) p->attempting = false;
-                       }});
-}
-
-void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<Private>& self) {
+// The order the form stands for now: the strategy's direction, its take-profit and stop-loss
+// when switched on, at the market or pending at its entry price.
+TradeOrderParams BVAIStrategyNowDetailViewModel::Private::orderParams() const {
     TradeOrderParams params;
     params.detailModel = *info;
     params.detailModel.id = strategy->futuresId;
@@ -196,37 +164,116 @@ void BVAIStrategyNowDetailViewModel::Private::placeOrder(const std::shared_ptr<P
     params.stopProfitPrice = tpOn.value() ? strategy->takeProfit : QString();
     params.stopLossPrice = slOn.value() ? strategy->stopLoss : QString();
     params.demoMode = s.demoFlag();
-    const std::weak_ptr<Private> weak = self;
-    const auto refresh = s.refreshStore;
-    const QString demoMode = params.demoMode;
-    // The overlay covers the order and the reload of the lists that follows it.
-    const rx::Disposable overlay = busy.subscribe([](const rx::Unit&) {});
-    // The request outlives the screen: its answer still reaches the store.
-    s.requests->requestJSON(params.tradeOrder())
-        .subscribe(
-            [weak, refresh, demoMode, overlay](const sys::JSON& answer) {
-                if (auto p = weak.lock()) {
-                    p->attempting = false;
-                    p->success.onNext(BVTradeConfigModel(answer));
-                }
-                refresh(demoMode, [overlay] { overlay.dispose(); });
-            },
-            [weak, refresh, demoMode, overlay, toast = s.toast](const rx::Error& error) {
-                if (BVNetworkError::answerLost(error)) {
-                    // Sent, but the answer was lost: its notice stands, and no second order goes,
-                    // until the refreshed lists show what became of it.
+    return params;
+}
+
+namespace {
+
+using StrategyServices = BVAIStrategyNowDetailViewModel::Services;
+
+// One order, sent once. The request outlives the page, and the store's lists are refreshed after
+// it either way. The stream gives the accepted order and ends when the attempt is over: at once
+// after an answer or a refusal, once the refreshed lists have decided after a lost answer (its
+// notice stands until then). `busy` is counted by the overlay while it is subscribed: it covers
+// the order and the refresh that follows it.
+rx::Observable<BVTradeConfigModel> sentStrategyOrder(const StrategyServices& s, const TradeOrderParams& params,
+                                                     const rx::Observable<rx::Unit>& busy) {
+    return rx::Observable<BVTradeConfigModel>::create([s, params, busy](const rx::Observer<BVTradeConfigModel>& page) {
+        const auto refresh = s.refreshStore;
+        const QString demoMode = params.demoMode;
+        const rx::Disposable overlay = busy.subscribe([](const rx::Unit&) {});
+        s.requests->requestJSON(params.tradeOrder())
+            .subscribe(
+                [page, refresh, demoMode, overlay](const sys::JSON& answer) {
+                    page.onNext(BVTradeConfigModel(answer));
+                    page.onCompleted();
+                    refresh(demoMode, [overlay] { overlay.dispose(); });
+                },
+                [page, refresh, demoMode, overlay, toast = s.toast](const rx::Error& error) {
+                    if (!BVNetworkError::answerLost(error)) {
+                        overlay.dispose();
+                        page.onCompleted();
+                        return;
+                    }
                     BVUnconfirmedNotice::hold(toast.get());
-                    refresh(demoMode, [weak, toast, overlay] {
+                    refresh(demoMode, [page, toast, overlay] {
                         overlay.dispose();
                         BVUnconfirmedNotice::settle(toast.get());
-                        if (auto p = weak.lock()) p->attempting = false;
+                        page.onCompleted();
                     });
-                    return;
-                }
-                overlay.dispose();
-                if (auto p = weak.lock()) p->attempting = false;
-            });
+                });
+        return rx::Disposable();
+    });
 }
+
+} // namespace
+
+// One confirmation: the funds must cover the margin, and a low margin level asks the sheet first;
+// then the order. The stream ends when the attempt is over, so that taps meanwhile are dropped.
+rx::Observable<BVTradeConfigModel> BVAIStrategyNowDetailViewModel::Private::attempt(const std::shared_ptr<Private>& self) {
+    if (!strategy || !info) return rx::empty<BVTradeConfigModel>();
+    const std::optional<FundsPanelModel> funds = s.fundsPanel();
+    if (!funds) return rx::empty<BVTradeConfigModel>();
+    const QString amount = pay.value();
+    if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
+        pushDeposit.onNext(s.demoFlag());
+        return rx::empty<BVTradeConfigModel>();
+    }
+    const auto order = [self] { return sentStrategyOrder(self->s, self->orderParams(), self->busy); };
+    if (!s.marginReminderOn()) return order();
+    const std::optional<FundsPanelModel> now = s.fundsPanel();
+    const double payNumber = parsedDouble(amount).value_or(0);
+    // Without the funds or with nothing to divide by there is no level to judge: no order.
+    if (!now || !levels || payNumber + now->margin == 0) return rx::empty<BVTradeConfigModel>();
+    const auto check = TradeOrderRules::marginLevelCheck(true, amount, now->equity, now->margin, *levels);
+    if (!check.warn) return order();
+    bool ok = false;
+    const int side = strategy->trend.toInt(&ok);
+    const MarginWarning sheet{ok ? std::optional(side) : std::nullopt, check.nowLevel, check.tipLevel, {}, {}};
+    // The sheet's first answer places the order (priced as the form stands then) or ends the attempt.
+    return rx::Observable<BVTradeConfigModel>::create([self, sheet, order](const rx::Observer<BVTradeConfigModel>& page) {
+        const rx::PublishSubject<bool> sure;
+        rx::Disposable decided = sure.asObservable()
+                                     .take(1)
+                                     .flatMap([order](bool placed) { return placed ? order() : rx::empty<BVTradeConfigModel>(); })
+                                     .subscribe(page);
+        MarginWarning asked = sheet;
+        asked.sure = [sure] { sure.onNext(true); };
+        asked.cancel = [sure] { sure.onNext(false); };
+        self->pushMargin.onNext(asked);
+        return decided;
+    });
+}
+
+namespace {
+
+// The strategy first, then the five instrument requests together; a failure of any ends the load.
+// The strategy is shown as soon as it has come.
+rx::Observable<StrategyInstrumentData> strategyLoad(const StrategyServices& s, const QString& id, const ErrorTracker* errors,
+                                                    const ActivityIndicator* tracker,
+                                                    const std::function<void(const BVAIStrategyModel&)>& showStrategy) {
+    const auto reported = [errors, tracker](const rx::Single<sys::JSON>& single) {
+        return tracker->track(trackError(single.asObservable(), *errors));
+    };
+    const auto quiet = [tracker](const rx::Single<sys::JSON>& single) { return tracker->track(single.asObservable()); };
+    return reported(s.requests->requestJSON(BVEndpoint::aiStrategyNowDetail(id)))
+        .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
+        .doOnNext(showStrategy)
+        .flatMap([s, reported, quiet](const BVAIStrategyModel& strategy) {
+            const QString f = strategy.futuresId;
+            return rx::zip(reported(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(f))),
+                           reported(s.requests->requestJSON(BVEndpoint::protocolPrice(f))), quiet(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(f))),
+                           quiet(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel())),
+                           [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const sys::JSON& l) {
+                               return StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i), BVTradeDetailsPanelDataModel(pr),
+                                                             BVTradeDetailInfoModel(de), BVTradeMarginLevelModel(l)};
+                           })
+                .take(1);
+        })
+        .catchError([](const rx::Error&) { return rx::empty<StrategyInstrumentData>(); });
+}
+
+} // namespace
 
 BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::transform(const FAQDetailInput& input) {
     const std::shared_ptr<Private> p = d;
@@ -237,38 +284,14 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
     const ActivityIndicator* tracker = &loading;
     p->busy = hudLoading.track(rx::never<rx::Unit>());
 
-    // The strategy first, then the five instrument requests together; a failure of any ends the load.
-    const auto reported = [errors, tracker](const rx::Single<sys::JSON>& single) {
-        return tracker->track(trackError(single.asObservable(), *errors));
+    const auto showStrategy = [p](const BVAIStrategyModel& strategy) {
+        p->strategy = strategy;
+        p->model.accept(strategy);
+        p->reprice();
     };
-    const auto quiet = [tracker](const rx::Single<sys::JSON>& single) { return tracker->track(single.asObservable()); };
-    const auto load = [p, id, reported, quiet](const rx::Unit&) {
-        const Services& s = p->s;
-        return reported(s.requests->requestJSON(BVEndpoint::aiStrategyNowDetail(id)))
-            .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
-            .doOnNext([p](const BVAIStrategyModel& strategy) {
-                p->strategy = strategy;
-                p->model.accept(strategy);
-                p->reprice();
-            })
-            .flatMap([p, reported, quiet](const BVAIStrategyModel& strategy) {
-                const Services& s = p->s;
-                const QString f = strategy.futuresId;
-                return rx::zip(reported(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(f))),
-                               reported(s.requests->requestJSON(BVEndpoint::protocolPrice(f))), quiet(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(f))),
-                               quiet(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel())),
-                               [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const sys::JSON& l) {
-                                   return StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i),
-                                                                 BVTradeDetailsPanelDataModel(pr), BVTradeDetailInfoModel(de),
-                                                                 BVTradeMarginLevelModel(l)};
-                               })
-                    .take(1);
-            })
-            .catchError([](const rx::Error&) { return rx::empty<StrategyInstrumentData>(); });
-    };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest(load).subscribe([p](const StrategyInstrumentData& data) {
-        p->apply(data);
-    }));
+    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
+                   .flatMapLatest([s, id, errors, tracker, showStrategy](const rx::Unit&) { return strategyLoad(s, id, errors, tracker, showStrategy); })
+                   .subscribe([p](const StrategyInstrumentData& data) { p->apply(data); }));
     bag.insert(s.quoteFeed->quotes().observeOn(s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
         if (p->quoteCode.isEmpty() || quote.quoteCode != p->quoteCode) return;
         p->live = StrategySides{quote.buyPrice, quote.salePrice};
@@ -293,7 +316,8 @@ BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::
         p->s.setSetting(QStringLiteral("Config") + p->quoteCode, multi);
         p->remargin();
     }));
-    bag.insert(input.confirmTrigger.subscribe([p](const rx::Unit&) { p->confirm(p); }));
+    // One order per confirmation: taps while an attempt runs are dropped.
+    bag.insert(input.confirmTrigger.flatMapFirst([p](const rx::Unit&) { return p->attempt(p); }).bind(p->success));
 
     return {
         p->model.asObservable().compactMap([](const std::optional<BVAIStrategyModel>& m) { return m; }).asDriverOnErrorComplete(),

@@ -270,6 +270,28 @@ TEST(StrategyOrder, MarginLevelWarnsBelowTheThreshold) {
     EXPECT_TRUE(empty.warnings.isEmpty());
 }
 
+// The margin sheet decides its own attempt: a cancel frees the button (the next tap asks again),
+// and a confirmation that comes after the user has left the screen sends nothing.
+TEST(StrategyOrder, TheMarginSheetsCancelFreesTheButtonAndAConfirmationAfterLeavingSendsNothing) {
+    StrategyOrder o;
+    o.reminder = true;
+    o.broker.multi = "2210";
+    o.settings.insert("ConfigEURUSD", "22.1");
+    o.funds = FundsPanelModel{199, 199, 199, 0, 100, 0};
+    o.open();
+    o.tap();
+    ASSERT_EQ(o.warnings.size(), 1);
+    o.warnings[0].cancel();
+    o.time.flush();
+    o.tap();
+    ASSERT_EQ(o.warnings.size(), 2) << "after a cancel a tap asks again";
+    o.vm.reset();
+    o.warnings[1].sure();
+    o.time.flush();
+    EXPECT_TRUE(o.broker.orders.isEmpty());
+    EXPECT_TRUE(o.placed.isEmpty());
+}
+
 TEST(StrategyOrder, TheOrderBodyIsCanonicalAndFollowsTheSwitches) {
     bvtest::LocaleScope comma("de_DE");
     StrategyOrder o;
