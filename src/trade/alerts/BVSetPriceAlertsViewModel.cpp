@@ -62,14 +62,10 @@ BVSetPriceAlertsViewModel::BVSetPriceAlertsViewModel(BVAlertServices services) :
 BVSetPriceAlertsViewModel::~BVSetPriceAlertsViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transform(const PriceAlertsInput& input) {
-    rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
-    rx::PublishSubject<rx::Unit> openSettings, continued;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
-    bag.insert(input.baseEmailPermission.bind(email));
-    bag.insert(input.basePushPermissions.bind(push));
-    bag.insert(input.permissionChange.bind(system));
 
+    // What the instrument, the side and the text show, each kept for a later watcher.
     const auto instrument = [&input](auto field, auto initial) { return input.defaultModel.map(field).startWith(initial).shareReplay(1); };
     const auto name = instrument([](const BVTradeDetailsDefaultModel& m) { return m.name; }, QString());
     const auto id = instrument([](const BVTradeDetailsDefaultModel& m) { return m.id; }, QString());
@@ -82,8 +78,8 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
         s.sell = prices.salePrice;
     };
     const auto target = editedState(rx::merge(targetEdits(input.priceModel, prices), targetEdits(input.socketModel, prices),
-                                  targetEdits(input.priceType, [](TargetState& s, int type) { s.side = type; }),
-                                  targetEdits(input.priceInput, [](TargetState& s, const QString& text) { s.text = text; })))
+                                              targetEdits(input.priceType, [](TargetState& s, int type) { s.side = type; }),
+                                              targetEdits(input.priceInput, [](TargetState& s, const QString& text) { s.text = text; })))
                             .shareReplay(1);
     // The direction first: it sees every change made while the target starts.
     const auto isUp = target.compactMap([](const TargetState& s) { return s.isUp(); }).startWith(true).shareReplay(1);
@@ -100,9 +96,11 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
     // The confirmation: the gate, the price check, then one request at a time.
     const ActivityIndicator* hud = &hudLoading;
     const ErrorTracker* errors = &error;
-    const auto reaches = rx::merge(input.affirmtTrigger, continued.asObservable())
-                             .map([=](const rx::Unit&) { return email.value() || (push.value() && system.value()); })
-                             .share();
+    const BVAlertPermissions permissions = alertPermissions(services, QStringLiteral("4-1"),
+                                                            {input.baseEmailPermission, input.basePushPermissions, input.permissionChange,
+                                                             input.openAadContinue, input.systemHandle},
+                                                            hudLoading, bag);
+    const auto reaches = rx::merge(input.affirmtTrigger, permissions.proceed).withLatestFrom(permissions.reaches).share();
     const auto added = reaches.filter([](bool reach) { return reach; })
                            .withLatestFrom(rx::combineLatest(id, latestTarget, isUp, frequency, [](const QString& i, const TargetState& t, bool up, int f) {
                                return AlertForm{i, t, up, f};
@@ -123,16 +121,12 @@ BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transfor
                            .share();
     rx::keepRunning(bag, added);
 
-    // The prompt's answer switches push alerts on and/or sends the user to the system settings.
-    bindPermissionAnswers(services, QStringLiteral("4-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
-                          openSettings, continued, bag);
-
     return {alertTabOutput(name, side, figures),
             iconHidden.asDriverOnErrorComplete(),
             isUp.asDriverOnErrorComplete(),
             digits.asDriverOnErrorComplete(),
             enabled.asDriverOnErrorComplete(),
             reaches.filter([](bool reach) { return !reach; }).mapToUnit().asDriverOnErrorComplete(),
-            openSettings.asObservable().asDriverOnErrorComplete(),
+            permissions.openSettings.asDriverOnErrorComplete(),
             added.asDriverOnErrorComplete()};
 }

@@ -55,24 +55,21 @@ BVWatchPriceAlertsViewModel::BVWatchPriceAlertsViewModel(BVAlertServices service
 BVWatchPriceAlertsViewModel::~BVWatchPriceAlertsViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(const AlertInput& input) {
-    rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
-    rx::PublishSubject<rx::Unit> openSettings, proceed;
     rx::PublishSubject<Setting> savedSetting;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
-    bag.insert(input.baseEmailPermission.bind(email));
-    bag.insert(input.basePushPermissions.bind(push));
-    bag.insert(input.permissionChange.bind(system));
 
     // The stored setting, each edit, and a saved setting once the server has it.
-    const auto settings = editedState(rx::merge(settingEdits(input.alertModel, [](WatchSettings& s, const BVWatchAlertsModel& m) { s.current = s.saved = fromStored(m); }),
-                                    settingEdits(input.priceType, [](WatchSettings& s, int side) { s.current.side = side; }),
-                                    settingEdits(input.riseIsOpen, [](WatchSettings& s, bool on) { s.current.rise = on; }),
-                                    settingEdits(input.priceIsOpen, [](WatchSettings& s, bool on) { s.current.range = on; }),
-                                    settingEdits(input.frequencyRelay, [](WatchSettings& s, const QString& f) { s.current.frequency = f; }),
-                                    settingEdits(savedSetting.asObservable(), [](WatchSettings& s, const Setting& sent) { s.saved = sent; })))
-                              .startWith(WatchSettings())
-                              .shareReplay(1);
+    const auto settings =
+        editedState(rx::merge(
+                        settingEdits(input.alertModel, [](WatchSettings& s, const BVWatchAlertsModel& m) { s.current = s.saved = fromStored(m); }),
+                        settingEdits(input.priceType, [](WatchSettings& s, int side) { s.current.side = side; }),
+                        settingEdits(input.riseIsOpen, [](WatchSettings& s, bool on) { s.current.rise = on; }),
+                        settingEdits(input.priceIsOpen, [](WatchSettings& s, bool on) { s.current.range = on; }),
+                        settingEdits(input.frequencyRelay, [](WatchSettings& s, const QString& f) { s.current.frequency = f; }),
+                        settingEdits(savedSetting.asObservable(), [](WatchSettings& s, const Setting& sent) { s.saved = sent; })))
+            .startWith(WatchSettings())
+            .shareReplay(1);
     const auto name = input.defaultModel.map([](const BVTradeDetailsDefaultModel& m) { return m.name; }).startWith(QString()).shareReplay(1);
     const auto id = input.defaultModel.map([](const BVTradeDetailsDefaultModel& m) { return m.id; }).startWith(QString()).shareReplay(1);
     rx::keepRunning(bag, settings, name, id);
@@ -90,14 +87,18 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
     // the notification gate, then the request; the save writes at the server, so a tap that gets
     // this far while a request runs is dropped.
     const ActivityIndicator* hud = &hudLoading;
-    const auto status = rx::merge(input.affirmtTrigger, proceed.asObservable())
+    const BVAlertPermissions permissions = alertPermissions(services, QStringLiteral("3-1"),
+                                                            {input.baseEmailPermission, input.basePushPermissions, input.permissionChange,
+                                                             input.openAadContinue, input.systemHandle},
+                                                            hudLoading, bag);
+    const auto status = rx::merge(input.affirmtTrigger, permissions.proceed)
                             .flatMapLatest([=](const rx::Unit&) {
                                 if (!services.session) return rx::empty<QString>();
                                 return checkIdentity(*services.requests, *services.session, *hud);
                             })
                             .share();
     const auto reaches = status.filter([](const QString& s) { return s == QLatin1String("1"); })
-                             .map([=](const QString&) { return email.value() || (push.value() && system.value()); })
+                             .withLatestFrom(permissions.reaches)
                              .share();
     const auto saved = reaches.filter([](bool reach) { return reach; })
                            .withLatestFrom(rx::combineLatest(id, settings, [](const QString& i, const WatchSettings& s) { return std::pair{i, s.current}; }))
@@ -114,10 +115,6 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
                            .share();
     rx::keepRunning(bag, saved);
 
-    // The prompt's answer switches push alerts on and/or sends the user to the system settings.
-    bindPermissionAnswers(services, QStringLiteral("3-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
-                          openSettings, proceed, bag);
-
     const auto shown = [&settings](auto field) { return settings.map(field).asDriverOnErrorComplete(); };
     return {alertTabOutput(name, settings.map([](const WatchSettings& s) { return s.current.side; }), figures),
             shown([](const WatchSettings& s) { return s.current.rise; }),
@@ -126,6 +123,6 @@ BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(
             shown([](const WatchSettings& s) { return isChange(s.current, s.saved); }),
             status.filter([](const QString& s) { return s != QLatin1String("1"); }).asDriverOnErrorComplete(),
             reaches.filter([](bool reach) { return !reach; }).mapToUnit().asDriverOnErrorComplete(),
-            openSettings.asObservable().asDriverOnErrorComplete(),
+            permissions.openSettings.asDriverOnErrorComplete(),
             saved.asDriverOnErrorComplete()};
 }

@@ -153,6 +153,31 @@ TEST(WatchTab, AnUnverifiedUserGetsTheSheetWithTheStatusAndThePermissionGateResu
     EXPECT_EQ(tab.saved.count, 1);
 }
 
+TEST(WatchTab, TheNewerOfTwoWaitingTapsGetsTheSheetAndATapDuringASaveIsDropped) {
+    {  // Both taps ask for the status; only the second's answer opens the sheet.
+        WatchTab tab;
+        BVUserModel unverified = *tab.broker.session.userModel().value();
+        unverified.isRealName = "3";
+        tab.broker.session.userModel().accept(unverified);
+        tab.broker.requests->answers["app.user/get_auth_status"] = QJsonObject{{"status", "3"}};
+        tab.tap.onNext({});
+        tab.tap.onNext({});
+        tab.settle();
+        EXPECT_EQ(tab.broker.requests->count("app.user/get_auth_status"), 2);
+        EXPECT_EQ(tab.verify.count, 1);
+    }
+    {  // A verified user's second tap while the save runs sends nothing more.
+        WatchTab tab;
+        tab.email.onNext(true);
+        tab.rise.accept(true);
+        tab.tap.onNext({});
+        tab.tap.onNext({});
+        tab.settle();
+        EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 1);
+        EXPECT_EQ(tab.saved.count, 1);
+    }
+}
+
 TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
     bvtest::VirtualTime time;
     FakeAlertBroker broker{time.scheduler};
