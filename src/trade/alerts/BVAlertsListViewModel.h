@@ -26,9 +26,14 @@ private:
     BVAlertServices m_services;
 };
 
-// The deletion both alert lists share: the alert at `index` of `list` as it stood at the tap is
-// deleted by its id; on success it is removed from the list as it stands then (by id, so a reload
-// in between cannot remove another row). Deletes run one after another, each with its own result.
-rx::Observable<QList<BVAlertsListModel>> deleteAlertRows(const rx::Observable<int>& indexes,
-                                                         const rx::BehaviorRelay<QList<BVAlertsListModel>>& list,
-                                                         const BVAlertServices& services, const ActivityIndicator& hud);
+// The rows both alert lists show: each of `loads` replaces them; a deletion (`deletes`, row
+// indexes) takes the alert at that index as the rows stood at the tap and deletes it by its id; on
+// success it is removed from the rows as they stand then (by id, so a reload in between cannot
+// remove another row). Deletes run one after another, each with its own result: `deleted` gives
+// the id once the rows have lost it. Both run in `bag` from now on; the rows start empty.
+struct BVAlertListRows {
+    rx::Observable<QList<BVAlertsListModel>> rows;
+    rx::Observable<QString> deleted;
+};
+BVAlertListRows alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
+                      const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag);

@@ -222,6 +222,26 @@ TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
     EXPECT_EQ(broker.requests->count("app.future/delete_price_reminder"), 2);
 }
 
+TEST(AlertLists, TheScreenHearsOfADeletionOnceTheRowHasGone) {
+    bvtest::VirtualTime time;
+    FakeAlertBroker broker{time.scheduler};
+    broker.requests->answers["app.future/get_price_reminder"] = QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}};
+    BVAlertsListViewModel vm(broker.services());
+    rx::PublishSubject<QString> getData;
+    rx::PublishSubject<int> del;
+    AlertLast<QList<BVAlertsListModel>> list;
+    QList<int> sizesAtDeletion;
+    rx::DisposeBag bag;
+    const auto out = vm.transform({getData.asObservable(), del.asObservable()});
+    bag.insert(out.list.drive(list.sink()));
+    bag.insert(out.deleteSuccess.drive([&](const rx::Unit&) { sizesAtDeletion.append(int(list.value->size())); }));
+    getData.onNext("101");
+    time.scheduler->advanceBy(1s);
+    del.onNext(0);
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(sizesAtDeletion, QList<int>{1});
+}
+
 TEST(AlertLists, TheHubReloadsOnChangesAndClosesWatchesByInstrument) {
     bvtest::VirtualTime time;
     FakeAlertBroker broker{time.scheduler};
