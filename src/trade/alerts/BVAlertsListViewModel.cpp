@@ -4,36 +4,17 @@
 #include "sys/JSON.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
-BVAlertListRows alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
-                      const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag) {
-    using Rows = QList<BVAlertsListModel>;
-    const rx::PublishSubject<QString> removed;
-    const auto rows = rx::merge(loads.map([](const Rows& loaded) { return std::function<Rows(Rows)>([loaded](Rows) { return loaded; }); }),
-                                removed.asObservable().map([](const QString& id) {
-                                    return std::function<Rows(Rows)>([id](Rows rows) {
-                                        rows.removeIf([&id](const BVAlertsListModel& row) { return row.id == id; });
-                                        return rows;
-                                    });
-                                }))
-                          .scan(Rows(), [](const Rows& rows, const std::function<Rows(Rows)>& change) { return change(rows); })
-                          .startWith(Rows())
-                          .shareReplay(1);
+BVListRows<BVAlertsListModel> alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
+                                        const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag) {
     const ActivityIndicator* tracker = &hud;
-    const auto deleted = deletes
-                             .withLatestFrom(rows, [](int index, const Rows& shown) -> std::optional<QString> {
-                                 if (index < 0 || index >= shown.size()) return std::nullopt;
-                                 return shown.at(index).id;
-                             })
-                             .compactMap([](const std::optional<QString>& id) { return id; })
-                             .concatMap([services, tracker](const QString& id) {
-                                 return tracker->track(services.requests->requestJSON(BVEndpoint::deletePriceAlert(id)).asObservable())
-                                     .map([id](const sys::JSON&) { return id; })
-                                     .catchError([](const rx::Error&) { return rx::empty<QString>(); });
-                             })
-                             .doOnNext([removed](const QString& id) { removed.onNext(id); })
-                             .share();
-    rx::keepRunning(bag, rows, deleted);
-    return {rows, deleted};
+    return listRows(
+        loads, deletes, [](const BVAlertsListModel& row) { return row.id; },
+        [services, tracker](const QString& id) {
+            return tracker->track(services.requests->requestJSON(BVEndpoint::deletePriceAlert(id)).asObservable())
+                .map([id](const sys::JSON&) { return id; })
+                .catchError([](const rx::Error&) { return rx::empty<QString>(); });
+        },
+        bag);
 }
 
 BVAlertsListViewModel::BVAlertsListViewModel() : BVAlertsListViewModel(BVAlertServices::live()) {}
@@ -55,6 +36,6 @@ BVAlertsListViewModel::AlertsListOutput BVAlertsListViewModel::transform(const A
     const auto lastId = ids.map([](const QString& id) { return std::optional(id); }).startWith(std::nullopt).shareReplay(1);
     rx::keepRunning(bag, lastId);
     const auto reloads = reloadTrigger.asObservable().withLatestFrom(lastId).compactMap([](const std::optional<QString>& id) { return id; });
-    const BVAlertListRows list = alertRows(rx::merge(ids.flatMapLatest(load), reloads.flatMap(load)), input.delete_, services, hudLoading, bag);
+    const auto list = alertRows(rx::merge(ids.flatMapLatest(load), reloads.flatMap(load)), input.delete_, services, hudLoading, bag);
     return {list.rows.asDriverOnErrorComplete(), list.deleted.mapToUnit().asDriverOnErrorComplete()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
+#include "trade/alerts/BVAlertListRows.h"
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVAlertsListModel.h"
 
@@ -26,14 +27,6 @@ private:
     BVAlertServices m_services;
 };
 
-// The rows both alert lists show: each of `loads` replaces them; a deletion (`deletes`, row
-// indexes) takes the alert at that index as the rows stood at the tap and deletes it by its id; on
-// success it is removed from the rows as they stand then (by id, so a reload in between cannot
-// remove another row). Deletes run one after another, each with its own result: `deleted` gives
-// the id once the rows have lost it. Both run in `bag` from now on; the rows start empty.
-struct BVAlertListRows {
-    rx::Observable<QList<BVAlertsListModel>> rows;
-    rx::Observable<QString> deleted;
-};
-BVAlertListRows alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
-                      const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag);
+// The rows both price-alert lists show, by alert id; a deletion asks the server to delete that alert.
+BVListRows<BVAlertsListModel> alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
+                                        const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag);

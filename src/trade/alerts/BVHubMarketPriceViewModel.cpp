@@ -29,7 +29,7 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
             .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
     });
-    const BVAlertListRows list = alertRows(loads, input.delete_, services, hudLoading, bag);
+    const auto list = alertRows(loads, input.delete_, services, hudLoading, bag);
     bag.insert(list.deleted.subscribe([this, services](const QString&) {
         showToastSoon(services, 0, sys::localized(QStringLiteral("删除成功")), disposeBag());
         // The instrument page's alert count follows.
