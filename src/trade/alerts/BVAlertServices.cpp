@@ -31,27 +31,30 @@ BVAlertPermissions alertPermissions(const BVAlertServices& services, const QStri
                                     const ActivityIndicator& hud, rx::DisposeBag& bag) {
     const rx::PublishSubject<rx::Unit> pushSwitchedOn;
     const auto allowedBySystem = input.systemHandle.observeOn(rx::SharingScheduler::current()).filter([](bool allowed) { return allowed; }).share();
-    const auto holds = [](const rx::Observable<bool>& given, const rx::Observable<bool>& ons) { return rx::merge(given, ons).startWith(false).shareReplay(1); };
+    // Off at first, then as given, and on whenever the prompt's answer made it so.
+    const auto holds = [](const rx::Observable<bool>& given, const rx::Observable<bool>& ons) {
+        return rx::merge(given, ons).startWith(false).shareReplay(1);
+    };
     const auto email = input.email.startWith(false).shareReplay(1);
     const auto push = holds(input.push, pushSwitchedOn.asObservable().map([](const rx::Unit&) { return true; }));
     const auto system = holds(input.system, allowedBySystem);
-    // First: a change reaches them before whoever goes on because of it.
+    // Running from now on, and subscribed before anything that goes on because of a change: the
+    // save that a switched-on push lets through reads push as on.
     rx::keepRunning(bag, email, push, system);
 
     const auto answer = input.promptAnswer.withLatestFrom(rx::combineLatest(push, system)).share();
     // Switching push on writes at the server: a tap while it runs is dropped.
     const ActivityIndicator* tracker = &hud;
-    const auto switched = answer.filter([](const auto& flags) { return !std::get<0>(flags); })
-                              .flatMapFirst([=](const auto&) {
-                                  return tracker->track(services.requests->requestJSON(BVEndpoint::editPermission(pushCode, QStringLiteral("1"))).asObservable())
-                                      .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                              })
-                              .share();
     rx::DisposeBag* toasts = &bag;
-    bag.insert(switched.subscribe([=](const sys::JSON&) {
-        showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), *toasts);
-        pushSwitchedOn.onNext({});
-    }));
+    bag.insert(answer.filter([](const auto& flags) { return !std::get<0>(flags); })
+                   .flatMapFirst([=](const auto&) {
+                       return tracker->track(services.requests->requestJSON(BVEndpoint::editPermission(pushCode, QStringLiteral("1"))).asObservable())
+                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                   })
+                   .subscribe([=](const sys::JSON&) {
+                       showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), *toasts);
+                       pushSwitchedOn.onNext({});
+                   }));
     const auto whenAlso = [](const auto& change, const rx::Observable<bool>& other) {
         return change.withLatestFrom(other).filter([](bool on) { return on; }).mapToUnit();
     };
