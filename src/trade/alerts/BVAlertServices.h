@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rx/Fwd.h"
+#include "rx/Observable.h"
 
 #include <QList>
 #include <QSet>
@@ -29,12 +29,23 @@ struct BVAlertServices {
 // Calls the service's toast on the main scheduler 0.1 s from now, kept alive by `bag`.
 void showToastSoon(const BVAlertServices& services, unsigned style, const QString& text, rx::DisposeBag& bag);
 
-// The permission answers both alert tabs' view models share. The prompt's answer (`promptAnswer`)
-// switches push alerts on when they are off (the `pushCode` permission edit, tracked by `hud`; then
-// a toast and `push` holds) and asks for the system settings (`openSettings`) when notifications
-// are not allowed; back from the settings with notifications allowed (provisional counts), `system`
-// holds. Whenever the second of the two comes to hold this way, `proceed` emits and the save goes on.
-void bindPermissionAnswers(const BVAlertServices& services, const QString& pushCode, const rx::Observable<rx::Unit>& promptAnswer,
-                           const rx::Observable<bool>& systemHandle, const ActivityIndicator& hud, const rx::BehaviorRelay<bool>& push,
-                           const rx::BehaviorRelay<bool>& system, const rx::PublishSubject<rx::Unit>& openSettings,
-                           const rx::PublishSubject<rx::Unit>& proceed, rx::DisposeBag& bag);
+// What both alert tabs' saves ask of the notification permissions. `reaches` holds whether an alert
+// can reach the user: e-mail (`email`), or push (`push`) with the system's permission
+// (`system`). The push prompt's answer (`promptAnswer`) switches push alerts on when they are off
+// (the `pushCode` permission edit, tracked by `hud`, a tap while it runs dropped; then a toast,
+// and push holds) and asks for the system settings (`openSettings`) when notifications are not
+// allowed; back from the settings with notifications allowed (`systemHandle`, provisional counts),
+// the system's permission holds. Whenever the second of the two comes to hold this way, `proceed`
+// emits and the save goes on. The state runs in `bag` from now on.
+struct BVAlertPermissions {
+    rx::Observable<bool> reaches;
+    rx::Observable<rx::Unit> openSettings;
+    rx::Observable<rx::Unit> proceed;
+};
+struct BVAlertPermissionInput {
+    rx::Observable<bool> email, push, system;
+    rx::Observable<rx::Unit> promptAnswer;
+    rx::Observable<bool> systemHandle;
+};
+BVAlertPermissions alertPermissions(const BVAlertServices& services, const QString& pushCode, const BVAlertPermissionInput& input,
+                                    const ActivityIndicator& hud, rx::DisposeBag& bag);

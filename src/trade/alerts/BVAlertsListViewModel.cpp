@@ -4,25 +4,17 @@
 #include "sys/JSON.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
-rx::Observable<QList<BVAlertsListModel>> deleteAlertRows(const rx::Observable<int>& indexes,
-                                                         const rx::BehaviorRelay<QList<BVAlertsListModel>>& list,
-                                                         const BVAlertServices& services, const ActivityIndicator& hud) {
+BVListRows<BVAlertsListModel> alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
+                                        const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag) {
     const ActivityIndicator* tracker = &hud;
-    return indexes
-        .compactMap([list](int index) -> std::optional<QString> {
-            const QList<BVAlertsListModel> rows = list.value();
-            if (index < 0 || index >= rows.size()) return std::nullopt;
-            return rows.at(index).id;
-        })
-        .concatMap([services, tracker, list](const QString& id) {
+    return listRows(
+        loads, deletes, [](const BVAlertsListModel& row) { return row.id; },
+        [services, tracker](const QString& id) {
             return tracker->track(services.requests->requestJSON(BVEndpoint::deletePriceAlert(id)).asObservable())
-                .map([list, id](const sys::JSON&) {
-                    QList<BVAlertsListModel> rows = list.value();
-                    rows.removeIf([&id](const BVAlertsListModel& row) { return row.id == id; });
-                    return rows;
-                })
-                .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
-        });
+                .map([id](const sys::JSON&) { return id; })
+                .catchError([](const rx::Error&) { return rx::empty<QString>(); });
+        },
+        bag);
 }
 
 BVAlertsListViewModel::BVAlertsListViewModel() : BVAlertsListViewModel(BVAlertServices::live()) {}
@@ -30,9 +22,6 @@ BVAlertsListViewModel::BVAlertsListViewModel(BVAlertServices services) : m_servi
 BVAlertsListViewModel::~BVAlertsListViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVAlertsListViewModel::AlertsListOutput BVAlertsListViewModel::transform(const AlertsListInput& input) {
-    rx::BehaviorRelay<QList<BVAlertsListModel>> list{{}};
-    rx::BehaviorRelay<std::optional<QString>> lastId{std::nullopt};
-    rx::PublishSubject<rx::Unit> deleted;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
     const ActivityIndicator* inline_ = &loading;
@@ -42,14 +31,11 @@ BVAlertsListViewModel::AlertsListOutput BVAlertsListViewModel::transform(const A
             .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
     };
-    bag.insert(input.getData.doOnNext([lastId](const QString& id) { lastId.accept(id); }).flatMapLatest(load).bind(list));
-    bag.insert(reloadTrigger.asObservable()
-                   .compactMap([lastId](const rx::Unit&) { return lastId.value(); })
-                   .flatMap(load)
-                   .bind(list));
-    bag.insert(deleteAlertRows(input.delete_, list, services, hudLoading).subscribe([list, deleted](const QList<BVAlertsListModel>& rows) {
-        list.accept(rows);
-        deleted.onNext({});
-    }));
-    return {list.asDriver(), deleted.asObservable().asDriverOnErrorComplete()};
+    // A newer instrument abandons the load still running; a reload asks for the last one again.
+    const auto ids = input.getData.share();
+    const auto lastId = ids.map([](const QString& id) { return std::optional(id); }).startWith(std::nullopt).shareReplay(1);
+    rx::keepRunning(bag, lastId);
+    const auto reloads = reloadTrigger.asObservable().withLatestFrom(lastId).compactMap([](const std::optional<QString>& id) { return id; });
+    const auto list = alertRows(rx::merge(ids.flatMapLatest(load), reloads.flatMap(load)), input.delete_, services, hudLoading, bag);
+    return {list.rows.asDriverOnErrorComplete(), list.deleted.mapToUnit().asDriverOnErrorComplete()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
+#include "trade/alerts/BVAlertListRows.h"
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVAlertsListModel.h"
 
@@ -26,9 +27,6 @@ private:
     BVAlertServices m_services;
 };
 
-// The deletion both alert lists share: the alert at `index` of `list` as it stood at the tap is
-// deleted by its id; on success it is removed from the list as it stands then (by id, so a reload
-// in between cannot remove another row). Deletes run one after another, each with its own result.
-rx::Observable<QList<BVAlertsListModel>> deleteAlertRows(const rx::Observable<int>& indexes,
-                                                         const rx::BehaviorRelay<QList<BVAlertsListModel>>& list,
-                                                         const BVAlertServices& services, const ActivityIndicator& hud);
+// The rows both price-alert lists show, by alert id; a deletion asks the server to delete that alert.
+BVListRows<BVAlertsListModel> alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,
+                                        const BVAlertServices& services, const ActivityIndicator& hud, rx::DisposeBag& bag);

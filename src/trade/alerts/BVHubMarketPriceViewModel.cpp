@@ -17,7 +17,6 @@ BVHubMarketPriceViewModel::~BVHubMarketPriceViewModel() {
 }
 
 BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform(const AlertsListInput& input) {
-    rx::BehaviorRelay<QList<BVAlertsListModel>> list{{}};
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
     const ActivityIndicator* inline_ = &loading;
@@ -25,18 +24,16 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
     const rx::Observable<rx::Unit> changes =
         input.changes ? *input.changes
                       : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updatePriceAlertList).mapToUnit();
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable(), changes)
-                   .flatMapLatest([=](const rx::Unit&) {
-                       return inline_->track(trackError(services.requests->requestList(BVEndpoint::priceAlertList(QString())).asObservable(), *errors))
-                           .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
-                           .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
-                   })
-                   .bind(list));
-    bag.insert(deleteAlertRows(input.delete_, list, services, hudLoading).subscribe([this, list, services](const QList<BVAlertsListModel>& rows) {
+    const auto loads = rx::merge(input.getData, reloadTrigger.asObservable(), changes).flatMapLatest([=](const rx::Unit&) {
+        return inline_->track(trackError(services.requests->requestList(BVEndpoint::priceAlertList(QString())).asObservable(), *errors))
+            .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
+            .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
+    });
+    const auto list = alertRows(loads, input.delete_, services, hudLoading, bag);
+    bag.insert(list.deleted.subscribe([this, services](const QString&) {
         showToastSoon(services, 0, sys::localized(QStringLiteral("删除成功")), disposeBag());
-        list.accept(rows);
         // The instrument page's alert count follows.
         sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
     }));
-    return {list.asDriver()};
+    return {list.rows.asDriverOnErrorComplete()};
 }

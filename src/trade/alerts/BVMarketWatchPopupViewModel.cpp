@@ -18,25 +18,25 @@ BVMarketWatchPopupViewModel::BVMarketWatchPopupViewModel(BVAlertServices service
 BVMarketWatchPopupViewModel::~BVMarketWatchPopupViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVMarketWatchPopupViewModel::PriceAlertsOutput BVMarketWatchPopupViewModel::transform(const PriceAlertsInput& input) {
-    rx::BehaviorRelay<QString> price{QString()};
-    rx::BehaviorRelay<int> frequency{0};
-    rx::PublishSubject<rx::Unit> success;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
     const auto priceDisplay = m_priceDisplay;
     const QString futureId = input.futureId;
     const ActivityIndicator* hud = &hudLoading;
     // The tag's text in the current locale becomes the server's plain decimal.
-    bag.insert(input.editInputValue.map([](const QString& text) { return canonicalDecimalString(text); }).bind(price));
-    bag.insert(input.frequencyRelay.bind(frequency));
-    bag.insert(input.affirmtTrigger
-                   .flatMapFirst([=](const rx::Unit&) {
-                       const int side = priceDisplay() != 0 ? 2 : 1;
-                       const BVAPI api = BVEndpoint::addPriceAlert(futureId, side, price.value(), 1, frequency.value());
-                       return hud->track(services.requests->requestJSON(api).asObservable()).catchError([](const rx::Error&) {
-                           return rx::empty<sys::JSON>();
-                       });
-                   })
-                   .subscribe([success](const sys::JSON&) { success.onNext({}); }));
-    return {success.asObservable().asDriverOnErrorComplete()};
+    const auto price = input.editInputValue.map([](const QString& text) { return canonicalDecimalString(text); }).startWith(QString()).shareReplay(1);
+    const auto frequency = input.frequencyRelay.startWith(0).shareReplay(1);
+    rx::keepRunning(bag, price, frequency);
+    const auto added = input.affirmtTrigger.withLatestFrom(rx::combineLatest(price, frequency))
+                           .flatMapFirst([=](const auto& form) {
+                               const int side = priceDisplay() != 0 ? 2 : 1;
+                               const BVAPI api = BVEndpoint::addPriceAlert(futureId, side, std::get<0>(form), 1, std::get<1>(form));
+                               return hud->track(services.requests->requestJSON(api).asObservable()).catchError([](const rx::Error&) {
+                                   return rx::empty<sys::JSON>();
+                               });
+                           })
+                           .mapToUnit()
+                           .share();
+    rx::keepRunning(bag, added);
+    return {added.asDriverOnErrorComplete()};
 }

@@ -19,22 +19,33 @@ struct PriceAlertsPage {
     QList<BVNotificationSettingModel> groups;
 };
 
-// The e-mail and push flags of the group `id`; a group the answer lacks leaves them as they are.
-void readGroup(const QList<BVNotificationSettingModel>& groups, const QString& id, const rx::BehaviorRelay<bool>& email,
-               const rx::BehaviorRelay<bool>& push) {
+// The flag of the group `id`'s e-mail option (`email`) or of its other options; none when the
+// group or the option is missing.
+std::optional<bool> groupFlag(const QList<BVNotificationSettingModel>& groups, const QString& id, bool email) {
+    std::optional<bool> flag;
     for (const BVNotificationSettingModel& group : groups) {
         if (group.id != id) continue;
-        for (const BVNotificationSettingItemModel& option : group.options) {
-            const bool on = option.value == QLatin1String("1");
-            if (option.type == QLatin1String("email")) email.accept(on);
-            else push.accept(on);
-        }
-        return;
+        for (const BVNotificationSettingItemModel& option : group.options)
+            if ((option.type == QLatin1String("email")) == email) flag = option.value == QLatin1String("1");
+        break;
     }
+    return flag;
 }
 
-template <class T> rx::Driver<T> presentValues(const rx::BehaviorRelay<std::optional<T>>& relay) {
-    return relay.asObservable().compactMap([](const std::optional<T>& v) { return v; }).asDriverOnErrorComplete();
+// One load of the page, under the loading cover; a failed request loads nothing.
+rx::Observable<PriceAlertsPage> pageLoad(const BVAlertServices& services, const QString& id, const ActivityIndicator& cover,
+                                         const ErrorTracker& errors) {
+    const auto tracked = [&](const BVAPI& api) { return cover.track(trackError(services.requests->requestJSON(api).asObservable(), errors)); };
+    const auto groups = cover.track(trackError(services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), errors));
+    return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)), tracked(BVEndpoint::protocolPrice(id)), tracked(BVEndpoint::priceWatchDetail(id)),
+                             groups,
+                             [](const sys::JSON& b, const sys::JSON& p, const sys::JSON& w, const QList<sys::JSON>& g) {
+                                 PriceAlertsPage page{BVTradeDetailsDefaultModel(b), BVTradeDetailsPanelDataModel(p), BVWatchAlertsModel(w), {}};
+                                 for (const sys::JSON& group : g) page.groups.append(BVNotificationSettingModel(group));
+                                 return page;
+                             })
+        .take(1)
+        .catchError([](const rx::Error&) { return rx::empty<PriceAlertsPage>(); });
 }
 
 } // namespace
@@ -47,84 +58,69 @@ BVPriceAlertsViewModel::~BVPriceAlertsViewModel() {
 }
 
 BVPriceAlertsViewModel::PriceAlertsOutput BVPriceAlertsViewModel::transform(const PriceAlertsInput& input) {
-    rx::BehaviorRelay<bool> system{false}, email{false}, push{false}, alertEmail{false}, alertPush{false}, banner{true};
-    rx::BehaviorRelay<QString> futureId{QString()}, quoteCode{QString()};
-    rx::BehaviorRelay<std::optional<BVTradeDetailsDefaultModel>> basics{std::nullopt};
-    rx::BehaviorRelay<std::optional<BVTradeDetailsPanelDataModel>> price{std::nullopt};
-    rx::BehaviorRelay<std::optional<BVMarketSocketModel>> live{std::nullopt};
-    rx::BehaviorRelay<std::optional<BVWatchAlertsModel>> watch{std::nullopt};
-    rx::PublishSubject<rx::Unit> openSettings, edit;
+    rx::PublishSubject<rx::Unit> pushSwitchedOn;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
+    const ErrorTracker* errors = &error;
+    const ActivityIndicator* inline_ = &loading;
 
-    bag.insert(input.permissionChange.bind(system));
-    bag.insert(rx::combineLatest(email.asObservable(), push.asObservable(), system.asObservable(),
-                                 [](bool e, bool p, bool s) { return e && !(p && s); })
-                   .bind(banner));
-    bag.insert(input.openPermission.subscribe([push, system, edit, openSettings](const rx::Unit&) {
-        if (!push.value()) edit.onNext({});
-        if (!system.value()) openSettings.onNext({});
-    }));
-    // Switching push on writes at the server: a tap while it runs is dropped.
-    bag.insert(edit.asObservable()
-                   .flatMapFirst([services](const rx::Unit&) {
+    // The page: one batch per load, a newer load abandoning the one still running.
+    const auto futureId = input.futureId.startWith(QString()).shareReplay(1);
+    const auto page = rx::merge(input.getData, reloadTrigger.asObservable())
+                          .withLatestFrom(futureId)
+                          .flatMapLatest([services, errors, inline_](const QString& id) { return pageLoad(services, id, *inline_, *errors); })
+                          .share();
+    // The page's parts and flags, each kept from its last answer; a group an answer lacks keeps its flags.
+    const auto part = [&page](auto field) { return page.map(field).shareReplay(1); };
+    const auto quoteCode = page.map([](const PriceAlertsPage& p) { return p.basics.quoteCode; }).startWith(QString()).shareReplay(1);
+    const auto basics = part([](const PriceAlertsPage& p) { return p.basics; });
+    const auto price = part([](const PriceAlertsPage& p) { return p.price; });
+    const auto watch = part([](const PriceAlertsPage& p) { return p.watch; });
+    const auto flag = [&page](const char* group, bool email) {
+        return page.compactMap([id = QString::fromLatin1(group), email](const PriceAlertsPage& p) { return groupFlag(p.groups, id, email); });
+    };
+    const auto initially = [](const rx::Observable<bool>& flags) { return flags.startWith(false).shareReplay(1); };
+    const auto email = initially(flag("4", true));
+    const auto push = initially(rx::merge(flag("4", false), pushSwitchedOn.asObservable().map([](const rx::Unit&) { return true; })));
+    const auto alertEmail = initially(flag("3", true));
+    const auto alertPush = initially(flag("3", false));
+    const auto system = initially(input.permissionChange);
+    const auto banner = rx::combineLatest(email, push, system, [](bool e, bool p, bool s) { return e && !(p && s); }).shareReplay(1);
+
+    // The instrument's live quotes, once the page has told which.
+    const std::shared_ptr<BVQuoteFeed> feed = services.quoteFeed;
+    bag.insert(quoteCode.subscribe([feed](const QString& code) { feed->setTemporaryCodes({code}); }));
+    const auto live = feed->quotes()
+                          .withLatestFrom(quoteCode,
+                                          [](const BVMarketSocketModel& q, const QString& code) {
+                                              return !code.isEmpty() && q.quoteCode == code ? std::optional(q) : std::nullopt;
+                                          })
+                          .compactMap([](const std::optional<BVMarketSocketModel>& q) { return q; })
+                          .shareReplay(1);
+    rx::keepRunning(bag, futureId, basics, price, watch, email, push, alertEmail, alertPush, system, banner, live);
+
+    // The banner's button switches push on, a tap while that runs dropped, and opens the system
+    // settings when the system does not allow it.
+    const auto enable = input.openPermission.withLatestFrom(rx::combineLatest(push, system)).share();
+    bag.insert(enable.filter([](const auto& flags) { return !std::get<0>(flags); })
+                   .flatMapFirst([services](const auto&) {
                        return services.requests->requestJSON(BVEndpoint::editPermission(QStringLiteral("4-1"), QStringLiteral("1")))
                            .asObservable()
                            .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
                    })
-                   .subscribe([this, services, push](const sys::JSON&) {
+                   .subscribe([this, services, pushSwitchedOn](const sys::JSON&) {
                        showToastSoon(services, 0, sys::localized(QStringLiteral("推送通知已打开")), disposeBag());
-                       push.accept(true);
+                       pushSwitchedOn.onNext({});
                    }));
-    bag.insert(input.futureId.bind(futureId));
 
-    const ErrorTracker* errors = &error;
-    const ActivityIndicator* inline_ = &loading;
-    const auto tracked = [services, errors, inline_](const BVAPI& api) {
-        return inline_->track(trackError(services.requests->requestJSON(api).asObservable(), *errors));
-    };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
-                   .flatMapLatest([futureId, tracked, services, errors, inline_](const rx::Unit&) {
-                       const QString id = futureId.value();
-                       auto groups = inline_->track(trackError(
-                           services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), *errors));
-                       return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)), tracked(BVEndpoint::protocolPrice(id)),
-                                                tracked(BVEndpoint::priceWatchDetail(id)), groups,
-                                                [](const sys::JSON& b, const sys::JSON& p, const sys::JSON& w, const QList<sys::JSON>& g) {
-                                                    PriceAlertsPage page{BVTradeDetailsDefaultModel(b), BVTradeDetailsPanelDataModel(p),
-                                                                         BVWatchAlertsModel(w), {}};
-                                                    for (const sys::JSON& group : g) page.groups.append(BVNotificationSettingModel(group));
-                                                    return page;
-                                                })
-                           .take(1)
-                           .catchError([](const rx::Error&) { return rx::empty<PriceAlertsPage>(); });
-                   })
-                   .subscribe([=](const PriceAlertsPage& page) {
-                       quoteCode.accept(page.basics.quoteCode);
-                       basics.accept(page.basics);
-                       price.accept(page.price);
-                       watch.accept(page.watch);
-                       readGroup(page.groups, QStringLiteral("4"), email, push);
-                       readGroup(page.groups, QStringLiteral("3"), alertEmail, alertPush);
-                   }));
-    const std::shared_ptr<BVQuoteFeed> feed = services.quoteFeed;
-    bag.insert(quoteCode.subscribe([feed](const QString& code) { feed->setTemporaryCodes({code}); }));
-    bag.insert(feed->quotes()
-                   .withLatestFrom(quoteCode.asObservable(),
-                                   [](const BVMarketSocketModel& q, const QString& code) {
-                                       return !code.isEmpty() && q.quoteCode == code ? std::optional(q) : std::nullopt;
-                                   })
-                   .filter([](const std::optional<BVMarketSocketModel>& q) { return q.has_value(); })
-                   .bind(live));
-
-    return {banner.asDriver(),
-            openSettings.asObservable().asDriverOnErrorComplete(),
-            email.asDriver(),
-            push.asDriver(),
-            alertEmail.asDriver(),
-            alertPush.asDriver(),
-            presentValues(basics),
-            presentValues(price),
-            presentValues(live),
-            presentValues(watch)};
+    return {banner.asDriverOnErrorComplete(),
+            enable.filter([](const auto& flags) { return !std::get<1>(flags); }).mapToUnit().asDriverOnErrorComplete(),
+            email.asDriverOnErrorComplete(),
+            push.asDriverOnErrorComplete(),
+            alertEmail.asDriverOnErrorComplete(),
+            alertPush.asDriverOnErrorComplete(),
+            basics.asDriverOnErrorComplete(),
+            price.asDriverOnErrorComplete(),
+            live.asDriverOnErrorComplete(),
+            watch.asDriverOnErrorComplete()};
 }

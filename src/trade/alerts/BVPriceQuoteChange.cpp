@@ -30,28 +30,78 @@ BVPriceQuoteChange BVPriceQuoteChange::compute(double live, double reference, in
     return out;
 }
 
-void BVQuoteFigures::step(double live, double reference, int digits) {
-    const BVPriceQuoteChange change = BVPriceQuoteChange::compute(live, reference, digits, lastShown);
-    changeAmount.accept(change.changeAmount);
-    changeRate.accept(change.changeRate);
-    changeColor.accept(change.changeColor);
-    if (change.priceInfo) priceInfo.accept(change.priceInfo);
-    lastShown = change.lastShown;
+namespace {
+
+// The prices a tab follows and the step of the last event, if it made one.
+struct QuoteTrack {
+    int side = 1;
+    int digits = 2;
+    std::optional<double> liveBuy, liveSell, refBuy, refSell;
+    std::optional<double> lastShown;  // the live price shown, at `digits` places
+    std::optional<BVPriceQuoteChange> step;
+};
+
+struct QuoteTrackStep {
+    std::function<double(const BVTradeDetailsPanelDataModel&, int)> sellReference;
+    QuoteTrack next;
+
+    void operator()(const BVTradeDetailsDefaultModel& instrument) { next.digits = instrument.priceDigits; }
+    void operator()(const BVTradeDetailsPanelDataModel& panel) {
+        next.refBuy = panel.closePrice;
+        next.refSell = sellReference(panel, next.digits);
+        next.liveBuy = panel.buyPrice;
+        next.liveSell = panel.salePrice;
+        stepPrice();
+    }
+    void operator()(const BVMarketSocketModel& quote) {
+        next.liveBuy = quote.buyPrice;
+        next.liveSell = quote.salePrice;
+        stepPrice();
+    }
+    void operator()(const BVQuoteSide& side) {
+        next.side = side.side;
+        next.lastShown.reset();
+        stepPrice();
+    }
+    void stepPrice() {
+        const auto live = next.side == 1 ? next.liveBuy : next.liveSell;
+        const auto reference = next.side == 1 ? next.refBuy : next.refSell;
+        if (!live || !reference) return;
+        next.step = BVPriceQuoteChange::compute(*live, *reference, next.digits, next.lastShown);
+        next.lastShown = next.step->lastShown;
+    }
+};
+
+} // namespace
+
+BVQuoteFigures quoteFigures(const rx::Observable<BVQuoteEvent>& events,
+                            std::function<double(const BVTradeDetailsPanelDataModel&, int)> sellReference, rx::DisposeBag& bag) {
+    const auto steps = events
+                           .scan(QuoteTrack(),
+                                 [sellReference](const QuoteTrack& track, const BVQuoteEvent& event) {
+                                     QuoteTrackStep step{sellReference, track};
+                                     step.next.step.reset();
+                                     std::visit(step, event);
+                                     return step.next;
+                                 })
+                           .compactMap([](const QuoteTrack& track) { return track.step; })
+                           .shareReplay(1);
+    const auto priceInfo = steps.compactMap([](const BVPriceQuoteChange& step) { return step.priceInfo; }).shareReplay(1);
+    const auto changeColor = steps.map([](const BVPriceQuoteChange& step) { return step.changeColor; })
+                                 .startWith(GlobalPicker::quoteChangeDefault())
+                                 .shareReplay(1);
+    // The price info first: it sees every step made while the steps start; the others need only
+    // the latest.
+    rx::keepRunning(bag, priceInfo, changeColor);
+    return {steps, priceInfo, changeColor};
 }
 
-rx::Driver<std::pair<QString, QColor>> BVQuoteFigures::priceInfoDriver() const {
-    return priceInfo.asObservable().compactMap([](const std::optional<std::pair<QString, QColor>>& v) { return v; }).asDriverOnErrorComplete();
-}
-
-rx::Driver<QString> BVQuoteFigures::amountDriver() const {
-    return changeAmount.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete();
-}
-
-rx::Driver<QString> BVQuoteFigures::rateDriver() const {
-    return changeRate.asObservable().filter([](const QString& t) { return !t.isEmpty(); }).asDriverOnErrorComplete();
-}
-
-BVAlertTabOutput alertTabOutput(const rx::BehaviorRelay<QString>& name, const rx::BehaviorRelay<int>& side, const BVQuoteFigures& figures) {
-    return {name.asDriver(),         side.asDriver(),        figures.priceInfoDriver(),
-            figures.amountDriver(),  figures.rateDriver(),   figures.changeColor.asDriver()};
+BVAlertTabOutput alertTabOutput(const rx::Observable<QString>& name, const rx::Observable<int>& side, const BVQuoteFigures& figures) {
+    const auto nonEmpty = [](const QString& t) { return !t.isEmpty(); };
+    return {name.asDriverOnErrorComplete(),
+            side.asDriverOnErrorComplete(),
+            figures.priceInfo.asDriverOnErrorComplete(),
+            figures.steps.map([](const BVPriceQuoteChange& step) { return step.changeAmount; }).filter(nonEmpty).asDriverOnErrorComplete(),
+            figures.steps.map([](const BVPriceQuoteChange& step) { return step.changeRate; }).filter(nonEmpty).asDriverOnErrorComplete(),
+            figures.changeColor.asDriverOnErrorComplete()};
 }

@@ -3,14 +3,16 @@
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
 #include "rx/Driver.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "socket/BVMarketSocketModel.h"
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <variant>
 
 // The live-price figures of the alert tabs: the change of the live price against a reference price
 // and the colour of the live price, which follows the change until a price was shown and then the
@@ -28,21 +30,38 @@ struct BVPriceQuoteChange {
     static QColor neutralColor();
 };
 
-// The figures a tab shows of its live price, kept for its outputs: each step fills them from the
-// routine above and remembers the price shown; a change of side forgets it.
-struct BVQuoteFigures {
-    rx::BehaviorRelay<QString> changeAmount{QString()};
-    rx::BehaviorRelay<QString> changeRate{QString()};
-    rx::BehaviorRelay<QColor> changeColor{GlobalPicker::quoteChangeDefault()};
-    rx::BehaviorRelay<std::optional<std::pair<QString, QColor>>> priceInfo{std::nullopt};
-    std::optional<double> lastShown;
-
-    void step(double live, double reference, int digits);
-    // The outputs: price info once there is one, the texts once they are not empty.
-    rx::Driver<std::pair<QString, QColor>> priceInfoDriver() const;
-    rx::Driver<QString> amountDriver() const;
-    rx::Driver<QString> rateDriver() const;
+// What moves a tab's figures: the instrument (its decimals), its price panel (the references and
+// the live prices), a live quote, or the side shown (1 buy, 2 sell). A side, also one given
+// again, shows its next price in the colour of its change.
+struct BVQuoteSide {
+    int side = 1;
 };
+using BVQuoteEvent = std::variant<BVTradeDetailsDefaultModel, BVTradeDetailsPanelDataModel, BVMarketSocketModel, BVQuoteSide>;
+
+// The figures a tab shows of its live price: a step of the routine above for each event after
+// which the side shown has a live and a reference price, and the price info of the steps that
+// have one. The sell side's reference is `sellReference(panel, digits)`; the buy side's is the
+// close. Both run from now on in `bag`, whoever watches them, and give the latest to a new watcher.
+struct BVQuoteFigures {
+    rx::Observable<BVPriceQuoteChange> steps;
+    rx::Observable<std::pair<QString, QColor>> priceInfo;
+    rx::Observable<QColor> changeColor;  // starting in the default colour
+};
+BVQuoteFigures quoteFigures(const rx::Observable<BVQuoteEvent>& events,
+                            std::function<double(const BVTradeDetailsPanelDataModel&, int)> sellReference, rx::DisposeBag& bag);
+
+// A tab's state after each edit of a stream of edits, from its default; and each of `values` as
+// an edit by `apply(state, value)`.
+template <class State> using BVTabEdit = std::function<void(State&)>;
+template <class State> rx::Observable<State> editedState(const rx::Observable<BVTabEdit<State>>& edits) {
+    return edits.scan(State(), [](State state, const BVTabEdit<State>& edit) {
+        edit(state);
+        return state;
+    });
+}
+template <class State, class T, class F> rx::Observable<BVTabEdit<State>> tabEdits(const rx::Observable<T>& values, F apply) {
+    return values.map([apply](const T& value) { return BVTabEdit<State>([apply, value](State& state) { apply(state, value); }); });
+}
 
 // What both alert tabs' view models take in first: the system permission (authorized), the same
 // read again on the way back from the settings (authorized or provisional), the push prompt's
@@ -66,4 +85,5 @@ struct BVAlertTabOutput {
     rx::Driver<QString> changeRate;
     rx::Driver<QColor> changeColor;
 };
-BVAlertTabOutput alertTabOutput(const rx::BehaviorRelay<QString>& name, const rx::BehaviorRelay<int>& side, const BVQuoteFigures& figures);
+// The name and the side as given; the change texts once there are some.
+BVAlertTabOutput alertTabOutput(const rx::Observable<QString>& name, const rx::Observable<int>& side, const BVQuoteFigures& figures);

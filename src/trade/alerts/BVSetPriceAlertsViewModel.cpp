@@ -12,20 +12,38 @@
 #include "trade/endpoints/BVTradeEndpoints.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
-// Everything the tab keeps between events; touched on the main thread only.
-struct SetPriceState {
-    QString id;
-    int digits = 2;
+// The target typed against the live price of the side shown.
+struct TargetState {
     int side = 1;
+    std::optional<double> buy, sell;
     QString text;
-    int frequency = 1;
-    std::optional<double> buy, sell, close, sellRef;
-    BVQuoteFigures figures;
     std::optional<double> live() const { return side == 1 ? buy : sell; }
-    std::optional<double> reference() const { return side == 1 ? close : sellRef; }
+    std::optional<double> typed() const { return parsedDouble(text); }
+    // No direction for no target, a zero, or the live price itself.
+    bool iconHidden() const {
+        const auto target = typed();
+        return !target || *target == 0 || (live() && *live() == *target);
+    }
+    // Up when the target is at or above the live price; none before a live price.
+    std::optional<bool> isUp() const {
+        if (!live()) return std::nullopt;
+        return *live() <= typed().value_or(0);
+    }
+};
+template <class T, class F> rx::Observable<BVTabEdit<TargetState>> targetEdits(const rx::Observable<T>& values, F apply) {
+    return tabEdits<TargetState>(values, apply);
+}
+
+// What a confirmation sends.
+struct AlertForm {
+    QString id;
+    TargetState target;
+    bool isUp = true;
+    int frequency = 1;
 };
 
 double roundedTo(double value, int digits) {
@@ -44,93 +62,71 @@ BVSetPriceAlertsViewModel::BVSetPriceAlertsViewModel(BVAlertServices services) :
 BVSetPriceAlertsViewModel::~BVSetPriceAlertsViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVSetPriceAlertsViewModel::PriceAlertsOutput BVSetPriceAlertsViewModel::transform(const PriceAlertsInput& input) {
-    auto state = std::make_shared<SetPriceState>();
-    rx::BehaviorRelay<QString> name{QString()};
-    rx::BehaviorRelay<int> side{1}, digits{2};
-    rx::BehaviorRelay<bool> iconHidden{true}, isUp{true}, enabled{false};
-    rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
-    rx::PublishSubject<rx::Unit> openTip, openSettings, added, continued;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
 
-    // The direction icon and the change figures follow every price and text change.
-    const auto refresh = [=](bool liveChanged) {
-        const std::optional<double> live = state->live();
-        const std::optional<double> typed = parsedDouble(state->text);
-        if (live) isUp.accept(*live <= typed.value_or(0));
-        iconHidden.accept(!typed || *typed == 0 || (live && *live == *typed));
-        const std::optional<double> reference = state->reference();
-        if (!liveChanged || !live || !reference) return;
-        state->figures.step(*live, *reference, state->digits);
+    // What the instrument, the side and the text show, each kept for a later watcher.
+    const auto instrument = [&input](auto field, auto initial) { return input.defaultModel.map(field).startWith(initial).shareReplay(1); };
+    const auto name = instrument([](const BVTradeDetailsDefaultModel& m) { return m.name; }, QString());
+    const auto id = instrument([](const BVTradeDetailsDefaultModel& m) { return m.id; }, QString());
+    const auto digits = instrument([](const BVTradeDetailsDefaultModel& m) { return m.priceDigits; }, 2);
+    const auto side = input.priceType.startWith(1).shareReplay(1);
+    const auto enabled = input.priceInput.map([](const QString& text) { return !text.isEmpty(); }).startWith(false).shareReplay(1);
+    // The direction icon follows every price, side and text change.
+    const auto prices = [](TargetState& s, const auto& prices) {
+        s.buy = prices.buyPrice;
+        s.sell = prices.salePrice;
     };
-
-    bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
-        state->id = m.id;
-        state->digits = m.priceDigits;
-        name.accept(m.name);
-        digits.accept(m.priceDigits);
-    }));
-    bag.insert(input.priceModel.subscribe([=](const BVTradeDetailsPanelDataModel& panel) {
-        state->close = panel.closePrice;
-        state->sellRef = sellReference(panel, state->digits);
-        state->buy = panel.buyPrice;
-        state->sell = panel.salePrice;
-        refresh(true);
-    }));
-    bag.insert(input.socketModel.subscribe([=](const BVMarketSocketModel& quote) {
-        state->buy = quote.buyPrice;
-        state->sell = quote.salePrice;
-        refresh(true);
-    }));
-    bag.insert(input.priceType.subscribe([=](int type) {
-        state->figures.lastShown.reset();
-        state->side = type;
-        side.accept(type);
-        refresh(true);
-    }));
-    bag.insert(input.priceInput.subscribe([=](const QString& text) {
-        state->text = text;
-        enabled.accept(!text.isEmpty());
-        refresh(false);
-    }));
-    bag.insert(input.frequencyRelay.subscribe([state](int f) { state->frequency = f; }));
-    bag.insert(input.baseEmailPermission.bind(email));
-    bag.insert(input.basePushPermissions.bind(push));
-    bag.insert(input.permissionChange.bind(system));
+    const auto target = editedState(rx::merge(targetEdits(input.priceModel, prices), targetEdits(input.socketModel, prices),
+                                              targetEdits(input.priceType, [](TargetState& s, int type) { s.side = type; }),
+                                              targetEdits(input.priceInput, [](TargetState& s, const QString& text) { s.text = text; })))
+                            .shareReplay(1);
+    // The direction first: it sees every change made while the target starts.
+    const auto isUp = target.compactMap([](const TargetState& s) { return s.isUp(); }).startWith(true).shareReplay(1);
+    const auto iconHidden = target.map([](const TargetState& s) { return s.iconHidden(); }).startWith(true).shareReplay(1);
+    const auto latestTarget = target.startWith(TargetState()).shareReplay(1);
+    const auto frequency = input.frequencyRelay.startWith(1).shareReplay(1);
+    rx::keepRunning(bag, name, id, digits, side, enabled, isUp, iconHidden, latestTarget, frequency);
+    const BVQuoteFigures figures = quoteFigures(rx::merge(input.defaultModel.map([](const auto& m) { return BVQuoteEvent(m); }),
+                                                          input.priceModel.map([](const auto& p) { return BVQuoteEvent(p); }),
+                                                          input.socketModel.map([](const auto& q) { return BVQuoteEvent(q); }),
+                                                          input.priceType.map([](int type) { return BVQuoteEvent(BVQuoteSide{type}); })),
+                                                &sellReference, bag);
 
     // The confirmation: the gate, the price check, then one request at a time.
     const ActivityIndicator* hud = &hudLoading;
     const ErrorTracker* errors = &error;
-    bag.insert(rx::merge(input.affirmtTrigger, continued.asObservable())
-                   .filter([=](const rx::Unit&) {
-                       if (email.value() || (push.value() && system.value())) return true;
-                       openTip.onNext({});
-                       return false;
-                   })
-                   .filter([=](const rx::Unit&) {
-                       if (parsedDouble(state->text) != state->live()) return true;
-                       if (services.toast)
-                           services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("设置的价格和当前价格一致，请重新输入")));
-                       return false;
-                   })
-                   .flatMapFirst([=](const rx::Unit&) {
-                       const BVAPI api = BVEndpoint::addPriceAlert(state->id, state->side, canonicalDecimalString(state->text),
-                                                              isUp.value() ? 1 : 0, state->frequency);
-                       return hud->track(trackError(services.requests->requestJSON(api).asObservable(), *errors))
-                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                   })
-                   .subscribe([added](const sys::JSON&) { added.onNext({}); }));
+    const BVAlertPermissions permissions = alertPermissions(services, QStringLiteral("4-1"),
+                                                            {input.baseEmailPermission, input.basePushPermissions, input.permissionChange,
+                                                             input.openAadContinue, input.systemHandle},
+                                                            hudLoading, bag);
+    const auto reaches = rx::merge(input.affirmtTrigger, permissions.proceed).withLatestFrom(permissions.reaches).share();
+    const auto added = reaches.filter([](bool reach) { return reach; })
+                           .withLatestFrom(rx::combineLatest(id, latestTarget, isUp, frequency, [](const QString& i, const TargetState& t, bool up, int f) {
+                               return AlertForm{i, t, up, f};
+                           }))
+                           .filter([services](const AlertForm& form) {
+                               if (form.target.typed() != form.target.live()) return true;
+                               if (services.toast)
+                                   services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("设置的价格和当前价格一致，请重新输入")));
+                               return false;
+                           })
+                           .flatMapFirst([=](const AlertForm& form) {
+                               const BVAPI api = BVEndpoint::addPriceAlert(form.id, form.target.side, canonicalDecimalString(form.target.text),
+                                                                      form.isUp ? 1 : 0, form.frequency);
+                               return hud->track(trackError(services.requests->requestJSON(api).asObservable(), *errors))
+                                   .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                           })
+                           .mapToUnit()
+                           .share();
+    rx::keepRunning(bag, added);
 
-    // The prompt's answer switches push alerts on and/or sends the user to the system settings.
-    bindPermissionAnswers(services, QStringLiteral("4-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
-                          openSettings, continued, bag);
-
-    return {alertTabOutput(name, side, state->figures),
-            iconHidden.asDriver(),
-            isUp.asDriver(),
-            digits.asDriver(),
-            enabled.asDriver(),
-            openTip.asObservable().asDriverOnErrorComplete(),
-            openSettings.asObservable().asDriverOnErrorComplete(),
-            added.asObservable().asDriverOnErrorComplete()};
+    return {alertTabOutput(name, side, figures),
+            iconHidden.asDriverOnErrorComplete(),
+            isUp.asDriverOnErrorComplete(),
+            digits.asDriverOnErrorComplete(),
+            enabled.asDriverOnErrorComplete(),
+            reaches.filter([](bool reach) { return !reach; }).mapToUnit().asDriverOnErrorComplete(),
+            permissions.openSettings.asDriverOnErrorComplete(),
+            added.asDriverOnErrorComplete()};
 }

@@ -11,17 +11,20 @@
 #include "trade/alerts/BVPriceQuoteChange.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
-struct WatchState {
-    QString id;
-    int digits = 2;
-    BVWatchPriceAlertsViewModel::Setting current, saved;
-    std::optional<double> refBuy, refSell, liveBuy, liveSell;
-    BVQuoteFigures figures;
-    std::optional<double> live() const { return current.side == 1 ? liveBuy : liveSell; }
-    std::optional<double> reference() const { return current.side == 1 ? refBuy : refSell; }
+using Setting = BVWatchPriceAlertsViewModel::Setting;
+
+// The setting being edited and the one the server holds.
+struct WatchSettings {
+    Setting current, saved;
 };
+template <class T, class F> rx::Observable<BVTabEdit<WatchSettings>> settingEdits(const rx::Observable<T>& values, F apply) {
+    return tabEdits<WatchSettings>(values, apply);
+}
 
 } // namespace
 
@@ -52,119 +55,74 @@ BVWatchPriceAlertsViewModel::BVWatchPriceAlertsViewModel(BVAlertServices service
 BVWatchPriceAlertsViewModel::~BVWatchPriceAlertsViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVWatchPriceAlertsViewModel::AlertOutput BVWatchPriceAlertsViewModel::transform(const AlertInput& input) {
-    auto state = std::make_shared<WatchState>();
-    rx::BehaviorRelay<QString> name{QString()}, frequency{QStringLiteral("1")};
-    rx::BehaviorRelay<int> side{1};
-    rx::BehaviorRelay<bool> rise{false}, range{false}, changed{false};
-    rx::BehaviorRelay<bool> email{false}, push{false}, system{false};
-    rx::PublishSubject<QString> verify;
-    rx::PublishSubject<rx::Unit> openTip, openSettings, proceed;
-    rx::PublishSubject<std::pair<QString, bool>> saved;
+    rx::PublishSubject<Setting> savedSetting;
     auto& bag = disposeBag();
     const BVAlertServices services = m_services;
 
-    const auto showSetting = [=] {
-        side.accept(state->current.side);
-        rise.accept(state->current.rise);
-        range.accept(state->current.range);
-        frequency.accept(state->current.frequency);
-        changed.accept(isChange(state->current, state->saved));
-    };
-    const auto quoteStep = [=] {
-        const auto live = state->live();
-        const auto reference = state->reference();
-        if (!live || !reference) return;
-        state->figures.step(*live, *reference, state->digits);
-    };
-
-    bag.insert(input.defaultModel.subscribe([=](const BVTradeDetailsDefaultModel& m) {
-        state->id = m.id;
-        state->digits = m.priceDigits;
-        name.accept(m.name);
-    }));
-    bag.insert(input.alertModel.subscribe([=](const BVWatchAlertsModel& m) {
-        state->current = state->saved = fromStored(m);
-        state->figures.lastShown.reset();
-        showSetting();
-        quoteStep();
-    }));
-    bag.insert(input.priceModel.subscribe([=](const BVTradeDetailsPanelDataModel& p) {
-        state->refBuy = p.closePrice;
-        state->refSell = p.closePrice - std::abs(p.buyPrice - p.salePrice);
-        state->liveBuy = p.buyPrice;
-        state->liveSell = p.salePrice;
-        quoteStep();
-    }));
-    bag.insert(input.socketModel.subscribe([=](const BVMarketSocketModel& q) {
-        state->liveBuy = q.buyPrice;
-        state->liveSell = q.salePrice;
-        quoteStep();
-    }));
-    bag.insert(input.priceType.subscribe([=](int type) {
-        state->figures.lastShown.reset();
-        state->current.side = type;
-        showSetting();
-        quoteStep();
-    }));
-    bag.insert(input.riseIsOpen.subscribe([=](bool on) {
-        state->current.rise = on;
-        showSetting();
-    }));
-    bag.insert(input.priceIsOpen.subscribe([=](bool on) {
-        state->current.range = on;
-        showSetting();
-    }));
-    bag.insert(input.frequencyRelay.subscribe([=](const QString& f) {
-        state->current.frequency = f;
-        showSetting();
-    }));
-    bag.insert(input.baseEmailPermission.bind(email));
-    bag.insert(input.basePushPermissions.bind(push));
-    bag.insert(input.permissionChange.bind(system));
+    // The stored setting, each edit, and a saved setting once the server has it.
+    const auto settings =
+        editedState(rx::merge(
+                        settingEdits(input.alertModel, [](WatchSettings& s, const BVWatchAlertsModel& m) { s.current = s.saved = fromStored(m); }),
+                        settingEdits(input.priceType, [](WatchSettings& s, int side) { s.current.side = side; }),
+                        settingEdits(input.riseIsOpen, [](WatchSettings& s, bool on) { s.current.rise = on; }),
+                        settingEdits(input.priceIsOpen, [](WatchSettings& s, bool on) { s.current.range = on; }),
+                        settingEdits(input.frequencyRelay, [](WatchSettings& s, const QString& f) { s.current.frequency = f; }),
+                        settingEdits(savedSetting.asObservable(), [](WatchSettings& s, const Setting& sent) { s.saved = sent; })))
+            .startWith(WatchSettings())
+            .shareReplay(1);
+    const auto name = input.defaultModel.map([](const BVTradeDetailsDefaultModel& m) { return m.name; }).startWith(QString()).shareReplay(1);
+    const auto id = input.defaultModel.map([](const BVTradeDetailsDefaultModel& m) { return m.id; }).startWith(QString()).shareReplay(1);
+    rx::keepRunning(bag, settings, name, id);
+    // The stored side and a chosen one show their next price in the colour of its change.
+    const auto sideOf = [](const BVWatchAlertsModel& m) { return BVQuoteEvent(BVQuoteSide{fromStored(m).side}); };
+    const BVQuoteFigures figures = quoteFigures(rx::merge(input.defaultModel.map([](const auto& m) { return BVQuoteEvent(m); }),
+                                                          input.alertModel.map(sideOf),
+                                                          input.priceModel.map([](const auto& p) { return BVQuoteEvent(p); }),
+                                                          input.socketModel.map([](const auto& q) { return BVQuoteEvent(q); }),
+                                                          input.priceType.map([](int side) { return BVQuoteEvent(BVQuoteSide{side}); })),
+                                                [](const BVTradeDetailsPanelDataModel& p, int) { return p.closePrice - std::abs(p.buyPrice - p.salePrice); },
+                                                bag);
 
     // The save: a user, the identity gate (a newer attempt replaces one waiting for the status),
     // the notification gate, then the request; the save writes at the server, so a tap that gets
     // this far while a request runs is dropped.
     const ActivityIndicator* hud = &hudLoading;
-    bag.insert(rx::merge(input.affirmtTrigger, proceed.asObservable())
-                   .flatMapLatest([=](const rx::Unit&) {
-                       if (!services.session) return rx::empty<bool>();
-                       return checkIdentity(*services.requests, *services.session, *hud).map([=](const QString& status) {
-                           if (status != QLatin1String("1")) verify.onNext(status);
-                           return status == QLatin1String("1");
-                       });
-                   })
-                   .filter([=](bool verified) {
-                       if (!verified) return false;
-                       if (email.value() || (push.value() && system.value())) return true;
-                       openTip.onNext({});
-                       return false;
-                   })
-                   .flatMapFirst([=](bool) {
-                       const QString id = state->id;
-                       const Setting sent = state->current;
-                       const BVAPI api = BVEndpoint::priceWatchSet(id, sent.side, tipType(sent.rise, sent.range), sent.frequency);
-                       return hud->track(services.requests->requestJSON(api).asObservable())
-                           .map([=](const sys::JSON&) {
-                               state->saved = sent;
-                               showSetting();
-                               return std::pair{id, sent.rise && sent.range};
+    const BVAlertPermissions permissions = alertPermissions(services, QStringLiteral("3-1"),
+                                                            {input.baseEmailPermission, input.basePushPermissions, input.permissionChange,
+                                                             input.openAadContinue, input.systemHandle},
+                                                            hudLoading, bag);
+    const auto status = rx::merge(input.affirmtTrigger, permissions.proceed)
+                            .flatMapLatest([=](const rx::Unit&) {
+                                if (!services.session) return rx::empty<QString>();
+                                return checkIdentity(*services.requests, *services.session, *hud);
+                            })
+                            .share();
+    const auto reaches = status.filter([](const QString& s) { return s == QLatin1String("1"); })
+                             .withLatestFrom(permissions.reaches)
+                             .share();
+    const auto saved = reaches.filter([](bool reach) { return reach; })
+                           .withLatestFrom(rx::combineLatest(id, settings, [](const QString& i, const WatchSettings& s) { return std::pair{i, s.current}; }))
+                           .flatMapFirst([=](const std::pair<QString, Setting>& form) {
+                               const auto [instrument, sent] = form;
+                               const BVAPI api = BVEndpoint::priceWatchSet(instrument, sent.side, tipType(sent.rise, sent.range), sent.frequency);
+                               return hud->track(services.requests->requestJSON(api).asObservable())
+                                   .map([=](const sys::JSON&) {
+                                       savedSetting.onNext(sent);
+                                       return std::pair{instrument, sent.rise && sent.range};
+                                   })
+                                   .catchError([](const rx::Error&) { return rx::empty<std::pair<QString, bool>>(); });
                            })
-                           .catchError([](const rx::Error&) { return rx::empty<std::pair<QString, bool>>(); });
-                   })
-                   .subscribe([saved](const std::pair<QString, bool>& result) { saved.onNext(result); }));
+                           .share();
+    rx::keepRunning(bag, saved);
 
-    // The prompt's answer switches push alerts on and/or sends the user to the system settings.
-    bindPermissionAnswers(services, QStringLiteral("3-1"), input.openAadContinue, input.systemHandle, hudLoading, push, system,
-                          openSettings, proceed, bag);
-
-    return {alertTabOutput(name, side, state->figures),
-            rise.asDriver(),
-            range.asDriver(),
-            frequency.asDriver(),
-            changed.asDriver(),
-            verify.asObservable().asDriverOnErrorComplete(),
-            openTip.asObservable().asDriverOnErrorComplete(),
-            openSettings.asObservable().asDriverOnErrorComplete(),
-            saved.asObservable().asDriverOnErrorComplete()};
+    const auto shown = [&settings](auto field) { return settings.map(field).asDriverOnErrorComplete(); };
+    return {alertTabOutput(name, settings.map([](const WatchSettings& s) { return s.current.side; }), figures),
+            shown([](const WatchSettings& s) { return s.current.rise; }),
+            shown([](const WatchSettings& s) { return s.current.range; }),
+            shown([](const WatchSettings& s) { return s.current.frequency; }),
+            shown([](const WatchSettings& s) { return isChange(s.current, s.saved); }),
+            status.filter([](const QString& s) { return s != QLatin1String("1"); }).asDriverOnErrorComplete(),
+            reaches.filter([](bool reach) { return !reach; }).mapToUnit().asDriverOnErrorComplete(),
+            permissions.openSettings.asDriverOnErrorComplete(),
+            saved.asDriverOnErrorComplete()};
 }

@@ -103,6 +103,17 @@ TEST(PriceAlertsPage, AMissingGroupLeavesItsFlagsOffAndAFailedRequestLoadsNothin
     EXPECT_EQ(failed.basics.count, 0);
 }
 
+TEST(PriceAlertsPage, AReloadThatLacksAGroupKeepsItsFlagsFromTheLoadBefore) {
+    PricePage page(alertSettingGroups(true, false, true, true));
+    page.broker.requests->answers["app.message/notification_setting"] = QJsonArray{alertSettingGroups(false, true, false, false)[1]};
+    page.getData.onNext({});
+    page.time.scheduler->advanceBy(1s);
+    EXPECT_FALSE(*page.email.value);
+    EXPECT_TRUE(*page.push.value);
+    EXPECT_TRUE(*page.alertEmail.value);
+    EXPECT_TRUE(*page.alertPush.value);
+}
+
 TEST(PriceAlertsPage, TheBannerShowsWhenMailIsOnButPushWouldNotArriveAndItsButtonMendsWhatIsMissing) {
     struct Case {
         bool email, push, system, banner;
@@ -156,6 +167,41 @@ TEST(QuoteChange, FiguresAgainstTheReferenceAndTheColourOfTheNextPrice) {
                                                                   {"close_price", 1.2}, {"buy_price", 1.21}, {"sale_price", 1.208}})),
                                                               4),
                      1.198);
+}
+
+TEST(PriceTab, OpenedOnALoadedInstrumentItShowsThePanelsPriceThoughTheQuoteRepeatsIt) {
+    bvtest::LocaleScope locale("en_US");
+    bvtest::VirtualTime time;
+    FakeAlertBroker broker{time.scheduler};
+    BVTradeDetailsDefaultModel instrument;
+    instrument.id = "101";
+    instrument.priceDigits = 4;
+    BVMarketSocketModel sameQuote;
+    sameQuote.buyPrice = 1.21;
+    sameQuote.salePrice = 1.208;
+    const rx::BehaviorRelay<BVTradeDetailsDefaultModel> basics{instrument};
+    const rx::BehaviorRelay<BVTradeDetailsPanelDataModel> panel{
+        BVTradeDetailsPanelDataModel(sys::JSON(QJsonObject{{"close_price", 1.2}, {"buy_price", 1.21}, {"sale_price", 1.208}}))};
+    const rx::BehaviorRelay<BVMarketSocketModel> quote{sameQuote};
+    const rx::PublishSubject<int> side;
+    const rx::BehaviorRelay<QString> text{QString()};
+    const rx::BehaviorRelay<int> frequency{1};
+    BVSetPriceAlertsViewModel vm(broker.services());
+    const auto out = vm.transform({rx::never<bool>(), rx::never<bool>(), rx::never<rx::Unit>(), basics.asObservable(), panel.asObservable(),
+                                   quote.asObservable(), rx::never<bool>(), rx::never<bool>(), side.asObservable(), text.asObservable(),
+                                   frequency.asObservable(), rx::never<rx::Unit>()});
+    AlertLast<std::pair<QString, QColor>> price;
+    AlertLast<QString> amount;
+    rx::DisposeBag bag;
+    bag.insert(out.priceInfo.drive(price.sink()));
+    bag.insert(out.changeAmount.drive(amount.sink()));
+    time.flush();
+    ASSERT_TRUE(price.value);
+    EXPECT_EQ(price.value->first, "1.2100");
+    EXPECT_EQ(price.value->second, BVTradeColorManager::shared().selfUpColor());
+    EXPECT_EQ(price.count, 1);
+    EXPECT_EQ(amount.value, "+0.0100");
+    EXPECT_EQ(amount.count, 1);
 }
 
 struct PriceTab {

@@ -153,6 +153,31 @@ TEST(WatchTab, AnUnverifiedUserGetsTheSheetWithTheStatusAndThePermissionGateResu
     EXPECT_EQ(tab.saved.count, 1);
 }
 
+TEST(WatchTab, TheNewerOfTwoWaitingTapsGetsTheSheetAndATapDuringASaveIsDropped) {
+    {  // Both taps ask for the status; only the second's answer opens the sheet.
+        WatchTab tab;
+        BVUserModel unverified = *tab.broker.session.userModel().value();
+        unverified.isRealName = "3";
+        tab.broker.session.userModel().accept(unverified);
+        tab.broker.requests->answers["app.user/get_auth_status"] = QJsonObject{{"status", "3"}};
+        tab.tap.onNext({});
+        tab.tap.onNext({});
+        tab.settle();
+        EXPECT_EQ(tab.broker.requests->count("app.user/get_auth_status"), 2);
+        EXPECT_EQ(tab.verify.count, 1);
+    }
+    {  // A verified user's second tap while the save runs sends nothing more.
+        WatchTab tab;
+        tab.email.onNext(true);
+        tab.rise.accept(true);
+        tab.tap.onNext({});
+        tab.tap.onNext({});
+        tab.settle();
+        EXPECT_EQ(tab.broker.requests->count("app.future/fixaction"), 1);
+        EXPECT_EQ(tab.saved.count, 1);
+    }
+}
+
 TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
     bvtest::VirtualTime time;
     FakeAlertBroker broker{time.scheduler};
@@ -195,6 +220,26 @@ TEST(AlertLists, DeletesCarryTheIdOfTheTapAndFailuresKeepTheRows) {
     EXPECT_EQ(list.value->size(), 2);
     EXPECT_EQ(deleted.count, 1);
     EXPECT_EQ(broker.requests->count("app.future/delete_price_reminder"), 2);
+}
+
+TEST(AlertLists, TheScreenHearsOfADeletionOnceTheRowHasGone) {
+    bvtest::VirtualTime time;
+    FakeAlertBroker broker{time.scheduler};
+    broker.requests->answers["app.future/get_price_reminder"] = QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}};
+    BVAlertsListViewModel vm(broker.services());
+    rx::PublishSubject<QString> getData;
+    rx::PublishSubject<int> del;
+    AlertLast<QList<BVAlertsListModel>> list;
+    QList<int> sizesAtDeletion;
+    rx::DisposeBag bag;
+    const auto out = vm.transform({getData.asObservable(), del.asObservable()});
+    bag.insert(out.list.drive(list.sink()));
+    bag.insert(out.deleteSuccess.drive([&](const rx::Unit&) { sizesAtDeletion.append(int(list.value->size())); }));
+    getData.onNext("101");
+    time.scheduler->advanceBy(1s);
+    del.onNext(0);
+    time.scheduler->advanceBy(1s);
+    EXPECT_EQ(sizesAtDeletion, QList<int>{1});
 }
 
 TEST(AlertLists, TheHubReloadsOnChangesAndClosesWatchesByInstrument) {
