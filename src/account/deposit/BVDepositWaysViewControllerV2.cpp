@@ -1,4 +1,5 @@
 #include "account/deposit/BVDepositWaysViewControllerV2.h"
+#include "base/display/ScreenMetrics.h"
 
 #include "account/deposit/BVDepositBankListViewController.h"
 #include "account/deposit/BVDepositWaysCell.h"
@@ -44,7 +45,7 @@ void BVDepositWaysViewControllerV2::configureRow(kit::CollectionViewCell* cell, 
     card->updateCheckStyle();
 }
 
-double BVDepositWaysViewControllerV2::rowHeight(int) const { return sc(kGroupRowHeight); }
+double BVDepositWaysViewControllerV2::rowHeight(int) const { return scaledToWidth(kGroupRowHeight); }
 
 void BVDepositWaysViewControllerV2::didTapRow(int row) {
     if (row < 0 || row >= wayModels.size()) return;

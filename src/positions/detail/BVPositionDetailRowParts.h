@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/display/DesignValues.h"
 #include <QColor>
 #include <QString>
 
@@ -13,7 +14,7 @@ class View;
 namespace BVPositionDetailRowParts {
 
 struct DetailRowStyle {
-    double sideInset = 16;     // the title, the value and the hairline from the row's sides
+    double sideInset = Design::sideInset;     // the title, the value and the hairline from the row's sides
     double titleVertical = 10; // above and below the title
     double fontSize = 12;
     double iconSide = 12;      // the information and copy buttons

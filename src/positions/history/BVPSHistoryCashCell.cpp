@@ -1,5 +1,6 @@
 #include "positions/history/BVPSHistoryCashCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -13,15 +14,13 @@
 #include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
 // Design lengths of the cash row beside the detail rows' shared ones, scaled to the screen width where used.
 struct HistoryCashCellStyle {
     double arrowSide = 12;
     double arrowGap = 2;     // the arrow from the value, and the struck-out amount from the arrow
-    double discountFont = 12;
+    double discountFont = Design::captionFont;
 };
 constexpr HistoryCashCellStyle kHistoryCashCell{};
 

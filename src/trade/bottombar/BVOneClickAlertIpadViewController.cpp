@@ -14,7 +14,7 @@ void BVOneClickAlertIpadViewController::viewDidLoad() {
 }
 
 double BVOneClickAlertIpadViewController::layoutButtons(double width, double bottom) {
-    const double height = oneClickLength(44);
+    const double height = oneClickLength(kOneClickSheet.buttonHeight);
     const double column = std::min(width, contentWidth());
     m_dismissButton->setFrame({(width - column) / 2, bottom - height, column, height});
     return bottom - height;

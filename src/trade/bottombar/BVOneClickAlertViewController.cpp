@@ -9,7 +9,7 @@ BVOneClickAlertViewController::BVOneClickAlertViewController(QObject* parent) : 
 void BVOneClickAlertViewController::viewDidLoad() {
     BVOneClickSheetBase::viewDidLoad();
     m_dismissButton = oneClickButton(QStringLiteral("知道了"), true, kit::FontWeight::Medium);
-    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_dismissButton->setContentEdgeInsets({0, oneClickLength(kOneClickSheet.buttonPadding), 0, oneClickLength(kOneClickSheet.buttonPadding)});
     m_dismissButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     view()->addSubview(m_dismissButton);
 }
@@ -19,12 +19,12 @@ BVOneClickSheetBase::Placement BVOneClickAlertViewController::placement(bool res
 }
 
 void BVOneClickAlertViewController::applyButtonFonts() {
-    m_dismissButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
-    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_dismissButton->titleLabel()->setFont(appFont(oneClickLength(kOneClickSheet.buttonFont), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets({0, oneClickLength(kOneClickSheet.buttonPadding), 0, oneClickLength(kOneClickSheet.buttonPadding)});
 }
 
 double BVOneClickAlertViewController::layoutButtons(double width, double bottom) {
-    const double height = oneClickLength(44);
+    const double height = oneClickLength(kOneClickSheet.buttonHeight);
     const double buttonWidth = m_dismissButton->sizeThatFits({width, height}).width();
     m_dismissButton->setFrame({(width - buttonWidth) / 2, bottom - height, buttonWidth, height});
     return bottom - height;
