@@ -19,7 +19,7 @@ struct PasswordTipsStyle {
     double padWidth = 260;       // the card's width on a tablet
     double phoneMargin = 60;     // the screen's width less the card's on a phone
     double titleFont = Design::subtitleFont;
-    double bodyFont = Design::bodyFont;        // the tip and both buttons
+    double bodyFont = Design::bodyFont; // the tip and both buttons
     double titleTop = 24;
     double titleGap = 20;        // between the title and the tip
     double tipInset = 30;        // the tip from the card's sides

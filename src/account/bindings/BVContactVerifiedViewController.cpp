@@ -31,7 +31,7 @@ namespace {
 
 // Design lengths of the bound phone or e-mail page, scaled to the screen's width.
 struct ContactVerifiedStyle {
-    double side = Design::sideInset;           // the phone's texts from the screen's sides
+    double side = Design::sideInset; // the phone's texts from the screen's sides
     double iconTop = 52;        // under the bar
     double iconSide = 76;
     double valueGap = 15;       // the number or address under the title

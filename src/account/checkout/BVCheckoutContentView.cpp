@@ -35,7 +35,7 @@ namespace {
 struct CheckoutContentStyle {
     double buttonFont = Design::bodyFont;
     double tipsFont = Design::captionFont;
-    double uploadFont = Design::bodyFont;          // the voucher tile's caption
+    double uploadFont = Design::bodyFont; // the voucher tile's caption
     double uploadIconSide = 48;
     double uploadIconRaise = 24 - 8; // the icon's centre above the tile's middle: its bottom 8 under it
     double uploadCaptionGap = 10;    // the caption under the icon

@@ -33,7 +33,7 @@ struct CryptoCheckoutStyle {
     double sides = 16;               // the texts and the rows from the cards' sides
     double wayTitleFont = Design::subtitleFont;
     double wayValueFont = Design::bodyFont;
-    double priceFont = Design::subtitleFont;           // the amount's line
+    double priceFont = Design::subtitleFont; // the amount's line
     double addressFont = Design::captionFont;
     double codeTop = 18;
     double saveGap = 10;             // the save button under the QR code

@@ -48,9 +48,9 @@ struct PanelStyle {
     double amountTop = 12;    // the amount to pay, under the grid
     double rateTop = 6;
     double titleFont = Design::subtitleFont;
-    double textFont = Design::bodyFont;     // the field's, its unit's and the amount's
+    double textFont = Design::bodyFont; // the field's, its unit's and the amount's
     double placeholderFont = Design::captionFont;
-    double tipFont = Design::captionFont;      // the low amount tip's
+    double tipFont = Design::captionFont; // the low amount tip's
     double rateFont = 10;
     double fieldPadding = 12; // the field's text and its unit from the field's sides
     double unitGap = 10;      // between the text and the unit

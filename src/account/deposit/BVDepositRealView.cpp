@@ -23,9 +23,9 @@ struct DepositRealStyle {
     double panelBottom = 16;
     double inset = 12;
     double titleFont = Design::subtitleFont;
-    double noteFont = Design::captionFont;      // the voucher's note
+    double noteFont = Design::captionFont; // the voucher's note
     double unitFont = Design::bodyFont;
-    double amountFont = Design::bodyFont;    // the credited amount
+    double amountFont = Design::bodyFont; // the credited amount
 };
 constexpr DepositRealStyle kReal{};
 constexpr double kRealCornerRadius = 14;

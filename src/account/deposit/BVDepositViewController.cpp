@@ -55,7 +55,7 @@ struct DepositPageStyle {
     double buttonBottom = 6;  // above the bottom safe area
     double panelHeight = 312;
     double realHeight = 123;
-    double recordsFont = Design::captionFont;  // the records button in the bar
+    double recordsFont = Design::captionFont; // the records button in the bar
     double recordsLeading = 6;  // after the bar's title
     double recordsTrailing = 16;
     double buttonFont = Design::subtitleFont;

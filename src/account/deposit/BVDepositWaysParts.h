@@ -4,7 +4,6 @@
 #include "kit/Font.h"
 
 #include <QString>
-#include "base/display/ScreenMetrics.h"
 
 class BVDepositTagView;
 

@@ -1,11 +1,11 @@
 #include "account/deposit/BVDepositWaysViewControllerV2.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/deposit/BVDepositBankListViewController.h"
 #include "account/deposit/BVDepositWaysCell.h"
 #include "account/deposit/BVDepositWaysTitleCell.h"
 #include "account/deposit/BVDepositWaysParts.h"
 #include "account/deposit/BVDepositWaysViewController.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "kit/collection/CollectionView.h"
 #include "sys/Localization.h"

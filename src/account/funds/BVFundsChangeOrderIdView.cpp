@@ -40,7 +40,7 @@ namespace {
 // Design lengths of the order id row.
 struct FundsOrderIdStyle {
     double font = 12;
-    double sideInset = Design::sideInset;      // the caption and the copy button from the row's sides
+    double sideInset = Design::sideInset; // the caption and the copy button from the row's sides
     double titleGap = 2;        // between the caption and the id
     double iconGap = 4;         // between the id and the copy button
     double iconSide = 12;

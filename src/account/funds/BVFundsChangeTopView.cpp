@@ -38,7 +38,7 @@ namespace {
 struct FundsChangeTopStyle {
     double titleFont = Design::subtitleFont;
     double amountFont = 20;
-    double sideInset = Design::sideInset;      // the title from the view's sides
+    double sideInset = Design::sideInset; // the title from the view's sides
     double verticalPad = 20;    // above the title and under the amount
     double amountGap = 16;      // between the title and the amount
 };

@@ -23,8 +23,8 @@ namespace {
 
 // Design lengths of a funds record's row.
 struct FundsDetailCellStyle {
-    double titleFont = Design::bodyFont;        // the description and the amount
-    double smallFont = Design::captionFont;        // the order id and the time
+    double titleFont = Design::bodyFont; // the description and the amount
+    double smallFont = Design::captionFont; // the order id and the time
     double iconSide = 40;         // round
     double iconInset = 14;        // the icon from the leading side
     double iconGap = 8;           // between the icon and the texts

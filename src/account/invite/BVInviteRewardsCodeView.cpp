@@ -35,9 +35,9 @@ namespace {
 // Design lengths of the invitation card: the ticker over it, the code and link boxes, the invite button.
 struct InviteRewardsCodeStyle {
     double tickerFont = Design::captionFont;
-    double textFont = Design::bodyFont;         // the captions, values and the button's title
+    double textFont = Design::bodyFont; // the captions, values and the button's title
     double tickerHeight = 34;     // the ticker above the card
-    double sideInset = Design::sideInset;        // the captions from the leading side and the boxes from the trailing side
+    double sideInset = Design::sideInset; // the captions from the leading side and the boxes from the trailing side
     double columnPad = 32;        // added to the wider caption for the boxes' column
     double captionGap = 20;       // the caption's column less its width
     double boxHeight = 40;

@@ -56,7 +56,7 @@ struct InviteRewardsStyle {
     double rankGap = 12;            // between the code card and the ranking
     double rankDesignHeight = 721;  // the ranking's before it has arrived
     double contentBottom = 16;      // under the ranking, besides the fixed room
-    double rulesFont = Design::captionFont;          // the rules button in the bar
+    double rulesFont = Design::captionFont; // the rules button in the bar
     double rulesReachTrailing = 16; // the rules button's touch area beyond its trailing side
 };
 constexpr InviteRewardsStyle kInviteRewards;

@@ -26,9 +26,9 @@ namespace {
 // Design lengths of the rewards balance card.
 struct RewardsInfoStyle {
     double avatarSide = 40;       // round
-    double sideInset = Design::sideInset;        // the avatar and the button from the card's sides
+    double sideInset = Design::sideInset; // the avatar and the button from the card's sides
     double avatarGap = 16;        // between the avatar and the amount
-    double titleFont = Design::bodyFont;        // the transfer button's title
+    double titleFont = Design::bodyFont; // the transfer button's title
     double buttonPad = 32;        // added to the button's title width
     double buttonHeight = 30;     // rounded to a half of it
     double valueFont = Design::subtitleFont;

@@ -28,7 +28,7 @@ namespace {
 struct DocumentCameraStyle {
     double cameraHeight = 475;
     double panelOverlap = 25;   // the panels lie over the camera's bottom
-    double side = Design::sideInset;           // the panels' texts from the edges
+    double side = Design::sideInset; // the panels' texts from the edges
     double titleTop = 22;
     double titleFont = 20;
     double tipsFont = Design::bodyFont;

@@ -16,7 +16,7 @@ namespace {
 struct RegisterVerifyBarStyle {
     double closeSide = 24;
     double serviceSide = 22;
-    double sideInset = Design::sideInset;   // both buttons from the bar's sides
+    double sideInset = Design::sideInset; // both buttons from the bar's sides
     double closeCorner = 12;
 };
 constexpr RegisterVerifyBarStyle kRegisterVerifyBar{};

@@ -41,8 +41,8 @@ struct ReviewProgressStyle {
     static constexpr double buttonHeight = Design::buttonHeight;
     static constexpr double buttonPadding = 120;
     static constexpr double titleFont = Design::subtitleFont;
-    static constexpr double stepFont = Design::bodyFont;     // the first two steps'
-    static constexpr double noteFont = Design::captionFont;     // the tips, the third step and the second tips
+    static constexpr double stepFont = Design::bodyFont; // the first two steps'
+    static constexpr double noteFont = Design::captionFont; // the tips, the third step and the second tips
     static constexpr double buttonFont = Design::bodyFont;
 };
 

@@ -38,7 +38,7 @@ struct AccountInfoStyle {
     double headerHeight = 78;
     double cardTop = 12;
     double rowsTop = 12;      // from the card to the rows' card
-    double side = Design::sideInset;         // the cards from the screen's sides
+    double side = Design::sideInset; // the cards from the screen's sides
     double avatar = 46;
     double avatarLeading = 16;
     double nameGap = 12;      // from the avatar to the name

@@ -31,7 +31,7 @@ namespace {
 
 // Design lengths of a personal-data row, within its card.
 struct PersonalRowStyle {
-    double side = Design::sideInset;          // title's leading and value's trailing inset in the card
+    double side = Design::sideInset; // title's leading and value's trailing inset in the card
     double valueGap = 16;      // from the title's end to the value
     double vertical = 12;      // above and below a title
     double minimumHeight = 48; // a row not yet known

@@ -36,7 +36,7 @@ namespace {
 // Design lengths of the trade card, scaled to the screen's width where they are used.
 struct EarningsInfoCellStyle {
     double font = 12;           // every text of the card
-    double side = Design::sideInset;           // the texts and lines from the card's sides
+    double side = Design::sideInset; // the texts and lines from the card's sides
     double titleTop = 10;
     double titleTrailing = 36;  // the title stops this far from the trailing side, clear of the arrow
     double arrowSide = 12;

@@ -1,11 +1,11 @@
 #include "account/records/BVDepositRecordAmountCell.h"
-#include "base/display/DesignValues.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/palette/AccountPalette.h"
 #include "account/records/BVDepositRecordDetailViewModel.h"
 #include "account/records/BVRecordDetailParts.h"
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"

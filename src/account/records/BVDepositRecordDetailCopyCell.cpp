@@ -1,9 +1,9 @@
 #include "account/records/BVDepositRecordDetailCopyCell.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/records/BVRecordDetailParts.h"
 #include "base/button/BVOrderIdCopy.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"

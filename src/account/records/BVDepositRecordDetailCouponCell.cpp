@@ -1,9 +1,9 @@
 #include "account/records/BVDepositRecordDetailCouponCell.h"
-#include "base/display/DesignValues.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/palette/AccountPalette.h"
 #include "account/records/BVRecordDetailParts.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/text/AppFont.h"
 #include "base/text/ThemedLabel.h"
@@ -27,7 +27,7 @@ struct RecordCouponStyle {
     double idFont = 13;
     double valueFont = 24;
     double unitFont = Design::bodyFont;
-    double textFont = Design::captionFont;            // the description and the validity
+    double textFont = Design::captionFont; // the description and the validity
     double ticketHeight = 101;
     double nameLeading = 15;         // the name, the description and the validity from the ticket's leading side
     double nameTop = 14;

@@ -1,8 +1,8 @@
 #include "account/records/BVDepositRecordDetailFailStateCell.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/records/BVRecordDetailParts.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -1,7 +1,7 @@
 #include "account/records/BVDepositRecordDetailStateCell.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/records/BVRecordDetailParts.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/text/Label.h"

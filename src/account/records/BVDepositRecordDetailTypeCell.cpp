@@ -1,10 +1,10 @@
 #include "account/records/BVDepositRecordDetailTypeCell.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/records/BVDepositRecordCell.h"
 #include "account/records/BVDepositRecordOtherDetailViewModel.h"
 #include "account/records/BVRecordDetailParts.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -1,8 +1,8 @@
 #include "account/records/BVDepositRecordDetailVoucherCell.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/records/BVRecordDetailParts.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/photo/BVImagePreviewViewController.h"
 #include "base/photo/BVPhotoViewer.h"
 #include "base/text/AppFont.h"

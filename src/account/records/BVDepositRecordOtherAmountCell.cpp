@@ -1,8 +1,8 @@
 #include "account/records/BVDepositRecordOtherAmountCell.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "account/palette/AccountPalette.h"
 #include "account/records/BVRecordDetailParts.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"

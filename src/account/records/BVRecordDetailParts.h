@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/display/DesignValues.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -13,7 +14,7 @@ namespace BVRecordDetailParts {
 
 // Design lengths every row of the card keeps, scaled to the screen's width.
 struct RecordDetailStyle {
-    double side = Design::sideInset;          // the texts and the hairline from the card's sides
+    double side = Design::sideInset; // the texts and the hairline from the card's sides
     double narrowLineInset = 14;  // the hairline of the order number's, failure's and voucher's rows
     double top = 10;           // above and below a row's caption
     double gap = 10;           // between a caption and its value, or the content under it

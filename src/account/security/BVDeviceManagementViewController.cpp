@@ -33,7 +33,7 @@ namespace {
 
 // Design lengths of the device list, scaled to the screen's width.
 struct DeviceListStyle {
-    double side = Design::sideInset;           // the cards and the notes from the screen's sides
+    double side = Design::sideInset; // the cards and the notes from the screen's sides
     double rowHeight = 72;
     double rowGap = 14;
     double headerTop = 10;

@@ -38,7 +38,7 @@ namespace {
 
 // Design lengths of the security centre, scaled to the screen's width.
 struct SecuritySettingsStyle {
-    double side = Design::sideInset;               // the cards from the screen's sides, and the first from the bar
+    double side = Design::sideInset; // the cards from the screen's sides, and the first from the bar
     double bindingHeight = 86;      // the phone and e-mail cards side by side
     double bindingGap = 12;         // between them
     double safetyGap = 20;          // the secure mode row under them

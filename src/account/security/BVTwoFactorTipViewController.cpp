@@ -27,7 +27,7 @@ struct TwoFactorSheetStyle {
     double buttonHeight = Design::buttonHeight;
     double knowInset = 60;   // the "got it" button's title insets
     double titleFont = Design::subtitleFont;
-    double measuredTitleFont = Design::titleFont;  // the title's size when the confirmation and other-channel sheets measure it
+    double measuredTitleFont = Design::titleFont; // the title's size when the confirmation and other-channel sheets measure it
     double subtitleFont = Design::bodyFont;
     double buttonFont = Design::bodyFont;
     // The sheet's height besides the title's, per kind.

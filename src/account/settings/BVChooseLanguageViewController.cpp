@@ -46,7 +46,7 @@ struct LanguageListStyle {
     double buttonTrailing = 14;
     double flagFont = Design::subtitleFont;
     double nameFont = Design::bodyFont;
-    double buttonFont = Design::bodyFont;        // the done button's
+    double buttonFont = Design::bodyFont; // the done button's
     double buttonHitVertical = 6;  // the done button's touch area beyond its top and bottom
     double buttonHitSide = 16;     // and beyond its sides
 };

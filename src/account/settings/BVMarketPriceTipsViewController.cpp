@@ -30,8 +30,8 @@ struct PriceTipsStyle {
     double buttonInset = 60;
     double fixedHeight = 177;
     double titleFont = Design::titleFont;
-    double bodyFont = Design::bodyFont;      // the subtitle's and the list's
-    double noteFont = Design::captionFont;      // the disclaimer's at the bottom
+    double bodyFont = Design::bodyFont; // the subtitle's and the list's
+    double noteFont = Design::captionFont; // the disclaimer's at the bottom
     double buttonFont = Design::bodyFont;
 };
 constexpr PriceTipsStyle kTips;

@@ -58,7 +58,7 @@ struct MarketSettingsStyle {
     double previewGap = 12;
     double titleToCheck = 10;
     double headerFont = Design::captionFont;
-    double titleFont = Design::bodyFont;      // a row's title, and the fall label beside it
+    double titleFont = Design::bodyFont; // a row's title, and the fall label beside it
     double subtitleFont = 10;
 };
 constexpr MarketSettingsStyle kMarket;

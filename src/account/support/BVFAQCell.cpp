@@ -26,7 +26,7 @@ namespace {
 
 // Design lengths of a topic's card and its question rows, scaled to the screen width where used.
 struct FAQCardStyle {
-    double titleFont = Design::bodyFont;           // the topic's title and a question's
+    double titleFont = Design::bodyFont; // the topic's title and a question's
     double edge = 16;                // the inset from the card's sides and top
     double arrowSide = 12;           // the arrows at the trailing end
     double barWidth = 4;             // the accent bar before the title

@@ -28,7 +28,7 @@ namespace {
 
 // Design lengths of a past feedback's card and its thumbnails, scaled to the screen width where used.
 struct FeedbackCardStyle {
-    double textFont = Design::captionFont;            // every text of the card
+    double textFont = Design::captionFont; // every text of the card
     double edge = 16;                // the inset from the card's sides and top; above and under the thumbnails
     double replyGap = 6;             // above the reply's caption and above the reply
     double lineBottom = 37;          // the hairline above the card's bottom

@@ -31,7 +31,7 @@ struct WithdrawAmountStyle {
     double titleFont = Design::subtitleFont;
     double titleTop = 10;
     double leading = 16;       // the card's lines from its leading side
-    double marginFont = Design::captionFont;    // the margin level's caption and value
+    double marginFont = Design::captionFont; // the margin level's caption and value
     double marginTop = 6;      // under the title
     double marginValueGap = 2;
     double fieldTop = 12;      // under the margin line
@@ -42,7 +42,7 @@ struct WithdrawAmountStyle {
     double rateBottom = 12;    // above the card's bottom
     double boxInset = 12;      // the field and the unit from the box's sides
     double unitGap = 10;       // between the field and the unit
-    double amountFont = Design::bodyFont;    // the typed amount and its unit
+    double amountFont = Design::bodyFont; // the typed amount and its unit
     double placeholderFont = Design::captionFont;
 };
 constexpr WithdrawAmountStyle kWithdrawAmount;

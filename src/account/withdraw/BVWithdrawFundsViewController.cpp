@@ -51,7 +51,7 @@ struct WithdrawPageStyle {
     double balanceHeight = 100;
     double receivedHeight = 122;
     double buttonHeight = Design::buttonHeight;
-    double recordsFont = Design::captionFont;       // the records button in the bar
+    double recordsFont = Design::captionFont; // the records button in the bar
     double recordsTrailing = 16;
     double balanceFont = 20;
     double balanceSymbolFont = Design::titleFont; // the "$" before it

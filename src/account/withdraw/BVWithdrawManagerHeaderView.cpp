@@ -19,7 +19,7 @@ namespace {
 // Design lengths of a withdrawal kind's header card, scaled to the screen width where used.
 struct WithdrawHeaderStyle {
     double titleFont = Design::captionFont;
-    double sideInset = Design::sideInset;           // the title and the add button from the card's sides
+    double sideInset = Design::sideInset; // the title and the add button from the card's sides
     double addSide = 16;
     double titleGap = 10;            // the least between the title and the add button
     // The add button's touch area beyond its picture: top, leading, bottom, trailing

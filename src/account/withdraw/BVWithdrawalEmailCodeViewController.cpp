@@ -39,7 +39,7 @@ struct EmailCodeStyle {
     double buttonHeight = Design::buttonHeight;
     double buttonRadius = 12;
     double titleFont = 22;
-    double textFont = Design::bodyFont;      // the subtitle's and the tip's
+    double textFont = Design::bodyFont; // the subtitle's and the tip's
     double helpFont = Design::captionFont;
     double buttonFont = Design::bodyFont;
 };

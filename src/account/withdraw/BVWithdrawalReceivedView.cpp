@@ -25,7 +25,7 @@ struct WithdrawReceivedStyle {
     double wellTrailing = 12;
     double wellBottom = 16;
     double wellPadding = 12;  // the amount, the tip and the unit from the well's sides
-    double amountFont = Design::bodyFont;   // the amount and its unit
+    double amountFont = Design::bodyFont; // the amount and its unit
     double tipFont = Design::captionFont;
 };
 constexpr WithdrawReceivedStyle kWithdrawReceived;

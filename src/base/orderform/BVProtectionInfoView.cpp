@@ -1,6 +1,6 @@
 #include "base/orderform/BVProtectionInfoView.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"

@@ -1,7 +1,7 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"

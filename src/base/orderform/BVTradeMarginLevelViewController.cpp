@@ -35,8 +35,8 @@ struct MarginLevelStyle {
     double imageTop = 20;
     double imageSide = 70;
     double tipTop = 10;         // the warning under the image
-    double tipLabelFont = Design::subtitleFont;   // the warning label's own font, under its styled text
-    double tipFont = Design::bodyFont;        // the warning's text, its levels in medium
+    double tipLabelFont = Design::subtitleFont; // the warning label's own font, under its styled text
+    double tipFont = Design::bodyFont; // the warning's text, its levels in medium
     double textInset = 30;      // the note, the link line and the check box from the sides
     double noteTop = 12;
     double noteFont = Design::bodyFont;

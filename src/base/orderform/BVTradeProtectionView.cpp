@@ -1,7 +1,7 @@
 #include "base/orderform/BVTradeProtectionView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/InterfaceStyle.h"

@@ -1,7 +1,7 @@
 #include "base/orderform/BVTradeTipView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"

@@ -27,7 +27,7 @@ struct TimeDIYStyle {
     double dayFontSize = Design::captionFont;
     double closedHeight = 86;
     double openHeight = 302;         // with the day picker shown
-    double side = Design::sideInset;                // the title and the day buttons from the sides
+    double side = Design::sideInset; // the title and the day buttons from the sides
     double buttonTop = 30;
     double buttonHeight = 40;
     double buttonHalfGap = 8;        // half the gap between the two day buttons

@@ -1,4 +1,5 @@
 #include "base/sheet/BVFormulaSheetViewController.h"
+
 #include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "kit/Color.h"

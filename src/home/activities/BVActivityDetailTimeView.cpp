@@ -28,7 +28,7 @@ constexpr unsigned kTopCorners = 1 | 2;  // top-left, top-right
 struct CountdownStripStyle {
     double height = 34;
     double captionFont = Design::captionFont;
-    double bandFont = Design::bodyFont;        // the ended and completed texts
+    double bandFont = Design::bodyFont; // the ended and completed texts
     double gap = 2;              // between the row's items
     double valueHeight = 18;
     double dayWidth = 30;

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarDataCell.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/calendar/BVCalendarDayCellParts.h"

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarDayCell.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayCellParts.h"

@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarDayCellParts.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"

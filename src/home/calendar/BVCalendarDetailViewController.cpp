@@ -52,7 +52,7 @@ namespace {
 
 // Design lengths of the release's page, scaled to the screen width where used.
 struct CalendarDetailStyle {
-    double side = Design::sideInset;           // the page's texts from its sides
+    double side = Design::sideInset; // the page's texts from its sides
     double titleFont = Design::subtitleFont;
     double timeFont = Design::bodyFont;
     double captionFont = Design::captionFont;

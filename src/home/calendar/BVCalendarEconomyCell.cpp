@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarEconomyCell.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/button/ButtonLayout.h"

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarEconomyItemCell.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
 #include "home/palette/HomePalette.h"

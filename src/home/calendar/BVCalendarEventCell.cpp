@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarEventCell.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
 #include "home/calendar/BVCalendarReminders.h"

@@ -1,8 +1,8 @@
 #include "home/calendar/BVCalendarFeaturedCell.h"
-#include "base/display/DesignValues.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "base/chart/LineChartView.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"

@@ -1,7 +1,7 @@
 #include "home/calendar/BVCalendarFeaturedHeaderView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "foundation/GlobalPicker.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
 #include "kit/text/Label.h"

@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarFeaturedParts.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"

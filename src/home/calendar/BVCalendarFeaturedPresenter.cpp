@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarFeaturedPresenter.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "home/calendar/BVCalendarEconomyCell.h"
 #include "home/calendar/BVCalendarFeaturedCell.h"
 #include "home/calendar/BVCalendarFeaturedHeaderView.h"

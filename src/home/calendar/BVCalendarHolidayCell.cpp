@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarHolidayCell.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "kit/image/Image.h"

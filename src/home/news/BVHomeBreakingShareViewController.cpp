@@ -25,7 +25,7 @@ namespace {
 
 // Design lengths of the news flash's share poster, scaled to the screen width where used.
 struct FlashPosterStyle {
-    double side = Design::sideInset;            // the poster from the screen's sides
+    double side = Design::sideInset; // the poster from the screen's sides
     double sideTablet = 60;
     double bottomGap = 16;       // between the poster and the share bar
     double bottomGapTablet = 32;

@@ -23,7 +23,7 @@ namespace {
 
 // Design lengths of the sheet, scaled to the screen width where used.
 struct QuickCloseAffirmStyle {
-    double side = Design::sideInset;              // the content from the sheet's sides (phone)
+    double side = Design::sideInset; // the content from the sheet's sides (phone)
     double tabletNarrower = 200;   // the tablet's content narrower than the screen's shorter side by
     double titleFont = Design::titleFont;
     double tipFont = Design::bodyFont;

@@ -20,7 +20,7 @@ namespace {
 
 // Design lengths of the sheet, scaled to the screen width where used.
 struct QuickCloseOpenStyle {
-    double side = Design::sideInset;           // the texts from the sheet's sides
+    double side = Design::sideInset; // the texts from the sheet's sides
     double titleFont = Design::titleFont;
     double tipFont = Design::bodyFont;
     double subtitleFont = Design::subtitleFont;

@@ -25,7 +25,7 @@ namespace {
 
 // Design lengths of the guide, scaled to the screen width where used.
 struct CloseGuideStyle {
-    double side = Design::sideInset;            // the column from the sheet's sides (phone)
+    double side = Design::sideInset; // the column from the sheet's sides (phone)
     double tabletNarrower = 200; // the tablet's column narrower than the screen's shorter side by
     double titleFont = Design::titleFont;
     double tipFont = Design::bodyFont;

@@ -22,7 +22,7 @@ namespace {
 
 // Design lengths of the sheet, scaled to the screen width where used.
 struct ProfitSheetStyle {
-    double side = Design::sideInset;         // the texts and the buttons from the sheet's sides
+    double side = Design::sideInset; // the texts and the buttons from the sheet's sides
     double titleFont = Design::titleFont;
     double amountFont = 32;
     double tipFont = Design::bodyFont;

@@ -32,7 +32,7 @@ namespace {
 
 // Design lengths, scaled to the screen width where they are used.
 struct CloseSheetStyle {
-    double side = Design::sideInset;          // the rows and the button from the sheet's sides
+    double side = Design::sideInset; // the rows and the button from the sheet's sides
     double titleTop = 16;
     double titleFont = Design::subtitleFont;
     double closeTop = 14;
@@ -42,7 +42,7 @@ struct CloseSheetStyle {
     double badgeGap = 4;       // a badge after its text
     double badgeHeight = 15;
     double profitFont = 13;
-    double smallFont = Design::captionFont;     // the lots, the hint under the switch and the note
+    double smallFont = Design::captionFont; // the lots, the hint under the switch and the note
     double lotsGap = 6;        // the lots under the product
     double lineGap = 10;       // the divider under the lots
     double tipGap = 16;        // the quick-close row under the divider

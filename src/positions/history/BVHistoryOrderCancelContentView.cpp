@@ -1,8 +1,8 @@
 #include "positions/history/BVHistoryOrderCancelContentView.h"
-#include "base/display/DesignValues.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "base/badge/BVInsetBadgeView.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
@@ -21,8 +21,8 @@ struct HistoryCancelCardStyle {
     double titleFont = Design::bodyFont;
     double lotsFont = 10;
     double valueFont = 13;
-    double captionFont = Design::captionFont;     // the price's caption and the state's
-    double sideInset = Design::sideInset;       // the title, the line and the price from the leading side
+    double captionFont = Design::captionFont; // the price's caption and the state's
+    double sideInset = Design::sideInset; // the title, the line and the price from the leading side
     double titleTop = 10;
     double titleHeight = 20;
     double titleCentre = 20;     // the badges' centre, down from the top

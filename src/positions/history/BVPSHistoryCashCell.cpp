@@ -54,7 +54,7 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     content->addSubview(m_rightImageView);
     content->addSubview(m_discountLabel);
     m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
     });
     m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -65,7 +65,7 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     m_discountLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(kHistoryCashCell.arrowGap));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap));
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kDetailRow.valueGap));
     });
     detailRowHairline(content);
 }

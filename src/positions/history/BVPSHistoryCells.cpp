@@ -1,6 +1,6 @@
 #include "positions/history/BVPSHistoryCells.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"

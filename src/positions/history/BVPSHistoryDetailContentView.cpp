@@ -1,7 +1,7 @@
 #include "positions/history/BVPSHistoryDetailContentView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/display/RightToLeft.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"

@@ -35,7 +35,7 @@ namespace {
 struct HistoryListStyle {
     double cardHeight = 126;
     double topInset = 6;
-    double sideInset = Design::sideInset;       // the cards from the list's sides, and under the last card
+    double sideInset = Design::sideInset; // the cards from the list's sides, and under the last card
     double lineSpacing = 12;
     double itemSpacing = 16;
     double emptyRise = 150;      // the empty notice, up from the centre

@@ -34,7 +34,7 @@ namespace {
 struct PendingNumberListStyle {
     double cardHeight = 126;
     double topInset = 6;
-    double sideInset = Design::sideInset;         // the cards from the list's sides, and under the last card
+    double sideInset = Design::sideInset; // the cards from the list's sides, and under the last card
     double lineSpacing = 12;
     double sheetItemSpacing = 16;  // between cards side by side, on the sheet's page
     double sheetEmptyFont = Design::bodyFont;

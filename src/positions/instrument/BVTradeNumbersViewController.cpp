@@ -31,7 +31,7 @@ struct NumbersSheetStyle {
     double longFormHeight = 398;
     double titleFont = Design::subtitleFont;
     double tabsFont = 13;
-    double sideInset = Design::sideInset;      // the title, the close button and the tabs from the sides
+    double sideInset = Design::sideInset; // the title, the close button and the tabs from the sides
     double titleTop = 12;
     double closeSide = 22;
     double closeCorner = 12;

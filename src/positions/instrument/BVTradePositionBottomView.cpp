@@ -33,9 +33,9 @@ namespace {
 struct FoldOutStyle {
     // The strip
     double stripHeight = 36;
-    double stripFont = Design::captionFont;          // the title and the total
+    double stripFont = Design::captionFont; // the title and the total
     double stripCorner = 12;        // the top corners while folded down
-    double sideInset = Design::sideInset;          // the title, the arrow and the tabs from the sides
+    double sideInset = Design::sideInset; // the title, the arrow and the tabs from the sides
     double countGap = 4;            // the count after the title
     double arrowWidth = 12;
     double arrowHeight = 7;
@@ -54,7 +54,7 @@ struct FoldOutStyle {
     double pillNumberLeading = 4;
     double pillNumberTop = 2;
     double pillNumberHeight = 10;
-    double pillTitleFont = Design::bodyFont;      // the tab title the pill follows
+    double pillTitleFont = Design::bodyFont; // the tab title the pill follows
     double pillTitleGap = 4;
 };
 constexpr FoldOutStyle kFoldOut{};

@@ -1,8 +1,8 @@
 #include "positions/list/BVPSGroupTitleRow.h"
-#include "base/display/DesignValues.h"
-#include "base/display/ScreenMetrics.h"
 
 #include "base/badge/BVInsetBadgeView.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"

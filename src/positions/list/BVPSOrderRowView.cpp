@@ -30,7 +30,7 @@ namespace {
 // centres on the side dot, whose top the owner gives.
 struct OrderRowStyle {
     double lotsFont = 13;
-    double textFont = Design::captionFont;           // the number, date, prices and profit
+    double textFont = Design::captionFont; // the number, date, prices and profit
     double leverageFont = 10;
     double newFont = 8;
     double lineHeight = 18;         // the first line and the profit

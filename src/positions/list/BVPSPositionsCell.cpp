@@ -1,7 +1,7 @@
 #include "positions/list/BVPSPositionsCell.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/display/RightToLeft.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/text/AppFont.h"

@@ -1,6 +1,6 @@
 #include "positions/list/BVPSPositionsItemCell.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "kit/gesture/Gestures.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCardParts.h"

@@ -1,6 +1,6 @@
 #include "positions/list/BVPSPositionsOneCell.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "positions/list/BVPSGroupTitleRow.h"
 #include "positions/list/BVPSOrderRowView.h"

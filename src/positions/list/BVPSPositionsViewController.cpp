@@ -41,7 +41,7 @@ namespace {
 struct PSPositionsListStyle {
     double lineSpacing = 10;
     double sheetEmptyFont = Design::bodyFont;
-    double listEmptyFont = Design::captionFont;      // in the fold-out, and on the tab
+    double listEmptyFont = Design::captionFont; // in the fold-out, and on the tab
     double tabEmptyCut = 56;        // the tab's own empty card: the screen's height less this and the bar
 };
 constexpr PSPositionsListStyle kPSPositionsList{};

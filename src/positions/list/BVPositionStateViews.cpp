@@ -43,7 +43,7 @@ struct PositionStateStyle {
     double pictureSide = 150;
     double emptyTipFont = Design::captionFont;
     double unverifiedTitleFont = Design::subtitleFont;
-    double unverifiedTextFont = Design::bodyFont;  // the explanation and the service link
+    double unverifiedTextFont = Design::bodyFont; // the explanation and the service link
     double unverifiedTitleTop = 30;  // under the picture
     double unverifiedTextInset = 40; // the texts from the sides
     double unverifiedTextGap = 8;    // between the title and the explanation

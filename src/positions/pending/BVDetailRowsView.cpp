@@ -1,7 +1,7 @@
 #include "positions/pending/BVDetailRowsView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
@@ -22,7 +22,7 @@ namespace {
 struct DetailRowsStyle {
     double rowHeight = 40;
     double font = 12;          // the titles' and the values'
-    double sideInset = Design::sideInset;     // the title from the leading side, the value from the trailing one
+    double sideInset = Design::sideInset; // the title from the leading side, the value from the trailing one
     double textCentre = 20;    // the texts' centre, down from the row's top
     double textHeight = 18;
     double copySide = 12;

@@ -1,6 +1,6 @@
 #include "positions/pending/BVEntrustOrderCell.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"

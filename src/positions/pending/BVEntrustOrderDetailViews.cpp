@@ -66,7 +66,7 @@ constexpr EntrustOrderDetailViewsStyle kEntrustOrderDetailViews{};
 
 // Design lengths of the detail's information card, scaled to the screen width where used.
 struct PendingInfoCardStyle {
-    double side = Design::sideInset;             // the name, the badges and the hairline from the card's sides
+    double side = Design::sideInset; // the name, the badges and the hairline from the card's sides
     double titleTop = 10;
     double titleHeight = 20;
     double arrowGap = 6;          // the arrow after the name

@@ -5,7 +5,6 @@
 #include "kit/layout/LeadingPlacer.h"
 
 #include <utility>
-#include "base/display/ScreenMetrics.h"
 
 namespace kit {
 class CollectionViewCell;
@@ -23,7 +22,7 @@ namespace BVOrderCardStyle {
 struct SharedCardStyle {
     double titleFont = Design::bodyFont;
     double lotsFont = 13;
-    double textFont = Design::captionFont;        // the order number, the date and the prices
+    double textFont = Design::captionFont; // the order number, the date and the prices
     double sideInset = Design::sideInset;
     double titleHeight = 20;
     double badgeGap = 4;         // between the name and its badge; between the lots and the leverage

@@ -49,7 +49,7 @@ struct FundsHeaderStyle {
     double advertTop = 6;          // the strip under the card
     double equityFont = Design::bodyFont;
     double equityValueFont = Design::subtitleFont;
-    double captionFont = Design::captionFont;       // the captions, the values and the margin level's title
+    double captionFont = Design::captionFont; // the captions, the values and the margin level's title
     double textLeading = 20;       // the texts from the card's sides
     double textTop = 10;           // the equity and the buttons from the card's top
     double equityValueTop = 6;

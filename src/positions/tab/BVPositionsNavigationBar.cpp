@@ -32,7 +32,7 @@ namespace {
 struct PositionsBarStyle {
     double switchFont = Design::subtitleFont;
     double switchReach = 30;     // the account switch's touch area beyond its trailing edge
-    double sideInset = Design::sideInset;       // the switch and the account picture from the bar's sides
+    double sideInset = Design::sideInset; // the switch and the account picture from the bar's sides
     double triangleGap = 6;      // after the switch
     double triangleSide = 8;
     double accountWidth = 101.5;

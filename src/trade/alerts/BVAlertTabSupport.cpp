@@ -34,7 +34,7 @@ namespace {
 
 // Design lengths of an alert tab's cards and its save button, scaled to the screen width where used.
 struct AlertTabStyle {
-    double sideInset = Design::sideInset;           // the cards and the button from the screen's sides
+    double sideInset = Design::sideInset; // the cards and the button from the screen's sides
     double cardGap = 14;             // between cards, and under the last one
     double infoHeight = 103;
     double buttonBottom = 6;         // above the safe area, and between the cards and the button

@@ -38,7 +38,7 @@ struct AlertTipStyle {
     double buttonInset = 22;         // the buttons from the card's sides, and the confirm button under the tip
     double sureHeight = 45;
     double cancelHeight = 47;
-    double buttonFont = Design::subtitleFont;          // the title and both buttons
+    double buttonFont = Design::subtitleFont; // the title and both buttons
     double tipFont = Design::bodyFont;
 };
 constexpr AlertTipStyle kAlertTip{};

@@ -36,8 +36,8 @@ struct PriceChangeStyle {
     double iconSide = 26;
     double textInset = 80;           // the typed price's inset on either side
     double sideButtonFont = 13;
-    double tipsFont = Design::captionFont;            // the tip, and the field's placeholder
-    double priceFont = Design::bodyFont;           // the typed price
+    double tipsFont = Design::captionFont; // the tip, and the field's placeholder
+    double priceFont = Design::bodyFont; // the typed price
 };
 constexpr PriceChangeStyle kPriceChange{};
 

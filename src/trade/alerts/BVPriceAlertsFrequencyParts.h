@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/display/DesignValues.h"
+
 #include <QString>
 
 namespace kit {

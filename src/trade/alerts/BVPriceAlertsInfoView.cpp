@@ -17,7 +17,7 @@ namespace {
 
 // Design lengths of the quote card above a price alert, scaled to the screen width where used.
 struct AlertInfoStyle {
-    double sideInset = Design::sideInset;           // the title, the rule and the outer columns
+    double sideInset = Design::sideInset; // the title, the rule and the outer columns
     double titleTop = 10;
     double ruleTop = 36;
     double captionBottom = 14;       // the captions above the card's bottom

@@ -33,7 +33,7 @@
 namespace {
 
 struct PriceAlertsStyle {
-    double listButtonFontSize = Design::captionFont;   // the alert list button in the bar
+    double listButtonFontSize = Design::captionFont; // the alert list button in the bar
     double listButtonTrailing = 16;
     double segmentTop = 12;           // below the push banner
     double segmentInset = 16;         // from each side

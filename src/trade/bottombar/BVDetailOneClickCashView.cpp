@@ -1,6 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickCashView.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/model/BVHasDisposeBag.h"

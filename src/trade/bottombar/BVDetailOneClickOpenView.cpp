@@ -1,6 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"

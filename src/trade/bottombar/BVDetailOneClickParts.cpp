@@ -1,6 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickParts.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "kit/text/Label.h"

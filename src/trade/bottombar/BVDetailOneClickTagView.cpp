@@ -1,6 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickTagView.h"
-#include "base/display/ScreenMetrics.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/text/AppFont.h"

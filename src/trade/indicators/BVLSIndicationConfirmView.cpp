@@ -16,7 +16,7 @@ namespace {
 // Design lengths of the landscape keep-or-discard alert, scaled to the screen width where used.
 struct LandscapeConfirmStyle {
     double titleFontSize = Design::subtitleFont;
-    double bodyFontSize = Design::bodyFont;    // the tip and both buttons
+    double bodyFontSize = Design::bodyFont; // the tip and both buttons
     double cardWidth = 260;
     double titleTop = 24;
     double tipTop = 20;          // under the title

@@ -22,7 +22,7 @@ namespace {
 // Design lengths of the detail page's tab strip, scaled to the screen width where used.
 struct DetailTabStripStyle {
     double titleFont = Design::bodyFont;
-    double sideInset = Design::sideInset;           // before the first title and after the last
+    double sideInset = Design::sideInset; // before the first title and after the last
     double titleGap = 20;
     double dragSlop = 6;             // a touch moves this far before it drags the strip
     double tapOutset = 10;           // a title takes taps this far beside it

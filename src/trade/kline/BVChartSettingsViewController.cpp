@@ -40,7 +40,7 @@ namespace {
 struct ChartSettingsStyle {
     // The sheet, in design lengths scaled to the screen
     double sheetHeight = 466;
-    double sideInset = Design::sideInset;           // every row's leading and trailing inset
+    double sideInset = Design::sideInset; // every row's leading and trailing inset
     double closeTop = 16;
     double closeSize = 24;
     double closeCornerRadius = 12;

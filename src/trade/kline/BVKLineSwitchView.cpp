@@ -26,7 +26,7 @@ namespace {
 // Design lengths of the chart's period bar, scaled to the screen width where used.
 struct KLineSwitchBarStyle {
     double buttonSide = 22;      // the settings and full-screen buttons
-    double sideInset = Design::sideInset;       // the settings button and the separator from the sides
+    double sideInset = Design::sideInset; // the settings button and the separator from the sides
     double buttonGap = 10;       // between the two buttons
     double periodsHeight = 26;
 };

@@ -15,7 +15,7 @@ namespace {
 // Design lengths of the price list's column titles, scaled to the screen width where used.
 struct PriceColumnsHeaderStyle {
     double titleFont = 10;
-    double sideInset = Design::sideInset;        // the first title from the leading edge, the last from the trailing one
+    double sideInset = Design::sideInset; // the first title from the leading edge, the last from the trailing one
     double priceColumnWidth = 80;
     double priceColumnGap = 10;
 };

@@ -39,10 +39,10 @@ struct FourthMarketRowStyle {
     double changeBlockWidth = 50;
     double textBlockHeight = 12;
     // Fonts
-    double boxPriceFont = Design::captionFont;        // a price box's price
+    double boxPriceFont = Design::captionFont; // a price box's price
     double boxTitleFont = 10;        // and its side's name
     double titleFont = Design::bodyFont;
-    double changeFont = Design::captionFont;          // the change and its percentage
+    double changeFont = Design::captionFont; // the change and its percentage
 };
 constexpr FourthMarketRowStyle kFourthMarketRow{};
 

@@ -21,7 +21,7 @@ namespace {
 
 // Design lengths of the market page's header, scaled to the screen width where used.
 struct MarketHeaderStyle {
-    double sideInset = Design::sideInset;          // the search field from the leading edge, the menu from the trailing one
+    double sideInset = Design::sideInset; // the search field from the leading edge, the menu from the trailing one
     double searchShortfall = 64;    // the search field is this much narrower than the screen
     double menuSize = 18;
 };

@@ -1,7 +1,7 @@
 #include "trade/orderform/BVTradeConfigTopView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"

@@ -30,7 +30,7 @@ namespace {
 // Design lengths of the order type row, scaled to the screen width where used (or by
 // OrderFormStyle::addLabel for its font size).
 struct OrderTypeRowStyle {
-    double textFont = Design::bodyFont;       // the title and the chosen type
+    double textFont = Design::bodyFont; // the title and the chosen type
     double titleLeading = 16;
     double titleBottom = 16;
     double valueGap = 6;        // between the chosen type and the arrow

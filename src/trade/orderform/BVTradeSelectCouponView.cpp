@@ -1,7 +1,7 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
+
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/money/BVDepositPanelValueView.h"
@@ -22,7 +22,7 @@ namespace {
 struct OrderVoucherRowStyle {
     double iconLeading = 16;
     double iconSize = 16;
-    double textFont = Design::bodyFont;       // the prompt and the count
+    double textFont = Design::bodyFont; // the prompt and the count
     double gap = 4;             // after the icon, and before the arrow
     double valueHeight = 20;    // the voucher's amount
 };

@@ -52,9 +52,9 @@ struct TradeSuccessStyle {
     double rememberTop = 10;         // the skip-details box under the buttons
     double rememberFontSize = Design::captionFont;
     // A row
-    double sideInset = Design::sideInset;           // the bar's and the rows' leading and trailing insets
+    double sideInset = Design::sideInset; // the bar's and the rows' leading and trailing insets
     double rowPadding = 10;          // above and below a row's title
-    double rowFontSize = Design::captionFont;         // its title and value
+    double rowFontSize = Design::captionFont; // its title and value
     double valueGap = 4;             // between a value and the leverage tag or copy button before it
     double titleValueGap = 16;       // between a row's title and what stands at its right
     double leverHeight = 15;

@@ -42,7 +42,7 @@ struct DataPriceChangeStyle {
     double cellLineInset = 10;       // the middle cell's separators from the top and bottom
     // The block
     double titleFontSize = Design::bodyFont;
-    double sideInset = Design::sideInset;           // the title and the plate from the sides, the outer cells in the plate
+    double sideInset = Design::sideInset; // the title and the plate from the sides, the outer cells in the plate
     double titleTop = 12;
     double infoGap = 4;              // the info button after the title
     double infoSide = 12;

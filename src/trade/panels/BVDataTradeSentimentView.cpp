@@ -39,7 +39,7 @@ struct SentimentStyle {
     double barHeight = 6;            // a bar once it shows a share
     double tipBottom = 12;
     double infoSize = 10;
-    double textFontSize = Design::captionFont;        // the buyers' and sellers' words and figures
+    double textFontSize = Design::captionFont; // the buyers' and sellers' words and figures
     double tipFontSize = 10;
 };
 constexpr SentimentStyle kSentiment{};

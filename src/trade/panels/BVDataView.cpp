@@ -16,7 +16,7 @@ namespace {
 // Design lengths of the data block, scaled to the screen width where used.
 struct DataBlockStyle {
     double titleFontSize = Design::subtitleFont;
-    double sideInset = Design::sideInset;        // the title, the sentiment bars and the separator from the sides
+    double sideInset = Design::sideInset; // the title, the sentiment bars and the separator from the sides
     double titleTop = 12;
     double sentimentTop = 12;     // under the title
     double sentimentHeight = 82;

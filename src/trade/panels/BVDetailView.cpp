@@ -67,7 +67,7 @@ struct DetailTabStyle {
     double rulesTop = 12;
     double tableTop = 6;
     double fixedHeight = 503;        // the tab's parts of a fixed height
-    double rowFontSize = Design::captionFont;         // a row's title and lines; a dividend's date, title and value
+    double rowFontSize = Design::captionFont; // a row's title and lines; a dividend's date, title and value
     double dividendHeaderFontSize = Design::bodyFont;
     double titleFontSize = Design::subtitleFont;
     double nameFontSize = Design::bodyFont;

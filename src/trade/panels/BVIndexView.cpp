@@ -54,7 +54,7 @@ struct IndexPanelStyle {
     double headerHeight = 70;
     double countFontSize = 10;
     double sectionTitleFontSize = Design::bodyFont;
-    double textFontSize = Design::captionFont;        // the column headings and a row's texts
+    double textFontSize = Design::captionFont; // the column headings and a row's texts
 };
 constexpr IndexPanelStyle kIndexPanel{};
 

@@ -34,7 +34,7 @@ struct SignalGaugeStyle {
     double countBoxHeight = 30;
     double countBoxGap = 12;
     double countBoxPadding = 14;     // a count box's label inside each side
-    double textFontSize = Design::captionFont;        // the sell and buy words, the count boxes' labels
+    double textFontSize = Design::captionFont; // the sell and buy words, the count boxes' labels
     double valueFontSize = Design::titleFont;
 };
 constexpr SignalGaugeStyle kSignalGauge{};

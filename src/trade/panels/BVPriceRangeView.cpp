@@ -35,7 +35,7 @@ QColor sentimentAccent() { return GlobalPicker::themeBlueColor(); }
 
 // Design lengths of the price ranges, scaled to the screen width where used.
 struct PriceRangeStyle {
-    double sideInset = Design::sideInset;        // the bars, the labels and the marker's start from the sides
+    double sideInset = Design::sideInset; // the bars, the labels and the marker's start from the sides
     double barSides = 32;         // both side insets together
     double markerSide = 8;
     double barTop = 10;           // under the marker's top

@@ -29,7 +29,7 @@ namespace {
 
 struct TradeClosedDetailStyle {
     // The header and the footer
-    double sideInset = Design::sideInset;           // their texts' insets, and the header's top and bottom
+    double sideInset = Design::sideInset; // their texts' insets, and the header's top and bottom
     double titleFontSize = Design::subtitleFont;
     double titleTipGap = 8;          // the title above the first description
     double tipGap = 6;               // between the two descriptions

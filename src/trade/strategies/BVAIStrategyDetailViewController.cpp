@@ -41,7 +41,7 @@ namespace {
 
 // Design lengths of a running strategy's detail page, scaled to the screen width where used.
 struct AIStrategyDetailStyle {
-    double sideInset = Design::sideInset;           // the cards from either edge
+    double sideInset = Design::sideInset; // the cards from either edge
     double topHeight = 328;          // the chart card
     double cardGap = 12;             // between the chart card and the order card
 };

@@ -19,7 +19,7 @@ namespace {
 
 // Design lengths of an ended strategy's detail page, scaled to the screen width where used.
 struct EndedStrategyDetailStyle {
-    double sideInset = Design::sideInset;           // the card from either edge
+    double sideInset = Design::sideInset; // the card from either edge
     double topHeight = 416;          // the chart card with the outcome rows
     double footerGap = 12;           // between the card and the notes under it
 };

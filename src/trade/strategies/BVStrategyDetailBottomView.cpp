@@ -24,7 +24,7 @@ namespace {
 // Design lengths of the strategy detail's bottom bar, scaled to the screen width where used.
 struct StrategyBarStyle {
     double tileTextInset = 3;        // a tile's name from its top and its price from its bottom
-    double sideInset = Design::sideInset;           // the info row's texts and the tiles from the bar's sides
+    double sideInset = Design::sideInset; // the info row's texts and the tiles from the bar's sides
     double arrowSide = 8;
     double arrowGap = 4;             // between the change and the arrow
     double infoHeight = 20;

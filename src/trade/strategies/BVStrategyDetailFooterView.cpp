@@ -25,7 +25,7 @@ namespace {
 // Design lengths of the strategy detail's disclaimer, scaled to the screen width where used.
 struct StrategyDisclaimerStyle {
     double titleTop = 8;
-    double sideInset = Design::sideInset;           // the text from either side
+    double sideInset = Design::sideInset; // the text from either side
     double textGap = 4;              // between the title and the text
     double extraHeight = 60;         // the footer's height beyond the wrapped text
     double titleFont = Design::captionFont;

@@ -39,8 +39,8 @@ struct StrategyHeaderStyle {
     double bottomInset = 16;         // under the picture
     double nameFont = Design::subtitleFont;
     double periodFont = 10;
-    double titleFont = Design::bodyFont;           // the title and the description
-    double timeFont = Design::captionFont;            // the time and the pattern's form
+    double titleFont = Design::bodyFont; // the title and the description
+    double timeFont = Design::captionFont; // the time and the pattern's form
 };
 constexpr StrategyHeaderStyle kStrategyHeader{};
 

@@ -28,7 +28,7 @@ struct StrategyDetailRowStyle {
     double dotSide = 6;
     double textGap = 4;              // between the title and the text
     double bottomInset = 12;
-    double textFont = Design::captionFont;            // the title and the text
+    double textFont = Design::captionFont; // the title and the text
 };
 constexpr StrategyDetailRowStyle kStrategyDetailRow{};
 

@@ -43,7 +43,7 @@ struct ReportInstrumentCardStyle {
     double rowHeight = 22;
     double rowGap = 10;
     double rowTitleFont = 13;
-    double rowValueFont = Design::bodyFont;        // the price and the change
+    double rowValueFont = Design::bodyFont; // the price and the change
     double changeTrailing = 78;      // a row's change from the row's end
 };
 constexpr ReportInstrumentCardStyle kReportInstrumentCard{};

@@ -81,7 +81,7 @@ struct StrategyReportStyle {
     double paragraphGap = 4;           // the paragraph below its title
     double paragraphBottom = 2;
     // A report card
-    double cardTitleFont = Design::subtitleFont;         // the instrument and period, and the trend
+    double cardTitleFont = Design::subtitleFont; // the instrument and period, and the trend
     double turningPointFont = Design::captionFont;
     double cardTitleTop = 16;
     double cardGap = 10;               // the turning point below the band, each paragraph and the picture below the one above

@@ -49,7 +49,7 @@ struct StrategySectionStyle {
     // The section
     double titleFont = Design::subtitleFont;
     double tipsFont = 10;
-    double sideInset = Design::sideInset;           // the title, the card, the tips, the warning and the rule
+    double sideInset = Design::sideInset; // the title, the card, the tips, the warning and the rule
     double titleTop = 12;
     double cardTop = 12;             // under the title
     double cardHeight = 210;

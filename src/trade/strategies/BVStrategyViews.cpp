@@ -38,12 +38,12 @@ struct StrategyCardStyle {
     double headNameFont = Design::bodyFont;
     double headDateFont = 10;
     double pillFont = Design::captionFont;
-    double captionFont = Design::captionFont;         // the titles over the levels, the analysis and the outcome rows
-    double levelValueFont = Design::bodyFont;      // the entry, take-profit and stop-loss prices
+    double captionFont = Design::captionFont; // the titles over the levels, the analysis and the outcome rows
+    double levelValueFont = Design::bodyFont; // the entry, take-profit and stop-loss prices
     double analysisFont = Design::captionFont;
     double freeTagFont = Design::captionFont;
     double outcomeValueFont = Design::captionFont;
-    double rowLabelFont = Design::bodyFont;        // the title and value of an order row
+    double rowLabelFont = Design::bodyFont; // the title and value of an order row
 };
 constexpr StrategyCardStyle kStrategyCard{};
 

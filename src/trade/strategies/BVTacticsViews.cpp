@@ -27,11 +27,11 @@ struct TacticsStyle {
     double tagTrailing = 4;
     double textLeading = 26;         // a row's texts, past the dot
     double titleTop = 12;
-    double sideInset = Design::sideInset;           // the dot from the leading edge, the text from the trailing one
+    double sideInset = Design::sideInset; // the dot from the leading edge, the text from the trailing one
     double dotSide = 6;
     double rowExtraHeight = 32;      // a row's height beyond its wrapped text
     double tagFont = 10;
-    double textFont = Design::captionFont;            // a row's title and text
+    double textFont = Design::captionFont; // a row's title and text
 };
 constexpr TacticsStyle kTactics{};
 

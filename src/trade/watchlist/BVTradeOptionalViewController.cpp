@@ -30,7 +30,7 @@ namespace {
 // font size and spacing by the title bar itself.
 struct WatchlistPageStyle {
     double headerHeight = 32;
-    double sideInset = Design::sideInset;         // the search field from the leading edge, the menu from the trailing one
+    double sideInset = Design::sideInset; // the search field from the leading edge, the menu from the trailing one
     double buttonSize = 18;        // the edit and list-style buttons
     double buttonGap = 14;         // between the search field, the edit button and the menu
     // The two buttons' larger touch areas: above and below, then beside each
