@@ -9,6 +9,7 @@
 #include "account/settings/BVMarketSettingsViewController.h"
 #include "account/settings/BVNotificationSettingCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
+#include "base/display/RightToLeft.h"
 #include "account/settings/BVThemeChangeView.h"
 #include "account/settings/BVThemeManagerViewController.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
@@ -566,6 +567,47 @@ TEST_F(SettingsScreensTest, TheKeepScreenOnHintNamesItsRowInEveryLanguage) {
         EXPECT_LT(screen->tipLabel()->frame().bottom(), screen->screenAlwaysOnView()->frame().top());
     }
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// The theme screen's two switch rows: each stores its flips under its own key only, and shows its
+// title before its switch in reading order, at the row's two ends.
+TEST_F(SettingsScreensTest, EachSwitchRowStoresItsOwnChoiceWithItsTitleBeforeItsSwitch) {
+    struct Row {
+        BVSettingsSwitchRow* (*of)(BVThemeManagerViewController*);
+        BVUserDefaultsKey::Key key, other;
+    };
+    const Row rows[] = {
+        {[](BVThemeManagerViewController* s) -> BVSettingsSwitchRow* { return s->systemSelectView(); },
+         BVUserDefaultsKey::followSystem, BVUserDefaultsKey::screenAlwaysOn},
+        {[](BVThemeManagerViewController* s) -> BVSettingsSwitchRow* { return s->screenAlwaysOnView(); },
+         BVUserDefaultsKey::screenAlwaysOn, BVUserDefaultsKey::followSystem},
+    };
+    for (const char* language : {"en", "ar"}) {
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(language) + " " + std::string(r.key.raw()));
+            BVUserDefaults::set(false, r.key);
+            BVUserDefaults::set(false, r.other);
+            auto* screen = push(new BVThemeManagerViewController);
+            BVSettingsSwitchRow* row = r.of(screen);
+            tapView(row->selectSwitch());
+            EXPECT_TRUE(BVUserDefaults::boolValue(r.key));
+            EXPECT_FALSE(BVUserDefaults::boolValue(r.other));
+            const QRectF title = row->titleLabel()->frame(), toggle = row->selectSwitch()->frame();
+            const double width = row->bounds().width();
+            if (isInterfaceRightToLeft()) {
+                EXPECT_LT(toggle.right(), title.left());
+                EXPECT_NEAR(width - title.right(), scaledToWidth(14), 0.5);
+                EXPECT_NEAR(toggle.left(), scaledToWidth(16), 0.5);
+            } else {
+                EXPECT_LT(title.right(), toggle.left());
+                EXPECT_NEAR(title.left(), scaledToWidth(14), 0.5);
+                EXPECT_NEAR(width - toggle.right(), scaledToWidth(16), 0.5);
+            }
+        }
+    }
+    BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+    kit::Application::shared().setIdleTimerDisabled(false);
 }
 
 TEST(NotificationSettingCell, PushOrEmailAndOnOnlyForOne) {

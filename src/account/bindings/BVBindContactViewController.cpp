@@ -8,6 +8,7 @@
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "account/login/BVLoginPhoneSelect.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/route/BVCredentialsExpired.h"
 #include "base/progress/BVProgressHUD.h"
@@ -36,12 +37,12 @@ struct BindContactStyle {
     double codeGap = 16;
     double nextGap = 32;
     double nextHeight = 44;
-    double nextFont = 14;
+    double nextFont = Design::bodyFont;
     // The number or address row: a rounded field after the country picker.
     double rowRadius = 12;
     double fieldGap = 8;        // after the country picker
     double fieldInset = 12;     // from the row's trailing side (both sides for an address)
-    double fieldFont = 16;
+    double fieldFont = Design::subtitleFont;
 };
 constexpr BindContactStyle kBindContact;
 

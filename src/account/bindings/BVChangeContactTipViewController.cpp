@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -24,10 +25,10 @@ struct ChangeContactTipStyle {
     double titleTop = 22;
     double messageGap = 10;     // the message under the title
     double continueGap = 22;    // the buttons under the message; cancel follows continue
-    double buttonHeight = 44;
-    double titleFont = 16;
-    double messageFont = 14;
-    double buttonFont = 14;
+    double buttonHeight = Design::buttonHeight;
+    double titleFont = Design::subtitleFont;
+    double messageFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont;
 };
 constexpr ChangeContactTipStyle kChangeContactTip;
 

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -17,14 +18,14 @@ namespace {
 struct PasswordTipsStyle {
     double padWidth = 260;       // the card's width on a tablet
     double phoneMargin = 60;     // the screen's width less the card's on a phone
-    double titleFont = 16;
-    double bodyFont = 14;        // the tip and both buttons
+    double titleFont = Design::subtitleFont;
+    double bodyFont = Design::bodyFont; // the tip and both buttons
     double titleTop = 24;
     double titleGap = 20;        // between the title and the tip
     double tipInset = 30;        // the tip from the card's sides
     double tipGap = 22;          // between the tip and the buttons
     double buttonInset = 22;     // the buttons from the card's sides
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
 };
 constexpr PasswordTipsStyle kPasswordTips;
 

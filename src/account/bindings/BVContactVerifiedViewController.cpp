@@ -7,6 +7,7 @@
 #include "account/bindings/BVBindEmailVerifyPasswordViewController.h"
 #include "account/bindings/BVBindMobileVerifyPasswordViewController.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -30,14 +31,14 @@ namespace {
 
 // Design lengths of the bound phone or e-mail page, scaled to the screen's width.
 struct ContactVerifiedStyle {
-    double side = 16;           // the phone's texts from the screen's sides
+    double side = Design::sideInset; // the phone's texts from the screen's sides
     double iconTop = 52;        // under the bar
     double iconSide = 76;
     double valueGap = 15;       // the number or address under the title
     double changeBottom = 30;   // the change button over the bottom safe area
-    double titleFont = 16;
-    double valueFont = 14;
-    double changeFont = 14;
+    double titleFont = Design::subtitleFont;
+    double valueFont = Design::bodyFont;
+    double changeFont = Design::bodyFont;
 };
 constexpr ContactVerifiedStyle kContactVerified;
 

@@ -1,5 +1,6 @@
 #include "account/bindings/BVResetPasswordView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/control/TextField.h"
@@ -9,8 +10,8 @@ namespace {
 // Design lengths of the box, scaled.
 struct ResetPasswordStyle {
     double cornerRadius = 12;
-    double textFont = 14;
-    double placeholderFont = 14;
+    double textFont = Design::bodyFont;
+    double placeholderFont = Design::bodyFont;
 };
 constexpr ResetPasswordStyle kResetPassword;
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "account/checkout/BVBankCheckoutParts.h"
 #include "account/checkout/BVBankCountDownView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVToastService.h"
 #include "base/display/ScreenMetrics.h"
@@ -31,14 +32,14 @@ namespace {
 struct BankCheckoutContentStyle {
     // A titled row
     double rowHeight = 45;
-    double rowTitleFont = 12;
-    double rowValueFont = 14;
+    double rowTitleFont = Design::captionFont;
+    double rowValueFont = Design::bodyFont;
     double valueGap = 12;            // between a row's title and its value
     double copySide = 16;
     double copyGap = 8;              // between a value and its copy button
     // The body
     double sides = 16;               // the rows and texts from the card's sides
-    double tipsFont = 12;
+    double tipsFont = Design::captionFont;
     double tipsLineSpacing = 8;
     double rowGap = 12;              // above the countdown, the tips and the pay button
     double countDownHeight = 26;

@@ -2,6 +2,7 @@
 
 #include "account/checkout/BVBankCheckoutParts.h"
 #include "account/checkout/BVCheckoutContentView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVMoneyPageViews.h"
@@ -23,7 +24,7 @@ namespace {
 // page's labels scale their font sizes themselves).
 struct BankCheckoutTopStyle {
     double sides = 16;               // the texts and the copy button from the card's sides
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double amountFont = 30;
     double titleTop = 12;
     double amountBottom = 16;

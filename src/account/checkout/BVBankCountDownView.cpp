@@ -1,5 +1,6 @@
 #include "account/checkout/BVBankCountDownView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Design lengths of the countdown line, scaled to the screen width where used.
 struct BankCountDownStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double digitsFont = 17;
     double unitFont = 13;            // the minutes' and seconds' units
     double titleGap = 6;             // between the title and the minutes

@@ -3,6 +3,7 @@
 #include "account/checkout/BVCheckoutSheets.h"
 #include "account/checkout/BVCryptoCheckoutSaveViewController.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
@@ -32,9 +33,9 @@ namespace {
 // Design lengths of the checkout card's shared parts: its buttons, the QR code and the voucher area,
 // scaled to the screen width where used.
 struct CheckoutContentStyle {
-    double buttonFont = 14;
-    double tipsFont = 12;
-    double uploadFont = 14;          // the voucher tile's caption
+    double buttonFont = Design::bodyFont;
+    double tipsFont = Design::captionFont;
+    double uploadFont = Design::bodyFont; // the voucher tile's caption
     double uploadIconSide = 48;
     double uploadIconRaise = 24 - 8; // the icon's centre above the tile's middle: its bottom 8 under it
     double uploadCaptionGap = 10;    // the caption under the icon

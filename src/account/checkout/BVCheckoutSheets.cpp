@@ -1,6 +1,7 @@
 #include "account/checkout/BVCheckoutSheets.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVToastService.h"
@@ -23,24 +24,22 @@ namespace {
 
 // Design lengths of the album-denied notice, scaled where used.
 struct DeniedNoticeStyle {
-    double rowFont = 14;
+    double rowFont = Design::bodyFont;
     double coverInset = 58;
     double coverInsetTablet = 258;
     double titleTop = 24;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double tipTop = 20;
     double tipInset = 30;
     double buttonTop = 22;
     double buttonInset = 22;
     double buttonHeight = 45;
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
 };
 constexpr DeniedNoticeStyle kCS{};
 constexpr double kNoticeCornerRadius = 16;
 constexpr double kCoverCornerRadius = 20;
 constexpr double kButtonCornerRadius = 12;
-
-double cs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -54,10 +53,10 @@ BVCryptoCheckoutDeniedView::BVCryptoCheckoutDeniedView(QWidget* parent) : kit::V
     m_cover->setClipsToBounds(true);
     addSubview(m_cover);
     auto* title = new kit::Label(sys::localized(QStringLiteral("保存失败")));
-    title->setFont(appFont(cs(kCS.titleFont), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kCS.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     auto* tip = new kit::Label(sys::localized(QStringLiteral("请在设置中开启相册访问权限")));
-    tip->setFont(appFont(cs(kCS.rowFont)));
+    tip->setFont(appFont(scaledToWidth(kCS.rowFont)));
     tip->setAlpha(0.5);
     tip->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(tip, GlobalPicker::themeTextPrimary());
@@ -66,38 +65,38 @@ BVCryptoCheckoutDeniedView::BVCryptoCheckoutDeniedView(QWidget* parent) : kit::V
     m_sure->setCornerRadius(kButtonCornerRadius);
     m_sure->setClipsToBounds(true);
     m_sure->setTitleColor(GlobalPicker::textOnAccent());
-    m_sure->titleLabel()->setFont(appFont(cs(kCS.buttonFont), kit::FontWeight::Medium));
+    m_sure->titleLabel()->setFont(appFont(scaledToWidth(kCS.buttonFont), kit::FontWeight::Medium));
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setCornerRadius(kButtonCornerRadius);
     m_cancel->setClipsToBounds(true);
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancel->titleLabel()->setFont(appFont(cs(kCS.buttonFont)));
+    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(kCS.buttonFont)));
     for (kit::View* v : std::initializer_list<kit::View*>{title, tip, m_sure, m_cancel}) m_cover->addSubview(v);
     const double inset = isIPad() ? kCS.coverInsetTablet : kCS.coverInset;
     m_cover->makeConstraints([inset](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        make.width().equalToSuperview().offset(-cs(inset));
+        make.width().equalToSuperview().offset(-scaledToWidth(inset));
     });
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(cs(kCS.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kCS.titleTop));
         make.centerX().equalToSuperview();
     });
     tip->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.top().equalTo(title->anchors().bottom()).offset(cs(kCS.tipTop));
-        make.leading().equalToSuperview().offset(cs(kCS.tipInset));
-        make.trailing().equalToSuperview().offset(-cs(kCS.tipInset));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(kCS.tipTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCS.tipInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCS.tipInset));
     });
     m_sure->makeConstraints([tip](kit::ConstraintMaker& make) {
-        make.top().equalTo(tip->anchors().bottom()).offset(cs(kCS.buttonTop));
-        make.leading().equalToSuperview().offset(cs(kCS.buttonInset));
-        make.trailing().equalToSuperview().offset(-cs(kCS.buttonInset));
-        make.height().equalTo(cs(kCS.buttonHeight));
+        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(kCS.buttonTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCS.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCS.buttonInset));
+        make.height().equalTo(scaledToWidth(kCS.buttonHeight));
     });
     m_cancel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_sure->anchors().bottom());
-        make.leading().equalToSuperview().offset(cs(kCS.buttonInset));
-        make.trailing().equalToSuperview().offset(-cs(kCS.buttonInset));
-        make.height().equalTo(cs(kCS.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCS.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCS.buttonInset));
+        make.height().equalTo(scaledToWidth(kCS.buttonHeight));
         make.bottom().equalToSuperview();
     });
     m_sure->addAction(kit::ControlEvent::TouchUpInside, [] {

@@ -1,6 +1,7 @@
 #include "account/checkout/BVCryptoCheckoutSaveViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVToastService.h"
 #include "base/display/ScreenMetrics.h"
@@ -20,14 +21,12 @@ namespace {
 
 // Design lengths of the saving sheet, scaled where used.
 struct CheckoutSaveStyle {
-    double rowFont = 14;
+    double rowFont = Design::bodyFont;
     double saveRowHeight = 44;
     double saveGap = 8;
     double saveSheetHeight = 108;
 };
 constexpr CheckoutSaveStyle kSaveSheet{};
-
-double saveScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -36,13 +35,13 @@ void BVCryptoCheckoutSaveViewController::viewDidLoad() {
     kit::View* root = view();
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevated());
     m_saveButton = new kit::Button(sys::localized(QStringLiteral("保存二维码")));
-    m_saveButton->titleLabel()->setFont(appFont(saveScaled(kSaveSheet.rowFont), kit::FontWeight::Medium));
+    m_saveButton->titleLabel()->setFont(appFont(scaledToWidth(kSaveSheet.rowFont), kit::FontWeight::Medium));
     m_saveButton->setTitleColor(GlobalPicker::themeBlueColor());
     auto* gap = new kit::View;
     kit::themeBackgroundColor(gap, GlobalPicker::themeBackgroundPage());
     m_cancelButton = new kit::Button;
     auto* cancel = new kit::Label(sys::localized(QStringLiteral("取消")));
-    cancel->setFont(appFont(saveScaled(kSaveSheet.rowFont), kit::FontWeight::Medium));
+    cancel->setFont(appFont(scaledToWidth(kSaveSheet.rowFont), kit::FontWeight::Medium));
     cancel->setTextAlignment(kit::TextAlignment::Center);
     cancel->setUserInteractionEnabled(false);
     kit::themeTextColor(cancel, GlobalPicker::themeTextPrimary());
@@ -50,12 +49,12 @@ void BVCryptoCheckoutSaveViewController::viewDidLoad() {
     for (kit::View* v : std::initializer_list<kit::View*>{m_saveButton, gap, m_cancelButton}) root->addSubview(v);
     m_saveButton->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(saveScaled(kSaveSheet.saveRowHeight));
+        make.height().equalTo(scaledToWidth(kSaveSheet.saveRowHeight));
     });
     gap->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_saveButton->anchors().bottom());
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(saveScaled(kSaveSheet.saveGap));
+        make.height().equalTo(scaledToWidth(kSaveSheet.saveGap));
     });
     m_cancelButton->makeConstraints([gap](kit::ConstraintMaker& make) {
         make.top().equalTo(gap->anchors().bottom());
@@ -63,7 +62,7 @@ void BVCryptoCheckoutSaveViewController::viewDidLoad() {
     });
     cancel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(saveScaled(kSaveSheet.saveRowHeight));
+        make.height().equalTo(scaledToWidth(kSaveSheet.saveRowHeight));
     });
     QPointer<BVCryptoCheckoutSaveViewController> weak(this);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
@@ -77,6 +76,6 @@ void BVCryptoCheckoutSaveViewController::viewDidLoad() {
     });
 }
 
-BVPanModalFormHeight BVCryptoCheckoutSaveViewController::longForm() const { return BVPanModalFormHeight::content(saveScaled(kSaveSheet.saveSheetHeight)); }
+BVPanModalFormHeight BVCryptoCheckoutSaveViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kSaveSheet.saveSheetHeight)); }
 
 #include "moc_BVCryptoCheckoutSaveViewController.cpp"

@@ -1,6 +1,7 @@
 #include "account/checkout/BVCryptoCheckoutViews.h"
 
 #include "account/checkout/BVBankCountDownView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVToastService.h"
 #include "base/display/ScreenMetrics.h"
@@ -30,10 +31,10 @@ namespace {
 // Design lengths of the crypto checkout's network card and body, scaled to the screen width where used.
 struct CryptoCheckoutStyle {
     double sides = 16;               // the texts and the rows from the cards' sides
-    double wayTitleFont = 16;
-    double wayValueFont = 14;
-    double priceFont = 16;           // the amount's line
-    double addressFont = 12;
+    double wayTitleFont = Design::subtitleFont;
+    double wayValueFont = Design::bodyFont;
+    double priceFont = Design::subtitleFont; // the amount's line
+    double addressFont = Design::captionFont;
     double codeTop = 18;
     double saveGap = 10;             // the save button under the QR code
     double priceGap = 16;            // the amount under the save button

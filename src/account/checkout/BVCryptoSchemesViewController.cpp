@@ -1,6 +1,7 @@
 #include "account/checkout/BVCryptoSchemesViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVToastService.h"
 #include "base/display/ScreenMetrics.h"
@@ -26,15 +27,13 @@ struct CryptoSchemesStyle {
     double cancelHeight = 50;  // scaled by the screen's height
     double frameHeight = 65;   // the chooser without rows
     double lineInset = 16;
-    double rowFont = 14;
+    double rowFont = Design::bodyFont;
 };
 constexpr CryptoSchemesStyle kSchemesSheet{};
 
-double schemesScaled(double v) { return scaledToWidth(v); }
-
 kit::Button* plainRow(const QString& title, double size, kit::FontWeight weight) {
     auto* row = new kit::Button(title);
-    row->titleLabel()->setFont(appFont(schemesScaled(size), weight));
+    row->titleLabel()->setFont(appFont(scaledToWidth(size), weight));
     row->setTitleColor(GlobalPicker::themeTextPrimary().current());
     kit::Theme::bind(row, QStringLiteral("rowTitle"),
                      [row](int theme) { row->setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
@@ -48,13 +47,13 @@ void BVCryptoSchemesViewController::viewDidLoad() {
     kit::View* root = view();
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevated());
     QPointer<BVCryptoSchemesViewController> weak(this);
-    const double rowHeight = schemesScaled(kSchemesSheet.rowHeight);
+    const double rowHeight = scaledToWidth(kSchemesSheet.rowHeight);
     for (int i = 0; i < channels.size(); ++i) {
         const BVCryptoChannel channel = channels.at(i);
         auto* row = plainRow(channel.name, kSchemesSheet.rowFont, kit::FontWeight::Regular);
         root->addSubview(row);
         row->makeConstraints([i, rowHeight](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(schemesScaled(kSchemesSheet.listTop) + i * rowHeight);
+            make.top().equalToSuperview().offset(scaledToWidth(kSchemesSheet.listTop) + i * rowHeight);
             make.leading().trailing().equalToSuperview();
             make.height().equalTo(rowHeight);
         });
@@ -66,8 +65,8 @@ void BVCryptoSchemesViewController::viewDidLoad() {
         line->setHidden(i == channels.size() - 1);
         row->addSubview(line);
         line->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(schemesScaled(kSchemesSheet.lineInset));
-            make.trailing().equalToSuperview().offset(-schemesScaled(kSchemesSheet.lineInset));
+            make.leading().equalToSuperview().offset(scaledToWidth(kSchemesSheet.lineInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kSchemesSheet.lineInset));
             make.bottom().equalToSuperview();
             make.height().equalTo(hairlineWidth());
         });
@@ -77,7 +76,7 @@ void BVCryptoSchemesViewController::viewDidLoad() {
     m_cancelButton = new kit::Button;
     kit::themeBackgroundColor(m_cancelButton, GlobalPicker::themeBackgroundElevated());
     auto* cancel = new kit::Label(sys::localized(QStringLiteral("取消")));
-    cancel->setFont(appFont(schemesScaled(kSchemesSheet.rowFont)));
+    cancel->setFont(appFont(scaledToWidth(kSchemesSheet.rowFont)));
     cancel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(cancel, GlobalPicker::themeTextPrimary());
     cancel->setUserInteractionEnabled(false);
@@ -100,7 +99,7 @@ void BVCryptoSchemesViewController::viewDidLoad() {
     root->addSubview(gap);
     gap->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(schemesScaled(kSchemesSheet.gapHeight));
+        make.height().equalTo(scaledToWidth(kSchemesSheet.gapHeight));
         make.bottom().equalTo(m_cancelButton->anchors().top());
     });
 }
@@ -123,7 +122,7 @@ void BVCryptoSchemesViewController::cancelButtonAction() {
 }
 
 BVPanModalFormHeight BVCryptoSchemesViewController::longForm() const {
-    return BVPanModalFormHeight::content(schemesScaled(kSchemesSheet.frameHeight + kSchemesSheet.rowHeight * channels.size()));
+    return BVPanModalFormHeight::content(scaledToWidth(kSchemesSheet.frameHeight + kSchemesSheet.rowHeight * channels.size()));
 }
 
 #include "moc_BVCryptoSchemesViewController.cpp"

@@ -20,9 +20,9 @@ BVDepositBankListCell::BVDepositBankListCell(const QString& reuseIdentifier, QWi
     m_titleLabel = sheetLabel(kDepositCard.cardTitleFont, kit::FontWeight::Medium);
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositCard.logoLeading));
         make.centerY().equalToSuperview();
-        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
     m_iconImageView->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_scaledWidth = screenWidth();
@@ -31,14 +31,14 @@ BVDepositBankListCell::BVDepositBankListCell(const QString& reuseIdentifier, QWi
 void BVDepositBankListCell::layoutSubviews() {
     if (screenWidth() != m_scaledWidth) {
         m_scaledWidth = screenWidth();
-        m_titleLabel->setFont(appFont(sc(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
+        m_titleLabel->setFont(appFont(scaledToWidth(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
         m_iconImageView->updateConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-sc(kDepositCard.markTrailing));
-            make.size().equalTo(QSizeF(sc(kDepositCard.markSide), sc(kDepositCard.markSide)));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositCard.markTrailing));
+            make.size().equalTo(QSizeF(scaledToWidth(kDepositCard.markSide), scaledToWidth(kDepositCard.markSide)));
         });
         m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
-            make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+            make.leading().equalToSuperview().offset(scaledToWidth(kDepositCard.logoLeading));
+            make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
         });
     }
     kit::CollectionViewCell::layoutSubviews();

@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositCouponViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -23,13 +24,11 @@ struct VoucherSheetStyle {
     double frameHeight = 124;  // title, gaps and the confirm button around the list
     double tipLeading = 15;    // with the name
     double tipTrailing = 120;  // the description's band ends this far from the card's trailing edge
-    double tipFont = 12;
+    double tipFont = Design::captionFont;
 };
 constexpr VoucherSheetStyle kVoucher{};
 constexpr double kTextAlpha = 0.9;  // the description and the validity
 const QString kPendCellId = QStringLiteral("PendCell");
-
-double vs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -40,7 +39,7 @@ BVDepositCouponPendCell::BVDepositCouponPendCell(const QString& reuseIdentifier,
     m_tipBand = new kit::View;
     contentView()->addSubview(m_tipBand);
     m_tipLabel = new kit::Label;
-    m_tipLabel->setFont(appFont(vs(kVoucher.tipFont)));
+    m_tipLabel->setFont(appFont(scaledToWidth(kVoucher.tipFont)));
     m_tipLabel->setTextColor(GlobalPicker::textOnLight());
     m_tipLabel->setAlpha(kTextAlpha);
     m_tipLabel->setNumberOfLines(0);
@@ -53,10 +52,10 @@ BVDepositCouponPendCell::BVDepositCouponPendCell(const QString& reuseIdentifier,
 
 void BVDepositCouponPendCell::layoutSubviews() {
     BVVoucherCard::layoutSubviews();
-    m_tipLabel->setFont(appFont(vs(kVoucher.tipFont)));
-    const double leading = vs(kVoucher.tipLeading);
+    m_tipLabel->setFont(appFont(scaledToWidth(kVoucher.tipFont)));
+    const double leading = scaledToWidth(kVoucher.tipLeading);
     const double top = titleLabel()->frame().bottom();
-    leadingPlacer()(m_tipBand, leading, top, std::max(0.0, bounds().width() - vs(kVoucher.tipTrailing) - leading),
+    leadingPlacer()(m_tipBand, leading, top, std::max(0.0, bounds().width() - scaledToWidth(kVoucher.tipTrailing) - leading),
                     std::max(0.0, timeLabel()->frame().top() - top));
 }
 
@@ -81,7 +80,7 @@ QString BVDepositCouponViewController::cardIdentifier() const { return kPendCell
 double BVDepositCouponViewController::sheetHeight(int count) {
     const double listPart = count > 0 ? std::min(kVoucher.cardHeight * count + kVoucher.cardSpacing * (count - 1), kVoucher.maxListHeight)
                                       : kVoucher.maxListHeight;
-    return vs(listPart + kVoucher.frameHeight);
+    return scaledToWidth(listPart + kVoucher.frameHeight);
 }
 
 BVPanModalFormHeight BVDepositCouponViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight(voucherCount())); }

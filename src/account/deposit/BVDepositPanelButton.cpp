@@ -29,8 +29,6 @@ constexpr VoucherRowStyle kDepositPanelRow{};
 constexpr double kFadedAlpha = 0.5;
 constexpr double kTipAlpha = 0.8;
 
-double vr(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent) {
@@ -40,11 +38,11 @@ BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("coupon_icon")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setTintColor(GlobalPicker::highlightOrange());
     m_tip = new kit::Label(sys::localized(QStringLiteral("领取抵金券")));
-    m_tip->setFont(appFont(vr(kDepositPanelRow.font)));
+    m_tip->setFont(appFont(scaledToWidth(kDepositPanelRow.font)));
     m_tip->setAlpha(kTipAlpha);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_value = new kit::Label;
-    m_value->setFont(appFont(vr(kDepositPanelRow.font), kit::FontWeight::Medium));
+    m_value->setFont(appFont(scaledToWidth(kDepositPanelRow.font), kit::FontWeight::Medium));
     m_value->setTextColor(GlobalPicker::highlightOrange());
     m_valueView = new BVDepositPanelValueView;
     m_valueView->setUserInteractionEnabled(false);
@@ -59,29 +57,29 @@ BVDepositPanelButton::BVDepositPanelButton(QWidget* parent) : kit::Button(parent
 // The row's fonts and lengths at the screen's width; again when the width changes.
 void BVDepositPanelButton::applyScaledLengths() {
     m_scaledWidth = screenWidth();
-    m_tip->setFont(appFont(vr(kDepositPanelRow.font)));
-    m_value->setFont(appFont(vr(kDepositPanelRow.font), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(scaledToWidth(kDepositPanelRow.font)));
+    m_value->setFont(appFont(scaledToWidth(kDepositPanelRow.font), kit::FontWeight::Medium));
     m_icon->remakeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vr(kDepositPanelRow.edgeInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositPanelRow.edgeInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(vr(kDepositPanelRow.iconSide), vr(kDepositPanelRow.iconSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositPanelRow.iconSide), scaledToWidth(kDepositPanelRow.iconSide)));
     });
     m_tip->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_icon->anchors().trailing()).offset(vr(kDepositPanelRow.gap));
+        make.leading().equalTo(m_icon->anchors().trailing()).offset(scaledToWidth(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
     });
     m_arrow->remakeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-vr(kDepositPanelRow.edgeInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositPanelRow.edgeInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(vr(kDepositPanelRow.arrowSide), vr(kDepositPanelRow.arrowSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositPanelRow.arrowSide), scaledToWidth(kDepositPanelRow.arrowSide)));
     });
     m_valueView->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kDepositPanelRow.gap));
+        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-scaledToWidth(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(vr(kDepositPanelRow.tileHeight));
+        make.height().equalTo(scaledToWidth(kDepositPanelRow.tileHeight));
     });
     m_value->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-vr(kDepositPanelRow.gap));
+        make.trailing().equalTo(m_arrow->anchors().leading()).offset(-scaledToWidth(kDepositPanelRow.gap));
         make.centerY().equalToSuperview();
     });
 }

@@ -3,6 +3,7 @@
 #include "account/deposit/BVDepositCouponViewController.h"
 #include "account/deposit/BVDepositItemCell.h"
 #include "account/deposit/BVDepositPanelButton.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -46,15 +47,15 @@ struct PanelStyle {
     double gridTop = 10;      // under the custom amount field
     double amountTop = 12;    // the amount to pay, under the grid
     double rateTop = 6;
-    double titleFont = 16;
-    double textFont = 14;     // the field's, its unit's and the amount's
-    double placeholderFont = 12;
-    double tipFont = 12;      // the low amount tip's
+    double titleFont = Design::subtitleFont;
+    double textFont = Design::bodyFont; // the field's, its unit's and the amount's
+    double placeholderFont = Design::captionFont;
+    double tipFont = Design::captionFont; // the low amount tip's
     double rateFont = 10;
     double fieldPadding = 12; // the field's text and its unit from the field's sides
     double unitGap = 10;      // between the text and the unit
 };
-const PanelStyle kPanelStyle;
+constexpr PanelStyle kPanelStyle;
 
 // Unscaled: the corner radii of the custom amount field and of the card.
 constexpr double kPanelFieldRadius = 12;

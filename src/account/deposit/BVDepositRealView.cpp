@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositRealView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVMoneyPageViews.h"
@@ -21,19 +22,17 @@ struct DepositRealStyle {
     double panelTop = 42;
     double panelBottom = 16;
     double inset = 12;
-    double titleFont = 16;
-    double noteFont = 12;      // the voucher's note
-    double unitFont = 14;
-    double amountFont = 14;    // the credited amount
+    double titleFont = Design::subtitleFont;
+    double noteFont = Design::captionFont; // the voucher's note
+    double unitFont = Design::bodyFont;
+    double amountFont = Design::bodyFont; // the credited amount
 };
 constexpr DepositRealStyle kReal{};
 constexpr double kRealCornerRadius = 14;
 
-double rv(double v) { return scaledToWidth(v); }
-
 kit::Label* creditedAmountLabel() {
     auto* label = new kit::Label;
-    label->setFont(appFont(rv(kReal.amountFont), kit::FontWeight::Semibold));
+    label->setFont(appFont(scaledToWidth(kReal.amountFont), kit::FontWeight::Semibold));
     label->setTextColor(GlobalPicker::depositCreditedRed());
     return label;
 }
@@ -62,57 +61,57 @@ BVDepositRealView::BVDepositRealView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(m_valueNoCoupon, GlobalPicker::themeBackgroundPage());
     for (kit::View* v : std::initializer_list<kit::View*>{m_value, m_give, m_unit, m_valueNoCoupon}) m_panel->addSubview(v);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.side));
-        make.top().equalToSuperview().offset(rv(kReal.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kReal.titleTop));
     });
     m_panel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.side));
-        make.trailing().equalToSuperview().offset(-rv(kReal.trailing));
-        make.top().equalToSuperview().offset(rv(kReal.panelTop));
-        make.bottom().equalToSuperview().offset(-rv(kReal.panelBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReal.trailing));
+        make.top().equalToSuperview().offset(scaledToWidth(kReal.panelTop));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kReal.panelBottom));
     });
     m_value->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(rv(kReal.inset));
+        make.leading().top().equalToSuperview().offset(scaledToWidth(kReal.inset));
     });
     m_give->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.inset));
-        make.bottom().equalToSuperview().offset(-rv(kReal.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kReal.inset));
     });
     m_unit->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rv(kReal.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReal.inset));
         make.centerY().equalToSuperview();
     });
     m_valueNoCoupon->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.inset));
         make.top().bottom().equalToSuperview();
     });
 }
 
 void BVDepositRealView::applyLengths() {
-    m_title->setFont(appFont(rv(kReal.titleFont), kit::FontWeight::Medium));
-    m_value->setFont(appFont(rv(kReal.amountFont), kit::FontWeight::Semibold));
-    m_give->setFont(appFont(rv(kReal.noteFont)));
-    m_unit->setFont(appFont(rv(kReal.unitFont), kit::FontWeight::Medium));
-    m_valueNoCoupon->setFont(appFont(rv(kReal.amountFont), kit::FontWeight::Semibold));
+    m_title->setFont(appFont(scaledToWidth(kReal.titleFont), kit::FontWeight::Medium));
+    m_value->setFont(appFont(scaledToWidth(kReal.amountFont), kit::FontWeight::Semibold));
+    m_give->setFont(appFont(scaledToWidth(kReal.noteFont)));
+    m_unit->setFont(appFont(scaledToWidth(kReal.unitFont), kit::FontWeight::Medium));
+    m_valueNoCoupon->setFont(appFont(scaledToWidth(kReal.amountFont), kit::FontWeight::Semibold));
     m_title->updateConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.side));
-        make.top().equalToSuperview().offset(rv(kReal.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kReal.titleTop));
     });
     m_panel->updateConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.side));
-        make.trailing().equalToSuperview().offset(-rv(kReal.trailing));
-        make.top().equalToSuperview().offset(rv(kReal.panelTop));
-        make.bottom().equalToSuperview().offset(-rv(kReal.panelBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kReal.trailing));
+        make.top().equalToSuperview().offset(scaledToWidth(kReal.panelTop));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kReal.panelBottom));
     });
     m_value->updateConstraints([](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(rv(kReal.inset));
+        make.leading().top().equalToSuperview().offset(scaledToWidth(kReal.inset));
     });
     m_give->updateConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rv(kReal.inset));
-        make.bottom().equalToSuperview().offset(-rv(kReal.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kReal.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kReal.inset));
     });
-    m_unit->updateConstraints([](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-rv(kReal.inset)); });
-    m_valueNoCoupon->updateConstraints([](kit::ConstraintMaker& make) { make.leading().equalToSuperview().offset(rv(kReal.inset)); });
+    m_unit->updateConstraints([](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-scaledToWidth(kReal.inset)); });
+    m_valueNoCoupon->updateConstraints([](kit::ConstraintMaker& make) { make.leading().equalToSuperview().offset(scaledToWidth(kReal.inset)); });
 }
 
 void BVDepositRealView::layoutSubviews() {

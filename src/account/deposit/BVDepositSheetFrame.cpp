@@ -3,6 +3,7 @@
 #include "account/deposit/BVDepositWaysParts.h"
 #include "account/palette/AccountPalette.h"
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -18,7 +19,6 @@
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 
-using DepositWaysParts::sc;
 using DepositWaysParts::sheetLabel;
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 // Design lengths of the sheets' frame, scaled where they are used.
 struct DepositSheetStyle {
     double titleTop = 16;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double listTop = 48;
     double closeInset = 16;
     double closeSide = 24;
@@ -48,15 +48,15 @@ struct BVDepositSheetFrame::Rows : kit::CollectionViewDataSource, kit::Collectio
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
-        return QSizeF(screenWidth() - sc(2 * kDepositSheet.sectionInset), sheet->rowHeight(path.item()));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kDepositSheet.sectionInset), sheet->rowHeight(path.item()));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        const double inset = sc(kDepositSheet.sectionInset);
+        const double inset = scaledToWidth(kDepositSheet.sectionInset);
         return kit::Insets{inset, inset, inset, inset};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return sc(kDepositSheet.spacing); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kDepositSheet.spacing); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return sc(kDepositSheet.spacing);
+        return scaledToWidth(kDepositSheet.spacing);
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { sheet->didTapRow(path.item()); }
 };
@@ -78,7 +78,7 @@ void BVDepositSheetFrame::viewDidLoad() {
     m_titleLabel->setText(sheetTitle());
     root->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(sc(kDepositSheet.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kDepositSheet.titleTop));
         make.centerX().equalToSuperview();
     });
 
@@ -92,23 +92,23 @@ void BVDepositSheetFrame::viewDidLoad() {
     m_collectionView->setCollectionDelegate(m_rows.get());
     root->addSubview(m_collectionView);
     m_collectionView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(sc(kDepositSheet.listTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kDepositSheet.listTop));
         make.leading().trailing().bottom().equalToSuperview();
     });
 
     m_closeButton = makeSheetCloseButton();
     m_closeButton->setHitAreaInsets({-10, -10, -10, -10});
     m_closeButton->setClipsToBounds(true);
-    m_closeButton->setCornerRadius(sc(kDepositSheet.closeCornerRadius));
+    m_closeButton->setCornerRadius(scaledToWidth(kDepositSheet.closeCornerRadius));
     QPointer<BVDepositSheetFrame> weak(this);
     m_closeButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->dismiss(true);
     });
     root->addSubview(m_closeButton);
     m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sc(kDepositSheet.closeInset));
-        make.top().equalToSuperview().offset(sc(kDepositSheet.closeInset));
-        make.size().equalTo(QSizeF(sc(kDepositSheet.closeSide), sc(kDepositSheet.closeSide)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositSheet.closeInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kDepositSheet.closeInset));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositSheet.closeSide), scaledToWidth(kDepositSheet.closeSide)));
     });
     m_collectionView->reloadData();
 }
@@ -120,14 +120,14 @@ void BVDepositSheetFrame::viewDidLayoutSubviews() {
         const bool first = m_scaledWidth == 0;
         m_scaledWidth = screenWidth();
         if (!first) {
-            m_titleLabel->setFont(appFont(sc(kDepositSheet.titleFont), kit::FontWeight::Medium));
-            m_titleLabel->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(sc(kDepositSheet.titleTop)); });
-            m_collectionView->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(sc(kDepositSheet.listTop)); });
-            m_closeButton->setCornerRadius(sc(kDepositSheet.closeCornerRadius));
+            m_titleLabel->setFont(appFont(scaledToWidth(kDepositSheet.titleFont), kit::FontWeight::Medium));
+            m_titleLabel->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(kDepositSheet.titleTop)); });
+            m_collectionView->updateConstraints([](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(kDepositSheet.listTop)); });
+            m_closeButton->setCornerRadius(scaledToWidth(kDepositSheet.closeCornerRadius));
             m_closeButton->updateConstraints([](kit::ConstraintMaker& make) {
-                make.trailing().equalToSuperview().offset(-sc(kDepositSheet.closeInset));
-                make.top().equalToSuperview().offset(sc(kDepositSheet.closeInset));
-                make.size().equalTo(QSizeF(sc(kDepositSheet.closeSide), sc(kDepositSheet.closeSide)));
+                make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositSheet.closeInset));
+                make.top().equalToSuperview().offset(scaledToWidth(kDepositSheet.closeInset));
+                make.size().equalTo(QSizeF(scaledToWidth(kDepositSheet.closeSide), scaledToWidth(kDepositSheet.closeSide)));
             });
             m_collectionView->collectionViewLayout()->invalidateLayout();
         }
@@ -153,7 +153,7 @@ void BVDepositSheetFrame::reloadRows() {
 void BVDepositSheetFrame::presentOver(kit::ViewController* sheet) { presentPanModal(this, sheet); }
 
 BVPanModalFormHeight BVDepositSheetFrame::longForm() const {
-    return BVPanModalFormHeight::belowTop(navigationBarTotalHeight() + sc(kDepositSheet.extraTopInset));
+    return BVPanModalFormHeight::belowTop(navigationBarTotalHeight() + scaledToWidth(kDepositSheet.extraTopInset));
 }
 
 kit::ScrollView* BVDepositSheetFrame::trackedScrollView() const { return m_collectionView.data(); }

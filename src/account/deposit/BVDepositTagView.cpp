@@ -9,8 +9,6 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 
-using DepositWaysParts::sc;
-
 namespace {
 
 // Design lengths of the badge, scaled where used.
@@ -46,12 +44,12 @@ void BVDepositTagView::layoutSubviews() {
 // The font and the side insets at the screen's width.
 void BVDepositTagView::applyScaledLengths() {
     m_scaledWidth = screenWidth();
-    m_stateLabel->setFont(appFont(sc(kDepositTag.badgeFont)));
+    m_stateLabel->setFont(appFont(scaledToWidth(kDepositTag.badgeFont)));
     m_stateLabel->remakeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(kBadgeVerticalInset);
         make.bottom().equalToSuperview().offset(-kBadgeVerticalInset);
-        make.leading().equalToSuperview().offset(sc(kDepositTag.badgeInset));
-        make.trailing().equalToSuperview().offset(-sc(kDepositTag.badgeInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositTag.badgeInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositTag.badgeInset));
     });
 }
 

@@ -11,6 +11,7 @@
 #include "account/deposit/BVDepositWaysViewControllerV2.h"
 #include "account/deposit/BVDepositWaysView.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVLoading.h"
@@ -50,16 +51,16 @@ struct DepositPageStyle {
     double margin = 16;
     double gap = 12;
     double cardPadding = 14;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 6;  // above the bottom safe area
     double panelHeight = 312;
     double realHeight = 123;
-    double recordsFont = 12;  // the records button in the bar
+    double recordsFont = Design::captionFont; // the records button in the bar
     double recordsLeading = 6;  // after the bar's title
     double recordsTrailing = 16;
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
 };
-const DepositPageStyle kDepositStyle;
+constexpr DepositPageStyle kDepositStyle;
 constexpr double kDepositNextRadius = 22;  // not scaled
 
 } // namespace
@@ -82,7 +83,6 @@ kit::Button* BVDepositViewController::switchButton() const { return m_waysView->
 kit::TextField* BVDepositViewController::amountField() const { return m_panel->textField(); }
 
 kit::Label* BVDepositViewController::voucherNoteLabel() const { return m_realView->giveLabel(); }
-
 
 void BVDepositViewController::viewDidLoad() {
     BVBaseViewController<BVDepositViewModel>::viewDidLoad();
@@ -346,6 +346,5 @@ void BVDepositViewController::openCheckout(const BVDepositCheckoutOrder& order) 
     };
     navigationController()->pushViewController(checkout, true);
 }
-
 
 #include "moc_BVDepositViewController.cpp"

@@ -49,14 +49,14 @@ BVDepositWaysCell::BVDepositWaysCell(const QString& reuseIdentifier, QWidget* pa
     m_titleLabel->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_iconImageView->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(sc(kDepositWaysCell.cardTitleTop));
-        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kDepositCard.titleGap));
-        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.top().equalToSuperview().offset(scaledToWidth(kDepositWaysCell.cardTitleTop));
+        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(scaledToWidth(kDepositCard.titleGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
     m_tipsLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(sc(kDepositWaysCell.textGap));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kDepositWaysCell.textGap));
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
     m_tagView = cardBadgeIn(content);
     m_scaledWidth = screenWidth();
@@ -69,28 +69,28 @@ void BVDepositWaysCell::layoutSubviews() {
 
 void BVDepositWaysCell::applyScaledLengths() {
     m_scaledWidth = screenWidth();
-    m_wayIconImageView->setCornerRadius(sc(kDepositCard.logoSide) / 2);
-    m_titleLabel->setFont(appFont(sc(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
-    m_tipsLabel->setFont(appFont(sc(kDepositCard.textFont)));
+    m_wayIconImageView->setCornerRadius(scaledToWidth(kDepositCard.logoSide) / 2);
+    m_titleLabel->setFont(appFont(scaledToWidth(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
+    m_tipsLabel->setFont(appFont(scaledToWidth(kDepositCard.textFont)));
     m_tagView->setNeedsLayout();  // the badge takes its font and insets anew
     m_wayIconImageView->updateConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
-        make.size().equalTo(QSizeF(sc(kDepositCard.logoSide), sc(kDepositCard.logoSide)));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositCard.logoLeading));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositCard.logoSide), scaledToWidth(kDepositCard.logoSide)));
     });
     for (const auto& [mark, side] : {std::pair{m_iconImageView, kDepositCard.markSide}, std::pair{m_arrowImageView, kDepositCard.arrowSide}}) {
         mark->updateConstraints([side](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-sc(kDepositCard.markTrailing));
-            make.size().equalTo(QSizeF(sc(side), sc(side)));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositCard.markTrailing));
+            make.size().equalTo(QSizeF(scaledToWidth(side), scaledToWidth(side)));
         });
     }
     m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(sc(kDepositWaysCell.cardTitleTop));
-        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kDepositCard.titleGap));
-        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.top().equalToSuperview().offset(scaledToWidth(kDepositWaysCell.cardTitleTop));
+        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(scaledToWidth(kDepositCard.titleGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
     m_tipsLabel->updateConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(sc(kDepositWaysCell.textGap));
-        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kDepositWaysCell.textGap));
+        make.trailing().equalTo(m_iconImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
 }
 

@@ -17,11 +17,9 @@
 
 namespace DepositWaysParts {
 
-double sc(double v) { return scaledToWidth(v); }
-
 kit::Label* sheetLabel(double size, kit::FontWeight weight) {
     auto* label = new kit::Label;
-    label->setFont(appFont(sc(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     return label;
 }
@@ -48,21 +46,21 @@ void paintCardCheck(kit::View* card, bool chosen) {
 
 void layoutCardMark(kit::View* mark, double side) {
     mark->makeConstraints([side](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sc(kDepositCard.markTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositCard.markTrailing));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(sc(side), sc(side)));
+        make.size().equalTo(QSizeF(scaledToWidth(side), scaledToWidth(side)));
     });
 }
 
 kit::ImageView* cardLogoIn(kit::View* content) {
     auto* logo = new kit::ImageView;
-    logo->setCornerRadius(sc(kDepositCard.logoSide) / 2);
+    logo->setCornerRadius(scaledToWidth(kDepositCard.logoSide) / 2);
     logo->setClipsToBounds(true);
     content->addSubview(logo);
     logo->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositCard.logoLeading));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(sc(kDepositCard.logoSide), sc(kDepositCard.logoSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositCard.logoSide), scaledToWidth(kDepositCard.logoSide)));
     });
     return logo;
 }
@@ -84,8 +82,8 @@ void prepareCard(kit::CollectionViewCell* cell) {
 }
 
 double wrappedCardHeight(const QString& text) {
-    const double width = screenWidth() - sc(kDepositCard.textWidthInset);
-    return wrappedTextHeight(text, appFont(sc(kDepositCard.textFont)), width) + sc(kDepositCard.textExtraHeight);
+    const double width = screenWidth() - scaledToWidth(kDepositCard.textWidthInset);
+    return wrappedTextHeight(text, appFont(scaledToWidth(kDepositCard.textFont)), width) + scaledToWidth(kDepositCard.textExtraHeight);
 }
 
 } // namespace DepositWaysParts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/display/DesignValues.h"
 #include "kit/Font.h"
 
 #include <QString>
@@ -16,15 +17,15 @@ class View;
 // What the deposit sheets and their cards share: the cards' lengths and the helpers that build them.
 namespace DepositWaysParts {
 
-// Design lengths of the cards, scaled where they are used (with sc()); the sheets' row heights use them too.
+// Design lengths of the cards, scaled where they are used; the sheets' row heights use them too.
 struct DepositCardStyle {
     double textWidthInset = 78;  // the description's width is the screen's less this
     double textExtraHeight = 48;
     double logoLeading = 12;
     double logoSide = 30;
     double titleGap = 6;
-    double cardTitleFont = 14;
-    double textFont = 12;
+    double cardTitleFont = Design::bodyFont;
+    double textFont = Design::captionFont;
     double markTrailing = 16;
     double markSide = 16;
     double arrowSide = 12;
@@ -35,8 +36,6 @@ inline constexpr double kCardCornerRadius = 12;
 
 inline const QString kWayCellId = QStringLiteral("cell");
 inline const QString kGroupCellId = QStringLiteral("TitleCell");
-
-double sc(double v);
 
 // A label in the theme's primary text colour, its font at the scaled `size`.
 kit::Label* sheetLabel(double size, kit::FontWeight weight);

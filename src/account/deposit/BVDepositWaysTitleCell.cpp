@@ -26,8 +26,8 @@ BVDepositWaysTitleCell::BVDepositWaysTitleCell(const QString& reuseIdentifier, Q
     content->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
-        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kDepositCard.titleGap));
-        make.trailing().equalTo(m_arrowImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(scaledToWidth(kDepositCard.titleGap));
+        make.trailing().equalTo(m_arrowImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
     m_tagView = cardBadgeIn(content);
     m_scaledWidth = screenWidth();
@@ -41,20 +41,20 @@ void BVDepositWaysTitleCell::layoutSubviews() {
 // A turn of the screen: the logo, the title and the arrow at the new width.
 void BVDepositWaysTitleCell::applyScaledLengths() {
     m_scaledWidth = screenWidth();
-    m_wayIconImageView->setCornerRadius(sc(kDepositCard.logoSide) / 2);
-    m_titleLabel->setFont(appFont(sc(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
+    m_wayIconImageView->setCornerRadius(scaledToWidth(kDepositCard.logoSide) / 2);
+    m_titleLabel->setFont(appFont(scaledToWidth(kDepositCard.cardTitleFont), kit::FontWeight::Medium));
     m_tagView->setNeedsLayout();  // the badge takes its font and insets anew
     m_wayIconImageView->updateConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kDepositCard.logoLeading));
-        make.size().equalTo(QSizeF(sc(kDepositCard.logoSide), sc(kDepositCard.logoSide)));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDepositCard.logoLeading));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositCard.logoSide), scaledToWidth(kDepositCard.logoSide)));
     });
     m_arrowImageView->updateConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sc(kDepositCard.markTrailing));
-        make.size().equalTo(QSizeF(sc(kDepositCard.arrowSide), sc(kDepositCard.arrowSide)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDepositCard.markTrailing));
+        make.size().equalTo(QSizeF(scaledToWidth(kDepositCard.arrowSide), scaledToWidth(kDepositCard.arrowSide)));
     });
     m_titleLabel->updateConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(sc(kDepositCard.titleGap));
-        make.trailing().equalTo(m_arrowImageView->anchors().leading()).offset(-sc(kDepositCard.markGap));
+        make.leading().equalTo(m_wayIconImageView->anchors().trailing()).offset(scaledToWidth(kDepositCard.titleGap));
+        make.trailing().equalTo(m_arrowImageView->anchors().leading()).offset(-scaledToWidth(kDepositCard.markGap));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositWaysView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVMoneyPageViews.h"
@@ -36,16 +37,14 @@ struct DepositWaysStyle {
     double nameGap = 6;
     double nameTop = 12;
     double textGap = 4;
-    double titleFont = 16;
-    double nameFont = 14;
-    double subtitleFont = 12;
-    double changeFont = 12;
+    double titleFont = Design::subtitleFont;
+    double nameFont = Design::bodyFont;
+    double subtitleFont = Design::captionFont;
+    double changeFont = Design::captionFont;
 };
 constexpr DepositWaysStyle kWays{};
 constexpr double kWaysCornerRadius = 14;
 constexpr double kTriangleSeconds = 0.3;
-
-double dw(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -64,11 +63,11 @@ BVDepositWaysView::BVDepositWaysView(QWidget* parent) : kit::View(parent) {
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_triangle->setTintColor(GlobalPicker::themeBlueColor());
     m_changeLabel = new kit::Label(sys::localized(QStringLiteral("切换")));
-    m_changeLabel->setFont(appFont(dw(kWays.changeFont), kit::FontWeight::Medium));
+    m_changeLabel->setFont(appFont(scaledToWidth(kWays.changeFont), kit::FontWeight::Medium));
     m_changeLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_changeLabel->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     m_wayIcon = new kit::ImageView;
-    m_wayIcon->setCornerRadius(dw(kWays.logoSide) / 2);
+    m_wayIcon->setCornerRadius(scaledToWidth(kWays.logoSide) / 2);
     m_wayIcon->setClipsToBounds(true);
     m_nameLabel = BVMoneyPageViews::label(kWays.nameFont, kit::FontWeight::Medium);
     m_nameLabel->setNumberOfLines(0);
@@ -97,45 +96,45 @@ void BVDepositWaysView::applyScaledLengths(bool first) {
         if (first) view->makeConstraints(block);
         else view->updateConstraints(block);
     };
-    m_titleLabel->setFont(appFont(dw(kWays.titleFont), kit::FontWeight::Medium));
-    m_changeLabel->setFont(appFont(dw(kWays.changeFont), kit::FontWeight::Medium));
-    m_nameLabel->setFont(appFont(dw(kWays.nameFont), kit::FontWeight::Medium));
-    m_subTitleLabel->setFont(appFont(dw(kWays.subtitleFont)));
-    m_wayIcon->setCornerRadius(dw(kWays.logoSide) / 2);
+    m_titleLabel->setFont(appFont(scaledToWidth(kWays.titleFont), kit::FontWeight::Medium));
+    m_changeLabel->setFont(appFont(scaledToWidth(kWays.changeFont), kit::FontWeight::Medium));
+    m_nameLabel->setFont(appFont(scaledToWidth(kWays.nameFont), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kWays.subtitleFont)));
+    m_wayIcon->setCornerRadius(scaledToWidth(kWays.logoSide) / 2);
     constrain(m_titleLabel, [](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(dw(kWays.titleLeading));
-        make.top().equalToSuperview().offset(dw(kWays.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWays.titleLeading));
+        make.top().equalToSuperview().offset(scaledToWidth(kWays.titleTop));
     });
     constrain(m_changeButton, [this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(dw(kWays.cardInset));
-        make.trailing().equalToSuperview().offset(-dw(kWays.cardInset));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(dw(kWays.cardGap));
-        make.bottom().equalToSuperview().offset(-dw(kWays.cardInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWays.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWays.cardInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kWays.cardGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kWays.cardInset));
     });
     constrain(m_triangle, [](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-dw(kWays.triangleTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWays.triangleTrailing));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(dw(kWays.triangleSide), dw(kWays.triangleSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kWays.triangleSide), scaledToWidth(kWays.triangleSide)));
     });
     constrain(m_changeLabel, [this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_triangle->anchors().leading()).offset(-dw(kWays.changeGap));
+        make.trailing().equalTo(m_triangle->anchors().leading()).offset(-scaledToWidth(kWays.changeGap));
         make.centerY().equalToSuperview();
     });
     constrain(m_wayIcon, [](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(dw(kWays.logoLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWays.logoLeading));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(dw(kWays.logoSide), dw(kWays.logoSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kWays.logoSide), scaledToWidth(kWays.logoSide)));
     });
     constrain(m_nameLabel, [this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_wayIcon->anchors().trailing()).offset(dw(kWays.nameGap));
-        make.trailing().equalTo(m_changeLabel->anchors().leading()).offset(-dw(kWays.textGap));
-        make.top().equalToSuperview().offset(dw(kWays.nameTop));
+        make.leading().equalTo(m_wayIcon->anchors().trailing()).offset(scaledToWidth(kWays.nameGap));
+        make.trailing().equalTo(m_changeLabel->anchors().leading()).offset(-scaledToWidth(kWays.textGap));
+        make.top().equalToSuperview().offset(scaledToWidth(kWays.nameTop));
     });
     constrain(m_subTitleLabel, [this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_nameLabel->anchors().leading());
         make.trailing().equalTo(m_nameLabel->anchors().trailing());
-        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(dw(kWays.textGap));
-        make.bottom().equalToSuperview().offset(-dw(kWays.nameTop));
+        make.top().equalTo(m_nameLabel->anchors().bottom()).offset(scaledToWidth(kWays.textGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kWays.nameTop));
     });
 }
 

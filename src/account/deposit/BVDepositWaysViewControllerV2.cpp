@@ -5,6 +5,7 @@
 #include "account/deposit/BVDepositWaysTitleCell.h"
 #include "account/deposit/BVDepositWaysParts.h"
 #include "account/deposit/BVDepositWaysViewController.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "kit/collection/CollectionView.h"
 #include "sys/Localization.h"
@@ -44,7 +45,7 @@ void BVDepositWaysViewControllerV2::configureRow(kit::CollectionViewCell* cell, 
     card->updateCheckStyle();
 }
 
-double BVDepositWaysViewControllerV2::rowHeight(int) const { return sc(kGroupRowHeight); }
+double BVDepositWaysViewControllerV2::rowHeight(int) const { return scaledToWidth(kGroupRowHeight); }
 
 void BVDepositWaysViewControllerV2::didTapRow(int row) {
     if (row < 0 || row >= wayModels.size()) return;

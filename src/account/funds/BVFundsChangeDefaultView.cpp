@@ -3,6 +3,7 @@
 #include "account/funds/BVFundsAmountText.h"
 #include "account/funds/BVFundsChangeRowParts.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -38,7 +39,7 @@ namespace {
 // Design lengths of a caption and value row.
 struct FundsChangeRowStyle {
     double font = 12;
-    double sideInset = 16;        // the texts and the separator from the row's sides
+    double sideInset = Design::sideInset; // the texts and the separator from the row's sides
     double verticalPad = 10;      // above and below the caption
     double columnGap = 10;        // the least gap between the caption and the value
     double minTitleWidth = 40;    // the caption keeps at least this

@@ -31,7 +31,6 @@ struct FundsChangeDetailStyle {
 constexpr FundsChangeDetailStyle kFundsChangeDetail;
 constexpr double kFundsChangeCardRadius = 14;  // not scaled
 
-double detailScaled(double v) { return scaledToWidth(v); }
 QString dollarText(const QString& amount) { return QStringLiteral("$") + formattedDecimal(amount, 2); }
 } // namespace
 
@@ -83,8 +82,8 @@ void BVFundsChangeDetailScreen::viewDidLayoutSubviews() {
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_bgScrollView->setFrame({0, top, bounds.width(), std::max(0.0, bounds.height() - top)});
     const double width = bounds.width();
-    m_orderIdView->setFrame({0, 0, width, detailScaled(kFundsChangeDetail.orderIdHeight)});
-    const double cardWidth = std::max(0.0, width - detailScaled(2 * kFundsChangeDetail.cardSide));
+    m_orderIdView->setFrame({0, 0, width, scaledToWidth(kFundsChangeDetail.orderIdHeight)});
+    const double cardWidth = std::max(0.0, width - scaledToWidth(2 * kFundsChangeDetail.cardSide));
     double y = 0;
     const auto stack = [&](kit::View* row, double height) {
         row->setFrame({0, y, cardWidth, height});
@@ -94,8 +93,8 @@ void BVFundsChangeDetailScreen::viewDidLayoutSubviews() {
     for (BVFundsChangeDefaultView* row : std::initializer_list<BVFundsChangeDefaultView*>{m_typeView, m_relevanceView, m_beforeView,
                                                                                          m_amountView, m_afterView, m_timeView})
         stack(row, rowHeight(row, cardWidth));
-    m_bgView->setFrame({detailScaled(kFundsChangeDetail.cardSide), detailScaled(kFundsChangeDetail.orderIdHeight), cardWidth, y});
-    m_bgScrollView->setContentSize({width, detailScaled(kFundsChangeDetail.orderIdHeight) + y});
+    m_bgView->setFrame({scaledToWidth(kFundsChangeDetail.cardSide), scaledToWidth(kFundsChangeDetail.orderIdHeight), cardWidth, y});
+    m_bgScrollView->setContentSize({width, scaledToWidth(kFundsChangeDetail.orderIdHeight) + y});
 }
 
 void BVFundsChangeDetailScreen::bindViewModel() {

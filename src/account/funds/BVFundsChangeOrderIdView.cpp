@@ -3,6 +3,7 @@
 #include "account/funds/BVFundsAmountText.h"
 #include "account/funds/BVFundsChangeRowParts.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -39,7 +40,7 @@ namespace {
 // Design lengths of the order id row.
 struct FundsOrderIdStyle {
     double font = 12;
-    double sideInset = 16;      // the caption and the copy button from the row's sides
+    double sideInset = Design::sideInset; // the caption and the copy button from the row's sides
     double titleGap = 2;        // between the caption and the id
     double iconGap = 4;         // between the id and the copy button
     double iconSide = 12;

@@ -3,6 +3,7 @@
 #include "account/funds/BVFundsAmountText.h"
 #include "account/funds/BVFundsChangeRowParts.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -35,9 +36,9 @@
 namespace {
 // Design lengths of the change's title and amount.
 struct FundsChangeTopStyle {
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double amountFont = 20;
-    double sideInset = 16;      // the title from the view's sides
+    double sideInset = Design::sideInset; // the title from the view's sides
     double verticalPad = 20;    // above the title and under the amount
     double amountGap = 16;      // between the title and the amount
 };

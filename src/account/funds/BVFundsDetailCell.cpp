@@ -2,6 +2,7 @@
 
 #include "account/funds/BVFundsAmountText.h"
 #include "account/funds/BVFundsDetailModel.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -20,12 +21,10 @@
 
 namespace {
 
-double fundsCellScaled(double v) { return scaledToWidth(v); }
-
 // Design lengths of a funds record's row.
 struct FundsDetailCellStyle {
-    double titleFont = 14;        // the description and the amount
-    double smallFont = 12;        // the order id and the time
+    double titleFont = Design::bodyFont; // the description and the amount
+    double smallFont = Design::captionFont; // the order id and the time
     double iconSide = 40;         // round
     double iconInset = 14;        // the icon from the leading side
     double iconGap = 8;           // between the icon and the texts
@@ -54,7 +53,7 @@ BVFundsDetailCell::BVFundsDetailCell(const QString& reuseIdentifier, QWidget* pa
     m_orderIdLabel->setMinimumScaleFactor(0.5);
     m_timeLabel = makeThemedLabel(kFundsDetailCell.smallFont, kit::FontWeight::Regular, 0.3);
     m_valueLabel = new kit::Label;
-    m_valueLabel->setFont(appFont(fundsCellScaled(kFundsDetailCell.titleFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(kFundsDetailCell.titleFont), kit::FontWeight::Medium));
     for (kit::View* view : std::initializer_list<kit::View*>{m_showImageView, m_titleLabel, m_orderIdLabel, m_timeLabel, m_valueLabel})
         contentView()->addSubview(view);
 }
@@ -91,23 +90,23 @@ void BVFundsDetailCell::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
     const auto& st = kFundsDetailCell;
-    m_titleLabel->setFont(appFont(fundsCellScaled(st.titleFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(fundsCellScaled(st.smallFont)));
-    m_valueLabel->setFont(appFont(fundsCellScaled(st.titleFont), kit::FontWeight::Medium));
-    const double icon = fundsCellScaled(st.iconSide);
-    m_showImageView->setCornerRadius(fundsCellScaled(st.iconSide / 2));
-    place(m_showImageView, fundsCellScaled(st.iconInset), (height - icon) / 2, icon, icon);
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(st.smallFont)));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    const double icon = scaledToWidth(st.iconSide);
+    m_showImageView->setCornerRadius(scaledToWidth(st.iconSide / 2));
+    place(m_showImageView, scaledToWidth(st.iconInset), (height - icon) / 2, icon, icon);
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueX = width - fundsCellScaled(st.valueInset) - value.width();
+    const double valueX = width - scaledToWidth(st.valueInset) - value.width();
     place(m_valueLabel, valueX, (height - value.height()) / 2, value.width(), value.height());
-    const double textX = fundsCellScaled(st.iconInset) + icon + fundsCellScaled(st.iconGap);
-    const double textWidth = std::max(0.0, valueX - fundsCellScaled(st.textGap) - textX);
+    const double textX = scaledToWidth(st.iconInset) + icon + scaledToWidth(st.iconGap);
+    const double textWidth = std::max(0.0, valueX - scaledToWidth(st.textGap) - textX);
     const double titleHeight = m_titleLabel->intrinsicContentSize().height();
-    place(m_titleLabel, textX, fundsCellScaled(st.textInset), std::max(0.0, width - fundsCellScaled(st.valueInset) - textX), titleHeight);
+    place(m_titleLabel, textX, scaledToWidth(st.textInset), std::max(0.0, width - scaledToWidth(st.valueInset) - textX), titleHeight);
     const double idHeight = m_orderIdLabel->intrinsicContentSize().height();
     place(m_orderIdLabel, textX, height / 2 + kFundsOrderIdDrop - idHeight / 2, textWidth, idHeight);
     const double timeHeight = m_timeLabel->intrinsicContentSize().height();
-    place(m_timeLabel, textX, height - fundsCellScaled(st.textInset) - timeHeight, textWidth, timeHeight);
+    place(m_timeLabel, textX, height - scaledToWidth(st.textInset) - timeHeight, textWidth, timeHeight);
 }
 
 #include "moc_BVFundsDetailCell.cpp"

@@ -28,7 +28,6 @@ struct FundsListStyle {
 };
 constexpr FundsListStyle kFundsList;
 
-double fundsListScaled(double v) { return scaledToWidth(v); }
 } // namespace
 
 struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
@@ -50,12 +49,12 @@ struct BVFundsDetailViewController::Private : kit::CollectionViewDataSource, kit
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - fundsListScaled(2 * kFundsList.cardSide), fundsListScaled(kFundsList.cardHeight));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kFundsList.cardSide), scaledToWidth(kFundsList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{0, fundsListScaled(kFundsList.cardSide), fundsListScaled(kFundsList.listBottom), fundsListScaled(kFundsList.cardSide)};
+        return kit::Insets{0, scaledToWidth(kFundsList.cardSide), scaledToWidth(kFundsList.listBottom), scaledToWidth(kFundsList.cardSide)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return fundsListScaled(kFundsList.cardGap); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kFundsList.cardGap); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
     // A long press previews the change's detail, with no actions; a tap on the preview opens it.
@@ -106,7 +105,7 @@ void BVFundsDetailViewController::setupUI() {
 
 void BVFundsDetailViewController::viewDidLayoutSubviews() {
     BVRecordListPage::viewDidLayoutSubviews();
-    layoutUnderFilterBar(view()->bounds(), d->buttonView, fundsListScaled(kFundsList.filterBarHeight), {collectionView(), d->timeFilter, d->orderFilter});
+    layoutUnderFilterBar(view()->bounds(), d->buttonView, scaledToWidth(kFundsList.filterBarHeight), {collectionView(), d->timeFilter, d->orderFilter});
 }
 
 void BVFundsDetailViewController::bindViewModel() {

@@ -1,5 +1,6 @@
 #include "account/funds/BVTransactionDetailsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "account/palette/AccountPalette.h"
@@ -26,7 +27,7 @@ namespace {
 // Design lengths of the titles' bar; the bar scales its font and gap itself, the height is scaled here.
 struct TransactionDetailsBarStyle {
     double barHeight = 44;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleSpacing = 16;   // between two titles
     double lineWidth = 50;      // the line under the selected title
     double lineHeight = 4;

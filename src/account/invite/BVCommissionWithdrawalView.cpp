@@ -1,6 +1,7 @@
 #include "account/invite/BVCommissionWithdrawalView.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -38,19 +39,17 @@ struct WithdrawalDialogStyle {
     double buttonSpacing = 10;    // either side of the card's middle
     double noteGap = 12;          // the note under the buttons
     double bottom = 12;           // under the note
-    double titleFont = 16;
-    double tipFont = 14;
-    double textFont = 12;
-    double buttonFont = 14;
-    double amountFont = 16;
-    double placeholderFont = 14;
+    double titleFont = Design::subtitleFont;
+    double tipFont = Design::bodyFont;
+    double textFont = Design::captionFont;
+    double buttonFont = Design::bodyFont;
+    double amountFont = Design::subtitleFont;
+    double placeholderFont = Design::bodyFont;
 };
 constexpr WithdrawalDialogStyle kWithdrawalDialog;
 // Not scaled.
 constexpr double kDialogCardRadius = 20;
 constexpr double kDialogButtonRadius = 12;  // the buttons and the amount field
-
-double dialogScaled(double v) { return scaledToWidth(v); }
 
 QString dialogDecimalMark() {
     const QString point = QLocale().decimalPoint();
@@ -110,10 +109,10 @@ QString BVCommissionMoneyView::cleanedAmount(const QString& typed) {
 
 void BVCommissionMoneyView::layoutSubviews() {
     const QRectF b = bounds();
-    m_textField->setFont(appFont(dialogScaled(kWithdrawalDialog.amountFont), kit::FontWeight::Semibold));
-    m_textField->setPlaceholderFont(appFont(dialogScaled(kWithdrawalDialog.placeholderFont)));
+    m_textField->setFont(appFont(scaledToWidth(kWithdrawalDialog.amountFont), kit::FontWeight::Semibold));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(kWithdrawalDialog.placeholderFont)));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("最低1USD")));
-    m_textField->setFrame({dialogScaled(kWithdrawalDialog.fieldInset), 0, std::max(0.0, b.width() - dialogScaled(2 * kWithdrawalDialog.fieldInset)), b.height()});
+    m_textField->setFrame({scaledToWidth(kWithdrawalDialog.fieldInset), 0, std::max(0.0, b.width() - scaledToWidth(2 * kWithdrawalDialog.fieldInset)), b.height()});
 }
 
 BVCommissionWithdrawalView::BVCommissionWithdrawalView(const QString& amount, std::function<void(const QString&)> sureBlock, QWidget* parent)
@@ -191,36 +190,36 @@ void BVCommissionWithdrawalView::setupUI() {
 void BVCommissionWithdrawalView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
-    const double cardWidth = std::max(0.0, b.width() - dialogScaled(isIPad() ? kWithdrawalDialog.tabletSides : kWithdrawalDialog.sides));
-    m_titleLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.titleFont), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.tipFont)));
-    m_amountLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.textFont)));
-    m_bottomLabel->setFont(appFont(dialogScaled(kWithdrawalDialog.textFont)));
-    for (kit::Button* button : {m_sureButton, m_cancelButton}) button->titleLabel()->setFont(appFont(dialogScaled(kWithdrawalDialog.buttonFont), kit::FontWeight::Medium));
+    const double cardWidth = std::max(0.0, b.width() - scaledToWidth(isIPad() ? kWithdrawalDialog.tabletSides : kWithdrawalDialog.sides));
+    m_titleLabel->setFont(appFont(scaledToWidth(kWithdrawalDialog.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(kWithdrawalDialog.tipFont)));
+    m_amountLabel->setFont(appFont(scaledToWidth(kWithdrawalDialog.textFont)));
+    m_bottomLabel->setFont(appFont(scaledToWidth(kWithdrawalDialog.textFont)));
+    for (kit::Button* button : {m_sureButton, m_cancelButton}) button->titleLabel()->setFont(appFont(scaledToWidth(kWithdrawalDialog.buttonFont), kit::FontWeight::Medium));
     const kit::LeadingPlacer place{cardWidth, rtl};
-    double y = dialogScaled(kWithdrawalDialog.titleTop);
-    const double titleWidth = cardWidth - dialogScaled(2 * kWithdrawalDialog.titleSide);
+    double y = scaledToWidth(kWithdrawalDialog.titleTop);
+    const double titleWidth = cardWidth - scaledToWidth(2 * kWithdrawalDialog.titleSide);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    place(m_titleLabel, dialogScaled(kWithdrawalDialog.titleSide), y, titleWidth, titleHeight);
-    y += titleHeight + dialogScaled(kWithdrawalDialog.tipGap);
+    place(m_titleLabel, scaledToWidth(kWithdrawalDialog.titleSide), y, titleWidth, titleHeight);
+    y += titleHeight + scaledToWidth(kWithdrawalDialog.tipGap);
     const QSizeF tip = m_tipLabel->intrinsicContentSize();
-    place(m_tipLabel, dialogScaled(kWithdrawalDialog.tipLeading), y, tip.width(), tip.height());
-    const double amountX = dialogScaled(kWithdrawalDialog.tipLeading) + tip.width() + dialogScaled(kWithdrawalDialog.amountGap);
-    const double amountWidth = std::max(0.0, cardWidth - amountX - dialogScaled(kWithdrawalDialog.side));
+    place(m_tipLabel, scaledToWidth(kWithdrawalDialog.tipLeading), y, tip.width(), tip.height());
+    const double amountX = scaledToWidth(kWithdrawalDialog.tipLeading) + tip.width() + scaledToWidth(kWithdrawalDialog.amountGap);
+    const double amountWidth = std::max(0.0, cardWidth - amountX - scaledToWidth(kWithdrawalDialog.side));
     const double amountHeight = m_amountLabel->sizeThatFits({amountWidth, 1e6}).height();
     place(m_amountLabel, amountX, y + (tip.height() - amountHeight) / 2, amountWidth, amountHeight);
-    y += tip.height() + dialogScaled(kWithdrawalDialog.fieldGap);
-    place(m_amountInputView, dialogScaled(kWithdrawalDialog.side), y, cardWidth - dialogScaled(2 * kWithdrawalDialog.side), dialogScaled(kWithdrawalDialog.fieldHeight));
-    y += dialogScaled(kWithdrawalDialog.fieldHeight) + dialogScaled(kWithdrawalDialog.buttonGap);
+    y += tip.height() + scaledToWidth(kWithdrawalDialog.fieldGap);
+    place(m_amountInputView, scaledToWidth(kWithdrawalDialog.side), y, cardWidth - scaledToWidth(2 * kWithdrawalDialog.side), scaledToWidth(kWithdrawalDialog.fieldHeight));
+    y += scaledToWidth(kWithdrawalDialog.fieldHeight) + scaledToWidth(kWithdrawalDialog.buttonGap);
     const double half = cardWidth / 2;
-    const double buttonWidth = std::max(0.0, half - dialogScaled(kWithdrawalDialog.buttonSpacing) - dialogScaled(kWithdrawalDialog.side));
-    place(m_cancelButton, dialogScaled(kWithdrawalDialog.side), y, buttonWidth, dialogScaled(kWithdrawalDialog.buttonHeight));
-    place(m_sureButton, half + dialogScaled(kWithdrawalDialog.buttonSpacing), y, buttonWidth, dialogScaled(kWithdrawalDialog.buttonHeight));
-    y += dialogScaled(kWithdrawalDialog.buttonHeight) + dialogScaled(kWithdrawalDialog.noteGap);
-    const double bottomWidth = cardWidth - dialogScaled(2 * kWithdrawalDialog.side);
+    const double buttonWidth = std::max(0.0, half - scaledToWidth(kWithdrawalDialog.buttonSpacing) - scaledToWidth(kWithdrawalDialog.side));
+    place(m_cancelButton, scaledToWidth(kWithdrawalDialog.side), y, buttonWidth, scaledToWidth(kWithdrawalDialog.buttonHeight));
+    place(m_sureButton, half + scaledToWidth(kWithdrawalDialog.buttonSpacing), y, buttonWidth, scaledToWidth(kWithdrawalDialog.buttonHeight));
+    y += scaledToWidth(kWithdrawalDialog.buttonHeight) + scaledToWidth(kWithdrawalDialog.noteGap);
+    const double bottomWidth = cardWidth - scaledToWidth(2 * kWithdrawalDialog.side);
     const double bottomHeight = m_bottomLabel->sizeThatFits({bottomWidth, 1e6}).height();
-    place(m_bottomLabel, dialogScaled(kWithdrawalDialog.side), y, bottomWidth, bottomHeight);
-    y += bottomHeight + dialogScaled(kWithdrawalDialog.bottom);
+    place(m_bottomLabel, scaledToWidth(kWithdrawalDialog.side), y, bottomWidth, bottomHeight);
+    y += bottomHeight + scaledToWidth(kWithdrawalDialog.bottom);
     m_bgCoverView->setFrame({(b.width() - cardWidth) / 2, (b.height() - y) / 2, cardWidth, y});
 }
 

@@ -1,5 +1,6 @@
 #include "account/invite/BVInviteRewardsAllView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -15,12 +16,11 @@
 #include <QPointer>
 
 namespace {
-double allScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the two totals and their halves of the card.
 struct InviteRewardsAllStyle {
     double valueFont = 15;
-    double captionFont = 14;
+    double captionFont = Design::bodyFont;
     double verticalPad = 20;    // the figure from the top and the caption from the bottom
     double arrowSide = 10;
     double arrowGap = 4;        // between the caption and its arrow
@@ -57,16 +57,16 @@ void BVInviteRewardsAllButton::layoutSubviews() {
     kit::Button::layoutSubviews();
     const QRectF b = bounds();
     const auto& st = kInviteRewardsAll;
-    m_valueLabel->setFont(appFont(allScaled(st.valueFont), kit::FontWeight::Semibold));
-    m_bottomLabel->setFont(appFont(allScaled(st.captionFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Semibold));
+    m_bottomLabel->setFont(appFont(scaledToWidth(st.captionFont), kit::FontWeight::Medium));
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    m_valueLabel->setFrame({(b.width() - value.width()) / 2, allScaled(st.verticalPad), value.width(), value.height()});
+    m_valueLabel->setFrame({(b.width() - value.width()) / 2, scaledToWidth(st.verticalPad), value.width(), value.height()});
     const QSizeF caption = m_bottomLabel->intrinsicContentSize();
-    const double captionY = b.height() - allScaled(st.verticalPad) - caption.height();
+    const double captionY = b.height() - scaledToWidth(st.verticalPad) - caption.height();
     m_bottomLabel->setFrame({(b.width() - caption.width()) / 2, captionY, caption.width(), caption.height()});
-    const double icon = allScaled(st.arrowSide);
-    const double iconX = isRightToLeft() ? (b.width() - caption.width()) / 2 - allScaled(st.arrowGap) - icon
-                                         : (b.width() + caption.width()) / 2 + allScaled(st.arrowGap);
+    const double icon = scaledToWidth(st.arrowSide);
+    const double iconX = isRightToLeft() ? (b.width() - caption.width()) / 2 - scaledToWidth(st.arrowGap) - icon
+                                         : (b.width() + caption.width()) / 2 + scaledToWidth(st.arrowGap);
     m_iconImageView->setFrame({iconX, captionY + (caption.height() - icon) / 2, icon, icon});
 }
 
@@ -96,7 +96,7 @@ void BVInviteRewardsAllView::layoutSubviews() {
     const bool rtl = isRightToLeft();
     m_leftButton->setFrame({rtl ? half : 0, 0, half, b.height()});
     m_rightButton->setFrame({rtl ? 0 : half, 0, half, b.height()});
-    const double lineInset = allScaled(kInviteRewardsAll.lineInset);
+    const double lineInset = scaledToWidth(kInviteRewardsAll.lineInset);
     m_lineView->setFrame({half - kInviteAllLineWidth / 2, lineInset, kInviteAllLineWidth, std::max(0.0, b.height() - 2 * lineInset)});
 }
 

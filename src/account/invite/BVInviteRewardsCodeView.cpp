@@ -1,6 +1,7 @@
 #include "account/invite/BVInviteRewardsCodeView.h"
 
 #include "account/invite/BVInviteRewardsShareViewControllerV2.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -30,14 +31,13 @@
 #include <tuple>
 
 namespace {
-double codeScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the invitation card: the ticker over it, the code and link boxes, the invite button.
 struct InviteRewardsCodeStyle {
-    double tickerFont = 12;
-    double textFont = 14;         // the captions, values and the button's title
+    double tickerFont = Design::captionFont;
+    double textFont = Design::bodyFont; // the captions, values and the button's title
     double tickerHeight = 34;     // the ticker above the card
-    double sideInset = 16;        // the captions from the leading side and the boxes from the trailing side
+    double sideInset = Design::sideInset; // the captions from the leading side and the boxes from the trailing side
     double columnPad = 32;        // added to the wider caption for the boxes' column
     double captionGap = 20;       // the caption's column less its width
     double boxHeight = 40;
@@ -48,7 +48,7 @@ struct InviteRewardsCodeStyle {
     double copyInset = 14;        // the copy button from the box's trailing side
     double valueInset = 10;       // the value from the box's leading side
     double copyGap = 4;           // the value stops short of the copy button by this
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonInset = 32;      // the invite button from the card's sides
     double buttonBottom = 20;     // the invite button above the card's bottom
 };
@@ -73,7 +73,7 @@ BVInviteAdvertCell::BVInviteAdvertCell(const QString& identifier) : FSPagerViewC
 
 void BVInviteAdvertCell::layoutSubviews() {
     FSPagerViewCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(codeScaled(kInviteRewardsCode.tickerFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kInviteRewardsCode.tickerFont)));
     m_titleLabel->setFrame(contentView()->bounds());
 }
 
@@ -95,7 +95,7 @@ BVInviteRewardButton::BVInviteRewardButton(QWidget* parent) : kit::View(parent),
 }
 
 void BVInviteRewardButton::layoutSubviews() {
-    m_titlelLabel->setFont(appFont(codeScaled(kInviteRewardsCode.textFont), kit::FontWeight::Medium));
+    m_titlelLabel->setFont(appFont(scaledToWidth(kInviteRewardsCode.textFont), kit::FontWeight::Medium));
     m_titlelLabel->setFrame(bounds());
 }
 
@@ -207,38 +207,38 @@ void BVInviteRewardsCodeView::layoutSubviews() {
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
     const auto& st = kInviteRewardsCode;
-    const double ticker = codeScaled(st.tickerHeight);
+    const double ticker = scaledToWidth(st.tickerHeight);
     d->pager->setFrame({0, 0, b.width(), ticker});
     m_bgView->setFrame({0, ticker, b.width(), std::max(0.0, b.height() - ticker)});
     const double card = b.width();
     const auto place = [rtl](kit::View* v, double parentWidth, double x, double y, double w, double h) {
         kit::LeadingPlacer{parentWidth, rtl}(v, x, y, w, h);
     };
-    const QFont medium = appFont(codeScaled(st.textFont), kit::FontWeight::Medium);
+    const QFont medium = appFont(scaledToWidth(st.textFont), kit::FontWeight::Medium);
     for (kit::Label* label : {m_codeLabel, m_linkLabel, m_codeValueLabel}) label->setFont(medium);
-    m_linkValueLabel->setFont(appFont(codeScaled(st.textFont)));
+    m_linkValueLabel->setFont(appFont(scaledToWidth(st.textFont)));
     const QFontMetricsF metrics(medium);
     const double column =
-        std::max(metrics.horizontalAdvance(m_codeLabel->text()), metrics.horizontalAdvance(m_linkLabel->text())) + codeScaled(st.columnPad);
-    const double boxWidth = std::max(0.0, card - column - codeScaled(st.sideInset));
-    const double boxHeight = codeScaled(st.boxHeight);
-    const double codeY = codeScaled(st.boxTop);
-    const double linkY = codeY + boxHeight + codeScaled(st.boxGap);
+        std::max(metrics.horizontalAdvance(m_codeLabel->text()), metrics.horizontalAdvance(m_linkLabel->text())) + scaledToWidth(st.columnPad);
+    const double boxWidth = std::max(0.0, card - column - scaledToWidth(st.sideInset));
+    const double boxHeight = scaledToWidth(st.boxHeight);
+    const double codeY = scaledToWidth(st.boxTop);
+    const double linkY = codeY + boxHeight + scaledToWidth(st.boxGap);
     place(m_codeView, card, column, codeY, boxWidth, boxHeight);
     place(m_linkView, card, column, linkY, boxWidth, boxHeight);
-    const double labelHeight = codeScaled(st.labelHeight);
-    const double captionWidth = column - codeScaled(st.captionGap);
-    place(m_codeLabel, card, codeScaled(st.sideInset), codeY + (boxHeight - labelHeight) / 2, captionWidth, labelHeight);
-    place(m_linkLabel, card, codeScaled(st.sideInset), linkY + (boxHeight - labelHeight) / 2, captionWidth, labelHeight);
-    const double copy = codeScaled(st.copySide);
+    const double labelHeight = scaledToWidth(st.labelHeight);
+    const double captionWidth = column - scaledToWidth(st.captionGap);
+    place(m_codeLabel, card, scaledToWidth(st.sideInset), codeY + (boxHeight - labelHeight) / 2, captionWidth, labelHeight);
+    place(m_linkLabel, card, scaledToWidth(st.sideInset), linkY + (boxHeight - labelHeight) / 2, captionWidth, labelHeight);
+    const double copy = scaledToWidth(st.copySide);
     for (auto [box, value, button] : {std::tuple{m_codeView, m_codeValueLabel, m_codeButton}, std::tuple{m_linkView, m_linkValueLabel, m_linkButton}}) {
-        place(button, boxWidth, boxWidth - codeScaled(st.copyInset) - copy, (boxHeight - copy) / 2, copy, copy);
-        const double valueWidth = std::max(0.0, boxWidth - codeScaled(st.valueInset) - codeScaled(st.copyInset) - copy - codeScaled(st.copyGap));
-        place(value, boxWidth, codeScaled(st.valueInset), (boxHeight - labelHeight) / 2, valueWidth, labelHeight);
+        place(button, boxWidth, boxWidth - scaledToWidth(st.copyInset) - copy, (boxHeight - copy) / 2, copy, copy);
+        const double valueWidth = std::max(0.0, boxWidth - scaledToWidth(st.valueInset) - scaledToWidth(st.copyInset) - copy - scaledToWidth(st.copyGap));
+        place(value, boxWidth, scaledToWidth(st.valueInset), (boxHeight - labelHeight) / 2, valueWidth, labelHeight);
     }
-    const double buttonHeight = codeScaled(st.buttonHeight);
-    m_button->setFrame({codeScaled(st.buttonInset), m_bgView->bounds().height() - codeScaled(st.buttonBottom) - buttonHeight,
-                        std::max(0.0, card - codeScaled(2 * st.buttonInset)), buttonHeight});
+    const double buttonHeight = scaledToWidth(st.buttonHeight);
+    m_button->setFrame({scaledToWidth(st.buttonInset), m_bgView->bounds().height() - scaledToWidth(st.buttonBottom) - buttonHeight,
+                        std::max(0.0, card - scaledToWidth(2 * st.buttonInset)), buttonHeight});
 }
 
 #include "moc_BVInviteRewardsCodeView.cpp"

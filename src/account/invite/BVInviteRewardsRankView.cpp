@@ -2,6 +2,7 @@
 
 #include "account/invite/BVInviteRewardsAllView.h"
 #include "account/invite/BVRewardsInfoView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -18,13 +19,12 @@
 #include <QRegularExpression>
 
 namespace {
-double rankScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the statistics card, its ranking header and its rows.
 struct InviteRewardsRankStyle {
     // A row
-    double numberFont = 14;
-    double rowFont = 12;
+    double numberFont = Design::bodyFont;
+    double rowFont = Design::captionFont;
     double badgeSide = 20;        // the round place number
     double badgeInset = 16;       // the number from the leading side
     double medalInset = 18;       // the medal from the leading side
@@ -40,7 +40,7 @@ struct InviteRewardsRankStyle {
     double rowHeight = 40;
     // The card
     double headingFont = 15;
-    double columnFont = 14;
+    double columnFont = Design::bodyFont;
     double titleTop = 12;
     double titleInset = 13;       // the title from the card's sides
     double titleGap = 10;         // under the title
@@ -133,19 +133,19 @@ void BVInviteRewardsCell::layoutSubviews() {
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     const auto& st = kInviteRewardsRank;
-    m_numberlLabel->setFont(appFont(rankScaled(st.numberFont), kit::FontWeight::Semibold));
-    for (kit::Label* label : {m_nickNameLabel, m_countLabel, m_moneyLabel}) label->setFont(appFont(rankScaled(st.rowFont)));
-    const double badge = rankScaled(st.badgeSide);
-    place(m_numberlLabel, rankScaled(st.badgeInset), (b.height() - badge) / 2, badge, badge);
-    place(m_numberImageView, rankScaled(st.medalInset), rankScaled(st.medalTop), rankScaled(st.medalWidth), rankScaled(st.medalHeight));
-    const double nameX = rankScaled(st.medalInset + st.medalWidth + st.nameGap);
-    const double countX = rankScaled(st.countColumn);
-    const double lineHeight = rankScaled(st.rowLineHeight);
+    m_numberlLabel->setFont(appFont(scaledToWidth(st.numberFont), kit::FontWeight::Semibold));
+    for (kit::Label* label : {m_nickNameLabel, m_countLabel, m_moneyLabel}) label->setFont(appFont(scaledToWidth(st.rowFont)));
+    const double badge = scaledToWidth(st.badgeSide);
+    place(m_numberlLabel, scaledToWidth(st.badgeInset), (b.height() - badge) / 2, badge, badge);
+    place(m_numberImageView, scaledToWidth(st.medalInset), scaledToWidth(st.medalTop), scaledToWidth(st.medalWidth), scaledToWidth(st.medalHeight));
+    const double nameX = scaledToWidth(st.medalInset + st.medalWidth + st.nameGap);
+    const double countX = scaledToWidth(st.countColumn);
+    const double lineHeight = scaledToWidth(st.rowLineHeight);
     const double y = (b.height() - lineHeight) / 2;
-    place(m_nickNameLabel, nameX, y, std::max(0.0, countX - nameX - rankScaled(st.nameTrailingGap)), lineHeight);
+    place(m_nickNameLabel, nameX, y, std::max(0.0, countX - nameX - scaledToWidth(st.nameTrailingGap)), lineHeight);
     const double moneyWidth = m_moneyLabel->intrinsicContentSize().width();
-    place(m_moneyLabel, b.width() - rankScaled(st.moneyInset) - moneyWidth, y, moneyWidth, lineHeight);
-    place(m_countLabel, countX, y, std::max(0.0, b.width() - countX - moneyWidth - rankScaled(st.countTrailingGap)), lineHeight);
+    place(m_moneyLabel, b.width() - scaledToWidth(st.moneyInset) - moneyWidth, y, moneyWidth, lineHeight);
+    place(m_countLabel, countX, y, std::max(0.0, b.width() - countX - moneyWidth - scaledToWidth(st.countTrailingGap)), lineHeight);
 }
 
 struct BVInviteRewardsRankView::Private {
@@ -221,39 +221,39 @@ void BVInviteRewardsRankView::layoutSubviews() {
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     const auto& st = kInviteRewardsRank;
-    const QFont heading = appFont(rankScaled(st.headingFont), kit::FontWeight::Medium);
+    const QFont heading = appFont(scaledToWidth(st.headingFont), kit::FontWeight::Medium);
     d->titleLabel->setFont(heading);
     d->rankTitleLabel->setFont(heading);
-    double y = rankScaled(st.titleTop);
+    double y = scaledToWidth(st.titleTop);
     const double titleHeight = d->titleLabel->intrinsicContentSize().height();
-    place(d->titleLabel, rankScaled(st.titleInset), y, b.width() - rankScaled(2 * st.titleInset), titleHeight);
-    y += titleHeight + rankScaled(st.titleGap);
-    const double innerX = rankScaled(st.innerInset);
-    const double inner = std::max(0.0, b.width() - rankScaled(2 * st.innerInset));
+    place(d->titleLabel, scaledToWidth(st.titleInset), y, b.width() - scaledToWidth(2 * st.titleInset), titleHeight);
+    y += titleHeight + scaledToWidth(st.titleGap);
+    const double innerX = scaledToWidth(st.innerInset);
+    const double inner = std::max(0.0, b.width() - scaledToWidth(2 * st.innerInset));
     const kit::LeadingPlacer placeInner{inner, rtl};
-    m_infoView->setFrame({innerX, y, inner, rankScaled(st.infoHeight)});
-    y += rankScaled(st.infoHeight) + rankScaled(st.innerGap);
-    m_allView->setFrame({innerX, y, inner, rankScaled(st.allHeight)});
-    y += rankScaled(st.allHeight) + rankScaled(st.rankTitleGap);
+    m_infoView->setFrame({innerX, y, inner, scaledToWidth(st.infoHeight)});
+    y += scaledToWidth(st.infoHeight) + scaledToWidth(st.innerGap);
+    m_allView->setFrame({innerX, y, inner, scaledToWidth(st.allHeight)});
+    y += scaledToWidth(st.allHeight) + scaledToWidth(st.rankTitleGap);
     const double rankTitleHeight = d->rankTitleLabel->intrinsicContentSize().height();
-    place(d->rankTitleLabel, rankScaled(st.rankTitleInset), y, b.width() - rankScaled(2 * st.rankTitleInset), rankTitleHeight);
-    y += rankTitleHeight + rankScaled(st.rankTitleBottom);
-    d->titleView->setFrame({innerX, y, inner, rankScaled(st.headerHeight)});
-    const QFont column = appFont(rankScaled(st.columnFont), kit::FontWeight::Medium);
-    const double columnHeight = rankScaled(st.columnHeight);
-    const double columnY = (rankScaled(st.headerHeight) - columnHeight) / 2;
+    place(d->rankTitleLabel, scaledToWidth(st.rankTitleInset), y, b.width() - scaledToWidth(2 * st.rankTitleInset), rankTitleHeight);
+    y += rankTitleHeight + scaledToWidth(st.rankTitleBottom);
+    d->titleView->setFrame({innerX, y, inner, scaledToWidth(st.headerHeight)});
+    const QFont column = appFont(scaledToWidth(st.columnFont), kit::FontWeight::Medium);
+    const double columnHeight = scaledToWidth(st.columnHeight);
+    const double columnY = (scaledToWidth(st.headerHeight) - columnHeight) / 2;
     for (kit::Label* label : {d->leftLabel1, d->rightLabel1, d->rightLabel}) label->setFont(column);
-    placeInner(d->leftLabel1, rankScaled(st.columnInset), columnY, rankScaled(st.idColumnWidth), columnHeight);
-    placeInner(d->rightLabel1, rankScaled(st.countColumn), columnY, rankScaled(st.countColumnWidth), columnHeight);
+    placeInner(d->leftLabel1, scaledToWidth(st.columnInset), columnY, scaledToWidth(st.idColumnWidth), columnHeight);
+    placeInner(d->rightLabel1, scaledToWidth(st.countColumn), columnY, scaledToWidth(st.countColumnWidth), columnHeight);
     const double moneyWidth = d->rightLabel->intrinsicContentSize().width();
-    placeInner(d->rightLabel, inner - rankScaled(st.columnInset) - moneyWidth, columnY, moneyWidth, columnHeight);
-    y += rankScaled(st.headerHeight) + rankScaled(st.innerGap);
-    const double listWidth = std::max(0.0, b.width() - rankScaled(2 * st.innerInset));
-    d->listView->setFrame({(b.width() - listWidth) / 2, y, listWidth, std::max(0.0, b.height() - y - rankScaled(st.listBottom))});
+    placeInner(d->rightLabel, inner - scaledToWidth(st.columnInset) - moneyWidth, columnY, moneyWidth, columnHeight);
+    y += scaledToWidth(st.headerHeight) + scaledToWidth(st.innerGap);
+    const double listWidth = std::max(0.0, b.width() - scaledToWidth(2 * st.innerInset));
+    d->listView->setFrame({(b.width() - listWidth) / 2, y, listWidth, std::max(0.0, b.height() - y - scaledToWidth(st.listBottom))});
     double rowY = 0;
     for (BVInviteRewardsCell* cell : m_cells) {
-        cell->setFrame({0, rowY, listWidth, rankScaled(st.rowHeight)});
-        rowY += rankScaled(st.rowHeight);
+        cell->setFrame({0, rowY, listWidth, scaledToWidth(st.rowHeight)});
+        rowY += scaledToWidth(st.rowHeight);
     }
 }
 

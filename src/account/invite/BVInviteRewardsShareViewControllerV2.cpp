@@ -1,5 +1,6 @@
 #include "account/invite/BVInviteRewardsShareViewControllerV2.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -32,16 +33,16 @@ struct InviteShareStyle {
     // A share action: its circle, the picture in it, and the caption under it.
     double actionCircle = 44;
     double actionIcon = 24;
-    double actionFont = 12;
+    double actionFont = Design::captionFont;
     double actionCaptionGap = 8;
     double actionsHeight = 82;     // the row of actions
     double actionsSide = 8;        // the row's first and last action from the sheet's sides
     double cancelBarHeight = 50;   // above the bottom safe area
-    double cancelFont = 14;
+    double cancelFont = Design::bodyFont;
     double cancelCentre = 24;      // the cancel title's middle from the bar's top, before its drop
     double cancelDrop = 6;
     double fadeHeight = 30;        // the shade above the actions
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleHeight = 52;       // the sheet's title row above the actions
     // The poster: as wide as the screen less its sides (a fixed width on a tablet), its picture
     // on top and the slogans and code under it.
@@ -53,14 +54,14 @@ struct InviteShareStyle {
     double twoLineHeadlineFont = 26;
     double twoLineHeadlineTop = 18;
     // The pill under the headline.
-    double pillFont = 18;
+    double pillFont = Design::titleFont;
     double pillRoom = 30;          // the widest pill leaves this of the poster's width
     double pillPadding = 16;       // its text from its sides
     double pillTextTop = 6;        // its text from its top (and bottom)
     double pillGap = 2;            // under the headline
     // The slogans and the code under the picture.
-    double sloganFont = 12;
-    double appNameFont = 16;
+    double sloganFont = Design::captionFont;
+    double appNameFont = Design::subtitleFont;
     double sloganTop = 16;
     double sloganInset = 20;       // the slogans from the poster's sides
     double sloganGap = 10;         // under the upper two slogans
@@ -76,8 +77,6 @@ constexpr InviteShareStyle kInviteShare;
 constexpr double kShareTitleRadius = 16;
 constexpr double kSharePosterRadius = 34;
 constexpr double kSharePillRadius = 18;
-
-double posterScaled(double v) { return scaledToWidth(v); }
 
 kit::Label* posterLabel(const QString& key, const QFont& font, int lines) {
     auto* label = new kit::Label(sys::localized(key));
@@ -109,14 +108,14 @@ public:
     }
     void layoutSubviews() override {
         kit::Button::layoutSubviews();
-        const double circle = posterScaled(kInviteShare.actionCircle);
+        const double circle = scaledToWidth(kInviteShare.actionCircle);
         m_circle->setFrame({(bounds().width() - circle) / 2, 0, circle, circle});
         m_circle->setCornerRadius(circle / 2);
-        const double icon = posterScaled(kInviteShare.actionIcon);
+        const double icon = scaledToWidth(kInviteShare.actionIcon);
         m_icon->setFrame({(circle - icon) / 2, (circle - icon) / 2, icon, icon});
-        m_caption->setFont(appFont(posterScaled(kInviteShare.actionFont)));
+        m_caption->setFont(appFont(scaledToWidth(kInviteShare.actionFont)));
         const double height = m_caption->sizeThatFits({bounds().width(), 1e6}).height();
-        m_caption->setFrame({0, circle + posterScaled(kInviteShare.actionCaptionGap), bounds().width(), height});
+        m_caption->setFrame({0, circle + scaledToWidth(kInviteShare.actionCaptionGap), bounds().width(), height});
     }
 
 private:
@@ -128,9 +127,9 @@ private:
 
 BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* parent)
     : kit::View(parent), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("全球最佳移动交易平台Brisvale")))),
-      m_appNameLabel(posterLabel(QStringLiteral("扫码加入"), appFont(posterScaled(kInviteShare.appNameFont), kit::FontWeight::Medium), 1)),
-      m_tipLabel3(posterLabel(QStringLiteral("0佣金交易全球热门投资品种"), appFont(posterScaled(kInviteShare.sloganFont), kit::FontWeight::Medium), 2)),
-      m_tipLabel2(posterLabel(QStringLiteral("原油/黄金/美股/外汇/指数/加密货币"), appFont(posterScaled(kInviteShare.sloganFont)), 2)),
+      m_appNameLabel(posterLabel(QStringLiteral("扫码加入"), appFont(scaledToWidth(kInviteShare.appNameFont), kit::FontWeight::Medium), 1)),
+      m_tipLabel3(posterLabel(QStringLiteral("0佣金交易全球热门投资品种"), appFont(scaledToWidth(kInviteShare.sloganFont), kit::FontWeight::Medium), 2)),
+      m_tipLabel2(posterLabel(QStringLiteral("原油/黄金/美股/外汇/指数/加密货币"), appFont(scaledToWidth(kInviteShare.sloganFont)), 2)),
       m_codeImageView(new BVQRCodeView) {
     setBackgroundColor(GlobalPicker::textOnAccent());
     m_tipLabel->setNumberOfLines(0);
@@ -139,7 +138,7 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
         label->setAdjustsFontSizeToFitWidth(true);
         label->setMinimumScaleFactor(0.5);
     }
-    m_codeImageView->setCode(BVQRCode::encode(links), posterScaled(kInviteShare.codeBox), kit::Image::named(QStringLiteral("app_logo")));
+    m_codeImageView->setCode(BVQRCode::encode(links), scaledToWidth(kInviteShare.codeBox), kit::Image::named(QStringLiteral("app_logo")));
     for (kit::View* v : std::initializer_list<kit::View*>{m_tipLabel, m_appNameLabel, m_tipLabel3, m_tipLabel2, m_codeImageView}) addSubview(v);
 }
 
@@ -147,25 +146,25 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
 // side. A code that needs more than its box on this screen (too few pixels a module) keeps every
 // line clear of it and the poster tall enough for it.
 BVInviteShareBottomView::Frames BVInviteShareBottomView::framesFor(double width) const {
-    m_tipLabel->setFont(appFont(posterScaled(kInviteShare.sloganFont), kit::FontWeight::Medium));
-    const double box = posterScaled(kInviteShare.codeBox);
+    m_tipLabel->setFont(appFont(scaledToWidth(kInviteShare.sloganFont), kit::FontWeight::Medium));
+    const double box = scaledToWidth(kInviteShare.codeBox);
     const double code = m_codeImageView->sideFor(box);
-    const double text = std::max(0.0, width - posterScaled(2 * kInviteShare.sloganInset));
-    const double narrow = std::max(0.0, width - posterScaled(kInviteShare.sloganInset) - (posterScaled(kInviteShare.codeInset) + std::max(code, box) + posterScaled(kInviteShare.codeGap)));
+    const double text = std::max(0.0, width - scaledToWidth(2 * kInviteShare.sloganInset));
+    const double narrow = std::max(0.0, width - scaledToWidth(kInviteShare.sloganInset) - (scaledToWidth(kInviteShare.codeInset) + std::max(code, box) + scaledToWidth(kInviteShare.codeGap)));
     const double upper = code > box ? narrow : text;
     Frames frames;
-    double y = posterScaled(kInviteShare.sloganTop);
+    double y = scaledToWidth(kInviteShare.sloganTop);
     const auto stack = [&](QRectF& frame, kit::Label* label, double lineWidth, double gapAfter) {
-        frame = QRectF(posterScaled(kInviteShare.sloganInset), y, lineWidth, label->sizeThatFits({lineWidth, 1e6}).height());
+        frame = QRectF(scaledToWidth(kInviteShare.sloganInset), y, lineWidth, label->sizeThatFits({lineWidth, 1e6}).height());
         y = frame.bottom() + gapAfter;
     };
-    stack(frames.tip, m_tipLabel, upper, posterScaled(kInviteShare.sloganGap));
-    stack(frames.appName, m_appNameLabel, upper, posterScaled(kInviteShare.sloganGap));
-    stack(frames.tip3, m_tipLabel3, narrow, posterScaled(kInviteShare.lowerSloganGap));
+    stack(frames.tip, m_tipLabel, upper, scaledToWidth(kInviteShare.sloganGap));
+    stack(frames.appName, m_appNameLabel, upper, scaledToWidth(kInviteShare.sloganGap));
+    stack(frames.tip3, m_tipLabel3, narrow, scaledToWidth(kInviteShare.lowerSloganGap));
     stack(frames.tip2, m_tipLabel2, narrow, 0);
-    const double codeBottom = std::max(frames.tip2.bottom(), posterScaled(kInviteShare.codeTop) + code);
-    frames.code = QRectF(width - posterScaled(kInviteShare.codeInset) - code, codeBottom - code, code, code);
-    frames.height = codeBottom + posterScaled(kInviteShare.codeBottom);
+    const double codeBottom = std::max(frames.tip2.bottom(), scaledToWidth(kInviteShare.codeTop) + code);
+    frames.code = QRectF(width - scaledToWidth(kInviteShare.codeInset) - code, codeBottom - code, code, code);
+    frames.height = codeBottom + scaledToWidth(kInviteShare.codeBottom);
     return frames;
 }
 
@@ -259,46 +258,46 @@ void BVInviteRewardsShareViewControllerV2::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
     if (!m_disButton) return;
     const QRectF b = view()->bounds();
-    const double barHeight = posterScaled(kInviteShare.cancelBarHeight) + bottomSafeAreaInset();
+    const double barHeight = scaledToWidth(kInviteShare.cancelBarHeight) + bottomSafeAreaInset();
     m_disButton->setFrame({0, b.height() - barHeight, b.width(), barHeight});
-    m_disLabel->setFont(appFont(posterScaled(kInviteShare.cancelFont)));
+    m_disLabel->setFont(appFont(scaledToWidth(kInviteShare.cancelFont)));
     const QSizeF cancel = m_disLabel->intrinsicContentSize();
-    m_disLabel->setFrame({(b.width() - cancel.width()) / 2, posterScaled(kInviteShare.cancelCentre) - cancel.height() / 2 + posterScaled(kInviteShare.cancelDrop), cancel.width(), cancel.height()});
-    const double actionsTop = b.height() - barHeight - posterScaled(kInviteShare.actionsHeight);
-    m_actionsView->setFrame({0, actionsTop, b.width(), posterScaled(kInviteShare.actionsHeight)});
-    const double itemWidth = (b.width() - posterScaled(2 * kInviteShare.actionsSide)) / 4;
+    m_disLabel->setFrame({(b.width() - cancel.width()) / 2, scaledToWidth(kInviteShare.cancelCentre) - cancel.height() / 2 + scaledToWidth(kInviteShare.cancelDrop), cancel.width(), cancel.height()});
+    const double actionsTop = b.height() - barHeight - scaledToWidth(kInviteShare.actionsHeight);
+    m_actionsView->setFrame({0, actionsTop, b.width(), scaledToWidth(kInviteShare.actionsHeight)});
+    const double itemWidth = (b.width() - scaledToWidth(2 * kInviteShare.actionsSide)) / 4;
     const bool rtl = view()->isRightToLeft();
     for (int i = 0; i < m_cells.size(); ++i) {
-        const double x = posterScaled(kInviteShare.actionsSide) + itemWidth * i;
-        m_cells.at(i)->setFrame({rtl ? b.width() - x - itemWidth : x, 0, itemWidth, posterScaled(kInviteShare.actionsHeight)});
+        const double x = scaledToWidth(kInviteShare.actionsSide) + itemWidth * i;
+        m_cells.at(i)->setFrame({rtl ? b.width() - x - itemWidth : x, 0, itemWidth, scaledToWidth(kInviteShare.actionsHeight)});
     }
-    m_layerBG->setFrame({0, actionsTop - posterScaled(kInviteShare.fadeHeight), b.width(), posterScaled(kInviteShare.fadeHeight)});
-    m_titleLabel->setFont(appFont(posterScaled(kInviteShare.titleFont), kit::FontWeight::Medium));
-    m_titleLabel->setFrame({0, actionsTop - posterScaled(kInviteShare.titleHeight), b.width(), posterScaled(kInviteShare.titleHeight)});
+    m_layerBG->setFrame({0, actionsTop - scaledToWidth(kInviteShare.fadeHeight), b.width(), scaledToWidth(kInviteShare.fadeHeight)});
+    m_titleLabel->setFont(appFont(scaledToWidth(kInviteShare.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFrame({0, actionsTop - scaledToWidth(kInviteShare.titleHeight), b.width(), scaledToWidth(kInviteShare.titleHeight)});
     // The poster, centred over the title row.
-    const double cardWidth = isIPad() ? posterScaled(kInviteShare.tabletPosterWidth) : b.width() - posterScaled(2 * kInviteShare.posterSide);
-    const double topHeight = posterScaled(kInviteShare.posterPictureHeight);
+    const double cardWidth = isIPad() ? scaledToWidth(kInviteShare.tabletPosterWidth) : b.width() - scaledToWidth(2 * kInviteShare.posterSide);
+    const double topHeight = scaledToWidth(kInviteShare.posterPictureHeight);
     const double bottomHeight = m_bottomView->contentHeight(cardWidth);
     const double cardHeight = topHeight + bottomHeight;
-    const double room = actionsTop - posterScaled(kInviteShare.titleHeight);
+    const double room = actionsTop - scaledToWidth(kInviteShare.titleHeight);
     m_contentView->setFrame({(b.width() - cardWidth) / 2, std::max(0.0, (room - cardHeight) / 2), cardWidth, cardHeight});
     m_posterImageView->setFrame({0, 0, cardWidth, topHeight});
     // The headline: 30 on one line, 28 from the top; 26 and 18 when it needs two.
-    const QFont large = appFont(posterScaled(kInviteShare.headlineFont), kit::FontWeight::Semibold);
+    const QFont large = appFont(scaledToWidth(kInviteShare.headlineFont), kit::FontWeight::Semibold);
     m_posterTitleLabel->setFont(large);
     const double lineHeight = m_posterTitleLabel->sizeThatFits({1e6, 1e6}).height();
     const bool twoLines = m_posterTitleLabel->sizeThatFits({cardWidth, 1e6}).height() > lineHeight * 1.5;
-    if (twoLines) m_posterTitleLabel->setFont(appFont(posterScaled(kInviteShare.twoLineHeadlineFont), kit::FontWeight::Semibold));
-    const double titleTop = twoLines ? posterScaled(kInviteShare.twoLineHeadlineTop) : posterScaled(kInviteShare.headlineTop);
+    if (twoLines) m_posterTitleLabel->setFont(appFont(scaledToWidth(kInviteShare.twoLineHeadlineFont), kit::FontWeight::Semibold));
+    const double titleTop = twoLines ? scaledToWidth(kInviteShare.twoLineHeadlineTop) : scaledToWidth(kInviteShare.headlineTop);
     const double titleHeight = m_posterTitleLabel->sizeThatFits({cardWidth, 1e6}).height();
     m_posterTitleLabel->setFrame({0, titleTop, cardWidth, titleHeight});
-    m_twentyLeftLabel->setFont(appFont(posterScaled(kInviteShare.pillFont), kit::FontWeight::Medium));
-    const double pillMax = std::max(0.0, cardWidth - posterScaled(kInviteShare.pillRoom));
-    const QSizeF pillText = m_twentyLeftLabel->sizeThatFits({pillMax - posterScaled(2 * kInviteShare.pillPadding), 1e6});
-    const double pillWidth = std::min(pillMax, pillText.width() + posterScaled(2 * kInviteShare.pillPadding));
-    const double pillHeight = pillText.height() + posterScaled(2 * kInviteShare.pillTextTop);
-    m_twentyView->setFrame({(cardWidth - pillWidth) / 2, titleTop + titleHeight + posterScaled(kInviteShare.pillGap), pillWidth, pillHeight});
-    m_twentyLeftLabel->setFrame({posterScaled(kInviteShare.pillPadding), posterScaled(kInviteShare.pillTextTop), pillWidth - posterScaled(2 * kInviteShare.pillPadding), pillText.height()});
+    m_twentyLeftLabel->setFont(appFont(scaledToWidth(kInviteShare.pillFont), kit::FontWeight::Medium));
+    const double pillMax = std::max(0.0, cardWidth - scaledToWidth(kInviteShare.pillRoom));
+    const QSizeF pillText = m_twentyLeftLabel->sizeThatFits({pillMax - scaledToWidth(2 * kInviteShare.pillPadding), 1e6});
+    const double pillWidth = std::min(pillMax, pillText.width() + scaledToWidth(2 * kInviteShare.pillPadding));
+    const double pillHeight = pillText.height() + scaledToWidth(2 * kInviteShare.pillTextTop);
+    m_twentyView->setFrame({(cardWidth - pillWidth) / 2, titleTop + titleHeight + scaledToWidth(kInviteShare.pillGap), pillWidth, pillHeight});
+    m_twentyLeftLabel->setFrame({scaledToWidth(kInviteShare.pillPadding), scaledToWidth(kInviteShare.pillTextTop), pillWidth - scaledToWidth(2 * kInviteShare.pillPadding), pillText.height()});
     m_bottomView->setFrame({0, topHeight, cardWidth, bottomHeight});
 }
 

@@ -4,6 +4,7 @@
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVInviteRewardsCodeView.h"
 #include "account/invite/BVInviteRewardsRankView.h"
+#include "base/display/DesignValues.h"
 #include "base/popup/BVRewardDescriptionView.h"
 #include "account/invite/BVRewardsInfoView.h"
 #include "base/text/AppFont.h"
@@ -55,7 +56,7 @@ struct InviteRewardsStyle {
     double rankGap = 12;            // between the code card and the ranking
     double rankDesignHeight = 721;  // the ranking's before it has arrived
     double contentBottom = 16;      // under the ranking, besides the fixed room
-    double rulesFont = 12;          // the rules button in the bar
+    double rulesFont = Design::captionFont; // the rules button in the bar
     double rulesReachTrailing = 16; // the rules button's touch area beyond its trailing side
 };
 constexpr InviteRewardsStyle kInviteRewards;
@@ -71,8 +72,6 @@ constexpr double kRulesGap = 6;         // after the bar's title
 constexpr double kRulesReachTop = 10;
 constexpr double kRulesReachLeading = 20;
 constexpr double kRulesReachBottom = 10;
-
-double inviteScaled(double v) { return scaledToWidth(v); }
 
 // A fraction as a whole percentage in the interface language's locale ("30%", "%30").
 QString rebatePercentText(double fraction) {
@@ -169,33 +168,33 @@ void BVInviteRewardsViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     m_bgScrollView->setFrame(b);
     const double width = b.width();
-    m_showImageView->setFrame({0, 0, width, inviteScaled(kInviteRewards.posterHeight)});
+    m_showImageView->setFrame({0, 0, width, scaledToWidth(kInviteRewards.posterHeight)});
     // The slogan: 35 on one line, 10 lower; 28 when it needs two.
-    m_titleLabel->setFont(appFont(inviteScaled(kInviteRewards.sloganFont), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(kInviteRewards.sloganFont), kit::FontWeight::Semibold));
     const double titleWidth = std::max(0.0, width - 2 * kSloganSide);
     const double lineHeight = m_titleLabel->sizeThatFits({1e6, 1e6}).height();
     const bool twoLines = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() > lineHeight * 1.5;
-    if (twoLines) m_titleLabel->setFont(appFont(inviteScaled(kInviteRewards.twoLineSloganFont), kit::FontWeight::Semibold));
+    if (twoLines) m_titleLabel->setFont(appFont(scaledToWidth(kInviteRewards.twoLineSloganFont), kit::FontWeight::Semibold));
     const double titleTop = navigationBarTotalHeight() + (twoLines ? 0 : kSloganDrop);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
     m_titleLabel->setFrame({kSloganSide, titleTop, titleWidth, titleHeight});
-    m_twentyLeftLabel->setFont(appFont(inviteScaled(kInviteRewards.pillFont), kit::FontWeight::Medium));
+    m_twentyLeftLabel->setFont(appFont(scaledToWidth(kInviteRewards.pillFont), kit::FontWeight::Medium));
     const QSizeF pill = m_twentyLeftLabel->intrinsicContentSize();
-    const double pillWidth = std::min(width - kPillRoom, pill.width() + inviteScaled(2 * kInviteRewards.pillPadding));
-    const double pillHeight = pill.height() + inviteScaled(2 * kInviteRewards.pillTextTop);
-    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + inviteScaled(kInviteRewards.pillGap), pillWidth, pillHeight});
+    const double pillWidth = std::min(width - kPillRoom, pill.width() + scaledToWidth(2 * kInviteRewards.pillPadding));
+    const double pillHeight = pill.height() + scaledToWidth(2 * kInviteRewards.pillTextTop);
+    m_twentyView->setFrame({(width - pillWidth) / 2, titleTop + titleHeight + scaledToWidth(kInviteRewards.pillGap), pillWidth, pillHeight});
     m_twentyView->setCornerRadius(pillHeight / 2);
-    m_twentyLeftLabel->setFrame({inviteScaled(kInviteRewards.pillPadding), inviteScaled(kInviteRewards.pillTextTop), std::max(0.0, pillWidth - inviteScaled(2 * kInviteRewards.pillPadding)), pill.height()});
+    m_twentyLeftLabel->setFrame({scaledToWidth(kInviteRewards.pillPadding), scaledToWidth(kInviteRewards.pillTextTop), std::max(0.0, pillWidth - scaledToWidth(2 * kInviteRewards.pillPadding)), pill.height()});
     const double cardWidth = std::max(0.0, width - 2 * kCardSide);
-    const double codeHeight = inviteScaled(kInviteRewards.codeHeight);
-    const double codeBottom = inviteScaled(kInviteRewards.posterHeight) + (isIPad() ? inviteScaled(kInviteRewards.tabletCodeDrop) : -inviteScaled(kInviteRewards.codeRise));
+    const double codeHeight = scaledToWidth(kInviteRewards.codeHeight);
+    const double codeBottom = scaledToWidth(kInviteRewards.posterHeight) + (isIPad() ? scaledToWidth(kInviteRewards.tabletCodeDrop) : -scaledToWidth(kInviteRewards.codeRise));
     m_codeView->setFrame({kCardSide, codeBottom - codeHeight, cardWidth, codeHeight});
-    const double rankTop = codeBottom + inviteScaled(kInviteRewards.rankGap);
-    const double rankHeight = inviteScaled(rankViewDesignHeight());
+    const double rankTop = codeBottom + scaledToWidth(kInviteRewards.rankGap);
+    const double rankHeight = scaledToWidth(rankViewDesignHeight());
     m_rankView->setFrame({kCardSide, rankTop, cardWidth, rankHeight});
-    m_bgScrollView->setContentSize({width, rankTop + rankHeight + kContentBottom + inviteScaled(kInviteRewards.contentBottom)});
-    m_rightButton->titleLabel()->setFont(appFont(inviteScaled(kInviteRewards.rulesFont)));
-    setHitAreaInsets(m_rightButton, {kRulesReachTop, kRulesReachLeading, kRulesReachBottom, inviteScaled(kInviteRewards.rulesReachTrailing)});
+    m_bgScrollView->setContentSize({width, rankTop + rankHeight + kContentBottom + scaledToWidth(kInviteRewards.contentBottom)});
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kInviteRewards.rulesFont)));
+    setHitAreaInsets(m_rightButton, {kRulesReachTop, kRulesReachLeading, kRulesReachBottom, scaledToWidth(kInviteRewards.rulesReachTrailing)});
 }
 
 void BVInviteRewardsViewController::scrollViewDidScroll(kit::ScrollView* scrollView) {

@@ -1,6 +1,7 @@
 #include "account/invite/BVMembersListViewController.h"
 
 #include "account/invite/BVRewardsInfoView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -37,8 +38,8 @@ struct MembersListStyle {
     double cardBottom = 12;     // under a page's rows, in the scrolled content
     double pageSide = 16;       // a page's rows from its sides, and their names from the rows' own
     double rowHeight = 48;
-    double nameFont = 16;
-    double emptyFont = 14;
+    double nameFont = Design::subtitleFont;
+    double emptyFont = Design::bodyFont;
     double emptyRise = 50;      // "no data" above the page's middle
 };
 constexpr MembersListStyle kMembersList;
@@ -46,8 +47,6 @@ constexpr MembersListStyle kMembersList;
 constexpr double kMembersCardRadius = 14;
 constexpr double kEmptyHeight = 20;        // the "no data" line
 constexpr double kMembersShadowRadius = 30;
-
-double membersScaled(double v) { return scaledToWidth(v); }
 
 // One level's page: the members' names in one card, a hairline between rows, or "没有数据".
 class MembersPage : public kit::ScrollView {
@@ -94,21 +93,21 @@ public:
         kit::ScrollView::layoutSubviews();
         const QRectF b = bounds();
         if (!m_card) {
-            m_labels.first()->setFont(appFont(membersScaled(kMembersList.emptyFont), kit::FontWeight::Medium));
-            m_labels.first()->setFrame({0, b.height() / 2 - membersScaled(kMembersList.emptyRise) - kEmptyHeight / 2, b.width(), kEmptyHeight});
+            m_labels.first()->setFont(appFont(scaledToWidth(kMembersList.emptyFont), kit::FontWeight::Medium));
+            m_labels.first()->setFrame({0, b.height() / 2 - scaledToWidth(kMembersList.emptyRise) - kEmptyHeight / 2, b.width(), kEmptyHeight});
             return;
         }
-        const double width = std::max(0.0, b.width() - membersScaled(2 * kMembersList.pageSide));
-        const double row = membersScaled(kMembersList.rowHeight);
-        const double inset = membersScaled(kMembersList.pageSide);
+        const double width = std::max(0.0, b.width() - scaledToWidth(2 * kMembersList.pageSide));
+        const double row = scaledToWidth(kMembersList.rowHeight);
+        const double inset = scaledToWidth(kMembersList.pageSide);
         for (int i = 0; i < m_labels.size(); ++i) {
-            m_labels.at(i)->setFont(appFont(membersScaled(kMembersList.nameFont)));
+            m_labels.at(i)->setFont(appFont(scaledToWidth(kMembersList.nameFont)));
             m_labels.at(i)->setFrame({inset, row * i, std::max(0.0, width - 2 * inset), row});
         }
         for (int i = 0; i < m_lines.size(); ++i)
             m_lines.at(i)->setFrame({inset, row * (i + 1) - hairlineWidth(), std::max(0.0, width - 2 * inset), hairlineWidth()});
         m_card->setFrame({inset, 0, width, row * m_labels.size()});
-        setContentSize({b.width(), m_card->frame().bottom() + membersScaled(kMembersList.cardBottom)});
+        setContentSize({b.width(), m_card->frame().bottom() + scaledToWidth(kMembersList.cardBottom)});
     }
 
 private:
@@ -202,16 +201,16 @@ void BVMembersListViewController::viewDidLayoutSubviews() {
     // Laid out at the scale of the moment, so that a turn of the device re-scales it.
     const auto& st = kMembersList;
     const QRectF b = view()->bounds();
-    const double side = membersScaled(st.cardSide), height = membersScaled(st.cardHeight);
-    d->bgView->setFrame({side, navigationBarTotalHeight() + membersScaled(st.cardTop), std::max(0.0, b.width() - 2 * side), height});
+    const double side = scaledToWidth(st.cardSide), height = scaledToWidth(st.cardHeight);
+    d->bgView->setFrame({side, navigationBarTotalHeight() + scaledToWidth(st.cardTop), std::max(0.0, b.width() - 2 * side), height});
     const double width = d->bgView->bounds().width();
-    m_infoView->setFrame({0, 0, width, membersScaled(st.infoHeight)});
-    const double tabs = membersScaled(st.tabsHeight);
-    m_pagingView->titleBar()->setFrame({0, height - membersScaled(st.tabsBottom) - tabs, width, tabs});
-    d->indicator->indicatorWidth = membersScaled(st.markWidth);
-    d->indicator->indicatorHeight = membersScaled(st.markHeight);
-    d->indicator->indicatorCornerRadius = membersScaled(st.markRadius);
-    const double top = d->bgView->frame().bottom() + membersScaled(st.pagesTop);
+    m_infoView->setFrame({0, 0, width, scaledToWidth(st.infoHeight)});
+    const double tabs = scaledToWidth(st.tabsHeight);
+    m_pagingView->titleBar()->setFrame({0, height - scaledToWidth(st.tabsBottom) - tabs, width, tabs});
+    d->indicator->indicatorWidth = scaledToWidth(st.markWidth);
+    d->indicator->indicatorHeight = scaledToWidth(st.markHeight);
+    d->indicator->indicatorCornerRadius = scaledToWidth(st.markRadius);
+    const double top = d->bgView->frame().bottom() + scaledToWidth(st.pagesTop);
     m_pagingView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
     m_pagingView->titleBar()->setNeedsLayout();
 }

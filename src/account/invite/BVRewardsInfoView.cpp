@@ -1,5 +1,6 @@
 #include "account/invite/BVRewardsInfoView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -21,17 +22,16 @@
 #include <QUrl>
 
 namespace {
-double infoScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the rewards balance card.
 struct RewardsInfoStyle {
     double avatarSide = 40;       // round
-    double sideInset = 16;        // the avatar and the button from the card's sides
+    double sideInset = Design::sideInset; // the avatar and the button from the card's sides
     double avatarGap = 16;        // between the avatar and the amount
-    double titleFont = 14;        // the transfer button's title
+    double titleFont = Design::bodyFont; // the transfer button's title
     double buttonPad = 32;        // added to the button's title width
     double buttonHeight = 30;     // rounded to a half of it
-    double valueFont = 16;
+    double valueFont = Design::subtitleFont;
     double valueHeight = 24;
     double valueGap = 12;         // the amount stops short of the button by this
 };
@@ -80,22 +80,22 @@ void BVRewardsInfoView::layoutSubviews() {
     const QRectF b = bounds();
     m_bgImageView->setFrame(b);
     const auto& st = kRewardsInfo;
-    const double avatar = infoScaled(st.avatarSide);
+    const double avatar = scaledToWidth(st.avatarSide);
     const bool rtl = isRightToLeft();
-    const double leadingX = rtl ? b.width() - infoScaled(st.sideInset) - avatar : infoScaled(st.sideInset);
+    const double leadingX = rtl ? b.width() - scaledToWidth(st.sideInset) - avatar : scaledToWidth(st.sideInset);
     m_headerImageView->setFrame({leadingX, (b.height() - avatar) / 2, avatar, avatar});
     m_headerImageView->setCornerRadius(avatar / 2);
-    const QFont titleFont = appFont(infoScaled(st.titleFont), kit::FontWeight::Medium);
+    const QFont titleFont = appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium);
     m_drawButton->titleLabel()->setFont(titleFont);
-    m_drawButton->setCornerRadius(infoScaled(st.buttonHeight / 2));
-    const double buttonWidth = QFontMetricsF(titleFont).horizontalAdvance(m_drawButton->title()) + infoScaled(st.buttonPad);
-    const double buttonHeight = infoScaled(st.buttonHeight);
-    const double buttonX = rtl ? infoScaled(st.sideInset) : b.width() - infoScaled(st.sideInset) - buttonWidth;
+    m_drawButton->setCornerRadius(scaledToWidth(st.buttonHeight / 2));
+    const double buttonWidth = QFontMetricsF(titleFont).horizontalAdvance(m_drawButton->title()) + scaledToWidth(st.buttonPad);
+    const double buttonHeight = scaledToWidth(st.buttonHeight);
+    const double buttonX = rtl ? scaledToWidth(st.sideInset) : b.width() - scaledToWidth(st.sideInset) - buttonWidth;
     m_drawButton->setFrame({buttonX, (b.height() - buttonHeight) / 2, buttonWidth, buttonHeight});
-    m_valueLabel->setFont(appFont(infoScaled(st.valueFont), kit::FontWeight::Medium));
-    const double valueStart = infoScaled(st.sideInset) + avatar + infoScaled(st.avatarGap);
-    const double valueWidth = std::max(0.0, b.width() - valueStart - infoScaled(st.sideInset) - buttonWidth - infoScaled(st.valueGap));
-    const double valueHeight = infoScaled(st.valueHeight);
+    m_valueLabel->setFont(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Medium));
+    const double valueStart = scaledToWidth(st.sideInset) + avatar + scaledToWidth(st.avatarGap);
+    const double valueWidth = std::max(0.0, b.width() - valueStart - scaledToWidth(st.sideInset) - buttonWidth - scaledToWidth(st.valueGap));
+    const double valueHeight = scaledToWidth(st.valueHeight);
     m_valueLabel->setFrame({rtl ? b.width() - valueStart - valueWidth : valueStart, (b.height() - valueHeight) / 2, valueWidth, valueHeight});
     if (rtl) m_valueLabel->setTextAlignment(kit::TextAlignment::Right);
 }

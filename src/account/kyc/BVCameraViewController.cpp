@@ -3,6 +3,7 @@
 #include "account/kyc/BVCameraNavBar.h"
 #include "account/kyc/BVCameraView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -27,10 +28,10 @@ namespace {
 struct DocumentCameraStyle {
     double cameraHeight = 475;
     double panelOverlap = 25;   // the panels lie over the camera's bottom
-    double side = 16;           // the panels' texts from the edges
+    double side = Design::sideInset; // the panels' texts from the edges
     double titleTop = 22;
     double titleFont = 20;
-    double tipsFont = 14;
+    double tipsFont = Design::bodyFont;
     double tipsGap = 12;        // below the title
     double secondTipGap = 6;
     double shutter = 50;
@@ -39,7 +40,7 @@ struct DocumentCameraStyle {
     double shutterCaptionGap = 6;
     double textsClearance = 16;  // the least room between the instructions and the buttons under them
     double lowestBottom = 12;    // the least room under the shutter's caption, above the safe area
-    double againFont = 16;
+    double againFont = Design::subtitleFont;
     double againBottom = 16;    // above the safe area
     double doneSide = 22;
     double doneHeight = 44;
@@ -199,12 +200,11 @@ void BVCameraViewController::showShot(bool shown) {
 
 void BVCameraViewController::viewWillLayoutSubviews() {
     const double width = view()->bounds().width(), height = view()->bounds().height();
-    const auto s = [](double length) { return scaledToWidth(length); };
-    const double cameraHeight = s(kCamera.cameraHeight);
+    const double cameraHeight = scaledToWidth(kCamera.cameraHeight);
     m_cameraView->setFrame({0, 0, width, cameraHeight});
     m_shotView->setFrame({0, 0, width, cameraHeight});
     const kit::LeadingPlacer leading{width, isInterfaceRightToLeft()};
-    leading(m_back, s(kCamera.side), statusBarHeight(), kBackWidth, navigationBarHeight());
+    leading(m_back, scaledToWidth(kCamera.side), statusBarHeight(), kBackWidth, navigationBarHeight());
     // The arrow stands at the button's leading edge.
     const double spare = std::max(0.0, kBackWidth - m_back->image().size().width());
     m_back->setContentEdgeInsets(isInterfaceRightToLeft() ? kit::Insets{0, spare, 0, 0} : kit::Insets{0, 0, 0, spare});
@@ -219,28 +219,28 @@ void BVCameraViewController::viewWillLayoutSubviews() {
         m_panel->setFrame(panel);
         m_overPanel->setFrame(panel);
 
-        const double tipsTop = placeText(m_title, s(kCamera.titleTop), width) + s(kCamera.tipsGap);
-        const double textsBottom = placeText(m_tips2, placeText(m_tips, tipsTop, width) + s(kCamera.secondTipGap), width);
-        const double shutter = s(kCamera.shutter);
+        const double tipsTop = placeText(m_title, scaledToWidth(kCamera.titleTop), width) + scaledToWidth(kCamera.tipsGap);
+        const double textsBottom = placeText(m_tips2, placeText(m_tips, tipsTop, width) + scaledToWidth(kCamera.secondTipGap), width);
+        const double shutter = scaledToWidth(kCamera.shutter);
         const QSizeF caption = m_takeLabel->intrinsicContentSize();
-        const double shutterY = std::max(panel.height() - s(kCamera.shutterBottom) - safe - shutter, textsBottom + s(kCamera.textsClearance));
+        const double shutterY = std::max(panel.height() - scaledToWidth(kCamera.shutterBottom) - safe - shutter, textsBottom + scaledToWidth(kCamera.textsClearance));
         m_take->setFrame({(width - shutter) / 2, shutterY, shutter, shutter});
         m_take->setCornerRadius(shutter / 2);
-        m_take->setBorderWidth(s(kCamera.shutterRing));
-        const double captionY = shutterY + shutter + s(kCamera.shutterCaptionGap);
+        m_take->setBorderWidth(scaledToWidth(kCamera.shutterRing));
+        const double captionY = shutterY + shutter + scaledToWidth(kCamera.shutterCaptionGap);
         m_takeLabel->setFrame({(width - caption.width()) / 2, captionY, caption.width(), caption.height()});
-        const double shutterOverflow = captionY + caption.height() + s(kCamera.lowestBottom) + safe - panel.height();
+        const double shutterOverflow = captionY + caption.height() + scaledToWidth(kCamera.lowestBottom) + safe - panel.height();
 
-        const double overTextsBottom = placeText(m_overTips, placeText(m_overTitle, s(kCamera.titleTop), width) + s(kCamera.tipsGap), width);
+        const double overTextsBottom = placeText(m_overTips, placeText(m_overTitle, scaledToWidth(kCamera.titleTop), width) + scaledToWidth(kCamera.tipsGap), width);
         const QSizeF again = m_again->intrinsicContentSize();
-        const double againY = panel.height() - safe - s(kCamera.againBottom) - again.height();
-        const double doneY = againY - s(kCamera.doneGap) - s(kCamera.doneHeight);
+        const double againY = panel.height() - safe - scaledToWidth(kCamera.againBottom) - again.height();
+        const double doneY = againY - scaledToWidth(kCamera.doneGap) - scaledToWidth(kCamera.doneHeight);
         m_again->setFrame({(width - again.width()) / 2, againY, again.width(), again.height()});
-        m_over->setFrame({s(kCamera.doneSide), doneY, width - 2 * s(kCamera.doneSide), s(kCamera.doneHeight)});
-        const double confirmOverflow = overTextsBottom + s(kCamera.textsClearance) - doneY;
+        m_over->setFrame({scaledToWidth(kCamera.doneSide), doneY, width - 2 * scaledToWidth(kCamera.doneSide), scaledToWidth(kCamera.doneHeight)});
+        const double confirmOverflow = overTextsBottom + scaledToWidth(kCamera.textsClearance) - doneY;
         return std::max(shutterOverflow, confirmOverflow);
     };
-    const double panelTop = cameraHeight - s(kCamera.panelOverlap);
+    const double panelTop = cameraHeight - scaledToWidth(kCamera.panelOverlap);
     if (const double overflow = layoutPanels(panelTop); overflow > 0) layoutPanels(std::max(0.0, panelTop - overflow));
 }
 

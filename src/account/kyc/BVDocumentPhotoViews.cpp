@@ -1,6 +1,7 @@
 #include "account/kyc/BVDocumentPhotoViews.h"
 
 #include "account/kyc/BVCameraViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Design lengths of a document's photo area and the pair of them, scaled to the screen width where used.
 struct DocumentPhotoStyle {
-    double textFont = 12;            // the placeholder and the retake caption
+    double textFont = Design::captionFont; // the placeholder and the retake caption
     double iconSide = 48;            // the add and the retake icons
     double iconBelowMiddle = 6;      // the add icon's bottom under the area's middle
     double labelGap = 10;            // the placeholder under the add icon

@@ -7,6 +7,7 @@
 #include "account/kyc/BVKycFormRows.h"
 #include "account/kyc/BVLiveDetectViewController.h"
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -38,7 +39,7 @@ struct DocumentUploadStyle {
     static constexpr double serviceSide = 22;     // the service button in the bar
     static constexpr double serviceTrailing = 14;
     static constexpr double buttonSide = 22;
-    static constexpr double buttonHeight = 44;
+    static constexpr double buttonHeight = Design::buttonHeight;
     static constexpr double buttonBottom = 12;    // above the safe area
     static constexpr double scrollGap = 12;       // between the form's scroll and the button
     static constexpr double firstCaptionGap = 6;  // under the tip

@@ -1,5 +1,6 @@
 #include "account/kyc/BVFaceMaskView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -20,7 +21,7 @@ struct FaceMaskStyle {
     double hintTop = 360;            // the hint's top, under the hole
     double hintTopTablet = 560;
     double hintInset = 30;           // the hint from the view's sides
-    double hintFont = 16;
+    double hintFont = Design::subtitleFont;
 };
 constexpr FaceMaskStyle kFaceMask;
 

@@ -6,6 +6,7 @@
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVCountryListViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVLoading.h"
@@ -34,7 +35,7 @@ namespace {
 
 struct RealNameFormStyle {
     static constexpr double buttonSide = 22;
-    static constexpr double buttonHeight = 44;
+    static constexpr double buttonHeight = Design::buttonHeight;
     static constexpr double buttonBottom = 12;
     static constexpr double pageInset = 16;
     static constexpr double rowHeight = 50;

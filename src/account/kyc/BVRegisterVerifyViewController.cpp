@@ -1,6 +1,7 @@
 #include "account/kyc/BVRegisterVerifyViewController.h"
 
 #include "account/kyc/BVKycFlow.h"
+#include "base/display/DesignValues.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
@@ -15,7 +16,7 @@ namespace {
 struct RegisterVerifyBarStyle {
     double closeSide = 24;
     double serviceSide = 22;
-    double sideInset = 16;   // both buttons from the bar's sides
+    double sideInset = Design::sideInset; // both buttons from the bar's sides
     double closeCorner = 12;
 };
 constexpr RegisterVerifyBarStyle kRegisterVerifyBar{};

@@ -1,5 +1,6 @@
 #include "account/kyc/BVVerificationStateScreen.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
@@ -37,12 +38,12 @@ struct ReviewProgressStyle {
     static constexpr double tipGap = 6;
     static constexpr double tipTrailing = 30;
     static constexpr double buttonGap = 70;
-    static constexpr double buttonHeight = 44;
+    static constexpr double buttonHeight = Design::buttonHeight;
     static constexpr double buttonPadding = 120;
-    static constexpr double titleFont = 16;
-    static constexpr double stepFont = 14;     // the first two steps'
-    static constexpr double noteFont = 12;     // the tips, the third step and the second tips
-    static constexpr double buttonFont = 14;
+    static constexpr double titleFont = Design::subtitleFont;
+    static constexpr double stepFont = Design::bodyFont; // the first two steps'
+    static constexpr double noteFont = Design::captionFont; // the tips, the third step and the second tips
+    static constexpr double buttonFont = Design::bodyFont;
 };
 
 // The verified and rejected views, in design lengths.
@@ -54,11 +55,11 @@ struct ReviewResultStyle {
     static constexpr double tipsGap = 16;
     static constexpr double buttonGap = 22;
     static constexpr double buttonInset = 40;
-    static constexpr double buttonHeight = 44;
+    static constexpr double buttonHeight = Design::buttonHeight;
     static constexpr double secondGap = 14;
-    static constexpr double titleFont = 16;
-    static constexpr double tipsFont = 14;
-    static constexpr double buttonFont = 14;
+    static constexpr double titleFont = Design::subtitleFont;
+    static constexpr double tipsFont = Design::bodyFont;
+    static constexpr double buttonFont = Design::bodyFont;
 };
 
 constexpr double reviewButtonRadius = 12; // fixed

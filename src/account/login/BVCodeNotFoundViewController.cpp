@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -24,13 +25,13 @@ namespace {
 struct CodeNotFoundStyle {
     double sideInset = 22;     // the texts from the sides
     double textInsets = 44;    // both sides together, for the texts' width
-    double titleFont = 18;
-    double textFont = 14;
+    double titleFont = Design::titleFont;
+    double textFont = Design::bodyFont;
     double titleTop = 38;
     double topGap = 12;        // the explanation under the title
     double tipsGap = 20;       // the steps under the explanation
     double buttonBottom = 24;  // above the safe area
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double frameSMS = 175;     // the sheet without its texts, for SMS and for e-mail
     double frameEmail = 178;
 };

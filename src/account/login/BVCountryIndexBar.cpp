@@ -1,6 +1,7 @@
 #include "account/login/BVCountryIndexBar.h"
 
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -23,7 +24,7 @@ namespace {
 // Design lengths of the index bar and its bubble, scaled to the screen width where used.
 struct CountryIndexStyle {
     double sectionHeight = 16;       // a letter's row, and its width
-    double bubbleFont = 16;
+    double bubbleFont = Design::subtitleFont;
     double letterFont = 10;
     double letterInset = 7;          // a letter from the bar's left edge
     double bubbleSide = 45;

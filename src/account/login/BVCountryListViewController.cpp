@@ -3,6 +3,7 @@
 #include "account/login/BVCountryIndexBar.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/RightToLeft.h"
@@ -32,7 +33,7 @@ namespace {
 struct CountryListStyle {
     // A country row
     double rowHeight = 50;
-    double rowFont = 14;
+    double rowFont = Design::bodyFont;
     double flagSide = 16;
     double flagLeading = 16;
     double textGap = 8;       // after the flag and after the name
@@ -40,18 +41,18 @@ struct CountryListStyle {
     double lineInsets = 32;   // the separator from both edges together
     // A section header
     double headerHeight = 40;
-    double headerFont = 16;
+    double headerFont = Design::subtitleFont;
     double headerLeading = 19;
     // The top bar
     double topHeight = 98;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleTop = 16;
     double closeInset = 16;
     double closeSide = 24;
     double searchInset = 16;
     double searchTop = 20;    // under the title
     double searchHeight = 36;
-    double queryFont = 14;
+    double queryFont = Design::bodyFont;
     double iconLeading = 10;
     double iconSide = 16;
     double queryGap = 10;     // between the icon and the field
@@ -318,20 +319,19 @@ void BVCountryListViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (width == m_scaledForWidth) return;
     m_scaledForWidth = width;
-    const auto s = [](double v) { return scaledToWidth(v); };
     const auto& st = kCountryList;
-    m_topView->updateConstraints([&](kit::ConstraintMaker& make) { make.height().equalTo(s(st.topHeight)); });
-    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
-    m_titleLabel->updateConstraints([&](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(s(st.titleTop)); });
+    m_topView->updateConstraints([&](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(st.topHeight)); });
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->updateConstraints([&](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(st.titleTop)); });
     m_closeButton->updateConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(st.closeInset));
-        make.width().height().equalTo(s(st.closeSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.closeInset));
+        make.width().height().equalTo(scaledToWidth(st.closeSide));
     });
     m_searchBox->updateConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(st.searchInset));
-        make.trailing().equalToSuperview().offset(-s(st.searchInset));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(st.searchTop));
-        make.height().equalTo(s(st.searchHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.searchInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.searchInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(st.searchTop));
+        make.height().equalTo(scaledToWidth(st.searchHeight));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "account/login/BVLoginEmailTipsView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Design lengths of the e-mail suggestions above the keyboard, scaled to the screen width where used.
 struct EmailTipsStyle {
-    double chipFont = 12;
+    double chipFont = Design::captionFont;
     double chipHeight = 26;
     double chipLeading = 16;
     double chipPadding = 10;     // a chip's width beyond its title's

@@ -1,5 +1,6 @@
 #include "account/login/BVLoginForm.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -19,8 +20,8 @@ namespace {
 // Design lengths of the login pages' shared parts, scaled to the screen width where used.
 struct LoginFormStyle {
     double titleFont = 22;
-    double captionFont = 14;
-    double linkFont = 12;
+    double captionFont = Design::bodyFont;
+    double linkFont = Design::captionFont;
     double signInSide = 46;          // a round sign-in button
     double signInRadius = 23;
     double signInIconSide = 26;      // the picture in it

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginEmailTipsView.h"
 #include "account/login/BVLoginPhoneSelect.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Design lengths of the sign-in account field, scaled to the screen width where used.
 struct PhoneFieldStyle {
-    double textFont = 14;
+    double textFont = Design::bodyFont;
     double fieldGap = 8;         // the text field after the country part and before the end
     double stripHeight = 38;     // the e-mail suggestions above the keyboard
 };

@@ -1,5 +1,6 @@
 #include "account/login/BVLoginPhoneSelect.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -17,7 +18,7 @@ namespace {
 
 // Design lengths of the country part before a phone number, scaled to the screen width where used.
 struct PhoneSelectStyle {
-    double textFont = 14;
+    double textFont = Design::bodyFont;
     double flagSide = 20;
     double flagLeading = 12;
     double codeGap = 8;          // the code after the flag, the triangle after the code

@@ -1,6 +1,7 @@
 #include "account/login/BVLoginTopView.h"
 
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -23,7 +24,7 @@ namespace {
 // Design lengths of the login header, scaled to the screen width where used.
 struct LoginTopStyle {
     double shadeHeight = 138;        // the fade at the lower edge
-    double tipFont = 18;
+    double tipFont = Design::titleFont;
     double tipBottom = 15;           // the welcome above the lower edge
     double logoWidth = 211;
     double logoHeight = 65;

@@ -7,6 +7,7 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVLoginTopView.h"
 #include "account/login/BVVerifyPasswordView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -36,7 +37,7 @@ struct LoginPageStyle {
     double captionGap = 12;     // the field's caption under the video
     double fieldGap = 42;       // the field under the video
     double fieldHeight = 50;
-    double captionFont = 14;
+    double captionFont = Design::bodyFont;
     double linkGap = 16;        // "create an account" under the field
     double buttonGap = 20;      // "next" under that link
     double buttonHeight = 50;

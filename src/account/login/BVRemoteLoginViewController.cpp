@@ -1,6 +1,7 @@
 #include "account/login/BVRemoteLoginViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -13,18 +14,17 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-
 namespace {
 
 // Design lengths of the signed-in-elsewhere sheet, scaled where they are used.
 struct RemoteLoginStyle {
     double sideInset = 22;    // the notice and the buttons from the sides
     double textInsets = 44;   // both sides together, for the notice's width
-    double noticeFont = 16;
-    double buttonFont = 14;
+    double noticeFont = Design::subtitleFont;
+    double buttonFont = Design::bodyFont;
     double noticeTop = 30;
     double buttonGap = 32;    // the buttons under the notice
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double frame = 172;       // the sheet without its notice
 };
 constexpr RemoteLoginStyle kRemoteLogin{};

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -21,9 +22,9 @@ namespace {
 // Design lengths of the code entry, scaled to the screen width where used.
 struct VerifyCodeStyle {
     double cornerRadius = 12;
-    double sendFont = 16;
-    double codeFont = 16;
-    double placeholderFont = 14;
+    double sendFont = Design::subtitleFont;
+    double codeFont = Design::subtitleFont;
+    double placeholderFont = Design::bodyFont;
     double sendPadding = 32;         // added to the send button's title width
     double fieldInset = 12;          // the field from the leading edge
     double fieldGap = 32;            // taken off the field's width beside the send button

@@ -1,6 +1,7 @@
 #include "account/login/BVVerifyPasswordView.h"
 
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -16,11 +17,11 @@ namespace {
 
 // Design lengths of the password entry and the "other ways" divider, scaled to the screen width where used.
 struct VerifyPasswordStyle {
-    double textFont = 16;
-    double placeholderFont = 14;
+    double textFont = Design::subtitleFont;
+    double placeholderFont = Design::bodyFont;
     double eyeWidth = 46;            // the eye button at the trailing end
     double fieldInset = 12;          // the field from the leading edge
-    double dividerFont = 12;
+    double dividerFont = Design::captionFont;
     double dividerGap = 10;          // between the divider's text and its lines
 };
 constexpr VerifyPasswordStyle kVerifyPassword;

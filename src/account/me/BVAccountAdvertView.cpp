@@ -16,7 +16,7 @@
 
 namespace {
 
-// Design lengths of the advert strip, scaled to the screen width where used (with as()).
+// Design lengths of the advert strip, scaled to the screen width where used.
 struct AccountAdvertStyle {
     double pagerHeight = 80;
     double pagerHeightTablet = 110;
@@ -33,8 +33,6 @@ constexpr double kAdvertPagerCornerRadiusTablet = 16;
 constexpr double kAdvertCloseCornerRadius = 16;
 
 constexpr double kSlideSeconds = 0.5;
-
-double as(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -72,14 +70,14 @@ void BVAccountAdvertView::closeButtonAction() {
 void BVAccountAdvertView::layoutSubviews() {
     const QRectF b = bounds();
     const auto& st = kAccountAdvert;
-    const double pagerHeight = as(isIPad() ? st.pagerHeightTablet : st.pagerHeight);
-    const QRectF pagerFrame(as(st.pagerInset), b.height() - as(st.pagerInset) - pagerHeight, b.width() - 2 * as(st.pagerInset), pagerHeight);
+    const double pagerHeight = scaledToWidth(isIPad() ? st.pagerHeightTablet : st.pagerHeight);
+    const QRectF pagerFrame(scaledToWidth(st.pagerInset), b.height() - scaledToWidth(st.pagerInset) - pagerHeight, b.width() - 2 * scaledToWidth(st.pagerInset), pagerHeight);
     pager()->setFrame(pagerFrame);
-    pageControl()->setFrame({0, pagerFrame.bottom() - as(st.dotsBottom) - as(st.dotsHeight), b.width(), as(st.dotsHeight)});
+    pageControl()->setFrame({0, pagerFrame.bottom() - scaledToWidth(st.dotsBottom) - scaledToWidth(st.dotsHeight), b.width(), scaledToWidth(st.dotsHeight)});
     // The close tab sits in the pager's top trailing corner, rounded on that corner and the one across.
     const bool rtl = isInterfaceRightToLeft();
-    const double closeX = rtl ? pagerFrame.left() : pagerFrame.right() - as(st.closeSide);
-    closeButton()->setFrame({closeX, pagerFrame.top(), as(st.closeSide), as(st.closeSide)});
+    const double closeX = rtl ? pagerFrame.left() : pagerFrame.right() - scaledToWidth(st.closeSide);
+    closeButton()->setFrame({closeX, pagerFrame.top(), scaledToWidth(st.closeSide), scaledToWidth(st.closeSide)});
     closeButton()->setMaskedCorners(rtl ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner) : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
 }
 

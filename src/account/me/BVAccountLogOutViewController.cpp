@@ -4,6 +4,7 @@
 #include "account/panels/BVAccountRowCells.h"
 #include "account/me/BVSettingsRedDots.h"
 #include "account/settings/BVAccountLanguageCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -36,13 +37,13 @@ struct SignedOutPageStyle {
     double logoSide = 46;
     double textGap = 12;       // the texts after the logo
     double lineGap = 4;        // the second line under the first
-    double nameFont = 16;
-    double lineFont = 12;
-    double buttonFont = 14;
+    double nameFont = Design::subtitleFont;
+    double lineFont = Design::captionFont;
+    double buttonFont = Design::bodyFont;
     double buttonsGap = 20;    // the buttons under the logo
     double buttonInset = 20;   // the buttons from the sides
     double buttonHalfGap = 8;  // each button's half of the gap between them
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double sectionFooterHeight = 12;
     double themeSide = 24;      // the theme button, from the trailing side
     double themeTrailing = 20;
@@ -52,8 +53,6 @@ constexpr SignedOutPageStyle kSignedOutPage{};
 // Corners, not scaled.
 constexpr double kLogoCornerRadius = 23;
 constexpr double kWelcomeButtonCornerRadius = 10;
-
-double ls(double v) { return scaledToWidth(v); }
 
 BVAccountModel row(const char* title, const char* dark, const char* light) {
     return {sys::localized(QString::fromUtf8(title)), QString::fromLatin1(dark), QString::fromLatin1(light), BVAccountItemType::none};
@@ -92,19 +91,19 @@ public:
         const double w = bounds().width();
         const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
         const auto& st = kSignedOutPage;
-        name->setFont(appFont(ls(st.nameFont), kit::FontWeight::Semibold));
-        tel->setFont(appFont(ls(st.lineFont)));
-        signIn->titleLabel()->setFont(appFont(ls(st.buttonFont), kit::FontWeight::Medium));
-        logIn->titleLabel()->setFont(appFont(ls(st.buttonFont), kit::FontWeight::Medium));
-        place(logo, {ls(st.sideInset), ls(st.logoTop), ls(st.logoSide), ls(st.logoSide)});
-        const double textX = ls(st.sideInset) + ls(st.logoSide) + ls(st.textGap);
-        const double textWidth = std::max(0.0, w - textX - ls(st.sideInset));
+        name->setFont(appFont(scaledToWidth(st.nameFont), kit::FontWeight::Semibold));
+        tel->setFont(appFont(scaledToWidth(st.lineFont)));
+        signIn->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
+        logIn->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
+        place(logo, {scaledToWidth(st.sideInset), scaledToWidth(st.logoTop), scaledToWidth(st.logoSide), scaledToWidth(st.logoSide)});
+        const double textX = scaledToWidth(st.sideInset) + scaledToWidth(st.logoSide) + scaledToWidth(st.textGap);
+        const double textWidth = std::max(0.0, w - textX - scaledToWidth(st.sideInset));
         const double nameHeight = name->intrinsicContentSize().height();
-        place(name, {textX, ls(st.logoTop), textWidth, nameHeight});
-        place(tel, {textX, ls(st.logoTop) + nameHeight + ls(st.lineGap), textWidth, tel->sizeThatFits({textWidth, 1000}).height()});
-        const double buttonsY = ls(st.logoTop) + ls(st.logoSide) + ls(st.buttonsGap);
-        place(signIn, {ls(st.buttonInset), buttonsY, w / 2 - ls(st.buttonHalfGap) - ls(st.buttonInset), ls(st.buttonHeight)});
-        place(logIn, {w / 2 + ls(st.buttonHalfGap), buttonsY, w / 2 - ls(st.buttonHalfGap) - ls(st.buttonInset), ls(st.buttonHeight)});
+        place(name, {textX, scaledToWidth(st.logoTop), textWidth, nameHeight});
+        place(tel, {textX, scaledToWidth(st.logoTop) + nameHeight + scaledToWidth(st.lineGap), textWidth, tel->sizeThatFits({textWidth, 1000}).height()});
+        const double buttonsY = scaledToWidth(st.logoTop) + scaledToWidth(st.logoSide) + scaledToWidth(st.buttonsGap);
+        place(signIn, {scaledToWidth(st.buttonInset), buttonsY, w / 2 - scaledToWidth(st.buttonHalfGap) - scaledToWidth(st.buttonInset), scaledToWidth(st.buttonHeight)});
+        place(logIn, {w / 2 + scaledToWidth(st.buttonHalfGap), buttonsY, w / 2 - scaledToWidth(st.buttonHalfGap) - scaledToWidth(st.buttonInset), scaledToWidth(st.buttonHeight)});
     }
     kit::ImageView* logo;
     kit::Label* name;
@@ -156,7 +155,7 @@ void BVAccountLogOutViewController::viewDidLoad() {
     m_table->registerCell<BVAccountTableViewCell>(QStringLiteral("Cell"));
     m_table->registerCell<BVAccountLanguageCell>(QStringLiteral("LanguageCell"));
     auto* header = new BVAccountLogOutHeaderView;
-    header->setFrame({0, 0, screenWidth(), ls(kSignedOutPage.headerHeight)});
+    header->setFrame({0, 0, screenWidth(), scaledToWidth(kSignedOutPage.headerHeight)});
     m_register = header->signIn;
     m_login = header->logIn;
     m_table->setTableHeaderView(header);
@@ -185,11 +184,11 @@ void BVAccountLogOutViewController::viewDidLayoutSubviews() {
     // The theme button keeps to the trailing side, as on the signed-in bar.
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     const auto& st = kSignedOutPage;
-    const double side = ls(st.themeSide);
-    place(m_theme, {b.width() - ls(st.themeTrailing) - side, navigationBarTotalHeight() - ls(st.themeBottom) - side, side, side});
+    const double side = scaledToWidth(st.themeSide);
+    place(m_theme, {b.width() - scaledToWidth(st.themeTrailing) - side, navigationBarTotalHeight() - scaledToWidth(st.themeBottom) - side, side, side});
     m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
     if (kit::View* header = m_table->tableHeaderView(); header && header->bounds().width() != b.width()) {
-        header->setFrame({0, 0, b.width(), ls(kSignedOutPage.headerHeight)});
+        header->setFrame({0, 0, b.width(), scaledToWidth(kSignedOutPage.headerHeight)});
         m_table->setTableHeaderView(header);
     }
 }
@@ -229,9 +228,9 @@ kit::TableViewCell* BVAccountLogOutViewController::cellForRow(kit::TableView* ta
     return cell;
 }
 
-std::optional<double> BVAccountLogOutViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ls(kSignedOutPage.rowHeight); }
+std::optional<double> BVAccountLogOutViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kSignedOutPage.rowHeight); }
 std::optional<double> BVAccountLogOutViewController::heightForHeader(kit::TableView*, int) { return 0.01; }
-std::optional<double> BVAccountLogOutViewController::heightForFooter(kit::TableView*, int) { return ls(kSignedOutPage.sectionFooterHeight); }
+std::optional<double> BVAccountLogOutViewController::heightForFooter(kit::TableView*, int) { return scaledToWidth(kSignedOutPage.sectionFooterHeight); }
 
 void BVAccountLogOutViewController::didSelectRow(kit::TableView*, kit::IndexPath path) { open(routeFor(path.section, path.row)); }
 

@@ -1,6 +1,7 @@
 #include "account/me/BVAccountNavigationBar.h"
 
 #include "account/panels/BVAccountUserInfoView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -37,7 +38,7 @@ struct AccountBarStyle {
     double countFont = 10;
     double badgeOverlapX = 10;   // the badge over the message button's trailing corner, in from its edge
     double badgeRise = 4;        // and up above its top
-    double nameFont = 14;
+    double nameFont = Design::bodyFont;
 };
 constexpr AccountBarStyle kBar;
 constexpr double kAvatarSize = 32;
@@ -46,8 +47,6 @@ constexpr double kBarBadgeRadius = 7;   // not scaled
 // slack lies toward the theme button in either direction.
 constexpr kit::Insets kBarMessageHitLtr{-5, -10, -5, -20};
 constexpr kit::Insets kBarMessageHitRtl{-5, -20, -5, -10};
-
-double ns(double v) { return scaledToWidth(v); }
 
 // An icon drawn as a template in the bar's tint, a little faded in the dark theme.
 constexpr double kBarIconAlphaDark = 0.8;
@@ -129,22 +128,22 @@ void BVAccountNavigationBar::layoutSubviews() {
     const double h = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{w, rtl};
-    const double button = ns(kBar.button);
-    const double buttonY = h - ns(kBar.bottom) - button;
-    const double themeX = w - ns(kBar.themeTrailing) - button;
-    const double msgX = themeX - ns(kBar.buttonGap) - button;
+    const double button = scaledToWidth(kBar.button);
+    const double buttonY = h - scaledToWidth(kBar.bottom) - button;
+    const double themeX = w - scaledToWidth(kBar.themeTrailing) - button;
+    const double msgX = themeX - scaledToWidth(kBar.buttonGap) - button;
     place(m_theme, {themeX, buttonY, button, button});
     place(m_msg, {msgX, buttonY, button, button});
     m_msg->setHitAreaInsets(rtl ? kBarMessageHitRtl : kBarMessageHitLtr);
-    m_count->setFont(appFont(ns(kBar.countFont), kit::FontWeight::Medium));
+    m_count->setFont(appFont(scaledToWidth(kBar.countFont), kit::FontWeight::Medium));
     const double text = m_count->intrinsicContentSize().width();
-    const double badgeWidth = std::max(ns(kBar.badgeHeight), text + 2 * ns(kBar.badgePadding));
-    place(m_badge, {msgX + button - ns(kBar.badgeOverlapX), buttonY - ns(kBar.badgeRise), badgeWidth, ns(kBar.badgeHeight)});
-    m_count->setFrame({0, 0, badgeWidth, ns(kBar.badgeHeight)});
-    place(m_avatar, {ns(kBar.avatarLeading), buttonY + (button - kAvatarSize) / 2, kAvatarSize, kAvatarSize});
-    m_name->setFont(appFont(ns(kBar.nameFont), kit::FontWeight::Semibold));
+    const double badgeWidth = std::max(scaledToWidth(kBar.badgeHeight), text + 2 * scaledToWidth(kBar.badgePadding));
+    place(m_badge, {msgX + button - scaledToWidth(kBar.badgeOverlapX), buttonY - scaledToWidth(kBar.badgeRise), badgeWidth, scaledToWidth(kBar.badgeHeight)});
+    m_count->setFrame({0, 0, badgeWidth, scaledToWidth(kBar.badgeHeight)});
+    place(m_avatar, {scaledToWidth(kBar.avatarLeading), buttonY + (button - kAvatarSize) / 2, kAvatarSize, kAvatarSize});
+    m_name->setFont(appFont(scaledToWidth(kBar.nameFont), kit::FontWeight::Semibold));
     const QSizeF name = m_name->intrinsicContentSize();
-    place(m_name, {ns(kBar.avatarLeading) + kAvatarSize + ns(kBar.nameGap), buttonY + (button - name.height()) / 2, name.width(), name.height()});
+    place(m_name, {scaledToWidth(kBar.avatarLeading) + kAvatarSize + scaledToWidth(kBar.nameGap), buttonY + (button - name.height()) / 2, name.width(), name.height()});
 }
 
 #include "moc_BVAccountNavigationBar.cpp"

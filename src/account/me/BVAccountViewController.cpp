@@ -52,8 +52,6 @@ constexpr MePageStyle kMePage{};
 // Over this opacity the bar counts as shown.
 constexpr double kAlphaLimit = 0.7;
 
-double ms(double v) { return scaledToWidth(v); }
-
 const QString kNormalCell = QStringLiteral("NormalCell");
 const QString kCouponCell = QStringLiteral("CouponCell");
 const QString kSecurityCell = QStringLiteral("SecurityCell");
@@ -212,7 +210,7 @@ void BVAccountViewController::showFooter(bool shown) {
     }
     if (m_footer) return;
     m_footer = new BVAccountFooterView;
-    m_footer->setFrame({0, 0, view()->bounds().width() > 0 ? view()->bounds().width() : screenWidth(), ms(kMePage.footerHeight) + tabBarTotalHeight()});
+    m_footer->setFrame({0, 0, view()->bounds().width() > 0 ? view()->bounds().width() : screenWidth(), scaledToWidth(kMePage.footerHeight) + tabBarTotalHeight()});
     const auto toDemo = m_switchToDemo;
     m_footer->switchToDemoTrigger.asObservable().subscribe([toDemo](const rx::Unit&) { toDemo.onNext(rx::Unit()); }).disposed(objectDisposeBag(m_footer));
     m_table->setTableFooterView(m_footer);
@@ -253,7 +251,7 @@ void BVAccountViewController::viewDidLayoutSubviews() {
     m_table->setFrame({0, navigationBarTotalHeight(), b.width(), b.height() - navigationBarTotalHeight()});
     if (m_logOut) m_logOut->view()->setFrame(b);
     if (m_footer && m_footer->bounds().width() != b.width()) {
-        m_footer->setFrame({0, 0, b.width(), ms(kMePage.footerHeight) + tabBarTotalHeight()});
+        m_footer->setFrame({0, 0, b.width(), scaledToWidth(kMePage.footerHeight) + tabBarTotalHeight()});
         if (m_table->tableFooterView() == m_footer) m_table->setTableFooterView(m_footer);
     }
     if (BVAccountHeaderView* shown = currentHeader(); shown && shown->bounds().width() != b.width()) {
@@ -310,12 +308,12 @@ kit::TableViewCell* BVAccountViewController::cellForRow(kit::TableView* table, k
     return cell;
 }
 
-std::optional<double> BVAccountViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ms(kMePage.rowHeight); }
+std::optional<double> BVAccountViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kMePage.rowHeight); }
 
 std::optional<double> BVAccountViewController::heightForHeader(kit::TableView*, int section) {
     if (section == 0 && m_showAdvert && BVAdvertDisplayManager(QStringLiteral("AccountAdvert")).hasAdvertToShow(m_adverts))
-        return ms(isIPad() ? kMePage.advertHeaderHeightTablet : kMePage.advertHeaderHeight);
-    if (section == 0 && m_showAdvert && m_advert && !m_advert->advertList().isEmpty()) return ms(isIPad() ? kMePage.advertHeaderHeightTablet : kMePage.advertHeaderHeight);
+        return scaledToWidth(isIPad() ? kMePage.advertHeaderHeightTablet : kMePage.advertHeaderHeight);
+    if (section == 0 && m_showAdvert && m_advert && !m_advert->advertList().isEmpty()) return scaledToWidth(isIPad() ? kMePage.advertHeaderHeightTablet : kMePage.advertHeaderHeight);
     return 0.01;
 }
 
@@ -336,7 +334,7 @@ kit::View* BVAccountViewController::viewForHeader(kit::TableView* table, int sec
     return m_advert;
 }
 
-std::optional<double> BVAccountViewController::heightForFooter(kit::TableView*, int) { return ms(kMePage.sectionFooterHeight); }
+std::optional<double> BVAccountViewController::heightForFooter(kit::TableView*, int) { return scaledToWidth(kMePage.sectionFooterHeight); }
 
 void BVAccountViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.section >= m_sections.size() || path.row >= m_sections.at(path.section).size()) return;

@@ -1,5 +1,6 @@
 #include "account/panels/BVAccDeletionRemindView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -22,15 +23,13 @@ struct RemindStyle {
     double buttonHeight = 30;
     double buttonPadding = 30;
     double bottom = 8;
-    double tipFont = 12;
-    double closeFont = 14;
+    double tipFont = Design::captionFont;
+    double closeFont = Design::bodyFont;
 };
 constexpr RemindStyle kRemind;
 constexpr double kBannerRadius = 10;
 constexpr double kEdgeLine = 1.5;
 constexpr double kRemindCloseRadius = 15;
-
-double ds(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -59,9 +58,9 @@ BVAccDeletionRemindView::BVAccDeletionRemindView(QWidget* parent) : kit::View(pa
 }
 
 double BVAccDeletionRemindView::heightForWidth(double width) const {
-    m_tip->setFont(appFont(ds(kRemind.tipFont)));
-    const double tipWidth = std::max(0.0, width - ds(kRemind.tipLeading) - ds(kRemind.tipTrailing));
-    return ds(kRemind.tipTop) + m_tip->sizeThatFits({tipWidth, 10000}).height() + ds(kRemind.buttonGap) + ds(kRemind.buttonHeight) + ds(kRemind.bottom);
+    m_tip->setFont(appFont(scaledToWidth(kRemind.tipFont)));
+    const double tipWidth = std::max(0.0, width - scaledToWidth(kRemind.tipLeading) - scaledToWidth(kRemind.tipTrailing));
+    return scaledToWidth(kRemind.tipTop) + m_tip->sizeThatFits({tipWidth, 10000}).height() + scaledToWidth(kRemind.buttonGap) + scaledToWidth(kRemind.buttonHeight) + scaledToWidth(kRemind.bottom);
 }
 
 void BVAccDeletionRemindView::layoutSubviews() {
@@ -70,13 +69,13 @@ void BVAccDeletionRemindView::layoutSubviews() {
     const double h = bounds().height();
     m_card->setFrame({0, 0, w, h - kEdgeLine});
     m_tint->setFrame(m_card->bounds());
-    m_tip->setFont(appFont(ds(kRemind.tipFont)));
-    m_close->titleLabel()->setFont(appFont(ds(kRemind.closeFont)));
-    const double tipWidth = std::max(0.0, w - ds(kRemind.tipLeading) - ds(kRemind.tipTrailing));
+    m_tip->setFont(appFont(scaledToWidth(kRemind.tipFont)));
+    m_close->titleLabel()->setFont(appFont(scaledToWidth(kRemind.closeFont)));
+    const double tipWidth = std::max(0.0, w - scaledToWidth(kRemind.tipLeading) - scaledToWidth(kRemind.tipTrailing));
     const double tipHeight = m_tip->sizeThatFits({tipWidth, 10000}).height();
-    QRectF tip(ds(kRemind.tipLeading), ds(kRemind.tipTop), tipWidth, tipHeight);
-    const double buttonWidth = m_close->titleLabel()->intrinsicContentSize().width() + ds(kRemind.buttonPadding);
-    QRectF button(ds(kRemind.tipLeading), tip.bottom() + ds(kRemind.buttonGap), buttonWidth, ds(kRemind.buttonHeight));
+    QRectF tip(scaledToWidth(kRemind.tipLeading), scaledToWidth(kRemind.tipTop), tipWidth, tipHeight);
+    const double buttonWidth = m_close->titleLabel()->intrinsicContentSize().width() + scaledToWidth(kRemind.buttonPadding);
+    QRectF button(scaledToWidth(kRemind.tipLeading), tip.bottom() + scaledToWidth(kRemind.buttonGap), buttonWidth, scaledToWidth(kRemind.buttonHeight));
     if (isInterfaceRightToLeft()) {
         tip.moveLeft(w - tip.right());
         button.moveLeft(w - button.right());

@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountBalanceTile.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -16,8 +17,8 @@
 namespace {
 // Design lengths of a balance tile.
 struct BalanceTileStyle {
-    double titleFont = 14;
-    double valueFont = 16;
+    double titleFont = Design::bodyFont;
+    double valueFont = Design::subtitleFont;
     double titleSides = 40;     // the tile's width less the title's
     double titleTop = 12;
     double queryIconSide = 12;

@@ -14,7 +14,6 @@
 #include "kit/theme/Theme.h"
 
 namespace {
-double balanceScaled(double v) { return scaledToWidth(v); }
 // Design lengths of the balance panel.
 struct BalancePanelStyle {
     double lineHeight = 46;     // the divider between the tiles
@@ -72,13 +71,13 @@ void BVAccountBalanceView::layoutSubviews() {
     m_left->setFrame({rtl ? half : 0, 0, b.width() - half, b.height()});
     m_right->setFrame({rtl ? 0 : half, 0, b.width() - half, b.height()});
     const auto& st = kBalancePanel;
-    const double lineHeight = balanceScaled(st.lineHeight);
-    m_line->setFrame({half - hairlineWidth() / 2, b.height() - balanceScaled(st.lineBottom) - lineHeight, hairlineWidth(), lineHeight});
-    m_badge->setFrame({b.width() - balanceScaled(st.badgeWidth), 0, balanceScaled(st.badgeWidth), balanceScaled(st.badgeHeight)});
+    const double lineHeight = scaledToWidth(st.lineHeight);
+    m_line->setFrame({half - hairlineWidth() / 2, b.height() - scaledToWidth(st.lineBottom) - lineHeight, hairlineWidth(), lineHeight});
+    m_badge->setFrame({b.width() - scaledToWidth(st.badgeWidth), 0, scaledToWidth(st.badgeWidth), scaledToWidth(st.badgeHeight)});
     // The tile under the badge keeps its title and help button clear of it.
     for (kit::View* tile : {m_left, m_right})
         if (auto* figure = qobject_cast<BVAccountBalanceTile*>(tile))
-            figure->setTopRightClearance(tile == (rtl ? m_left : m_right) ? balanceScaled(st.badgeWidth) : 0);
+            figure->setTopRightClearance(tile == (rtl ? m_left : m_right) ? scaledToWidth(st.badgeWidth) : 0);
 }
 
 BVAccountDemoBalanceView::BVAccountDemoBalanceView(QWidget* parent) : BVAccountBalanceView([] {
@@ -107,12 +106,12 @@ BVAccountRealPropertyView::BVAccountRealPropertyView(QWidget* parent) : kit::Vie
 }
 
 double BVAccountRealPropertyView::heightForWidth(double width) const {
-    return balanceScaled(BVAccountBalanceView::designHeight) + m_menu->heightForWidth(width);
+    return scaledToWidth(BVAccountBalanceView::designHeight) + m_menu->heightForWidth(width);
 }
 
 void BVAccountRealPropertyView::layoutSubviews() {
     const QRectF b = bounds();
-    const double panel = balanceScaled(BVAccountBalanceView::designHeight);
+    const double panel = scaledToWidth(BVAccountBalanceView::designHeight);
     m_balance->setFrame({0, 0, b.width(), panel});
     m_menu->setFrame({0, panel, b.width(), std::max(0.0, b.height() - panel)});
 }

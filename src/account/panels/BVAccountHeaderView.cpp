@@ -41,8 +41,6 @@ struct HeaderStyle {
 };
 constexpr HeaderStyle kHeader;
 
-double hs(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVAccountHeaderView::BVAccountHeaderView(int kind, const rx::Observable<std::optional<BVUserModel>>& user, QWidget* parent) : kit::View(parent), m_kind(kind < 1 || kind > 8 ? 1 : kind) {
@@ -104,40 +102,40 @@ BVAccountHeaderView::~BVAccountHeaderView() {
 }
 
 double BVAccountHeaderView::heightForWidth(double width) const {
-    const double inner = width - 2 * hs(kHeader.side);
+    const double inner = width - 2 * scaledToWidth(kHeader.side);
     const double remind = m_remind ? m_remind->heightForWidth(inner) : 0;
     const double verification = m_verification ? m_verification->heightForWidth(inner) : 0;
     if (isDemo()) {
         // 278 (66 + 6 + 98 + 108), the identity panel 10 below the balance, the closing kinds 4
         // short of their stack.
-        double height = hs(userInfoHeight + kHeader.gap + BVAccountBalanceView::designHeight + demoMenuHeight);
-        if (m_verification) height += hs(kHeader.verifyGap) + verification;
-        if (m_remind) height += remind + hs(kHeader.remindSpace - kHeader.demoShortfall);
+        double height = scaledToWidth(userInfoHeight + kHeader.gap + BVAccountBalanceView::designHeight + demoMenuHeight);
+        if (m_verification) height += scaledToWidth(kHeader.verifyGap) + verification;
+        if (m_remind) height += remind + scaledToWidth(kHeader.remindSpace - kHeader.demoShortfall);
         return height;
     }
-    const double money = m_uiConfigClose ? hs(BVAccountBalanceView::designHeight) : m_property->heightForWidth(inner);
-    double height = hs(m_uiConfigClose ? kHeader.noPayoutsSpace : payoutsHeight)
-                    + hs(userInfoHeight + kHeader.gap + kHeader.titleArea) + money;
-    if (m_remind) height += hs(kHeader.remindSpace) + remind;
-    if (m_verification) height += hs(kHeader.verifyGap) + verification;
+    const double money = m_uiConfigClose ? scaledToWidth(BVAccountBalanceView::designHeight) : m_property->heightForWidth(inner);
+    double height = scaledToWidth(m_uiConfigClose ? kHeader.noPayoutsSpace : payoutsHeight)
+                    + scaledToWidth(userInfoHeight + kHeader.gap + kHeader.titleArea) + money;
+    if (m_remind) height += scaledToWidth(kHeader.remindSpace) + remind;
+    if (m_verification) height += scaledToWidth(kHeader.verifyGap) + verification;
     return height;
 }
 
 void BVAccountHeaderView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
-    const double side = hs(kHeader.side);
+    const double side = scaledToWidth(kHeader.side);
     const double inner = w - 2 * side;
-    m_userInfo->setFrame({0, 0, w, hs(userInfoHeight)});
-    double y = hs(userInfoHeight + kHeader.gap);
+    m_userInfo->setFrame({0, 0, w, scaledToWidth(userInfoHeight)});
+    double y = scaledToWidth(userInfoHeight + kHeader.gap);
     if (m_remind) {
         const double banner = m_remind->heightForWidth(inner);
         m_remind->setFrame({side, y, inner, banner});
-        m_remindSpace->setFrame({side, y + banner, inner, hs(kHeader.remindSpace)});
-        y += banner + hs(kHeader.remindSpace);
+        m_remindSpace->setFrame({side, y + banner, inner, scaledToWidth(kHeader.remindSpace)});
+        y += banner + scaledToWidth(kHeader.remindSpace);
     }
     kit::View* money = m_balance;
-    double moneyHeight = hs(BVAccountBalanceView::designHeight);
+    double moneyHeight = scaledToWidth(BVAccountBalanceView::designHeight);
     if (m_property && !m_uiConfigClose) {
         money = m_property;
         moneyHeight = m_property->heightForWidth(inner);
@@ -145,18 +143,18 @@ void BVAccountHeaderView::layoutSubviews() {
     money->setFrame({side, y, inner, moneyHeight});
     y += moneyHeight;
     if (m_verification) {
-        y += hs(kHeader.verifyGap);
+        y += scaledToWidth(kHeader.verifyGap);
         const double panel = m_verification->heightForWidth(inner);
         m_verification->setFrame({side, y, inner, panel});
         y += panel;
     }
-    if (m_menu) m_menu->setFrame({side, y, inner, hs(demoMenuHeight)});
-    if (m_payouts && !m_uiConfigClose) m_payouts->setFrame({0, y, w, hs(payoutsHeight)});
+    if (m_menu) m_menu->setFrame({side, y, inner, scaledToWidth(demoMenuHeight)});
+    if (m_payouts && !m_uiConfigClose) m_payouts->setFrame({0, y, w, scaledToWidth(payoutsHeight)});
     const double height = heightForWidth(w);
     if (m_moreTitle) {
-        m_moreTitle->setFont(appFont(hs(kHeader.moreTitleFont), kit::FontWeight::Semibold));
+        m_moreTitle->setFont(appFont(scaledToWidth(kHeader.moreTitleFont), kit::FontWeight::Semibold));
         const QSizeF title = m_moreTitle->intrinsicContentSize();
-        kit::LeadingPlacer{w, isInterfaceRightToLeft()}(m_moreTitle, hs(kHeader.titleLeading), height - hs(kHeader.titleBottom) - title.height(), title.width(),
+        kit::LeadingPlacer{w, isInterfaceRightToLeft()}(m_moreTitle, scaledToWidth(kHeader.titleLeading), height - scaledToWidth(kHeader.titleBottom) - title.height(), title.width(),
                                                          title.height());
     }
     // Every pass reports, whether or not the height changed; the header sizes itself too, so

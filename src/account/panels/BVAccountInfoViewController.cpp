@@ -5,6 +5,7 @@
 #include "account/panels/BVAccountRowCells.h"
 #include "account/panels/BVAccountUserInfoView.h"
 #include "account/settings/BVAccountLanguageCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -32,14 +33,12 @@
 
 namespace {
 
-double is(double v) { return scaledToWidth(v); }
-
 // Design lengths of the account information's card and rows.
 struct AccountInfoStyle {
     double headerHeight = 78;
     double cardTop = 12;
     double rowsTop = 12;      // from the card to the rows' card
-    double side = 16;         // the cards from the screen's sides
+    double side = Design::sideInset; // the cards from the screen's sides
     double avatar = 46;
     double avatarLeading = 16;
     double nameGap = 12;      // from the avatar to the name
@@ -60,9 +59,9 @@ struct AccountInfoStyle {
     double rowArrowTrailing = 16;
     double badgeGap = 10;     // from the badge to the arrow
     double lineInset = 16;
-    double nameFont = 14;
+    double nameFont = Design::bodyFont;
     double uidFont = 10;
-    double rowTitleFont = 14;
+    double rowTitleFont = Design::bodyFont;
     double rowStateFont = 10;
 };
 constexpr AccountInfoStyle kInfoStyle;
@@ -113,28 +112,28 @@ void BVAccountInfoHeaderView::copyAction() {
 void BVAccountInfoHeaderView::layoutSubviews() {
     kit::View::layoutSubviews();
     const QRectF b = bounds();
-    m_card->setFrame({is(kInfoStyle.side), is(kInfoStyle.cardTop), std::max(0.0, b.width() - 2 * is(kInfoStyle.side)),
-                      std::max(0.0, b.height() - is(kInfoStyle.cardTop) - is(kInfoStyle.rowsTop))});
+    m_card->setFrame({scaledToWidth(kInfoStyle.side), scaledToWidth(kInfoStyle.cardTop), std::max(0.0, b.width() - 2 * scaledToWidth(kInfoStyle.side)),
+                      std::max(0.0, b.height() - scaledToWidth(kInfoStyle.cardTop) - scaledToWidth(kInfoStyle.rowsTop))});
     const double w = m_card->bounds().width(), h = m_card->bounds().height();
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    m_name->setFont(appFont(is(kInfoStyle.nameFont), kit::FontWeight::Semibold));
-    m_uid->setFont(appFont(is(kInfoStyle.uidFont), kit::FontWeight::Medium));
-    const double avatar = is(kInfoStyle.avatar);
+    m_name->setFont(appFont(scaledToWidth(kInfoStyle.nameFont), kit::FontWeight::Semibold));
+    m_uid->setFont(appFont(scaledToWidth(kInfoStyle.uidFont), kit::FontWeight::Medium));
+    const double avatar = scaledToWidth(kInfoStyle.avatar);
     const double avatarTop = (h - avatar) / 2;
     m_avatar->setCornerRadius(avatar / 2);
-    place(m_avatar, {is(kInfoStyle.avatarLeading), avatarTop, avatar, avatar});
-    const double arrowX = w - is(kInfoStyle.headerArrowTrailing) - is(kInfoStyle.arrowWidth);
-    place(m_arrow, {arrowX, (h - is(kInfoStyle.arrowHeight)) / 2, is(kInfoStyle.arrowWidth), is(kInfoStyle.arrowHeight)});
-    const double textX = is(kInfoStyle.avatarLeading) + avatar + is(kInfoStyle.nameGap);
-    const double room = std::max(0.0, arrowX - is(kInfoStyle.titleGap) - textX);
+    place(m_avatar, {scaledToWidth(kInfoStyle.avatarLeading), avatarTop, avatar, avatar});
+    const double arrowX = w - scaledToWidth(kInfoStyle.headerArrowTrailing) - scaledToWidth(kInfoStyle.arrowWidth);
+    place(m_arrow, {arrowX, (h - scaledToWidth(kInfoStyle.arrowHeight)) / 2, scaledToWidth(kInfoStyle.arrowWidth), scaledToWidth(kInfoStyle.arrowHeight)});
+    const double textX = scaledToWidth(kInfoStyle.avatarLeading) + avatar + scaledToWidth(kInfoStyle.nameGap);
+    const double room = std::max(0.0, arrowX - scaledToWidth(kInfoStyle.titleGap) - textX);
     const QSizeF name = m_name->intrinsicContentSize();
     place(m_name, {textX, avatarTop, std::min(name.width(), room), name.height()});
     const QSizeF uid = m_uid->intrinsicContentSize();
-    const double copy = is(kInfoStyle.copySize);
-    const double uidWidth = std::min(uid.width(), std::max(0.0, room - is(kInfoStyle.copyGap) - copy));
-    const double uidTop = avatarTop + avatar - is(kInfoStyle.uidBottom) - uid.height();
+    const double copy = scaledToWidth(kInfoStyle.copySize);
+    const double uidWidth = std::min(uid.width(), std::max(0.0, room - scaledToWidth(kInfoStyle.copyGap) - copy));
+    const double uidTop = avatarTop + avatar - scaledToWidth(kInfoStyle.uidBottom) - uid.height();
     place(m_uid, {textX, uidTop, uidWidth, uid.height()});
-    place(m_copy, {textX + uidWidth + is(kInfoStyle.copyGap), uidTop + (uid.height() - copy) / 2, copy, copy});
+    place(m_copy, {textX + uidWidth + scaledToWidth(kInfoStyle.copyGap), uidTop + (uid.height() - copy) / 2, copy, copy});
 }
 
 BVAccountInfoCell::BVAccountInfoCell(Kind kind, const QString& identifier, QWidget* parent)
@@ -194,33 +193,33 @@ void BVAccountInfoCell::shapeForRow(int row, int count) {
 void BVAccountInfoCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const QRectF b = bounds();
-    m_card->setFrame({is(kInfoStyle.side), 0, std::max(0.0, b.width() - 2 * is(kInfoStyle.side)), b.height()});
+    m_card->setFrame({scaledToWidth(kInfoStyle.side), 0, std::max(0.0, b.width() - 2 * scaledToWidth(kInfoStyle.side)), b.height()});
     const double w = m_card->bounds().width(), h = m_card->bounds().height();
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    m_title->setFont(appFont(is(kInfoStyle.rowTitleFont), kit::FontWeight::Medium));
-    m_stateLabel->setFont(appFont(is(kInfoStyle.rowStateFont)));
-    const double icon = is(kInfoStyle.icon);
-    place(m_icon, {is(kInfoStyle.iconLeading), (h - icon) / 2, icon, icon});
-    const double titleX = is(kInfoStyle.iconLeading) + icon + is(kInfoStyle.titleGap);
+    m_title->setFont(appFont(scaledToWidth(kInfoStyle.rowTitleFont), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(scaledToWidth(kInfoStyle.rowStateFont)));
+    const double icon = scaledToWidth(kInfoStyle.icon);
+    place(m_icon, {scaledToWidth(kInfoStyle.iconLeading), (h - icon) / 2, icon, icon});
+    const double titleX = scaledToWidth(kInfoStyle.iconLeading) + icon + scaledToWidth(kInfoStyle.titleGap);
     const QSizeF tagText = m_stateLabel->intrinsicContentSize();
-    double tagWidth = tagText.width() + 2 * is(kInfoStyle.tagPadding);
-    double tagRight = w - is(kInfoStyle.tagTrailing);
+    double tagWidth = tagText.width() + 2 * scaledToWidth(kInfoStyle.tagPadding);
+    double tagRight = w - scaledToWidth(kInfoStyle.tagTrailing);
     if (m_kind == Kind::level) {
-        tagWidth = std::max(tagWidth, is(kInfoStyle.tagMinimumWidth));
+        tagWidth = std::max(tagWidth, scaledToWidth(kInfoStyle.tagMinimumWidth));
     } else {
-        const double arrowX = w - is(kInfoStyle.rowArrowTrailing) - is(kInfoStyle.arrowWidth);
-        place(m_arrow, {arrowX, (h - is(kInfoStyle.arrowHeight)) / 2, is(kInfoStyle.arrowWidth), is(kInfoStyle.arrowHeight)});
-        tagRight = arrowX - is(kInfoStyle.badgeGap);
+        const double arrowX = w - scaledToWidth(kInfoStyle.rowArrowTrailing) - scaledToWidth(kInfoStyle.arrowWidth);
+        place(m_arrow, {arrowX, (h - scaledToWidth(kInfoStyle.arrowHeight)) / 2, scaledToWidth(kInfoStyle.arrowWidth), scaledToWidth(kInfoStyle.arrowHeight)});
+        tagRight = arrowX - scaledToWidth(kInfoStyle.badgeGap);
     }
-    const double tagHeight = is(kInfoStyle.tagHeight);
-    tagWidth = std::min(tagWidth, std::max(0.0, tagRight - titleX - is(kInfoStyle.titleGap)));
+    const double tagHeight = scaledToWidth(kInfoStyle.tagHeight);
+    tagWidth = std::min(tagWidth, std::max(0.0, tagRight - titleX - scaledToWidth(kInfoStyle.titleGap)));
     place(m_state, {tagRight - tagWidth, (h - tagHeight) / 2, tagWidth, tagHeight});
-    m_stateLabel->setFrame({is(kInfoStyle.tagPadding), 0, std::max(0.0, tagWidth - 2 * is(kInfoStyle.tagPadding)), tagHeight});
+    m_stateLabel->setFrame({scaledToWidth(kInfoStyle.tagPadding), 0, std::max(0.0, tagWidth - 2 * scaledToWidth(kInfoStyle.tagPadding)), tagHeight});
     const QSizeF title = m_title->intrinsicContentSize();
-    const double titleRoom = std::max(0.0, tagRight - tagWidth - is(kInfoStyle.titleGap) - titleX);
+    const double titleRoom = std::max(0.0, tagRight - tagWidth - scaledToWidth(kInfoStyle.titleGap) - titleX);
     place(m_title, {titleX, (h - title.height()) / 2, std::min(title.width(), titleRoom), title.height()});
     const double hairline = hairlineWidth();
-    place(m_line, {is(kInfoStyle.lineInset), h - hairline, std::max(0.0, w - 2 * is(kInfoStyle.lineInset)), hairline});
+    place(m_line, {scaledToWidth(kInfoStyle.lineInset), h - hairline, std::max(0.0, w - 2 * scaledToWidth(kInfoStyle.lineInset)), hairline});
 }
 
 BVAccountInfoViewController::BVAccountInfoViewController(QObject* parent)
@@ -243,7 +242,7 @@ void BVAccountInfoViewController::viewDidLoad() {
     m_table->registerCell(QStringLiteral("LevelCell"), [] { return new BVAccountInfoCell(BVAccountInfoCell::Kind::level, QStringLiteral("LevelCell")); });
     m_table->registerCell(QStringLiteral("Cell"), [] { return new BVAccountInfoCell(BVAccountInfoCell::Kind::verification, QStringLiteral("Cell")); });
     m_header = new BVAccountInfoHeaderView(m_viewModel->user());
-    m_header->setFrame({0, 0, screenWidth(), is(kInfoStyle.headerHeight + kInfoStyle.rowsTop)});
+    m_header->setFrame({0, 0, screenWidth(), scaledToWidth(kInfoStyle.headerHeight + kInfoStyle.rowsTop)});
     // The card opens the personal data, not the account information it sits on.
     auto* tap = new kit::TapGestureRecognizer(m_header);
     QPointer<BVAccountInfoViewController> weak(this);
@@ -293,6 +292,6 @@ kit::TableViewCell* BVAccountInfoViewController::cellForRow(kit::TableView* tabl
     return cell;
 }
 
-std::optional<double> BVAccountInfoViewController::heightForRow(kit::TableView*, kit::IndexPath) { return is(kInfoStyle.rowHeight); }
+std::optional<double> BVAccountInfoViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kInfoStyle.rowHeight); }
 
 #include "moc_BVAccountInfoViewController.cpp"

@@ -1,6 +1,7 @@
 #include "account/panels/BVAccountRowCells.h"
 
 #include "account/settings/BVAccountLanguageCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -29,15 +30,13 @@ struct AccountRowStyle {
     double countGap = 10;
     double tagPaddingX = 6;
     double tagPaddingY = 3;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double countFont = 13;
     double tagFont = 13;
 };
 constexpr AccountRowStyle kRow;
 constexpr double kCardRadius = 12;  // not scaled
 constexpr double kTagRadius = 6;
-
-double rs(double v) { return scaledToWidth(v); }
 
 // A frame laid out from the leading edge, turned round under a right-to-left language.
 QRectF leadingFrame(const QRectF& frame, double width) {
@@ -87,10 +86,10 @@ void BVAccountTableViewCell::setRedDotHidden(bool hidden) { m_redDot->setHidden(
 void BVAccountTableViewCell::fitTitleBefore(double limit) {
     const double w = bounds().width();
     const double h = bounds().height();
-    const double titleX = scaledToHeight(kRow.cardInset) + rs(kRow.iconLeading) + rs(kRow.iconSize) + rs(kRow.titleGap);
+    const double titleX = scaledToHeight(kRow.cardInset) + scaledToWidth(kRow.iconLeading) + scaledToWidth(kRow.iconSize) + scaledToWidth(kRow.titleGap);
     const double width = std::min(m_title->intrinsicContentSize().width(), std::max(0.0, limit - titleX));
     m_title->setFrame(leadingFrame({titleX, 0, width, h}, w));
-    m_redDot->setFrame(leadingFrame({titleX + width + rs(kRow.dotGap), (h - rs(kRow.dotSize)) / 2, rs(kRow.dotSize), rs(kRow.dotSize)}, w));
+    m_redDot->setFrame(leadingFrame({titleX + width + scaledToWidth(kRow.dotGap), (h - scaledToWidth(kRow.dotSize)) / 2, scaledToWidth(kRow.dotSize), scaledToWidth(kRow.dotSize)}, w));
 }
 
 void BVAccountTableViewCell::prepareForReuse() { m_card->setCornerRadius(0); }
@@ -102,20 +101,20 @@ void BVAccountTableViewCell::layoutSubviews() {
     const double h = bounds.height();
     const double inset = scaledToHeight(kRow.cardInset);
     m_card->setFrame({inset, 0, w - 2 * inset, h});
-    m_title->setFont(appFont(rs(kRow.titleFont)));
-    m_redDot->setCornerRadius(rs(kRow.dotSize) / 2);
-    const double icon = rs(kRow.iconSize);
-    const double iconX = inset + rs(kRow.iconLeading);
-    const double arrowX = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth);
-    const double titleX = iconX + icon + rs(kRow.titleGap);
-    const double titleWidth = std::min(m_title->intrinsicContentSize().width(), std::max(0.0, arrowX - titleX - rs(kRow.dotGap * 2 + kRow.dotSize)));
+    m_title->setFont(appFont(scaledToWidth(kRow.titleFont)));
+    m_redDot->setCornerRadius(scaledToWidth(kRow.dotSize) / 2);
+    const double icon = scaledToWidth(kRow.iconSize);
+    const double iconX = inset + scaledToWidth(kRow.iconLeading);
+    const double arrowX = w - scaledToWidth(kRow.arrowTrailing) - scaledToWidth(kRow.arrowWidth);
+    const double titleX = iconX + icon + scaledToWidth(kRow.titleGap);
+    const double titleWidth = std::min(m_title->intrinsicContentSize().width(), std::max(0.0, arrowX - titleX - scaledToWidth(kRow.dotGap * 2 + kRow.dotSize)));
     const QList<std::pair<kit::View*, QRectF>> frames{
         {m_icon, {iconX, (h - icon) / 2, icon, icon}},
         {m_title, {titleX, 0, titleWidth, h}},
-        {m_redDot, {titleX + titleWidth + rs(kRow.dotGap), (h - rs(kRow.dotSize)) / 2, rs(kRow.dotSize), rs(kRow.dotSize)}},
-        {m_arrow, {arrowX, (h - rs(kRow.arrowHeight)) / 2, rs(kRow.arrowWidth), rs(kRow.arrowHeight)}},
+        {m_redDot, {titleX + titleWidth + scaledToWidth(kRow.dotGap), (h - scaledToWidth(kRow.dotSize)) / 2, scaledToWidth(kRow.dotSize), scaledToWidth(kRow.dotSize)}},
+        {m_arrow, {arrowX, (h - scaledToWidth(kRow.arrowHeight)) / 2, scaledToWidth(kRow.arrowWidth), scaledToWidth(kRow.arrowHeight)}},
         // One device pixel, inside the row: a line below its bottom edge would never show.
-        {m_line, {rs(kRow.lineInset), h - hairlineWidth(), w - 2 * rs(kRow.lineInset), hairlineWidth()}},
+        {m_line, {scaledToWidth(kRow.lineInset), h - hairlineWidth(), w - 2 * scaledToWidth(kRow.lineInset), hairlineWidth()}},
     };
     for (const auto& [view, frame] : frames) view->setFrame(leadingFrame(frame, w));
 }
@@ -147,12 +146,12 @@ void BVAccountCouponCell::layoutSubviews() {
     m_line->setHidden(true);
     const double w = bounds().width();
     const double h = bounds().height();
-    m_count->setFont(appFont(rs(kRow.countFont)));
+    m_count->setFont(appFont(scaledToWidth(kRow.countFont)));
     const double width = m_count->intrinsicContentSize().width();
-    const double right = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth) - rs(kRow.countGap);
+    const double right = w - scaledToWidth(kRow.arrowTrailing) - scaledToWidth(kRow.arrowWidth) - scaledToWidth(kRow.countGap);
     m_count->setFrame(leadingFrame({right - width, 0, width, h}, w));
     // The title shrinks, then is cut, so that its dot stays clear of the count.
-    fitTitleBefore(right - width - rs(kRow.dotGap + kRow.dotSize));
+    fitTitleBefore(right - width - scaledToWidth(kRow.dotGap + kRow.dotSize));
 }
 
 BVAccountSecurityCell::BVAccountSecurityCell(const QString& identifier, QWidget* parent) : BVAccountTableViewCell(identifier, parent) {
@@ -176,14 +175,14 @@ void BVAccountSecurityCell::layoutSubviews() {
     m_line->setHidden(false);
     const double w = bounds().width();
     const double h = bounds().height();
-    m_tag->setFont(appFont(rs(kRow.tagFont)));
+    m_tag->setFont(appFont(scaledToWidth(kRow.tagFont)));
     const QSizeF text = m_tag->intrinsicContentSize();
-    const double width = text.width() + 2 * rs(kRow.tagPaddingX);
-    const double height = text.height() + 2 * rs(kRow.tagPaddingY);
-    const double right = w - rs(kRow.arrowTrailing) - rs(kRow.arrowWidth) - rs(kRow.countGap);
+    const double width = text.width() + 2 * scaledToWidth(kRow.tagPaddingX);
+    const double height = text.height() + 2 * scaledToWidth(kRow.tagPaddingY);
+    const double right = w - scaledToWidth(kRow.arrowTrailing) - scaledToWidth(kRow.arrowWidth) - scaledToWidth(kRow.countGap);
     m_tag->setFrame(leadingFrame({right - width, (h - height) / 2, width, height}, w));
     // The title gives way to the tag: it shrinks, then is cut, 10 before it.
-    fitTitleBefore(right - width - rs(kRow.countGap));
+    fitTitleBefore(right - width - scaledToWidth(kRow.countGap));
 }
 
 #include "moc_BVAccountRowCells.cpp"

@@ -1,6 +1,7 @@
 #include "account/panels/BVAccountTiles.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -34,12 +35,10 @@ namespace BVAccountTiles {
 
 namespace {
 
-double tileScaled(double v) { return scaledToWidth(v); }
-
 // Design lengths shared by the balance tiles' parts.
 struct AccountTilesStyle {
-    double titleFont = 14;
-    double valueFont = 16;
+    double titleFont = Design::bodyFont;
+    double valueFont = Design::subtitleFont;
     double hitVertical = 10;       // the query and eye buttons' touch area above and below
     double queryHitSide = 15;      // the query button's touch area at either side
     double eyeHitLeading = 12;     // the eye button's touch area at the left
@@ -101,14 +100,14 @@ kit::Label* makeTitleLabel(const QString& text) {
     label->setTextAlignment(kit::TextAlignment::Center);
     label->setNumberOfLines(2);
     label->setLineBreakMode(kit::LineBreakMode::WordWrap);
-    label->setFont(appFont(tileScaled(kAccountTiles.titleFont), kit::FontWeight::Semibold));
+    label->setFont(appFont(scaledToWidth(kAccountTiles.titleFont), kit::FontWeight::Semibold));
     return label;
 }
 
 BVSecureLabel* makeValueLabel() {
     auto* label = new BVSecureLabel;
     label->setTextColor(GlobalPicker::textOnAccent());
-    label->setFont(appFont(tileScaled(kAccountTiles.valueFont), kit::FontWeight::Semibold));
+    label->setFont(appFont(scaledToWidth(kAccountTiles.valueFont), kit::FontWeight::Semibold));
     return label;
 }
 
@@ -117,7 +116,7 @@ kit::Button* makeQueryButton() {
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withTintColor(GlobalPicker::textOnAccent()));
     button->setAlpha(0.5);
     const auto& st = kAccountTiles;
-    setHitAreaInsets(button, {tileScaled(st.hitVertical), tileScaled(st.queryHitSide), tileScaled(st.hitVertical), tileScaled(st.queryHitSide)});
+    setHitAreaInsets(button, {scaledToWidth(st.hitVertical), scaledToWidth(st.queryHitSide), scaledToWidth(st.hitVertical), scaledToWidth(st.queryHitSide)});
     return button;
 }
 
@@ -128,7 +127,7 @@ kit::Button* makeEyeButton() {
                                kit::StateSelected);
     button->setAlpha(0.5);
     const auto& st = kAccountTiles;
-    setHitAreaInsets(button, {tileScaled(st.hitVertical), tileScaled(st.eyeHitLeading), tileScaled(st.hitVertical), tileScaled(st.eyeHitTrailing)});
+    setHitAreaInsets(button, {scaledToWidth(st.hitVertical), scaledToWidth(st.eyeHitLeading), scaledToWidth(st.hitVertical), scaledToWidth(st.eyeHitTrailing)});
     return button;
 }
 
@@ -138,7 +137,7 @@ double titleTextWidth(kit::Label* title) {
     return std::ceil(metrics.boundingRect(QRectF(0, 0, bound, 1e6), Qt::AlignHCenter | Qt::TextWordWrap, title->text()).width());
 }
 
-double queryButtonGap() { return tileScaled(kAccountTiles.queryGap); }
+double queryButtonGap() { return scaledToWidth(kAccountTiles.queryGap); }
 
 double queryButtonOffset(kit::Label* title) { return titleTextWidth(title) / 2 + queryButtonGap(); }
 

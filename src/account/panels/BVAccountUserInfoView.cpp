@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/settings/BVAccountLanguageCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -51,15 +52,13 @@ struct UserInfoStyle {
     double arrowTrailing = 34;
     double arrowWidth = 7;
     double arrowHeight = 12;
-    double nameFont = 14;
+    double nameFont = Design::bodyFont;
     double detailFont = 10;    // the group's, the badge's and the user id's
 };
 constexpr UserInfoStyle kInfo;
 constexpr double kPillRadius = 5;
 constexpr double kBadgeRadius = 7;
 constexpr kit::Insets kUserInfoCopyHitArea{-2, -10, -10, -10};  // not scaled
-
-double us(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -150,38 +149,38 @@ void BVAccountUserInfoView::layoutSubviews() {
     kit::View::layoutSubviews();
     const double w = bounds().width();
     const kit::LeadingPlacer place{w, isRightToLeft()};
-    const double avatar = us(kInfo.avatar);
+    const double avatar = scaledToWidth(kInfo.avatar);
     m_avatar->setCornerRadius(avatar / 2);
-    place(m_avatar, {us(kInfo.leading), us(kInfo.avatarTop), avatar, avatar});
-    m_name->setFont(appFont(us(kInfo.nameFont), kit::FontWeight::Medium));
-    m_group->setFont(appFont(us(kInfo.detailFont)));
-    m_badge->setFont(appFont(us(kInfo.detailFont), kit::FontWeight::Medium));
-    m_uid->setFont(appFont(us(kInfo.detailFont), kit::FontWeight::Medium));
-    const double arrowX = w - us(kInfo.arrowTrailing) - us(kInfo.arrowWidth);
-    place(m_arrow, {arrowX, us(kInfo.avatarTop) + (avatar - us(kInfo.arrowHeight)) / 2, us(kInfo.arrowWidth), us(kInfo.arrowHeight)});
-    const double textX = us(kInfo.leading) + avatar + us(kInfo.textGap);
-    const double room = std::max(0.0, arrowX - us(kInfo.textGap) - textX);
-    const double nameHeight = us(kInfo.nameHeight);
+    place(m_avatar, {scaledToWidth(kInfo.leading), scaledToWidth(kInfo.avatarTop), avatar, avatar});
+    m_name->setFont(appFont(scaledToWidth(kInfo.nameFont), kit::FontWeight::Medium));
+    m_group->setFont(appFont(scaledToWidth(kInfo.detailFont)));
+    m_badge->setFont(appFont(scaledToWidth(kInfo.detailFont), kit::FontWeight::Medium));
+    m_uid->setFont(appFont(scaledToWidth(kInfo.detailFont), kit::FontWeight::Medium));
+    const double arrowX = w - scaledToWidth(kInfo.arrowTrailing) - scaledToWidth(kInfo.arrowWidth);
+    place(m_arrow, {arrowX, scaledToWidth(kInfo.avatarTop) + (avatar - scaledToWidth(kInfo.arrowHeight)) / 2, scaledToWidth(kInfo.arrowWidth), scaledToWidth(kInfo.arrowHeight)});
+    const double textX = scaledToWidth(kInfo.leading) + avatar + scaledToWidth(kInfo.textGap);
+    const double room = std::max(0.0, arrowX - scaledToWidth(kInfo.textGap) - textX);
+    const double nameHeight = scaledToWidth(kInfo.nameHeight);
     place(m_name, {textX, 0, std::min(m_name->intrinsicContentSize().width(), room), nameHeight});
     const QSizeF uid = m_uid->intrinsicContentSize();
-    const double copy = us(kInfo.copySize);
-    const double uidWidth = std::min(uid.width(), std::max(0.0, room - us(kInfo.copyGap) - copy));
+    const double copy = scaledToWidth(kInfo.copySize);
+    const double uidWidth = std::min(uid.width(), std::max(0.0, room - scaledToWidth(kInfo.copyGap) - copy));
     place(m_uid, {textX, nameHeight, uidWidth, uid.height()});
-    place(m_copy, {textX + uidWidth + us(kInfo.copyGap), nameHeight + (uid.height() - copy) / 2, copy, copy});
-    const double pillTop = nameHeight + uid.height() + us(kInfo.pillTop);
-    const double pill = us(kInfo.pillHeight);
-    const double pillWidth = std::max(us(kInfo.pillMinimumWidth), m_group->intrinsicContentSize().width() + 2 * us(kInfo.pillPadding));
+    place(m_copy, {textX + uidWidth + scaledToWidth(kInfo.copyGap), nameHeight + (uid.height() - copy) / 2, copy, copy});
+    const double pillTop = nameHeight + uid.height() + scaledToWidth(kInfo.pillTop);
+    const double pill = scaledToWidth(kInfo.pillHeight);
+    const double pillWidth = std::max(scaledToWidth(kInfo.pillMinimumWidth), m_group->intrinsicContentSize().width() + 2 * scaledToWidth(kInfo.pillPadding));
     m_group->setCornerRadius(kPillRadius);
     place(m_group, {textX, pillTop, pillWidth, pill});
-    const double badgeWidth = m_badge->intrinsicContentSize().width() + us(kInfo.badgePadding);
-    const double badgeHeight = us(kInfo.badgeHeight);
+    const double badgeWidth = m_badge->intrinsicContentSize().width() + scaledToWidth(kInfo.badgePadding);
+    const double badgeHeight = scaledToWidth(kInfo.badgeHeight);
     m_badge->setCornerRadius(kBadgeRadius);
     QColor wash = m_badge->textColor();
     wash.setAlphaF(0.2);
     m_badge->setBackgroundColor(wash);
-    const double badgeX = textX + pillWidth + us(kInfo.badgeGap);
-    place(m_badge, {badgeX + us(kInfo.badgeTextLeading), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
-    place(m_badgeIcon, {badgeX, pillTop + (pill - badgeHeight) / 2, us(kInfo.sealWidth), badgeHeight});
+    const double badgeX = textX + pillWidth + scaledToWidth(kInfo.badgeGap);
+    place(m_badge, {badgeX + scaledToWidth(kInfo.badgeTextLeading), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
+    place(m_badgeIcon, {badgeX, pillTop + (pill - badgeHeight) / 2, scaledToWidth(kInfo.sealWidth), badgeHeight});
 }
 
 #include "moc_BVAccountUserInfoView.cpp"

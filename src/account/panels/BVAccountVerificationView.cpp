@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountVerificationView.h"
 
+#include "base/display/DesignValues.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -41,7 +42,7 @@ struct VerificationStyle {
     double triggerGap = 6;            // the button under the tip
     double triggerPadding = 10;       // the button's height besides its text
     double triggerWidthPadding = 24;  // its width besides its text
-    double textFont = 12;
+    double textFont = Design::captionFont;
 };
 constexpr VerificationStyle kVerification;
 // Not scaled.

@@ -1,6 +1,7 @@
 #include "account/panels/BVAdjustingAssetsViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -28,11 +29,11 @@
 
 namespace {
 
-// Design lengths of the demo balance reset screen, scaled to the screen width where used (with js()).
+// Design lengths of the demo balance reset screen, scaled to the screen width where used.
 struct AdjustAssetsStyle {
     // The bar
     double backLeading = 16;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleLeading = 30;    // besides the unscaled offset past the back button
     double amountTrailing = 16;  // the amount and its title from the trailing side
     double amountTop = 6;
@@ -45,11 +46,11 @@ struct AdjustAssetsStyle {
     double pictureTop = 142;
     double tipInset = 29;        // the tips from the sides
     double tipGap = 30;          // under the picture
-    double tipFont = 16;
+    double tipFont = Design::subtitleFont;
     double buttonSide = 22;
     double buttonHeight = 45;
-    double buttonFont = 14;
-    double continueTipFont = 12;
+    double buttonFont = Design::bodyFont;
+    double continueTipFont = Design::captionFont;
     double continueTipGap = 12;  // above the reset button
 };
 constexpr AdjustAssetsStyle kAdjustAssets{};
@@ -61,8 +62,6 @@ constexpr double kAdjustTitleOffset = 40;
 constexpr double kAdjustAmountFont = 12;
 constexpr double kAdjustDemoRadius = 2;
 constexpr double kAdjustButtonRadius = 12;
-
-double js(double v) { return scaledToWidth(v); }
 
 kit::Label* centredLabel(const QString& text) {
     auto* label = new kit::Label(text);
@@ -165,21 +164,21 @@ void BVAdjustingAssetsViewController::viewDidLayoutSubviews() {
     const double top = navigationBarTotalHeight() - barHeight;
     m_bar->setFrame({0, 0, w, navigationBarTotalHeight()});
     const AdjustAssetsStyle& k = kAdjustAssets;
-    m_back->setFrame({js(k.backLeading), top, kAdjustBackWidth, barHeight});
-    m_title->setFont(appFont(js(k.titleFont), kit::FontWeight::Medium));
+    m_back->setFrame({scaledToWidth(k.backLeading), top, kAdjustBackWidth, barHeight});
+    m_title->setFont(appFont(scaledToWidth(k.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_title->intrinsicContentSize();
-    m_title->setFrame({js(k.titleLeading) + kAdjustTitleOffset, top + (barHeight - title.height()) / 2, title.width(), title.height()});
+    m_title->setFrame({scaledToWidth(k.titleLeading) + kAdjustTitleOffset, top + (barHeight - title.height()) / 2, title.width(), title.height()});
     m_amount->setFont(appFont(kAdjustAmountFont, kit::FontWeight::Semibold));
-    m_amountTitle->setFont(appFont(js(k.smallFont)));
-    m_demo->setFont(appFont(js(k.smallFont)));
+    m_amountTitle->setFont(appFont(scaledToWidth(k.smallFont)));
+    m_demo->setFont(appFont(scaledToWidth(k.smallFont)));
     const QSizeF amount = m_amount->intrinsicContentSize();
     const QSizeF amountTitle = m_amountTitle->intrinsicContentSize();
-    const double trailing = js(k.amountTrailing), amountTop = top + js(k.amountTop);
+    const double trailing = scaledToWidth(k.amountTrailing), amountTop = top + scaledToWidth(k.amountTop);
     m_amount->setFrame({w - trailing - amount.width(), amountTop, amount.width(), amount.height()});
     m_amountTitle->setFrame({w - trailing - amountTitle.width(), amountTop + amount.height(), amountTitle.width(), amountTitle.height()});
-    const double demoWidth = m_demo->intrinsicContentSize().width() + js(k.demoPadding);
-    m_demo->setFrame({w - trailing - amount.width() - js(k.demoGap) - demoWidth, amountTop + (amount.height() - js(k.demoHeight)) / 2, demoWidth,
-                      js(k.demoHeight)});
+    const double demoWidth = m_demo->intrinsicContentSize().width() + scaledToWidth(k.demoPadding);
+    m_demo->setFrame({w - trailing - amount.width() - scaledToWidth(k.demoGap) - demoWidth, amountTop + (amount.height() - scaledToWidth(k.demoHeight)) / 2, demoWidth,
+                      scaledToWidth(k.demoHeight)});
     // The bar is laid out left to right and mirrored in a right-to-left language: back and title
     // at the right, the demo amount at the left.
     if (isInterfaceRightToLeft())
@@ -187,23 +186,23 @@ void BVAdjustingAssetsViewController::viewDidLayoutSubviews() {
             const QRectF f = v->frame();
             v->setFrame({w - f.x() - f.width(), f.y(), f.width(), f.height()});
         }
-    const double picture = js(k.pictureSide);
-    m_bgImage->setFrame({(w - picture) / 2, js(k.pictureTop), picture, picture});
+    const double picture = scaledToWidth(k.pictureSide);
+    m_bgImage->setFrame({(w - picture) / 2, scaledToWidth(k.pictureTop), picture, picture});
     for (kit::Label* label : {m_tip, m_tipCan}) {
-        label->setFont(appFont(js(k.tipFont), kit::FontWeight::Medium));
-        const double width = w - 2 * js(k.tipInset);
-        label->setFrame({js(k.tipInset), js(k.pictureTop) + picture + js(k.tipGap), width, label->sizeThatFits({width, 1000}).height()});
+        label->setFont(appFont(scaledToWidth(k.tipFont), kit::FontWeight::Medium));
+        const double width = w - 2 * scaledToWidth(k.tipInset);
+        label->setFrame({scaledToWidth(k.tipInset), scaledToWidth(k.pictureTop) + picture + scaledToWidth(k.tipGap), width, label->sizeThatFits({width, 1000}).height()});
     }
-    const double buttonSide = js(k.buttonSide), buttonHeight = js(k.buttonHeight);
+    const double buttonSide = scaledToWidth(k.buttonSide), buttonHeight = scaledToWidth(k.buttonHeight);
     const double buttonWidth = w - 2 * buttonSide;
     const double glossaryY = b.height() - bottomSafeAreaInset() - buttonHeight;
-    m_glossary->titleLabel()->setFont(appFont(js(k.buttonFont)));
+    m_glossary->titleLabel()->setFont(appFont(scaledToWidth(k.buttonFont)));
     m_glossary->setFrame({buttonSide, glossaryY, buttonWidth, buttonHeight});
-    m_continue->titleLabel()->setFont(appFont(js(k.buttonFont), kit::FontWeight::Medium));
+    m_continue->titleLabel()->setFont(appFont(scaledToWidth(k.buttonFont), kit::FontWeight::Medium));
     m_continue->setFrame({buttonSide, glossaryY - buttonHeight, buttonWidth, buttonHeight});
-    m_continueTip->setFont(appFont(js(k.continueTipFont)));
+    m_continueTip->setFont(appFont(scaledToWidth(k.continueTipFont)));
     const double tipHeight = m_continueTip->sizeThatFits({buttonWidth, 1000}).height();
-    m_continueTip->setFrame({buttonSide, glossaryY - buttonHeight - js(k.continueTipGap) - tipHeight, buttonWidth, tipHeight});
+    m_continueTip->setFrame({buttonSide, glossaryY - buttonHeight - scaledToWidth(k.continueTipGap) - tipHeight, buttonWidth, tipHeight});
 }
 
 #include "moc_BVAdjustingAssetsViewController.cpp"

@@ -1,5 +1,6 @@
 #include "account/panels/BVDemoDealMenuView.h"
 
+#include "base/display/DesignValues.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -33,7 +34,7 @@ using BVAccountHeaderLayout::leading;
 namespace {
 // Design lengths of the demo account's menu.
 struct DemoDealMenuStyle {
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
     double buttonTop = 16;
     double buttonHeight = 42;    // rounded to a half of it
     double titleFont = 15;

@@ -1,5 +1,6 @@
 #include "account/panels/BVDemoExpiredViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/route/BVVerificationRoutes.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
-// Design lengths of the demo account's expiry sheet, scaled to the screen width where used (with xs()).
+// Design lengths of the demo account's expiry sheet, scaled to the screen width where used.
 struct DemoExpiredStyle {
     double unloadedHeight = 340;   // the sheet's height before its views are made
-    double titleFont = 18;
-    double descriptionFont = 12;
-    double buttonFont = 14;
+    double titleFont = Design::titleFont;
+    double descriptionFont = Design::captionFont;
+    double buttonFont = Design::bodyFont;
     double pictureTop = 24;
     double pictureSide = 100;
     double pictureGap = 5;         // between the picture and the title
@@ -32,7 +33,7 @@ struct DemoExpiredStyle {
     double titleGap = 10;          // between the title and the description
     double descriptionGap = 18;    // between the description and the first button
     double buttonInset = 16;       // the buttons from the sides
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonGap = 2;
     double bottom = 35;            // under the last button
 };
@@ -40,8 +41,6 @@ constexpr DemoExpiredStyle kDemoExpired{};
 
 // Unscaled: the verify button's corner radius.
 constexpr double kDemoExpiredButtonRadius = 12;
-
-double xs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -59,20 +58,20 @@ QString BVDemoExpiredViewController::descriptionText(const QString& expireTime) 
 
 // The sheet rests at its content's height, laid out at the screen's width.
 BVPanModalFormHeight BVDemoExpiredViewController::longForm() const {
-    if (!m_title) return BVPanModalFormHeight::content(xs(kDemoExpired.unloadedHeight));
+    if (!m_title) return BVPanModalFormHeight::content(scaledToWidth(kDemoExpired.unloadedHeight));
     return BVPanModalFormHeight::content(const_cast<BVDemoExpiredViewController*>(this)->layoutContent(screenWidth(), false));
 }
 
 void BVDemoExpiredViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_title = new kit::Label(sys::localized(QStringLiteral("模拟账户到期")));
-    m_title->setFont(appFont(xs(kDemoExpired.titleFont), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kDemoExpired.titleFont), kit::FontWeight::Medium));
     m_title->setAlpha(0.9);
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_subTitle = new kit::Label(descriptionText(expireTime));
-    m_subTitle->setFont(appFont(xs(kDemoExpired.descriptionFont)));
+    m_subTitle->setFont(appFont(scaledToWidth(kDemoExpired.descriptionFont)));
     m_subTitle->setAlpha(0.5);
     m_subTitle->setNumberOfLines(0);
     m_subTitle->setTextAlignment(kit::TextAlignment::Center);
@@ -80,12 +79,12 @@ void BVDemoExpiredViewController::viewDidLoad() {
     m_check = new kit::Button(sys::localized(QStringLiteral("立即验证")));
     m_check->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_check->setTitleColor(GlobalPicker::textOnAccent());
-    m_check->titleLabel()->setFont(appFont(xs(kDemoExpired.buttonFont), kit::FontWeight::Medium));
+    m_check->titleLabel()->setFont(appFont(scaledToWidth(kDemoExpired.buttonFont), kit::FontWeight::Medium));
     m_check->setCornerRadius(kDemoExpiredButtonRadius);
     m_check->setClipsToBounds(true);
     m_notCheck = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_notCheck->setTitleColor(GlobalPicker::themeBlueColor());
-    m_notCheck->titleLabel()->setFont(appFont(xs(kDemoExpired.buttonFont)));
+    m_notCheck->titleLabel()->setFont(appFont(scaledToWidth(kDemoExpired.buttonFont)));
     m_card = new kit::ImageView(kit::Image::named(QStringLiteral("auth_faild")));
     m_card->setContentMode(kit::ContentMode::ScaleAspectFit);
     for (kit::View* v : std::initializer_list<kit::View*>{m_card, m_title, m_subTitle, m_check, m_notCheck}) view()->addSubview(v);
@@ -118,22 +117,22 @@ void BVDemoExpiredViewController::viewDidLayoutSubviews() {
 // take at `w`. Frames are set only when `apply`.
 double BVDemoExpiredViewController::layoutContent(double w, bool apply) {
     const DemoExpiredStyle& k = kDemoExpired;
-    const double textWidth = w - 2 * xs(k.textInset);
+    const double textWidth = w - 2 * scaledToWidth(k.textInset);
     const auto place = [apply](kit::View* v, const QRectF& frame) {
         if (apply) v->setFrame(frame);
     };
-    place(m_card, {(w - xs(k.pictureSide)) / 2, xs(k.pictureTop), xs(k.pictureSide), xs(k.pictureSide)});
-    double y = xs(k.pictureTop) + xs(k.pictureSide) + xs(k.pictureGap);
+    place(m_card, {(w - scaledToWidth(k.pictureSide)) / 2, scaledToWidth(k.pictureTop), scaledToWidth(k.pictureSide), scaledToWidth(k.pictureSide)});
+    double y = scaledToWidth(k.pictureTop) + scaledToWidth(k.pictureSide) + scaledToWidth(k.pictureGap);
     const double title = m_title->sizeThatFits({textWidth, 1000}).height();
-    place(m_title, {xs(k.textInset), y, textWidth, title});
-    y += title + xs(k.titleGap);
+    place(m_title, {scaledToWidth(k.textInset), y, textWidth, title});
+    y += title + scaledToWidth(k.titleGap);
     const double sub = m_subTitle->sizeThatFits({textWidth, 1000}).height();
-    place(m_subTitle, {xs(k.textInset), y, textWidth, sub});
-    y += sub + xs(k.descriptionGap);
-    place(m_check, {xs(k.buttonInset), y, w - 2 * xs(k.buttonInset), xs(k.buttonHeight)});
-    y += xs(k.buttonHeight) + xs(k.buttonGap);
-    place(m_notCheck, {xs(k.buttonInset), y, w - 2 * xs(k.buttonInset), xs(k.buttonHeight)});
-    return y + xs(k.buttonHeight) + xs(k.bottom);
+    place(m_subTitle, {scaledToWidth(k.textInset), y, textWidth, sub});
+    y += sub + scaledToWidth(k.descriptionGap);
+    place(m_check, {scaledToWidth(k.buttonInset), y, w - 2 * scaledToWidth(k.buttonInset), scaledToWidth(k.buttonHeight)});
+    y += scaledToWidth(k.buttonHeight) + scaledToWidth(k.buttonGap);
+    place(m_notCheck, {scaledToWidth(k.buttonInset), y, w - 2 * scaledToWidth(k.buttonInset), scaledToWidth(k.buttonHeight)});
+    return y + scaledToWidth(k.buttonHeight) + scaledToWidth(k.bottom);
 }
 
 #include "moc_BVDemoExpiredViewController.cpp"

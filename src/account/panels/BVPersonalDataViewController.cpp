@@ -3,6 +3,7 @@
 #include "account/panels/BVAccountTable.h"
 #include "account/panels/BVAccountRowCells.h"
 #include "account/panels/BVAccountUserInfoView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -28,11 +29,9 @@
 
 namespace {
 
-double pds(double v) { return scaledToWidth(v); }
-
 // Design lengths of a personal-data row, within its card.
 struct PersonalRowStyle {
-    double side = 16;          // title's leading and value's trailing inset in the card
+    double side = Design::sideInset; // title's leading and value's trailing inset in the card
     double valueGap = 16;      // from the title's end to the value
     double vertical = 12;      // above and below a title
     double minimumHeight = 48; // a row not yet known
@@ -73,8 +72,8 @@ public:
     }
     // The height the row needs at `width` for what it shows.
     double fittingHeight(double width) const {
-        if (!avatar->isHidden()) return pds(kPersonalRow.avatarRowHeight);
-        return measure(width).titleHeight + 2 * pds(kPersonalRow.vertical);
+        if (!avatar->isHidden()) return scaledToWidth(kPersonalRow.avatarRowHeight);
+        return measure(width).titleHeight + 2 * scaledToWidth(kPersonalRow.vertical);
     }
     void layoutSubviews() override {
         BVAccountTableViewCell::layoutSubviews();
@@ -84,15 +83,15 @@ public:
         m_arrow->setHidden(true);
         const Measure m = measure(w);
         const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
-        const double cardLeft = pds(kPersonalRow.cardSide);
+        const double cardLeft = scaledToWidth(kPersonalRow.cardSide);
         m_card->setFrame({cardLeft, 0, std::max(0.0, w - 2 * cardLeft), h});
         const double line = hairlineWidth();
-        place(m_line, {cardLeft + pds(kPersonalRow.lineInset), h - kPersonalLineLift - line,
-                       std::max(0.0, w - 2 * (cardLeft + pds(kPersonalRow.lineInset))), line});
+        place(m_line, {cardLeft + scaledToWidth(kPersonalRow.lineInset), h - kPersonalLineLift - line,
+                       std::max(0.0, w - 2 * (cardLeft + scaledToWidth(kPersonalRow.lineInset))), line});
         if (!avatar->isHidden()) {
-            const double size = pds(kPersonalRow.avatarSize);
+            const double size = scaledToWidth(kPersonalRow.avatarSize);
             avatar->setCornerRadius(size / 2);
-            place(avatar, {m.right + pds(kPersonalRow.side) - pds(kPersonalRow.avatarTrailing) - size, (h - size) / 2, size, size});
+            place(avatar, {m.right + scaledToWidth(kPersonalRow.side) - scaledToWidth(kPersonalRow.avatarTrailing) - size, (h - size) / 2, size, size});
             const double titleWidth = std::max(0.0, m.right - m.left - size);
             place(titleLabel(), {m.left, (h - m.titleHeight) / 2, titleWidth, m.titleHeight});
             return;
@@ -109,19 +108,19 @@ private:
         double left, right, titleWidth, titleHeight, valueWidth;
     };
     Measure measure(double w) const {
-        const QFont font = appFont(pds(kPersonalRow.font));
+        const QFont font = appFont(scaledToWidth(kPersonalRow.font));
         titleLabel()->setFont(font);
         value->setFont(font);
-        const double inset = pds(kPersonalRow.cardSide);
-        const double left = inset + pds(kPersonalRow.side);
-        const double right = w - inset - pds(kPersonalRow.side);
+        const double inset = scaledToWidth(kPersonalRow.cardSide);
+        const double left = inset + scaledToWidth(kPersonalRow.side);
+        const double right = w - inset - scaledToWidth(kPersonalRow.side);
         const double room = std::max(0.0, right - left);
         double valueWidth = 0;
         if (!value->isHidden() && !value->text().isEmpty()) {
             const double titleFloor = std::min(titleLabel()->intrinsicContentSize().width(), room / 3);
-            valueWidth = std::clamp(value->intrinsicContentSize().width(), 0.0, std::max(0.0, room - pds(kPersonalRow.valueGap) - titleFloor));
+            valueWidth = std::clamp(value->intrinsicContentSize().width(), 0.0, std::max(0.0, room - scaledToWidth(kPersonalRow.valueGap) - titleFloor));
         }
-        const double titleWidth = std::max(0.0, room - (valueWidth > 0 ? valueWidth + pds(kPersonalRow.valueGap) : 0));
+        const double titleWidth = std::max(0.0, room - (valueWidth > 0 ? valueWidth + scaledToWidth(kPersonalRow.valueGap) : 0));
         const double titleHeight = titleLabel()->sizeThatFits({titleWidth, 1e6}).height();
         return {left, right, titleWidth, titleHeight, valueWidth};
     }
@@ -145,7 +144,7 @@ void BVPersonalDataViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
     m_table = makeAccountTable(this, this);
     m_table->registerCell(QStringLiteral("Cell"), [] { return new PersonalDataCell(QStringLiteral("Cell")); });
-    m_table->setContentInset({pds(kPersonalRow.listVertical), 0, pds(kPersonalRow.listVertical), 0});
+    m_table->setContentInset({scaledToWidth(kPersonalRow.listVertical), 0, scaledToWidth(kPersonalRow.listVertical), 0});
     view()->addSubview(m_table);
     rx::DisposeBag& bag = objectDisposeBag(this);
     const auto out = m_viewModel->transform({m_selectImage.asObservable()});
@@ -182,7 +181,7 @@ kit::TableViewCell* BVPersonalDataViewController::cellForRow(kit::TableView* tab
 }
 
 std::optional<double> BVPersonalDataViewController::heightForRow(kit::TableView* table, kit::IndexPath path) {
-    if (path.row >= m_rows.size()) return pds(kPersonalRow.minimumHeight);
+    if (path.row >= m_rows.size()) return scaledToWidth(kPersonalRow.minimumHeight);
     if (!m_sizingCell) m_sizingCell = std::make_unique<PersonalDataCell>(QStringLiteral("Cell"));  // measures only; never shown
     auto* sizing = static_cast<PersonalDataCell*>(m_sizingCell.get());
     const QStringList& row = m_rows.at(path.row);

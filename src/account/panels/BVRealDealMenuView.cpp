@@ -1,6 +1,7 @@
 #include "account/panels/BVRealDealMenuView.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-double menuScaled(double v) { return scaledToWidth(v); }
-
 // Design lengths of a shortcut, scaled where they are used.
 struct PropertyButtonStyle {
     double iconTop = 12;
@@ -28,7 +27,7 @@ struct PropertyButtonStyle {
     double captionInset = 6;
     double bottom = 15;
     double separatorHeight = 33;
-    double captionFont = 12;
+    double captionFont = Design::captionFont;
 };
 constexpr PropertyButtonStyle kShortcut;
 
@@ -51,24 +50,24 @@ BVAccountPropertyButton::BVAccountPropertyButton(const QString& caption, const Q
 }
 
 double BVAccountPropertyButton::heightForWidth(double width) const {
-    m_caption->setFont(appFont(menuScaled(kShortcut.captionFont), kit::FontWeight::Medium));
-    const double captionWidth = std::max(0.0, width - menuScaled(2 * kShortcut.captionInset));
+    m_caption->setFont(appFont(scaledToWidth(kShortcut.captionFont), kit::FontWeight::Medium));
+    const double captionWidth = std::max(0.0, width - scaledToWidth(2 * kShortcut.captionInset));
     const double caption = m_caption->sizeThatFits({captionWidth, 1e6}).height();
-    return menuScaled(kShortcut.iconTop + kShortcut.icon + kShortcut.captionGap) + caption + menuScaled(kShortcut.bottom);
+    return scaledToWidth(kShortcut.iconTop + kShortcut.icon + kShortcut.captionGap) + caption + scaledToWidth(kShortcut.bottom);
 }
 
 void BVAccountPropertyButton::layoutSubviews() {
     kit::Button::layoutSubviews();
     const QRectF b = bounds();
-    const double icon = menuScaled(kShortcut.icon);
-    m_icon->setFrame({(b.width() - icon) / 2, menuScaled(kShortcut.iconTop), icon, icon});
-    m_caption->setFont(appFont(menuScaled(kShortcut.captionFont), kit::FontWeight::Medium));
-    const double captionWidth = std::max(0.0, b.width() - menuScaled(2 * kShortcut.captionInset));
+    const double icon = scaledToWidth(kShortcut.icon);
+    m_icon->setFrame({(b.width() - icon) / 2, scaledToWidth(kShortcut.iconTop), icon, icon});
+    m_caption->setFont(appFont(scaledToWidth(kShortcut.captionFont), kit::FontWeight::Medium));
+    const double captionWidth = std::max(0.0, b.width() - scaledToWidth(2 * kShortcut.captionInset));
     m_caption->setPreferredMaxLayoutWidth(captionWidth);
-    const double captionTop = m_icon->frame().bottom() + menuScaled(kShortcut.captionGap);
+    const double captionTop = m_icon->frame().bottom() + scaledToWidth(kShortcut.captionGap);
     const double caption = std::min(m_caption->sizeThatFits({captionWidth, 1e6}).height(),
-                                    std::max(0.0, b.height() - menuScaled(kShortcut.bottom) - captionTop));
-    m_caption->setFrame({menuScaled(kShortcut.captionInset), captionTop, captionWidth, caption});
+                                    std::max(0.0, b.height() - scaledToWidth(kShortcut.bottom) - captionTop));
+    m_caption->setFrame({scaledToWidth(kShortcut.captionInset), captionTop, captionWidth, caption});
 }
 
 BVRealDealMenuView::BVRealDealMenuView(QWidget* parent) : kit::View(parent) {
@@ -111,8 +110,8 @@ void BVRealDealMenuView::layoutSubviews() {
     m_withdraw->setFrame({rtl ? b.width() - third : 0, 0, third, b.height()});
     m_detail->setFrame({third, 0, third, b.height()});
     m_recharge->setFrame({rtl ? 0 : b.width() - third, 0, third, b.height()});
-    const double line = menuScaled(kShortcut.separatorHeight);
-    const double top = b.height() - menuScaled(kShortcut.bottom) - line;
+    const double line = scaledToWidth(kShortcut.separatorHeight);
+    const double top = b.height() - scaledToWidth(kShortcut.bottom) - line;
     m_firstVertical->setFrame({third - hairlineWidth() / 2, top, hairlineWidth(), line});
     m_secondVertical->setFrame({2 * third - hairlineWidth() / 2, top, hairlineWidth(), line});
 }

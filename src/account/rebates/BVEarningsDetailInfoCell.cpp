@@ -4,6 +4,7 @@
 #include "account/rebates/BVEarningsExplainViewController.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/button/ButtonLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/graphic/DashedLineView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -35,7 +36,7 @@ namespace {
 // Design lengths of the trade card, scaled to the screen's width where they are used.
 struct EarningsInfoCellStyle {
     double font = 12;           // every text of the card
-    double side = 16;           // the texts and lines from the card's sides
+    double side = Design::sideInset; // the texts and lines from the card's sides
     double titleTop = 10;
     double titleTrailing = 36;  // the title stops this far from the trailing side, clear of the arrow
     double arrowSide = 12;
@@ -59,8 +60,6 @@ struct EarningsInfoCellStyle {
 constexpr EarningsInfoCellStyle kEarningsInfoCell;
 constexpr double kEarningsInfoCornerRadius = 14;  // not scaled
 constexpr double kEarningsInfoFoldSeconds = 0.25;
-
-double infoScaled(double v) { return scaledToWidth(v); }
 
 kit::Label* makeInfoLabel(double alpha, int lines) {
     auto* label = new kit::Label;
@@ -90,8 +89,8 @@ struct BVEarningsDetailInfoCell::Private {
     QList<DashedLineView*> lines;
 
     void setFonts() const {
-        const QFont regular = appFont(infoScaled(kEarningsInfoCell.font));
-        const QFont medium = appFont(infoScaled(kEarningsInfoCell.font), kit::FontWeight::Medium);
+        const QFont regular = appFont(scaledToWidth(kEarningsInfoCell.font));
+        const QFont medium = appFont(scaledToWidth(kEarningsInfoCell.font), kit::FontWeight::Medium);
         for (kit::Label* label : {titleLabel, amountLabel, amountColonLabel}) label->setFont(regular);
         for (kit::Label* label : rowLabels) label->setFont(regular);
         for (kit::Label* label : rowValues) label->setFont(medium);
@@ -100,39 +99,39 @@ struct BVEarningsDetailInfoCell::Private {
     }
     double titleHeight(double width) const {
         const auto& s = kEarningsInfoCell;
-        return titleLabel->sizeThatFits({std::max(0.0, width - infoScaled(s.side + s.titleTrailing)), 1e6}).height();
+        return titleLabel->sizeThatFits({std::max(0.0, width - scaledToWidth(s.side + s.titleTrailing)), 1e6}).height();
     }
     double panelTop(double width) const {
         const auto& s = kEarningsInfoCell;
-        return infoScaled(s.titleTop) + titleHeight(width) + infoScaled(s.panelTop);
+        return scaledToWidth(s.titleTop) + titleHeight(width) + scaledToWidth(s.panelTop);
     }
     // Lays the panel's rows out at `width` (when `place` is given) and answers its full height.
     double layoutPanel(double width, const kit::LeadingPlacer* place) const {
         const auto& s = kEarningsInfoCell;
-        const double side = infoScaled(s.side);
+        const double side = scaledToWidth(s.side);
         const auto put = [place](kit::View* view, double x, double y, double w, double h) {
             if (place) (*place)(view, x, y, w, h);
         };
-        const QSizeF badge(stateView->intrinsicContentSize().width(), infoScaled(s.badgeHeight));
+        const QSizeF badge(stateView->intrinsicContentSize().width(), scaledToWidth(s.badgeHeight));
         const double productWidth = std::min(productName->sizeThatFits({1e6, 1e6}).width(),
-                                             std::max(0.0, width - side - infoScaled(s.badgeGap) - badge.width()));
+                                             std::max(0.0, width - side - scaledToWidth(s.badgeGap) - badge.width()));
         const double productHeight = productName->sizeThatFits({productWidth, 1e6}).height();
-        double y = infoScaled(s.productTop);
+        double y = scaledToWidth(s.productTop);
         put(productName, side, y, productWidth, productHeight);
-        put(stateView, side + productWidth + infoScaled(s.badgeGap), y + (productHeight - badge.height()) / 2, badge.width(), badge.height());
-        y += productHeight + infoScaled(s.firstRowTop);
+        put(stateView, side + productWidth + scaledToWidth(s.badgeGap), y + (productHeight - badge.height()) / 2, badge.width(), badge.height());
+        y += productHeight + scaledToWidth(s.firstRowTop);
         const double pixel = hairlineWidth();
         const auto line = [&](int index) {
-            y += infoScaled(s.rowGap);
+            y += scaledToWidth(s.rowGap);
             put(lines.at(index), side, y, std::max(0.0, width - 2 * side), pixel);
-            y += pixel + infoScaled(s.rowGap);
+            y += pixel + scaledToWidth(s.rowGap);
         };
         // A row's label wraps in what its value leaves; the value keeps its one line at the end.
         const auto row = [&](int index, double trailing) {
             kit::Label* label = rowLabels.at(index);
             kit::Label* value = rowValues.at(index);
-            const double valueWidth = std::min(value->intrinsicContentSize().width(), std::max(0.0, width - side - infoScaled(s.valueGap) - trailing));
-            const double labelWidth = std::max(0.0, width - side - infoScaled(s.valueGap) - valueWidth - trailing);
+            const double valueWidth = std::min(value->intrinsicContentSize().width(), std::max(0.0, width - side - scaledToWidth(s.valueGap) - trailing));
+            const double labelWidth = std::max(0.0, width - side - scaledToWidth(s.valueGap) - valueWidth - trailing);
             const double labelHeight = label->sizeThatFits({labelWidth, 1e6}).height();
             const double valueHeight = value->intrinsicContentSize().height();
             put(label, side, y, labelWidth, labelHeight);
@@ -144,11 +143,11 @@ struct BVEarningsDetailInfoCell::Private {
             line(i);
         }
         // The commission: its caption, the info button 2 after it, the colon 2 after that, the value at the end.
-        const double info = infoScaled(s.infoSide), gap = infoScaled(s.infoGap);
+        const double info = scaledToWidth(s.infoSide), gap = scaledToWidth(s.infoGap);
         const QSizeF colon = amountColonLabel->intrinsicContentSize();
         const QSizeF value = amountValueLabel->intrinsicContentSize();
         const double amountWidth = std::min(amountLabel->sizeThatFits({1e6, 1e6}).width(),
-                                            std::max(0.0, width - side - gap - info - gap - colon.width() - infoScaled(s.valueGap) - value.width() - side));
+                                            std::max(0.0, width - side - gap - info - gap - colon.width() - scaledToWidth(s.valueGap) - value.width() - side));
         const double amountHeight = amountLabel->sizeThatFits({amountWidth, 1e6}).height();
         const double middle = y + amountHeight / 2;
         put(amountLabel, side, y, amountWidth, amountHeight);
@@ -160,13 +159,13 @@ struct BVEarningsDetailInfoCell::Private {
         y += row(3, side).first;
         line(4);
         // The order ID ends 32 from the trailing side; its copy button stands 4 after it.
-        const double trailing = infoScaled(s.orderIdTrailing);
+        const double trailing = scaledToWidth(s.orderIdTrailing);
         const auto [labelHeight, valueHeight] = row(4, trailing);
-        const double copy = infoScaled(s.copySide);
+        const double copy = scaledToWidth(s.copySide);
         const double valueRight = width - trailing;
-        put(copyButton, valueRight + infoScaled(s.copyGap), y + labelHeight / 2 - copy / 2, copy, copy);
+        put(copyButton, valueRight + scaledToWidth(s.copyGap), y + labelHeight / 2 - copy / 2, copy, copy);
         (void)valueHeight;
-        y += labelHeight + infoScaled(s.bottom);
+        y += labelHeight + scaledToWidth(s.bottom);
         return y;
     }
     QRectF panelFrame(double width) const {
@@ -286,17 +285,17 @@ void BVEarningsDetailInfoCell::layoutSubviews() {
     d->setFonts();
     const kit::LeadingPlacer place{width, isRightToLeft()};
     const double titleHeight = d->titleHeight(width);
-    const double side = infoScaled(s.side);
-    place(d->titleLabel, side, infoScaled(s.titleTop), std::max(0.0, width - infoScaled(s.side + s.titleTrailing)), titleHeight);
-    const double arrow = infoScaled(s.arrowSide);
-    place.trailing(d->arrowImageView, side, infoScaled(s.titleTop) + (titleHeight - arrow) / 2, arrow, arrow);
+    const double side = scaledToWidth(s.side);
+    place(d->titleLabel, side, scaledToWidth(s.titleTop), std::max(0.0, width - scaledToWidth(s.side + s.titleTrailing)), titleHeight);
+    const double arrow = scaledToWidth(s.arrowSide);
+    place.trailing(d->arrowImageView, side, scaledToWidth(s.titleTop) + (titleHeight - arrow) / 2, arrow, arrow);
     const kit::LeadingPlacer inPanel{width, isRightToLeft()};
     d->layoutPanel(width, &inPanel);
     // A panel that is folding keeps its way to the new height (its frame already answers it).
     const QRectF target = d->panelFrame(width);
     if (d->contentBgView->frame() != target) d->contentBgView->setFrame(target);
-    setHitAreaInsets(d->infoButton, {infoScaled(s.infoReach), infoScaled(s.infoReach), infoScaled(s.infoReach), infoScaled(s.infoReach)});
-    setHitAreaInsets(d->copyButton, {infoScaled(s.copyReachY), infoScaled(s.copyReachX), infoScaled(s.copyReachY), infoScaled(s.copyReachX)});
+    setHitAreaInsets(d->infoButton, {scaledToWidth(s.infoReach), scaledToWidth(s.infoReach), scaledToWidth(s.infoReach), scaledToWidth(s.infoReach)});
+    setHitAreaInsets(d->copyButton, {scaledToWidth(s.copyReachY), scaledToWidth(s.copyReachX), scaledToWidth(s.copyReachY), scaledToWidth(s.copyReachX)});
 }
 
 void BVEarningsDetailInfoCell::touchesEnded(const kit::Touch& touch) {

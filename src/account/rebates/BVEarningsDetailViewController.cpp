@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/rebates/BVEarningsDetailInfoCell.h"
 #include "account/rebates/BVEarningsExplainViewController.h"
+#include "base/display/DesignValues.h"
 #include "kit/anim/Animate.h"
 #include "base/model/SubscribeFor.h"
 
@@ -37,7 +38,6 @@
 #include <QPointer>
 
 namespace {
-double detailRowScaled(double v) { return scaledToWidth(v); }
 QString earningsDollars(const QString& amount) {
     const QString formatted = formattedDecimal(amount, 2);
     return QStringLiteral("$") + formatted;
@@ -67,7 +67,7 @@ struct EarningsDetailStyle {
     double amountTop = 33;
     double amountGap = 33;        // between the amount and the first row
     double amountFont = 20;
-    double rowFont = 12;
+    double rowFont = Design::captionFont;
     double remarkFont = 10;
     double rowInset = 16;         // a row's texts from the card's sides
     double rowHeight = 38;
@@ -167,7 +167,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
     const BVEarningsDetailModel& model = rows.first().model;
     m_amountLabel->setText(earningsDollars(model.price));
     const bool voided = model.status == QLatin1String("3");
-    QFont amountFont = appFont(detailRowScaled(kEarningsDetail.amountFont), kit::FontWeight::Medium);
+    QFont amountFont = appFont(scaledToWidth(kEarningsDetail.amountFont), kit::FontWeight::Medium);
     amountFont.setStrikeOut(voided);
     m_amountLabel->setFont(amountFont);
     // A voided rebate's amount is struck through at half opacity in the text colour, not orange.
@@ -194,7 +194,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::Theme::bind(copy, QStringLiteral("tint"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
         copy->setAlpha(0.5);
-        setHitAreaInsets(copy, {detailRowScaled(kEarningsDetail.copyReachY), detailRowScaled(kEarningsDetail.copyReachX), detailRowScaled(kEarningsDetail.copyReachY), detailRowScaled(kEarningsDetail.copyReachX)});
+        setHitAreaInsets(copy, {scaledToWidth(kEarningsDetail.copyReachY), scaledToWidth(kEarningsDetail.copyReachX), scaledToWidth(kEarningsDetail.copyReachY), scaledToWidth(kEarningsDetail.copyReachX)});
         copy->tap().subscribe([value](const rx::Unit&) {
             if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
             BVProgressHUD::show(0, sys::localized(QStringLiteral("复制成功")));
@@ -327,20 +327,20 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_scrollView->setFrame({0, top, b.width(), std::max(0.0, b.height() - top)});
     // The rows are the screen's width less 32, each alone on its line of the section, so centred in it.
-    const double width = std::max(0.0, b.width() - detailRowScaled(kEarningsDetail.cardCut));
+    const double width = std::max(0.0, b.width() - scaledToWidth(kEarningsDetail.cardCut));
     const bool rtl = view()->isRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    double y = detailRowScaled(kEarningsDetail.amountTop);
+    double y = scaledToWidth(kEarningsDetail.amountTop);
     const double amountHeight = m_amountLabel->sizeThatFits({width, 1e6}).height();
     m_amountLabel->setFrame({0, y, width, amountHeight});
-    y += amountHeight + detailRowScaled(kEarningsDetail.amountGap);
+    y += amountHeight + scaledToWidth(kEarningsDetail.amountGap);
     const double titleWidth = width * 0.4;
-    const double valueWidth = width - titleWidth - detailRowScaled(2 * kEarningsDetail.rowInset);
+    const double valueWidth = width - titleWidth - scaledToWidth(2 * kEarningsDetail.rowInset);
     // A rebate row's hairline: one pixel, its bottom 0.2 above the row's.
     const auto placeSeparator = [&](const EarningsRow& row, double bottom) {
         if (!row.separator) return;
         const double pixel = hairlineWidth();
-        const double inset = detailRowScaled(row.separatorInset);
+        const double inset = scaledToWidth(row.separatorInset);
         place(row.separator, inset, bottom - kEarningsLineLift - pixel, std::max(0.0, width - 2 * inset), pixel);
     };
     for (const EarningsRow& row : d->rows) {
@@ -350,22 +350,22 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
             y += height;
             continue;
         }
-        row.title->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
-        row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont)));
+        row.title->setFont(appFont(scaledToWidth(kEarningsDetail.rowFont)));
+        row.value->setFont(appFont(scaledToWidth(kEarningsDetail.rowFont)));
         if (row.remark) {
             // The title keeps its width, centred on the left; "无效" ends on the middle line 16 from
             // the trailing side, and the reason starts there, wrapping in the room 10 after the title.
-            row.value->setFont(appFont(detailRowScaled(kEarningsDetail.rowFont), kit::FontWeight::Medium));
-            row.remark->setFont(appFont(detailRowScaled(kEarningsDetail.remarkFont)));
-            const double inset = detailRowScaled(kEarningsDetail.rowInset);
-            const double top = detailRowScaled(kEarningsDetail.stateTop);
+            row.value->setFont(appFont(scaledToWidth(kEarningsDetail.rowFont), kit::FontWeight::Medium));
+            row.remark->setFont(appFont(scaledToWidth(kEarningsDetail.remarkFont)));
+            const double inset = scaledToWidth(kEarningsDetail.rowInset);
+            const double top = scaledToWidth(kEarningsDetail.stateTop);
             const QSizeF titleSize = row.title->intrinsicContentSize();
             const double titleShown = std::min(titleSize.width(), std::max(0.0, width - 2 * inset));
-            const double room = std::max(0.0, width - 2 * inset - titleShown - detailRowScaled(kEarningsDetail.wideTitleGap));
+            const double room = std::max(0.0, width - 2 * inset - titleShown - scaledToWidth(kEarningsDetail.wideTitleGap));
             const double stateHeight = row.value->sizeThatFits({room, 1e6}).height();
             const double remarkHeight = row.remark->sizeThatFits({room, 1e6}).height();
             const double middle = y + top + stateHeight;
-            const double height = top + stateHeight + remarkHeight + detailRowScaled(kEarningsDetail.stateBottom);
+            const double height = top + stateHeight + remarkHeight + scaledToWidth(kEarningsDetail.stateBottom);
             place(row.title, inset, y + (height - titleSize.height()) / 2, titleShown, titleSize.height());
             place(row.value, width - inset - room, y + top, room, stateHeight);
             place(row.remark, width - inset - room, middle, room, remarkHeight);
@@ -378,38 +378,38 @@ void BVEarningsDetailViewController::viewDidLayoutSubviews() {
             // card's leading side, then the title, 8 (10 before an order ID) and the value, which
             // ends 16 from the trailing side (32 for the order ID, whose copy picture follows 4
             // after it). The row is the title's height with 10 above and below.
-            const double inset = detailRowScaled(kEarningsDetail.rowInset);
-            const double gap = detailRowScaled(row.copy ? kEarningsDetail.wideTitleGap : kEarningsDetail.titleValueGap);
-            const double trailing = row.copy ? detailRowScaled(kEarningsDetail.copyRoom) : inset;
+            const double inset = scaledToWidth(kEarningsDetail.rowInset);
+            const double gap = scaledToWidth(row.copy ? kEarningsDetail.wideTitleGap : kEarningsDetail.titleValueGap);
+            const double trailing = row.copy ? scaledToWidth(kEarningsDetail.copyRoom) : inset;
             row.value->setNumberOfLines(1);
             row.title->setNumberOfLines(0);
             const QSizeF value = row.value->text().isEmpty() ? QSizeF() : row.value->intrinsicContentSize();
             const double shown = std::min(value.width(), std::max(0.0, width - inset - gap - trailing));
             const double titleRoom = std::max(0.0, width - inset - gap - trailing - shown);
             const double titleHeight = row.title->sizeThatFits({titleRoom, 1e6}).height();
-            const double height = std::max(titleHeight, value.height()) + detailRowScaled(2 * kEarningsDetail.rowTextTop);
-            place(row.title, inset, y + detailRowScaled(kEarningsDetail.rowTextTop), titleRoom, titleHeight);
+            const double height = std::max(titleHeight, value.height()) + scaledToWidth(2 * kEarningsDetail.rowTextTop);
+            place(row.title, inset, y + scaledToWidth(kEarningsDetail.rowTextTop), titleRoom, titleHeight);
             place(row.value, width - trailing - shown, y + (height - value.height()) / 2, shown, value.height());
             if (row.copy) {
-                const double side = detailRowScaled(kEarningsDetail.copySide);
-                place(row.action, width - trailing + detailRowScaled(kEarningsDetail.copyGap), y + (height - side) / 2, side, side);
+                const double side = scaledToWidth(kEarningsDetail.copySide);
+                place(row.action, width - trailing + scaledToWidth(kEarningsDetail.copyGap), y + (height - side) / 2, side, side);
             }
             y += height;
             placeSeparator(row, y);
             continue;
         }
         const bool icon = row.action && row.action->title().isEmpty();
-        const double actionWidth = row.action ? detailRowScaled(icon ? kEarningsDetail.iconActionWidth : kEarningsDetail.textActionWidth) : 0;
+        const double actionWidth = row.action ? scaledToWidth(icon ? kEarningsDetail.iconActionWidth : kEarningsDetail.textActionWidth) : 0;
         const double valueHeight = row.value->text().isEmpty() ? 0 : row.value->sizeThatFits({valueWidth - actionWidth, 1e6}).height();
-        const double height = std::max(detailRowScaled(kEarningsDetail.rowHeight), valueHeight + detailRowScaled(2 * kEarningsDetail.rowTextTop));
-        place(row.title, detailRowScaled(kEarningsDetail.rowInset), y, titleWidth, detailRowScaled(kEarningsDetail.rowHeight));
-        place(row.value, detailRowScaled(kEarningsDetail.rowInset) + titleWidth, y + detailRowScaled(kEarningsDetail.rowTextTop), valueWidth - actionWidth, valueHeight);
-        if (row.action && icon) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth + detailRowScaled(kEarningsDetail.iconActionInset), y + detailRowScaled(kEarningsDetail.iconActionTop), detailRowScaled(kEarningsDetail.iconActionSide), detailRowScaled(kEarningsDetail.iconActionSide));
-        else if (row.action) place(row.action, width - detailRowScaled(kEarningsDetail.rowInset) - actionWidth, y, actionWidth, detailRowScaled(kEarningsDetail.rowHeight));
+        const double height = std::max(scaledToWidth(kEarningsDetail.rowHeight), valueHeight + scaledToWidth(2 * kEarningsDetail.rowTextTop));
+        place(row.title, scaledToWidth(kEarningsDetail.rowInset), y, titleWidth, scaledToWidth(kEarningsDetail.rowHeight));
+        place(row.value, scaledToWidth(kEarningsDetail.rowInset) + titleWidth, y + scaledToWidth(kEarningsDetail.rowTextTop), valueWidth - actionWidth, valueHeight);
+        if (row.action && icon) place(row.action, width - scaledToWidth(kEarningsDetail.rowInset) - actionWidth + scaledToWidth(kEarningsDetail.iconActionInset), y + scaledToWidth(kEarningsDetail.iconActionTop), scaledToWidth(kEarningsDetail.iconActionSide), scaledToWidth(kEarningsDetail.iconActionSide));
+        else if (row.action) place(row.action, width - scaledToWidth(kEarningsDetail.rowInset) - actionWidth, y, actionWidth, scaledToWidth(kEarningsDetail.rowHeight));
         y += height;
     }
-    m_card->setFrame({(b.width() - width) / 2, detailRowScaled(kEarningsDetail.cardTop), width, y + detailRowScaled(kEarningsDetail.cardBottom)});
-    m_scrollView->setContentSize({b.width(), y + detailRowScaled(kEarningsDetail.contentBottom)});
+    m_card->setFrame({(b.width() - width) / 2, scaledToWidth(kEarningsDetail.cardTop), width, y + scaledToWidth(kEarningsDetail.cardBottom)});
+    m_scrollView->setContentSize({b.width(), y + scaledToWidth(kEarningsDetail.contentBottom)});
 }
 
 #include "moc_BVEarningsDetailViewController.cpp"

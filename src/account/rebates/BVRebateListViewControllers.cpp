@@ -3,6 +3,7 @@
 #include "account/invite/BVCommissionTransferFlow.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVRebateRecords.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -32,7 +33,6 @@
 #include <QUrl>
 
 namespace {
-double listScaled(double v) { return scaledToWidth(v); }
 const QString kRebateCell = QStringLiteral("Cell");
 
 // Design lengths of the two lists' rows and title cards.
@@ -41,13 +41,13 @@ struct RebateListStyle {
     double cardRadius = 14;
     double rowTextInset = 32;    // a row's texts and separator from the list's sides
     double timeFont = 10;
-    double leadingFont = 12;
+    double leadingFont = Design::captionFont;
     double arrowSide = 10;
     double arrowGap = 6;         // between the time and the arrow
     double headerHeight = 54;
     double headerGap = 8;        // under the title card
     double headerTextInset = 16; // the titles from the card's sides
-    double headerFont = 14;
+    double headerFont = Design::bodyFont;
     double textGap = 4;          // the least room kept between a row's or the header's texts
 };
 constexpr RebateListStyle kRebateList;
@@ -97,7 +97,7 @@ public:
         unsigned corners = 0;
         if (index == 0) corners |= kit::TopLeftCorner | kit::TopRightCorner;
         if (index == count - 1) corners |= kit::BottomLeftCorner | kit::BottomRightCorner;
-        m_card->setCornerRadius(corners ? listScaled(kRebateList.cardRadius) : 0);
+        m_card->setCornerRadius(corners ? scaledToWidth(kRebateList.cardRadius) : 0);
         m_card->setMaskedCorners(corners);
         setNeedsLayout();
     }
@@ -114,29 +114,29 @@ public:
         const auto& s = kRebateList;
         const QRectF b = contentView()->bounds();
         const kit::LeadingPlacer place{b.width(), isRightToLeft()};
-        place(m_card, listScaled(s.cardInset), 0, std::max(0.0, b.width() - 2 * listScaled(s.cardInset)), b.height());
-        m_leading->setFont(appFont(listScaled(s.leadingFont)));
-        QFont amountFont = appFont(listScaled(m_look->amountFont), kit::FontWeight::Medium);
+        place(m_card, scaledToWidth(s.cardInset), 0, std::max(0.0, b.width() - 2 * scaledToWidth(s.cardInset)), b.height());
+        m_leading->setFont(appFont(scaledToWidth(s.leadingFont)));
+        QFont amountFont = appFont(scaledToWidth(m_look->amountFont), kit::FontWeight::Medium);
         amountFont.setStrikeOut(m_voided);
         m_amount->setFont(amountFont);
-        m_time->setFont(appFont(listScaled(s.timeFont)));
-        const double inset = listScaled(s.rowTextInset);
+        m_time->setFont(appFont(scaledToWidth(s.timeFont)));
+        const double inset = scaledToWidth(s.rowTextInset);
         const QSizeF amount = m_amount->intrinsicContentSize();
         const QSizeF time = m_time->intrinsicContentSize();
         double timeInset = inset;
         if (m_look->arrow) {
-            const double arrow = listScaled(s.arrowSide);
+            const double arrow = scaledToWidth(s.arrowSide);
             place.trailing(m_arrow, inset, (b.height() - arrow) / 2, arrow, arrow);
-            timeInset += arrow + listScaled(s.arrowGap);
+            timeInset += arrow + scaledToWidth(s.arrowGap);
         }
         place.trailing(m_time, timeInset, (b.height() - time.height()) / 2, time.width(), time.height());
         if (m_look->amountInMiddle) {
             place(m_amount, (b.width() - amount.width()) / 2, (b.height() - amount.height()) / 2, amount.width(), amount.height());
             const QSizeF leading = m_leading->intrinsicContentSize();
-            const double room = std::max(0.0, (b.width() - amount.width()) / 2 - inset - listScaled(s.textGap));
+            const double room = std::max(0.0, (b.width() - amount.width()) / 2 - inset - scaledToWidth(s.textGap));
             place(m_leading, inset, (b.height() - leading.height()) / 2, std::min(leading.width(), room), leading.height());
         } else {
-            const double room = std::max(0.0, b.width() - inset - timeInset - time.width() - listScaled(s.textGap));
+            const double room = std::max(0.0, b.width() - inset - timeInset - time.width() - scaledToWidth(s.textGap));
             place(m_amount, inset, (b.height() - amount.height()) / 2, std::min(amount.width(), room), amount.height());
         }
         const double pixel = hairlineWidth();
@@ -162,7 +162,7 @@ public:
         setBackgroundColor(Qt::transparent);
         m_card = new kit::View;
         kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
-        m_card->setCornerRadius(listScaled(kRebateList.cardRadius));
+        m_card->setCornerRadius(scaledToWidth(kRebateList.cardRadius));
         // Its look is fixed when it is made: a soft shadow in the light theme, clipped in the dark.
         if (kit::Theme::index() == 1) m_card->setShadow({GlobalPicker::listTitleCardShadow(), QPointF(0, 0), kRebateHeaderShadowBlur, 1});
         else m_card->setClipsToBounds(true);
@@ -179,19 +179,19 @@ public:
     void layoutSubviews() override {
         const auto& s = kRebateList;
         const QRectF b = bounds();
-        const double cardWidth = std::max(0.0, b.width() - 2 * listScaled(s.cardInset));
-        const double cardHeight = std::max(0.0, b.height() - listScaled(s.headerGap));
-        m_card->setCornerRadius(listScaled(s.cardRadius));
-        kit::LeadingPlacer{b.width(), isRightToLeft()}(m_card, listScaled(s.cardInset), 0, cardWidth, cardHeight);
+        const double cardWidth = std::max(0.0, b.width() - 2 * scaledToWidth(s.cardInset));
+        const double cardHeight = std::max(0.0, b.height() - scaledToWidth(s.headerGap));
+        m_card->setCornerRadius(scaledToWidth(s.cardRadius));
+        kit::LeadingPlacer{b.width(), isRightToLeft()}(m_card, scaledToWidth(s.cardInset), 0, cardWidth, cardHeight);
         const kit::LeadingPlacer place{cardWidth, isRightToLeft()};
-        for (kit::Label* label : m_titles) label->setFont(appFont(listScaled(s.headerFont), kit::FontWeight::Medium));
+        for (kit::Label* label : m_titles) label->setFont(appFont(scaledToWidth(s.headerFont), kit::FontWeight::Medium));
         const QSizeF leading = m_titles[0]->intrinsicContentSize(), middle = m_titles[1]->intrinsicContentSize(),
                      trailing = m_titles[2]->intrinsicContentSize();
         // The leading title gives way to the middle one in a language whose words are long.
-        const double leadingRoom = m_titles[1]->isHidden() ? cardWidth : std::max(0.0, (cardWidth - middle.width()) / 2 - listScaled(s.headerTextInset) - listScaled(s.textGap));
-        place(m_titles[0], listScaled(s.headerTextInset), (cardHeight - leading.height()) / 2, std::min(leading.width(), leadingRoom), leading.height());
+        const double leadingRoom = m_titles[1]->isHidden() ? cardWidth : std::max(0.0, (cardWidth - middle.width()) / 2 - scaledToWidth(s.headerTextInset) - scaledToWidth(s.textGap));
+        place(m_titles[0], scaledToWidth(s.headerTextInset), (cardHeight - leading.height()) / 2, std::min(leading.width(), leadingRoom), leading.height());
         place(m_titles[1], (cardWidth - middle.width()) / 2, (cardHeight - middle.height()) / 2, middle.width(), middle.height());
-        place.trailing(m_titles[2], listScaled(m_look.titleTrailingInset), (cardHeight - trailing.height()) / 2, trailing.width(), trailing.height());
+        place.trailing(m_titles[2], scaledToWidth(m_look.titleTrailingInset), (cardHeight - trailing.height()) / 2, trailing.width(), trailing.height());
     }
 
 private:
@@ -251,15 +251,15 @@ QStringList BVRebateTableCore::shownTexts(int row) {
     return cell ? cell->texts() : QStringList();
 }
 
-std::optional<double> BVRebateTableCore::heightForHeader(kit::TableView*, int) { return listScaled(kRebateList.headerHeight); }
+std::optional<double> BVRebateTableCore::heightForHeader(kit::TableView*, int) { return scaledToWidth(kRebateList.headerHeight); }
 
 std::optional<double> BVRebateTableCore::heightForRow(kit::TableView*, kit::IndexPath) {
-    return look().rowHeight > 0 ? look().rowHeight : listScaled(kCommissionRowHeight);
+    return look().rowHeight > 0 ? look().rowHeight : scaledToWidth(kCommissionRowHeight);
 }
 
 kit::View* BVRebateTableCore::viewForHeader(kit::TableView*, int) {
     auto* header = new RebateHeaderView(look());
-    header->setFrame({0, 0, screenWidth(), listScaled(kRebateList.headerHeight)});
+    header->setFrame({0, 0, screenWidth(), scaledToWidth(kRebateList.headerHeight)});
     return header;
 }
 

@@ -4,19 +4,20 @@
 #include "account/records/BVDepositRecordDetailViewModel.h"
 #include "account/records/BVRecordDetailParts.h"
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 
 using BVRecordDetailParts::applyStateColor;
-using BVRecordDetailParts::cs;
 
 namespace {
 // Design lengths of a deposit's or withdrawal's head.
 struct RecordAmountStyle {
     double valueFont = 20;
-    double subValueFont = 14;
+    double subValueFont = Design::bodyFont;
     double headTop = 20;       // above the amount and under the dollars
     double headGap = 4;        // between the amount and the dollars
 };
@@ -31,8 +32,8 @@ BVDepositRecordAmountCell::BVDepositRecordAmountCell(const QString& reuseIdentif
         label->setTextColor(GlobalPicker::profitGreen());
         contentView()->addSubview(label);
     }
-    m_valueLabel->setFont(appFont(cs(kRecordAmount.valueFont), kit::FontWeight::Medium));
-    m_subValueLabel->setFont(appFont(cs(kRecordAmount.subValueFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(kRecordAmount.valueFont), kit::FontWeight::Medium));
+    m_subValueLabel->setFont(appFont(scaledToWidth(kRecordAmount.subValueFont), kit::FontWeight::Medium));
     setStartsCard();
 }
 
@@ -54,19 +55,19 @@ void BVDepositRecordAmountCell::configure(const BVWithdrawalRecordModel& withdra
 }
 
 double BVDepositRecordAmountCell::contentHeight(double) const {
-    return cs(kRecordAmount.headTop) + m_valueLabel->intrinsicContentSize().height() + cs(kRecordAmount.headGap) +
-           m_subValueLabel->intrinsicContentSize().height() + cs(kRecordAmount.headTop);
+    return scaledToWidth(kRecordAmount.headTop) + m_valueLabel->intrinsicContentSize().height() + scaledToWidth(kRecordAmount.headGap) +
+           m_subValueLabel->intrinsicContentSize().height() + scaledToWidth(kRecordAmount.headTop);
 }
 
 void BVDepositRecordAmountCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
     const auto& st = kRecordAmount;
-    m_valueLabel->setFont(appFont(cs(st.valueFont), kit::FontWeight::Medium));
-    m_subValueLabel->setFont(appFont(cs(st.subValueFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Medium));
+    m_subValueLabel->setFont(appFont(scaledToWidth(st.subValueFont), kit::FontWeight::Medium));
     const double width = contentView()->bounds().width();
     const double value = m_valueLabel->intrinsicContentSize().height();
-    m_valueLabel->setFrame({0, cs(st.headTop), width, value});
-    m_subValueLabel->setFrame({0, m_valueLabel->frame().bottom() + cs(st.headGap), width, m_subValueLabel->intrinsicContentSize().height()});
+    m_valueLabel->setFrame({0, scaledToWidth(st.headTop), width, value});
+    m_subValueLabel->setFrame({0, m_valueLabel->frame().bottom() + scaledToWidth(st.headGap), width, m_subValueLabel->intrinsicContentSize().height()});
 }
 
 #include "moc_BVDepositRecordAmountCell.cpp"

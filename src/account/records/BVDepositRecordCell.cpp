@@ -1,6 +1,7 @@
 #include "account/records/BVDepositRecordCell.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -36,7 +37,7 @@ struct RecordDayCellStyle {
     double dayTop = 16;
     double dayHeaderHeight = 49; // down to the hairline
     double dayTimeRoom = 60;     // the date leaves this of the card's width
-    double dayFont = 14;
+    double dayFont = Design::bodyFont;
     double arrowSide = 12;
     // A record's row: its round icon, title and time beside it, amount and state at the end.
     double rowHeight = 60;
@@ -44,14 +45,12 @@ struct RecordDayCellStyle {
     double textGap = 12;         // between the icon and the texts
     double couponSide = 16;      // the coupon mark after the title
     double couponGap = 6;
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double valueFont = 13;
-    double textFont = 12;
+    double textFont = Design::captionFont;
 };
 constexpr RecordDayCellStyle kRecordDayCell;
 constexpr double kRecordDayRadius = 14;  // not scaled
-
-double recordCellScaled(double v) { return scaledToWidth(v); }
 
 kit::Label* recordCellLabel() {
     auto* label = new kit::Label;
@@ -174,25 +173,25 @@ void BVDepositRecordTableViewCell::layoutSubviews() {
     const double height = bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    m_titleLabel->setFont(appFont(recordCellScaled(kRecordDayCell.titleFont), kit::FontWeight::Medium));
-    m_valueLabel->setFont(appFont(recordCellScaled(kRecordDayCell.valueFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(recordCellScaled(kRecordDayCell.textFont)));
-    m_stateLabel->setFont(appFont(recordCellScaled(kRecordDayCell.textFont)));
-    const double icon = recordCellScaled(kRecordDayCell.iconSide);
+    m_titleLabel->setFont(appFont(scaledToWidth(kRecordDayCell.titleFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(kRecordDayCell.valueFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(kRecordDayCell.textFont)));
+    m_stateLabel->setFont(appFont(scaledToWidth(kRecordDayCell.textFont)));
+    const double icon = scaledToWidth(kRecordDayCell.iconSide);
     const double top = (height - icon) / 2;
     m_showImageView->setCornerRadius(icon / 2);
-    place(m_showImageView, recordCellScaled(kRecordDayCell.inset), top, icon, icon);
+    place(m_showImageView, scaledToWidth(kRecordDayCell.inset), top, icon, icon);
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueX = width - recordCellScaled(kRecordDayCell.inset) - value.width();
+    const double valueX = width - scaledToWidth(kRecordDayCell.inset) - value.width();
     place(m_valueLabel, valueX, top, value.width(), value.height());
     const QSizeF state = m_stateLabel->intrinsicContentSize();
-    place(m_stateLabel, width - recordCellScaled(kRecordDayCell.inset) - state.width(), top + icon - state.height(), state.width(), state.height());
-    const double textX = recordCellScaled(kRecordDayCell.inset) + icon + recordCellScaled(kRecordDayCell.textGap);
-    const double coupon = m_couponImageView->isHidden() ? 0 : recordCellScaled(kRecordDayCell.couponSide) + recordCellScaled(kRecordDayCell.couponGap);
+    place(m_stateLabel, width - scaledToWidth(kRecordDayCell.inset) - state.width(), top + icon - state.height(), state.width(), state.height());
+    const double textX = scaledToWidth(kRecordDayCell.inset) + icon + scaledToWidth(kRecordDayCell.textGap);
+    const double coupon = m_couponImageView->isHidden() ? 0 : scaledToWidth(kRecordDayCell.couponSide) + scaledToWidth(kRecordDayCell.couponGap);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const double titleWidth = std::max(0.0, std::min(title.width(), valueX - recordCellScaled(kRecordDayCell.couponGap) - coupon - textX));
+    const double titleWidth = std::max(0.0, std::min(title.width(), valueX - scaledToWidth(kRecordDayCell.couponGap) - coupon - textX));
     place(m_titleLabel, textX, top, titleWidth, title.height());
-    place(m_couponImageView, textX + titleWidth + recordCellScaled(kRecordDayCell.couponGap), top + (title.height() - recordCellScaled(kRecordDayCell.couponSide)) / 2, recordCellScaled(kRecordDayCell.couponSide), recordCellScaled(kRecordDayCell.couponSide));
+    place(m_couponImageView, textX + titleWidth + scaledToWidth(kRecordDayCell.couponGap), top + (title.height() - scaledToWidth(kRecordDayCell.couponSide)) / 2, scaledToWidth(kRecordDayCell.couponSide), scaledToWidth(kRecordDayCell.couponSide));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
     place(m_timeLabel, textX, top + icon - time.height(), std::max(0.0, valueX - textX), time.height());
 }
@@ -316,14 +315,14 @@ void BVDepositRecordCell::layoutSubviews() {
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    m_timeLabel->setFont(appFont(recordCellScaled(kRecordDayCell.dayFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(kRecordDayCell.dayFont), kit::FontWeight::Medium));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
-    place(m_timeLabel, recordCellScaled(kRecordDayCell.inset), recordCellScaled(kRecordDayCell.dayTop), std::max(0.0, width - recordCellScaled(kRecordDayCell.dayTimeRoom)), time.height());
-    const double arrow = recordCellScaled(kRecordDayCell.arrowSide);
-    place(m_arrowImageView, width - recordCellScaled(kRecordDayCell.inset) - arrow, recordCellScaled(kRecordDayCell.inset) + (time.height() - arrow) / 2, arrow, arrow);
-    const double lineTop = recordCellScaled(kRecordDayCell.dayHeaderHeight);
+    place(m_timeLabel, scaledToWidth(kRecordDayCell.inset), scaledToWidth(kRecordDayCell.dayTop), std::max(0.0, width - scaledToWidth(kRecordDayCell.dayTimeRoom)), time.height());
+    const double arrow = scaledToWidth(kRecordDayCell.arrowSide);
+    place(m_arrowImageView, width - scaledToWidth(kRecordDayCell.inset) - arrow, scaledToWidth(kRecordDayCell.inset) + (time.height() - arrow) / 2, arrow, arrow);
+    const double lineTop = scaledToWidth(kRecordDayCell.dayHeaderHeight);
     const double hairline = hairlineWidth();  // one physical pixel
-    place(m_lineView, recordCellScaled(kRecordDayCell.inset), lineTop, std::max(0.0, width - recordCellScaled(2 * kRecordDayCell.inset)), hairline);
+    place(m_lineView, scaledToWidth(kRecordDayCell.inset), lineTop, std::max(0.0, width - scaledToWidth(2 * kRecordDayCell.inset)), hairline);
     m_table->setFrame({0, lineTop + hairline, width, std::max(0.0, height - lineTop - hairline)});
 }
 
@@ -338,7 +337,7 @@ kit::TableViewCell* BVDepositRecordCell::cellForRow(kit::TableView* table, kit::
     return cell;
 }
 
-std::optional<double> BVDepositRecordCell::heightForRow(kit::TableView*, kit::IndexPath) { return recordCellScaled(kRecordDayCell.rowHeight); }
+std::optional<double> BVDepositRecordCell::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kRecordDayCell.rowHeight); }
 
 QString BVDepositRecordCell::routeFor(int row) const {
     if (type == 0) return row >= 0 && row < m_list.size() ? depositDetailRoute(m_list.at(row).id) : QString();

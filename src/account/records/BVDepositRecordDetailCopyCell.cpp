@@ -3,6 +3,7 @@
 #include "account/records/BVRecordDetailParts.h"
 #include "base/button/BVOrderIdCopy.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <algorithm>
 
-using BVRecordDetailParts::cs;
 using BVRecordDetailParts::kRecordDetail;
 
 namespace {
@@ -26,12 +26,12 @@ constexpr RecordCopyStyle kRecordCopy;
 // The order number keeps its width, leaving the caption its least; the copy button follows it.
 double copyRowValueWidth(const kit::Label* value, double width) {
     return std::min(value->intrinsicContentSize().width(),
-                    std::max(0.0, width - cs(kRecordDetail.side + kRecordDetail.gap + kRecordCopy.copyTrailing + kRecordDetail.minCaption)));
+                    std::max(0.0, width - scaledToWidth(kRecordDetail.side + kRecordDetail.gap + kRecordCopy.copyTrailing + kRecordDetail.minCaption)));
 }
 
 // The width the caption wraps in beside an order number of `valueWidth`.
 double copyRowCaptionWidth(double width, double valueWidth) {
-    return std::max(0.0, width - cs(kRecordDetail.side + kRecordDetail.gap + kRecordCopy.copyTrailing) - valueWidth);
+    return std::max(0.0, width - scaledToWidth(kRecordDetail.side + kRecordDetail.gap + kRecordCopy.copyTrailing) - valueWidth);
 }
 } // namespace
 
@@ -50,7 +50,7 @@ void BVDepositRecordDetailCopyCell::copyAction() { BVOrderIdCopy::copy(m_valueLa
 
 double BVDepositRecordDetailCopyCell::contentHeight(double width) const {
     const double caption = copyRowCaptionWidth(width, copyRowValueWidth(m_valueLabel, width));
-    return m_titleLabel->sizeThatFits({caption, 1e6}).height() + cs(2 * kRecordDetail.top);
+    return m_titleLabel->sizeThatFits({caption, 1e6}).height() + scaledToWidth(2 * kRecordDetail.top);
 }
 
 void BVDepositRecordDetailCopyCell::layoutSubviews() {
@@ -61,13 +61,13 @@ void BVDepositRecordDetailCopyCell::layoutSubviews() {
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const double valueWidth = copyRowValueWidth(m_valueLabel, width);
     const double caption = copyRowCaptionWidth(width, valueWidth);
-    const double top = cs(kRecordDetail.top);
-    place(m_titleLabel, {cs(kRecordDetail.side), top, caption, std::max(0.0, b.height() - 2 * top)});
+    const double top = scaledToWidth(kRecordDetail.top);
+    place(m_titleLabel, {scaledToWidth(kRecordDetail.side), top, caption, std::max(0.0, b.height() - 2 * top)});
     const double valueHeight = m_valueLabel->intrinsicContentSize().height();
-    const double valueX = width - cs(kRecordCopy.copyTrailing) - valueWidth;
+    const double valueX = width - scaledToWidth(kRecordCopy.copyTrailing) - valueWidth;
     place(m_valueLabel, {valueX, (b.height() - valueHeight) / 2, valueWidth, valueHeight});
-    const double copy = cs(kRecordCopy.copySize);
-    place(m_copyButton, {valueX + valueWidth + cs(kRecordCopy.copyGap), (b.height() - copy) / 2, copy, copy});
+    const double copy = scaledToWidth(kRecordCopy.copySize);
+    place(m_copyButton, {valueX + valueWidth + scaledToWidth(kRecordCopy.copyGap), (b.height() - copy) / 2, copy, copy});
     layoutLineView();
 }
 

@@ -2,6 +2,8 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/records/BVRecordDetailParts.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/text/AppFont.h"
 #include "base/text/ThemedLabel.h"
@@ -16,17 +18,16 @@
 #include <algorithm>
 
 using BVRecordDetailParts::captioned;
-using BVRecordDetailParts::cs;
 using BVRecordDetailParts::kRecordDetail;
 
 namespace {
 // Design lengths of the coupon's ticket.
 struct RecordCouponStyle {
-    double nameFont = 16;
+    double nameFont = Design::subtitleFont;
     double idFont = 13;
     double valueFont = 24;
-    double unitFont = 14;
-    double textFont = 12;            // the description and the validity
+    double unitFont = Design::bodyFont;
+    double textFont = Design::captionFont; // the description and the validity
     double ticketHeight = 101;
     double nameLeading = 15;         // the name, the description and the validity from the ticket's leading side
     double nameTop = 14;
@@ -59,16 +60,16 @@ BVDepositRecordDetailCouponCell::BVDepositRecordDetailCouponCell(const QString& 
         view->setImage(isInterfaceRightToLeft() ? image.horizontallyFlipped() : image);
     });
     contentView()->addSubview(m_bgImageView);
-    m_nameLabel = ticketLabel(appFont(cs(st.nameFont), kit::FontWeight::Semibold), GlobalPicker::textOnLight());
-    m_idLabel = ticketLabel(appFont(cs(st.idFont), kit::FontWeight::Medium), GlobalPicker::themeBlueColor());
+    m_nameLabel = ticketLabel(appFont(scaledToWidth(st.nameFont), kit::FontWeight::Semibold), GlobalPicker::textOnLight());
+    m_idLabel = ticketLabel(appFont(scaledToWidth(st.idFont), kit::FontWeight::Medium), GlobalPicker::themeBlueColor());
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
-    m_valueLabel = ticketLabel(appFont(cs(st.valueFont), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
-    m_unitLabel = ticketLabel(appFont(cs(st.unitFont), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
+    m_valueLabel = ticketLabel(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
+    m_unitLabel = ticketLabel(appFont(scaledToWidth(st.unitFont), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
     m_unitLabel->setText(QStringLiteral("USD"));
-    m_tipLabel = ticketLabel(appFont(cs(st.textFont)), GlobalPicker::textOnLight());
+    m_tipLabel = ticketLabel(appFont(scaledToWidth(st.textFont)), GlobalPicker::textOnLight());
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setAlpha(0.9);
-    m_timeLabel = ticketLabel(appFont(cs(st.textFont)), GlobalPicker::textOnLight());
+    m_timeLabel = ticketLabel(appFont(scaledToWidth(st.textFont)), GlobalPicker::textOnLight());
     m_timeLabel->setAlpha(0.9);
     for (kit::View* label : std::initializer_list<kit::View*>{m_nameLabel, m_idLabel, m_valueLabel, m_unitLabel, m_tipLabel, m_timeLabel})
         m_bgImageView->addSubview(label);
@@ -85,7 +86,7 @@ void BVDepositRecordDetailCouponCell::configure(const BVDepositRecordModel& reco
 
 double BVDepositRecordDetailCouponCell::contentHeight(double) const {
     const auto& row = kRecordDetail;
-    return cs(row.top) + m_titleLabel->intrinsicContentSize().height() + cs(row.gap) + cs(kRecordCoupon.ticketHeight) + cs(row.gap);
+    return scaledToWidth(row.top) + m_titleLabel->intrinsicContentSize().height() + scaledToWidth(row.gap) + scaledToWidth(kRecordCoupon.ticketHeight) + scaledToWidth(row.gap);
 }
 
 // The ticket is drawn left to right and mirrored as a whole; its texts are placed from the
@@ -95,33 +96,33 @@ void BVDepositRecordDetailCouponCell::layoutSubviews() {
     const auto& row = kRecordDetail;
     const auto& st = kRecordCoupon;
     const double width = contentView()->bounds().width();
-    const double side = cs(row.side);
+    const double side = scaledToWidth(row.side);
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    m_titleLabel->setFont(appFont(cs(row.captionFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(row.captionFont)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, {side, cs(row.top), title.width(), title.height()});
+    place(m_titleLabel, {side, scaledToWidth(row.top), title.width(), title.height()});
     const double ticketWidth = std::max(0.0, width - 2 * side);
-    m_bgImageView->setFrame({side, m_titleLabel->frame().bottom() + cs(row.gap), ticketWidth, cs(st.ticketHeight)});
+    m_bgImageView->setFrame({side, m_titleLabel->frame().bottom() + scaledToWidth(row.gap), ticketWidth, scaledToWidth(st.ticketHeight)});
     const double ticketHeight = m_bgImageView->bounds().height();
     const kit::LeadingPlacer placeOnTicket{ticketWidth, rtl};
-    const double nameLeading = cs(st.nameLeading);
-    const double idWidth = cs(st.idWidth);
+    const double nameLeading = scaledToWidth(st.nameLeading);
+    const double idWidth = scaledToWidth(st.idWidth);
     const QSizeF name = m_nameLabel->intrinsicContentSize();
-    placeOnTicket(m_nameLabel, nameLeading, cs(st.nameTop), std::min(name.width(), std::max(0.0, ticketWidth - nameLeading - idWidth)), name.height());
+    placeOnTicket(m_nameLabel, nameLeading, scaledToWidth(st.nameTop), std::min(name.width(), std::max(0.0, ticketWidth - nameLeading - idWidth)), name.height());
     const QSizeF id = m_idLabel->intrinsicContentSize();
-    placeOnTicket(m_idLabel, ticketWidth - idWidth, cs(st.idTop), idWidth, id.height());
+    placeOnTicket(m_idLabel, ticketWidth - idWidth, scaledToWidth(st.idTop), idWidth, id.height());
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueLeading = ticketWidth - cs(st.valueFromTrailing);
-    const double valueY = ticketHeight - cs(st.valueBottom) - value.height();
-    placeOnTicket(m_valueLabel, valueLeading, valueY, std::min(value.width(), cs(st.valueFromTrailing)), value.height());
+    const double valueLeading = ticketWidth - scaledToWidth(st.valueFromTrailing);
+    const double valueY = ticketHeight - scaledToWidth(st.valueBottom) - value.height();
+    placeOnTicket(m_valueLabel, valueLeading, valueY, std::min(value.width(), scaledToWidth(st.valueFromTrailing)), value.height());
     const QSizeF unit = m_unitLabel->intrinsicContentSize();
-    placeOnTicket(m_unitLabel, valueLeading + m_valueLabel->frame().width() + cs(st.unitGap), valueY + value.height() - cs(st.unitGap) - unit.height(),
+    placeOnTicket(m_unitLabel, valueLeading + m_valueLabel->frame().width() + scaledToWidth(st.unitGap), valueY + value.height() - scaledToWidth(st.unitGap) - unit.height(),
                   unit.width(), unit.height());
     const QSizeF time = m_timeLabel->intrinsicContentSize();
-    const double timeY = ticketHeight - cs(st.timeBottom) - time.height();
+    const double timeY = ticketHeight - scaledToWidth(st.timeBottom) - time.height();
     placeOnTicket(m_timeLabel, nameLeading, timeY, std::min(time.width(), ticketWidth - nameLeading), time.height());
-    const double tipWidth = std::max(0.0, ticketWidth - nameLeading - cs(st.tipTrailing));
+    const double tipWidth = std::max(0.0, ticketWidth - nameLeading - scaledToWidth(st.tipTrailing));
     const double tipTop = m_nameLabel->frame().bottom();
     const double tipHeight = std::min(m_tipLabel->sizeThatFits({tipWidth, 1e6}).height(), std::max(0.0, timeY - tipTop));
     placeOnTicket(m_tipLabel, nameLeading, tipTop + std::max(0.0, (timeY - tipTop - tipHeight) / 2), tipWidth, tipHeight);

@@ -1,6 +1,7 @@
 #include "account/records/BVDepositRecordDetailStateCell.h"
 
 #include "account/records/BVRecordDetailParts.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/text/Label.h"
@@ -8,14 +9,13 @@
 
 using BVRecordDetailParts::applyStateColor;
 using BVRecordDetailParts::captioned;
-using BVRecordDetailParts::cs;
 using BVRecordDetailParts::kRecordDetail;
 
 BVDepositRecordDetailStateCell::BVDepositRecordDetailStateCell(const QString& reuseIdentifier) : BVRecordDetailRowCell(reuseIdentifier) {
     m_titleLabel = makeThemedLabel(kRecordDetail.captionFont, kit::FontWeight::Regular, 0.5);
     m_titleLabel->setText(captioned("状态"));
     m_valueLabel = new kit::Label;
-    m_valueLabel->setFont(appFont(cs(kRecordDetail.captionFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(kRecordDetail.captionFont), kit::FontWeight::Medium));
     contentView()->addSubview(m_titleLabel);
     contentView()->addSubview(m_valueLabel);
     addLineView();

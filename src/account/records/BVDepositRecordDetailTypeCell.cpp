@@ -4,6 +4,7 @@
 #include "account/records/BVDepositRecordOtherDetailViewModel.h"
 #include "account/records/BVRecordDetailParts.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/ThemedLabel.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 
 using BVRecordDetailParts::captioned;
-using BVRecordDetailParts::cs;
 using BVRecordDetailParts::kRecordDetail;
 
 namespace {
@@ -38,8 +38,8 @@ struct TypeRowWidths {
     double caption;
 };
 TypeRowWidths typeRowWidths(const kit::Label* value, double width) {
-    const double fixed = cs(2 * kRecordDetail.side + kRecordType.logo + kRecordType.logoGap + kRecordType.logoSpacer);
-    const double valueWidth = std::min(value->intrinsicContentSize().width(), std::max(0.0, width - fixed - cs(kRecordDetail.minCaption)));
+    const double fixed = scaledToWidth(2 * kRecordDetail.side + kRecordType.logo + kRecordType.logoGap + kRecordType.logoSpacer);
+    const double valueWidth = std::min(value->intrinsicContentSize().width(), std::max(0.0, width - fixed - scaledToWidth(kRecordDetail.minCaption)));
     return {valueWidth, std::max(0.0, width - fixed - valueWidth)};
 }
 } // namespace
@@ -92,7 +92,7 @@ void BVDepositRecordDetailTypeCell::configure(const BVFundsDetailModel& fundsDet
 double BVDepositRecordDetailTypeCell::contentHeight(double width) const {
     const TypeRowWidths w = typeRowWidths(m_valueLabel, width);
     const double text = std::max(m_titleLabel->sizeThatFits({w.caption, 1e6}).height(), m_valueLabel->sizeThatFits({w.value, 1e6}).height());
-    return std::max(text, cs(kRecordType.logo)) + cs(2 * kRecordDetail.top);
+    return std::max(text, scaledToWidth(kRecordType.logo)) + scaledToWidth(2 * kRecordDetail.top);
 }
 
 void BVDepositRecordDetailTypeCell::layoutSubviews() {
@@ -102,13 +102,13 @@ void BVDepositRecordDetailTypeCell::layoutSubviews() {
     const double width = b.width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const TypeRowWidths w = typeRowWidths(m_valueLabel, width);
-    const double side = cs(kRecordDetail.side), top = cs(kRecordDetail.top);
+    const double side = scaledToWidth(kRecordDetail.side), top = scaledToWidth(kRecordDetail.top);
     place(m_titleLabel, {side, top, w.caption, std::max(0.0, b.height() - 2 * top)});
     const double valueHeight = m_valueLabel->sizeThatFits({w.value, 1e6}).height();
     const double valueX = width - side - w.value;
     place(m_valueLabel, {valueX, (b.height() - valueHeight) / 2, w.value, valueHeight});
-    const double logo = cs(kRecordType.logo);
-    place(m_showImageView, {valueX - cs(kRecordType.logoGap) - logo, (b.height() - logo) / 2, logo, logo});
+    const double logo = scaledToWidth(kRecordType.logo);
+    place(m_showImageView, {valueX - scaledToWidth(kRecordType.logoGap) - logo, (b.height() - logo) / 2, logo, logo});
     m_showImageView->setCornerRadius(logo / 2);
     layoutLineView();
 }

@@ -10,6 +10,7 @@
 #include "account/records/BVDepositRecordDetailStateCell.h"
 #include "account/records/BVDepositRecordDetailVoucherCell.h"
 #include "account/records/BVRecordDetailRowCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -32,7 +33,7 @@ struct DepositPayButtonStyle {
     double height = 44;
     double side = 14;      // from the screen's sides, as the card's
     double bottom = 12;    // above the safe area
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
 };
 constexpr DepositPayButtonStyle kDepositPayButton{};
 
@@ -119,7 +120,6 @@ void BVDepositRecordDetailViewController::pay() {
     };
     navigationController()->pushViewController(checkout, true);
 }
-
 
 // Each row carries the whole order; its place says what it shows.
 BVRecordDetailRowCell* BVDepositRecordDetailViewController::makeCell(kit::CollectionView* list, int item) const {

@@ -2,6 +2,7 @@
 
 #include "account/records/BVRecordDetailParts.h"
 #include "base/display/RightToLeft.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/photo/BVImagePreviewViewController.h"
 #include "base/photo/BVPhotoViewer.h"
 #include "base/text/AppFont.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 
 using BVRecordDetailParts::captioned;
-using BVRecordDetailParts::cs;
 using BVRecordDetailParts::kRecordDetail;
 
 namespace {
@@ -96,7 +96,7 @@ void BVDepositRecordDetailVoucherCell::openPhoto() { BVPhotoViewer::present(this
 
 double BVDepositRecordDetailVoucherCell::contentHeight(double) const {
     const auto& row = kRecordDetail;
-    return cs(row.top) + m_titleLabel->intrinsicContentSize().height() + cs(row.gap) + cs(kRecordVoucher.pictureHeight) + cs(row.gap);
+    return scaledToWidth(row.top) + m_titleLabel->intrinsicContentSize().height() + scaledToWidth(row.gap) + scaledToWidth(kRecordVoucher.pictureHeight) + scaledToWidth(row.gap);
 }
 
 void BVDepositRecordDetailVoucherCell::layoutSubviews() {
@@ -104,11 +104,11 @@ void BVDepositRecordDetailVoucherCell::layoutSubviews() {
     const auto& row = kRecordDetail;
     const double width = contentView()->bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-    const double side = cs(row.side);
-    m_titleLabel->setFont(appFont(cs(row.captionFont)));
+    const double side = scaledToWidth(row.side);
+    m_titleLabel->setFont(appFont(scaledToWidth(row.captionFont)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, {side, cs(row.top), std::min(title.width(), std::max(0.0, width - 2 * side)), title.height()});
-    m_showImageView->setFrame({side, m_titleLabel->frame().bottom() + cs(row.gap), std::max(0.0, width - 2 * side), cs(kRecordVoucher.pictureHeight)});
+    place(m_titleLabel, {side, scaledToWidth(row.top), std::min(title.width(), std::max(0.0, width - 2 * side)), title.height()});
+    m_showImageView->setFrame({side, m_titleLabel->frame().bottom() + scaledToWidth(row.gap), std::max(0.0, width - 2 * side), scaledToWidth(kRecordVoucher.pictureHeight)});
     layoutLineView();
 }
 

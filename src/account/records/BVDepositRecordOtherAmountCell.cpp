@@ -2,12 +2,11 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/records/BVRecordDetailParts.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
-
-using BVRecordDetailParts::cs;
 
 namespace {
 // Design lengths of a bonus's or transfer's head.
@@ -22,7 +21,7 @@ BVDepositRecordOtherAmountCell::BVDepositRecordOtherAmountCell(const QString& re
     m_valueLabel = new kit::Label;
     m_valueLabel->setTextAlignment(kit::TextAlignment::Center);
     m_valueLabel->setTextColor(GlobalPicker::profitGreen());
-    m_valueLabel->setFont(appFont(cs(kRecordOtherAmount.valueFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(appFont(scaledToWidth(kRecordOtherAmount.valueFont), kit::FontWeight::Medium));
     contentView()->addSubview(m_valueLabel);
     setStartsCard();
 }
@@ -33,13 +32,13 @@ void BVDepositRecordOtherAmountCell::configure(const BVFundsDetailModel& fundsDe
 }
 
 double BVDepositRecordOtherAmountCell::contentHeight(double) const {
-    return 2 * cs(kRecordOtherAmount.margin) + m_valueLabel->intrinsicContentSize().height();
+    return 2 * scaledToWidth(kRecordOtherAmount.margin) + m_valueLabel->intrinsicContentSize().height();
 }
 
 void BVDepositRecordOtherAmountCell::layoutSubviews() {
     BVRecordDetailRowCell::layoutSubviews();
-    m_valueLabel->setFont(appFont(cs(kRecordOtherAmount.valueFont), kit::FontWeight::Medium));
-    m_valueLabel->setFrame({0, cs(kRecordOtherAmount.margin), contentView()->bounds().width(), m_valueLabel->intrinsicContentSize().height()});
+    m_valueLabel->setFont(appFont(scaledToWidth(kRecordOtherAmount.valueFont), kit::FontWeight::Medium));
+    m_valueLabel->setFrame({0, scaledToWidth(kRecordOtherAmount.margin), contentView()->bounds().width(), m_valueLabel->intrinsicContentSize().height()});
 }
 
 #include "moc_BVDepositRecordOtherAmountCell.cpp"

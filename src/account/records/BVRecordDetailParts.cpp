@@ -9,8 +9,6 @@
 
 namespace BVRecordDetailParts {
 
-double cs(double v) { return scaledToWidth(v); }
-
 QString captioned(const char* key) { return sys::localized(QString::fromUtf8(key)) + QStringLiteral(":"); }
 
 std::optional<QColor> detailStateColor(const QString& status) {

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-using BVRecordDetailParts::cs;
 using BVRecordDetailParts::kRecordDetail;
 
 namespace {
@@ -66,13 +65,13 @@ void BVRecordDetailRowCell::addLineView(double inset) {
 void BVRecordDetailRowCell::layoutLineView() {
     if (!m_lineView) return;
     const QRectF b = contentView()->bounds();
-    const double inset = cs(m_lineInset);
+    const double inset = scaledToWidth(m_lineInset);
     m_lineView->setFrame({inset, b.height() - kRecordRowHairlineLift - hairlineWidth(), std::max(0.0, b.width() - 2 * inset), hairlineWidth()});
 }
 
 QSizeF BVRecordDetailRowCell::fitDetailCellAttributes(QSizeF proposed) const {
     double width = proposed.width();
-    if (auto* list = qobject_cast<kit::CollectionView*>(superview())) width = std::max(0.0, list->bounds().width() - cs(2 * kRecordRow.cardInset));
+    if (auto* list = qobject_cast<kit::CollectionView*>(superview())) width = std::max(0.0, list->bounds().width() - scaledToWidth(2 * kRecordRow.cardInset));
     return {width, contentHeight(width)};
 }
 
@@ -82,13 +81,13 @@ QSizeF BVRecordDetailRowCell::preferredLayoutSize(QSizeF estimate) { return fitD
 double BVRecordDetailRowCell::captionRowHeight(double width) const {
     const auto& st = kRecordDetail;
     const double value = m_valueLabel->intrinsicContentSize().width();
-    const double titleWidth = std::max(cs(st.minCaption), width - cs(2 * st.side + st.gap) - value);
-    return m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() + cs(2 * st.top);
+    const double titleWidth = std::max(scaledToWidth(st.minCaption), width - scaledToWidth(2 * st.side + st.gap) - value);
+    return m_titleLabel->sizeThatFits({titleWidth, 1e6}).height() + scaledToWidth(2 * st.top);
 }
 
 void BVRecordDetailRowCell::setRowFonts(kit::FontWeight valueWeight) {
-    m_titleLabel->setFont(appFont(cs(kRecordDetail.captionFont)));
-    m_valueLabel->setFont(appFont(cs(kRecordDetail.captionFont), valueWeight));
+    m_titleLabel->setFont(appFont(scaledToWidth(kRecordDetail.captionFont)));
+    m_valueLabel->setFont(appFont(scaledToWidth(kRecordDetail.captionFont), valueWeight));
 }
 
 void BVRecordDetailRowCell::layoutCaptionRow() {
@@ -97,10 +96,10 @@ void BVRecordDetailRowCell::layoutCaptionRow() {
     const double width = b.width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const QSizeF value = m_valueLabel->intrinsicContentSize();
-    const double valueWidth = std::min(value.width(), std::max(0.0, width - cs(2 * st.side + st.gap + st.minCaption)));
-    const double titleWidth = std::max(0.0, width - cs(2 * st.side + st.gap) - valueWidth);
-    place(m_titleLabel, {cs(st.side), cs(st.top), titleWidth, std::max(0.0, b.height() - cs(2 * st.top))});
-    place(m_valueLabel, {width - cs(st.side) - valueWidth, (b.height() - value.height()) / 2, valueWidth, value.height()});
+    const double valueWidth = std::min(value.width(), std::max(0.0, width - scaledToWidth(2 * st.side + st.gap + st.minCaption)));
+    const double titleWidth = std::max(0.0, width - scaledToWidth(2 * st.side + st.gap) - valueWidth);
+    place(m_titleLabel, {scaledToWidth(st.side), scaledToWidth(st.top), titleWidth, std::max(0.0, b.height() - scaledToWidth(2 * st.top))});
+    place(m_valueLabel, {width - scaledToWidth(st.side) - valueWidth, (b.height() - value.height()) / 2, valueWidth, value.height()});
     layoutLineView();
 }
 

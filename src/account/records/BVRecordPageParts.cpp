@@ -18,7 +18,6 @@ struct RecordPageStyle {
     double spacing = 12;
 };
 constexpr RecordPageStyle recordPageStyle;
-double recordPageLength(double v) { return scaledToWidth(v); }
 } // namespace
 
 BVRecordPageParts::BVRecordPageParts() : m_alive(std::make_shared<int>()) {}
@@ -62,12 +61,12 @@ void BVRecordPageParts::build(kit::View* root, kit::View* list, const QString& t
 }
 
 void BVRecordPageParts::layout(const QRectF& bounds, kit::View* list) {
-    const double bar = recordPageLength(recordPageStyle.barHeight);
+    const double bar = scaledToWidth(recordPageStyle.barHeight);
     buttonView->setFrame({0, 0, bounds.width(), bar});
-    const double side = recordPageLength(recordPageStyle.side);
-    const double total = recordPageLength(recordPageStyle.totalHeight);
+    const double side = scaledToWidth(recordPageStyle.side);
+    const double total = scaledToWidth(recordPageStyle.totalHeight);
     allView->setFrame({side, bar, std::max(0.0, bounds.width() - 2 * side), total});
-    const double listTop = bar + total + recordPageLength(recordPageStyle.listGap);
+    const double listTop = bar + total + scaledToWidth(recordPageStyle.listGap);
     list->setFrame({0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)});
     const QRectF below{0, bar, bounds.width(), std::max(0.0, bounds.height() - bar)};
     for (kit::View* panel : std::initializer_list<kit::View*>{channelFilter, timeFilter, orderFilter})
@@ -79,8 +78,8 @@ void BVRecordPageParts::toggle(BVRecordFilterState* panel, bool animated) {
 }
 
 QSizeF BVRecordPageParts::dayCardSize(bool open, qsizetype orders) {
-    return {screenWidth() - 2 * recordPageLength(recordPageStyle.side),
-            recordPageLength(recordPageStyle.dayHeight) + (open ? recordPageLength(recordPageStyle.orderHeight) * double(orders) : 0)};
+    return {screenWidth() - 2 * scaledToWidth(recordPageStyle.side),
+            scaledToWidth(recordPageStyle.dayHeight) + (open ? scaledToWidth(recordPageStyle.orderHeight) * double(orders) : 0)};
 }
 
-double BVRecordPageParts::cardSpacing() { return recordPageLength(recordPageStyle.spacing); }
+double BVRecordPageParts::cardSpacing() { return scaledToWidth(recordPageStyle.spacing); }

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVForgotPasswordCodeViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -24,16 +25,16 @@ struct ForgotPasswordStyle {
     double pictureTop = 52;   // below the navigation bar
     double titleGap = 10;
     double accountGap = 15;   // the account row under the title
-    double accountFont = 14;
+    double accountFont = Design::bodyFont;
     double avatarSide = 16;
     double avatarGap = 4;
     double tipGap = 16;
     double tipInset = 22;
-    double tipFont = 12;
+    double tipFont = Design::captionFont;
     double buttonInset = 16;  // from the sides and from the bottom
     double buttonGap = 8;     // each button's part of the gap between them
     double buttonHeight = 45;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
 };
 constexpr ForgotPasswordStyle kForgotPassword{};
 // The buttons' corners, not scaled.

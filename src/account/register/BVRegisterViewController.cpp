@@ -6,6 +6,7 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
 #include "account/register/BVRegisterCodeViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/progress/BVProgressHUD.h"
@@ -44,11 +45,11 @@ struct RegisterPageStyle {
     double selectGap = 16;    // the referral selector under the number field
     double nextGapAlone = 26; // "next" under the number field when the selector is gone
     double rowHeight = 50;    // the number field, the referral field and "next"
-    double fieldFont = 14;
+    double fieldFont = Design::bodyFont;
     double codeInset = 12;    // the referral code inside its field
     double codeBoxOpen = 58;
     double codeBoxClosed = 8;
-    double consentFont = 12;
+    double consentFont = Design::captionFont;
     double usTipFont = 10;
     double textLeading = 37;  // the consent lines, after their check boxes
     double textTrailing = 20;

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/alert/BVToastService.h"
@@ -36,16 +37,16 @@ struct DeletionAffirmStyle {
     double continueGap = 12;
     double laterGap = 2;
     double buttonSide = 22;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double fixedHeight = 324;   // the sheet's height besides its two tips
-    double titleFont = 16;
-    double messageFont = 14;
-    double fieldFont = 14;
+    double titleFont = Design::subtitleFont;
+    double messageFont = Design::bodyFont;
+    double fieldFont = Design::bodyFont;
     double fieldInset = 12;     // the typed text from the field's edges
     double hintTop = 11;        // the placeholder in the field
     double hintLeading = 14;
     double tipFont = 11;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
 };
 constexpr DeletionAffirmStyle kDeletionAffirm;
 constexpr double kAffirmFieldRadius = 12;  // not scaled

@@ -3,6 +3,7 @@
 #include "account/security/BVAccDeletionAffirmViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/alert/BVToastService.h"
@@ -48,12 +49,12 @@ struct AccountDeletionStyle {
     double continueGap = 52;       // below the withdrawal step, whatever the sentence's height
     double laterGap = 2;
     double buttonSide = 22;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double fixedHeight = 278;       // the sheet's height besides its wrapped texts
-    double titleFont = 14;
-    double textFont = 12;
-    double continueFont = 14;
-    double laterFont = 14;
+    double titleFont = Design::bodyFont;
+    double textFont = Design::captionFont;
+    double continueFont = Design::bodyFont;
+    double laterFont = Design::bodyFont;
     // A step's card: the round icon on the leading side, the title and the detail beside it.
     double stepTop = 16;
     double stepBottom = 16;

@@ -1,6 +1,7 @@
 #include "account/security/BVDeviceDetailViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -19,8 +20,8 @@ struct DeviceDetailStyle {
     double rowHeight = 48;      // each of its four rows
     double rowInset = 16;       // a row's texts from the card's sides
     double valueGap = 16;       // at least this between a title and its value
-    double titleFont = 14;
-    double valueFont = 12;
+    double titleFont = Design::bodyFont;
+    double valueFont = Design::captionFont;
 };
 constexpr DeviceDetailStyle kDeviceDetail;
 constexpr double kDeviceDetailCardRadius = 14;  // not scaled

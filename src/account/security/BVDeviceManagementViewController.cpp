@@ -2,6 +2,7 @@
 #include "account/security/BVDeviceManagementViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVDeviceDetailViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/model/SubscribeFor.h"
 
 #include "base/text/AppFont.h"
@@ -32,13 +33,13 @@ namespace {
 
 // Design lengths of the device list, scaled to the screen's width.
 struct DeviceListStyle {
-    double side = 16;           // the cards and the notes from the screen's sides
+    double side = Design::sideInset; // the cards and the notes from the screen's sides
     double rowHeight = 72;
     double rowGap = 14;
     double headerTop = 10;
     double footerGap = 8;       // under the last card
     double noteRoom = 20;       // the header or footer: its text and this
-    double noteFont = 12;
+    double noteFont = Design::captionFont;
     // A device's card: its icon, name and last sign-in time, and the arrow.
     double iconSide = 44;
     double iconLeading = 10;
@@ -46,8 +47,8 @@ struct DeviceListStyle {
     double textTrailing = 40;   // the texts stop this short of the card's trailing side
     double arrowSide = 12;
     double arrowTrailing = 16;
-    double nameFont = 14;
-    double timeFont = 12;
+    double nameFont = Design::bodyFont;
+    double timeFont = Design::captionFont;
 };
 constexpr DeviceListStyle kDeviceList;
 constexpr double kDeviceCardRadius = 14;  // not scaled

@@ -1,5 +1,6 @@
 #include "account/security/BVSecuritySafetyShowViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -23,7 +24,7 @@ struct SafetySheetStyle {
     double titleBelowVideo = 28;
     double contentGap = 14;
     double buttonInset = 60;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 24;
     double fixedPart = 136;  // the gaps, the button and its margin together
 };

@@ -8,6 +8,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVSecurityRowParts.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/button/ButtonLayout.h"
@@ -40,7 +41,7 @@ struct SafetyRowStyle {
     double switchInset = 16;    // the switch from its trailing side
     double infoGap = 4;         // the info button after the title
     double infoSide = 12;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
 };
 constexpr SafetyRowStyle kSafetyRow;
 constexpr double kSafetyRowRadius = 12;  // not scaled

@@ -7,6 +7,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVSecurityRowParts.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/button/ButtonLayout.h"
@@ -42,7 +43,7 @@ struct BindingCardStyle {
     double stateGap = 2;
     double valueBottom = 12;    // the masked value from the card's bottom
     double valueRoom = 21;      // what the value leaves at the trailing side
-    double valueFont = 14;
+    double valueFont = Design::bodyFont;
 };
 constexpr BindingCardStyle kBindingCard;
 constexpr double kBindingCardRadius = 12;  // not scaled

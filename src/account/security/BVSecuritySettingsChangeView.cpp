@@ -7,6 +7,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVSecurityRowParts.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/button/ButtonLayout.h"
@@ -40,7 +41,7 @@ struct ChangeRowStyle {
     double titleRoom = 44;      // the title leaves this of the row's width
     double arrowInset = 12;     // the arrow from the trailing side
     double arrowSide = 12;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
 };
 constexpr ChangeRowStyle kChangeRow;
 

@@ -17,6 +17,7 @@
 #include "account/security/BVSecuritySettingsButton.h"
 #include "account/security/BVSecuritySettingsChangeView.h"
 #include "account/security/BVSecurityTwoFactorView.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -37,7 +38,7 @@ namespace {
 
 // Design lengths of the security centre, scaled to the screen's width.
 struct SecuritySettingsStyle {
-    double side = 16;               // the cards from the screen's sides, and the first from the bar
+    double side = Design::sideInset; // the cards from the screen's sides, and the first from the bar
     double bindingHeight = 86;      // the phone and e-mail cards side by side
     double bindingGap = 12;         // between them
     double safetyGap = 20;          // the secure mode row under them
@@ -45,7 +46,7 @@ struct SecuritySettingsStyle {
     double safetyTipLeading = 30;   // its explanation under it
     double safetyTipTrailing = 20;
     double safetyTipGap = 10;
-    double safetyTipFont = 12;
+    double safetyTipFont = Design::captionFont;
     double twoFactorGap = 20;       // the two-step row under the explanation
     double listGap = 14;            // the card of rows under it
     double listHeight = 141;
@@ -112,45 +113,44 @@ void BVSecuritySettingsViewController::viewDidLoad() {
 
 void BVSecuritySettingsViewController::applyMetrics() {
     const SecuritySettingsStyle& st = kSecuritySettings;
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::View* root = view();
-    const double side = s(st.side);
-    m_safetyTip->setFont(appFont(s(st.safetyTipFont)));
+    const double side = scaledToWidth(st.side);
+    m_safetyTip->setFont(appFont(scaledToWidth(st.safetyTipFont)));
     // The two cards meet at the middle of the screen, half the gap from it on each side.
     m_phone->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
-        make.trailing().equalTo(root->anchors().centerX()).offset(-s(st.bindingGap) / 2);
+        make.trailing().equalTo(root->anchors().centerX()).offset(-scaledToWidth(st.bindingGap) / 2);
         make.top().equalToSuperview().offset(navigationBarTotalHeight() + side);
-        make.height().equalTo(s(st.bindingHeight));
+        make.height().equalTo(scaledToWidth(st.bindingHeight));
     });
     m_email->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(root->anchors().centerX()).offset(s(st.bindingGap) / 2);
+        make.leading().equalTo(root->anchors().centerX()).offset(scaledToWidth(st.bindingGap) / 2);
         make.trailing().equalToSuperview().offset(-side);
         make.top().equalTo(m_phone->anchors().top());
-        make.height().equalTo(s(st.bindingHeight));
+        make.height().equalTo(scaledToWidth(st.bindingHeight));
     });
     m_safety->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_phone->anchors().bottom()).offset(s(st.safetyGap));
-        make.height().equalTo(s(st.safetyHeight));
+        make.top().equalTo(m_phone->anchors().bottom()).offset(scaledToWidth(st.safetyGap));
+        make.height().equalTo(scaledToWidth(st.safetyHeight));
     });
     m_safetyTip->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(st.safetyTipLeading));
-        make.trailing().equalToSuperview().offset(-s(st.safetyTipTrailing));
-        make.top().equalTo(m_safety->anchors().bottom()).offset(s(st.safetyTipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(st.safetyTipLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.safetyTipTrailing));
+        make.top().equalTo(m_safety->anchors().bottom()).offset(scaledToWidth(st.safetyTipGap));
     });
     m_twoFactor->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(s(st.twoFactorGap));
+        make.top().equalTo(m_safetyTip->anchors().bottom()).offset(scaledToWidth(st.twoFactorGap));
         make.height().equalTo(m_twoFactor->heightForWidth(screenWidth() - 2 * side));
     });
     m_bg->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
-        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(s(st.listGap));
-        make.height().equalTo(s(st.listHeight));
+        make.top().equalTo(m_twoFactor->anchors().bottom()).offset(scaledToWidth(st.listGap));
+        make.height().equalTo(scaledToWidth(st.listHeight));
     });
     const std::pair<kit::View*, double> rows[] = {{m_password, st.passwordRowHeight}, {m_device, st.rowHeight}, {m_cancel, st.rowHeight}};
     kit::View* above = nullptr;
@@ -160,7 +160,7 @@ void BVSecuritySettingsViewController::applyMetrics() {
             make.trailing().equalToSuperview();
             if (above) make.top().equalTo(above->anchors().bottom());
             else make.top().equalToSuperview();
-            make.height().equalTo(s(height));
+            make.height().equalTo(scaledToWidth(height));
         });
         above = row;
     }

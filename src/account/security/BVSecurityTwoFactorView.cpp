@@ -7,6 +7,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVSecurityRowParts.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/button/ButtonLayout.h"
@@ -43,8 +44,8 @@ struct TwoFactorRowStyle {
     double arrowInset = 12;     // the arrow from the row's trailing side
     double arrowSide = 12;
     double arrowGap = 8;        // at least this between the texts and the arrow
-    double titleFont = 14;
-    double subtitleFont = 12;
+    double titleFont = Design::bodyFont;
+    double subtitleFont = Design::captionFont;
 };
 constexpr TwoFactorRowStyle kTwoFactorRow;
 constexpr double kTwoFactorRowRadius = 14;  // not scaled

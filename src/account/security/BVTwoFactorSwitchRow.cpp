@@ -1,5 +1,6 @@
 #include "account/security/BVTwoFactorSwitchRow.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -16,7 +17,7 @@ namespace {
 struct ChannelRowStyle {
     double titleInset = 14;     // the title from the row's leading side
     double switchInset = 16;    // the switch from its trailing side
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
 };
 constexpr ChannelRowStyle kChannelRow;
 constexpr double kChannelRowRadius = 12;  // not scaled

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -23,12 +24,12 @@ struct TwoFactorSheetStyle {
     double confirmGap = 36;  // below the subtitle
     double buttonGap = 32;   // below the title, without a subtitle
     double buttonSide = 22;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double knowInset = 60;   // the "got it" button's title insets
-    double titleFont = 16;
-    double measuredTitleFont = 18;  // the title's size when the confirmation and other-channel sheets measure it
-    double subtitleFont = 14;
-    double buttonFont = 14;
+    double titleFont = Design::subtitleFont;
+    double measuredTitleFont = Design::titleFont; // the title's size when the confirmation and other-channel sheets measure it
+    double subtitleFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont;
     // The sheet's height besides the title's, per kind.
     double openHeight = 183;
     double notVerifiedHeight = 178;

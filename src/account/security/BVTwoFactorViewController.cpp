@@ -12,6 +12,7 @@
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeStepViews.h"
 #include "account/login/BVLoginForm.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
@@ -47,9 +48,9 @@ struct TwoFactorStyle {
     double emailGap = 12;       // the e-mail row under the SMS row
     double rowSide = 16;        // the heading and the rows from the screen's sides
     double rowHeight = 46;
-    double titleFont = 16;
-    double tipFont = 14;
-    double methodFont = 12;
+    double titleFont = Design::subtitleFont;
+    double tipFont = Design::bodyFont;
+    double methodFont = Design::captionFont;
 };
 constexpr TwoFactorStyle kTwoFactor;
 

@@ -1,6 +1,7 @@
 #include "account/settings/BVAccountLanguageCell.h"
 
 #include "account/settings/BVAccountSetCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -26,7 +27,7 @@ struct LanguageRowStyle {
     double gap = 10;
     double lineInset = 30;
     double languageFont = 13;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
 };
 constexpr LanguageRowStyle kLanguageRow;
 
@@ -75,27 +76,26 @@ void BVAccountLanguageCell::configure(const QString& title, const kit::ImagePick
 
 void BVAccountLanguageCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
     const double inset = scaledToHeight(kLanguageRow.cardInset);
     m_bgView->setFrame(QRectF(inset, 0, b.width() - 2 * inset, b.height()));
-    const double icon = s(kLanguageRow.iconSize);
-    m_iconImageView->setFrame(QRectF(inset + s(kLanguageRow.iconLeading), midY - icon / 2, icon, icon));
-    const double arrowX = b.width() - s(kLanguageRow.arrowTrailing) - s(kLanguageRow.arrowWidth);
-    m_arrowImageView->setFrame(QRectF(arrowX, midY - s(kLanguageRow.arrowHeight) / 2, s(kLanguageRow.arrowWidth), s(kLanguageRow.arrowHeight)));
+    const double icon = scaledToWidth(kLanguageRow.iconSize);
+    m_iconImageView->setFrame(QRectF(inset + scaledToWidth(kLanguageRow.iconLeading), midY - icon / 2, icon, icon));
+    const double arrowX = b.width() - scaledToWidth(kLanguageRow.arrowTrailing) - scaledToWidth(kLanguageRow.arrowWidth);
+    m_arrowImageView->setFrame(QRectF(arrowX, midY - scaledToWidth(kLanguageRow.arrowHeight) / 2, scaledToWidth(kLanguageRow.arrowWidth), scaledToWidth(kLanguageRow.arrowHeight)));
     // The language name keeps its width; the title gives way to it.
-    m_languageLabel->setFont(appFont(s(kLanguageRow.languageFont)));
+    m_languageLabel->setFont(appFont(scaledToWidth(kLanguageRow.languageFont)));
     const QSizeF name = m_languageLabel->intrinsicContentSize();
-    const double nameX = arrowX - s(kLanguageRow.gap) - name.width();
+    const double nameX = arrowX - scaledToWidth(kLanguageRow.gap) - name.width();
     m_languageLabel->setFrame(QRectF(nameX, midY - name.height() / 2, name.width(), name.height()));
-    m_titleLabel->setFont(appFont(s(kLanguageRow.titleFont)));
-    const double titleX = m_iconImageView->frame().right() + s(kLanguageRow.gap);
+    m_titleLabel->setFont(appFont(scaledToWidth(kLanguageRow.titleFont)));
+    const double titleX = m_iconImageView->frame().right() + scaledToWidth(kLanguageRow.gap);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, std::max(0.0, std::min(title.width(), nameX - s(kLanguageRow.gap) - titleX)),
+    m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, std::max(0.0, std::min(title.width(), nameX - scaledToWidth(kLanguageRow.gap) - titleX)),
                                   title.height()));
     const double hairline = settingsHairline();
-    const double lineInset = s(kLanguageRow.lineInset);
+    const double lineInset = scaledToWidth(kLanguageRow.lineInset);
     m_lineView->setFrame(QRectF(lineInset, b.height() - hairline, b.width() - 2 * lineInset, hairline));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }

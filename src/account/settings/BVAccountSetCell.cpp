@@ -1,5 +1,6 @@
 #include "account/settings/BVAccountSetCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -11,7 +12,6 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
-
 
 namespace {
 
@@ -25,8 +25,8 @@ struct SettingsRowStyle {
     double arrowSize = 12;
     double arrowTrailing = 32;
     double lineInset = 32;
-    double titleFont = 14;
-    double valueFont = 12;
+    double titleFont = Design::bodyFont;
+    double valueFont = Design::captionFont;
 };
 constexpr SettingsRowStyle kAccountSetRow;
 
@@ -93,35 +93,34 @@ void BVAccountSetCell::setLineHidden(bool hidden) { m_lineView->setHidden(hidden
 
 void BVAccountSetCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
     const double inset = scaledToHeight(kAccountSetRow.cardInset);
     m_bgView->setFrame(QRectF(inset, 0, b.width() - 2 * inset, b.height()));
 
-    const double arrow = s(kAccountSetRow.arrowSize);
-    const double arrowX = b.width() - s(kAccountSetRow.arrowTrailing) - arrow;
+    const double arrow = scaledToWidth(kAccountSetRow.arrowSize);
+    const double arrowX = b.width() - scaledToWidth(kAccountSetRow.arrowTrailing) - arrow;
     m_arrowImageView->setFrame(QRectF(arrowX, midY - arrow / 2, arrow, arrow));
 
     double valueLeft = arrowX;
-    m_cacheSizeLabel->setFont(appFont(s(kAccountSetRow.valueFont)));
+    m_cacheSizeLabel->setFont(appFont(scaledToWidth(kAccountSetRow.valueFont)));
     if (!m_cacheSizeLabel->isHidden()) {
         const QSizeF value = m_cacheSizeLabel->intrinsicContentSize();
-        valueLeft = arrowX - s(kAccountSetRow.valueGap) - value.width();
+        valueLeft = arrowX - scaledToWidth(kAccountSetRow.valueGap) - value.width();
         m_cacheSizeLabel->setFrame(QRectF(valueLeft, midY - value.height() / 2, value.width(), value.height()));
     }
 
     // The title takes what the value leaves, and shrinks down to half its size before it is cut.
-    m_titleLabel->setFont(appFont(s(kAccountSetRow.titleFont), kit::FontWeight::Medium));
-    const double titleX = s(kAccountSetRow.titleLeading);
-    const double dotRoom = s(kAccountSetRow.dotGap) + kAccountSetRow.dotSize;
+    m_titleLabel->setFont(appFont(scaledToWidth(kAccountSetRow.titleFont), kit::FontWeight::Medium));
+    const double titleX = scaledToWidth(kAccountSetRow.titleLeading);
+    const double dotRoom = scaledToWidth(kAccountSetRow.dotGap) + kAccountSetRow.dotSize;
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const double titleWidth = std::max(0.0, std::min(title.width(), valueLeft - s(kAccountSetRow.valueGap) - dotRoom - titleX));
+    const double titleWidth = std::max(0.0, std::min(title.width(), valueLeft - scaledToWidth(kAccountSetRow.valueGap) - dotRoom - titleX));
     m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, titleWidth, title.height()));
-    m_redView->setFrame(QRectF(titleX + titleWidth + s(kAccountSetRow.dotGap), midY - kAccountSetRow.dotSize / 2, kAccountSetRow.dotSize, kAccountSetRow.dotSize));
+    m_redView->setFrame(QRectF(titleX + titleWidth + scaledToWidth(kAccountSetRow.dotGap), midY - kAccountSetRow.dotSize / 2, kAccountSetRow.dotSize, kAccountSetRow.dotSize));
 
     const double hairline = settingsHairline();
-    m_lineView->setFrame(QRectF(s(kAccountSetRow.lineInset), b.height() - hairline, b.width() - 2 * s(kAccountSetRow.lineInset), hairline));
+    m_lineView->setFrame(QRectF(scaledToWidth(kAccountSetRow.lineInset), b.height() - hairline, b.width() - 2 * scaledToWidth(kAccountSetRow.lineInset), hairline));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }
 

@@ -3,6 +3,7 @@
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVCacheFolder.h"
 #include "account/settings/BVLogoutPromptViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
@@ -38,9 +39,9 @@ struct SettingsListStyle {
     double tableHeader = 12;
     double sectionFooter = 12;
     double footerHeight = 110;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonSide = 16;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
 };
 constexpr SettingsListStyle kList;
 constexpr double kAccountSetCardRadius = 14;
@@ -64,11 +65,10 @@ BVAccountSetFootView::BVAccountSetFootView() : m_logoutButton(new kit::Button(sy
 
 void BVAccountSetFootView::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
-    m_logoutButton->titleLabel()->setFont(appFont(s(kList.buttonFont), kit::FontWeight::Medium));
+    m_logoutButton->titleLabel()->setFont(appFont(scaledToWidth(kList.buttonFont), kit::FontWeight::Medium));
     const QRectF b = bounds();
-    m_logoutButton->setFrame(QRectF(s(kList.buttonSide), b.height() - s(kList.buttonHeight), b.width() - 2 * s(kList.buttonSide),
-                                    s(kList.buttonHeight)));
+    m_logoutButton->setFrame(QRectF(scaledToWidth(kList.buttonSide), b.height() - scaledToWidth(kList.buttonHeight), b.width() - 2 * scaledToWidth(kList.buttonSide),
+                                    scaledToWidth(kList.buttonHeight)));
 }
 
 const std::vector<std::vector<BVAccountSetEntry>>& BVAccountSetViewController::entries() {

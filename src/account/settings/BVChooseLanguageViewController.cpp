@@ -3,6 +3,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountSetCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -34,7 +35,7 @@ namespace {
 // Design lengths of the language list.
 struct LanguageListStyle {
     double rowHeight = 48;
-    double side = 16;
+    double side = Design::sideInset;
     double vertical = 12;
     double flagLeading = 14;
     double flagSize = 22;
@@ -43,9 +44,9 @@ struct LanguageListStyle {
     double checkTrailing = 16;
     double lineInset = 16;
     double buttonTrailing = 14;
-    double flagFont = 16;
-    double nameFont = 14;
-    double buttonFont = 14;        // the done button's
+    double flagFont = Design::subtitleFont;
+    double nameFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont; // the done button's
     double buttonHitVertical = 6;  // the done button's touch area beyond its top and bottom
     double buttonHitSide = 16;     // and beyond its sides
 };
@@ -93,21 +94,20 @@ void BVChooseLanguageCell::configure(const QString& flag, const QString& name, b
 
 void BVChooseLanguageCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    m_iconLabel->setFont(appFont(s(kLanguage.flagFont)));
-    m_titleLabel->setFont(appFont(s(kLanguage.nameFont), kit::FontWeight::Medium));
-    const double flag = s(kLanguage.flagSize);
-    m_iconLabel->setFrame(QRectF(s(kLanguage.flagLeading), midY - flag / 2, flag, flag));
-    const double check = s(kLanguage.checkSize);
-    const double checkX = b.width() - s(kLanguage.checkTrailing) - check;
+    m_iconLabel->setFont(appFont(scaledToWidth(kLanguage.flagFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kLanguage.nameFont), kit::FontWeight::Medium));
+    const double flag = scaledToWidth(kLanguage.flagSize);
+    m_iconLabel->setFrame(QRectF(scaledToWidth(kLanguage.flagLeading), midY - flag / 2, flag, flag));
+    const double check = scaledToWidth(kLanguage.checkSize);
+    const double checkX = b.width() - scaledToWidth(kLanguage.checkTrailing) - check;
     m_stateImageView->setFrame(QRectF(checkX, midY - check / 2, check, check));
-    const double titleX = m_iconLabel->frame().right() + s(kLanguage.nameGap);
+    const double titleX = m_iconLabel->frame().right() + scaledToWidth(kLanguage.nameGap);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(titleX, midY - title.height() / 2, std::max(0.0, std::min(title.width(), checkX - titleX)), title.height()));
     const double hairline = settingsHairline();
-    m_lineView->setFrame(QRectF(s(kLanguage.lineInset), b.height() - hairline, b.width() - 2 * s(kLanguage.lineInset), hairline));
+    m_lineView->setFrame(QRectF(scaledToWidth(kLanguage.lineInset), b.height() - hairline, b.width() - 2 * scaledToWidth(kLanguage.lineInset), hairline));
     if (m_rightToLeft) mirrorSettingsRow(contentView(), b.width());
 }
 

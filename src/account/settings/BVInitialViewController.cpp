@@ -1,6 +1,7 @@
 #include "account/settings/BVInitialViewController.h"
 
 #include "account/settings/BVAccountSetViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -21,7 +22,7 @@ namespace {
 // Design lengths of the launch tab screen's header, scaled to the screen's width.
 struct LaunchTabStyle {
     double hintInset = 30;      // the hint from the header's leading side
-    double hintFont = 12;
+    double hintFont = Design::captionFont;
 };
 constexpr LaunchTabStyle kLaunchTab;
 

@@ -1,6 +1,7 @@
 #include "account/settings/BVLogoutPromptViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -24,10 +25,10 @@ struct LogoutPromptStyle {
     double titleTop = 22;
     double subTitleGap = 10;
     double buttonsGap = 22;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double fixedHeight = 172;
-    double titleFont = 16;
-    double textFont = 14;
+    double titleFont = Design::subtitleFont;
+    double textFont = Design::bodyFont;
 };
 constexpr LogoutPromptStyle kPrompt;
 constexpr double kLogoutPromptButtonRadius = 12;
@@ -82,29 +83,28 @@ void BVLogoutPromptViewController::viewDidLoad() {
 }
 
 void BVLogoutPromptViewController::applyMetrics() {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    m_titleLabel->setFont(appFont(s(kPrompt.titleFont), kit::FontWeight::Medium));
-    m_subTitleLabel->setFont(appFont(s(kPrompt.textFont)));
-    m_continueButton->titleLabel()->setFont(appFont(s(kPrompt.textFont), kit::FontWeight::Semibold));
-    m_cancelButton->titleLabel()->setFont(appFont(s(kPrompt.textFont), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(kPrompt.titleFont), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kPrompt.textFont)));
+    m_continueButton->titleLabel()->setFont(appFont(scaledToWidth(kPrompt.textFont), kit::FontWeight::Semibold));
+    m_cancelButton->titleLabel()->setFont(appFont(scaledToWidth(kPrompt.textFont), kit::FontWeight::Semibold));
     m_titleLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalToSuperview().offset(s(kPrompt.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kPrompt.titleTop));
     });
     m_subTitleLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kPrompt.side));
-        make.trailing().equalToSuperview().offset(-s(kPrompt.side));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(kPrompt.subTitleGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPrompt.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPrompt.side));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kPrompt.subTitleGap));
     });
     m_continueButton->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kPrompt.side));
-        make.trailing().equalToSuperview().offset(-s(kPrompt.side));
-        make.height().equalTo(s(kPrompt.buttonHeight));
-        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(s(kPrompt.buttonsGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPrompt.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPrompt.side));
+        make.height().equalTo(scaledToWidth(kPrompt.buttonHeight));
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(scaledToWidth(kPrompt.buttonsGap));
     });
     m_cancelButton->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().trailing().equalTo(m_continueButton);
-        make.height().equalTo(s(kPrompt.buttonHeight));
+        make.height().equalTo(scaledToWidth(kPrompt.buttonHeight));
         make.top().equalTo(m_continueButton->anchors().bottom());
     });
 }

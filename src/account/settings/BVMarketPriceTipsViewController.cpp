@@ -1,6 +1,7 @@
 #include "account/settings/BVMarketPriceTipsViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -24,14 +25,14 @@ struct PriceTipsStyle {
     double side = 22;
     double titleTop = 28;
     double gap = 14;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 24;
     double buttonInset = 60;
     double fixedHeight = 177;
-    double titleFont = 18;
-    double bodyFont = 14;      // the subtitle's and the list's
-    double noteFont = 12;      // the disclaimer's at the bottom
-    double buttonFont = 14;
+    double titleFont = Design::titleFont;
+    double bodyFont = Design::bodyFont; // the subtitle's and the list's
+    double noteFont = Design::captionFont; // the disclaimer's at the bottom
+    double buttonFont = Design::bodyFont;
 };
 constexpr PriceTipsStyle kTips;
 constexpr double kTipsButtonRadius = 12;
@@ -45,10 +46,9 @@ BVMarketPriceTipsViewController::BVMarketPriceTipsViewController()
 BVMarketPriceTipsViewController::~BVMarketPriceTipsViewController() = default;
 
 double BVMarketPriceTipsViewController::sheetHeight() const {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    const double w = screenWidth() - s(2 * kTips.side);
-    return wrappedTextHeight(m_subTitle, appFont(s(kTips.bodyFont)), w) + wrappedTextHeight(m_listText, appFont(s(kTips.bodyFont)), w) +
-           wrappedTextHeight(m_bottomText, appFont(s(kTips.noteFont)), w) + s(kTips.fixedHeight);
+    const double w = screenWidth() - scaledToWidth(2 * kTips.side);
+    return wrappedTextHeight(m_subTitle, appFont(scaledToWidth(kTips.bodyFont)), w) + wrappedTextHeight(m_listText, appFont(scaledToWidth(kTips.bodyFont)), w) +
+           wrappedTextHeight(m_bottomText, appFont(scaledToWidth(kTips.noteFont)), w) + scaledToWidth(kTips.fixedHeight);
 }
 
 BVPanModalFormHeight BVMarketPriceTipsViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
@@ -85,32 +85,31 @@ void BVMarketPriceTipsViewController::viewDidLoad() {
 }
 
 void BVMarketPriceTipsViewController::applyMetrics() {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    const double width = screenWidth() - s(2 * kTips.side);
-    m_titleLabel->setFont(appFont(s(kTips.titleFont), kit::FontWeight::Medium));
-    m_subTitleLabel->setFont(appFont(s(kTips.bodyFont)));
-    m_listLabel->setFont(appFont(s(kTips.bodyFont)));
-    m_bottomLabel->setFont(appFont(s(kTips.noteFont)));
-    m_dismissButton->titleLabel()->setFont(appFont(s(kTips.buttonFont), kit::FontWeight::Medium));
-    m_dismissButton->setContentEdgeInsets(kit::Insets{0, s(kTips.buttonInset), 0, s(kTips.buttonInset)});
+    const double width = screenWidth() - scaledToWidth(2 * kTips.side);
+    m_titleLabel->setFont(appFont(scaledToWidth(kTips.titleFont), kit::FontWeight::Medium));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kTips.bodyFont)));
+    m_listLabel->setFont(appFont(scaledToWidth(kTips.bodyFont)));
+    m_bottomLabel->setFont(appFont(scaledToWidth(kTips.noteFont)));
+    m_dismissButton->titleLabel()->setFont(appFont(scaledToWidth(kTips.buttonFont), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets(kit::Insets{0, scaledToWidth(kTips.buttonInset), 0, scaledToWidth(kTips.buttonInset)});
     m_titleLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTips.side));
-        make.top().equalToSuperview().offset(s(kTips.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTips.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kTips.titleTop));
     });
     kit::View* above = m_titleLabel;
     for (kit::Label* label : {m_subTitleLabel, m_listLabel, m_bottomLabel}) {
         label->setPreferredMaxLayoutWidth(width);
         label->remakeConstraints([&](kit::ConstraintMaker& make) {
             make.leading().equalTo(m_titleLabel->anchors().leading());
-            make.top().equalTo(above->anchors().bottom()).offset(s(kTips.gap));
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(kTips.gap));
             make.width().equalTo(width);
         });
         above = label;
     }
     m_dismissButton->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.height().equalTo(s(kTips.buttonHeight));
-        make.bottom().equalToSuperview().offset(-(s(kTips.buttonBottom) + bottomSafeAreaInset()));
+        make.height().equalTo(scaledToWidth(kTips.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(kTips.buttonBottom) + bottomSafeAreaInset()));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVMarketPriceTipsViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/graphic/CheckMarkImageView.h"
@@ -36,7 +37,7 @@ namespace {
 // Design lengths of the market settings list.
 struct MarketSettingsStyle {
     double rowHeights[3] = {66, 44, 84};
-    double side = 16;
+    double side = Design::sideInset;
     double bottom = 16;
     double spacing = 14;
     double headerHeight = 36;
@@ -56,8 +57,8 @@ struct MarketSettingsStyle {
     double previewHeight = 64;
     double previewGap = 12;
     double titleToCheck = 10;
-    double headerFont = 12;
-    double titleFont = 14;      // a row's title, and the fall label beside it
+    double headerFont = Design::captionFont;
+    double titleFont = Design::bodyFont; // a row's title, and the fall label beside it
     double subtitleFont = 10;
 };
 constexpr MarketSettingsStyle kMarket;
@@ -98,14 +99,13 @@ void BVMarketSettingsHeaderView::setTitle(const QString& title, bool showsInfo) 
 }
 
 void BVMarketSettingsHeaderView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    m_titleLabel->setFont(appFont(s(kMarket.headerFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kMarket.headerFont)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const QRectF b = bounds();
-    m_titleLabel->setFrame(QRectF(s(kMarket.headerLeading), b.height() - s(kMarket.headerBottom) - title.height(), title.width(), title.height()));
-    const double info = s(kMarket.infoSize);
+    m_titleLabel->setFrame(QRectF(scaledToWidth(kMarket.headerLeading), b.height() - scaledToWidth(kMarket.headerBottom) - title.height(), title.width(), title.height()));
+    const double info = scaledToWidth(kMarket.infoSize);
     const QRectF t = m_titleLabel->frame();
-    m_infoButton->setFrame(QRectF(t.right() + s(kMarket.infoGap), t.center().y() - info / 2, info, info));
+    m_infoButton->setFrame(QRectF(t.right() + scaledToWidth(kMarket.infoGap), t.center().y() - info / 2, info, info));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(this, b.width());
 }
 
@@ -157,27 +157,26 @@ void BVMarketSettingsCell::configurePalette(const QString& title, const QString&
 
 void BVMarketSettingsCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    const double check = s(kMarket.checkSize);
-    const double checkX = b.width() - s(kMarket.checkTrailing) - check;
+    const double check = scaledToWidth(kMarket.checkSize);
+    const double checkX = b.width() - scaledToWidth(kMarket.checkTrailing) - check;
     m_checkImageView->setFrame(QRectF(checkX, midY - check / 2, check, check));
-    const QFont medium = appFont(s(kMarket.titleFont), kit::FontWeight::Medium);
+    const QFont medium = appFont(scaledToWidth(kMarket.titleFont), kit::FontWeight::Medium);
     m_titleLabel->setFont(medium);
     m_fallLabel->setFont(medium);
-    const double leading = s(kMarket.rowLeading);
+    const double leading = scaledToWidth(kMarket.rowLeading);
     switch (m_kind) {
     case Kind::price: {
-        m_subTitleLabel->setFont(appFont(s(kMarket.subtitleFont)));
+        m_subTitleLabel->setFont(appFont(scaledToWidth(kMarket.subtitleFont)));
         const QSizeF title = m_titleLabel->intrinsicContentSize();
-        m_titleLabel->setFrame(QRectF(leading, s(kMarket.rowTop), std::min(title.width(), checkX - leading), title.height()));
+        m_titleLabel->setFrame(QRectF(leading, scaledToWidth(kMarket.rowTop), std::min(title.width(), checkX - leading), title.height()));
         const QSizeF sub = m_subTitleLabel->intrinsicContentSize();
-        m_subTitleLabel->setFrame(QRectF(leading, b.height() - s(kMarket.rowTop) - sub.height(), std::min(sub.width(), checkX - leading), sub.height()));
+        m_subTitleLabel->setFrame(QRectF(leading, b.height() - scaledToWidth(kMarket.rowTop) - sub.height(), std::min(sub.width(), checkX - leading), sub.height()));
         break;
     }
     case Kind::riseFall: {
-        const double w = s(kMarket.arrowWidth), h = s(kMarket.arrowHeight), gap = s(kMarket.arrowGap);
+        const double w = scaledToWidth(kMarket.arrowWidth), h = scaledToWidth(kMarket.arrowHeight), gap = scaledToWidth(kMarket.arrowGap);
         m_upImageView->setFrame(QRectF(leading, midY - h / 2, w, h));
         const QSizeF rise = m_titleLabel->intrinsicContentSize();
         m_titleLabel->setFrame(QRectF(leading + w + gap, midY - rise.height() / 2, rise.width(), rise.height()));
@@ -187,10 +186,10 @@ void BVMarketSettingsCell::layoutSubviews() {
         break;
     }
     case Kind::palette: {
-        const double pw = s(kMarket.previewWidth), ph = s(kMarket.previewHeight);
+        const double pw = scaledToWidth(kMarket.previewWidth), ph = scaledToWidth(kMarket.previewHeight);
         m_iconImageView->setFrame(QRectF(leading, midY - ph / 2, pw, ph));
-        const double x = leading + pw + s(kMarket.previewGap);
-        const double width = std::max(0.0, checkX - s(kMarket.titleToCheck) - x);
+        const double x = leading + pw + scaledToWidth(kMarket.previewGap);
+        const double width = std::max(0.0, checkX - scaledToWidth(kMarket.titleToCheck) - x);
         const double height = m_titleLabel->sizeThatFits(QSizeF(width, 1e6)).height();
         m_titleLabel->setFrame(QRectF(x, midY - height / 2, width, height));
         break;

@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/settings/BVAccountSetCell.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -15,7 +16,7 @@
 namespace {
 // Design lengths of a notification setting row.
 struct NotificationSettingStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleInset = 14;     // the title from the leading side
     double switchInset = 14;    // the switch from the trailing side
 };
@@ -48,14 +49,13 @@ void BVNotificationSettingCell::prepareForReuse() {
 
 void BVNotificationSettingCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const auto& st = kNotificationSetting;
     const QRectF b = bounds();
-    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(st.titleInset), (b.height() - title.height()) / 2, title.width(), title.height()));
+    m_titleLabel->setFrame(QRectF(scaledToWidth(st.titleInset), (b.height() - title.height()) / 2, title.width(), title.height()));
     const QSizeF sw = m_stateSwitch->intrinsicContentSize();
-    m_stateSwitch->setFrame(QRectF(b.width() - s(st.switchInset) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
+    m_stateSwitch->setFrame(QRectF(b.width() - scaledToWidth(st.switchInset) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }
 

@@ -1,62 +1,12 @@
 #include "account/settings/BVScreenAlwaysOnView.h"
 
 #include "account/keys/BVAccountUserDefaultsKeys.h"
-#include "account/settings/BVAccountSetCell.h"
-#include "base/text/AppFont.h"
-#include "base/display/RightToLeft.h"
-#include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
-#include "kit/text/Label.h"
 #include "kit/app/Application.h"
-#include "kit/control/Switch.h"
-#include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 
-namespace {
-// Design lengths of the screen-always-on row.
-struct ScreenAlwaysOnStyle {
-    double titleFont = 14;
-    double titleInset = 14;     // the title from the leading side
-    double switchInset = 16;    // the switch from the trailing side
-};
-constexpr ScreenAlwaysOnStyle kScreenAlwaysOn;
-
-// Unscaled: the row's corner radius and the switch's scale.
-constexpr double kSwitchRowRadius = 12;
-constexpr double kSwitchScale = 0.8;
-} // namespace
-
-BVScreenAlwaysOnView::BVScreenAlwaysOnView() : m_titleLabel(new kit::Label), m_selectSwitch(new kit::Switch) {
-    kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
-    setCornerRadius(kSwitchRowRadius);
-    setClipsToBounds(true);
-    m_titleLabel->setText(sys::localized(QStringLiteral("屏幕常亮")));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_selectSwitch->setScale(kSwitchScale);
-    m_selectSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
-    m_selectSwitch->setOn(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
-    m_selectSwitch->addAction(kit::ControlEvent::ValueChanged, [this] { selectSwitchAction(); });
-    addSubview(m_titleLabel);
-    addSubview(m_selectSwitch);
-}
-
-void BVScreenAlwaysOnView::selectSwitchAction() {
-    const bool on = m_selectSwitch->isOn();
-    kit::Application::shared().setIdleTimerDisabled(on);
-    BVUserDefaults::set(on, BVUserDefaultsKey::screenAlwaysOn);
-}
-
-void BVScreenAlwaysOnView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    const auto& st = kScreenAlwaysOn;
-    const QRectF b = bounds();
-    m_titleLabel->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
-    const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(st.titleInset), (b.height() - title.height()) / 2, title.width(), title.height()));
-    const QSizeF sw = m_selectSwitch->intrinsicContentSize();
-    m_selectSwitch->setFrame(QRectF(b.width() - s(st.switchInset) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
-    if (isInterfaceRightToLeft()) mirrorSettingsRow(this, b.width());
+BVScreenAlwaysOnView::BVScreenAlwaysOnView()
+    : BVSettingsSwitchRow(sys::localized(QStringLiteral("屏幕常亮")), BVUserDefaultsKey::screenAlwaysOn) {
+    onChange = [](bool on) { kit::Application::shared().setIdleTimerDisabled(on); };
 }
 
 #include "moc_BVScreenAlwaysOnView.cpp"

@@ -78,23 +78,22 @@ void BVSettingsChoiceCell::setLineHidden(bool hidden) { m_lineView->setHidden(hi
 
 void BVSettingsChoiceCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    double x = s(m_look.leading);
+    double x = scaledToWidth(m_look.leading);
     if (m_look.iconSize > 0) {
-        const double icon = s(m_look.iconSize);
+        const double icon = scaledToWidth(m_look.iconSize);
         m_iconImageView->setFrame(QRectF(x, midY - icon / 2, icon, icon));
-        x += icon + s(m_look.iconGap);
+        x += icon + scaledToWidth(m_look.iconGap);
     }
-    const double check = s(kChoiceCheckSize);
-    const double checkX = b.width() - s(m_look.checkTrailing) - check;
+    const double check = scaledToWidth(kChoiceCheckSize);
+    const double checkX = b.width() - scaledToWidth(m_look.checkTrailing) - check;
     m_checkImageView->setFrame(QRectF(checkX, midY - check / 2, check, check));
-    m_titleLabel->setFont(appFont(s(kChoiceTitleFont), m_isCheck ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    m_titleLabel->setFont(appFont(scaledToWidth(kChoiceTitleFont), m_isCheck ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(x, midY - title.height() / 2, std::max(0.0, std::min(title.width(), checkX - x)), title.height()));
     const double hairline = settingsHairline();
-    const double inset = s(m_look.lineInset);
+    const double inset = scaledToWidth(m_look.lineInset);
     m_lineView->setFrame(QRectF(inset, b.height() - hairline, b.width() - 2 * inset, hairline));
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }

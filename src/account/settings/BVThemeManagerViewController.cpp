@@ -3,6 +3,7 @@
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
+#include "base/display/DesignValues.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Design lengths of the theme screen.
 struct ThemeScreenStyle {
-    double side = 16;
+    double side = Design::sideInset;
     double top = 16;
     double topHeight = 262;
     double rowGap = 14;
@@ -35,7 +36,7 @@ struct ThemeScreenStyle {
     double tipLeading = 30;
     double tipGap = 10;
     double alwaysOnGap = 20;
-    double tipFont = 12;
+    double tipFont = Design::captionFont;
 };
 constexpr ThemeScreenStyle kTheme;
 
@@ -85,8 +86,8 @@ void BVThemeManagerViewController::viewDidLoad() {
         connect(window, &kit::Window::orientationChanged, this, [this](kit::Orientation) { applyMetrics(); });
 }
 
+// The row has stored the choice already.
 void BVThemeManagerViewController::followSystemChanged(bool on) {
-    BVUserDefaults::set(on, BVUserDefaultsKey::followSystem);
     if (on) {
         const int index = systemThemeIndex();
         applyTheme(index);
@@ -98,31 +99,30 @@ void BVThemeManagerViewController::followSystemChanged(bool on) {
 }
 
 void BVThemeManagerViewController::applyMetrics() {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    m_tipLabel->setFont(appFont(s(kTheme.tipFont)));
+    m_tipLabel->setFont(appFont(scaledToWidth(kTheme.tipFont)));
     m_topView->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTheme.side));
-        make.trailing().equalToSuperview().offset(-s(kTheme.side));
-        make.top().equalToSuperview().offset(s(kTheme.top) + navigationBarTotalHeight());
-        make.height().equalTo(s(kTheme.topHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTheme.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTheme.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kTheme.top) + navigationBarTotalHeight());
+        make.height().equalTo(scaledToWidth(kTheme.topHeight));
     });
     m_systemSelectView->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTheme.side));
-        make.trailing().equalToSuperview().offset(-s(kTheme.side));
-        make.top().equalTo(m_topView->anchors().bottom()).offset(s(kTheme.rowGap));
-        make.height().equalTo(s(kTheme.rowHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTheme.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTheme.side));
+        make.top().equalTo(m_topView->anchors().bottom()).offset(scaledToWidth(kTheme.rowGap));
+        make.height().equalTo(scaledToWidth(kTheme.rowHeight));
     });
-    m_tipLabel->setPreferredMaxLayoutWidth(screenWidth() - s(2 * kTheme.tipLeading));
+    m_tipLabel->setPreferredMaxLayoutWidth(screenWidth() - scaledToWidth(2 * kTheme.tipLeading));
     m_tipLabel->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTheme.tipLeading));
-        make.width().equalTo(screenWidth() - s(2 * kTheme.tipLeading));
-        make.top().equalTo(m_systemSelectView->anchors().bottom()).offset(s(kTheme.tipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTheme.tipLeading));
+        make.width().equalTo(screenWidth() - scaledToWidth(2 * kTheme.tipLeading));
+        make.top().equalTo(m_systemSelectView->anchors().bottom()).offset(scaledToWidth(kTheme.tipGap));
     });
     m_screenAlwaysOnView->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTheme.side));
-        make.trailing().equalToSuperview().offset(-s(kTheme.side));
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(s(kTheme.alwaysOnGap));
-        make.height().equalTo(s(kTheme.rowHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTheme.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTheme.side));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(kTheme.alwaysOnGap));
+        make.height().equalTo(scaledToWidth(kTheme.rowHeight));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVThemeManagerViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
@@ -24,7 +25,7 @@ struct ThemeCardStyle {
     double markGap = 16;
     double markSize = 14;
     double captionGap = 2;
-    double captionFont = 14;
+    double captionFont = Design::bodyFont;
 };
 constexpr ThemeCardStyle kThemeCard;
 constexpr double kTopViewRadius = 14;
@@ -57,19 +58,18 @@ void BVThemeSelectButton::setChosen(bool chosen) {
 
 void BVThemeSelectButton::layoutSubviews() {
     kit::Button::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
-    const double w = s(kThemeCard.previewWidth), h = s(kThemeCard.previewHeight);
-    m_showImageView->setFrame(QRectF((b.width() - w) / 2, s(kThemeCard.previewTop), w, h));
-    m_infoLabel->setFont(appFont(s(kThemeCard.captionFont)));
+    const double w = scaledToWidth(kThemeCard.previewWidth), h = scaledToWidth(kThemeCard.previewHeight);
+    m_showImageView->setFrame(QRectF((b.width() - w) / 2, scaledToWidth(kThemeCard.previewTop), w, h));
+    m_infoLabel->setFont(appFont(scaledToWidth(kThemeCard.captionFont)));
     const QSizeF caption = m_infoLabel->intrinsicContentSize();
-    const double mark = s(kThemeCard.markSize);
-    const double rowWidth = mark + s(kThemeCard.captionGap) + caption.width();
-    const double rowTop = m_showImageView->frame().bottom() + s(kThemeCard.markGap);
+    const double mark = scaledToWidth(kThemeCard.markSize);
+    const double rowWidth = mark + scaledToWidth(kThemeCard.captionGap) + caption.width();
+    const double rowTop = m_showImageView->frame().bottom() + scaledToWidth(kThemeCard.markGap);
     const double rowHeight = std::max(mark, caption.height());
     const double x = (b.width() - rowWidth) / 2;
     m_selectImageView->setFrame(QRectF(x, rowTop + (rowHeight - mark) / 2, mark, mark));
-    m_infoLabel->setFrame(QRectF(x + mark + s(kThemeCard.captionGap), rowTop + (rowHeight - caption.height()) / 2, caption.width(), caption.height()));
+    m_infoLabel->setFrame(QRectF(x + mark + scaledToWidth(kThemeCard.captionGap), rowTop + (rowHeight - caption.height()) / 2, caption.width(), caption.height()));
     if (isInterfaceRightToLeft()) {
         mirrorSettingsRow(this, b.width());
     }

@@ -4,6 +4,7 @@
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountChartTypeViewController.h"
 #include "account/settings/BVAccountSetCell.h"
+#include "base/display/DesignValues.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
@@ -43,7 +44,7 @@ namespace {
 // Design lengths of the trade settings list.
 struct TradingSetupStyle {
     double rowHeight = 48;
-    double side = 16;
+    double side = Design::sideInset;
     double vertical = 12;
     double spacing = 16;
     double titleLeading = 16;
@@ -53,7 +54,7 @@ struct TradingSetupStyle {
     double infoHitArea = 8;
     double switchTrailing = 16;
     double lineInset = 16;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double arrowTrailing = 16;
 };
 constexpr TradingSetupStyle kSetup;
@@ -109,13 +110,12 @@ BVTradingSetupOneCell::BVTradingSetupOneCell(const QString& identifier)
 
 void BVTradingSetupOneCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     setupTitle(m_titleLabel);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
-    const double arrow = s(kSetup.arrowSize);
-    m_arrowImageView->setFrame(QRectF(b.width() - s(kSetup.arrowTrailing) - arrow, (b.height() - arrow) / 2, arrow, arrow));
+    m_titleLabel->setFrame(QRectF(scaledToWidth(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
+    const double arrow = scaledToWidth(kSetup.arrowSize);
+    m_arrowImageView->setFrame(QRectF(b.width() - scaledToWidth(kSetup.arrowTrailing) - arrow, (b.height() - arrow) / 2, arrow, arrow));
     layoutSetupLine(m_lineView, b);
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }
@@ -144,15 +144,14 @@ BVTradingSetupTwoCell::BVTradingSetupTwoCell(const QString& identifier)
 
 void BVTradingSetupTwoCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     setupTitle(m_titleLabel);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF(s(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
-    const double info = s(kSetup.infoSize);
-    m_infoButton->setFrame(QRectF(m_titleLabel->frame().right() + s(kSetup.infoGap), m_titleLabel->frame().center().y() - info / 2, info, info));
+    m_titleLabel->setFrame(QRectF(scaledToWidth(kSetup.titleLeading), (b.height() - title.height()) / 2, title.width(), title.height()));
+    const double info = scaledToWidth(kSetup.infoSize);
+    m_infoButton->setFrame(QRectF(m_titleLabel->frame().right() + scaledToWidth(kSetup.infoGap), m_titleLabel->frame().center().y() - info / 2, info, info));
     const QSizeF sw = m_stateSwitch->intrinsicContentSize();
-    m_stateSwitch->setFrame(QRectF(b.width() - s(kSetup.switchTrailing) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
+    m_stateSwitch->setFrame(QRectF(b.width() - scaledToWidth(kSetup.switchTrailing) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height()));
     layoutSetupLine(m_lineView, b);
     if (isInterfaceRightToLeft()) mirrorSettingsRow(contentView(), b.width());
 }

@@ -3,6 +3,7 @@
 #include "account/settings/BVAccountSetCell.h"
 #include "account/support/BVAboutWebViewController.h"
 #include "account/support/BVContactUsViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/route/BVCustomerService.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -35,7 +36,7 @@ struct AboutPageStyle {
     double logoWidth = 100;
     double logoHeight = 84.5;
     double logoTop = 44;
-    double sloganFont = 14;
+    double sloganFont = Design::bodyFont;
     double sloganGap = 2;    // the slogan under the logo
     double rowHeight = 48;
     double footerHeight = 12; // under each card

@@ -1,5 +1,6 @@
 #include "account/support/BVContactUsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -19,9 +20,9 @@ struct ContactSheetStyle {
     double sheetHeight = 200;
     double buttonTop = 20;
     double buttonInset = 30;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonGap = 16;
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
 };
 constexpr ContactSheetStyle kContactSheet{};
 // The buttons' corners, not scaled.

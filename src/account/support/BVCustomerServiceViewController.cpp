@@ -3,6 +3,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/support/BVSupportLayout.h"
 #include "account/support/BVSupportListBinding.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -33,8 +34,8 @@ struct CustomerServiceStyle {
     double cardSpacing = 14;
     double listInsetTop = 12;  // above the first card and below the last
     double listInsetSide = 14;
-    double titleFont = 14;
-    double accountFont = 12;
+    double titleFont = Design::bodyFont;
+    double accountFont = Design::captionFont;
     double iconSide = 44;
     double iconEdge = 16;      // before the icon and between the icon and the texts
     double arrowWidth = 7;

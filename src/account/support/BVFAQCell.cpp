@@ -3,6 +3,7 @@
 #include "account/support/BVFAQDetailViewController.h"
 #include "account/support/BVSupportLayout.h"
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Design lengths of a topic's card and its question rows, scaled to the screen width where used.
 struct FAQCardStyle {
-    double titleFont = 14;           // the topic's title and a question's
+    double titleFont = Design::bodyFont; // the topic's title and a question's
     double edge = 16;                // the inset from the card's sides and top
     double arrowSide = 12;           // the arrows at the trailing end
     double barWidth = 4;             // the accent bar before the title

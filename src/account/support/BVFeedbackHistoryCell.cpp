@@ -2,6 +2,7 @@
 
 #include "account/support/BVSupportLayout.h"
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/photo/BVPhotoBrowser.h"
 #include "base/display/ScreenMetrics.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Design lengths of a past feedback's card and its thumbnails, scaled to the screen width where used.
 struct FeedbackCardStyle {
-    double textFont = 12;            // every text of the card
+    double textFont = Design::captionFont; // every text of the card
     double edge = 16;                // the inset from the card's sides and top; above and under the thumbnails
     double replyGap = 6;             // above the reply's caption and above the reply
     double lineBottom = 37;          // the hairline above the card's bottom

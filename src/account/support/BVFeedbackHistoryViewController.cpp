@@ -1,5 +1,6 @@
 #include "account/support/BVFeedbackHistoryViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -22,7 +23,7 @@ struct FeedbackHistoryStyle {
     double listInsetSide = 14;
     double cardSpacing = 14;
     double cardInsets = 28;      // the card's width is the screen's less this
-    double textFont = 12;
+    double textFont = Design::captionFont;
     double textInsets = 60;      // the texts' width is the screen's less this
     double closedFrame = 64;     // a closed card without its text
     double openFrame = 94;       // an open card without its two texts

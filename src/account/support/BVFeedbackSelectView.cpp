@@ -1,5 +1,6 @@
 #include "account/support/BVFeedbackSelectView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/collection/LxGridViewDataSource.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Design lengths of the picture area, its add card and its grid, scaled to the screen width where used.
 struct FeedbackSelectStyle {
-    double addTitleFont = 14;
+    double addTitleFont = Design::bodyFont;
     double counterFont = 10;         // the count of pictures, on the add card and under the grid
     double addIconSide = 48;
     double addIconTop = 16;

@@ -1,6 +1,7 @@
 #include "account/support/BVKeywordsViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -28,14 +29,14 @@ namespace {
 struct KeywordSheetStyle {
     double sideInset = 22;      // the title and the text from the sides
     double textInsets = 44;     // both sides together, for the texts' width
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double bodyFont = 13;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double titleTop = 28;
     double bodyGap = 14;        // the text under the title
     double bodyBottom = 26;     // the text above the button
     double buttonBottom = 24;   // above the safe area
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonPadding = 60;  // the button's title from its sides
     double frame = 136;         // the sheet without its texts
     double topClearance = 200;  // the sheet at most the screen's height less this

@@ -1,6 +1,7 @@
 #include "account/transactions/BVTransactionDetailsCells.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/BVOrderIdCopy.h"
 #include "base/display/RightToLeft.h"
@@ -34,11 +35,11 @@ struct TransactionCellStyle {
     double rowTop = 12;           // the time row under the band
     double lineGap = 8;           // between the rows of texts
     double timeBottom = 12;       // the time from the card's bottom
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double effortFont = 13;
-    double textFont = 12;
+    double textFont = Design::captionFont;
     double plainTimeFont = 10;    // the time of the card without an order
-    double valueFont = 14;
+    double valueFont = Design::bodyFont;
     double stateGap = 4;          // between the title and its buy or sell badge
     double badgeHeight = 15;      // the buy or sell badge, the leverage's
     double timeIconSide = 12;     // the clock, and the time row's height
@@ -53,8 +54,6 @@ struct TransactionCellStyle {
 };
 constexpr TransactionCellStyle kTransactionCell;
 constexpr double kTransactionCardRadius = 14;  // not scaled
-
-double transactionScaled(double v) { return scaledToWidth(v); }
 
 kit::Label* transactionLabel(const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
@@ -124,7 +123,7 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
             copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTextPrimary().at(index)));
     });
     m_copyButton->setAlpha(0.8);
-    m_copyButton->setHitAreaInsets({-transactionScaled(kTransactionCell.copyReach), -transactionScaled(kTransactionCell.copyReach), -transactionScaled(kTransactionCell.copyReach), -transactionScaled(kTransactionCell.copyReach)});
+    m_copyButton->setHitAreaInsets({-scaledToWidth(kTransactionCell.copyReach), -scaledToWidth(kTransactionCell.copyReach), -scaledToWidth(kTransactionCell.copyReach), -scaledToWidth(kTransactionCell.copyReach)});
     m_timeLabel = transactionLabel(GlobalPicker::themeTextTransactionTime());
     m_valueLabel = transactionLabel(GlobalPicker::themeTextPrimary());
     m_allLabel = transactionLabel(GlobalPicker::themeTextPrimary());
@@ -173,70 +172,69 @@ void BVTransactionDetailsItemCell::layoutSubviews() {
     const double width = contentView()->bounds().width();
     const double height = contentView()->bounds().height();
     const bool rtl = isInterfaceRightToLeft();
-    const auto s = transactionScaled;
     const kit::LeadingPlacer place{width, rtl};
     const auto size = [](kit::View* v) { return v->intrinsicContentSize(); };
-    m_titleLabel->setFont(appFont(s(kTransactionCell.titleFont), kit::FontWeight::Medium));
-    m_effortLabel->setFont(appFont(s(kTransactionCell.effortFont)));
-    for (kit::Label* l : {m_orderTypeLabel, m_couponNumberLabel, m_orderNumberLabel, m_timeLabel, m_allLabel}) l->setFont(appFont(s(kTransactionCell.textFont)));
-    if (!m_hasOrder) m_timeLabel->setFont(appFont(s(kTransactionCell.plainTimeFont)));
-    m_valueLabel->setFont(appFont(s(kTransactionCell.valueFont), kit::FontWeight::Medium));
-    m_couponValueLabel->setFont(appFont(s(kTransactionCell.valueFont), kit::FontWeight::Medium));
-    const double margin = s(kTransactionCell.margin);
+    m_titleLabel->setFont(appFont(scaledToWidth(kTransactionCell.titleFont), kit::FontWeight::Medium));
+    m_effortLabel->setFont(appFont(scaledToWidth(kTransactionCell.effortFont)));
+    for (kit::Label* l : {m_orderTypeLabel, m_couponNumberLabel, m_orderNumberLabel, m_timeLabel, m_allLabel}) l->setFont(appFont(scaledToWidth(kTransactionCell.textFont)));
+    if (!m_hasOrder) m_timeLabel->setFont(appFont(scaledToWidth(kTransactionCell.plainTimeFont)));
+    m_valueLabel->setFont(appFont(scaledToWidth(kTransactionCell.valueFont), kit::FontWeight::Medium));
+    m_couponValueLabel->setFont(appFont(scaledToWidth(kTransactionCell.valueFont), kit::FontWeight::Medium));
+    const double margin = scaledToWidth(kTransactionCell.margin);
     const QSizeF value = size(m_valueLabel);
     if (!m_hasOrder) {
         const QSizeF title = size(m_titleLabel);
-        place(m_titleLabel, margin, s(kTransactionCell.plainTitleTop), std::max(0.0, width - 2 * margin), title.height());
-        const double typeTop = s(kTransactionCell.plainTitleTop) + title.height() + s(kTransactionCell.lineGap);
+        place(m_titleLabel, margin, scaledToWidth(kTransactionCell.plainTitleTop), std::max(0.0, width - 2 * margin), title.height());
+        const double typeTop = scaledToWidth(kTransactionCell.plainTitleTop) + title.height() + scaledToWidth(kTransactionCell.lineGap);
         const QSizeF type = size(m_orderTypeLabel);
         place(m_orderTypeLabel, margin, typeTop, std::max(0.0, width - 3 * margin - value.width()), type.height());
         place(m_valueLabel, width - margin - value.width(), typeTop + (type.height() - value.height()) / 2, value.width(), value.height());
-        const double numberTop = typeTop + type.height() + s(kTransactionCell.lineGap);
+        const double numberTop = typeTop + type.height() + scaledToWidth(kTransactionCell.lineGap);
         const QSizeF number = size(m_orderNumberLabel);
         const QSizeF all = size(m_allLabel);
-        const double numberWidth = std::max(0.0, std::min(number.width(), width - 3 * margin - all.width() - s(kTransactionCell.copyRoom)));
+        const double numberWidth = std::max(0.0, std::min(number.width(), width - 3 * margin - all.width() - scaledToWidth(kTransactionCell.copyRoom)));
         place(m_orderNumberLabel, margin, numberTop, numberWidth, number.height());
-        place(m_copyButton, margin + numberWidth + s(kTransactionCell.copyGap), numberTop + (number.height() - s(kTransactionCell.copySide)) / 2, s(kTransactionCell.copySide), s(kTransactionCell.copySide));
+        place(m_copyButton, margin + numberWidth + scaledToWidth(kTransactionCell.copyGap), numberTop + (number.height() - scaledToWidth(kTransactionCell.copySide)) / 2, scaledToWidth(kTransactionCell.copySide), scaledToWidth(kTransactionCell.copySide));
         place(m_allLabel, width - margin - all.width(), numberTop + (number.height() - all.height()) / 2, all.width(), all.height());
         const QSizeF time = size(m_timeLabel);
-        place(m_timeLabel, margin, height - s(kTransactionCell.timeBottom) - time.height(), std::max(0.0, width - 2 * margin), time.height());
+        place(m_timeLabel, margin, height - scaledToWidth(kTransactionCell.timeBottom) - time.height(), std::max(0.0, width - 2 * margin), time.height());
         place(m_lineView, margin, height - hairlineWidth(), std::max(0.0, width - 2 * margin), hairlineWidth());
         return;
     }
-    const double band = s(kTransactionCell.titleBand);
+    const double band = scaledToWidth(kTransactionCell.titleBand);
     const QSizeF state = size(m_stateView);
     const QSizeF titleSize = size(m_titleLabel);
-    const double titleWidth = std::max(0.0, std::min(titleSize.width(), width - 2 * margin - s(kTransactionCell.stateGap) - state.width()));
+    const double titleWidth = std::max(0.0, std::min(titleSize.width(), width - 2 * margin - scaledToWidth(kTransactionCell.stateGap) - state.width()));
     place(m_titleLabel, margin, (band - titleSize.height()) / 2, titleWidth, titleSize.height());
-    place(m_stateView, margin + titleWidth + s(kTransactionCell.stateGap), (band - s(kTransactionCell.badgeHeight)) / 2, state.width(), s(kTransactionCell.badgeHeight));
+    place(m_stateView, margin + titleWidth + scaledToWidth(kTransactionCell.stateGap), (band - scaledToWidth(kTransactionCell.badgeHeight)) / 2, state.width(), scaledToWidth(kTransactionCell.badgeHeight));
     place(m_lineView, margin, band, std::max(0.0, width - 2 * margin), hairlineWidth());
-    const double rowTop = band + s(kTransactionCell.rowTop);
-    place(m_timeImageView, margin, rowTop, s(kTransactionCell.timeIconSide), s(kTransactionCell.timeIconSide));
+    const double rowTop = band + scaledToWidth(kTransactionCell.rowTop);
+    place(m_timeImageView, margin, rowTop, scaledToWidth(kTransactionCell.timeIconSide), scaledToWidth(kTransactionCell.timeIconSide));
     const QSizeF effort = size(m_effortLabel);
-    place(m_effortLabel, margin + s(kTransactionCell.effortLeading), rowTop + (s(kTransactionCell.timeIconSide) - effort.height()) / 2, effort.width(), effort.height());
+    place(m_effortLabel, margin + scaledToWidth(kTransactionCell.effortLeading), rowTop + (scaledToWidth(kTransactionCell.timeIconSide) - effort.height()) / 2, effort.width(), effort.height());
     const QSizeF lever = size(m_leverView);
-    const double leverX = margin + s(kTransactionCell.effortLeading) + effort.width() + s(kTransactionCell.leverGap);
-    place(m_leverView, leverX, rowTop + (s(kTransactionCell.timeIconSide) - s(kTransactionCell.badgeHeight)) / 2, lever.width(), s(kTransactionCell.badgeHeight));
-    place(m_couponImageView, leverX + lever.width() + s(kTransactionCell.couponIconGap), rowTop + (s(kTransactionCell.timeIconSide) - s(kTransactionCell.couponIconSide)) / 2, s(kTransactionCell.couponIconSide), s(kTransactionCell.couponIconSide));
-    place(m_valueLabel, width - margin - value.width(), rowTop + (s(kTransactionCell.timeIconSide) - value.height()) / 2, value.width(), value.height());
+    const double leverX = margin + scaledToWidth(kTransactionCell.effortLeading) + effort.width() + scaledToWidth(kTransactionCell.leverGap);
+    place(m_leverView, leverX, rowTop + (scaledToWidth(kTransactionCell.timeIconSide) - scaledToWidth(kTransactionCell.badgeHeight)) / 2, lever.width(), scaledToWidth(kTransactionCell.badgeHeight));
+    place(m_couponImageView, leverX + lever.width() + scaledToWidth(kTransactionCell.couponIconGap), rowTop + (scaledToWidth(kTransactionCell.timeIconSide) - scaledToWidth(kTransactionCell.couponIconSide)) / 2, scaledToWidth(kTransactionCell.couponIconSide), scaledToWidth(kTransactionCell.couponIconSide));
+    place(m_valueLabel, width - margin - value.width(), rowTop + (scaledToWidth(kTransactionCell.timeIconSide) - value.height()) / 2, value.width(), value.height());
     const QSizeF type = size(m_orderTypeLabel);
-    const double typeTop = rowTop + s(kTransactionCell.timeIconSide) + s(kTransactionCell.lineGap);
+    const double typeTop = rowTop + scaledToWidth(kTransactionCell.timeIconSide) + scaledToWidth(kTransactionCell.lineGap);
     place(m_orderTypeLabel, margin, typeTop, std::max(0.0, width - 2 * margin), type.height());
-    double numberTop = typeTop + type.height() + s(kTransactionCell.lineGap);
+    double numberTop = typeTop + type.height() + scaledToWidth(kTransactionCell.lineGap);
     if (m_withCoupon) {
         const QSizeF coupon = size(m_couponNumberLabel);
         const QSizeF couponValue = size(m_couponValueLabel);
         place(m_couponNumberLabel, margin, numberTop, std::max(0.0, width - 3 * margin - couponValue.width()), coupon.height());
         place(m_couponValueLabel, width - margin - couponValue.width(), numberTop + (coupon.height() - couponValue.height()) / 2, couponValue.width(),
               couponValue.height());
-        numberTop += coupon.height() + s(kTransactionCell.lineGap);
+        numberTop += coupon.height() + scaledToWidth(kTransactionCell.lineGap);
     }
     const QSizeF number = size(m_orderNumberLabel);
-    const double numberWidth = std::max(0.0, std::min(number.width(), width - 2 * margin - s(kTransactionCell.copyRoom)));
+    const double numberWidth = std::max(0.0, std::min(number.width(), width - 2 * margin - scaledToWidth(kTransactionCell.copyRoom)));
     place(m_orderNumberLabel, margin, numberTop, numberWidth, number.height());
-    place(m_copyButton, margin + numberWidth + s(kTransactionCell.copyGap), numberTop + (number.height() - s(kTransactionCell.copySide)) / 2, s(kTransactionCell.copySide), s(kTransactionCell.copySide));
+    place(m_copyButton, margin + numberWidth + scaledToWidth(kTransactionCell.copyGap), numberTop + (number.height() - scaledToWidth(kTransactionCell.copySide)) / 2, scaledToWidth(kTransactionCell.copySide), scaledToWidth(kTransactionCell.copySide));
     const QSizeF time = size(m_timeLabel);
-    place(m_timeLabel, margin, height - s(kTransactionCell.timeBottom) - time.height(), std::max(0.0, width - 2 * margin), time.height());
+    place(m_timeLabel, margin, height - scaledToWidth(kTransactionCell.timeBottom) - time.height(), std::max(0.0, width - 2 * margin), time.height());
 }
 
 #include "moc_BVTransactionDetailsCells.cpp"

@@ -35,8 +35,6 @@ struct TransactionListStyle {
 };
 constexpr TransactionListStyle kTransactionList;
 
-double transactionPageScaled(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 namespace {
@@ -75,13 +73,13 @@ struct BVTransactionRecordViewController::Private : kit::CollectionViewDataSourc
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath path) override {
         const QList<BVTransactionRecordModel>& dataList = screen->dataList();
         const double height = path.item() < dataList.size() ? BVTransactionCells::designHeight(dataList.at(path.item())) : kTransactionList.cardHeight;
-        return QSizeF(screenWidth() - transactionPageScaled(2 * kTransactionList.cardSide), transactionPageScaled(height));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kTransactionList.cardSide), scaledToWidth(height));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return kit::Insets{0, transactionPageScaled(kTransactionList.cardSide), transactionPageScaled(kTransactionList.listBottom), transactionPageScaled(kTransactionList.cardSide)};
+        return kit::Insets{0, scaledToWidth(kTransactionList.cardSide), scaledToWidth(kTransactionList.listBottom), scaledToWidth(kTransactionList.cardSide)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(kTransactionList.cardGap); }
-    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return transactionPageScaled(kTransactionList.cardSpacing); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kTransactionList.cardGap); }
+    std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kTransactionList.cardSpacing); }
     void didSelectItem(kit::CollectionView* view, kit::IndexPath path) override {
         view->deselectItem(path, false);
         screen->openRecord(path.item());
@@ -148,7 +146,7 @@ void BVTransactionRecordViewController::setupUI() {
 
 void BVTransactionRecordViewController::viewDidLayoutSubviews() {
     BVRecordListPage::viewDidLayoutSubviews();
-    layoutUnderFilterBar(view()->bounds(), d->buttonView, transactionPageScaled(kTransactionList.filterBarHeight),
+    layoutUnderFilterBar(view()->bounds(), d->buttonView, scaledToWidth(kTransactionList.filterBarHeight),
                          {collectionView(), d->timeFilter, d->orderFilter, d->breedFilter});
 }
 

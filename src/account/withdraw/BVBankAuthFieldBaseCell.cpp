@@ -1,5 +1,6 @@
 #include "account/withdraw/BVBankAuthFieldBaseCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -12,7 +13,7 @@ namespace {
 // Design lengths of a form row, scaled to the screen width where used.
 struct BankAuthRowStyle {
     double titleTop = 14;
-    double side = 16;                // the title and the container from the row's sides
+    double side = Design::sideInset; // the title and the container from the row's sides
     double containerGap = 8;         // the container under the title
     double containerHeight = 50;
     double font = 14;

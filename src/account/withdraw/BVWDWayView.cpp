@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/withdraw/BVWithdrawalModels.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -24,14 +25,14 @@ struct WayCardStyle {
     double addIconDrop = 4;       // the icon's bottom under the tile's middle
     double addLabelGap = 2;
     double addLabelInset = 6;
-    double addFont = 14;
+    double addFont = Design::bodyFont;
     // The chosen way's tile
     double wayIconSide = 32;
     double wayIconRadius = 16;
     double wayIconLeading = 10;
-    double titleFont = 14;
-    double subtitleFont = 12;
-    double changeFont = 12;
+    double titleFont = Design::bodyFont;
+    double subtitleFont = Design::captionFont;
+    double changeFont = Design::captionFont;
     double triangleSide = 8;
     double triangleTrailing = 12;
     double changeGap = 6;         // "switch" before the triangle
@@ -43,7 +44,7 @@ struct WayCardStyle {
     double noteTrailing = 10;
     double noteBottom = 14;
     // The card
-    double cardTitleFont = 16;
+    double cardTitleFont = Design::subtitleFont;
     double cardTitleLeading = 14;
     double cardTitleTop = 10;
     double tileInset = 16;        // the tiles from the card's sides and bottom

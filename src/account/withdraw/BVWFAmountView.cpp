@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/withdraw/BVWithdrawRules.h"
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
@@ -27,10 +28,10 @@ namespace {
 
 // Design lengths of the card and its field, scaled where they are used.
 struct WithdrawAmountStyle {
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleTop = 10;
     double leading = 16;       // the card's lines from its leading side
-    double marginFont = 12;    // the margin level's caption and value
+    double marginFont = Design::captionFont; // the margin level's caption and value
     double marginTop = 6;      // under the title
     double marginValueGap = 2;
     double fieldTop = 12;      // under the margin line
@@ -41,10 +42,10 @@ struct WithdrawAmountStyle {
     double rateBottom = 12;    // above the card's bottom
     double boxInset = 12;      // the field and the unit from the box's sides
     double unitGap = 10;       // between the field and the unit
-    double amountFont = 14;    // the typed amount and its unit
-    double placeholderFont = 12;
+    double amountFont = Design::bodyFont; // the typed amount and its unit
+    double placeholderFont = Design::captionFont;
 };
-const WithdrawAmountStyle kWithdrawAmount;
+constexpr WithdrawAmountStyle kWithdrawAmount;
 
 // Unscaled: the card's and the box's corners.
 constexpr double kWithdrawAmountCardRadius = 14;

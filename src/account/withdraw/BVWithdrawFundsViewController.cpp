@@ -6,6 +6,7 @@
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/route/BVCustomerService.h"
 #include "base/alert/BVErrorView.h"
@@ -49,24 +50,24 @@ struct WithdrawPageStyle {
     double gap = 12;
     double balanceHeight = 100;
     double receivedHeight = 122;
-    double buttonHeight = 44;
-    double recordsFont = 12;       // the records button in the bar
+    double buttonHeight = Design::buttonHeight;
+    double recordsFont = Design::captionFont; // the records button in the bar
     double recordsTrailing = 16;
     double balanceFont = 20;
-    double balanceSymbolFont = 18; // the "$" before it
-    double balanceCaptionFont = 14;
+    double balanceSymbolFont = Design::titleFont; // the "$" before it
+    double balanceCaptionFont = Design::bodyFont;
     double balanceTextInset = 24;  // the balance from the card's top, its caption from the bottom
     double warningFont = 10;
     double warningInset = 32;      // the warning from the page's sides
     double warningGap = 2;         // between the warning and the amount card
     double cardSide = 16;          // the amount and received cards and the button from the page's sides
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
     double buttonTop = 24;         // under the received card
-    double tipsFont = 12;
+    double tipsFont = Design::captionFont;
     double tipsTop = 46;           // under the button
     double contentBottom = 36;     // under the tips, above the safe area
 };
-const WithdrawPageStyle kWithdrawStyle;
+constexpr WithdrawPageStyle kWithdrawStyle;
 
 // Unscaled: the corner radius of the balance card, and of the button; the tips' line spacing, and
 // the room added under their text.
@@ -86,7 +87,6 @@ BVWithdrawFundsViewController::BVWithdrawFundsViewController(QObject* parent)
     : BVBaseViewController<BVWithdrawFundsViewModel>(parent), d(std::make_unique<Private>()) {}
 
 BVWithdrawFundsViewController::~BVWithdrawFundsViewController() = default;
-
 
 QString BVWithdrawFundsViewController::marginLevelText(double equity, double margin, const QString& amount) {
     return BVWFAmountView::marginLevelText(equity, margin, amount);

@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Design lengths of a withdrawal kind's header card, scaled to the screen width where used.
 struct WithdrawHeaderStyle {
-    double titleFont = 12;
-    double sideInset = 16;           // the title and the add button from the card's sides
+    double titleFont = Design::captionFont;
+    double sideInset = Design::sideInset; // the title and the add button from the card's sides
     double addSide = 16;
     double titleGap = 10;            // the least between the title and the add button
     // The add button's touch area beyond its picture: top, leading, bottom, trailing

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -29,14 +30,14 @@ struct WithdrawRowStyle {
     double edit = 14;
     double editTrailing = 24;
     double lastRadius = 16;
-    double titleFont = 14;
-    double subtitleFont = 12;
+    double titleFont = Design::bodyFont;
+    double subtitleFont = Design::captionFont;
     double editHitTop = 15;       // the edit button's touch area beyond each of its edges
     double editHitLeft = 20;
     double editHitBottom = 20;
     double editHitRight = 12;
 };
-const WithdrawRowStyle kRowStyle;
+constexpr WithdrawRowStyle kRowStyle;
 
 kit::Image placeholderLogo() {
     // The dark theme (index 0) takes the "_lt" picture.

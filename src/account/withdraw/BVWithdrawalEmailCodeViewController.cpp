@@ -4,6 +4,7 @@
 #include "account/login/BVCodeNotFoundViewController.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/route/BVCustomerService.h"
 #include "base/progress/BVProgressHUD.h"
@@ -35,14 +36,14 @@ struct EmailCodeStyle {
     double codeHeight = 50;
     double helpTop = 16;
     double buttonTop = 20;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonRadius = 12;
     double titleFont = 22;
-    double textFont = 14;      // the subtitle's and the tip's
-    double helpFont = 12;
-    double buttonFont = 14;
+    double textFont = Design::bodyFont; // the subtitle's and the tip's
+    double helpFont = Design::captionFont;
+    double buttonFont = Design::bodyFont;
 };
-const EmailCodeStyle kEmailCodeStyle;
+constexpr EmailCodeStyle kEmailCodeStyle;
 
 } // namespace
 

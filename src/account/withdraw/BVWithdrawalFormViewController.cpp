@@ -9,6 +9,7 @@
 #include "account/withdraw/BVBankAuthTextCell.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/alert/BVToastService.h"
@@ -35,24 +36,24 @@ namespace {
 
 // Lengths of the form, in design points scaled where they are used.
 struct WithdrawFormStyle {
-    double side = 16;
+    double side = Design::sideInset;
     double tipsTop = 10;
     double tableTop = 16;
     double buttonSide = 22;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 12;
     double footerHeight = 100;
     double footerRound = 16;
     double lock = 12;
-    double noteFont = 12;
+    double noteFont = Design::captionFont;
     double noteTop = 10;         // the footer's note under the card's rounded foot
     double noteGap = 6;          // between the lock and the note
     double estimatedRowHeight = 92;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double moreTrailing = 14;    // the more button in the bar
     double noteBottomGap = 16;   // the note over the button, and the table over what lies under it
 };
-const WithdrawFormStyle kFormStyle;
+constexpr WithdrawFormStyle kFormStyle;
 
 // Unscaled: the corner radii of the card's foot, of a read-only row's top and of the button, the
 // more button's side and its touch area beyond its edges.
@@ -62,12 +63,10 @@ constexpr double kWithdrawFormButtonRadius = 12;
 constexpr double kWithdrawFormMoreSide = 44;
 constexpr kit::Insets kWithdrawFormMoreHitArea{-6, -16, -6, -16};
 
-double fs(double v) { return scaledToWidth(v); }
-
 kit::Label* formNote(const QString& source) {
     auto* label = new kit::Label;
     label->setNumberOfLines(0);
-    label->setFont(appFont(fs(kFormStyle.noteFont)));
+    label->setFont(appFont(scaledToWidth(kFormStyle.noteFont)));
     label->setAlpha(0.5);
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setText(sys::localized(source));
@@ -94,17 +93,17 @@ BVBankAuthFooterView::BVBankAuthFooterView(QWidget* parent) : kit::View(parent) 
     for (kit::View* v : std::initializer_list<kit::View*>{m_round, lock, m_tips}) addSubview(v);
     m_round->makeConstraints([&](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(fs(s.footerRound));
+        make.height().equalTo(scaledToWidth(s.footerRound));
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_round->anchors().bottom()).offset(fs(s.noteTop));
-        make.leading().equalTo(lock->anchors().trailing()).offset(fs(s.noteGap));
+        make.top().equalTo(m_round->anchors().bottom()).offset(scaledToWidth(s.noteTop));
+        make.leading().equalTo(lock->anchors().trailing()).offset(scaledToWidth(s.noteGap));
         make.trailing().equalToSuperview();
     });
     lock->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.top().equalTo(m_tips->anchors().top());
-        make.width().height().equalTo(fs(s.lock));
+        make.width().height().equalTo(scaledToWidth(s.lock));
     });
 }
 
@@ -142,7 +141,7 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     m_table->setShowsVerticalScrollIndicator(false);
     m_table->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
     m_table->setRowHeight(kit::TableView::automaticDimension);
-    m_table->setEstimatedRowHeight(fs(s.estimatedRowHeight));
+    m_table->setEstimatedRowHeight(scaledToWidth(s.estimatedRowHeight));
     m_table->registerCell<BVBankAuthReadonlyCell>(QStringLiteral("BVBankAuthReadonlyCell"));
     m_table->registerCell<BVBankAuthCurrencyCell>(QStringLiteral("BVBankAuthCurrencyCell"));
     m_table->registerCell<BVBankAuthChannelCell>(QStringLiteral("BVBankAuthChannelCell"));
@@ -153,10 +152,10 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     // over the button instead.
     if (formKind != Kind::outside) {
         auto* footer = new BVBankAuthFooterView;
-        footer->setFrame(QRectF(0, 0, screenWidth(), fs(s.footerHeight)));
+        footer->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(s.footerHeight)));
         m_table->setTableFooterView(footer);
     }
-    m_submit = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), fs(s.buttonFont), kWithdrawFormButtonRadius);
+    m_submit = BVWithdrawButtons::accentButton(sys::localized(QStringLiteral("提交")), scaledToWidth(s.buttonFont), kWithdrawFormButtonRadius);
     for (kit::View* v : std::initializer_list<kit::View*>{m_tips, m_table, m_submit}) root->addSubview(v);
 
     m_delete = new kit::Button;
@@ -166,20 +165,20 @@ void BVWithdrawalFormViewController::viewDidLoad() {
     m_delete->setHidden(!walletModel);
     xNavBar()->contentView()->addSubview(m_delete);
     m_delete->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-fs(s.moreTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.moreTrailing));
         make.centerY().equalToSuperview();
         make.width().height().equalTo(kWithdrawFormMoreSide);
     });
     m_tips->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(navigationBarTotalHeight() + fs(s.tipsTop));
-        make.leading().equalToSuperview().offset(fs(s.side));
-        make.trailing().equalToSuperview().offset(-fs(s.side));
+        make.top().equalToSuperview().offset(navigationBarTotalHeight() + scaledToWidth(s.tipsTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
     });
     m_submit->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(fs(s.buttonSide));
-        make.trailing().equalToSuperview().offset(-fs(s.buttonSide));
-        make.height().equalTo(fs(s.buttonHeight));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + fs(s.buttonBottom)));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.buttonSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.buttonSide));
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(s.buttonBottom)));
     });
     // An outside wallet keeps its confidentiality note over the button; a long note pushes the
     // form's bottom up.
@@ -190,22 +189,22 @@ void BVWithdrawalFormViewController::viewDidLoad() {
         root->addSubview(m_bottomLock);
         root->addSubview(m_bottomTips);
         m_bottomTips->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalTo(m_bottomLock->anchors().trailing()).offset(fs(s.noteGap));
-            make.trailing().equalToSuperview().offset(-fs(s.side));
-            make.bottom().equalTo(m_submit->anchors().top()).offset(-fs(s.noteBottomGap));
+            make.leading().equalTo(m_bottomLock->anchors().trailing()).offset(scaledToWidth(s.noteGap));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
+            make.bottom().equalTo(m_submit->anchors().top()).offset(-scaledToWidth(s.noteBottomGap));
         });
         m_bottomLock->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(fs(s.side));
+            make.leading().equalToSuperview().offset(scaledToWidth(s.side));
             make.top().equalTo(m_bottomTips->anchors().top());
-            make.width().height().equalTo(fs(s.lock));
+            make.width().height().equalTo(scaledToWidth(s.lock));
         });
         tableFloor = m_bottomLock;
     }
     m_table->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tips->anchors().bottom()).offset(fs(s.tableTop));
-        make.leading().equalToSuperview().offset(fs(s.side));
-        make.trailing().equalToSuperview().offset(-fs(s.side));
-        make.bottom().equalTo(tableFloor->anchors().top()).offset(-fs(s.noteBottomGap));
+        make.top().equalTo(m_tips->anchors().bottom()).offset(scaledToWidth(s.tableTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
+        make.bottom().equalTo(tableFloor->anchors().top()).offset(-scaledToWidth(s.noteBottomGap));
     });
 
     // The row flags of the kind: a crypto wallet has fields only, an outside wallet no name or currency.

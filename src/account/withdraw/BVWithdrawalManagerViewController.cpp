@@ -4,6 +4,7 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -24,16 +25,16 @@ namespace {
 
 // Lengths of the list, in design points scaled where they are used.
 struct WithdrawMethodsStyle {
-    double side = 16;
+    double side = Design::sideInset;
     double tableHeader = 12;
     double headerHeight = 40;
     double rowHeight = 78;
     double cardGap = 12;
     double emptyRise = 60;
     double emptySpacing = 12;
-    double emptyFont = 14;
+    double emptyFont = Design::bodyFont;
 };
-const WithdrawMethodsStyle kMethodsStyle;
+constexpr WithdrawMethodsStyle kMethodsStyle;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawalReceivedView.h"
 
 #include "account/palette/AccountPalette.h"
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Design lengths of the card, scaled where they are used.
 struct WithdrawReceivedStyle {
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleTop = 10;
     double titleLeading = 14;
     double wellTop = 42;
@@ -24,10 +25,10 @@ struct WithdrawReceivedStyle {
     double wellTrailing = 12;
     double wellBottom = 16;
     double wellPadding = 12;  // the amount, the tip and the unit from the well's sides
-    double amountFont = 14;   // the amount and its unit
-    double tipFont = 12;
+    double amountFont = Design::bodyFont; // the amount and its unit
+    double tipFont = Design::captionFont;
 };
-const WithdrawReceivedStyle kWithdrawReceived;
+constexpr WithdrawReceivedStyle kWithdrawReceived;
 
 // Unscaled: the card's and the well's corners.
 constexpr double kWithdrawReceivedRadius = 14;

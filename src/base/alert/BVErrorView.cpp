@@ -1,5 +1,6 @@
 #include "base/alert/BVErrorView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/progress/ToastPlacement.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -20,8 +21,8 @@ const kit::ImagePicker failureImage{QStringLiteral("position_unverified_lt"), QS
 
 // Design lengths of the failure views, scaled to the screen width where used.
 struct FailureViewStyle {
-    double tipFontSize = 14;
-    double buttonFontSize = 14;
+    double tipFontSize = Design::bodyFont;
+    double buttonFontSize = Design::bodyFont;
     double buttonCornerRadius = 4;
     double imageSide = 150;
     double imageTop = 120;          // the full-page view's picture under its top edge

@@ -1,5 +1,6 @@
 #include "base/button/BVOrderIdCopy.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Design lengths of the order id's title and copy button, scaled to the screen width where used.
 struct OrderIdCopyStyle {
-    double titleFontSize = 12;
+    double titleFontSize = Design::captionFont;
     double copyReachVertical = 10;      // the copy button takes touches this far above and below it
     double copyReachHorizontal = 16;    // and this far either side
 };

@@ -1,5 +1,6 @@
 #include "base/money/BVDepositPanelValueView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Design lengths of the deposit panel's value, scaled to the screen width where used.
 struct DepositPanelValueStyle {
-    double titleFontSize = 14;
+    double titleFontSize = Design::bodyFont;
     double titleSideInset = 5;
 };
 constexpr DepositPanelValueStyle kDepositPanelValue{};

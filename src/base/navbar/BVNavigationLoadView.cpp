@@ -1,5 +1,6 @@
 #include "base/navbar/BVNavigationLoadView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -22,7 +23,7 @@ const kit::ColorPicker textPicker = GlobalPicker::themeTextPrimary();
 
 // Design lengths of the offline strip, scaled to the screen width where used.
 struct NavigationLoadStyle {
-    double tipFontSize = 16;
+    double tipFontSize = Design::subtitleFont;
     double spinnerSide = 16;
     double tipGap = 4;              // between the spinner and the tip
 };

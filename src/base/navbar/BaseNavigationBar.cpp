@@ -1,6 +1,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 
-
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVErrorView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -28,7 +28,7 @@ const kit::ColorPicker textPrimary = GlobalPicker::themeTextPrimary();
 
 // Design lengths of the navigation bar, scaled to the screen width where used.
 struct NavigationBarStyle {
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double titleReserve = 100;          // the screen width less this is the widest the title gets
     double titleSlack = 6;              // added to the title's measured width
     double backLeading = 16;

@@ -1,5 +1,6 @@
 #include "base/orderform/BVEntrustConditionView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -17,16 +18,14 @@
 
 #include <limits>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the trigger-price block, scaled to the screen width where used (with s()).
+// Design lengths of the trigger-price block, scaled to the screen width where used.
 struct EntrustConditionStyle {
     double inset = 16;        // the title, the field and the stepper from the sides; the title from the top
     double rowTop = 8;        // the field and the stepper under the title
     double fieldGap = 6;      // between the field and the stepper
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double fieldFont = 24;
     double warningFont = 9;
 };
@@ -45,26 +44,26 @@ BVEntrustConditionView::BVEntrustConditionView(QWidget* parent) : kit::View(pare
     setClipsToBounds(true);
     m_title = OrderFormStyle::addLabel(this, QString(), kEntrustCondition.titleFont);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kEntrustCondition.inset));
-        make.top().equalToSuperview().offset(s(kEntrustCondition.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kEntrustCondition.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kEntrustCondition.inset));
     });
     m_stepper = new kit::Stepper;
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
     m_stepper->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kEntrustCondition.inset));
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(kEntrustCondition.rowTop));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kEntrustCondition.inset));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kEntrustCondition.rowTop));
     });
     m_field = OrderFormStyle::addNumberField(this, kEntrustCondition.fieldFont);
     m_field->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kEntrustCondition.inset));
-        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(kEntrustCondition.fieldGap));
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(kEntrustCondition.rowTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kEntrustCondition.inset));
+        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-scaledToWidth(kEntrustCondition.fieldGap));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kEntrustCondition.rowTop));
     });
     kit::View* line = OrderFormStyle::addBottomHairline(this);
     for (kit::Label** tip : {&m_minTip, &m_maxTip}) {
         *tip = new kit::Label;
-        (*tip)->setFont(appFont(s(kEntrustCondition.warningFont)));
+        (*tip)->setFont(appFont(scaledToWidth(kEntrustCondition.warningFont)));
         (*tip)->setTextColor(GlobalPicker::alertRed());
         (*tip)->setHidden(true);
         addSubview(*tip);

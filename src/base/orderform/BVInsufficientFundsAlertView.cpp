@@ -1,5 +1,6 @@
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -17,11 +18,9 @@
 
 #include <QPointer>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the alert's card, scaled to the screen width where used (with s()).
+// Design lengths of the alert's card, scaled to the screen width where used.
 struct InsufficientFundsStyle {
     double tabletWidth = 260;
     double phoneWidthInset = 60;  // the card's width short of the screen's on a phone
@@ -29,11 +28,11 @@ struct InsufficientFundsStyle {
     double tipInset = 20;         // the tip from the card's sides
     double tipTop = 20;
     double buttonTop = 22;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonPadding = 60;    // on each side of a button's title
-    double titleFont = 16;
-    double tipFont = 14;
-    double buttonFont = 14;
+    double titleFont = Design::subtitleFont;
+    double tipFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont;
 };
 constexpr InsufficientFundsStyle kInsufficientFunds{};
 
@@ -47,8 +46,8 @@ kit::Button* makeAlertButton(const QString& title, bool filled) {
     button->setClipsToBounds(true);
     button->setBackgroundColor(filled ? GlobalPicker::themeBlueColor() : QColor(Qt::transparent), kit::StateNormal);
     button->setTitleColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
-    button->titleLabel()->setFont(appFont(s(kInsufficientFunds.buttonFont), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
-    button->setContentEdgeInsets({0, s(kInsufficientFunds.buttonPadding), 0, s(kInsufficientFunds.buttonPadding)});
+    button->titleLabel()->setFont(appFont(scaledToWidth(kInsufficientFunds.buttonFont), filled ? kit::FontWeight::Medium : kit::FontWeight::Regular));
+    button->setContentEdgeInsets({0, scaledToWidth(kInsufficientFunds.buttonPadding), 0, scaledToWidth(kInsufficientFunds.buttonPadding)});
     button->setContentHuggingPriority(1000, kit::Axis::Horizontal);
     button->setCompressionResistancePriority(1000, kit::Axis::Horizontal);
     return button;
@@ -66,12 +65,12 @@ BVInsufficientFundsAlertView::BVInsufficientFundsAlertView(std::function<void()>
     addSubview(card);
     card->makeConstraints([this](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        if (isIPad()) make.width().equalTo(s(kInsufficientFunds.tabletWidth));
-        else make.width().equalTo(this).offset(-s(kInsufficientFunds.phoneWidthInset));
+        if (isIPad()) make.width().equalTo(scaledToWidth(kInsufficientFunds.tabletWidth));
+        else make.width().equalTo(this).offset(-scaledToWidth(kInsufficientFunds.phoneWidthInset));
     });
     auto* title = OrderFormStyle::addLabel(card, sys::localized(QStringLiteral("温馨提示")), kInsufficientFunds.titleFont, kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kInsufficientFunds.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kInsufficientFunds.titleTop));
         make.centerX().equalToSuperview();
     });
     auto* tip = OrderFormStyle::addLabel(card, sys::localized(QStringLiteral("您的可用保证金不足，请调整资产后再操作")), kInsufficientFunds.tipFont,
@@ -79,9 +78,9 @@ BVInsufficientFundsAlertView::BVInsufficientFundsAlertView(std::function<void()>
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Center);
     tip->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kInsufficientFunds.tipInset));
-        make.trailing().equalToSuperview().offset(-s(kInsufficientFunds.tipInset));
-        make.top().equalTo(title->anchors().bottom()).offset(s(kInsufficientFunds.tipTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kInsufficientFunds.tipInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kInsufficientFunds.tipInset));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(kInsufficientFunds.tipTop));
     });
     auto* sure = makeAlertButton(sys::localized(QStringLiteral("调整资产")), true);
     auto* cancel = makeAlertButton(sys::localized(QStringLiteral("取消")), false);
@@ -89,13 +88,13 @@ BVInsufficientFundsAlertView::BVInsufficientFundsAlertView(std::function<void()>
     card->addSubview(cancel);
     sure->makeConstraints([tip](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.top().equalTo(tip->anchors().bottom()).offset(s(kInsufficientFunds.buttonTop));
-        make.height().equalTo(s(kInsufficientFunds.buttonHeight));
+        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(kInsufficientFunds.buttonTop));
+        make.height().equalTo(scaledToWidth(kInsufficientFunds.buttonHeight));
     });
     cancel->makeConstraints([sure](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.top().equalTo(sure->anchors().bottom());
-        make.height().equalTo(s(kInsufficientFunds.buttonHeight));
+        make.height().equalTo(scaledToWidth(kInsufficientFunds.buttonHeight));
         make.bottom().equalToSuperview();
     });
     sure->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });

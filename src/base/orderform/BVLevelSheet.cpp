@@ -7,11 +7,9 @@
 
 #include <algorithm>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the leverage sheet, scaled to the screen width where used (with s()).
+// Design lengths of the leverage sheet, scaled to the screen width where used.
 struct LevelSheetStyle {
     double listTop = 42;  // where the choice sheet's table starts
     double rowHeight = 60;
@@ -45,7 +43,7 @@ void BVLevelSheet::pickLevel(int row) {
 
 BVPanModalFormHeight BVLevelSheet::longForm() const {
     const qsizetype n = multis ? multis->size() : 1;
-    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), s(kLevelSheet.listTop) + s(kLevelSheet.rowHeight) * double(n)));
+    return BVPanModalFormHeight::content(std::min(screenHeight() - statusBarHeight(), scaledToWidth(kLevelSheet.listTop) + scaledToWidth(kLevelSheet.rowHeight) * double(n)));
 }
 
 kit::ScrollView* BVLevelSheet::trackedScrollView() const { return m_table; }
@@ -54,7 +52,7 @@ void BVLevelSheet::viewDidLoad() {
     m_rows = std::make_unique<Rows>();
     m_rows->sheet = this;
     m_table = OrderFormStyle::buildChoiceSheet(view(), QStringLiteral("选择杠杆"), m_rows.get(), m_rows.get());
-    m_table->setRowHeight(s(kLevelSheet.rowHeight));
+    m_table->setRowHeight(scaledToWidth(kLevelSheet.rowHeight));
     registerCell(m_table, Rows::cellIdentifier);
 }
 

@@ -1,5 +1,6 @@
 #include "base/orderform/BVProtectionInfoView.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -20,7 +21,7 @@ constexpr double kProtectionInfoFont = 12;
 
 kit::Label* addInfoLabel(kit::View* parent, bool hint) {
     auto* label = new kit::Label;
-    label->setFont(appFont(OrderFormStyle::s(kProtectionInfoFont)));
+    label->setFont(appFont(scaledToWidth(kProtectionInfoFont)));
     if (hint) {
         label->setTextColor(GlobalPicker::alertRed());
         label->setHidden(true);

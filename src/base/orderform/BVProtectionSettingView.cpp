@@ -1,5 +1,6 @@
 #include "base/orderform/BVProtectionSettingView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
-// Design lengths of the editor, scaled to the screen width where used (with s()).
+// Design lengths of the editor, scaled to the screen width where used.
 struct ProtectionSettingStyle {
     double titleTop = 16;
     double rowTop = 8;        // the field and the stepper under the title
     double fieldGap = 6;      // between the field and the stepper
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double fieldFont = 20;
 };
 constexpr ProtectionSettingStyle kProtectionSetting{};
@@ -45,10 +46,9 @@ double readOr(const QString& text, double fallback) { return parsedDouble(text).
 } // namespace
 
 BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent) : kit::View(parent), m_member(member) {
-    using OrderFormStyle::s;
     setClipsToBounds(true);
     m_title = new kit::Label(sys::localized(QString::fromUtf8(editorTitle(member))));
-    m_title->setFont(appFont(s(kProtectionSetting.titleFont)));
+    m_title->setFont(appFont(scaledToWidth(kProtectionSetting.titleFont)));
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_stepper = new kit::Stepper;
@@ -60,16 +60,16 @@ BVProtectionSettingView::BVProtectionSettingView(Member member, QWidget* parent)
     if (member == Member::stopLossPrice || member == Member::stopLossAmount) m_field->setTextAlignment(kit::TextAlignment::Left);
     m_title->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.top().equalToSuperview().offset(s(kProtectionSetting.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kProtectionSetting.titleTop));
     });
     m_stepper->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview();
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(kProtectionSetting.rowTop));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kProtectionSetting.rowTop));
     });
     m_field->makeConstraints([&](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
-        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(kProtectionSetting.fieldGap));
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(kProtectionSetting.rowTop));
+        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-scaledToWidth(kProtectionSetting.fieldGap));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(kProtectionSetting.rowTop));
     });
 
     if (isAmount()) {

@@ -1,5 +1,6 @@
 #include "base/orderform/BVSelectLevelView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/orderform/BVLevelRowCell.h"
 #include "base/display/ScreenMetrics.h"
@@ -26,16 +27,14 @@ public:
     explicit BVTradeLevelTableViewCell(const QString& reuseIdentifier = {}, QWidget* parent = nullptr);
 };
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the leverage row and the sheet's rows, scaled to the screen width where used (with s()).
+// Design lengths of the leverage row and the sheet's rows, scaled to the screen width where used.
 struct SelectLevelStyle {
     // The row of the order form
     double titleLeading = 16;
     double valueGap = 6;       // between the leverage and the arrow
-    double rowFont = 14;
+    double rowFont = Design::bodyFont;
     // A row of the sheet
     double cellInset = 16;     // the texts and the check mark from the sides
     double checkSide = 16;
@@ -49,13 +48,13 @@ BVSelectLevelView::BVSelectLevelView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择杠杆")), kSelectLevel.rowFont);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSelectLevel.titleLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSelectLevel.titleLeading));
         make.centerY().equalToSuperview();
     });
     auto* arrow = OrderFormStyle::addChoiceArrow(this);
     m_numbers = OrderFormStyle::addLabel(this, QString(), kSelectLevel.rowFont, kit::FontWeight::Medium);
     m_numbers->makeConstraints([arrow](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kSelectLevel.valueGap));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-scaledToWidth(kSelectLevel.valueGap));
         make.centerY().equalToSuperview();
     });
     OrderFormStyle::addBottomHairline(this);
@@ -90,17 +89,17 @@ void BVSelectLevelView::openLevelSheet() {
 BVTradeLevelTableViewCell::BVTradeLevelTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVLevelRowCell(reuseIdentifier, parent) {
     stateImageView()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kSelectLevel.cellInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSelectLevel.cellInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kSelectLevel.checkSide), s(kSelectLevel.checkSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kSelectLevel.checkSide), scaledToWidth(kSelectLevel.checkSide)));
     });
     numberLabel()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSelectLevel.cellInset));
-        make.top().equalToSuperview().offset(s(kSelectLevel.cellVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSelectLevel.cellInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kSelectLevel.cellVertical));
     });
     valueLabel()->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSelectLevel.cellInset));
-        make.bottom().equalToSuperview().offset(-s(kSelectLevel.cellVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSelectLevel.cellInset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSelectLevel.cellVertical));
     });
     OrderFormStyle::addBottomHairline(contentView());
 }

@@ -1,5 +1,7 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
@@ -35,14 +37,12 @@ private:
     kit::Constraint m_titleCentre;
 };
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the summary's columns, scaled to the screen width where used (with s()).
+// Design lengths of the summary's columns, scaled to the screen width where used.
 struct ConfigInfoStyle {
     // A column's header and its question-mark button
-    double headerFont = 12;
+    double headerFont = Design::captionFont;
     double headerVertical = 12;    // above and under the header's text
     double headerShift = 7;        // the header's centre before the column's, leaving room for the button
     double headerWidthInset = 28;  // the header's width short of the column's
@@ -52,7 +52,7 @@ struct ConfigInfoStyle {
     double queryHitLeading = 16;
     double queryHitTrailing = 10;
     // A column's amount and the lines between the columns
-    double valueFont = 12;
+    double valueFont = Design::captionFont;
     double valueBottom = 12;
     double lineTop = 12;
     double lineBottom = 10;
@@ -77,15 +77,15 @@ ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_title->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kConfigInfo.headerVertical));
-        make.bottom().equalToSuperview().offset(-s(kConfigInfo.headerVertical));
-        m_titleCentre = make.centerX().equalToSuperview().offset(-s(kConfigInfo.headerShift)).constraint();
-        make.width().equalTo(this).offset(-s(kConfigInfo.headerWidthInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kConfigInfo.headerVertical));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kConfigInfo.headerVertical));
+        m_titleCentre = make.centerX().equalToSuperview().offset(-scaledToWidth(kConfigInfo.headerShift)).constraint();
+        make.width().equalTo(this).offset(-scaledToWidth(kConfigInfo.headerWidthInset));
     });
     m_query = new kit::Button;
     m_query->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")));
     // 16 toward the leading side: the helper swaps the sides under a right-to-left language.
-    setHitAreaInsets(m_query, {s(kConfigInfo.queryHitVertical), s(kConfigInfo.queryHitLeading), s(kConfigInfo.queryHitVertical), s(kConfigInfo.queryHitTrailing)});
+    setHitAreaInsets(m_query, {scaledToWidth(kConfigInfo.queryHitVertical), scaledToWidth(kConfigInfo.queryHitLeading), scaledToWidth(kConfigInfo.queryHitVertical), scaledToWidth(kConfigInfo.queryHitTrailing)});
     addSubview(m_query);
     m_query->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (callBack) callBack();
@@ -96,11 +96,11 @@ ConfigInfoTitleView::ConfigInfoTitleView(QWidget* parent) : kit::View(parent) {
 // language, where the title leans the other way to leave it room.
 void ConfigInfoTitleView::layoutSubviews() {
     const bool rtl = isRightToLeft();
-    m_titleCentre.updateOffset(rtl ? s(kConfigInfo.headerShift) : -s(kConfigInfo.headerShift));
+    m_titleCentre.updateOffset(rtl ? scaledToWidth(kConfigInfo.headerShift) : -scaledToWidth(kConfigInfo.headerShift));
     const double w = m_title->frame().width();
-    const double t = std::ceil(kit::measureText(m_title->text(), appFont(s(kConfigInfo.headerFont), kit::FontWeight::Semibold), w).width());
-    const double size = s(kConfigInfo.querySide);
-    const double reach = t / 2 - s(kConfigInfo.queryOverlap);
+    const double t = std::ceil(kit::measureText(m_title->text(), appFont(scaledToWidth(kConfigInfo.headerFont), kit::FontWeight::Semibold), w).width());
+    const double size = scaledToWidth(kConfigInfo.querySide);
+    const double reach = t / 2 - scaledToWidth(kConfigInfo.queryOverlap);
     const double x = rtl ? width() / 2 - reach - size : width() / 2 + reach;
     m_query->setFrame({x, m_title->frame().center().y() - size / 2, size, size});
 }
@@ -155,7 +155,7 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
         value->makeConstraints([&](kit::ConstraintMaker& make) {
             make.top().equalTo(spacer->anchors().bottom());
             make.centerX().equalTo(header->anchors().centerX());
-            make.bottom().equalToSuperview().offset(-s(kConfigInfo.valueBottom));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kConfigInfo.valueBottom));
         });
     }
     m_cashValue = values[0];
@@ -166,8 +166,8 @@ BVTradeConfigInfoView::BVTradeConfigInfoView(QWidget* parent) : kit::View(parent
         kit::themeBackgroundColor(line, GlobalPicker::themeLineTradeConfigInfo());
         addSubview(line);
         line->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.top().equalToSuperview().offset(s(kConfigInfo.lineTop));
-            make.bottom().equalToSuperview().offset(-s(kConfigInfo.lineBottom));
+            make.top().equalToSuperview().offset(scaledToWidth(kConfigInfo.lineTop));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kConfigInfo.lineBottom));
             make.width().equalTo(1.0 / line->devicePixelRatioF());
             if (left) make.leading().equalTo(headers[1]->anchors().leading());
             else make.trailing().equalTo(headers[1]->anchors().trailing());

@@ -1,5 +1,6 @@
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
@@ -26,30 +27,28 @@
 #include <QPointer>
 #include <cmath>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the margin-level warning sheet, scaled to the screen width where used (with s()).
+// Design lengths of the margin-level warning sheet, scaled to the screen width where used.
 struct MarginLevelStyle {
     double formHeight = 334;    // the sheet's height less the warning's text
     double imageTop = 20;
     double imageSide = 70;
     double tipTop = 10;         // the warning under the image
-    double tipLabelFont = 16;   // the warning label's own font, under its styled text
-    double tipFont = 14;        // the warning's text, its levels in medium
+    double tipLabelFont = Design::subtitleFont; // the warning label's own font, under its styled text
+    double tipFont = Design::bodyFont; // the warning's text, its levels in medium
     double textInset = 30;      // the note, the link line and the check box from the sides
     double noteTop = 12;
-    double noteFont = 14;
+    double noteFont = Design::bodyFont;
     double linkTop = 12;        // the link line under the note
-    double linkFont = 14;
+    double linkFont = Design::bodyFont;
     double linkGap = 6;         // between the link's lead-in and its button
     double checkTop = 30;
-    double checkFont = 12;
+    double checkFont = Design::captionFont;
     double continueTop = 20;
     double cancelTop = 6;
     double buttonHeight = 45;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
 };
 constexpr MarginLevelStyle kMarginLevel{};
 
@@ -71,7 +70,7 @@ QString BVTradeMarginLevelViewController::tipsStr() const {
 kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) const {
     const QString text = tipsStr();
     kit::TextAttributes whole;
-    whole.font = appFont(s(kMarginLevel.tipFont));
+    whole.font = appFont(scaledToWidth(kMarginLevel.tipFont));
     whole.color = GlobalPicker::themeTextPrimary().at(theme);
     whole.paragraph = kit::ParagraphStyle{kit::TextAlignment::Left, kMarginLevelLineSpacing, kit::LineBreakMode::WordWrap};
     // Runs in text order: plain, highlighted level, plain ...
@@ -93,7 +92,7 @@ kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) c
         if (mark.at < done) continue;
         out.append(text.mid(done, mark.at - done), whole);
         kit::TextAttributes strong = whole;
-        strong.font = appFont(s(kMarginLevel.tipFont), kit::FontWeight::Medium);
+        strong.font = appFont(scaledToWidth(kMarginLevel.tipFont), kit::FontWeight::Medium);
         strong.color = mark.colour;
         out.append(text.mid(mark.at, mark.length), strong);
         done = mark.at + mark.length;
@@ -103,11 +102,11 @@ kit::AttributedText BVTradeMarginLevelViewController::attributedTip(int theme) c
 }
 
 double BVTradeMarginLevelViewController::tipTextHeight() const {
-    return std::ceil(kit::measureText(attributedTip(0), appFont(s(kMarginLevel.tipFont)), std::floor(screenWidth() - kMarginLevelSideMargins)).height());
+    return std::ceil(kit::measureText(attributedTip(0), appFont(scaledToWidth(kMarginLevel.tipFont)), std::floor(screenWidth() - kMarginLevelSideMargins)).height());
 }
 
 BVPanModalFormHeight BVTradeMarginLevelViewController::longForm() const {
-    return BVPanModalFormHeight::content(s(kMarginLevel.formHeight) + tipTextHeight());
+    return BVPanModalFormHeight::content(scaledToWidth(kMarginLevel.formHeight) + tipTextHeight());
 }
 
 void BVTradeMarginLevelViewController::viewDidLoad() {
@@ -115,16 +114,16 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
     auto* image = new kit::ImageView(kit::Image::named(QStringLiteral("auth_faild")));
     view()->addSubview(image);
     image->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kMarginLevel.imageTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kMarginLevel.imageTop));
         make.centerX().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kMarginLevel.imageSide), s(kMarginLevel.imageSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kMarginLevel.imageSide), scaledToWidth(kMarginLevel.imageSide)));
     });
     auto* tip = OrderFormStyle::addLabel(view(), QString(), kMarginLevel.tipLabelFont);
     tip->setNumberOfLines(0);
     tip->setTextAlignment(kit::TextAlignment::Left);
     kit::Theme::bind(tip, QStringLiteral("attributedText"), [this, tip](int theme) { tip->setAttributedText(attributedTip(theme)); });
     tip->makeConstraints([image](kit::ConstraintMaker& make) {
-        make.top().equalTo(image->anchors().bottom()).offset(s(kMarginLevel.tipTop));
+        make.top().equalTo(image->anchors().bottom()).offset(scaledToWidth(kMarginLevel.tipTop));
         make.width().equalTo(screenWidth() - kMarginLevelSideMargins);
         make.centerX().equalToSuperview();
     });
@@ -132,21 +131,21 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
                                               kit::FontWeight::Regular, 0.6);
     subtitle->setNumberOfLines(0);
     subtitle->makeConstraints([tip](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kMarginLevel.textInset));
-        make.trailing().equalToSuperview().offset(-s(kMarginLevel.textInset));
-        make.top().equalTo(tip->anchors().bottom()).offset(s(kMarginLevel.noteTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kMarginLevel.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kMarginLevel.textInset));
+        make.top().equalTo(tip->anchors().bottom()).offset(scaledToWidth(kMarginLevel.noteTop));
     });
     auto* know = OrderFormStyle::addLabel(view(), sys::localized(QStringLiteral("了解")), kMarginLevel.linkFont, kit::FontWeight::Medium);
     know->makeConstraints([subtitle](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kMarginLevel.textInset));
-        make.top().equalTo(subtitle->anchors().bottom()).offset(s(kMarginLevel.linkTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kMarginLevel.textInset));
+        make.top().equalTo(subtitle->anchors().bottom()).offset(scaledToWidth(kMarginLevel.linkTop));
     });
     auto* knowButton = new kit::Button(sys::localized(QStringLiteral("保证金水平")));
     knowButton->setTitleColor(GlobalPicker::themeBlueColor());
-    knowButton->titleLabel()->setFont(appFont(s(kMarginLevel.linkFont), kit::FontWeight::Medium));
+    knowButton->titleLabel()->setFont(appFont(scaledToWidth(kMarginLevel.linkFont), kit::FontWeight::Medium));
     view()->addSubview(knowButton);
     knowButton->makeConstraints([know](kit::ConstraintMaker& make) {
-        make.leading().equalTo(know->anchors().trailing()).offset(s(kMarginLevel.linkGap));
+        make.leading().equalTo(know->anchors().trailing()).offset(scaledToWidth(kMarginLevel.linkGap));
         make.centerY().equalTo(know->anchors().centerY());
     });
     knowButton->addAction(kit::ControlEvent::TouchUpInside, [this] { knowButtonAction(); });
@@ -154,35 +153,35 @@ void BVTradeMarginLevelViewController::viewDidLoad() {
     m_next = new kit::Button(QStringLiteral("  ") + sys::localized(QStringLiteral("下次不再提示")));
     m_next->setImage(kit::Image::named(QStringLiteral("mg_nol")));
     m_next->setImage(kit::Image::named(QStringLiteral("mg_sel")), kit::StateSelected);
-    m_next->titleLabel()->setFont(appFont(s(kMarginLevel.checkFont)));
+    m_next->titleLabel()->setFont(appFont(scaledToWidth(kMarginLevel.checkFont)));
     kit::Theme::bind(m_next, QStringLiteral("titleColor"), [this](int theme) {
         m_next->setTitleColor(GlobalPicker::themeTextTertiary().at(theme));
     });
     view()->addSubview(m_next);
     m_next->makeConstraints([know](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kMarginLevel.textInset));
-        make.top().equalTo(know->anchors().bottom()).offset(s(kMarginLevel.checkTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kMarginLevel.textInset));
+        make.top().equalTo(know->anchors().bottom()).offset(scaledToWidth(kMarginLevel.checkTop));
     });
     m_next->addAction(kit::ControlEvent::TouchUpInside, [this] { nextButtonAction(); });
 
     m_continue = new kit::Button(sys::localized(orderType == 1 ? QStringLiteral("继续买入") : QStringLiteral("继续卖出")));
     m_continue->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
     m_continue->setTitleColor(GlobalPicker::textOnAccent());
-    m_continue->titleLabel()->setFont(appFont(s(kMarginLevel.buttonFont), kit::FontWeight::Medium));
+    m_continue->titleLabel()->setFont(appFont(scaledToWidth(kMarginLevel.buttonFont), kit::FontWeight::Medium));
     m_continue->setCornerRadius(kMarginLevelButtonRadius);
     m_continue->setClipsToBounds(true);
     auto* cancel = new kit::Button(sys::localized(QStringLiteral("修改")));
     cancel->setTitleColor(GlobalPicker::themeBlueColor());
-    cancel->titleLabel()->setFont(appFont(s(kMarginLevel.buttonFont), kit::FontWeight::Medium));
+    cancel->titleLabel()->setFont(appFont(scaledToWidth(kMarginLevel.buttonFont), kit::FontWeight::Medium));
     kit::View* above = m_next;
     for (kit::Button* button : {m_continue, cancel}) {
         view()->addSubview(button);
-        const double gap = button == m_continue ? s(kMarginLevel.continueTop) : s(kMarginLevel.cancelTop);
+        const double gap = button == m_continue ? scaledToWidth(kMarginLevel.continueTop) : scaledToWidth(kMarginLevel.cancelTop);
         button->makeConstraints([above, gap](kit::ConstraintMaker& make) {
             make.top().equalTo(above->anchors().bottom()).offset(gap);
             make.centerX().equalToSuperview();
             make.width().equalTo(screenWidth() - kMarginLevelSideMargins);
-            make.height().equalTo(s(kMarginLevel.buttonHeight));
+            make.height().equalTo(scaledToWidth(kMarginLevel.buttonHeight));
         });
         above = button;
     }

@@ -1,5 +1,6 @@
 #include "base/orderform/BVTradeNumbersView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -38,14 +39,12 @@ private:
     std::optional<bool> m_check;
 };
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the volume block and its quick-pick strip, scaled to the screen width where used (with s()).
+// Design lengths of the volume block and its quick-pick strip, scaled to the screen width where used.
 struct TradeNumbersStyle {
     double inset = 16;               // the title from the top; the title, field, stepper and strip from the sides
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double fieldFont = 20;
     double fieldGap = 6;             // between the field and the multiplier
     double unitFont = 10;            // the multiplier
@@ -100,8 +99,8 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_title = OrderFormStyle::addLabel(this, QString(), kTradeNumbers.titleFont);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTradeNumbers.inset));
-        make.top().equalToSuperview().offset(s(kTradeNumbers.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeNumbers.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kTradeNumbers.inset));
     });
     m_strip = new kit::ScrollView;
     m_strip->setBackgroundColor(Qt::transparent);
@@ -110,10 +109,10 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     m_strip->setShowsVerticalScrollIndicator(false);
     addSubview(m_strip);
     m_strip->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTradeNumbers.inset));
-        make.trailing().equalToSuperview().offset(-s(kTradeNumbers.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeNumbers.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeNumbers.inset));
         make.bottom().equalToSuperview();
-        make.height().equalTo(s(kTradeNumbers.stripHeight));
+        make.height().equalTo(scaledToWidth(kTradeNumbers.stripHeight));
     });
     m_stepper = new kit::Stepper;
     m_stepper->setMinimumValue(1);
@@ -122,21 +121,21 @@ BVTradeNumbersView::BVTradeNumbersView(QWidget* parent)
     OrderFormStyle::followTheme(m_stepper);
     addSubview(m_stepper);
     m_stepper->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kTradeNumbers.inset));
-        make.bottom().equalTo(m_strip->anchors().top()).offset(-s(kTradeNumbers.stepperBottom));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeNumbers.inset));
+        make.bottom().equalTo(m_strip->anchors().top()).offset(-scaledToWidth(kTradeNumbers.stepperBottom));
     });
     m_unitNum = OrderFormStyle::addLabel(this, QString(), kTradeNumbers.unitFont);
     m_unitNum->setContentHuggingPriority(750, kit::Axis::Horizontal);
     m_unitNum->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-s(kTradeNumbers.unitGap));
+        make.trailing().equalTo(m_stepper->anchors().leading()).offset(-scaledToWidth(kTradeNumbers.unitGap));
         make.centerY().equalTo(m_stepper->anchors().centerY());
     });
     m_field = OrderFormStyle::addNumberField(this, kTradeNumbers.fieldFont);
     m_field->setKeyboardType(kit::KeyboardType::NumberPad);
     m_field->setContentHuggingPriority(250, kit::Axis::Horizontal);
     m_field->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTradeNumbers.inset));
-        make.trailing().equalTo(m_unitNum->anchors().leading()).offset(-s(kTradeNumbers.fieldGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeNumbers.inset));
+        make.trailing().equalTo(m_unitNum->anchors().leading()).offset(-scaledToWidth(kTradeNumbers.fieldGap));
         make.centerY().equalTo(m_stepper->anchors().centerY());
     });
     OrderFormStyle::addBottomHairline(this);
@@ -184,7 +183,7 @@ void BVTradeNumbersView::beginEditing() {
         addSubview(m_tip);
         m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().equalToSuperview();
-            make.bottom().equalTo(m_field->anchors().top()).offset(-s(kTradeNumbers.tipGap));
+            make.bottom().equalTo(m_field->anchors().top()).offset(-scaledToWidth(kTradeNumbers.tipGap));
         });
         m_tip->setContent(rangeText(minValue.value(), maxValue.value()));
     }
@@ -256,14 +255,14 @@ void BVTradeNumbersView::reloadStrip() {
         m_cells.push_back(cell);
     }
     m_presetScreenWidth = screenWidth();
-    const double minimumWidth = (m_presetScreenWidth - s(kTradeNumbers.presetWidthReserve)) / 8 - 1;
-    const QFont font = appFont(s(kTradeNumbers.presetFont), kit::FontWeight::Medium);
+    const double minimumWidth = (m_presetScreenWidth - scaledToWidth(kTradeNumbers.presetWidthReserve)) / 8 - 1;
+    const QFont font = appFont(scaledToWidth(kTradeNumbers.presetFont), kit::FontWeight::Medium);
     for (int i = 0; i < presets.size(); ++i) {
         BVTradeSelectCollectionViewCell* cell = m_cells[size_t(i)];
         const QString text = localizedDecimalText(presets[i]);
         cell->titleLabel()->setText(text);
         cell->setCheck(i == selectIndex.value());
-        cell->setFrame({0, 0, std::max(kit::measureText(text, font, 0).width() + s(kTradeNumbers.presetPadding), minimumWidth), s(kTradeNumbers.presetHeight)});
+        cell->setFrame({0, 0, std::max(kit::measureText(text, font, 0).width() + scaledToWidth(kTradeNumbers.presetPadding), minimumWidth), scaledToWidth(kTradeNumbers.presetHeight)});
     }
     placeQuickPicks();
 }
@@ -272,17 +271,17 @@ void BVTradeNumbersView::reloadStrip() {
 // the strip's width while they are narrower than it.
 void BVTradeNumbersView::placeQuickPicks() {
     double total = 0;
-    for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + s(kTradeNumbers.presetSpacing);
-    total = std::max(0.0, total - s(kTradeNumbers.presetSpacing));
+    for (const BVTradeSelectCollectionViewCell* cell : m_cells) total += cell->frame().width() + scaledToWidth(kTradeNumbers.presetSpacing);
+    total = std::max(0.0, total - scaledToWidth(kTradeNumbers.presetSpacing));
     const double span = std::max(total, m_strip->bounds().width());
     const kit::LeadingPlacer place{span, isRightToLeft()};
     double x = 0;
     for (BVTradeSelectCollectionViewCell* cell : m_cells) {
         const double w = cell->frame().width();
-        place(cell, x, 0, w, s(kTradeNumbers.presetHeight));
-        x += w + s(kTradeNumbers.presetSpacing);
+        place(cell, x, 0, w, scaledToWidth(kTradeNumbers.presetHeight));
+        x += w + scaledToWidth(kTradeNumbers.presetSpacing);
     }
-    m_strip->setContentSize({total, s(kTradeNumbers.presetHeight)});
+    m_strip->setContentSize({total, scaledToWidth(kTradeNumbers.presetHeight)});
 }
 
 // A turned screen sizes the presets anew (their least width is an eighth of the screen's).

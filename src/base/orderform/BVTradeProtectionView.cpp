@@ -1,5 +1,7 @@
 #include "base/orderform/BVTradeProtectionView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/InterfaceStyle.h"
@@ -21,16 +23,14 @@
 #include "base/orderform/BVProtectionSettingView.h"
 #include "base/orderform/OrderFormStyle.h"
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the stop-loss and take-profit block, scaled to the screen width where used (with s()).
+// Design lengths of the stop-loss and take-profit block, scaled to the screen width where used.
 struct TradeProtectionStyle {
     double collapsedHeight = 50;  // the title row alone, while the switch is off
     double expandedHeight = 196;
     double inset = 16;            // the title from the top; the rows from the sides
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double infoGap = 4;           // between the title and its question mark
     double infoSide = 12;
     double segmentTop = 50;
@@ -48,19 +48,19 @@ constexpr double kTradeProtectionInfoHitHorizontal = 16;
 } // namespace
 
 BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent)
-    : kit::View(parent), heights(s(kTradeProtection.collapsedHeight)), m_priceEditor(parts.priceEditor), m_priceInfo(parts.priceInfo),
-      m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_rules(parts.rules), m_secondHeight(s(kTradeProtection.expandedHeight)),
+    : kit::View(parent), heights(scaledToWidth(kTradeProtection.collapsedHeight)), m_priceEditor(parts.priceEditor), m_priceInfo(parts.priceInfo),
+      m_moneyEditor(parts.moneyEditor), m_moneyInfo(parts.moneyInfo), m_rules(parts.rules), m_secondHeight(scaledToWidth(kTradeProtection.expandedHeight)),
       m_stopLoss(parts.priceEditor->member() == BVProtectionSettingView::Member::stopLossPrice) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
 
     m_title = new kit::Label(sys::localized(QString::fromUtf8(parts.title)));
-    m_title->setFont(appFont(s(kTradeProtection.titleFont)));
+    m_title->setFont(appFont(scaledToWidth(kTradeProtection.titleFont)));
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     addSubview(m_title);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTradeProtection.inset));
-        make.top().equalToSuperview().offset(s(kTradeProtection.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeProtection.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kTradeProtection.inset));
     });
 
     m_info = new kit::Button;
@@ -70,9 +70,9 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
                                          -kTradeProtectionInfoHitHorizontal});
     addSubview(m_info);
     m_info->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_title->anchors().trailing()).offset(s(kTradeProtection.infoGap));
+        make.leading().equalTo(m_title->anchors().trailing()).offset(scaledToWidth(kTradeProtection.infoGap));
         make.centerY().equalTo(m_title->anchors().centerY());
-        make.size().equalTo(QSizeF(s(kTradeProtection.infoSide), s(kTradeProtection.infoSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(kTradeProtection.infoSide), scaledToWidth(kTradeProtection.infoSide)));
     });
     const QString titleKey = QString::fromUtf8(parts.title), explanationKey = QString::fromUtf8(parts.explanation);
     // The explanation opens over the block's screen; a block on no screen has nowhere to show it.
@@ -85,23 +85,23 @@ BVTradeProtectionView::BVTradeProtectionView(const Parts& parts, QWidget* parent
     m_switch->setOnTintColor(GlobalPicker::themeBlueColor());
     addSubview(m_switch);
     m_switch->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kTradeProtection.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeProtection.inset));
         make.centerY().equalTo(m_title->anchors().centerY());
     });
     m_switch->addAction(kit::ControlEvent::ValueChanged, [this] { switchAction(); });
 
     m_segment = new kit::SegmentedControl({sys::localized(QStringLiteral("按价格")), sys::localized(QStringLiteral("按金额"))});
     m_segment->setSelectedSegmentIndex(0);
-    m_segment->setFont(appFont(s(kTradeProtection.segmentFont)));
-    m_segment->setFont(appFont(s(kTradeProtection.segmentFont), kit::FontWeight::Medium), true);
+    m_segment->setFont(appFont(scaledToWidth(kTradeProtection.segmentFont)));
+    m_segment->setFont(appFont(scaledToWidth(kTradeProtection.segmentFont), kit::FontWeight::Medium), true);
     kit::themeBackgroundColor(m_segment, GlobalPicker::themeFillProtectionSegment());
     bindSegmentedControlStyle(m_segment);
     addSubview(m_segment);
     m_segment->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kTradeProtection.segmentTop));
-        make.leading().equalToSuperview().offset(s(kTradeProtection.inset));
-        make.trailing().equalToSuperview().offset(-s(kTradeProtection.inset));
-        make.height().equalTo(s(kTradeProtection.segmentHeight));
+        make.top().equalToSuperview().offset(scaledToWidth(kTradeProtection.segmentTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeProtection.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeProtection.inset));
+        make.height().equalTo(scaledToWidth(kTradeProtection.segmentHeight));
     });
     m_segment->addAction(kit::ControlEvent::ValueChanged, [this] { segmentControlAction(m_segment->selectedSegmentIndex()); });
 
@@ -118,10 +118,10 @@ BVTradeProtectionView::~BVTradeProtectionView() = default;
 void BVTradeProtectionView::makeLazySubview(kit::View* view, double top, double height, kit::View* below) {
     addSubview(view);
     view->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTradeProtection.inset));
-        make.trailing().equalToSuperview().offset(-s(kTradeProtection.inset));
-        make.top().equalTo(below->anchors().bottom()).offset(s(top));
-        make.height().equalTo(s(height));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeProtection.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeProtection.inset));
+        make.top().equalTo(below->anchors().bottom()).offset(scaledToWidth(top));
+        make.height().equalTo(scaledToWidth(height));
     });
 }
 
@@ -139,7 +139,7 @@ void BVTradeProtectionView::switchOn() {
 void BVTradeProtectionView::switchAction() {
     const bool on = m_switch->isOn();
     isOn.accept(on);
-    heights.onNext(on ? m_secondHeight : s(kTradeProtection.collapsedHeight));
+    heights.onNext(on ? m_secondHeight : scaledToWidth(kTradeProtection.collapsedHeight));
     if (on) switchedOn.onNext(rx::Unit{});
 }
 

@@ -1,5 +1,7 @@
 #include "base/orderform/BVTradeTipView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
@@ -11,13 +13,11 @@
 #include <algorithm>
 #include <cmath>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the tip bubble and its pointer, scaled to the screen width where used (with s()).
+// Design lengths of the tip bubble and its pointer, scaled to the screen width where used.
 struct TradeTipStyle {
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double textInset = 6;       // the text from each edge of the bubble
     double pointerLeading = 16; // the pointer from the leading edge, until it is centred
     double pointerWidth = 8;
@@ -38,19 +38,19 @@ BVTradeTipView::BVTradeTipView(QWidget* parent) : kit::View(parent) {
     addSubview(m_box);
     m_box->makeConstraints([](kit::ConstraintMaker& make) { make.leading().trailing().top().equalToSuperview(); });
     m_title = new kit::Label;
-    m_title->setFont(appFont(s(kTradeTip.titleFont)));
+    m_title->setFont(appFont(scaledToWidth(kTradeTip.titleFont)));
     m_title->setTextColor(GlobalPicker::textOnAccent());
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_box->addSubview(m_title);
-    m_title->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(s(kTradeTip.textInset)); });
+    m_title->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(scaledToWidth(kTradeTip.textInset)); });
     m_triangle = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle_s")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_triangle->setTintColor(GlobalPicker::tipBackground());
     addSubview(m_triangle);
     m_triangle->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTradeTip.pointerLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTradeTip.pointerLeading));
         make.top().equalTo(m_box->anchors().bottom());
         make.bottom().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kTradeTip.pointerWidth), s(kTradeTip.pointerHeight)));
+        make.size().equalTo(QSizeF(scaledToWidth(kTradeTip.pointerWidth), scaledToWidth(kTradeTip.pointerHeight)));
     });
 }
 
@@ -64,14 +64,14 @@ void BVTradeTipView::layoutTriangle() {
         make.centerX().equalToSuperview();
         make.top().equalTo(m_box->anchors().bottom());
         make.bottom().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kTradeTip.pointerWidth), s(kTradeTip.pointerHeight)));
+        make.size().equalTo(QSizeF(scaledToWidth(kTradeTip.pointerWidth), scaledToWidth(kTradeTip.pointerHeight)));
     });
 }
 
 QSizeF BVTradeTipView::sizeThatFits(QSizeF size) const {
-    const double inset = s(kTradeTip.textInset);
+    const double inset = scaledToWidth(kTradeTip.textInset);
     const QSizeF text = m_title->sizeThatFits(QSizeF(std::max(0.0, size.width() - 2 * inset), size.height()));
-    return {std::ceil(text.width()) + 2 * inset, std::ceil(text.height()) + 2 * inset + s(kTradeTip.pointerHeight)};
+    return {std::ceil(text.width()) + 2 * inset, std::ceil(text.height()) + 2 * inset + scaledToWidth(kTradeTip.pointerHeight)};
 }
 
 #include "moc_BVTradeTipView.cpp"

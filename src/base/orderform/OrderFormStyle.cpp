@@ -1,5 +1,6 @@
 #include "base/orderform/OrderFormStyle.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/InterfaceStyle.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -24,14 +25,14 @@
 
 namespace {
 
-// Design lengths of the shared order-form parts, scaled to the screen width where used (with s()).
+// Design lengths of the shared order-form parts, scaled to the screen width where used.
 struct OrderFormPartsStyle {
     // The down arrow of a choice row
     double arrowTrailing = 16;
     double arrowWidth = 16;
     double arrowHeight = 9;
     // A choice sheet
-    double sheetTitleFont = 16;
+    double sheetTitleFont = Design::subtitleFont;
     double sheetTitleTop = 16;
     double sheetListTop = 42;
 };
@@ -41,15 +42,13 @@ constexpr OrderFormPartsStyle kOrderFormParts{};
 
 namespace OrderFormStyle {
 
-double s(double designLength) { return scaledToWidth(designLength); }
-
 kit::View* addBottomHairline(kit::View* parent, double inset) {
     auto* line = new kit::View;
     kit::themeBackgroundColor(line, GlobalPicker::themeLineFaint());
     parent->addSubview(line);
     line->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(inset));
-        make.trailing().equalToSuperview().offset(-s(inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(inset));
         make.bottom().equalToSuperview();
         make.height().equalTo(1.0 / line->devicePixelRatioF());
     });
@@ -70,7 +69,7 @@ void openGlossary(kit::View* view, const QString& titleKey, const QString& textK
 
 kit::Label* addLabel(kit::View* parent, const QString& text, double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(s(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, alpha < 1 ? GlobalPicker::themeTextPrimary().withAlpha(alpha) : GlobalPicker::themeTextPrimary());
     parent->addSubview(label);
     return label;
@@ -83,10 +82,10 @@ kit::ImageView* addChoiceArrow(kit::View* parent, kit::View* centredOn) {
     });
     parent->addSubview(arrow);
     arrow->makeConstraints([centredOn](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kOrderFormParts.arrowTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderFormParts.arrowTrailing));
         if (centredOn) make.centerY().equalTo(centredOn->anchors().centerY());
         else make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kOrderFormParts.arrowWidth), s(kOrderFormParts.arrowHeight)));
+        make.size().equalTo(QSizeF(scaledToWidth(kOrderFormParts.arrowWidth), scaledToWidth(kOrderFormParts.arrowHeight)));
     });
     return arrow;
 }
@@ -104,7 +103,7 @@ kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::
     kit::themeBackgroundColor(view, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = addLabel(view, sys::localized(titleKey), kOrderFormParts.sheetTitleFont, kit::FontWeight::Medium);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kOrderFormParts.sheetTitleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kOrderFormParts.sheetTitleTop));
         make.centerX().equalToSuperview();
     });
     auto* table = new kit::TableView;
@@ -115,14 +114,14 @@ kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::
     view->addSubview(table);
     table->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(s(kOrderFormParts.sheetListTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kOrderFormParts.sheetListTop));
     });
     return table;
 }
 
 kit::TextField* addNumberField(kit::View* parent, double size) {
     auto* field = new kit::TextField;
-    field->setFont(appFont(s(size), kit::FontWeight::Semibold));
+    field->setFont(appFont(scaledToWidth(size), kit::FontWeight::Semibold));
     kit::Theme::bind(field, QStringLiteral("fieldText"), [field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     kit::themeKeyboardAppearance(field);
     parent->addSubview(field);

@@ -43,6 +43,5 @@ kit::TableView* buildChoiceSheet(kit::View* view, const QString& titleKey, kit::
 // `parent`; it takes the keyboard only when tapped.
 kit::TextField* addNumberField(kit::View* parent, double size);
 // A design length scaled to the screen width.
-double s(double designLength);
 
 } // namespace OrderFormStyle

@@ -1,5 +1,6 @@
 #include "base/photo/BVPhotoBrowser.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Design lengths of the photo browser's page label, scaled to the screen width where used.
 struct PhotoBrowserStyle {
-    double pageFontSize = 14;
+    double pageFontSize = Design::bodyFont;
     double pageLabelHeight = 24;
     double pageLabelBottom = 20;        // above the safe area
 };

@@ -1,5 +1,6 @@
 #include "base/picker/BVBottomPickerSheet.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -24,7 +25,7 @@ struct PickerSheetStyle {
     static constexpr double titleBarHeight = 44; // scaled
     static constexpr double wheelHeight = 216;   // scaled
     static constexpr double buttonFontSize = 15; // scaled
-    static constexpr double buttonMeasureFontSize = 14; // scaled: the font a button's width is measured in
+    static constexpr double buttonMeasureFontSize = Design::bodyFont; // scaled: the font a button's width is measured in
 };
 
 double pickerButtonWidth(const QString& title) {

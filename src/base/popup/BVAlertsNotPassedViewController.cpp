@@ -1,5 +1,6 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include <cmath>
 #include "base/model/BVHasDisposeBag.h"
@@ -24,15 +25,15 @@ struct NotPassedStyle {
     double imageTop = 42;
     double imageSide = 100;
     double titleTop = 5;      // the title under the image
-    double titleFont = 18;
+    double titleFont = Design::titleFont;
     double textInset = 30;    // the title and the tip from the sides
     double tipTop = 10;
-    double tipFont = 12;
+    double tipFont = Design::captionFont;
     double buttonInset = 16;
     double checkTop = 18;     // the verify button under the tip
     double laterTop = 2;      // the other button under it
-    double buttonHeight = 44;
-    double buttonFont = 14;
+    double buttonHeight = Design::buttonHeight;
+    double buttonFont = Design::bodyFont;
 };
 constexpr NotPassedStyle kNotPassed{};
 
@@ -45,7 +46,6 @@ QString notPassedTitle() { return sys::localized(QStringLiteral("身份验证未
 
 BVAlertsNotPassedViewController::BVAlertsNotPassedViewController(QObject* parent) : kit::ViewController(parent) {}
 BVAlertsNotPassedViewController::~BVAlertsNotPassedViewController() = default;
-
 
 BVPanModalFormHeight BVAlertsNotPassedViewController::longForm() const {
     const double width = screenWidth() - scaledToWidth(2 * kNotPassed.textInset);

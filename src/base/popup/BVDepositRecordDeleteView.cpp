@@ -1,5 +1,6 @@
 #include "base/popup/BVDepositRecordDeleteView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
@@ -21,15 +22,15 @@ struct RecordDeleteStyle {
     double tabletWidth = 260;
     double phoneWidthInset = 60;  // the card's width short of the screen's on a phone
     double titleTop = 24;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double tipTop = 20;           // the tip under the title
     double tipInset = 30;         // the tip from the card's sides
-    double tipFont = 14;
+    double tipFont = Design::bodyFont;
     double buttonTop = 22;        // the confirm button under the tip
     double buttonInset = 22;      // the buttons from the card's sides
     double sureHeight = 45;
     double cancelHeight = 47;     // the cancel button, which ends the card
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
 };
 constexpr RecordDeleteStyle kRecordDelete{};
 
@@ -85,25 +86,24 @@ void BVDepositRecordDeleteView::cancelButtonAction() {
 }
 
 void BVDepositRecordDeleteView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const RecordDeleteStyle& style = kRecordDelete;
-    m_titleLabel->setFont(appFont(s(style.titleFont), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(s(style.tipFont)));
-    m_sureButton->titleLabel()->setFont(appFont(s(style.buttonFont), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(s(style.buttonFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(style.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(style.tipFont)));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(style.buttonFont), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(scaledToWidth(style.buttonFont)));
     const QRectF b = bounds();
-    const double width = sys::Device::isPad() ? s(style.tabletWidth) : std::max(0.0, b.width() - s(style.phoneWidthInset));
+    const double width = sys::Device::isPad() ? scaledToWidth(style.tabletWidth) : std::max(0.0, b.width() - scaledToWidth(style.phoneWidthInset));
     const double titleHeight = m_titleLabel->intrinsicContentSize().height();
-    m_titleLabel->setFrame({0, s(style.titleTop), width, titleHeight});
-    const double tipWidth = std::max(0.0, width - s(2 * style.tipInset));
-    const double tipTop = s(style.titleTop) + titleHeight + s(style.tipTop);
+    m_titleLabel->setFrame({0, scaledToWidth(style.titleTop), width, titleHeight});
+    const double tipWidth = std::max(0.0, width - scaledToWidth(2 * style.tipInset));
+    const double tipTop = scaledToWidth(style.titleTop) + titleHeight + scaledToWidth(style.tipTop);
     const double tipHeight = m_tipLabel->sizeThatFits(QSizeF(tipWidth, 1e6)).height();
-    m_tipLabel->setFrame({s(style.tipInset), tipTop, tipWidth, tipHeight});
-    const double sureTop = tipTop + tipHeight + s(style.buttonTop);
-    const double buttonWidth = std::max(0.0, width - s(2 * style.buttonInset));
-    m_sureButton->setFrame({s(style.buttonInset), sureTop, buttonWidth, s(style.sureHeight)});
-    m_cancelButton->setFrame({s(style.buttonInset), sureTop + s(style.sureHeight), buttonWidth, s(style.cancelHeight)});
-    const double height = sureTop + s(style.sureHeight) + s(style.cancelHeight);
+    m_tipLabel->setFrame({scaledToWidth(style.tipInset), tipTop, tipWidth, tipHeight});
+    const double sureTop = tipTop + tipHeight + scaledToWidth(style.buttonTop);
+    const double buttonWidth = std::max(0.0, width - scaledToWidth(2 * style.buttonInset));
+    m_sureButton->setFrame({scaledToWidth(style.buttonInset), sureTop, buttonWidth, scaledToWidth(style.sureHeight)});
+    m_cancelButton->setFrame({scaledToWidth(style.buttonInset), sureTop + scaledToWidth(style.sureHeight), buttonWidth, scaledToWidth(style.cancelHeight)});
+    const double height = sureTop + scaledToWidth(style.sureHeight) + scaledToWidth(style.cancelHeight);
     m_bgCoverView->setFrame({b.center().x() - width / 2, b.center().y() - height / 2, width, height});
 }
 

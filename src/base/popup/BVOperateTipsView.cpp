@@ -1,5 +1,6 @@
 #include "base/popup/BVOperateTipsView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -25,16 +26,14 @@ struct OperateTipsStyle {
     double buttonTop = 22;
     double buttonInset = 22;
     double buttonHeight = 45;
-    double titleFont = 16;
-    double tipFont = 14;
-    double buttonFont = 14;
+    double titleFont = Design::subtitleFont;
+    double tipFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont;
 };
-const OperateTipsStyle kTips;
+constexpr OperateTipsStyle kTips;
 constexpr double kDimCornerRadius = 16;
 constexpr double kOperateTipsCardRadius = 20;
 constexpr double kButtonCornerRadius = 12;
-
-double tl(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -85,37 +84,37 @@ void BVOperateTipsView::layoutSubviews() {
     if (screenWidth() == m_scaledFor) return;
     m_scaledFor = screenWidth();
     const OperateTipsStyle& s = kTips;
-    m_title->setFont(appFont(tl(s.titleFont), kit::FontWeight::Medium));
-    m_tip->setFont(appFont(tl(s.tipFont)));
-    m_sure->titleLabel()->setFont(appFont(tl(s.buttonFont), kit::FontWeight::Medium));
-    m_cancel->titleLabel()->setFont(appFont(tl(s.buttonFont)));
+    m_title->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(scaledToWidth(s.tipFont)));
+    m_sure->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Medium));
+    m_cancel->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont)));
     const bool tablet = isIPad();
     m_cover->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        if (tablet) make.width().equalTo(tl(s.tabletWidth));
-        else make.width().equalToSuperview().offset(-2 * tl(s.phoneMargin));
+        if (tablet) make.width().equalTo(scaledToWidth(s.tabletWidth));
+        else make.width().equalToSuperview().offset(-2 * scaledToWidth(s.phoneMargin));
     });
     m_title->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(tl(s.titleTop));
-        make.leading().equalToSuperview().offset(tl(s.textInset));
-        make.trailing().equalToSuperview().offset(-tl(s.textInset));
+        make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.textInset));
     });
     m_tip->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_title->anchors().bottom()).offset(tl(s.tipTop));
-        make.leading().equalToSuperview().offset(tl(s.textInset));
-        make.trailing().equalToSuperview().offset(-tl(s.textInset));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(s.tipTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.textInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.textInset));
     });
     m_sure->remakeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tip->anchors().bottom()).offset(tl(s.buttonTop));
-        make.leading().equalToSuperview().offset(tl(s.buttonInset));
-        make.trailing().equalToSuperview().offset(-tl(s.buttonInset));
-        make.height().equalTo(tl(s.buttonHeight));
+        make.top().equalTo(m_tip->anchors().bottom()).offset(scaledToWidth(s.buttonTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.buttonInset));
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
     });
     m_cancel->remakeConstraints([&](kit::ConstraintMaker& make) {
         make.top().equalTo(m_sure->anchors().bottom());
-        make.leading().equalToSuperview().offset(tl(s.buttonInset));
-        make.trailing().equalToSuperview().offset(-tl(s.buttonInset));
-        make.height().equalTo(tl(s.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.buttonInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.buttonInset));
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
         make.bottom().equalToSuperview();
     });
 }

@@ -1,5 +1,6 @@
 #include "base/popup/BVPromptAlertView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -19,11 +20,11 @@ struct PromptAlertStyle {
     double boxWidth = 270;
     double padding = 20;       // around the texts, and between the message and the buttons
     double messageGap = 8;     // between the title and the message
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double cornerRadius = 14;
     double titleFont = 17;
     double messageFont = 13;
-    double buttonFont = 16;
+    double buttonFont = Design::subtitleFont;
 };
 constexpr PromptAlertStyle kPromptAlert{};
 

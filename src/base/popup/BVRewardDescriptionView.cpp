@@ -1,5 +1,6 @@
 #include "base/popup/BVRewardDescriptionView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -18,14 +19,14 @@
 
 namespace {
 
-// Design lengths of the rules popup, scaled to the screen width where used (with rulesScaled()).
+// Design lengths of the rules popup, scaled to the screen width where used.
 struct RewardDescriptionStyle {
     double phoneSideMargins = 58;    // the card's width short of the screen's, both sides together
     double tabletSideMargins = 258;
     double cardHeight = 500;
     double closeSide = 24;
     double closeOffset = 5;          // the close button beyond the card's top and in from its trailing edge
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titlePadding = 22;        // on each side of the title in its tab
     double tabHeight = 37;
     double pageTop = 12;             // the rules' page under the tab
@@ -37,8 +38,6 @@ constexpr RewardDescriptionStyle kRewardDescription{};
 // Unscaled: the corner radii of the card and of the title's tab.
 constexpr double kRewardDescriptionCardRadius = 20;
 constexpr double kRewardDescriptionTabRadius = 16;
-
-double rulesScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -90,7 +89,7 @@ void BVRewardDescriptionView::setContent(const QString& title, const QString& co
 
 void BVRewardDescriptionView::reloadContent() {
     m_webView->loadHTMLString(
-        htmlDocument(m_savedContent, m_savedMoreTitle, m_savedMoreContent, kit::Theme::index(), rulesScaled(kRewardDescription.pageFont), BVWebDetail::makeNonce()));
+        htmlDocument(m_savedContent, m_savedMoreTitle, m_savedMoreContent, kit::Theme::index(), scaledToWidth(kRewardDescription.pageFont), BVWebDetail::makeNonce()));
 }
 
 void BVRewardDescriptionView::showMore() {
@@ -135,21 +134,21 @@ QString BVRewardDescriptionView::htmlDocument(const QString& content, const QStr
 void BVRewardDescriptionView::layoutSubviews() {
     const QRectF b = bounds();
     const RewardDescriptionStyle& style = kRewardDescription;
-    const double cardWidth = std::max(0.0, b.width() - rulesScaled(isIPad() ? style.tabletSideMargins : style.phoneSideMargins));
-    const double cardHeight = rulesScaled(style.cardHeight);
+    const double cardWidth = std::max(0.0, b.width() - scaledToWidth(isIPad() ? style.tabletSideMargins : style.phoneSideMargins));
+    const double cardHeight = scaledToWidth(style.cardHeight);
     const QRectF card((b.width() - cardWidth) / 2, (b.height() - cardHeight) / 2, cardWidth, cardHeight);
     m_bgCoverView->setFrame(card);
-    const double close = rulesScaled(style.closeSide);
+    const double close = scaledToWidth(style.closeSide);
     // Just above the card's trailing corner, the left one in a right-to-left language.
-    const double closeX = isRightToLeft() ? card.left() + rulesScaled(style.closeOffset) : card.right() - rulesScaled(style.closeOffset) - close;
-    m_closeButton->setFrame({closeX, card.top() - rulesScaled(style.closeOffset) - close, close, close});
-    m_titleLabel->setFont(appFont(rulesScaled(style.titleFont), kit::FontWeight::Medium));
-    const double titleWidth = std::min(cardWidth, m_titleLabel->intrinsicContentSize().width() + rulesScaled(2 * style.titlePadding));
-    const double tab = rulesScaled(style.tabHeight);
+    const double closeX = isRightToLeft() ? card.left() + scaledToWidth(style.closeOffset) : card.right() - scaledToWidth(style.closeOffset) - close;
+    m_closeButton->setFrame({closeX, card.top() - scaledToWidth(style.closeOffset) - close, close, close});
+    m_titleLabel->setFont(appFont(scaledToWidth(style.titleFont), kit::FontWeight::Medium));
+    const double titleWidth = std::min(cardWidth, m_titleLabel->intrinsicContentSize().width() + scaledToWidth(2 * style.titlePadding));
+    const double tab = scaledToWidth(style.tabHeight);
     m_titleView->setFrame({(cardWidth - titleWidth) / 2, 0, titleWidth, tab});
-    m_titleLabel->setFrame({rulesScaled(style.titlePadding), 0, std::max(0.0, titleWidth - rulesScaled(2 * style.titlePadding)), tab});
-    m_webView->setFrame({rulesScaled(style.pageInset), tab + rulesScaled(style.pageTop), std::max(0.0, cardWidth - rulesScaled(2 * style.pageInset)),
-                         std::max(0.0, cardHeight - tab - rulesScaled(style.pageTop + style.pageInset))});
+    m_titleLabel->setFrame({scaledToWidth(style.titlePadding), 0, std::max(0.0, titleWidth - scaledToWidth(2 * style.titlePadding)), tab});
+    m_webView->setFrame({scaledToWidth(style.pageInset), tab + scaledToWidth(style.pageTop), std::max(0.0, cardWidth - scaledToWidth(2 * style.pageInset)),
+                         std::max(0.0, cardHeight - tab - scaledToWidth(style.pageTop + style.pageInset))});
 }
 
 #include "moc_BVRewardDescriptionView.cpp"

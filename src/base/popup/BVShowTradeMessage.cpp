@@ -1,5 +1,6 @@
 #include "base/popup/BVShowTradeMessage.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -25,8 +26,8 @@ struct TradeMessageStyle {
     double lineBottom = 13;        // the bottom line above the card's bottom
     double wordGap = 4;            // after the direction and after the lots
     double captionGap = 2;         // after the price's caption
-    double titleFont = 16;
-    double lineFont = 12;
+    double titleFont = Design::subtitleFont;
+    double lineFont = Design::captionFont;
 };
 constexpr TradeMessageStyle kTradeMessage{};
 

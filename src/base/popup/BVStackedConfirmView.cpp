@@ -1,5 +1,6 @@
 #include "base/popup/BVStackedConfirmView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
-// Design lengths of the card, scaled to the screen width where used (with cs()); the lines bring their own.
+// Design lengths of the card, scaled to the screen width where used; the lines bring their own.
 struct StackedConfirmStyle {
     double tabletWidth = 260;
     double phoneWidthInset = 60;  // the card's width short of the screen's on a phone
     double headingTop = 24;
-    double headingFont = 16;
+    double headingFont = Design::subtitleFont;
     double buttonTop = 22;        // the confirm button under the last line
     double buttonInset = 22;      // the buttons from the card's sides
     double buttonHeight = 45;
@@ -29,8 +30,6 @@ constexpr StackedConfirmStyle kStackedConfirm{};
 // Unscaled: the corner radii of the card and its buttons.
 constexpr double kStackedConfirmCardRadius = 20;
 constexpr double kStackedConfirmButtonRadius = 12;
-
-double cs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -43,17 +42,17 @@ BVStackedConfirmView::BVStackedConfirmView(double buttonFontSize, QWidget* paren
     addSubview(m_bgCoverView);
 
     m_heading = new kit::Label(sys::localized(QStringLiteral("温馨提示")));
-    m_heading->setFont(appFont(cs(kStackedConfirm.headingFont), kit::FontWeight::Medium));
+    m_heading->setFont(appFont(scaledToWidth(kStackedConfirm.headingFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_heading, GlobalPicker::themeTextPrimary());
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->titleLabel()->setFont(appFont(cs(buttonFontSize), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(buttonFontSize), kit::FontWeight::Medium));
     m_sureButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sureButton->setCornerRadius(kStackedConfirmButtonRadius);
     m_sureButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->titleLabel()->setFont(appFont(cs(buttonFontSize)));
+    m_cancelButton->titleLabel()->setFont(appFont(scaledToWidth(buttonFontSize)));
     m_cancelButton->setCornerRadius(kStackedConfirmButtonRadius);
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
@@ -61,7 +60,7 @@ BVStackedConfirmView::BVStackedConfirmView(double buttonFontSize, QWidget* paren
 
 kit::Label* BVStackedConfirmView::makeLine(const QString& text, double fontSize, kit::FontWeight weight) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(cs(fontSize), weight));
+    label->setFont(appFont(scaledToWidth(fontSize), weight));
     label->setNumberOfLines(0);
     label->setTextAlignment(kit::TextAlignment::Center);
     return label;
@@ -75,30 +74,30 @@ void BVStackedConfirmView::layOut(std::initializer_list<Line> lines) {
 
     m_bgCoverView->makeConstraints([](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        if (isIPad()) make.width().equalTo(cs(kStackedConfirm.tabletWidth));
-        else make.width().equalToSuperview().offset(-cs(kStackedConfirm.phoneWidthInset));
+        if (isIPad()) make.width().equalTo(scaledToWidth(kStackedConfirm.tabletWidth));
+        else make.width().equalToSuperview().offset(-scaledToWidth(kStackedConfirm.phoneWidthInset));
     });
     m_heading->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(cs(kStackedConfirm.headingTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kStackedConfirm.headingTop));
         make.centerX().equalToSuperview();
     });
     kit::View* above = m_heading;
     for (const Line& line : lines) {
         line.label->makeConstraints([line, above](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(cs(line.inset));
-            make.trailing().equalToSuperview().offset(-cs(line.inset));
-            make.top().equalTo(above->anchors().bottom()).offset(cs(line.gap));
+            make.leading().equalToSuperview().offset(scaledToWidth(line.inset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(line.inset));
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(line.gap));
         });
         above = line.label;
     }
-    double gap = cs(kStackedConfirm.buttonTop);
+    double gap = scaledToWidth(kStackedConfirm.buttonTop);
     for (kit::Button* button : {m_sureButton, m_cancelButton}) {
         const bool last = button == m_cancelButton;
         button->makeConstraints([above, gap, last](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(cs(kStackedConfirm.buttonInset));
-            make.trailing().equalToSuperview().offset(-cs(kStackedConfirm.buttonInset));
+            make.leading().equalToSuperview().offset(scaledToWidth(kStackedConfirm.buttonInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kStackedConfirm.buttonInset));
             make.top().equalTo(above->anchors().bottom()).offset(gap);
-            make.height().equalTo(cs(kStackedConfirm.buttonHeight));
+            make.height().equalTo(scaledToWidth(kStackedConfirm.buttonHeight));
             if (last) make.bottom().equalToSuperview();
         });
         above = button;

@@ -1,5 +1,6 @@
 #include "base/popup/BVVersionUpdatesView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -37,15 +38,15 @@ struct VersionUpdatesStyle {
     double centreLift = 20;         // the card above the window's centre
     double inset = 16;              // the texts and the button from the card's edges
     double titleTop = 20;
-    double titleFont = 18;
+    double titleFont = Design::titleFont;
     double versionGap = 6;          // the version under the title
-    double versionFont = 14;
+    double versionFont = Design::bodyFont;
     double notesGap = 6;            // the notes under the header picture
-    double notesFont = 12;
+    double notesFont = Design::captionFont;
     double buttonHeight = 40;
     double buttonExtraWidth = 120;  // added to the button's title width
     double buttonCornerRadius = 20;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double closeSide = 24;
     double closeGap = 38;           // the close button under the card
 };

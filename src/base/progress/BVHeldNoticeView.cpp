@@ -1,5 +1,6 @@
 #include "base/progress/BVHeldNoticeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
@@ -20,7 +21,7 @@ namespace {
 // Design lengths of the held notice, scaled to the screen width where used.
 struct HeldNoticeStyle {
     double fontSize = 14;
-    double hintFontSize = 12;
+    double hintFontSize = Design::captionFont;
     double margin = 10;      // around the text; the notice keeps two of it off the screen's sides
     double hintGap = 6;      // between the text and the line that says how it closes
     double minimumWidth = 60;

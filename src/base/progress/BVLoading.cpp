@@ -1,5 +1,6 @@
 #include "base/progress/BVLoading.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVLogoAnimationView.h"
 #include "base/display/ScreenMetrics.h"
@@ -16,7 +17,7 @@ namespace {
 struct LoadingCoverStyle {
     double logoSide = 35;
     double logoAboveCentre = 62;        // the logo's bottom edge above the cover's centre
-    double tipFontSize = 12;
+    double tipFontSize = Design::captionFont;
     double tipTop = 3;                  // under the logo
 };
 constexpr LoadingCoverStyle kLoadingCover{};

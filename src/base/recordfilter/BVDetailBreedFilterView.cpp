@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -37,13 +38,13 @@ struct BreedFilterStyle {
     // A row
     double rowHeight = 61;
     double titleFontSize = 13;
-    double codeFontSize = 12;
+    double codeFontSize = Design::captionFont;
     double rowSideInset = 16;           // the name, the code and the hairline from either side
     double rowTextInset = 12;           // the name under the top, the code over the bottom
     // The panel
     double collapsedHeight = 52;        // with nothing typed: the field alone
     double expandedHeight = 380;        // with the list of instruments found
-    double emptyFontSize = 14;
+    double emptyFontSize = Design::bodyFont;
     double emptySpacing = 12;
 };
 constexpr BreedFilterStyle kBreedFilter{};

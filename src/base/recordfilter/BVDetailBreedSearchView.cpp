@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -18,14 +19,14 @@
 namespace {
 // Design lengths of the field, scaled to the screen's width.
 struct BreedSearchStyle {
-    double side = 16;
+    double side = Design::sideInset;
     double top = 12;
     double plateHeight = 32;
     double plateRadius = 10;
     double iconInset = 10;
     double icon = 12;
     double textTrailing = 12;
-    double textFont = 12;
+    double textFont = Design::captionFont;
 };
 constexpr BreedSearchStyle breedSearchStyle;
 } // namespace
@@ -52,21 +53,20 @@ BVDetailBreedSearchView::~BVDetailBreedSearchView() = default;
 
 // Fonts, placeholder and lengths again at every pass, so that a new width or language shows.
 void BVDetailBreedSearchView::layoutSubviews() {
-    const auto cs = [](double v) { return scaledToWidth(v); };
     const BreedSearchStyle& s = breedSearchStyle;
-    m_textField->setFont(appFont(cs(s.textFont), kit::FontWeight::Medium));
-    m_textField->setPlaceholderFont(appFont(cs(s.textFont)));
+    m_textField->setFont(appFont(scaledToWidth(s.textFont), kit::FontWeight::Medium));
+    m_textField->setPlaceholderFont(appFont(scaledToWidth(s.textFont)));
     m_textField->setPlaceholder(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
     const bool rtl = isInterfaceRightToLeft();
     m_textField->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
     const double width = bounds().width();
-    m_bgView->setFrame({cs(s.side), cs(s.top), std::max(0.0, width - 2 * cs(s.side)), cs(s.plateHeight)});
-    m_bgView->setCornerRadius(cs(s.plateRadius));
+    m_bgView->setFrame({scaledToWidth(s.side), scaledToWidth(s.top), std::max(0.0, width - 2 * scaledToWidth(s.side)), scaledToWidth(s.plateHeight)});
+    m_bgView->setCornerRadius(scaledToWidth(s.plateRadius));
     const QRectF plate = m_bgView->bounds();
-    const double icon = cs(s.icon), inset = cs(s.iconInset);
+    const double icon = scaledToWidth(s.icon), inset = scaledToWidth(s.iconInset);
     const kit::LeadingPlacer place{plate.width(), rtl};
     place(m_iconImageView, inset, (plate.height() - icon) / 2, icon, icon);
-    const double lead = inset + icon + inset, trail = cs(s.textTrailing);
+    const double lead = inset + icon + inset, trail = scaledToWidth(s.textTrailing);
     const double textWidth = std::max(0.0, plate.width() - lead - trail);
     place(m_textField, lead, 0, textWidth, plate.height());
 }

@@ -7,9 +7,8 @@
 #include <QPointer>
 
 namespace {
-double optionPanelScaled(double v) { return scaledToWidth(v); }
 
-// Design lengths of the order filter panel, scaled to the screen width where used (with optionPanelScaled()).
+// Design lengths of the order filter panel, scaled to the screen width where used.
 struct OrderFilterPanelStyle {
     double gridTop = 8;
     double buttonBarHeight = 44;     // along the panel's bottom
@@ -20,7 +19,7 @@ constexpr OrderFilterPanelStyle kOrderFilterPanel{};
 BVDetailOrderFilterView::BVDetailOrderFilterView(QWidget* parent) : BVDetailOrderFilterView(BVDetailOrderFilterConfig::orderKind(), parent) {}
 
 BVDetailOrderFilterView::BVDetailOrderFilterView(BVDetailOrderFilterConfig config, QWidget* parent)
-    : BVRecordFilterState(QStringLiteral("Order"), optionPanelScaled(config.contentHeight), parent), m_model(std::move(config)) {
+    : BVRecordFilterState(QStringLiteral("Order"), scaledToWidth(config.contentHeight), parent), m_model(std::move(config)) {
     m_selectView = new BVDetailOrderFilterSelectView;
     m_buttonView = new BVDetailOrderFilterButtonView;
     contentView()->addSubview(m_selectView);
@@ -61,8 +60,8 @@ void BVDetailOrderFilterView::hideBegan() {
 void BVDetailOrderFilterView::layoutSubviews() {
     BVRecordFilterState::layoutSubviews();
     const double width = contentView()->bounds().width();
-    m_selectView->setFrame({0, optionPanelScaled(kOrderFilterPanel.gridTop), width, optionPanelScaled(m_model.config().gridHeight)});
-    m_buttonView->setFrame({0, contentHeight() - optionPanelScaled(kOrderFilterPanel.buttonBarHeight), width, optionPanelScaled(kOrderFilterPanel.buttonBarHeight)});
+    m_selectView->setFrame({0, scaledToWidth(kOrderFilterPanel.gridTop), width, scaledToWidth(m_model.config().gridHeight)});
+    m_buttonView->setFrame({0, contentHeight() - scaledToWidth(kOrderFilterPanel.buttonBarHeight), width, scaledToWidth(kOrderFilterPanel.buttonBarHeight)});
 }
 
 #include "moc_BVDetailOrderFilterView.cpp"

@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVDetailTimeDIYView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -20,15 +21,13 @@
 
 namespace {
 
-double diyScaled(double length) { return scaledToWidth(length); }
-
-// Design lengths of the custom days, scaled to the screen width where used (with diyScaled()).
+// Design lengths of the custom days, scaled to the screen width where used.
 struct TimeDIYStyle {
-    double titleFontSize = 14;
-    double dayFontSize = 12;
+    double titleFontSize = Design::bodyFont;
+    double dayFontSize = Design::captionFont;
     double closedHeight = 86;
     double openHeight = 302;         // with the day picker shown
-    double side = 16;                // the title and the day buttons from the sides
+    double side = Design::sideInset; // the title and the day buttons from the sides
     double buttonTop = 30;
     double buttonHeight = 40;
     double buttonHalfGap = 8;        // half the gap between the two day buttons
@@ -54,7 +53,7 @@ kit::Button* diyDayButton() {
     button->setClipsToBounds(true);
     kit::themeBackgroundColor(button, GlobalPicker::themeBackgroundDateButton());
     kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int theme) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(theme)); });
-    button->titleLabel()->setFont(appFont(diyScaled(kTimeDIY.dayFontSize)));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kTimeDIY.dayFontSize)));
     return button;
 }
 
@@ -65,7 +64,7 @@ BVDetailTimeDIYView::BVDetailTimeDIYView(QWidget* parent) : kit::View(parent) {
     m_minDate = m_maxDate = m_startMaxDate = m_endMinDate = today;
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("自定义")));
-    m_titleLabel->setFont(appFont(diyScaled(kTimeDIY.titleFontSize), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kTimeDIY.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_startButton = diyDayButton();
     m_endButton = diyDayButton();
@@ -84,8 +83,8 @@ BVDetailTimeDIYView::BVDetailTimeDIYView(QWidget* parent) : kit::View(parent) {
 
 BVDetailTimeDIYView::~BVDetailTimeDIYView() = default;
 
-double BVDetailTimeDIYView::closedHeight() { return diyScaled(kTimeDIY.closedHeight); }
-double BVDetailTimeDIYView::openHeight() { return diyScaled(kTimeDIY.openHeight); }
+double BVDetailTimeDIYView::closedHeight() { return scaledToWidth(kTimeDIY.closedHeight); }
+double BVDetailTimeDIYView::openHeight() { return scaledToWidth(kTimeDIY.openHeight); }
 
 // The picker's kind follows the interface language: day, month, year for Chinese, else month
 // names first. A new picker takes the old one's place and state.
@@ -171,7 +170,7 @@ void BVDetailTimeDIYView::setEndDate(const QDate& day) {
 
 void BVDetailTimeDIYView::layoutSubviews() {
     const double width = bounds().width();
-    const double s = diyScaled(1);
+    const double s = scaledToWidth(1);
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
     const QSizeF title = m_titleLabel->intrinsicContentSize();

@@ -9,9 +9,8 @@
 #include <QPointer>
 
 namespace {
-double timePanelScaled(double v) { return scaledToWidth(v); }
 
-// Design lengths of the time filter panel, scaled to the screen width where used (with timePanelScaled()).
+// Design lengths of the time filter panel, scaled to the screen width where used.
 struct TimeFilterPanelStyle {
     double contentHeight = 274;      // with the custom days' picker closed
     double pickerHeight = 216;       // what opening the picker adds
@@ -23,7 +22,7 @@ constexpr TimeFilterPanelStyle kTimeFilterPanel{};
 } // namespace
 
 BVDetailTimeFilterView::BVDetailTimeFilterView(QWidget* parent)
-    : BVRecordFilterState(QStringLiteral("Time"), timePanelScaled(kTimeFilterPanel.contentHeight), parent), clock(BVClock::app()),
+    : BVRecordFilterState(QStringLiteral("Time"), scaledToWidth(kTimeFilterPanel.contentHeight), parent), clock(BVClock::app()),
       m_diyHeight(BVDetailTimeDIYView::closedHeight()) {
     m_selectView = new BVDetailTimeSelectView;
     m_diyView = new BVDetailTimeDIYView;
@@ -68,7 +67,7 @@ void BVDetailTimeFilterView::refresh() {
 }
 
 void BVDetailTimeFilterView::diyStateChanged(bool isOpen, double height) {
-    const double picker = timePanelScaled(kTimeFilterPanel.pickerHeight);
+    const double picker = scaledToWidth(kTimeFilterPanel.pickerHeight);
     setContentHeight(contentHeight() + (isOpen ? picker : -picker));
     m_diyHeight = height;
     kit::animate(0.3, [this] { layoutIfNeeded(); });
@@ -86,9 +85,9 @@ void BVDetailTimeFilterView::didHide() {
 void BVDetailTimeFilterView::layoutSubviews() {
     BVRecordFilterState::layoutSubviews();
     const double width = contentView()->bounds().width();
-    m_selectView->setFrame({0, 0, width, timePanelScaled(kTimeFilterPanel.presetGridHeight)});
-    m_diyView->setFrame({0, timePanelScaled(kTimeFilterPanel.presetGridHeight + kTimeFilterPanel.customDaysGap), width, m_diyHeight});
-    m_affirmView->setFrame({0, contentHeight() - timePanelScaled(kTimeFilterPanel.buttonBarHeight), width, timePanelScaled(kTimeFilterPanel.buttonBarHeight)});
+    m_selectView->setFrame({0, 0, width, scaledToWidth(kTimeFilterPanel.presetGridHeight)});
+    m_diyView->setFrame({0, scaledToWidth(kTimeFilterPanel.presetGridHeight + kTimeFilterPanel.customDaysGap), width, m_diyHeight});
+    m_affirmView->setFrame({0, contentHeight() - scaledToWidth(kTimeFilterPanel.buttonBarHeight), width, scaledToWidth(kTimeFilterPanel.buttonBarHeight)});
 }
 
 #include "moc_BVDetailTimeFilterView.cpp"

@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -14,7 +15,6 @@
 #include <QPointer>
 
 namespace {
-double recordFilterScaled(double v) { return scaledToWidth(v); }
 
 // The option cell's two looks: the chosen one in the accent colour on its light wash, the plain one
 // in the theme's text on the theme's cell colour.
@@ -41,18 +41,18 @@ struct OptionGridStyle {
 constexpr OptionGridStyle kOptionGrid{26, 0, 16, 20, 1};
 constexpr OptionGridStyle kPresetGrid{38, 8, 10, 0, 2};
 
-// The design lengths both grids and the button bar share, scaled to the screen width where used (with
-// recordFilterScaled()).
+// The design lengths both grids and the button bar share, scaled to the screen width where
+// used.
 struct RecordFilterViewsStyle {
     // The grids
-    double headerFontSize = 14;
-    double optionFontSize = 12;
+    double headerFontSize = Design::bodyFont;
+    double optionFontSize = Design::captionFont;
     double optionHeight = 40;
     double optionTextInset = 6;      // the option's text is its cell's width less this
     double gridSideInset = 16;
     // The button bar
     double barSideInset = 16;
-    double barButtonFontSize = 14;
+    double barButtonFontSize = Design::bodyFont;
     double confirmHeight = 44;       // at most; the bar's height if that is less
 };
 constexpr RecordFilterViewsStyle kRecordFilterViews{};
@@ -84,14 +84,14 @@ void BVDetailOrderFilterSelectView::setGroups(const QList<BVDetailOrderFilterMod
         m_buttons.clear();
         for (int g = 0; g < groups.size(); ++g) {
             auto* header = new kit::Label;
-            header->setFont(appFont(recordFilterScaled(kRecordFilterViews.headerFontSize), kit::FontWeight::Medium));
+            header->setFont(appFont(scaledToWidth(kRecordFilterViews.headerFontSize), kit::FontWeight::Medium));
             kit::themeTextColor(header, GlobalPicker::themeTextPrimary());
             addSubview(header);
             m_headers.append(header);
             QList<kit::Button*> row;
             for (int k = 0; k < groups.at(g).values.size(); ++k) {
                 auto* button = new kit::Button;
-                button->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
+                button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterViews.optionFontSize)));
                 button->titleLabel()->setNumberOfLines(2);
                 button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
                 button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
@@ -128,8 +128,8 @@ double BVDetailOrderFilterSelectView::contentHeight() const {
     double height = 0;
     for (const auto& group : m_groups) {
         const auto rows = (group.values.size() + m_columns - 1) / m_columns;
-        height += recordFilterScaled(style.headerHeight) + recordFilterScaled(kRecordFilterViews.optionHeight) * rows
-                  + recordFilterScaled(style.spacing) * std::max<qsizetype>(0, rows - 1) + recordFilterScaled(style.groupBottom);
+        height += scaledToWidth(style.headerHeight) + scaledToWidth(kRecordFilterViews.optionHeight) * rows
+                  + scaledToWidth(style.spacing) * std::max<qsizetype>(0, rows - 1) + scaledToWidth(style.groupBottom);
     }
     return height;
 }
@@ -139,28 +139,28 @@ void BVDetailOrderFilterSelectView::layoutSubviews() {
     const double width = bounds().width();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{width, rtl};
-    const double inset = recordFilterScaled(kRecordFilterViews.gridSideInset);
-    const double gap = recordFilterScaled(style.spacing);
-    const double itemHeight = recordFilterScaled(kRecordFilterViews.optionHeight);
+    const double inset = scaledToWidth(kRecordFilterViews.gridSideInset);
+    const double gap = scaledToWidth(style.spacing);
+    const double itemHeight = scaledToWidth(kRecordFilterViews.optionHeight);
     const double cell = std::max(0.0, (width - 2 * inset - gap * (m_columns - 1)) / m_columns - style.itemTrim);
     double y = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
         kit::Label* header = m_headers[g];
-        header->setFont(appFont(recordFilterScaled(kRecordFilterViews.headerFontSize), kit::FontWeight::Medium));
+        header->setFont(appFont(scaledToWidth(kRecordFilterViews.headerFontSize), kit::FontWeight::Medium));
         header->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-        header->setFrame({inset, y + recordFilterScaled(style.titleTop), std::max(0.0, width - 2 * inset), header->intrinsicContentSize().height()});
-        y += recordFilterScaled(style.headerHeight);
+        header->setFrame({inset, y + scaledToWidth(style.titleTop), std::max(0.0, width - 2 * inset), header->intrinsicContentSize().height()});
+        y += scaledToWidth(style.headerHeight);
         const qsizetype count = m_buttons.at(g).size();
         for (int k = 0; k < count; ++k) {
             const int column = k % m_columns;
             const int line = k / m_columns;
-            m_buttons[g][k]->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.optionFontSize)));
-            const double textInset = recordFilterScaled(kRecordFilterViews.optionTextInset) / 2;
+            m_buttons[g][k]->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterViews.optionFontSize)));
+            const double textInset = scaledToWidth(kRecordFilterViews.optionTextInset) / 2;
             m_buttons[g][k]->setContentEdgeInsets({0, textInset, 0, textInset});
             place(m_buttons[g][k], inset + column * (cell + gap), y + line * (itemHeight + gap), cell, itemHeight);
         }
         const qsizetype rows = (count + m_columns - 1) / m_columns;
-        y += itemHeight * rows + gap * std::max<qsizetype>(0, rows - 1) + recordFilterScaled(style.groupBottom);
+        y += itemHeight * rows + gap * std::max<qsizetype>(0, rows - 1) + scaledToWidth(style.groupBottom);
     }
 }
 
@@ -190,11 +190,11 @@ void BVDetailOrderFilterButtonView::layoutSubviews() {
     const double width = bounds().width();
     const double height = bounds().height();
     const double half = width / 2;
-    const double inset = recordFilterScaled(kRecordFilterViews.barSideInset);
-    for (kit::Button* button : {m_resetButton, m_sureButton}) button->titleLabel()->setFont(appFont(recordFilterScaled(kRecordFilterViews.barButtonFontSize)));
+    const double inset = scaledToWidth(kRecordFilterViews.barSideInset);
+    for (kit::Button* button : {m_resetButton, m_sureButton}) button->titleLabel()->setFont(appFont(scaledToWidth(kRecordFilterViews.barButtonFontSize)));
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     place(m_resetButton, inset, 0, std::max(0.0, half - inset), height);
-    const double sure = std::min(height, recordFilterScaled(kRecordFilterViews.confirmHeight));
+    const double sure = std::min(height, scaledToWidth(kRecordFilterViews.confirmHeight));
     place(m_sureButton, half, height - sure, std::max(0.0, half - inset), sure);
     m_vLine->setFrame({half - hairlineWidth() / 2, 0, hairlineWidth(), height});
     m_hLine->setFrame({0, 0, width, m_topLine > 0 ? m_topLine : hairlineWidth()});

@@ -1,5 +1,6 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -22,7 +23,7 @@ namespace {
 // Design lengths of the poster share sheet's bar, scaled to the screen width where used.
 struct CalendarShareBarStyle {
     double cancelTop = 24;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double titleHeight = 52;
     double actionHeight = 82;           // the save and share buttons
     double dismissHeight = 50;          // above the safe area

@@ -1,5 +1,6 @@
 #include "base/share/BVShareButton.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -16,7 +17,7 @@ struct ShareActionButtonStyle {
     double circleSide = 44;
     double circleCornerRadius = 22;
     double iconSide = 24;
-    double nameFontSize = 12;
+    double nameFontSize = Design::captionFont;
     double nameTop = 8;                 // under the circle
 };
 constexpr ShareActionButtonStyle kShareActionButton{};

@@ -1,5 +1,6 @@
 #include "base/share/BVShareCodeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -25,8 +26,8 @@ namespace {
 // Design lengths of the invite code strip. The fonts and the code's box are scaled to the screen width
 // where used; the layout's lengths are multiples of one design point scaled.
 struct ShareCodeStyle {
-    double titleFontSize = 18;
-    double subtitleFontSize = 14;
+    double titleFontSize = Design::titleFont;
+    double subtitleFontSize = Design::bodyFont;
     double codeBox = 66;                // the code's side
     double lineInset = 16;              // the hairline from either side
     double codeTrailing = 36;

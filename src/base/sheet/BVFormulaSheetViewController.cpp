@@ -1,4 +1,6 @@
 #include "base/sheet/BVFormulaSheetViewController.h"
+
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "kit/Color.h"
 
@@ -21,15 +23,14 @@
 #include <QDebug>
 
 namespace {
-double formulaScaled(double v) { return scaledToWidth(v); }
 
-// Design lengths of the formula sheet and its terms, scaled to the screen width where used (with formulaScaled()).
+// Design lengths of the formula sheet and its terms, scaled to the screen width where used.
 struct FormulaSheetStyle {
     // A term
     double termTitleFontSize = 10;
     double termHeight = 36;
     // The title bar
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double barHeight = 56;           // the list starts under it
     double titleTop = 20;
     double titleSideMargins = 36;    // taken off the width, half on each side
@@ -53,7 +54,7 @@ BVFormulaTermCell::BVFormulaTermCell(const QString& reuseIdentifier, QWidget* pa
     m_valueLabel->setFont(explainValueFont());
     kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(formulaScaled(kFormulaSheet.termTitleFontSize)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kFormulaSheet.termTitleFontSize)));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextFormulaSheetTitle());
     contentView()->addSubview(m_valueLabel);
     contentView()->addSubview(m_titleLabel);
@@ -111,7 +112,7 @@ kit::CollectionViewCell* BVFormulaSheetViewController::cellForItem(kit::Collecti
 
 QSizeF BVFormulaSheetViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
     if (path.item() >= m_values.size()) return {0, 0};
-    return {std::ceil(explainItemWidth(m_values.at(path.item()))), formulaScaled(kFormulaSheet.termHeight)};
+    return {std::ceil(explainItemWidth(m_values.at(path.item()))), scaledToWidth(kFormulaSheet.termHeight)};
 }
 
 void BVFormulaSheetViewController::viewDidLoad() {
@@ -149,20 +150,19 @@ void BVFormulaSheetViewController::viewDidLoad() {
 }
 
 void BVFormulaSheetViewController::viewDidLayoutSubviews() {
-    const auto es = formulaScaled;
     const QRectF b = view()->bounds();
-    m_titleLabel->setFont(appFont(es(kFormulaSheet.titleFontSize), kit::FontWeight::Medium));
-    m_layout->setMinimumLineSpacing(es(kFormulaSheet.termSpacing));
-    m_layout->setMinimumInteritemSpacing(es(kFormulaSheet.termSpacing));
-    m_layout->setSectionInset({0, es(kFormulaSheet.listSideInset), 0, es(kFormulaSheet.listSideInset)});
-    m_topView->setFrame({0, 0, b.width(), es(kFormulaSheet.barHeight)});
+    m_titleLabel->setFont(appFont(scaledToWidth(kFormulaSheet.titleFontSize), kit::FontWeight::Medium));
+    m_layout->setMinimumLineSpacing(scaledToWidth(kFormulaSheet.termSpacing));
+    m_layout->setMinimumInteritemSpacing(scaledToWidth(kFormulaSheet.termSpacing));
+    m_layout->setSectionInset({0, scaledToWidth(kFormulaSheet.listSideInset), 0, scaledToWidth(kFormulaSheet.listSideInset)});
+    m_topView->setFrame({0, 0, b.width(), scaledToWidth(kFormulaSheet.barHeight)});
     m_topView->setCornerRadius(kFormulaTopCornerRadius);
     m_topView->setMaskedCorners(kit::TopCorners);
-    const double titleWidth = std::max(0.0, b.width() - es(kFormulaSheet.titleSideMargins));
-    m_titleLabel->setFrame({(b.width() - titleWidth) / 2, es(kFormulaSheet.titleTop), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
-    const double close = es(kFormulaSheet.closeSize);
-    kit::LeadingPlacer{b.width(), view()->isRightToLeft()}.trailing(m_closeButton, es(kFormulaSheet.closeTrailing), es(kFormulaSheet.closeTop), close, close);
-    m_collectionView->setFrame({0, es(kFormulaSheet.barHeight), b.width(), std::max(0.0, b.height() - es(kFormulaSheet.barHeight))});
+    const double titleWidth = std::max(0.0, b.width() - scaledToWidth(kFormulaSheet.titleSideMargins));
+    m_titleLabel->setFrame({(b.width() - titleWidth) / 2, scaledToWidth(kFormulaSheet.titleTop), titleWidth, m_titleLabel->sizeThatFits({titleWidth, 1e6}).height()});
+    const double close = scaledToWidth(kFormulaSheet.closeSize);
+    kit::LeadingPlacer{b.width(), view()->isRightToLeft()}.trailing(m_closeButton, scaledToWidth(kFormulaSheet.closeTrailing), scaledToWidth(kFormulaSheet.closeTop), close, close);
+    m_collectionView->setFrame({0, scaledToWidth(kFormulaSheet.barHeight), b.width(), std::max(0.0, b.height() - scaledToWidth(kFormulaSheet.barHeight))});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();
     updateHeight();
@@ -176,7 +176,7 @@ void BVFormulaSheetViewController::updateHeight() {
     const double height = m_layout->contentMaxHeight();
     if (height == m_contentHeight) return;
     m_contentHeight = height;
-    m_currentPanModalHeight = height + formulaScaled(kFormulaSheet.barHeight) + formulaScaled(kFormulaSheet.contentBottom);
+    m_currentPanModalHeight = height + scaledToWidth(kFormulaSheet.barHeight) + scaledToWidth(kFormulaSheet.contentBottom);
     qDebug().noquote() << QStringLiteral("更新高度");
     if (auto* presentation = panModalPresentationController(this)) {
         presentation->refreshLayout();

@@ -1,5 +1,6 @@
 #include "base/sheet/BVLimitedOfferViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -15,26 +16,25 @@
 #include <cmath>
 
 namespace {
-double offerScaled(double v) { return scaledToWidth(v); }
 
-// Design lengths of the limited-offer sheet and its product cells, scaled to the screen width where used (with offerScaled()).
+// Design lengths of the limited-offer sheet and its product cells, scaled to the screen width where used.
 struct LimitedOfferStyle {
     // A product cell
-    double cellFontSize = 14;
+    double cellFontSize = Design::bodyFont;
     double cellPadding = 12;         // added to a name's text width
     double cellHeight = 30;
     // The sheet
     double longFormHeight = 390;
     double tabletLongFormHeight = 290;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double titleTop = 20;
     double listTop = 56;
     double listBottomGap = 20;       // above the dismiss button
     double cellSpacing = 8;          // between rows and between cells in a row
     double listLeadingInset = 16;
     double listTrailingInset = 2;
-    double buttonFontSize = 14;
-    double buttonHeight = 44;
+    double buttonFontSize = Design::bodyFont;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 8;         // above the safe area
 };
 constexpr LimitedOfferStyle kLimitedOffer{};
@@ -57,7 +57,7 @@ BVLimitedOfferCell::BVLimitedOfferCell(const QString& reuseIdentifier, QWidget* 
 
 void BVLimitedOfferCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
-    m_titleLabel->setFont(appFont(offerScaled(kLimitedOffer.cellFontSize)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kLimitedOffer.cellFontSize)));
     m_titleLabel->setFrame(contentView()->bounds());
 }
 
@@ -87,7 +87,7 @@ void BVLimitedOfferViewController::present(kit::ViewController* from, const QStr
 }
 
 BVPanModalFormHeight BVLimitedOfferViewController::longForm() const {
-    return BVPanModalFormHeight::content(offerScaled(isIPad() ? kLimitedOffer.tabletLongFormHeight : kLimitedOffer.longFormHeight));
+    return BVPanModalFormHeight::content(scaledToWidth(isIPad() ? kLimitedOffer.tabletLongFormHeight : kLimitedOffer.longFormHeight));
 }
 
 int BVLimitedOfferViewController::numberOfItems(kit::CollectionView*, int) { return int(m_names.size()); }
@@ -100,8 +100,8 @@ kit::CollectionViewCell* BVLimitedOfferViewController::cellForItem(kit::Collecti
 
 QSizeF BVLimitedOfferViewController::sizeForLimitedOfferItem(kit::IndexPath path) {
     if (path.item() >= m_names.size()) return {0, 0};
-    const QFontMetricsF metrics(appFont(offerScaled(kLimitedOffer.cellFontSize)));
-    return {std::ceil(metrics.horizontalAdvance(m_names.at(path.item()))) + offerScaled(kLimitedOffer.cellPadding), offerScaled(kLimitedOffer.cellHeight)};
+    const QFontMetricsF metrics(appFont(scaledToWidth(kLimitedOffer.cellFontSize)));
+    return {std::ceil(metrics.horizontalAdvance(m_names.at(path.item()))) + scaledToWidth(kLimitedOffer.cellPadding), scaledToWidth(kLimitedOffer.cellHeight)};
 }
 
 void BVLimitedOfferViewController::didSelectItem(kit::CollectionView*, kit::IndexPath path) {
@@ -143,19 +143,19 @@ void BVLimitedOfferViewController::viewDidLoad() {
 
 void BVLimitedOfferViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
-    m_dismissButton->titleLabel()->setFont(appFont(offerScaled(kLimitedOffer.buttonFontSize), kit::FontWeight::Medium));
-    m_titleLabel->setFont(appFont(offerScaled(kLimitedOffer.titleFontSize), kit::FontWeight::Medium));
+    m_dismissButton->titleLabel()->setFont(appFont(scaledToWidth(kLimitedOffer.buttonFontSize), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kLimitedOffer.titleFontSize), kit::FontWeight::Medium));
     const double buttonWidth = std::ceil(m_dismissButton->titleLabel()->intrinsicContentSize().width()) + kOfferDismissExtraWidth;
-    const double buttonHeight = offerScaled(kLimitedOffer.buttonHeight);
-    const double buttonTop = b.height() - offerScaled(kLimitedOffer.buttonBottom) - bottomSafeAreaInset() - buttonHeight;
+    const double buttonHeight = scaledToWidth(kLimitedOffer.buttonHeight);
+    const double buttonTop = b.height() - scaledToWidth(kLimitedOffer.buttonBottom) - bottomSafeAreaInset() - buttonHeight;
     m_dismissButton->setFrame({(b.width() - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight});
     const double titleHeight = std::ceil(m_titleLabel->intrinsicContentSize().height());
-    m_titleLabel->setFrame({0, offerScaled(kLimitedOffer.titleTop), b.width(), titleHeight});
-    m_layout->setMinimumLineSpacing(offerScaled(kLimitedOffer.cellSpacing));
-    m_layout->setMinimumInteritemSpacing(offerScaled(kLimitedOffer.cellSpacing));
-    m_layout->setSectionInset({0, offerScaled(kLimitedOffer.listLeadingInset), 0, offerScaled(kLimitedOffer.listTrailingInset)});
-    const double top = offerScaled(kLimitedOffer.listTop);
-    m_collectionView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - offerScaled(kLimitedOffer.listBottomGap) - top)});
+    m_titleLabel->setFrame({0, scaledToWidth(kLimitedOffer.titleTop), b.width(), titleHeight});
+    m_layout->setMinimumLineSpacing(scaledToWidth(kLimitedOffer.cellSpacing));
+    m_layout->setMinimumInteritemSpacing(scaledToWidth(kLimitedOffer.cellSpacing));
+    m_layout->setSectionInset({0, scaledToWidth(kLimitedOffer.listLeadingInset), 0, scaledToWidth(kLimitedOffer.listTrailingInset)});
+    const double top = scaledToWidth(kLimitedOffer.listTop);
+    m_collectionView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - scaledToWidth(kLimitedOffer.listBottomGap) - top)});
     m_collectionView->collectionViewLayout()->invalidateLayout();
 }
 

@@ -1,5 +1,6 @@
 #include "base/sheet/BVVoucherCard.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -24,7 +25,7 @@ namespace {
 struct VoucherCardStyle {
     double padding = 15;  // the leading inset of the name and the bottom line
     double nameTop = 14;
-    double nameFont = 16;
+    double nameFont = Design::subtitleFont;
     double idTop = 30;
     double idWidth = 117;  // the stub at the trailing edge
     double idFont = 13;
@@ -32,18 +33,16 @@ struct VoucherCardStyle {
     double valueTrailingInset = 14;  // the value and its unit end this far from the trailing edge at most
     double valueBottom = 14;
     double valueFont = 24;
-    double unitFont = 14;
+    double unitFont = Design::bodyFont;
     double unitGap = 2;
     double checkTop = 10;
     double checkTrailing = 14;
     double checkSide = 14;
     double timeBottom = 13;
-    double timeFont = 12;
+    double timeFont = Design::captionFont;
 };
 constexpr VoucherCardStyle kCard{};
 constexpr double kMinimumValueScale = 0.5;  // a long value is set no smaller than half its size
-
-double vc(double v) { return scaledToWidth(v); }
 
 kit::Label* cardLabel(kit::View* parent, const QColor& color) {
     auto* label = new kit::Label;
@@ -76,16 +75,16 @@ BVVoucherCard::BVVoucherCard(const QString& reuseIdentifier, QWidget* parent) : 
 }
 
 void BVVoucherCard::applyFonts() {
-    m_titleLabel->setFont(appFont(vc(kCard.nameFont), kit::FontWeight::Semibold));
-    m_idLabel->setFont(appFont(vc(kCard.idFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kCard.nameFont), kit::FontWeight::Semibold));
+    m_idLabel->setFont(appFont(scaledToWidth(kCard.idFont), kit::FontWeight::Medium));
     m_valueLabel->setFont(valueFont());
-    m_unitLabel->setFont(appFont(vc(kCard.unitFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(vc(kCard.timeFont)));
+    m_unitLabel->setFont(appFont(scaledToWidth(kCard.unitFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(kCard.timeFont)));
 }
 
 kit::LeadingPlacer BVVoucherCard::leadingPlacer() const { return {bounds().width(), isInterfaceRightToLeft()}; }
 
-double BVVoucherCard::bodyWidth() const { return std::max(0.0, bounds().width() - vc(kCard.padding) - vc(kCard.idWidth)); }
+double BVVoucherCard::bodyWidth() const { return std::max(0.0, bounds().width() - scaledToWidth(kCard.padding) - scaledToWidth(kCard.idWidth)); }
 
 // Frames are measured from the leading edge and mirrored right to left. The value keeps its
 // leading edge in the stub; the unit follows its measured width, and a value too wide for the
@@ -98,33 +97,33 @@ void BVVoucherCard::layoutSubviews() {
     const kit::LeadingPlacer place = leadingPlacer();
     m_bgImageView->setFrame(QRectF(0, 0, w, h));
 
-    const double padding = vc(kCard.padding);
+    const double padding = scaledToWidth(kCard.padding);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, padding, vc(kCard.nameTop), std::min(std::ceil(title.width()), bodyWidth()), std::ceil(title.height()));
+    place(m_titleLabel, padding, scaledToWidth(kCard.nameTop), std::min(std::ceil(title.width()), bodyWidth()), std::ceil(title.height()));
     const QSizeF time = m_timeLabel->intrinsicContentSize();
-    place(m_timeLabel, padding, h - vc(kCard.timeBottom) - std::ceil(time.height()), std::min(std::ceil(time.width()), bodyWidth()),
+    place(m_timeLabel, padding, h - scaledToWidth(kCard.timeBottom) - std::ceil(time.height()), std::min(std::ceil(time.width()), bodyWidth()),
           std::ceil(time.height()));
 
-    const double stub = vc(kCard.idWidth);
-    place(m_idLabel, w - stub, vc(kCard.idTop), stub, std::ceil(m_idLabel->intrinsicContentSize().height()));
-    const double check = vc(kCard.checkSide);
-    place(m_iconImageView, w - vc(kCard.checkTrailing) - check, vc(kCard.checkTop), check, check);
+    const double stub = scaledToWidth(kCard.idWidth);
+    place(m_idLabel, w - stub, scaledToWidth(kCard.idTop), stub, std::ceil(m_idLabel->intrinsicContentSize().height()));
+    const double check = scaledToWidth(kCard.checkSide);
+    place(m_iconImageView, w - scaledToWidth(kCard.checkTrailing) - check, scaledToWidth(kCard.checkTop), check, check);
 
     const QSizeF unit = m_unitLabel->intrinsicContentSize();
-    const double gap = vc(kCard.unitGap);
-    const double valueLeading = w - vc(kCard.valueFromTrailing);
-    const double valueRoom = std::max(0.0, w - vc(kCard.valueTrailingInset) - valueLeading - gap - std::ceil(unit.width()));
+    const double gap = scaledToWidth(kCard.unitGap);
+    const double valueLeading = w - scaledToWidth(kCard.valueFromTrailing);
+    const double valueRoom = std::max(0.0, w - scaledToWidth(kCard.valueTrailingInset) - valueLeading - gap - std::ceil(unit.width()));
     m_valueLabel->setFont(valueFont(valueRoom));
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const double valueWidth = std::min(std::ceil(value.width()), valueRoom);
-    const double valueBottom = h - vc(kCard.valueBottom);
+    const double valueBottom = h - scaledToWidth(kCard.valueBottom);
     place(m_valueLabel, valueLeading, valueBottom - std::ceil(value.height()), valueWidth, std::ceil(value.height()));
     place(m_unitLabel, valueLeading + valueWidth + gap, valueBottom - gap - std::ceil(unit.height()), std::ceil(unit.width()),
           std::ceil(unit.height()));
 }
 
 QFont BVVoucherCard::valueFont(double room) const {
-    const double full = vc(kCard.valueFont);
+    const double full = scaledToWidth(kCard.valueFont);
     const QFont font = appFont(full, kit::FontWeight::Bold);
     const QString text = m_valueLabel->text();
     const auto width = [&text](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text); };

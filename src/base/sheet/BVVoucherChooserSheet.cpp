@@ -1,6 +1,7 @@
 #include "base/sheet/BVVoucherChooserSheet.h"
 
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -23,19 +24,17 @@ namespace {
 
 // Design lengths both voucher sheets share, scaled where used.
 struct VoucherFrameStyle {
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double cardSpacing = 12;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double listBottomGap = 10;  // above the confirm button
-    double buttonFontSize = 14;
+    double buttonFontSize = Design::bodyFont;
     double closeInset = 16;
     double closeSide = 24;
 };
 constexpr VoucherFrameStyle kFrame{};
 constexpr double kFrameCornerRadius = 12;
 constexpr double kEmptySpacing = 12;
-
-double vf(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -50,18 +49,18 @@ struct BVVoucherChooserSheet::Cards : kit::CollectionViewDataSource, kit::Collec
         return card;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - vf(2 * kFrame.sideInset), vf(look.cardHeight));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kFrame.sideInset), scaledToWidth(look.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        const double bottom = vf(look.listBottomInset) + (look.listInsetAddsSafeArea ? bottomSafeAreaInset() : 0);
-        return kit::Insets{0, vf(kFrame.sideInset), bottom, vf(kFrame.sideInset)};
+        const double bottom = scaledToWidth(look.listBottomInset) + (look.listInsetAddsSafeArea ? bottomSafeAreaInset() : 0);
+        return kit::Insets{0, scaledToWidth(kFrame.sideInset), bottom, scaledToWidth(kFrame.sideInset)};
     }
-    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return vf(kFrame.cardSpacing); }
+    std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return scaledToWidth(kFrame.cardSpacing); }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override { return 0; }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { sheet->tapItem(path.item()); }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes attributes;
-        attributes.font = appFont(vf(look.emptyFontSize), kit::FontWeight::Medium);
+        attributes.font = appFont(scaledToWidth(look.emptyFontSize), kit::FontWeight::Medium);
         attributes.color = GlobalPicker::emptyTextGrey();
         return kit::AttributedText(sys::localized(QStringLiteral("暂无抵金券")), attributes);
     }
@@ -89,11 +88,11 @@ void BVVoucherChooserSheet::viewDidLoad() {
     if (shown.background) kit::themeBackgroundColor(root, *shown.background);
     auto* title = new kit::Label(shown.title);
     m_titleLabel = title;
-    title->setFont(appFont(vf(kFrame.titleFontSize), kit::FontWeight::Medium));
+    title->setFont(appFont(scaledToWidth(kFrame.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     root->addSubview(title);
     title->makeConstraints([&shown](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vf(shown.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(shown.titleTop));
         make.centerX().equalToSuperview();
     });
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确定")));
@@ -101,17 +100,17 @@ void BVVoucherChooserSheet::viewDidLoad() {
     m_sureButton->setClipsToBounds(true);
     m_sureButton->setCornerRadius(kFrameCornerRadius);
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->titleLabel()->setFont(appFont(vf(kFrame.buttonFontSize), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(kFrame.buttonFontSize), kit::FontWeight::Medium));
     QPointer<BVVoucherChooserSheet> weak(this);
     m_sureButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->sureButtonAction();
     });
     root->addSubview(m_sureButton);
-    const double bottom = bottomSafeAreaInset() + vf(shown.buttonBottom);
+    const double bottom = bottomSafeAreaInset() + scaledToWidth(shown.buttonBottom);
     m_sureButton->makeConstraints([&shown, bottom](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vf(kFrame.sideInset));
-        make.trailing().equalToSuperview().offset(-vf(kFrame.sideInset));
-        make.height().equalTo(vf(shown.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFrame.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFrame.sideInset));
+        make.height().equalTo(scaledToWidth(shown.buttonHeight));
         make.bottom().equalToSuperview().offset(-bottom);
     });
 
@@ -129,9 +128,9 @@ void BVVoucherChooserSheet::viewDidLoad() {
     empty->setItemCount([this] { return voucherCount(); });
     root->addSubview(m_collectionView);
     m_collectionView->makeConstraints([this, &shown](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vf(shown.listTop));
+        make.top().equalToSuperview().offset(scaledToWidth(shown.listTop));
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-vf(kFrame.listBottomGap));
+        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-scaledToWidth(kFrame.listBottomGap));
     });
 
     m_closeButton = makeSheetCloseButton();
@@ -143,9 +142,9 @@ void BVVoucherChooserSheet::viewDidLoad() {
     });
     root->addSubview(m_closeButton);
     m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-vf(kFrame.closeInset));
-        make.top().equalToSuperview().offset(vf(kFrame.closeInset));
-        make.size().equalTo(QSizeF(vf(kFrame.closeSide), vf(kFrame.closeSide)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFrame.closeInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kFrame.closeInset));
+        make.size().equalTo(QSizeF(scaledToWidth(kFrame.closeSide), scaledToWidth(kFrame.closeSide)));
     });
 
     if (selectedModel && list)
@@ -156,25 +155,25 @@ void BVVoucherChooserSheet::viewDidLoad() {
 
 void BVVoucherChooserSheet::applyLengths() {
     const Look shown = m_cards->look;
-    m_titleLabel->setFont(appFont(vf(kFrame.titleFontSize), kit::FontWeight::Medium));
-    m_sureButton->titleLabel()->setFont(appFont(vf(kFrame.buttonFontSize), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kFrame.titleFontSize), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(kFrame.buttonFontSize), kit::FontWeight::Medium));
     m_closeButton->setCornerRadius(kFrameCornerRadius);
-    m_titleLabel->updateConstraints([&shown](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(vf(shown.titleTop)); });
-    const double bottom = bottomSafeAreaInset() + vf(shown.buttonBottom);
+    m_titleLabel->updateConstraints([&shown](kit::ConstraintMaker& make) { make.top().equalToSuperview().offset(scaledToWidth(shown.titleTop)); });
+    const double bottom = bottomSafeAreaInset() + scaledToWidth(shown.buttonBottom);
     m_sureButton->updateConstraints([&shown, bottom](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vf(kFrame.sideInset));
-        make.trailing().equalToSuperview().offset(-vf(kFrame.sideInset));
-        make.height().equalTo(vf(shown.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFrame.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFrame.sideInset));
+        make.height().equalTo(scaledToWidth(shown.buttonHeight));
         make.bottom().equalToSuperview().offset(-bottom);
     });
     m_collectionView->updateConstraints([this, &shown](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vf(shown.listTop));
-        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-vf(kFrame.listBottomGap));
+        make.top().equalToSuperview().offset(scaledToWidth(shown.listTop));
+        make.bottom().equalTo(m_sureButton->anchors().top()).offset(-scaledToWidth(kFrame.listBottomGap));
     });
     m_closeButton->updateConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-vf(kFrame.closeInset));
-        make.top().equalToSuperview().offset(vf(kFrame.closeInset));
-        make.size().equalTo(QSizeF(vf(kFrame.closeSide), vf(kFrame.closeSide)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFrame.closeInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kFrame.closeInset));
+        make.size().equalTo(QSizeF(scaledToWidth(kFrame.closeSide), scaledToWidth(kFrame.closeSide)));
     });
     m_collectionView->collectionViewLayout()->invalidateLayout();
 }

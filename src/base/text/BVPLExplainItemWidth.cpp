@@ -1,5 +1,6 @@
 #include "base/text/BVPLExplainItemWidth.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/EqualWidthDigits.h"
@@ -12,8 +13,8 @@ namespace {
 
 // Design font sizes of a profit-and-loss explanation item, scaled to the screen width where used.
 struct ExplainItemStyle {
-    double valueFontSize = 14;
-    double titleFontSize = 12;
+    double valueFontSize = Design::bodyFont;
+    double titleFontSize = Design::captionFont;
 };
 constexpr ExplainItemStyle kExplainItem{};
 

@@ -1,5 +1,6 @@
 #include "chart/host/BVChartLoadingView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -15,7 +16,7 @@ namespace {
 struct ChartLoadingStyle {
     double logoTop = 150;
     double logoSide = 35;
-    double tipsFont = 12;
+    double tipsFont = Design::captionFont;
     double tipsTop = 3; // under the logo
 };
 constexpr ChartLoadingStyle kChartLoading{};

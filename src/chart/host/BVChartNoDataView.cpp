@@ -1,5 +1,6 @@
 #include "chart/host/BVChartNoDataView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Design lengths of the empty chart, scaled to the screen width where used.
 struct ChartNoDataStyle {
-    double labelFont = 12;
+    double labelFont = Design::captionFont;
     double imageRise = 10; // the image above the centre
     double labelTop = 12;  // under the image
 };

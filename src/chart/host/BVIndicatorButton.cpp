@@ -1,5 +1,6 @@
 #include "chart/host/BVIndicatorButton.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -14,7 +15,7 @@ namespace {
 
 // Design lengths of the row, scaled to the screen width where used.
 struct IndicatorButtonStyle {
-    double titleFontSize = 14;
+    double titleFontSize = Design::bodyFont;
     double titleLeading = 20;      // the title from the plate's leading edge
     double chevronTrailing = 16;   // the chevron from the plate's trailing edge
     double chevronWidth = 9;

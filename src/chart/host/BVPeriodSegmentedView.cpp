@@ -1,5 +1,6 @@
 #include "chart/host/BVPeriodSegmentedView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLinePeriods.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Design lengths of the period bar, scaled to the screen width where used.
 struct PeriodBarStyle {
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double leadingInset = 16;
 };
 constexpr PeriodBarStyle kPeriodBar{};

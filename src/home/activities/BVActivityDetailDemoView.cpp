@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityDetailDemoView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 
 namespace {
-double demoScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the demo account's notice card, scaled to the screen width where used.
 struct DemoNoticeStyle {
@@ -22,10 +22,10 @@ struct DemoNoticeStyle {
     double cardMarginsTablet = 258;
     double textSide = 30;            // the tip's inset from the card's sides
     double textTop = 24;
-    double textFont = 16;
+    double textFont = Design::subtitleFont;
     double buttonSide = 22;          // the buttons' inset from the card's sides
     double buttonGap = 22;           // between the tip and the switch button
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double sureHeight = 45;
     double cancelHeight = 47;
 };
@@ -65,19 +65,19 @@ BVActivityDetailDemoView::BVActivityDetailDemoView(QWidget* parent) : kit::View(
 
 void BVActivityDetailDemoView::layoutSubviews() {
     const QRectF b = bounds();
-    m_tipLabel->setFont(appFont(demoScaled(kDemoNotice.textFont), kit::FontWeight::Medium));
-    m_sureButton->titleLabel()->setFont(appFont(demoScaled(kDemoNotice.buttonFont), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(demoScaled(kDemoNotice.buttonFont)));
-    const double cardWidth = std::max(0.0, b.width() - demoScaled(isIPad() ? kDemoNotice.cardMarginsTablet : kDemoNotice.cardMargins));
-    const double textWidth = std::max(0.0, cardWidth - demoScaled(2 * kDemoNotice.textSide));
+    m_tipLabel->setFont(appFont(scaledToWidth(kDemoNotice.textFont), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(kDemoNotice.buttonFont), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(scaledToWidth(kDemoNotice.buttonFont)));
+    const double cardWidth = std::max(0.0, b.width() - scaledToWidth(isIPad() ? kDemoNotice.cardMarginsTablet : kDemoNotice.cardMargins));
+    const double textWidth = std::max(0.0, cardWidth - scaledToWidth(2 * kDemoNotice.textSide));
     const double textHeight = std::ceil(m_tipLabel->sizeThatFits({textWidth, 1e6}).height());
-    m_tipLabel->setFrame({demoScaled(kDemoNotice.textSide), demoScaled(kDemoNotice.textTop), textWidth, textHeight});
-    const double buttonWidth = std::max(0.0, cardWidth - demoScaled(2 * kDemoNotice.buttonSide));
-    const double sureTop = demoScaled(kDemoNotice.textTop) + textHeight + demoScaled(kDemoNotice.buttonGap);
-    m_sureButton->setFrame({demoScaled(kDemoNotice.buttonSide), sureTop, buttonWidth, demoScaled(kDemoNotice.sureHeight)});
-    m_cancelButton->setFrame({demoScaled(kDemoNotice.buttonSide), sureTop + demoScaled(kDemoNotice.sureHeight), buttonWidth,
-                              demoScaled(kDemoNotice.cancelHeight)});
-    const double cardHeight = sureTop + demoScaled(kDemoNotice.sureHeight) + demoScaled(kDemoNotice.cancelHeight);
+    m_tipLabel->setFrame({scaledToWidth(kDemoNotice.textSide), scaledToWidth(kDemoNotice.textTop), textWidth, textHeight});
+    const double buttonWidth = std::max(0.0, cardWidth - scaledToWidth(2 * kDemoNotice.buttonSide));
+    const double sureTop = scaledToWidth(kDemoNotice.textTop) + textHeight + scaledToWidth(kDemoNotice.buttonGap);
+    m_sureButton->setFrame({scaledToWidth(kDemoNotice.buttonSide), sureTop, buttonWidth, scaledToWidth(kDemoNotice.sureHeight)});
+    m_cancelButton->setFrame({scaledToWidth(kDemoNotice.buttonSide), sureTop + scaledToWidth(kDemoNotice.sureHeight), buttonWidth,
+                              scaledToWidth(kDemoNotice.cancelHeight)});
+    const double cardHeight = sureTop + scaledToWidth(kDemoNotice.sureHeight) + scaledToWidth(kDemoNotice.cancelHeight);
     // Centred in the part of the notice that is on screen: a sheet at its short height stands
     // partly below the window's bottom, where a card centred in the whole notice would be out of
     // reach.

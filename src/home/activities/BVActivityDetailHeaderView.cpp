@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityDetailHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -19,13 +20,12 @@
 #include <cmath>
 
 namespace {
-double headerScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the activity's header, scaled to the screen width where used.
 struct ActivityHeaderStyle {
     double side = 20;          // the title, the pill and the time strip from the view's sides
     double titleFont = 35;
-    double pillFont = 16;
+    double pillFont = Design::subtitleFont;
     double pillHeight = 36;
     double pillPadding = 14;   // the pill's text from its ends
     double pillGap = 16;       // between the title and the pill
@@ -90,28 +90,27 @@ void BVActivityDetailHeaderView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
-    m_titleLabel->setFont(appFont(headerScaled(st.titleFont), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Semibold));
     const double titleTop = navigationBarTotalHeight() - kHeaderTitleRise;
     const double titleHeight = std::ceil(m_titleLabel->intrinsicContentSize().height());
     m_titleLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    place(m_titleLabel, {headerScaled(st.side), titleTop, std::max(0.0, b.width() - headerScaled(2 * st.side)), titleHeight});
-    m_tipLabel->setFont(appFont(headerScaled(st.pillFont), kit::FontWeight::Medium));
-    const double pillHeight = headerScaled(st.pillHeight);
+    place(m_titleLabel, {scaledToWidth(st.side), titleTop, std::max(0.0, b.width() - scaledToWidth(2 * st.side)), titleHeight});
+    m_tipLabel->setFont(appFont(scaledToWidth(st.pillFont), kit::FontWeight::Medium));
+    const double pillHeight = scaledToWidth(st.pillHeight);
     const double pillWidth =
-        std::min(b.width() - headerScaled(2 * st.side), std::ceil(m_tipLabel->intrinsicContentSize().width()) + headerScaled(2 * st.pillPadding));
-    m_tipView->setCornerRadius(headerScaled(st.pillHeight / 2));
-    place(m_tipView, {headerScaled(st.side), titleTop + titleHeight + headerScaled(st.pillGap), std::max(headerScaled(2 * st.pillPadding), pillWidth),
+        std::min(b.width() - scaledToWidth(2 * st.side), std::ceil(m_tipLabel->intrinsicContentSize().width()) + scaledToWidth(2 * st.pillPadding));
+    m_tipView->setCornerRadius(scaledToWidth(st.pillHeight / 2));
+    place(m_tipView, {scaledToWidth(st.side), titleTop + titleHeight + scaledToWidth(st.pillGap), std::max(scaledToWidth(2 * st.pillPadding), pillWidth),
                       pillHeight});
     m_tipLabel->setFrame(
-        {headerScaled(st.pillPadding), 0, std::max(0.0, m_tipView->bounds().width() - headerScaled(2 * st.pillPadding)), pillHeight});
-    const double stripHeight = headerScaled(st.stripHeight);
-    m_timeView->setFrame({headerScaled(st.side), b.height() - stripHeight, std::max(0.0, b.width() - headerScaled(2 * st.side)), stripHeight});
-    const double close = headerScaled(st.closeSide);
-    place(m_closeView, {b.width() - headerScaled(st.closeInset) - close, headerScaled(st.closeInset), close, close});
-    const double cross = headerScaled(st.crossSide);
+        {scaledToWidth(st.pillPadding), 0, std::max(0.0, m_tipView->bounds().width() - scaledToWidth(2 * st.pillPadding)), pillHeight});
+    const double stripHeight = scaledToWidth(st.stripHeight);
+    m_timeView->setFrame({scaledToWidth(st.side), b.height() - stripHeight, std::max(0.0, b.width() - scaledToWidth(2 * st.side)), stripHeight});
+    const double close = scaledToWidth(st.closeSide);
+    place(m_closeView, {b.width() - scaledToWidth(st.closeInset) - close, scaledToWidth(st.closeInset), close, close});
+    const double cross = scaledToWidth(st.crossSide);
     m_closeImageView->setFrame({(close - cross) / 2, (close - cross) / 2, cross, cross});
 }
-
 
 void BVActivityDetailHeaderView::setTopCornerRadius(double radius) {
     for (kit::View* part : std::initializer_list<kit::View*>{this, m_bgImageView}) {

@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityDetailItemTableViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -21,7 +22,6 @@
 #include <cmath>
 
 namespace {
-double itemScaled(double v) { return scaledToWidth(v); }
 double itemScaledUp(double v) { return std::ceil(scaledToWidth(v)); }
 constexpr unsigned kItemBottomCorners = 4 | 8;
 
@@ -34,12 +34,12 @@ struct TaskRowStyle {
     double arrowSide = 20;
     double arrowGap = 8;         // between the tags and the arrow
     double arrowEnd = 3;         // the arrow from the panel's trailing edge
-    double tagFont = 12;
+    double tagFont = Design::captionFont;
     double tagHeight = 22;
     double tagPadding = 12;      // added to a tag's text width
     double tagSpacing = 6;
     double titleFont = 13;
-    double valueFont = 12;
+    double valueFont = Design::captionFont;
     double titleGap = 12;        // under the panel (rounded up)
     double valueGap = 16;        // the least room between the title and the value
     double checkSide = 12;
@@ -91,10 +91,10 @@ QList<TaskTag> taskTags(const BVActivityRule& rule, int productCount) {
 }
 
 QSizeF taskTagSize(const TaskTag& tag) {
-    const QFontMetricsF metrics(appFont(itemScaled(kTaskRow.tagFont)));
+    const QFontMetricsF metrics(appFont(scaledToWidth(kTaskRow.tagFont)));
     const double text = std::ceil(metrics.horizontalAdvance(tag.text));
-    const double padded = text + itemScaled(kTaskRow.tagPadding);
-    return {tag.kind == TaskTag::Hint ? padded : padded + kTaskConditionTagExtra, itemScaled(kTaskRow.tagHeight)};
+    const double padded = text + scaledToWidth(kTaskRow.tagPadding);
+    return {tag.kind == TaskTag::Hint ? padded : padded + kTaskConditionTagExtra, scaledToWidth(kTaskRow.tagHeight)};
 }
 
 // The tags' rows within `width`, as the tag collection places them.
@@ -106,7 +106,7 @@ double taskTagsHeight(const QList<TaskTag>& tags, double width) {
         sizes.append(taskTagSize(tag));
         views.append(new kit::View(&strip));
     }
-    strip.horizontalSpacing = strip.verticalSpacing = itemScaled(kTaskRow.tagSpacing);
+    strip.horizontalSpacing = strip.verticalSpacing = scaledToWidth(kTaskRow.tagSpacing);
     strip.tags = [views] { return views; };
     strip.tagSize = [sizes](int i) { return sizes.value(i); };
     strip.reloadData();
@@ -207,7 +207,7 @@ void BVActivityDetailItemTableViewCell::configure(const BVActivityRule& model, b
         } else {
             auto* condition = new BVActivityIndicateView;
             condition->termLabel()->setText(tag.text);
-            condition->termLabel()->setFont(appFont(itemScaled(kTaskRow.tagFont)));
+            condition->termLabel()->setFont(appFont(scaledToWidth(kTaskRow.tagFont)));
             const bool filled = tag.kind == TaskTag::Condition;
             condition->color = filled ? GlobalPicker::themeBlueColor() : GlobalPicker::textOnAccent();
             condition->termLabel()->setTextColor(filled ? GlobalPicker::textOnAccent() : GlobalPicker::themeBlueColor());
@@ -235,15 +235,15 @@ void BVActivityDetailItemTableViewCell::didSelectLimitedOffer(int index) {
 
 double BVActivityDetailItemTableViewCell::tagWidth(double tableWidth) const {
     const TaskRowStyle& st = kTaskRow;
-    return std::max(0.0, tableWidth - itemScaled(2 * st.cardSide) - itemScaled(2 * st.panelSide) - itemScaled(st.stripSide) - itemScaled(st.arrowGap) -
-                             itemScaled(st.arrowSide) - itemScaled(st.arrowEnd));
+    return std::max(0.0, tableWidth - scaledToWidth(2 * st.cardSide) - scaledToWidth(2 * st.panelSide) - scaledToWidth(st.stripSide) - scaledToWidth(st.arrowGap) -
+                             scaledToWidth(st.arrowSide) - scaledToWidth(st.arrowEnd));
 }
 
 double BVActivityDetailItemTableViewCell::heightFor(const BVActivityRule& rule, int productCount, double tableWidth) {
     BVActivityDetailItemTableViewCell measure;
     const double tags = taskTagsHeight(taskTags(rule, productCount), measure.tagWidth(tableWidth));
     const TaskRowStyle& st = kTaskRow;
-    const QFontMetricsF title(appFont(itemScaled(st.titleFont)));
+    const QFontMetricsF title(appFont(scaledToWidth(st.titleFont)));
     const double panel = itemScaledUp(st.panelPadding) + tags + itemScaledUp(st.panelPadding);
     return std::ceil(panel + itemScaledUp(st.titleGap) + title.height() + itemScaledUp(st.barGap) + itemScaledUp(st.barHeight) +
                      itemScaledUp(st.bottomGap));
@@ -254,20 +254,20 @@ void BVActivityDetailItemTableViewCell::layoutSubviews() {
     const TaskRowStyle& st = kTaskRow;
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double boxWidth = std::max(0.0, b.width() - itemScaled(2 * st.cardSide));
-    m_boxView->setFrame({itemScaled(st.cardSide), -kTaskCardOverlap, boxWidth, b.height() + kTaskCardOverlap});
+    const double boxWidth = std::max(0.0, b.width() - scaledToWidth(2 * st.cardSide));
+    m_boxView->setFrame({scaledToWidth(st.cardSide), -kTaskCardOverlap, boxWidth, b.height() + kTaskCardOverlap});
     const kit::LeadingPlacer place{boxWidth, rtl};
-    m_titleLabel->setFont(appFont(itemScaled(st.titleFont)));
-    m_valueLabel->setFont(appFont(itemScaled(st.valueFont)));
-    m_tagCollectionView->horizontalSpacing = m_tagCollectionView->verticalSpacing = itemScaled(st.tagSpacing);
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont)));
+    m_valueLabel->setFont(appFont(scaledToWidth(st.valueFont)));
+    m_tagCollectionView->horizontalSpacing = m_tagCollectionView->verticalSpacing = scaledToWidth(st.tagSpacing);
     const double stripWidth = tagWidth(b.width());
     const double tags = m_tagCollectionView->contentHeight(stripWidth);
-    const double panelWidth = std::max(0.0, boxWidth - itemScaled(2 * st.panelSide));
+    const double panelWidth = std::max(0.0, boxWidth - scaledToWidth(2 * st.panelSide));
     const double panelHeight = itemScaledUp(st.panelPadding) + tags + itemScaledUp(st.panelPadding);
-    place(m_bgView, {itemScaled(st.panelSide), kTaskPanelTop, panelWidth, panelHeight});
-    const double arrow = itemScaled(st.arrowSide);
-    const QRectF arrowFrame(panelWidth - itemScaled(st.arrowEnd) - arrow, (panelHeight - arrow) / 2, arrow, arrow);
-    const QRectF stripFrame(itemScaled(st.stripSide), itemScaledUp(st.panelPadding), stripWidth, tags);
+    place(m_bgView, {scaledToWidth(st.panelSide), kTaskPanelTop, panelWidth, panelHeight});
+    const double arrow = scaledToWidth(st.arrowSide);
+    const QRectF arrowFrame(panelWidth - scaledToWidth(st.arrowEnd) - arrow, (panelHeight - arrow) / 2, arrow, arrow);
+    const QRectF stripFrame(scaledToWidth(st.stripSide), itemScaledUp(st.panelPadding), stripWidth, tags);
     m_arrowImageView->setFrame(rtl ? QRectF(panelWidth - arrowFrame.right(), arrowFrame.top(), arrow, arrow) : arrowFrame);
     m_tagCollectionView->setFrame(rtl ? QRectF(panelWidth - stripFrame.right(), stripFrame.top(), stripWidth, tags) : stripFrame);
     m_tagCollectionView->layoutSubviews();
@@ -276,15 +276,15 @@ void BVActivityDetailItemTableViewCell::layoutSubviews() {
     const double titleTop = kTaskPanelTop + panelHeight + itemScaledUp(st.titleGap);
     const double valueWidth = std::ceil(value.width());
     const double titleWidth =
-        std::min(std::ceil(title.width()), std::max(0.0, boxWidth - itemScaled(2 * st.panelSide) - valueWidth - itemScaled(st.valueGap)));
-    place(m_titleLabel, {itemScaled(st.panelSide), titleTop, titleWidth, std::ceil(title.height())});
-    const double check = itemScaled(st.checkSide);
-    place(m_checkImageView, {itemScaled(st.panelSide) + titleWidth + itemScaled(st.checkGap), titleTop + (title.height() - check) / 2, check, check});
-    place(m_valueLabel, {boxWidth - itemScaled(st.panelSide) - valueWidth, titleTop + (title.height() - value.height()) / 2, valueWidth,
+        std::min(std::ceil(title.width()), std::max(0.0, boxWidth - scaledToWidth(2 * st.panelSide) - valueWidth - scaledToWidth(st.valueGap)));
+    place(m_titleLabel, {scaledToWidth(st.panelSide), titleTop, titleWidth, std::ceil(title.height())});
+    const double check = scaledToWidth(st.checkSide);
+    place(m_checkImageView, {scaledToWidth(st.panelSide) + titleWidth + scaledToWidth(st.checkGap), titleTop + (title.height() - check) / 2, check, check});
+    place(m_valueLabel, {boxWidth - scaledToWidth(st.panelSide) - valueWidth, titleTop + (title.height() - value.height()) / 2, valueWidth,
                          std::ceil(value.height())});
-    m_planValueSlider->setCornerRadius(itemScaled(st.barRadius));
-    place(m_planValueSlider, {itemScaled(st.panelSide), titleTop + std::ceil(title.height()) + itemScaledUp(st.barGap),
-                              std::max(0.0, boxWidth - itemScaled(2 * st.panelSide)), itemScaledUp(st.barHeight)});
+    m_planValueSlider->setCornerRadius(scaledToWidth(st.barRadius));
+    place(m_planValueSlider, {scaledToWidth(st.panelSide), titleTop + std::ceil(title.height()) + itemScaledUp(st.barGap),
+                              std::max(0.0, boxWidth - scaledToWidth(2 * st.panelSide)), itemScaledUp(st.barHeight)});
 }
 
 #include "moc_BVActivityDetailItemTableViewCell.cpp"

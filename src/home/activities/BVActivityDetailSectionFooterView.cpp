@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityDetailSectionFooterView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/button/ButtonLayout.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 
 namespace {
-double footerScaled(double v) { return scaledToWidth(v); }
 
 // The "活动规则" chip: its colour fades from behind the start of the text toward the far end.
 class BVActivityDetailTagView : public kit::View {
@@ -49,7 +49,7 @@ struct RulesFooterStyle {
     double cardTop = 12;
     double cardBottom = 12;      // above the safe area
     double chipTop = 18;
-    double chipFont = 16;
+    double chipFont = Design::subtitleFont;
     double chipExtra = 82;       // the chip's width beyond its text
     double chipTextInset = 16;   // the text from the chip's leading end
     double chipPadding = 8;      // the chip's height beyond its text, half above
@@ -72,12 +72,12 @@ constexpr double kRulesLinkHitInset = 15;
 
 kit::AttributedText activityRulesText(const QString& content) {
     kit::ParagraphStyle paragraph;
-    paragraph.lineSpacing = footerScaled(kRulesFooter.lineSpacing);
+    paragraph.lineSpacing = scaledToWidth(kRulesFooter.lineSpacing);
     kit::TextAttributes base;
-    base.font = appFont(footerScaled(kRulesFooter.textFont));
+    base.font = appFont(scaledToWidth(kRulesFooter.textFont));
     base.paragraph = paragraph;
     kit::TextAttributes bullet = base;
-    bullet.font = appFont(footerScaled(kRulesFooter.bulletFont), kit::FontWeight::Medium);
+    bullet.font = appFont(scaledToWidth(kRulesFooter.bulletFont), kit::FontWeight::Medium);
     kit::AttributedText text;
     const QString mark = QStringLiteral("\u2022");
     qsizetype from = 0;
@@ -138,13 +138,13 @@ double BVActivityDetailSectionFooterView::heightFor(const QString& content, doub
     label.setNumberOfLines(0);
     label.setAttributedText(activityRulesText(content));
     const RulesFooterStyle& st = kRulesFooter;
-    const double textWidth = std::max(1.0, tableWidth - footerScaled(2 * st.cardSide) - footerScaled(2 * st.textSide));
+    const double textWidth = std::max(1.0, tableWidth - scaledToWidth(2 * st.cardSide) - scaledToWidth(2 * st.textSide));
     const double text = content.isEmpty() ? 0 : label.sizeThatFits({textWidth, 1e6}).height();
     kit::Label link(sys::localized(QStringLiteral("查阅通用法律声明")));
-    link.setFont(appFont(footerScaled(st.linkFont)));
+    link.setFont(appFont(scaledToWidth(st.linkFont)));
     const double linkHeight = std::ceil(link.intrinsicContentSize().height()) + kRulesLinkExtra;
-    return std::ceil(footerScaled(st.cardTop) + footerScaled(st.textTop) + text + footerScaled(st.linkGap) + linkHeight + footerScaled(st.linkBottom) +
-                     bottomSafeAreaInset() + footerScaled(st.cardBottom));
+    return std::ceil(scaledToWidth(st.cardTop) + scaledToWidth(st.textTop) + text + scaledToWidth(st.linkGap) + linkHeight + scaledToWidth(st.linkBottom) +
+                     bottomSafeAreaInset() + scaledToWidth(st.cardBottom));
 }
 
 void BVActivityDetailSectionFooterView::layoutSubviews() {
@@ -152,26 +152,26 @@ void BVActivityDetailSectionFooterView::layoutSubviews() {
     const RulesFooterStyle& st = kRulesFooter;
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double cardWidth = std::max(0.0, b.width() - footerScaled(2 * st.cardSide));
-    const double cardBottom = b.height() - (bottomSafeAreaInset() + footerScaled(st.cardBottom));
-    m_bgView->setFrame({footerScaled(st.cardSide), footerScaled(st.cardTop), cardWidth, std::max(0.0, cardBottom - footerScaled(st.cardTop))});
-    m_tagLabel->setFont(appFont(footerScaled(st.chipFont), kit::FontWeight::Medium));
+    const double cardWidth = std::max(0.0, b.width() - scaledToWidth(2 * st.cardSide));
+    const double cardBottom = b.height() - (bottomSafeAreaInset() + scaledToWidth(st.cardBottom));
+    m_bgView->setFrame({scaledToWidth(st.cardSide), scaledToWidth(st.cardTop), cardWidth, std::max(0.0, cardBottom - scaledToWidth(st.cardTop))});
+    m_tagLabel->setFont(appFont(scaledToWidth(st.chipFont), kit::FontWeight::Medium));
     const QSizeF tag = m_tagLabel->intrinsicContentSize();
-    const double chipWidth = std::ceil(tag.width()) + footerScaled(st.chipExtra);
-    const double chipHeight = std::ceil(tag.height()) + footerScaled(st.chipPadding);
-    m_tagView->setFrame({rtl ? cardWidth - chipWidth : 0, footerScaled(st.chipTop), chipWidth, chipHeight});
-    m_tagLabel->setFrame({rtl ? footerScaled(st.chipExtra - st.chipTextInset) : footerScaled(st.chipTextInset), footerScaled(st.chipPadding / 2),
+    const double chipWidth = std::ceil(tag.width()) + scaledToWidth(st.chipExtra);
+    const double chipHeight = std::ceil(tag.height()) + scaledToWidth(st.chipPadding);
+    m_tagView->setFrame({rtl ? cardWidth - chipWidth : 0, scaledToWidth(st.chipTop), chipWidth, chipHeight});
+    m_tagLabel->setFrame({rtl ? scaledToWidth(st.chipExtra - st.chipTextInset) : scaledToWidth(st.chipTextInset), scaledToWidth(st.chipPadding / 2),
                           std::ceil(tag.width()), std::ceil(tag.height())});
     m_tipLabel->setAttributedText(activityRulesText(m_tipLabel->text()));
     m_tipLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    const double textWidth = std::max(0.0, cardWidth - footerScaled(2 * st.textSide));
+    const double textWidth = std::max(0.0, cardWidth - scaledToWidth(2 * st.textSide));
     const double textHeight = m_tipLabel->text().isEmpty() ? 0 : std::ceil(m_tipLabel->sizeThatFits({textWidth, 1e6}).height());
-    m_tipLabel->setFrame({footerScaled(st.textSide), footerScaled(st.textTop), textWidth, textHeight});
-    QFont link = appFont(footerScaled(st.linkFont));
+    m_tipLabel->setFrame({scaledToWidth(st.textSide), scaledToWidth(st.textTop), textWidth, textHeight});
+    QFont link = appFont(scaledToWidth(st.linkFont));
     link.setUnderline(true);
     m_seeButton->titleLabel()->setFont(link);
     const QSizeF button = m_seeButton->intrinsicContentSize();
-    m_seeButton->setFrame({(cardWidth - button.width()) / 2, footerScaled(st.textTop) + textHeight + footerScaled(st.linkGap), button.width(),
+    m_seeButton->setFrame({(cardWidth - button.width()) / 2, scaledToWidth(st.textTop) + textHeight + scaledToWidth(st.linkGap), button.width(),
                            button.height()});
 }
 

@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace {
-double sectionScaled(double v) { return scaledToWidth(v); }
 constexpr unsigned kSectionTopCorners = 1 | 2;
 
 // Design lengths of a voucher's heading card, scaled to the screen width where used.
@@ -38,13 +37,13 @@ constexpr double kHeadingButtonRadius = 4;
 const kit::Insets kHeadingButtonHitInsets{8, 16, 8, 16};
 
 double sectionButtonWidth(const kit::Label* label) {
-    return std::ceil(label->intrinsicContentSize().width()) + sectionScaled(kVoucherHeading.buttonPadding);
+    return std::ceil(label->intrinsicContentSize().width()) + scaledToWidth(kVoucherHeading.buttonPadding);
 }
 
 // The title's width beside a button `buttonWidth` wide.
 double sectionTitleWidth(double width, double buttonWidth) {
     const VoucherHeadingStyle& st = kVoucherHeading;
-    return width - sectionScaled(st.textSide) - sectionScaled(st.textSide) - buttonWidth - sectionScaled(st.titleGap);
+    return width - scaledToWidth(st.textSide) - scaledToWidth(st.textSide) - buttonWidth - scaledToWidth(st.titleGap);
 }
 } // namespace
 
@@ -117,11 +116,11 @@ void BVActivityDetailSectionHeaderView::tiggerAction() {
 double BVActivityDetailSectionHeaderView::heightFor(const QString& name, double tableWidth) {
     kit::Label label(name);
     label.setNumberOfLines(0);
-    label.setFont(appFont(sectionScaled(kVoucherHeading.font), kit::FontWeight::Medium));
+    label.setFont(appFont(scaledToWidth(kVoucherHeading.font), kit::FontWeight::Medium));
     kit::Label button(sys::localized(QStringLiteral("未完成")));
-    button.setFont(appFont(sectionScaled(kVoucherHeading.font)));
+    button.setFont(appFont(scaledToWidth(kVoucherHeading.font)));
     const double titleWidth = std::max(1.0, sectionTitleWidth(tableWidth, sectionButtonWidth(&button)));
-    return std::ceil(sectionScaled(kVoucherHeading.top) + label.sizeThatFits({titleWidth, 1e6}).height() + sectionScaled(kVoucherHeading.bottom));
+    return std::ceil(scaledToWidth(kVoucherHeading.top) + label.sizeThatFits({titleWidth, 1e6}).height() + scaledToWidth(kVoucherHeading.bottom));
 }
 
 void BVActivityDetailSectionHeaderView::layoutSubviews() {
@@ -130,18 +129,18 @@ void BVActivityDetailSectionHeaderView::layoutSubviews() {
     const QRectF b = contentView()->bounds();
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    const QRectF card(sectionScaled(st.cardSide), 0, std::max(0.0, b.width() - sectionScaled(2 * st.cardSide)), b.height());
+    const QRectF card(scaledToWidth(st.cardSide), 0, std::max(0.0, b.width() - scaledToWidth(2 * st.cardSide)), b.height());
     m_shareView->setFrame(card);
     m_bgView->setFrame(card);
-    m_titleLabel->setFont(appFont(sectionScaled(st.font), kit::FontWeight::Medium));
-    m_tiggerLabel->setFont(appFont(sectionScaled(st.font)));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.font), kit::FontWeight::Medium));
+    m_tiggerLabel->setFont(appFont(scaledToWidth(st.font)));
     const double buttonWidth = sectionButtonWidth(m_tiggerLabel);
-    const double buttonHeight = sectionScaled(st.buttonHeight);
-    place(m_tiggerView, {b.width() - sectionScaled(st.textSide) - buttonWidth, sectionScaled(st.top), buttonWidth, buttonHeight});
-    m_tiggerLabel->setFrame({sectionScaled(st.buttonPadding / 2), 0, std::max(0.0, buttonWidth - sectionScaled(st.buttonPadding)), buttonHeight});
+    const double buttonHeight = scaledToWidth(st.buttonHeight);
+    place(m_tiggerView, {b.width() - scaledToWidth(st.textSide) - buttonWidth, scaledToWidth(st.top), buttonWidth, buttonHeight});
+    m_tiggerLabel->setFrame({scaledToWidth(st.buttonPadding / 2), 0, std::max(0.0, buttonWidth - scaledToWidth(st.buttonPadding)), buttonHeight});
     const double titleWidth = std::max(0.0, sectionTitleWidth(b.width(), buttonWidth));
     m_titleLabel->setTextAlignment(rtl ? kit::TextAlignment::Right : kit::TextAlignment::Left);
-    place(m_titleLabel, {sectionScaled(st.textSide), sectionScaled(st.top), titleWidth, std::max(0.0, b.height() - sectionScaled(st.top + st.bottom))});
+    place(m_titleLabel, {scaledToWidth(st.textSide), scaledToWidth(st.top), titleWidth, std::max(0.0, b.height() - scaledToWidth(st.top + st.bottom))});
 }
 
 #include "moc_BVActivityDetailSectionHeaderView.cpp"

@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityDetailTimeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -26,8 +27,8 @@ constexpr unsigned kTopCorners = 1 | 2;  // top-left, top-right
 // Design lengths of the countdown strip, scaled to the screen width where used.
 struct CountdownStripStyle {
     double height = 34;
-    double captionFont = 12;
-    double bandFont = 14;        // the ended and completed texts
+    double captionFont = Design::captionFont;
+    double bandFont = Design::bodyFont; // the ended and completed texts
     double gap = 2;              // between the row's items
     double valueHeight = 18;
     double dayWidth = 30;

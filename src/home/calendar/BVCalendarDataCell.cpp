@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarDataCell.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
@@ -21,11 +23,11 @@ namespace {
 
 // Design lengths of a release row, scaled where used.
 struct DataRowStyle {
-    double timeFont = 12;
+    double timeFont = Design::captionFont;
     double titleGap = 10;        // between the head and the title
     double tagGap = 10;          // between the title and its tag
-    double figureFont = 14;
-    double captionFont = 12;
+    double figureFont = Design::bodyFont;
+    double captionFont = Design::captionFont;
     double captionsBottom = 10;  // the captions above the row's bottom
     double figuresBlock = 58;    // the figure rows under the title
     double lineInset = 12;       // the hairline from the row's sides
@@ -66,15 +68,15 @@ BVCalendarDataCell::BVCalendarDataCell(const QString& identifier, QWidget* paren
     }
     m_body->layout = [this, captionLabels](kit::View* body) {
         placeDayHead(body, m_flag, m_timeLabel, m_bell, m_rating);
-        const double side = dayLength(kDayHead.side), width = body->width(), height = body->height();
-        const double titleTop = m_flag->frame().bottom() + dayLength(kDataRow.titleGap);
+        const double side = scaledToWidth(kDayHead.side), width = body->width(), height = body->height();
+        const double titleTop = m_flag->frame().bottom() + scaledToWidth(kDataRow.titleGap);
         if (kit::View* tag = shownTag()) {
             const QSizeF size = tag->intrinsicContentSize();
             tag->setFrame({width - side - size.width(), titleTop, size.width(), size.height()});
         }
         const double titleWidth = this->titleWidth(width);
         m_titleLabel->setFrame({side, titleTop, titleWidth, std::ceil(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), titleWidth))});
-        const double captionsBottom = height - dayLength(kDataRow.captionsBottom);
+        const double captionsBottom = height - scaledToWidth(kDataRow.captionsBottom);
         kit::Label* figures[3] = {m_previous, m_forecast, m_actual};
         for (int i = 0; i < 3; ++i) {
             const QSizeF caption = captionLabels[i]->sizeThatFits({1e4, 1e4});
@@ -97,9 +99,9 @@ kit::View* BVCalendarDataCell::shownTag() const {
 // The title wraps between the leading inset and the tag (its own width, in the language shown)
 // or the trailing inset.
 double BVCalendarDataCell::titleWidth(double rowWidth) const {
-    const double side = dayLength(kDayHead.side);
+    const double side = scaledToWidth(kDayHead.side);
     double right = rowWidth - side;
-    if (kit::View* tag = shownTag()) right -= tag->intrinsicContentSize().width() + dayLength(kDataRow.tagGap);
+    if (kit::View* tag = shownTag()) right -= tag->intrinsicContentSize().width() + scaledToWidth(kDataRow.tagGap);
     return std::max(kDataTitleMinimumWidth, right - side);
 }
 
@@ -107,9 +109,9 @@ double BVCalendarDataCell::titleWidth(double rowWidth) const {
 // title and the figures.
 QSizeF BVCalendarDataCell::preferredLayoutSize(QSizeF estimate) {
     const auto* list = qobject_cast<const kit::CollectionView*>(superview());
-    const double width = list ? list->bounds().width() - dayLength(2 * kDayHead.side) : estimate.width();
+    const double width = list ? list->bounds().width() - scaledToWidth(2 * kDayHead.side) : estimate.width();
     const double title = std::ceil(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), titleWidth(width)));
-    return {width, dayLength(kDayHead.flagTop + kDayHead.flag + kDataRow.titleGap + kDataRow.figuresBlock) + title};
+    return {width, scaledToWidth(kDayHead.flagTop + kDayHead.flag + kDataRow.titleGap + kDataRow.figuresBlock) + title};
 }
 
 void BVCalendarDataCell::configure(const BVCalendarDataModel& model, qint64 nowSeconds) {

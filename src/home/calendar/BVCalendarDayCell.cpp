@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarDayCell.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
@@ -17,7 +19,7 @@ namespace {
 // Design lengths of every day row, scaled where used.
 struct DayCellStyle {
     double flagRadius = 8;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
 };
 constexpr DayCellStyle kDayCell{};
 
@@ -34,7 +36,7 @@ BVCalendarDayCell::BVCalendarDayCell(const QString& identifier, QWidget* parent)
     m_flag = new kit::ImageView;
     m_flag->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_flag->setClipsToBounds(true);
-    m_flag->setCornerRadius(dayLength(kDayCell.flagRadius));
+    m_flag->setCornerRadius(scaledToWidth(kDayCell.flagRadius));
     m_flag->setImage(calendarPlaceholderFlag());
     m_body->addSubview(m_flag);
     m_titleLabel = dayLabel(m_body, kDayCell.titleFont, kit::FontWeight::Medium);

@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarDayCellParts.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
@@ -25,7 +26,7 @@ void placeCentered(kit::View* view, double x, double centerY) {
 
 kit::Label* dayLabel(kit::View* parent, double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label;
-    label->setFont(appFont(dayLength(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
     parent->addSubview(label);
@@ -34,18 +35,18 @@ kit::Label* dayLabel(kit::View* parent, double size, kit::FontWeight weight, dou
 
 void placeDayHead(kit::View* content, kit::ImageView* flag, kit::Label* time, kit::Button* bell, kit::View* stars, double flagDesign) {
     const DayHeadStyle& st = kDayHead;
-    const double side = dayLength(st.side), top = dayLength(st.flagTop), size = dayLength(flagDesign);
+    const double side = scaledToWidth(st.side), top = scaledToWidth(st.flagTop), size = scaledToWidth(flagDesign);
     flag->setFrame({side, top, size, size});
     const double centerY = top + size / 2;
-    placeCentered(time, side + size + dayLength(st.gap), centerY);
-    const double bellSize = dayLength(st.bell);
-    bell->setFrame({time->frame().right() + dayLength(st.gap), centerY - bellSize / 2, bellSize, bellSize});
-    const double starsWidth = dayLength(st.starsWidth), starsHeight = dayLength(st.starsHeight);
+    placeCentered(time, side + size + scaledToWidth(st.gap), centerY);
+    const double bellSize = scaledToWidth(st.bell);
+    bell->setFrame({time->frame().right() + scaledToWidth(st.gap), centerY - bellSize / 2, bellSize, bellSize});
+    const double starsWidth = scaledToWidth(st.starsWidth), starsHeight = scaledToWidth(st.starsHeight);
     stars->setFrame({content->width() - side - starsWidth, centerY - starsHeight / 2, starsWidth, starsHeight});
 }
 
 void placeDayLine(kit::View* line, double width, double height, double insetDesign) {
-    line->setFrame({dayLength(insetDesign), height - kDayLineLift - kDayLineThickness, width - 2 * dayLength(insetDesign), kDayLineThickness});
+    line->setFrame({scaledToWidth(insetDesign), height - kDayLineLift - kDayLineThickness, width - 2 * scaledToWidth(insetDesign), kDayLineThickness});
 }
 
 } // namespace BVCalendarDayCellParts

@@ -36,8 +36,6 @@ struct DayHeadStyle {
 };
 inline constexpr DayHeadStyle kDayHead{};
 
-inline double dayLength(double design) { return scaledToWidth(design); }
-
 // A label in the primary text colour at `size` design points, added to `parent`.
 kit::Label* dayLabel(kit::View* parent, double size, kit::FontWeight weight, double alpha = 1);
 

@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarDetailViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -51,11 +52,11 @@ namespace {
 
 // Design lengths of the release's page, scaled to the screen width where used.
 struct CalendarDetailStyle {
-    double side = 16;           // the page's texts from its sides
-    double titleFont = 16;
-    double timeFont = 14;
-    double captionFont = 12;
-    double figureFont = 16;
+    double side = Design::sideInset; // the page's texts from its sides
+    double titleFont = Design::subtitleFont;
+    double timeFont = Design::bodyFont;
+    double captionFont = Design::captionFont;
+    double figureFont = Design::subtitleFont;
     double tipFont = 10;
     double titleTop = 18;
     double timeGap = 8;         // the time under the title

@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarEconomyCell.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/button/ButtonLayout.h"
@@ -28,9 +30,9 @@ namespace {
 struct EconomyRowStyle {
     double flag = 14;
     double flagRadius = 8;
-    double nameFont = 12;
+    double nameFont = Design::captionFont;
     double nameGap = 6;          // between the flag and the name
-    double moreFont = 12;
+    double moreFont = Design::captionFont;
     double moreArrowGap = 6;     // between the more button's title and its arrow
     double moreReachX = 16;      // the more button's hit area to its sides
     // The grid of releases: its top in the cell, what a tile's width leaves of the screen's (two
@@ -52,31 +54,31 @@ constexpr double kTileWidthTrim = 1;
 BVCalendarEconomyCell::BVCalendarEconomyCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
     kit::View* content = contentView();
     kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
-    const double side = featuredLength(kFeaturedSide);
+    const double side = scaledToWidth(kFeaturedSide);
     m_flag = new kit::ImageView;
     m_flag->setClipsToBounds(true);
-    m_flag->setCornerRadius(featuredLength(kEconomyRow.flagRadius));
+    m_flag->setCornerRadius(scaledToWidth(kEconomyRow.flagRadius));
     content->addSubview(m_flag);
     m_flag->makeConstraints([side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
         make.top().equalToSuperview().offset(side);
-        make.width().height().equalTo(featuredLength(kEconomyRow.flag));
+        make.width().height().equalTo(scaledToWidth(kEconomyRow.flag));
     });
     m_name = featuredLabel(content, kEconomyRow.nameFont);
     m_name->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(kEconomyRow.nameGap));
+        make.leading().equalTo(m_flag->anchors().trailing()).offset(scaledToWidth(kEconomyRow.nameGap));
         make.centerY().equalTo(m_flag->anchors().centerY());
     });
     m_more = new kit::Button(sys::localized(QStringLiteral("更多")));
-    m_more->titleLabel()->setFont(appFont(featuredLength(kEconomyRow.moreFont)));
+    m_more->titleLabel()->setFont(appFont(scaledToWidth(kEconomyRow.moreFont)));
     m_more->setTitleColor(GlobalPicker::inactiveGrey());
     // The arrow points to the trailing side.
     m_more->setImage(kit::Image::named(QStringLiteral("home_right")).imageFlippedForRightToLeftLayoutDirection());
-    layoutImage(m_more, ButtonImagePosition::right, featuredLength(kEconomyRow.moreArrowGap));
-    setHitAreaInsets(m_more, {kMoreReachY, featuredLength(kEconomyRow.moreReachX), kMoreReachY, featuredLength(kEconomyRow.moreReachX)});
+    layoutImage(m_more, ButtonImagePosition::right, scaledToWidth(kEconomyRow.moreArrowGap));
+    setHitAreaInsets(m_more, {kMoreReachY, scaledToWidth(kEconomyRow.moreReachX), kMoreReachY, scaledToWidth(kEconomyRow.moreReachX)});
     content->addSubview(m_more);
     // The spacing between title and arrow widens the button beyond its content.
-    const double moreWidth = m_more->intrinsicContentSize().width() + featuredLength(kEconomyRow.moreArrowGap);
+    const double moreWidth = m_more->intrinsicContentSize().width() + scaledToWidth(kEconomyRow.moreArrowGap);
     m_more->makeConstraints([this, side, moreWidth](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
         make.centerY().equalTo(m_flag->anchors().centerY());
@@ -92,7 +94,7 @@ BVCalendarEconomyCell::BVCalendarEconomyCell(const QString& identifier, QWidget*
     content->addSubview(m_strip);
     m_strip->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(featuredLength(kEconomyRow.gridTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kEconomyRow.gridTop));
     });
     m_line = featuredSeparator(content);
 }
@@ -124,14 +126,14 @@ void BVCalendarEconomyCell::layoutSubviews() {
     m_strip->layoutIfNeeded();
     // Two columns from the leading side, further rows scrolled to inside the cell.
     const EconomyRowStyle& s = kEconomyRow;
-    const double width = std::max(0.0, (screenWidth() - featuredLength(s.gridLess)) * 0.5 - kTileWidthTrim);
-    const double height = featuredLength(s.tileHeight), gap = featuredLength(s.tileGap), side = featuredLength(kFeaturedSide);
+    const double width = std::max(0.0, (screenWidth() - scaledToWidth(s.gridLess)) * 0.5 - kTileWidthTrim);
+    const double height = scaledToWidth(s.tileHeight), gap = scaledToWidth(s.tileGap), side = scaledToWidth(kFeaturedSide);
     const double gridWidth = m_strip->bounds().width();
     const kit::LeadingPlacer place{gridWidth, isInterfaceRightToLeft()};
     for (int i = 0; i < m_tiles.size(); ++i)
         place(m_tiles[i], side + (i % 2) * (width + gap), (i / 2) * (height + gap), width, height);
     const qsizetype rows = (m_tiles.size() + 1) / 2;
-    const double contentHeight = rows == 0 ? 0 : rows * (height + gap) - gap + featuredLength(s.gridBottom);
+    const double contentHeight = rows == 0 ? 0 : rows * (height + gap) - gap + scaledToWidth(s.gridBottom);
     m_strip->setContentSize({gridWidth, std::max(contentHeight, m_strip->bounds().height())});
 }
 

@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarEconomyItemCell.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
 #include "home/palette/HomePalette.h"
@@ -16,8 +18,8 @@ struct EconomyTileStyle {
     double side = 12;            // the texts from the tile's sides and the title from its top
     double bottom = 14;          // the date and the value above the tile's bottom
     double titleFont = 13;
-    double timeFont = 12;
-    double actualFont = 14;
+    double timeFont = Design::captionFont;
+    double actualFont = Design::bodyFont;
 };
 constexpr EconomyTileStyle kEconomyTile{};
 
@@ -34,17 +36,17 @@ BVCalendarEconomyItemCell::BVCalendarEconomyItemCell(QWidget* parent) : kit::Vie
     m_title->setNumberOfLines(2);
     m_time = featuredLabel(this, kEconomyTile.timeFont, kit::FontWeight::Regular, 0.5);
     m_actual = featuredLabel(this, kEconomyTile.actualFont, kit::FontWeight::Semibold);
-    const double side = featuredLength(kEconomyTile.side);
+    const double side = scaledToWidth(kEconomyTile.side);
     m_title->makeConstraints([side](kit::ConstraintMaker& make) {
         make.leading().top().equalToSuperview().offset(side);
         make.trailing().equalToSuperview().offset(-side);
     });
     m_time->makeConstraints([side](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-featuredLength(kEconomyTile.bottom));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kEconomyTile.bottom));
         make.trailing().equalToSuperview().offset(-side);
     });
     m_actual->makeConstraints([side](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-featuredLength(kEconomyTile.bottom));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kEconomyTile.bottom));
         make.leading().equalToSuperview().offset(side);
     });
 }

@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarEventCell.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
 #include "home/calendar/BVCalendarReminders.h"
@@ -18,7 +20,7 @@ namespace {
 struct EventRowStyle {
     double height = 66;
     double flag = 16;
-    double timeFont = 12;
+    double timeFont = Design::captionFont;
     double titleBottom = 10;     // the title above the row's bottom
 };
 constexpr EventRowStyle kEventRow{};
@@ -35,14 +37,14 @@ BVCalendarEventCell::BVCalendarEventCell(const QString& identifier, QWidget* par
     m_body->addSubview(m_rating);
     m_body->layout = [this](kit::View* body) {
         placeDayHead(body, m_flag, m_timeLabel, m_bell, m_rating, kEventRow.flag);
-        const double side = dayLength(kDayHead.side);
+        const double side = scaledToWidth(kDayHead.side);
         const QSizeF title = m_titleLabel->sizeThatFits({body->width() - 2 * side, 1e4});
-        m_titleLabel->setFrame({side, body->height() - dayLength(kEventRow.titleBottom) - title.height(), body->width() - 2 * side, title.height()});
+        m_titleLabel->setFrame({side, body->height() - scaledToWidth(kEventRow.titleBottom) - title.height(), body->width() - 2 * side, title.height()});
         placeDayLine(m_lineView, body->width(), body->height(), kDayHead.side);
     };
 }
 
-double BVCalendarEventCell::rowHeight() { return dayLength(kEventRow.height); }
+double BVCalendarEventCell::rowHeight() { return scaledToWidth(kEventRow.height); }
 
 void BVCalendarEventCell::configure(const BVCalendarDataModel& model, qint64 nowSeconds) {
     infoModel = model;

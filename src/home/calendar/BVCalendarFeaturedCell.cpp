@@ -1,6 +1,8 @@
 #include "home/calendar/BVCalendarFeaturedCell.h"
 
 #include "base/chart/LineChartView.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
@@ -26,15 +28,15 @@ struct HotCardStyle {
     double flag = 14;
     double flagRadius = 8;
     double gap = 4;              // between the flag, the time and the bell
-    double timeFont = 12;
+    double timeFont = Design::captionFont;
     double bell = 14;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleTop = 10;        // under the flag
     double titleTrailing = 70;   // the title short of the card's trailing edge, clear of the trend
-    double captionFont = 12;
+    double captionFont = Design::captionFont;
     double captionBottom = 10;   // the captions above the card's bottom
     double captionSide = 28;     // the outer captions from the card's sides
-    double figureFont = 16;
+    double figureFont = Design::subtitleFont;
     double trendWidth = 60;
     double trendHeight = 50;
 };
@@ -45,19 +47,19 @@ constexpr HotCardStyle kHotCard{};
 BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
     kit::View* content = contentView();
     kit::themeBackgroundColor(content, GlobalPicker::themeBackgroundElevated());
-    const double side = featuredLength(kFeaturedSide);
+    const double side = scaledToWidth(kFeaturedSide);
     m_flag = new kit::ImageView;
     m_flag->setClipsToBounds(true);
-    m_flag->setCornerRadius(featuredLength(kHotCard.flagRadius));
+    m_flag->setCornerRadius(scaledToWidth(kHotCard.flagRadius));
     content->addSubview(m_flag);
     m_flag->makeConstraints([side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
-        make.top().equalToSuperview().offset(featuredLength(kHotCard.flagTop));
-        make.width().height().equalTo(featuredLength(kHotCard.flag));
+        make.top().equalToSuperview().offset(scaledToWidth(kHotCard.flagTop));
+        make.width().height().equalTo(scaledToWidth(kHotCard.flag));
     });
     m_time = featuredLabel(content, kHotCard.timeFont, kit::FontWeight::Regular, 0.5);
     m_time->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_flag->anchors().trailing()).offset(featuredLength(kHotCard.gap));
+        make.leading().equalTo(m_flag->anchors().trailing()).offset(scaledToWidth(kHotCard.gap));
         make.centerY().equalTo(m_flag->anchors().centerY());
     });
     m_bell = makeReminderBellButton([this] {
@@ -65,15 +67,15 @@ BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidge
     });
     content->addSubview(m_bell);
     m_bell->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_time->anchors().trailing()).offset(featuredLength(kHotCard.gap));
+        make.leading().equalTo(m_time->anchors().trailing()).offset(scaledToWidth(kHotCard.gap));
         make.centerY().equalTo(m_time->anchors().centerY());
-        make.width().height().equalTo(featuredLength(kHotCard.bell));
+        make.width().height().equalTo(scaledToWidth(kHotCard.bell));
     });
     m_title = featuredLabel(content, kHotCard.titleFont);
     m_title->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(side);
-        make.top().equalTo(m_flag->anchors().bottom()).offset(featuredLength(kHotCard.titleTop));
-        make.trailing().equalToSuperview().offset(-featuredLength(kHotCard.titleTrailing));
+        make.top().equalTo(m_flag->anchors().bottom()).offset(scaledToWidth(kHotCard.titleTop));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kHotCard.titleTrailing));
     });
     // Previous at the leading side, forecast in the middle, actual at the trailing side, each value
     // standing on its caption.
@@ -83,10 +85,10 @@ BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidge
         caption->setText(sys::localized(captions[i]));
         m_figures[i] = featuredLabel(content, kHotCard.figureFont, kit::FontWeight::Semibold);
         caption->makeConstraints([i](kit::ConstraintMaker& make) {
-            make.bottom().equalToSuperview().offset(-featuredLength(kHotCard.captionBottom));
-            if (i == 0) make.leading().equalToSuperview().offset(featuredLength(kHotCard.captionSide));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kHotCard.captionBottom));
+            if (i == 0) make.leading().equalToSuperview().offset(scaledToWidth(kHotCard.captionSide));
             else if (i == 1) make.centerX().equalToSuperview();
-            else make.trailing().equalToSuperview().offset(-featuredLength(kHotCard.captionSide));
+            else make.trailing().equalToSuperview().offset(-scaledToWidth(kHotCard.captionSide));
         });
         m_figures[i]->makeConstraints([caption, i](kit::ConstraintMaker& make) {
             make.bottom().equalTo(caption->anchors().top());
@@ -100,8 +102,8 @@ BVCalendarFeaturedCell::BVCalendarFeaturedCell(const QString& identifier, QWidge
     m_trend->makeConstraints([this, side](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-side);
         make.top().equalTo(m_flag->anchors().top());
-        make.width().equalTo(featuredLength(kHotCard.trendWidth));
-        make.height().equalTo(featuredLength(kHotCard.trendHeight));
+        make.width().equalTo(scaledToWidth(kHotCard.trendWidth));
+        make.height().equalTo(scaledToWidth(kHotCard.trendHeight));
     });
     m_line = featuredSeparator(content);
 }

@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarFeaturedHeaderView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
 #include "kit/text/Label.h"
@@ -12,7 +14,7 @@ namespace {
 
 // Design lengths of a section's title, scaled where used.
 struct FeaturedHeadingStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleInset = 14;      // from the card's leading edge
     double lineInset = 16;       // the hairline from the card's sides
 };
@@ -29,8 +31,8 @@ BVCalendarFeaturedHeaderView::BVCalendarFeaturedHeaderView(const QString& identi
     addSubview(m_background);
     m_background->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.leading().equalToSuperview().offset(featuredLength(kFeaturedSide));
-        make.trailing().equalToSuperview().offset(-featuredLength(kFeaturedSide));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFeaturedSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFeaturedSide));
     });
     kit::View* background = m_background;
     kit::themeBackgroundColor(background, GlobalPicker::themeBackgroundElevated());
@@ -39,7 +41,7 @@ BVCalendarFeaturedHeaderView::BVCalendarFeaturedHeaderView(const QString& identi
     background->setClipsToBounds(true);
     m_title = featuredLabel(background, kFeaturedHeading.titleFont, kit::FontWeight::Medium);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(featuredLength(kFeaturedHeading.titleInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFeaturedHeading.titleInset));
         make.centerY().equalToSuperview();
     });
     // A hairline under the title, one physical pixel high.

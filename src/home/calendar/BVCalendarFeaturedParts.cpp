@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarFeaturedParts.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
@@ -21,7 +22,7 @@ constexpr double kSeparatorHeightTablet = 0.5;
 
 kit::Label* featuredLabel(kit::View* parent, double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label;
-    label->setFont(appFont(featuredLength(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
     parent->addSubview(label);
@@ -35,8 +36,8 @@ kit::View* featuredLine(kit::View* parent, double inset, double height) {
     kit::themeBackgroundColor(line, GlobalPicker::themeFillFaint());
     parent->addSubview(line);
     line->makeConstraints([inset, height](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(featuredLength(inset));
-        make.trailing().equalToSuperview().offset(-featuredLength(inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(inset));
         make.bottom().equalToSuperview();
         make.height().equalTo(height);
     });

@@ -17,8 +17,6 @@ namespace BVCalendarFeaturedParts {
 // The cards from the list's sides and a card's contents from its sides, in design points.
 inline constexpr double kFeaturedSide = 14;
 
-inline double featuredLength(double design) { return scaledToWidth(design); }
-
 // A label in the primary text colour at `size` design points, added to `parent`.
 kit::Label* featuredLabel(kit::View* parent, double size, kit::FontWeight weight = kit::FontWeight::Regular, double alpha = 1);
 

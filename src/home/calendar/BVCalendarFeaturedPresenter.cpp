@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarFeaturedPresenter.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "home/calendar/BVCalendarEconomyCell.h"
 #include "home/calendar/BVCalendarFeaturedCell.h"
 #include "home/calendar/BVCalendarFeaturedHeaderView.h"
@@ -57,7 +58,7 @@ kit::CollectionReusableView* BVCalendarFeaturedPresenter::viewForSupplementaryEl
 
 std::optional<QSizeF> BVCalendarFeaturedPresenter::referenceSizeForHeader(kit::CollectionView* view, kit::CollectionViewLayout*, int section) {
     if (section >= m_sections.size() || m_sections.at(section).header.isEmpty()) return QSizeF(0, 0);
-    return QSizeF(view->width(), featuredLength(kFeaturedList.header));
+    return QSizeF(view->width(), scaledToWidth(kFeaturedList.header));
 }
 
 kit::CollectionViewCell* BVCalendarFeaturedPresenter::cellForItem(kit::CollectionView* view, kit::IndexPath path) {
@@ -122,21 +123,21 @@ void BVCalendarFeaturedPresenter::scrollViewDidScroll(kit::ScrollView* view) {
 }
 
 std::optional<QSizeF> BVCalendarFeaturedPresenter::sizeForItem(kit::CollectionView* view, kit::CollectionViewLayout*, kit::IndexPath path) {
-    const double width = view->width() - 2 * featuredLength(kFeaturedSide);
+    const double width = view->width() - 2 * scaledToWidth(kFeaturedSide);
     const BVCalendarFeaturedSectionModel& section = m_sections.at(path.section);
     const bool hot = std::holds_alternative<BVCalendarFeaturedHotModel>(section.items.at(path.item()));
-    return QSizeF(width, featuredLength(hot ? kFeaturedList.hotCard : kFeaturedList.economyRow));
+    return QSizeF(width, scaledToWidth(hot ? kFeaturedList.hotCard : kFeaturedList.economyRow));
 }
 
 std::optional<double> BVCalendarFeaturedPresenter::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return separateCards ? featuredLength(kFeaturedList.cardGap) : 0;
+    return separateCards ? scaledToWidth(kFeaturedList.cardGap) : 0;
 }
 
 std::optional<double> BVCalendarFeaturedPresenter::minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return separateCards ? featuredLength(kFeaturedList.cardGap) : 0;
+    return separateCards ? scaledToWidth(kFeaturedList.cardGap) : 0;
 }
 
 std::optional<kit::Insets> BVCalendarFeaturedPresenter::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    const double side = featuredLength(kFeaturedSide);
-    return kit::Insets{0, side, featuredLength(kFeaturedList.sectionBottom), side};
+    const double side = scaledToWidth(kFeaturedSide);
+    return kit::Insets{0, side, scaledToWidth(kFeaturedList.sectionBottom), side};
 }

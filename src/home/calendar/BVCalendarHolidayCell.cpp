@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarHolidayCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
 #include "home/calendar/BVCalendarStateView.h"
 #include "kit/image/Image.h"
@@ -31,16 +32,16 @@ BVCalendarHolidayCell::BVCalendarHolidayCell(const QString& identifier, QWidget*
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.5);
     m_body->layout = [this](kit::View* body) {
-        const double side = dayLength(kDayHead.side), flag = dayLength(kHolidayRow.flag), width = body->width(), height = body->height();
+        const double side = scaledToWidth(kDayHead.side), flag = scaledToWidth(kHolidayRow.flag), width = body->width(), height = body->height();
         m_flag->setFrame({side, (height - flag) / 2, flag, flag});
         m_flag->setCornerRadius(flag / 2);
-        const double x = m_flag->frame().right() + dayLength(kHolidayRow.titleGap);
+        const double x = m_flag->frame().right() + scaledToWidth(kHolidayRow.titleGap);
         m_titleLabel->setFrame({x, 0, std::max(kHolidayTitleMinimumWidth, width - side - x), height});
         placeDayLine(m_lineView, width, height, kDayHead.side);
     };
 }
 
-double BVCalendarHolidayCell::rowHeight() { return dayLength(kHolidayRow.height); }
+double BVCalendarHolidayCell::rowHeight() { return scaledToWidth(kHolidayRow.height); }
 
 void BVCalendarHolidayCell::configure(const BVCalendarDataModel& model) {
     infoModel = model;

@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarPermissionsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -26,9 +27,9 @@ QString calendarPermissionTitle() { return sys::localized(QStringLiteral("无法
 struct CalendarPermissionStyle {
     double side = 22;            // the title and the buttons from the sheet's sides
     double titleTop = 30;
-    double titleFont = 18;
+    double titleFont = Design::titleFont;
     double buttonGap = 32;       // between the title and the first button
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonSpacing = 2;    // between the two buttons
     double belowTitle = 172;     // the sheet's height beyond the title's
 };

@@ -38,16 +38,14 @@ struct CalendarTagStyle {
     double pillVertical = 3;
     double pillSide = 4;
 };
-const CalendarTagStyle kTag;
-
-double tagLength(double v) { return scaledToWidth(v); }
+constexpr CalendarTagStyle kTag;
 
 kit::Label* calendarTagLabel(kit::View* owner) {
     auto* label = new kit::Label;
-    label->setFont(appFont(tagLength(kTag.font), kit::FontWeight::Medium));
+    label->setFont(appFont(scaledToWidth(kTag.font), kit::FontWeight::Medium));
     label->setTextAlignment(kit::TextAlignment::Center);
     owner->addSubview(label);
-    owner->setCornerRadius(tagLength(kTag.radius));
+    owner->setCornerRadius(scaledToWidth(kTag.radius));
     owner->setClipsToBounds(true);
     return label;
 }
@@ -88,9 +86,9 @@ void BVCalendarStateView::configure(const QString& direction, const QString& nam
 void BVCalendarStateView::layoutSubviews() {
     const QRectF b = bounds();
     const double text = tagTextWidth(m_titleLabel), textHeight = tagTextHeight(m_titleLabel);
-    const double icon = tagLength(kTag.icon);
-    const double labelX = tagLength(kTag.side);
-    const double iconX = labelX + text + tagLength(kTag.iconGap);
+    const double icon = scaledToWidth(kTag.icon);
+    const double labelX = scaledToWidth(kTag.side);
+    const double iconX = labelX + text + scaledToWidth(kTag.iconGap);
     const bool rtl = isInterfaceRightToLeft();
     const auto flipped = [&](double x, double w) { return rtl ? b.width() - x - w : x; };
     m_titleLabel->setFrame({flipped(labelX, text), (b.height() - textHeight) / 2, text, textHeight});
@@ -98,8 +96,8 @@ void BVCalendarStateView::layoutSubviews() {
 }
 
 QSizeF BVCalendarStateView::intrinsicContentSize() const {
-    return {tagLength(kTag.side) + tagTextWidth(m_titleLabel) + tagLength(kTag.iconGap) + tagLength(kTag.icon) + tagLength(kTag.side),
-            tagLength(kTag.height)};
+    return {scaledToWidth(kTag.side) + tagTextWidth(m_titleLabel) + scaledToWidth(kTag.iconGap) + scaledToWidth(kTag.icon) + scaledToWidth(kTag.side),
+            scaledToWidth(kTag.height)};
 }
 
 // The calendar's disclaimer, as a glossary sheet over the tag's screen.
@@ -116,15 +114,15 @@ BVCalendUnannouncedView::BVCalendUnannouncedView(QWidget* parent) : kit::View(pa
     setBorderWidth(1);
     kit::themeBorderColor(this, GlobalPicker::themeTextPrimary());
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(tagLength(kTag.pillVertical));
-        make.bottom().equalToSuperview().offset(-tagLength(kTag.pillVertical));
-        make.leading().equalToSuperview().offset(tagLength(kTag.pillSide));
-        make.trailing().equalToSuperview().offset(-tagLength(kTag.pillSide));
+        make.top().equalToSuperview().offset(scaledToWidth(kTag.pillVertical));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kTag.pillVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kTag.pillSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTag.pillSide));
     });
 }
 
 QSizeF BVCalendUnannouncedView::intrinsicContentSize() const {
-    return {tagTextWidth(m_titleLabel) + 2 * tagLength(kTag.pillSide), tagTextHeight(m_titleLabel) + 2 * tagLength(kTag.pillVertical)};
+    return {tagTextWidth(m_titleLabel) + 2 * scaledToWidth(kTag.pillSide), tagTextHeight(m_titleLabel) + 2 * scaledToWidth(kTag.pillVertical)};
 }
 
 kit::Image calendarPlaceholderFlag() { return countryFlag(QStringLiteral("AD")); }

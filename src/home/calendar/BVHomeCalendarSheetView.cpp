@@ -1,5 +1,6 @@
 #include "home/calendar/BVHomeCalendarSheetView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -22,14 +23,14 @@ namespace {
 struct DateSheetStyle {
     double height = 372;
     double titleTop = 16;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double headerTop = 44;       // the month header under the title
     double headerHeight = 52;
     double calendarHeight = 272; // the month grid with the header band laid over its top
     double dayFont = 15;
     double weekdayFont = 11;
     double weekdayRow = 35;      // the row of weekday names over the days
-    double todayFont = 12;
+    double todayFont = Design::captionFont;
     double todayInset = 12;      // the today button from the sheet's trailing edge
     double todayGap = 10;        // under the grid
     double todayHeight = 32;

@@ -16,8 +16,6 @@
 
 namespace {
 
-double advertScaled(double v) { return scaledToWidth(v); }
-
 struct HomeAdvertStyle {
     double closeSide = 16;
     double closeImageInset = 2;   // around the cross inside the close button
@@ -57,13 +55,13 @@ BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::
     d->dots->setUserInteractionEnabled(false);
     // Jumping dots, the current one wider and white, the others white at half strength.
     d->dots->setInteritemSpacing(kAdvertDotSpacing);
-    d->dots->setDotSize({advertScaled(kHomeAdvert.dotWidth), advertScaled(kHomeAdvert.dotsHeight)}, FSControlState::normal);
-    d->dots->setDotSize({advertScaled(kHomeAdvert.currentDotWidth), advertScaled(kHomeAdvert.dotsHeight)}, FSControlState::selected);
+    d->dots->setDotSize({scaledToWidth(kHomeAdvert.dotWidth), scaledToWidth(kHomeAdvert.dotsHeight)}, FSControlState::normal);
+    d->dots->setDotSize({scaledToWidth(kHomeAdvert.currentDotWidth), scaledToWidth(kHomeAdvert.dotsHeight)}, FSControlState::selected);
     d->dots->setFillColor(GlobalPicker::homeAdvertPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
-    const double imageInset = advertScaled(kHomeAdvert.closeImageInset);
+    const double imageInset = scaledToWidth(kHomeAdvert.closeImageInset);
     d->close->setImageEdgeInsets({imageInset, imageInset, imageInset, imageInset});
     kit::themeBackgroundColor(d->close, GlobalPicker::themeHomeAdvertCloseFill());
     // Rounded where it meets the carousel's inside and where it meets the outside corner; mirrored
@@ -72,7 +70,7 @@ BVHomeAdvertView::BVHomeAdvertView(QWidget* parent) : kit::View(parent), d(std::
     d->close->setMaskedCorners(isInterfaceRightToLeft() ? unsigned(kit::TopLeftCorner | kit::BottomRightCorner)
                                                         : unsigned(kit::TopRightCorner | kit::BottomLeftCorner));
     d->close->setClipsToBounds(true);
-    const double hitOutset = advertScaled(kHomeAdvert.closeHitOutset);
+    const double hitOutset = scaledToWidth(kHomeAdvert.closeHitOutset);
     d->close->setHitAreaInsets({-hitOutset, -hitOutset, -hitOutset, -hitOutset});
     addSubview(d->pager);
     addSubview(d->dots);
@@ -106,9 +104,9 @@ void BVHomeAdvertView::tapItem(int index) {
 void BVHomeAdvertView::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
-    const double dotsH = advertScaled(kHomeAdvert.dotsHeight);
-    d->dots->setFrame({0, b.height() - advertScaled(kHomeAdvert.dotsBottom) - dotsH, b.width(), dotsH});
-    const double c = advertScaled(kHomeAdvert.closeSide);
+    const double dotsH = scaledToWidth(kHomeAdvert.dotsHeight);
+    d->dots->setFrame({0, b.height() - scaledToWidth(kHomeAdvert.dotsBottom) - dotsH, b.width(), dotsH});
+    const double c = scaledToWidth(kHomeAdvert.closeSide);
     d->close->setFrame({isInterfaceRightToLeft() ? 0 : b.width() - c, 0, c, c});
 }
 

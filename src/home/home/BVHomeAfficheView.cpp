@@ -21,8 +21,6 @@
 
 namespace {
 
-double afficheScaled(double v) { return scaledToWidth(v); }
-
 // Design lengths of the notice strip, scaled to the screen width where used.
 struct NoticeStripStyle {
     double font = 12;
@@ -41,11 +39,11 @@ public:
     explicit BVHomeAfficheCell(const QString& identifier) : FSPagerViewCell(identifier) {
         setBackgroundColor(Qt::transparent);
         titleLabel = new kit::Label;
-        titleLabel->setFont(appFont(afficheScaled(kNoticeStrip.font)));
+        titleLabel->setFont(appFont(scaledToWidth(kNoticeStrip.font)));
         titleLabel->setNumberOfLines(1);
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         timeLabel = new kit::Label;
-        timeLabel->setFont(appFont(afficheScaled(kNoticeStrip.font)));
+        timeLabel->setFont(appFont(scaledToWidth(kNoticeStrip.font)));
         kit::themeTextColor(timeLabel, GlobalPicker::themeHomeNoticeTime());
         contentView()->addSubview(titleLabel);
         contentView()->addSubview(timeLabel);
@@ -57,8 +55,8 @@ public:
         const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
         const double timeWidth = timeLabel->sizeThatFits({b.width(), b.height()}).width();
         place(timeLabel, b.width() - timeWidth, 0, timeWidth, b.height());
-        place(titleLabel, afficheScaled(kNoticeStrip.titleInset), 0,
-              std::max(0.0, b.width() - timeWidth - afficheScaled(kNoticeStrip.dateGap) - afficheScaled(kNoticeStrip.titleInset)), b.height());
+        place(titleLabel, scaledToWidth(kNoticeStrip.titleInset), 0,
+              std::max(0.0, b.width() - timeWidth - scaledToWidth(kNoticeStrip.dateGap) - scaledToWidth(kNoticeStrip.titleInset)), b.height());
     }
     kit::Label* titleLabel;
     kit::Label* timeLabel;
@@ -124,7 +122,7 @@ void BVHomeAfficheView::tapItem(int index) {
 
 void BVHomeAfficheView::layoutSubviews() {
     const QRectF b = bounds();
-    const double w = afficheScaled(kNoticeStrip.iconWidth), h = afficheScaled(kNoticeStrip.iconHeight);
+    const double w = scaledToWidth(kNoticeStrip.iconWidth), h = scaledToWidth(kNoticeStrip.iconHeight);
     const bool rtl = isInterfaceRightToLeft();
     d->tag->setFrame({rtl ? b.width() - w : 0, (b.height() - h) / 2, w, h});
     d->pager->setFrame({rtl ? 0 : w, 0, b.width() - w, b.height()});

@@ -9,7 +9,6 @@
 #include "network/BVAPISession.h"
 
 namespace {
-double bannerScaled(double v) { return scaledToWidth(v); }
 
 struct HomeBannerStyle {
     double dotsBottom = 8;
@@ -44,8 +43,8 @@ BVHomeBannerView::BVHomeBannerView(QWidget* parent) : kit::View(parent), d(std::
     d->dots->setUserInteractionEnabled(false);
     // The current page's dot wider and white, the others white at half strength.
     d->dots->setInteritemSpacing(kHomeBannerDotSpacing);
-    d->dots->setDotSize({bannerScaled(kHomeBanner.dotWidth), bannerScaled(kHomeBanner.dotsHeight)}, FSControlState::normal);
-    d->dots->setDotSize({bannerScaled(kHomeBanner.currentDotWidth), bannerScaled(kHomeBanner.dotsHeight)}, FSControlState::selected);
+    d->dots->setDotSize({scaledToWidth(kHomeBanner.dotWidth), scaledToWidth(kHomeBanner.dotsHeight)}, FSControlState::normal);
+    d->dots->setDotSize({scaledToWidth(kHomeBanner.currentDotWidth), scaledToWidth(kHomeBanner.dotsHeight)}, FSControlState::selected);
     d->dots->setFillColor(GlobalPicker::homeAdvertPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::pageDotSelected(), FSControlState::selected);
     addSubview(d->pager);
@@ -75,8 +74,8 @@ void BVHomeBannerView::tapItem(int index) {
 void BVHomeBannerView::layoutSubviews() {
     const QRectF b = bounds();
     d->pager->setFrame(b);
-    const double dotsH = bannerScaled(kHomeBanner.dotsHeight);
-    d->dots->setFrame({0, b.height() - bannerScaled(kHomeBanner.dotsBottom) - dotsH, b.width(), dotsH});
+    const double dotsH = scaledToWidth(kHomeBanner.dotsHeight);
+    d->dots->setFrame({0, b.height() - scaledToWidth(kHomeBanner.dotsBottom) - dotsH, b.width(), dotsH});
 }
 
 #include "moc_BVHomeBannerView.cpp"

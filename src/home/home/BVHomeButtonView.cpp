@@ -40,21 +40,19 @@ struct ButtonAreaStyle {
     double close = 20;
     double closeInset = 2;
 };
-const ButtonAreaStyle kButtons;
+constexpr ButtonAreaStyle kButtons;
 
 // Unscaled: the area's and its close button's corner radius; the room under a button's title.
 constexpr double kHomeButtonsCornerRadius = 16;
 constexpr double kHomeButtonsCloseRadius = 16;
 constexpr double kHomeButtonTitleBottom = 6;
 
-double buttonScaled(double v) { return scaledToWidth(v); }
-
 class BVHomeButtonCell : public kit::Control {
 public:
     BVHomeButtonCell() {
         imageView = new kit::ImageView;
         titleLabel = new kit::Label;
-        titleLabel->setFont(appFont(buttonScaled(kButtons.titleSize)));
+        titleLabel->setFont(appFont(scaledToWidth(kButtons.titleSize)));
         titleLabel->setTextAlignment(kit::TextAlignment::Center);
         titleLabel->setNumberOfLines(2);
         titleLabel->setAdjustsFontSizeToFitWidth(true);
@@ -65,9 +63,9 @@ public:
     }
     void layoutSubviews() override {
         const QRectF b = bounds();
-        const double icon = buttonScaled(kButtons.icon);
-        imageView->setFrame({(b.width() - icon) / 2, buttonScaled(kButtons.iconTop), icon, icon});
-        const double top = buttonScaled(kButtons.iconTop) + icon + buttonScaled(kButtons.titleGap);
+        const double icon = scaledToWidth(kButtons.icon);
+        imageView->setFrame({(b.width() - icon) / 2, scaledToWidth(kButtons.iconTop), icon, icon});
+        const double top = scaledToWidth(kButtons.iconTop) + icon + scaledToWidth(kButtons.titleGap);
         titleLabel->setFrame({0, top, b.width(), std::max(0.0, b.height() - top - kHomeButtonTitleBottom)});
     }
     kit::ImageView* imageView;
@@ -90,7 +88,7 @@ BVHomeButtonView::BVHomeButtonView(QWidget* parent, BVHomeButtonServices service
     setClipsToBounds(true);
     d->close = new kit::Button;
     d->close->setImage(kit::Image::named(QStringLiteral("country_close")).withTintColor(GlobalPicker::textOnAccent()));
-    d->close->setImageEdgeInsets({buttonScaled(kButtons.closeInset), buttonScaled(kButtons.closeInset), buttonScaled(kButtons.closeInset), buttonScaled(kButtons.closeInset)});
+    d->close->setImageEdgeInsets({scaledToWidth(kButtons.closeInset), scaledToWidth(kButtons.closeInset), scaledToWidth(kButtons.closeInset), scaledToWidth(kButtons.closeInset)});
     d->close->setCornerRadius(kHomeButtonsCloseRadius);
     d->close->setMaskedCorners(isInterfaceRightToLeft() ? kit::BottomRightCorner : kit::BottomLeftCorner);
     d->close->setClipsToBounds(true);
@@ -194,9 +192,9 @@ void BVHomeButtonView::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     for (int i = 0; i < n; ++i) {
         const double x = rtl ? b.width() - (i + 1) * width : i * width;
-        d->cells[i]->setFrame({x, 0, width, buttonScaled(kButtons.rowHeight)});
+        d->cells[i]->setFrame({x, 0, width, scaledToWidth(kButtons.rowHeight)});
     }
-    const double c = buttonScaled(kButtons.close);
+    const double c = scaledToWidth(kButtons.close);
     d->close->setFrame({rtl ? 0 : b.width() - c, 0, c, c});
 }
 

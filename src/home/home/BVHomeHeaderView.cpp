@@ -1,5 +1,6 @@
 #include "home/home/BVHomeHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
@@ -32,8 +33,8 @@ struct HeaderStyle {
     double buttons = 84;
     double more = 45;
     double moreTitleTop = 14;
-    double moreTitleFontSize = 16;
-    double moreButtonFontSize = 12;
+    double moreTitleFontSize = Design::subtitleFont;
+    double moreButtonFontSize = Design::captionFont;
     double moreHitOutset = 16;  // the more button's touch area reaches this far past its sides
     double product = 318;
     double advertGap = 10;
@@ -47,14 +48,12 @@ constexpr HeaderStyle kHeader{};
 // Unscaled: the gap between the more button's title and its arrow.
 constexpr double kHeaderMoreArrowGap = 6;
 
-double headerScaled(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 double BVHomeHeaderView::advertGrowth() {
-    return headerScaled((isIPad() ? kHeader.advertTablet : kHeader.advert) + kHeader.advertGap);
+    return scaledToWidth((isIPad() ? kHeader.advertTablet : kHeader.advert) + kHeader.advertGap);
 }
-double BVHomeHeaderView::initialHeight() { return headerScaled(isIPad() ? kHeader.initialHeightTablet : kHeader.initialHeight); }
+double BVHomeHeaderView::initialHeight() { return scaledToWidth(isIPad() ? kHeader.initialHeightTablet : kHeader.initialHeight); }
 
 BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
@@ -64,16 +63,16 @@ BVHomeHeaderView::BVHomeHeaderView(QWidget* parent) : kit::View(parent) {
     m_moreView = new kit::View;
     m_moreView->setBackgroundColor(Qt::transparent);
     m_moreTitle = new kit::Label(sys::localized(QStringLiteral("热门产品")));
-    m_moreTitle->setFont(appFont(headerScaled(kHeader.moreTitleFontSize), kit::FontWeight::Semibold));
+    m_moreTitle->setFont(appFont(scaledToWidth(kHeader.moreTitleFontSize), kit::FontWeight::Semibold));
     kit::themeTextColor(m_moreTitle, GlobalPicker::themeTextPrimary());
     m_moreButton = new kit::Button;
     m_moreButton->setTitle(sys::localized(QStringLiteral("更多")));
-    m_moreButton->titleLabel()->setFont(appFont(headerScaled(kHeader.moreButtonFontSize)));
+    m_moreButton->titleLabel()->setFont(appFont(scaledToWidth(kHeader.moreButtonFontSize)));
     m_moreButton->setTitleColor(GlobalPicker::homeMoreTitle());
     kit::Image arrow = kit::Image::named(QStringLiteral("home_right"));
     m_moreButton->setImage(isInterfaceRightToLeft() ? arrow.horizontallyFlipped() : arrow);
     layoutImage(m_moreButton, ButtonImagePosition::right, kHeaderMoreArrowGap);
-    m_moreButton->setHitAreaInsets({-10, -headerScaled(kHeader.moreHitOutset), -10, -headerScaled(kHeader.moreHitOutset)});
+    m_moreButton->setHitAreaInsets({-10, -scaledToWidth(kHeader.moreHitOutset), -10, -scaledToWidth(kHeader.moreHitOutset)});
     m_moreButton->addAction(kit::ControlEvent::TouchUpInside, [] {
         kit::Window* window = kit::Window::keyWindow();
         if (auto* tabs = window ? qobject_cast<kit::TabBarController*>(window->rootViewController()) : nullptr) tabs->selectTab(1);
@@ -132,7 +131,7 @@ void BVHomeHeaderView::closeButtonArea() {
         if (area) area->setFrame(from.translated(screenWidth(), 0));
     }, [weak, area](bool) {
         if (!weak) return;
-        weak->grow(-headerScaled(kHeader.buttons));
+        weak->grow(-scaledToWidth(kHeader.buttons));
         if (area) area->deleteLater();
         weak->m_buttonView = nullptr;
         kit::animate(0.3, [weak] {
@@ -161,30 +160,30 @@ void BVHomeHeaderView::closeAdverts() {
 
 void BVHomeHeaderView::layoutSubviews() {
     const QRectF b = bounds();
-    const double width = std::max(kHeader.minimumWidth, b.width() - 2 * headerScaled(kHeader.side));
+    const double width = std::max(kHeader.minimumWidth, b.width() - 2 * scaledToWidth(kHeader.side));
     const double x = (b.width() - width) / 2;
-    double y = headerScaled(kHeader.top);
+    double y = scaledToWidth(kHeader.top);
     const auto place = [&](kit::View* view, double height) {
         view->setFrame({x, y, width, height});
         y += height;
     };
-    place(m_bannerView, headerScaled(isIPad() ? kHeader.bannerTablet : kHeader.banner));
-    place(m_afficheView, headerScaled(kHeader.affiche));
-    if (m_buttonView) place(m_buttonView, headerScaled(kHeader.buttons));
-    place(m_moreView, headerScaled(kHeader.more));
+    place(m_bannerView, scaledToWidth(isIPad() ? kHeader.bannerTablet : kHeader.banner));
+    place(m_afficheView, scaledToWidth(kHeader.affiche));
+    if (m_buttonView) place(m_buttonView, scaledToWidth(kHeader.buttons));
+    place(m_moreView, scaledToWidth(kHeader.more));
     const QRectF more = m_moreView->bounds();
     const QSizeF titleSize = m_moreTitle->sizeThatFits(more.size());
     // As wide as its title and arrow with the gap between them, which its insets add.
     const QSizeF buttonSize = m_moreButton->sizeThatFits(more.size()) + QSizeF(kHeaderMoreArrowGap, 0);
     const bool rtl = isInterfaceRightToLeft();
-    const double moreTop = headerScaled(kHeader.moreTitleTop);
+    const double moreTop = scaledToWidth(kHeader.moreTitleTop);
     m_moreTitle->setFrame({rtl ? more.width() - titleSize.width() : 0, moreTop, titleSize.width(), titleSize.height()});
     m_moreButton->setFrame({rtl ? 0 : more.width() - buttonSize.width(), moreTop + (titleSize.height() - buttonSize.height()) / 2,
                             buttonSize.width(), buttonSize.height()});
-    place(m_productView, headerScaled(kHeader.product));
+    place(m_productView, scaledToWidth(kHeader.product));
     if (m_advertView && m_isShowAdvert && m_advertView->superview() == this) {
-        y += headerScaled(kHeader.advertGap);
-        m_advertView->setFrame({headerScaled(kHeader.side), y, b.width() - 2 * headerScaled(kHeader.side), headerScaled(isIPad() ? kHeader.advertTablet : kHeader.advert)});
+        y += scaledToWidth(kHeader.advertGap);
+        m_advertView->setFrame({scaledToWidth(kHeader.side), y, b.width() - 2 * scaledToWidth(kHeader.side), scaledToWidth(isIPad() ? kHeader.advertTablet : kHeader.advert)});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "home/home/BVHomeProductView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/chart/LineChartView.h"
@@ -47,7 +48,7 @@ struct ProductCardStyle {
     double chartWidth = 90;
     double titleTrailing = 194;
     double titleMinimumWidth = 100;
-    double titleFontSize = 14;
+    double titleFontSize = Design::bodyFont;
     double codeFontSize = 10;
     double priceFontSize = 13;
     double rateFontSize = 11;
@@ -68,8 +69,6 @@ constexpr double kProductDotSpacing = 4;
 // How long a fetched icon takes to fade in.
 constexpr double kProductIconFadeSeconds = 0.25;
 
-double cardScaled(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 struct BVHomePorductListCell::Private {
@@ -87,19 +86,19 @@ BVHomePorductListCell::BVHomePorductListCell(QWidget* parent) : kit::Control(par
     setBackgroundColor(Qt::transparent);
     d->icon = new kit::ImageView;
     d->title = new kit::Label;
-    d->title->setFont(appFont(cardScaled(kCard.titleFontSize), kit::FontWeight::Medium));
+    d->title->setFont(appFont(scaledToWidth(kCard.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(d->title, GlobalPicker::themeTextPrimary());
     d->code = new kit::Label;
-    d->code->setFont(appFont(cardScaled(kCard.codeFontSize)));
+    d->code->setFont(appFont(scaledToWidth(kCard.codeFontSize)));
     d->code->setTextColor(GlobalPicker::instrumentCodeGrey());
     d->hot = new kit::LottieView(QStringLiteral("homepage_fire"));
     d->hot->setLoopMode(kit::LottieLoopMode::Loop);
     d->hot->setUserInteractionEnabled(false);
     d->price = new kit::Label;
-    d->price->setFont(appFont(cardScaled(kCard.priceFontSize), kit::FontWeight::Medium));
+    d->price->setFont(appFont(scaledToWidth(kCard.priceFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(d->price, GlobalPicker::themeTextPrimary());
     d->rate = new kit::Label;
-    d->rate->setFont(appFont(cardScaled(kCard.rateFontSize)));
+    d->rate->setFont(appFont(scaledToWidth(kCard.rateFontSize)));
     d->rate->setTextColor(GlobalPicker::unchangedGrey());
     d->chart = new LineChartView;
     d->separator = new kit::View;
@@ -161,25 +160,25 @@ void BVHomePorductListCell::layoutSubviews() {
     const double mid = b.height() / 2;
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    const double icon = cardScaled(kCard.icon);
-    place(d->icon, cardScaled(kCard.side), mid - icon / 2, icon, icon);
-    const double textX = cardScaled(kCard.side) + icon + cardScaled(kCard.iconGap);
+    const double icon = scaledToWidth(kCard.icon);
+    place(d->icon, scaledToWidth(kCard.side), mid - icon / 2, icon, icon);
+    const double textX = scaledToWidth(kCard.side) + icon + scaledToWidth(kCard.iconGap);
     const double titleH = d->title->sizeThatFits(b.size()).height();
-    place(d->title, textX, mid - 2 - titleH, std::max(cardScaled(kCard.titleMinimumWidth), b.width() - cardScaled(kCard.titleTrailing) - textX), titleH);
+    place(d->title, textX, mid - 2 - titleH, std::max(scaledToWidth(kCard.titleMinimumWidth), b.width() - scaledToWidth(kCard.titleTrailing) - textX), titleH);
     const QSizeF codeSize = d->code->sizeThatFits(b.size());
     const double codeWidth = std::min(codeSize.width(), b.width() / 3);
     place(d->code, textX, mid + 2, codeWidth, codeSize.height());
-    const double flame = cardScaled(kCard.hotIcon);
+    const double flame = scaledToWidth(kCard.hotIcon);
     place(d->hot, textX + codeWidth, mid + 2 + (codeSize.height() - flame) / 2, flame, flame);
     const QSizeF priceSize = d->price->sizeThatFits(b.size());
-    place(d->price, b.width() - cardScaled(kCard.priceTrailing) - priceSize.width(), mid - 2 - priceSize.height(), priceSize.width(), priceSize.height());
+    place(d->price, b.width() - scaledToWidth(kCard.priceTrailing) - priceSize.width(), mid - 2 - priceSize.height(), priceSize.width(), priceSize.height());
     const QSizeF rateSize = d->rate->sizeThatFits(b.size());
-    place(d->rate, b.width() - cardScaled(kCard.priceTrailing) - rateSize.width(), mid + 2, rateSize.width(), rateSize.height());
-    const double chartY = mid - 2 - titleH + cardScaled(kCard.chartTop);
-    place(d->chart, b.width() - cardScaled(kCard.chartTrailing) - cardScaled(kCard.chartWidth), chartY, cardScaled(kCard.chartWidth),
-          std::max(0.0, b.height() - cardScaled(kCard.chartBottom) - chartY));
+    place(d->rate, b.width() - scaledToWidth(kCard.priceTrailing) - rateSize.width(), mid + 2, rateSize.width(), rateSize.height());
+    const double chartY = mid - 2 - titleH + scaledToWidth(kCard.chartTop);
+    place(d->chart, b.width() - scaledToWidth(kCard.chartTrailing) - scaledToWidth(kCard.chartWidth), chartY, scaledToWidth(kCard.chartWidth),
+          std::max(0.0, b.height() - scaledToWidth(kCard.chartBottom) - chartY));
     const double pixel = 1.0 / std::max(1.0, devicePixelRatioF());
-    place(d->separator, cardScaled(kCard.separatorSide), b.height() - pixel, b.width() - cardScaled(2 * kCard.separatorSide), pixel);
+    place(d->separator, scaledToWidth(kCard.separatorSide), b.height() - pixel, b.width() - scaledToWidth(2 * kCard.separatorSide), pixel);
 }
 
 // ---- The card ----
@@ -204,7 +203,7 @@ struct BVHomeProductView::Private : kit::ScrollViewDelegate {
     std::vector<std::unique_ptr<HotPage>> pages;
     QPointF lastOffset;
 
-    double pageWidth() const { return card->bounds().width() > 0 ? card->bounds().width() : screenWidth() - cardScaled(2 * kCard.screenSide); }
+    double pageWidth() const { return card->bounds().width() > 0 ? card->bounds().width() : screenWidth() - scaledToWidth(2 * kCard.screenSide); }
     void scrollViewDidScroll(kit::ScrollView* view) override {
         const QPointF offset = view->contentOffset();
         if (offset == lastOffset) return;
@@ -241,8 +240,8 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFee
     d->dots->setUserInteractionEnabled(false);
     // The current page's dot is wider than the others.
     d->dots->setInteritemSpacing(kProductDotSpacing);
-    d->dots->setDotSize({cardScaled(kCard.dotWidth), cardScaled(kCard.dotsHeight)}, FSControlState::normal);
-    d->dots->setDotSize({cardScaled(kCard.currentDotWidth), cardScaled(kCard.dotsHeight)}, FSControlState::selected);
+    d->dots->setDotSize({scaledToWidth(kCard.dotWidth), scaledToWidth(kCard.dotsHeight)}, FSControlState::normal);
+    d->dots->setDotSize({scaledToWidth(kCard.currentDotWidth), scaledToWidth(kCard.dotsHeight)}, FSControlState::selected);
     d->dots->setFillColor(GlobalPicker::homeProductPageDot(), FSControlState::normal);
     d->dots->setFillColor(GlobalPicker::themeBlueColor(), FSControlState::selected);
     addSubview(d->dots);
@@ -313,11 +312,11 @@ void BVHomeProductView::layoutSubviews() {
         HotPage& page = *d->pages[i];
         // A page fills the card; its five rows take the top.
         page.view->setFrame({double(i) * w, 0, w, b.height()});
-        for (int r = 0; r < page.cells.size(); ++r) page.cells[r]->setFrame({0, r * cardScaled(kCard.rowHeight), w, cardScaled(kCard.rowHeight)});
+        for (int r = 0; r < page.cells.size(); ++r) page.cells[r]->setFrame({0, r * scaledToWidth(kCard.rowHeight), w, scaledToWidth(kCard.rowHeight)});
     }
     d->scroll->setContentSize({w * double(d->pages.size()), b.height()});
-    const double dotsH = cardScaled(kCard.dotsHeight);
-    d->dots->setFrame({0, b.height() - cardScaled(kCard.dotsBottom) - dotsH, w, dotsH});
+    const double dotsH = scaledToWidth(kCard.dotsHeight);
+    d->dots->setFrame({0, b.height() - scaledToWidth(kCard.dotsBottom) - dotsH, w, dotsH});
 }
 
 #include "moc_BVHomeProductView.cpp"

@@ -62,8 +62,6 @@ struct HomeBarStyle {
 };
 constexpr HomeBarStyle kBar{};
 
-double barScaled(double v) { return scaledToWidth(v); }
-
 void openOnNavigation(kit::ViewController* screen, const QString& route) {
     appNavigator().open(route, screen ? screen->navigationController() : nullptr);
 }
@@ -91,7 +89,7 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
             weak->setBackgroundImage(kit::Image::named(image).withTintColor(GlobalPicker::themeHomeBarIcon().at(theme)));
             weak->setAlpha(theme == 0 ? 0.8 : 1.0);
         });
-        button->setHitAreaInsets({-5, -barScaled(kBar.iconHitOutset), -5, -barScaled(kBar.iconHitOutset)});
+        button->setHitAreaInsets({-5, -scaledToWidth(kBar.iconHitOutset), -5, -scaledToWidth(kBar.iconHitOutset)});
         return button;
     };
     m_service = iconButton(QStringLiteral("nav_service"));
@@ -128,8 +126,8 @@ void BVHomeNavigationBar::layoutSubviews() {
     m_content->setFrame({0, b.height() - h, b.width(), h});
     const kit::LeadingPlacer leading{b.width(), isInterfaceRightToLeft()};
     const auto place = [&](kit::View* v, double x, double w, double vh, double dy = 0) { leading(v, x, (h - vh) / 2 + dy, w, vh); };
-    place(m_logo, barScaled(kBar.side), barScaled(kBar.logoWidth), barScaled(kBar.logoHeight));
-    const double gap = barScaled(kBar.gap);
+    place(m_logo, scaledToWidth(kBar.side), scaledToWidth(kBar.logoWidth), scaledToWidth(kBar.logoHeight));
+    const double gap = scaledToWidth(kBar.gap);
     double x = b.width() - gap - kBar.service;
     place(m_service, x, kBar.service, kBar.service);
     x -= gap + kBar.message;
@@ -194,7 +192,6 @@ BVHomeViewController::~BVHomeViewController() {
     if (m_selectView) m_selectView->deleteLater();
 }
 
-
 double BVHomeViewController::scrollRatio() const {
     const double whole = std::floor(m_headerHeight);
     return m_scroll && whole > 0 ? m_scroll->contentOffset().y() / whole : 0;
@@ -227,7 +224,7 @@ void BVHomeViewController::viewDidLoad() {
 
     m_paging = new BVPagingListView;
     m_paging->headerScrollEnabled = false;
-    m_paging->titleBarHeight = std::floor(barScaled(kBar.titleBar));
+    m_paging->titleBarHeight = std::floor(scaledToWidth(kBar.titleBar));
     m_paging->titleBar()->setTitleFontSize(16);
     m_paging->titleBar()->setItemSpacing(20);
     m_paging->titleBar()->setLineIndicator(makeSegmentedLineIndicator());

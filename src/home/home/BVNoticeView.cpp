@@ -1,5 +1,6 @@
 #include "home/home/BVNoticeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -13,8 +14,8 @@ namespace {
 
 // Design lengths of the list's footnote, scaled to the screen width where used.
 struct NoticeFootnoteStyle {
-    double titleFont = 12;
-    double side = 16; // the text from the view's sides
+    double titleFont = Design::captionFont;
+    double side = Design::sideInset; // the text from the view's sides
     double top = 6;
 };
 constexpr NoticeFootnoteStyle kNoticeFootnote{};

@@ -34,13 +34,10 @@ constexpr StatementSheetStyle kSheet{};
 // Unscaled: the agree button's corner radius.
 constexpr double kStatementAgreeCornerRadius = 12;
 
-double sheetScaled(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVStatementUpdateViewController::BVStatementUpdateViewController(QObject* parent) : kit::ViewController(parent) {}
 BVStatementUpdateViewController::~BVStatementUpdateViewController() = default;
-
 
 void BVStatementUpdateViewController::setStatement(const BVStatementModel& statement) {
     m_announcement = statement.announcement;
@@ -61,11 +58,11 @@ void BVStatementUpdateViewController::viewDidLoad() {
     m_scroll->setBounces(false);
     view()->addSubview(m_scroll);
     m_title = new kit::Label(m_announcement.title);
-    m_title->setFont(appFont(sheetScaled(kSheet.titleSize), kit::FontWeight::Semibold));
+    m_title->setFont(appFont(scaledToWidth(kSheet.titleSize), kit::FontWeight::Semibold));
     m_title->setNumberOfLines(0);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_content = new kit::Label(m_announcement.content);
-    m_content->setFont(appFont(sheetScaled(kSheet.contentSize)));
+    m_content->setFont(appFont(scaledToWidth(kSheet.contentSize)));
     m_content->setNumberOfLines(0);
     kit::themeTextColor(m_content, GlobalPicker::themeStatementContent());
     m_scroll->addSubview(m_title);
@@ -74,7 +71,7 @@ void BVStatementUpdateViewController::viewDidLoad() {
     for (int i = 0; i < m_linkItems.size(); ++i) {
         auto* link = new kit::Button;
         link->setTitle(m_linkItems[i].name);
-        link->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize)));
+        link->titleLabel()->setFont(appFont(scaledToWidth(kSheet.contentSize)));
         link->setTitleColor(GlobalPicker::themeBlueColor());
         // The name starts at the row's left edge (a title of its own lines takes the row's width).
         link->titleLabel()->setNumberOfLines(0);
@@ -88,14 +85,14 @@ void BVStatementUpdateViewController::viewDidLoad() {
     }
     m_agree = new kit::Button;
     m_agree->setTitle(sys::localized(QStringLiteral("我已阅读并同意")));
-    m_agree->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize), kit::FontWeight::Semibold));
+    m_agree->titleLabel()->setFont(appFont(scaledToWidth(kSheet.contentSize), kit::FontWeight::Semibold));
     m_agree->setTitleColor(GlobalPicker::textOnAccent());
     m_agree->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_agree->setCornerRadius(kStatementAgreeCornerRadius);
     m_agree->setClipsToBounds(true);
     m_disagree = new kit::Button;
     m_disagree->setTitle(sys::localized(QStringLiteral("不同意并退出")));
-    m_disagree->titleLabel()->setFont(appFont(sheetScaled(kSheet.contentSize), kit::FontWeight::Semibold));
+    m_disagree->titleLabel()->setFont(appFont(scaledToWidth(kSheet.contentSize), kit::FontWeight::Semibold));
     m_disagree->setTitleColor(GlobalPicker::themeBlueColor());
     view()->addSubview(m_agree);
     view()->addSubview(m_disagree);
@@ -110,44 +107,44 @@ void BVStatementUpdateViewController::viewDidLoad() {
 void BVStatementUpdateViewController::viewDidLayoutSubviews() {
     if (!m_agree) return;
     const QRectF b = view()->bounds();
-    const double buttonH = sheetScaled(kSheet.buttonHeight);
-    const auto buttonWidth = [](kit::Button* button) { return button->titleLabel()->sizeThatFits({1000, 100}).width() + sheetScaled(kSheet.buttonExtra); };
+    const double buttonH = scaledToWidth(kSheet.buttonHeight);
+    const auto buttonWidth = [](kit::Button* button) { return button->titleLabel()->sizeThatFits({1000, 100}).width() + scaledToWidth(kSheet.buttonExtra); };
     const double disagreeW = buttonWidth(m_disagree), agreeW = buttonWidth(m_agree);
-    const double disagreeY = b.height() - bottomSafeAreaInset() - sheetScaled(kSheet.bottom) - buttonH;
+    const double disagreeY = b.height() - bottomSafeAreaInset() - scaledToWidth(kSheet.bottom) - buttonH;
     m_disagree->setFrame({(b.width() - disagreeW) / 2, disagreeY, disagreeW, buttonH});
-    const double agreeY = disagreeY - sheetScaled(kSheet.buttonGap) - buttonH;
+    const double agreeY = disagreeY - scaledToWidth(kSheet.buttonGap) - buttonH;
     m_agree->setFrame({(b.width() - agreeW) / 2, agreeY, agreeW, buttonH});
-    m_scroll->setFrame({0, 0, b.width(), std::max(0.0, agreeY - sheetScaled(kSheet.buttonsGap))});
-    const double margin = sheetScaled(kSheet.margin), inner = b.width() - 2 * margin;
-    double y = sheetScaled(kSheet.titleTop);
+    m_scroll->setFrame({0, 0, b.width(), std::max(0.0, agreeY - scaledToWidth(kSheet.buttonsGap))});
+    const double margin = scaledToWidth(kSheet.margin), inner = b.width() - 2 * margin;
+    double y = scaledToWidth(kSheet.titleTop);
     const double titleH = m_title->sizeThatFits({inner, 10000}).height();
     m_title->setFrame({margin, y, inner, titleH});
-    y += titleH + sheetScaled(kSheet.contentGap);
+    y += titleH + scaledToWidth(kSheet.contentGap);
     const double contentH = m_content->sizeThatFits({inner, 10000}).height();
     m_content->setFrame({margin, y, inner, contentH});
     y += contentH;
     for (int i = 0; i < m_links.size(); ++i) {
-        y += i == 0 ? sheetScaled(kSheet.linkGap) : sheetScaled(kSheet.linkSpacing);
-        m_links[i]->setFrame({margin, y, inner, sheetScaled(kSheet.linkHeight)});
-        y += sheetScaled(kSheet.linkHeight);
+        y += i == 0 ? scaledToWidth(kSheet.linkGap) : scaledToWidth(kSheet.linkSpacing);
+        m_links[i]->setFrame({margin, y, inner, scaledToWidth(kSheet.linkHeight)});
+        y += scaledToWidth(kSheet.linkHeight);
     }
-    m_scroll->setContentSize({b.width(), y + sheetScaled(kSheet.bottomGap)});
+    m_scroll->setContentSize({b.width(), y + scaledToWidth(kSheet.bottomGap)});
 }
 
 BVPanModalFormHeight BVStatementUpdateViewController::longForm() const {
-    const double width = screenWidth() - sheetScaled(kSheet.textInset);
+    const double width = screenWidth() - scaledToWidth(kSheet.textInset);
     kit::Label measure;
     measure.setNumberOfLines(0);
-    measure.setFont(appFont(sheetScaled(kSheet.titleSize), kit::FontWeight::Semibold));
+    measure.setFont(appFont(scaledToWidth(kSheet.titleSize), kit::FontWeight::Semibold));
     measure.setText(m_announcement.title);
     const double titleH = std::ceil(measure.sizeThatFits({width, 10000}).height());
-    measure.setFont(appFont(sheetScaled(kSheet.contentSize)));
+    measure.setFont(appFont(scaledToWidth(kSheet.contentSize)));
     measure.setText(m_announcement.content);
     const double contentH = std::ceil(measure.sizeThatFits({width, 10000}).height());
-    const double buttonH = sheetScaled(kSheet.buttonHeight);
-    const double total = titleH + contentH + sheetScaled(kSheet.titleTop) + sheetScaled(kSheet.contentGap) + sheetScaled(kSheet.linkGap) +
-                         sheetScaled(kSheet.formLinksHeight) + sheetScaled(kSheet.bottomGap) + sheetScaled(kSheet.buttonsGap) + buttonH +
-                         sheetScaled(kSheet.buttonGap) + buttonH + sheetScaled(kSheet.bottom) + bottomSafeAreaInset();
+    const double buttonH = scaledToWidth(kSheet.buttonHeight);
+    const double total = titleH + contentH + scaledToWidth(kSheet.titleTop) + scaledToWidth(kSheet.contentGap) + scaledToWidth(kSheet.linkGap) +
+                         scaledToWidth(kSheet.formLinksHeight) + scaledToWidth(kSheet.bottomGap) + scaledToWidth(kSheet.buttonsGap) + buttonH +
+                         scaledToWidth(kSheet.buttonGap) + buttonH + scaledToWidth(kSheet.bottom) + bottomSafeAreaInset();
     return BVPanModalFormHeight::content(std::min(total, kSheet.maxShare * screenHeight()));
 }
 

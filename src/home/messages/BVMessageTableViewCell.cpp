@@ -28,8 +28,6 @@ struct MessageRowStyle {
 };
 constexpr MessageRowStyle kMessageRow;
 
-double ms(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVMessageTableViewCell::BVMessageTableViewCell(const QString& identifier) : kit::TableViewCell(identifier) {
@@ -76,24 +74,24 @@ void BVMessageTableViewCell::layoutSubviews() {
     const MessageRowStyle& s = kMessageRow;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const kit::LeadingPlacer place{b.width(), rtl};
-    const double icon = ms(s.iconSide);
+    const double icon = scaledToWidth(s.iconSide);
     const double iconTop = (b.height() - icon) / 2;
-    place(m_iconImageView, ms(s.iconLeading), iconTop, icon, icon);
-    const double dot = ms(s.dotSide);
-    place(m_redDotView, ms(s.iconLeading) + icon - ms(s.dotInset) - dot, iconTop + ms(s.dotInset), dot, dot);
+    place(m_iconImageView, scaledToWidth(s.iconLeading), iconTop, icon, icon);
+    const double dot = scaledToWidth(s.dotSide);
+    place(m_redDotView, scaledToWidth(s.iconLeading) + icon - scaledToWidth(s.dotInset) - dot, iconTop + scaledToWidth(s.dotInset), dot, dot);
     m_redDotView->setCornerRadius(dot / 2);
-    const double arrowX = b.width() - ms(s.arrowTrailing) - ms(s.arrowWidth);
-    place(m_arrowImg, arrowX, (b.height() - ms(s.arrowHeight)) / 2, ms(s.arrowWidth), ms(s.arrowHeight));
-    const double textX = ms(s.iconLeading) + icon + ms(s.titleGap);
-    const double textWidth = std::max(0.0, arrowX - ms(s.titleGap) - textX);
-    m_titleLabel->setFont(appFont(ms(s.titleFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(ms(s.timeFont)));
+    const double arrowX = b.width() - scaledToWidth(s.arrowTrailing) - scaledToWidth(s.arrowWidth);
+    place(m_arrowImg, arrowX, (b.height() - scaledToWidth(s.arrowHeight)) / 2, scaledToWidth(s.arrowWidth), scaledToWidth(s.arrowHeight));
+    const double textX = scaledToWidth(s.iconLeading) + icon + scaledToWidth(s.titleGap);
+    const double textWidth = std::max(0.0, arrowX - scaledToWidth(s.titleGap) - textX);
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(s.timeFont)));
     const double titleHeight = std::ceil(QFontMetricsF(m_titleLabel->font()).height());
     place(m_titleLabel, textX, iconTop, textWidth, titleHeight);
     const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
     place(m_timeLabel, textX, iconTop + icon - timeHeight, textWidth, timeHeight);
     const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
-    place(m_lineView, ms(s.lineInset), b.height() - hairline, b.width() - 2 * ms(s.lineInset), hairline);
+    place(m_lineView, scaledToWidth(s.lineInset), b.height() - hairline, b.width() - 2 * scaledToWidth(s.lineInset), hairline);
 }
 
 BVMessageTipView::BVMessageTipView(QWidget* parent) : BVStackedConfirmView(kMessageRow.buttonFont, parent) {
@@ -102,7 +100,7 @@ BVMessageTipView::BVMessageTipView(QWidget* parent) : BVStackedConfirmView(kMess
     kit::themeTextColor(tip, GlobalPicker::themeTextFaded());
     layOut({{tip, s.tipInset, s.tipTop}});
     // This card's cancel button stands a little taller than the shared one's.
-    cancelButton()->updateConstraints([&s](kit::ConstraintMaker& make) { make.height().equalTo(ms(s.cancelHeight)); });
+    cancelButton()->updateConstraints([&s](kit::ConstraintMaker& make) { make.height().equalTo(scaledToWidth(s.cancelHeight)); });
 }
 
 #include "moc_BVMessageTableViewCell.cpp"

@@ -36,8 +36,6 @@ struct NoticeListStyle {
 };
 constexpr NoticeListStyle kNoticeList;
 
-double ns(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVNoticeCell::BVNoticeCell(const QString& identifier) : kit::TableViewCell(identifier) {
@@ -76,20 +74,20 @@ void BVNoticeCell::layoutSubviews() {
     const QRectF b = contentView()->bounds();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const kit::LeadingPlacer place{b.width(), rtl};
-    const double arrowX = b.width() - ns(s.arrowTrailing) - ns(s.arrowWidth);
-    place(m_arrowImg, arrowX, (b.height() - ns(s.arrowHeight)) / 2, ns(s.arrowWidth), ns(s.arrowHeight));
-    m_titleLabel->setFont(appFont(ns(s.titleFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(ns(s.timeFont)));
+    const double arrowX = b.width() - scaledToWidth(s.arrowTrailing) - scaledToWidth(s.arrowWidth);
+    place(m_arrowImg, arrowX, (b.height() - scaledToWidth(s.arrowHeight)) / 2, scaledToWidth(s.arrowWidth), scaledToWidth(s.arrowHeight));
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(s.timeFont)));
     const double titleHeight = std::ceil(QFontMetricsF(m_titleLabel->font()).height());
-    const double textWidth = std::max(0.0, arrowX - ns(s.arrowGap) - ns(s.textLeading));
-    place(m_titleLabel, ns(s.textLeading), ns(s.titleTop), textWidth, titleHeight);
+    const double textWidth = std::max(0.0, arrowX - scaledToWidth(s.arrowGap) - scaledToWidth(s.textLeading));
+    place(m_titleLabel, scaledToWidth(s.textLeading), scaledToWidth(s.titleTop), textWidth, titleHeight);
     const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
-    place(m_timeLabel, ns(s.textLeading), b.height() - ns(s.timeBottom) - timeHeight, textWidth, timeHeight);
-    const double dot = ns(s.dotSide);
-    place(m_redDotView, ns(s.textLeading) - ns(s.dotGap) - dot, ns(s.titleTop) + (titleHeight - dot) / 2, dot, dot);
+    place(m_timeLabel, scaledToWidth(s.textLeading), b.height() - scaledToWidth(s.timeBottom) - timeHeight, textWidth, timeHeight);
+    const double dot = scaledToWidth(s.dotSide);
+    place(m_redDotView, scaledToWidth(s.textLeading) - scaledToWidth(s.dotGap) - dot, scaledToWidth(s.titleTop) + (titleHeight - dot) / 2, dot, dot);
     m_redDotView->setCornerRadius(dot / 2);
     const double hairline = 1.0 / std::max(1.0, devicePixelRatioF());
-    place(m_lineView, ns(s.textLeading), b.height() - 0.1 - hairline, b.width() - 2 * ns(s.textLeading), hairline);
+    place(m_lineView, scaledToWidth(s.textLeading), b.height() - 0.1 - hairline, b.width() - 2 * scaledToWidth(s.textLeading), hairline);
 }
 
 BVNoticeViewController::BVNoticeViewController(QObject* parent) : BVBaseTableViewController<BVNoticeViewModel>(parent) {}
@@ -115,7 +113,7 @@ void BVNoticeViewController::viewDidLoad() {
 void BVNoticeViewController::setupUI() {
     m_rightButton = new kit::Button;
     m_rightButton->setBackgroundImage(kit::Image::named(QStringLiteral("msg_clear")));
-    m_rightButton->setHitAreaInsets({-10, -20, -10, -ns(kNoticeList.buttonTrailing)});
+    m_rightButton->setHitAreaInsets({-10, -20, -10, -scaledToWidth(kNoticeList.buttonTrailing)});
     xNavBar()->addSubview(m_rightButton);
     kit::TableView* table = tableView();
     table->registerCell<BVNoticeCell>(QStringLiteral("cell"));
@@ -132,23 +130,23 @@ void BVNoticeViewController::viewDidLayoutSubviews() {
     BVBaseTableViewController<BVNoticeViewModel>::viewDidLayoutSubviews();
     const NoticeListStyle& s = kNoticeList;
     if (BaseNavigationBar* bar = xNavBar()) {
-        const double side = ns(s.buttonSide);
+        const double side = scaledToWidth(s.buttonSide);
         // The title sits in the bar's content view, under the status bar; the button sits in the bar.
         const QRectF title = bar->titleLabel()->convertRect(bar->titleLabel()->bounds(), bar);
         const double centreY = title.isEmpty() ? bar->bounds().height() - navigationBarHeight() / 2 : title.center().y();
         const double width = bar->bounds().width();
-        const double x = width - ns(s.buttonTrailing) - side;
+        const double x = width - scaledToWidth(s.buttonTrailing) - side;
         const bool rtl = view()->layoutDirection() == Qt::RightToLeft;
         kit::LeadingPlacer{width, rtl}(m_rightButton, x, centreY - side / 2, side, side);
     }
-    const double top = navigationBarTotalHeight() + ns(s.listTop);
-    const double inset = ns(s.listSide);
+    const double top = navigationBarTotalHeight() + scaledToWidth(s.listTop);
+    const double inset = scaledToWidth(s.listSide);
     const double width = view()->bounds().width() - 2 * inset;
     tableView()->setFrame(QRectF(inset, top, width, view()->bounds().height() - top));
     // The note's height wrapped at the screen's width less its sides, the room above it, and the
     // home indicator's.
     const kit::Label* note = m_footerNote->titleLabel();
-    const double noteHeight = wrappedTextHeight(note->text(), note->font(), screenWidth() - ns(s.noteSide)) + ns(s.noteTop) + bottomSafeAreaInset();
+    const double noteHeight = wrappedTextHeight(note->text(), note->font(), screenWidth() - scaledToWidth(s.noteSide)) + scaledToWidth(s.noteTop) + bottomSafeAreaInset();
     if (std::abs(m_footerNote->frame().height() - noteHeight) > 0.5 || std::abs(m_footerNote->frame().width() - width) > 0.5) {
         m_footerNote->setFrame(QRectF(0, 0, width, noteHeight));
         tableView()->setTableFooterView(m_footerNote);
@@ -169,7 +167,7 @@ kit::TableViewCell* BVNoticeViewController::cellForRow(kit::TableView* table, ki
     return cell;
 }
 
-std::optional<double> BVNoticeViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ns(kNoticeList.rowHeight); }
+std::optional<double> BVNoticeViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kNoticeList.rowHeight); }
 
 void BVNoticeViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row < 0 || path.row >= m_list.size()) return;

@@ -32,8 +32,6 @@ struct NotificationSettingsStyle {
 };
 constexpr NotificationSettingsStyle kSettings;
 
-double ss(double v) { return scaledToWidth(v); }
-
 QString channelTitle(const QString& type) {
     if (type == QLatin1String("push")) return sys::localized(QStringLiteral("推送"));
     if (type == QLatin1String("email")) return sys::localized(QStringLiteral("电子邮件"));
@@ -60,14 +58,14 @@ public:
     void layoutSubviews() override {
         const NotificationSettingsStyle& s = kSettings;
         const QRectF b = bounds();
-        const double width = b.width() - 2 * ss(s.headerInset);
-        m_title->setFont(appFont(ss(s.headerTitleFont), kit::FontWeight::Medium));
-        m_tip->setFont(appFont(ss(s.headerTipFont)));
+        const double width = b.width() - 2 * scaledToWidth(s.headerInset);
+        m_title->setFont(appFont(scaledToWidth(s.headerTitleFont), kit::FontWeight::Medium));
+        m_tip->setFont(appFont(scaledToWidth(s.headerTipFont)));
         const double tipHeight = wrappedTextHeight(m_tip->text(), m_tip->font(), width);
         const double titleHeight = wrappedTextHeight(m_title->text(), m_title->font(), width);
-        const double tipY = b.height() - ss(s.headerGap) - tipHeight;
-        m_tip->setFrame(QRectF(ss(s.headerInset), tipY, width, tipHeight));
-        m_title->setFrame(QRectF(ss(s.headerInset), tipY - ss(s.headerGap) - titleHeight, width, titleHeight));
+        const double tipY = b.height() - scaledToWidth(s.headerGap) - tipHeight;
+        m_tip->setFrame(QRectF(scaledToWidth(s.headerInset), tipY, width, tipHeight));
+        m_title->setFrame(QRectF(scaledToWidth(s.headerInset), tipY - scaledToWidth(s.headerGap) - titleHeight, width, titleHeight));
     }
 
 private:
@@ -123,18 +121,18 @@ void BVNotificationSettingRow::layoutSubviews() {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     // The rows of a section are one card, 16 in from the leading edge and 12 from the trailing one.
     const QRectF cell = contentView()->bounds();
-    const double cardWidth = std::max(0.0, cell.width() - ss(s.leading) - ss(s.trailing));
-    m_card->setFrame(QRectF(rtl ? cell.width() - ss(s.leading) - cardWidth : ss(s.leading), 0, cardWidth, cell.height()));
+    const double cardWidth = std::max(0.0, cell.width() - scaledToWidth(s.leading) - scaledToWidth(s.trailing));
+    m_card->setFrame(QRectF(rtl ? cell.width() - scaledToWidth(s.leading) - cardWidth : scaledToWidth(s.leading), 0, cardWidth, cell.height()));
     const QRectF b = m_card->bounds();
     const kit::LeadingPlacer place{b.width(), rtl};
-    m_titleLabel->setFont(appFont(ss(s.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, ss(s.side), (b.height() - title.height()) / 2, title.width(), title.height());
+    place(m_titleLabel, scaledToWidth(s.side), (b.height() - title.height()) / 2, title.width(), title.height());
     const QSizeF sw = m_stateSwitch->intrinsicContentSize();
-    place(m_stateSwitch, b.width() - ss(s.side) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height());
-    m_bindButton->titleLabel()->setFont(appFont(ss(s.buttonFont), kit::FontWeight::Medium));
-    const double buttonWidth = m_bindButton->titleLabel()->intrinsicContentSize().width() + 2 * ss(s.buttonPadding);
-    place(m_bindButton, b.width() - ss(s.side) - buttonWidth, (b.height() - ss(s.buttonHeight)) / 2, buttonWidth, ss(s.buttonHeight));
+    place(m_stateSwitch, b.width() - scaledToWidth(s.side) - sw.width(), (b.height() - sw.height()) / 2, sw.width(), sw.height());
+    m_bindButton->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Medium));
+    const double buttonWidth = m_bindButton->titleLabel()->intrinsicContentSize().width() + 2 * scaledToWidth(s.buttonPadding);
+    place(m_bindButton, b.width() - scaledToWidth(s.side) - buttonWidth, (b.height() - scaledToWidth(s.buttonHeight)) / 2, buttonWidth, scaledToWidth(s.buttonHeight));
     m_bindButton->setCornerRadius(s.buttonRadius);
 }
 
@@ -227,22 +225,22 @@ kit::TableViewCell* BVNotificationSettingViewController::cellForRow(kit::TableVi
     return row;
 }
 
-std::optional<double> BVNotificationSettingViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ss(kSettings.rowHeight); }
+std::optional<double> BVNotificationSettingViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kSettings.rowHeight); }
 
 std::optional<double> BVNotificationSettingViewController::heightForHeader(kit::TableView* table, int section) {
     if (section < 0 || section >= m_list.size()) return 0.0;
     const NotificationSettingsStyle& s = kSettings;
-    const double width = table->bounds().width() - 2 * ss(s.headerInset);
+    const double width = table->bounds().width() - 2 * scaledToWidth(s.headerInset);
     const bool channels = section == 0;
     const QString title = channels ? sys::localized(QStringLiteral("打开通知渠道")) : m_list.at(section).name;
     const QString tip = channels ? sys::localized(QStringLiteral("打开通知渠道描述")) : m_list.at(section).subtitle;
-    return wrappedTextHeight(title, appFont(ss(s.headerTitleFont), kit::FontWeight::Medium), width) + wrappedTextHeight(tip, appFont(ss(s.headerTipFont)), width) +
-           ss(channels ? s.channelHeaderExtra : s.headerExtra);
+    return wrappedTextHeight(title, appFont(scaledToWidth(s.headerTitleFont), kit::FontWeight::Medium), width) + wrappedTextHeight(tip, appFont(scaledToWidth(s.headerTipFont)), width) +
+           scaledToWidth(channels ? s.channelHeaderExtra : s.headerExtra);
 }
 
 // The last card stands clear of the end of the list.
 std::optional<double> BVNotificationSettingViewController::heightForFooter(kit::TableView*, int section) {
-    return section == m_list.size() - 1 ? ss(kSettings.listBottom) : 0.0;
+    return section == m_list.size() - 1 ? scaledToWidth(kSettings.listBottom) : 0.0;
 }
 
 kit::View* BVNotificationSettingViewController::viewForHeader(kit::TableView*, int section) {

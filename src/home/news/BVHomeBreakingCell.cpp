@@ -1,5 +1,6 @@
 #include "home/news/BVHomeBreakingCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
@@ -24,16 +25,14 @@ struct FlashRowStyle {
     double circleLeading = 14;
     double circleSide = 6;
     double textGap = 10;         // between the time and the text
-    double timeFont = 12;
-    double textFont = 14;
+    double timeFont = Design::captionFont;
+    double textFont = Design::bodyFont;
 };
 constexpr FlashRowStyle kFlashRow{};
 
 // Unscaled: the circle's border, the timeline's width.
 constexpr double kFlashCircleBorder = 1;
 constexpr double kFlashTimelineWidth = 1;
-
-double flashRowLength(double v) { return scaledToWidth(v); }
 
 // A dashed vertical line along the view's leading edge, the timeline of the flash list.
 class DashedLineLayerView : public kit::View {
@@ -100,20 +99,20 @@ void BVHomeBreakingCell::layoutSubviews() {
     const QRectF b = contentView()->bounds();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const kit::LeadingPlacer place{b.width(), rtl};
-    m_timeLabel->setFont(appFont(flashRowLength(s.timeFont), kit::FontWeight::Medium));
-    m_titleLabel->setFont(appFont(flashRowLength(s.textFont)));
+    m_timeLabel->setFont(appFont(scaledToWidth(s.timeFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(s.textFont)));
     // Fonts here are sized in pixels, so their point size reads -1: measure the line instead.
     const double timeHeight = std::ceil(QFontMetricsF(m_timeLabel->font()).height());
-    place(m_timeLabel, flashRowLength(s.textLeading), 0, b.width() - flashRowLength(s.textLeading) - flashRowLength(s.textTrailing), timeHeight);
-    const double circle = flashRowLength(s.circleSide);
-    place(m_circleView, flashRowLength(s.circleLeading), (timeHeight - circle) / 2, circle, circle);
+    place(m_timeLabel, scaledToWidth(s.textLeading), 0, b.width() - scaledToWidth(s.textLeading) - scaledToWidth(s.textTrailing), timeHeight);
+    const double circle = scaledToWidth(s.circleSide);
+    place(m_circleView, scaledToWidth(s.circleLeading), (timeHeight - circle) / 2, circle, circle);
     m_circleView->setCornerRadius(circle / 2);
     // The timeline's view centred on the circle, less half a stroke: its dashes cover the point
     // just before the circle's middle, where a stroke on the centred view's edge would lie.
-    place(m_lineView, flashRowLength(s.circleLeading) + circle / 2 - kFlashTimelineWidth, (timeHeight + circle) / 2, kFlashTimelineWidth,
+    place(m_lineView, scaledToWidth(s.circleLeading) + circle / 2 - kFlashTimelineWidth, (timeHeight + circle) / 2, kFlashTimelineWidth,
           std::max(0.0, b.height() - (timeHeight + circle) / 2));
-    const double textWidth = b.width() - flashRowLength(s.textLeading) - flashRowLength(s.textTrailing);
-    place(m_titleLabel, flashRowLength(s.textLeading), timeHeight + flashRowLength(s.textGap), textWidth,
+    const double textWidth = b.width() - scaledToWidth(s.textLeading) - scaledToWidth(s.textTrailing);
+    place(m_titleLabel, scaledToWidth(s.textLeading), timeHeight + scaledToWidth(s.textGap), textWidth,
           wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), textWidth));
 }
 

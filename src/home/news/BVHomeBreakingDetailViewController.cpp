@@ -40,8 +40,6 @@ constexpr FlashDetailStyle kFlashDetail;
 // The commentary card's corners; not scaled.
 constexpr double kFlashDetailCardCorner = 16;
 
-double ds(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVHomeBreakingDetailViewController::BVHomeBreakingDetailViewController(QObject* parent)
@@ -130,9 +128,9 @@ void BVHomeBreakingDetailViewController::shareButtonAction() {
 
 double BVHomeBreakingDetailViewController::rowHeight(const QString& narrate, double width) {
     const FlashDetailStyle& s = kFlashDetail;
-    const double note = wrappedTextHeight(sys::localized(QStringLiteral("AI快讯免责声明")), appFont(ds(s.disclaimerFont)), width - ds(s.noteSide) * 2);
-    const double text = wrappedTextHeight(narrate, appFont(ds(s.narrateFont)), width - ds(s.narrateSide) * 2);
-    return note + text + ds(s.rowExtra2) + bottomSafeAreaInset();
+    const double note = wrappedTextHeight(sys::localized(QStringLiteral("AI快讯免责声明")), appFont(scaledToWidth(s.disclaimerFont)), width - scaledToWidth(s.noteSide) * 2);
+    const double text = wrappedTextHeight(narrate, appFont(scaledToWidth(s.narrateFont)), width - scaledToWidth(s.narrateSide) * 2);
+    return note + text + scaledToWidth(s.rowExtra2) + bottomSafeAreaInset();
 }
 
 void BVHomeBreakingDetailViewController::viewDidLayoutSubviews() {
@@ -143,42 +141,42 @@ void BVHomeBreakingDetailViewController::viewDidLayoutSubviews() {
     const double top = navigationController() ? navigationBarTotalHeight() : 0;
     m_scroll->setFrame(QRectF(0, top, bounds.width(), bounds.height() - top));
     const double width = bounds.width();
-    const double side = ds(s.detailSide);
+    const double side = scaledToWidth(s.detailSide);
     const kit::LeadingPlacer place{width, view()->layoutDirection() == Qt::RightToLeft};
     // Header.
-    m_summaryLabel->setFont(appFont(ds(s.summaryFont), kit::FontWeight::Medium));
+    m_summaryLabel->setFont(appFont(scaledToWidth(s.summaryFont), kit::FontWeight::Medium));
     const double summaryHeight = wrappedTextHeight(m_summaryLabel->text(), m_summaryLabel->font(), width - 2 * side);
-    place(m_summaryLabel, side, ds(s.detailTop), width - 2 * side, summaryHeight);
-    double y = ds(s.detailTop) + summaryHeight + ds(s.gap);
-    m_timeLabel->setFont(appFont(ds(s.detailTimeFont)));
+    place(m_summaryLabel, side, scaledToWidth(s.detailTop), width - 2 * side, summaryHeight);
+    double y = scaledToWidth(s.detailTop) + summaryHeight + scaledToWidth(s.gap);
+    m_timeLabel->setFont(appFont(scaledToWidth(s.detailTimeFont)));
     const QSizeF time = m_timeLabel->sizeThatFits(QSizeF(width - 2 * side, 1000));
     place(m_timeLabel, width - side - time.width(), y, time.width(), time.height());
-    y += time.height() + ds(s.avatarTop);
-    const double avatar = ds(s.avatarSide);
+    y += time.height() + scaledToWidth(s.avatarTop);
+    const double avatar = scaledToWidth(s.avatarSide);
     place(m_avatar, side, y, avatar, avatar);
-    m_assistantLabel->setFont(appFont(ds(s.narrateFont)));
+    m_assistantLabel->setFont(appFont(scaledToWidth(s.narrateFont)));
     const double tipX = side + avatar + side;
     const double tipWidth = std::max(0.0, width - tipX - side);
     const double tipHeight = wrappedTextHeight(m_assistantLabel->text(), m_assistantLabel->font(), tipWidth);
     place(m_assistantLabel, tipX, y + (avatar - tipHeight) / 2, tipWidth, tipHeight);
-    const double headerBottom = y + avatar / 2 + tipHeight / 2 + ds(s.avatarTop);
-    place(m_arrow, side + avatar / 2 - ds(s.arrowWidth) / 2, headerBottom - ds(s.arrowHeight), ds(s.arrowWidth), ds(s.arrowHeight));
+    const double headerBottom = y + avatar / 2 + tipHeight / 2 + scaledToWidth(s.avatarTop);
+    place(m_arrow, side + avatar / 2 - scaledToWidth(s.arrowWidth) / 2, headerBottom - scaledToWidth(s.arrowHeight), scaledToWidth(s.arrowWidth), scaledToWidth(s.arrowHeight));
     // Row: sized for the whole commentary, so typing neither grows nor moves it.
     const double row = rowHeight(m_aiNarrate, width);
     m_card->setFrame(QRectF(side, headerBottom, width - 2 * side, row));
     const kit::LeadingPlacer inCard{width - 2 * side, place.rightToLeft};
-    const double textSide = ds(s.narrateSide) - side;
-    m_narrateLabel->setFont(appFont(ds(s.narrateFont)));
-    const double narrateHeight = wrappedTextHeight(m_aiNarrate, m_narrateLabel->font(), width - 2 * ds(s.narrateSide));
+    const double textSide = scaledToWidth(s.narrateSide) - side;
+    m_narrateLabel->setFont(appFont(scaledToWidth(s.narrateFont)));
+    const double narrateHeight = wrappedTextHeight(m_aiNarrate, m_narrateLabel->font(), width - 2 * scaledToWidth(s.narrateSide));
     const double narrateTop = scaledToHeight(s.narrateTop);
     // The typed part grows down from the top of the commentary's place.
-    const double typedHeight = wrappedTextHeight(m_narrateLabel->text(), m_narrateLabel->font(), width - 2 * ds(s.narrateSide));
-    inCard(m_narrateLabel, textSide, narrateTop, width - 2 * ds(s.narrateSide), typedHeight);
-    m_disclaimerLabel->setFont(appFont(ds(s.disclaimerFont)));
-    const double noteWidth = width - 2 * ds(s.noteSide);
+    const double typedHeight = wrappedTextHeight(m_narrateLabel->text(), m_narrateLabel->font(), width - 2 * scaledToWidth(s.narrateSide));
+    inCard(m_narrateLabel, textSide, narrateTop, width - 2 * scaledToWidth(s.narrateSide), typedHeight);
+    m_disclaimerLabel->setFont(appFont(scaledToWidth(s.disclaimerFont)));
+    const double noteWidth = width - 2 * scaledToWidth(s.noteSide);
     const double noteHeight = wrappedTextHeight(m_disclaimerLabel->text(), m_disclaimerLabel->font(), noteWidth);
     // The note follows the typed text down the card, which is sized for the whole commentary.
-    inCard(m_disclaimerLabel, ds(s.noteSide) - side, narrateTop + typedHeight + ds(s.noteGap), noteWidth, noteHeight);
+    inCard(m_disclaimerLabel, scaledToWidth(s.noteSide) - side, narrateTop + typedHeight + scaledToWidth(s.noteGap), noteWidth, noteHeight);
     m_scroll->setContentSize(QSizeF(width, headerBottom + row));
 }
 

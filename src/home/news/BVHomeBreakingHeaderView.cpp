@@ -1,5 +1,6 @@
 #include "home/news/BVHomeBreakingHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
@@ -18,7 +19,7 @@ namespace {
 // Design lengths of the flash list's header, scaled where used.
 struct FlashHeaderStyle {
     double inset = 14;           // the title and the switch from the header's sides
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double switchFont = 10;
     double switchIcon = 10;
     double switchGap = 2;        // between the switch's label and its icon
@@ -28,8 +29,6 @@ struct FlashHeaderStyle {
 constexpr FlashHeaderStyle kFlashHeader{};
 
 constexpr double kSwitchOffAlpha = 0.5;
-
-double flashHeaderLength(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -44,7 +43,7 @@ BVHomeBreakingHeaderView::BVHomeBreakingHeaderView(QWidget* parent) : kit::View(
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_importantButton = new kit::Button;
     m_importantButton->setAlpha(kSwitchOffAlpha);
-    const double reachY = flashHeaderLength(kFlashHeader.switchReachY), reachX = flashHeaderLength(kFlashHeader.switchReachX);
+    const double reachY = scaledToWidth(kFlashHeader.switchReachY), reachX = scaledToWidth(kFlashHeader.switchReachX);
     setHitAreaInsets(m_importantButton, {reachY, reachX, reachY, reachX});
     m_importantLabel = new kit::Label(sys::localized(QStringLiteral("只看重要")));
     m_importantLabel->setUserInteractionEnabled(false);
@@ -79,14 +78,14 @@ void BVHomeBreakingHeaderView::layoutSubviews() {
     m_bgView->setFrame(b);
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    m_titleLabel->setFont(appFont(flashHeaderLength(s.titleFont), kit::FontWeight::Medium));
-    m_importantLabel->setFont(appFont(flashHeaderLength(s.switchFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_importantLabel->setFont(appFont(scaledToWidth(s.switchFont)));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, flashHeaderLength(s.inset), (b.height() - title.height()) / 2, title.width(), title.height());
+    place(m_titleLabel, scaledToWidth(s.inset), (b.height() - title.height()) / 2, title.width(), title.height());
     const QSizeF label = m_importantLabel->intrinsicContentSize();
-    const double icon = flashHeaderLength(s.switchIcon);
-    const double buttonWidth = label.width() + flashHeaderLength(s.switchGap) + icon;
-    place(m_importantButton, b.width() - flashHeaderLength(s.inset) - buttonWidth, 0, buttonWidth, b.height());
+    const double icon = scaledToWidth(s.switchIcon);
+    const double buttonWidth = label.width() + scaledToWidth(s.switchGap) + icon;
+    place(m_importantButton, b.width() - scaledToWidth(s.inset) - buttonWidth, 0, buttonWidth, b.height());
     const kit::LeadingPlacer inButton{buttonWidth, rtl};
     inButton(m_importantLabel, 0, (b.height() - label.height()) / 2, label.width(), label.height());
     inButton(m_importantImageView, buttonWidth - icon, (b.height() - icon) / 2, icon, icon);

@@ -1,5 +1,6 @@
 #include "home/news/BVHomeBreakingShareViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/ViewSnapshots.h"
@@ -22,22 +23,20 @@
 
 namespace {
 
-double posterLength(double design) { return scaledToWidth(design); }
-
 // Design lengths of the news flash's share poster, scaled to the screen width where used.
 struct FlashPosterStyle {
-    double side = 16;            // the poster from the screen's sides
+    double side = Design::sideInset; // the poster from the screen's sides
     double sideTablet = 60;
     double bottomGap = 16;       // between the poster and the share bar
     double bottomGapTablet = 32;
     double textSide = 16;        // the texts from the poster's sides
     double logoHeight = 62;
     double titleTop = 18;        // under the logo strip
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double timeTop = 12;         // under the title
-    double timeFont = 12;
+    double timeFont = Design::captionFont;
     double commentaryTop = 32;   // under the time
-    double commentaryFont = 14;
+    double commentaryFont = Design::bodyFont;
     double codeTop = 16;         // under the commentary
     double codeHeight = 102;
 };
@@ -49,7 +48,7 @@ constexpr double kFlashPosterMinimumTextWidth = 10;
 
 kit::Label* posterLabel(double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label;
-    label->setFont(appFont(posterLength(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     label->setNumberOfLines(0);
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
@@ -73,10 +72,10 @@ void BVHomeBreakingShareViewController::viewDidLoad() {
     const bool tablet = isIPad();
     m_bgScrollView->makeConstraints([this, tablet](kit::ConstraintMaker& make) {
         const FlashPosterStyle& st = kFlashPoster;
-        make.left().equalToSuperview().offset(posterLength(tablet ? st.sideTablet : st.side));
-        make.right().equalToSuperview().offset(-posterLength(tablet ? st.sideTablet : st.side));
+        make.left().equalToSuperview().offset(scaledToWidth(tablet ? st.sideTablet : st.side));
+        make.right().equalToSuperview().offset(-scaledToWidth(tablet ? st.sideTablet : st.side));
         make.top().equalToSuperview().offset(statusBarHeight() + kFlashPosterTop);
-        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-posterLength(tablet ? st.bottomGapTablet : st.bottomGap));
+        make.bottom().equalTo(m_bottomView->anchors().top()).offset(-scaledToWidth(tablet ? st.bottomGapTablet : st.bottomGap));
     });
     m_coverView = new kit::View;
     kit::themeBackgroundColor(m_coverView, GlobalPicker::themeBackgroundBase());
@@ -102,22 +101,22 @@ void BVHomeBreakingShareViewController::viewDidLayoutSubviews() {
     if (!m_bgScrollView) return;
     // The poster down the scroll view's width: logo, text, time, commentary, QR strip.
     const FlashPosterStyle& st = kFlashPoster;
-    const double width = m_bgScrollView->bounds().width(), inner = std::max(kFlashPosterMinimumTextWidth, width - posterLength(2 * st.textSide));
+    const double width = m_bgScrollView->bounds().width(), inner = std::max(kFlashPosterMinimumTextWidth, width - scaledToWidth(2 * st.textSide));
     const double x = (width - inner) / 2;
-    m_logoView->setFrame({0, 0, width, posterLength(st.logoHeight)});
-    double y = m_logoView->frame().bottom() + posterLength(st.titleTop);
+    m_logoView->setFrame({0, 0, width, scaledToWidth(st.logoHeight)});
+    double y = m_logoView->frame().bottom() + scaledToWidth(st.titleTop);
     const double titleHeight = std::ceil(wrappedTextHeight(m_titleLabel->text(), m_titleLabel->font(), inner));
     m_titleLabel->setFrame({x, y, inner, titleHeight});
-    y += titleHeight + posterLength(st.timeTop);
+    y += titleHeight + scaledToWidth(st.timeTop);
     const QSizeF time = m_timeLabel->sizeThatFits({inner, 1e4});
     // The time ends where the text ends.
     const double timeX = m_bgScrollView->isRightToLeft() ? x : x + inner - time.width();
     m_timeLabel->setFrame({timeX, y, time.width(), time.height()});
-    y += time.height() + posterLength(st.commentaryTop);
+    y += time.height() + scaledToWidth(st.commentaryTop);
     const double narrateHeight = std::ceil(wrappedTextHeight(m_animatedLabel->text(), m_animatedLabel->font(), inner));
     m_animatedLabel->setFrame({x, y, inner, narrateHeight});
-    y += narrateHeight + posterLength(st.codeTop);
-    m_codeView->setFrame({0, y, width, posterLength(st.codeHeight)});
+    y += narrateHeight + scaledToWidth(st.codeTop);
+    m_codeView->setFrame({0, y, width, scaledToWidth(st.codeHeight)});
     m_coverView->setFrame({0, m_logoView->frame().bottom(), width, m_codeView->frame().top() - m_logoView->frame().bottom()});
     m_bgScrollView->setContentSize({width, m_codeView->frame().bottom()});
 }

@@ -31,8 +31,6 @@ struct FlashListStyle {
 };
 constexpr FlashListStyle kFlashList{};
 
-double flashListLength(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVHomeBreakingViewController::BVHomeBreakingViewController(QObject* parent) : BVBaseTableViewController<BVHomeBreakingViewModel>(parent) {}
@@ -81,11 +79,11 @@ void BVHomeBreakingViewController::viewDidLoad() {
 void BVHomeBreakingViewController::viewDidLayoutSubviews() {
     BVBaseTableViewController<BVHomeBreakingViewModel>::viewDidLayoutSubviews();
     const double top = xNavBar()->isHidden() ? 0 : navigationBarTotalHeight();
-    const double side = flashListLength(kFlashList.side);
+    const double side = scaledToWidth(kFlashList.side);
     tableView()->setFrame(QRectF(side, top, view()->bounds().width() - 2 * side, view()->bounds().height() - top));
     // Room under the card, then clear of the tab bar.
     kit::Insets inset = tableView()->contentInset();
-    const double bottom = flashListLength(kFlashList.cardBottom) + tabBarTotalHeight() + flashListLength(kFlashList.tabBarClearance);
+    const double bottom = scaledToWidth(kFlashList.cardBottom) + tabBarTotalHeight() + scaledToWidth(kFlashList.tabBarClearance);
     if (inset.bottom != bottom) {
         inset.bottom = bottom;
         tableView()->setContentInset(inset);
@@ -105,13 +103,13 @@ kit::TableViewCell* BVHomeBreakingViewController::cellForRow(kit::TableView* tab
     return cell;
 }
 
-std::optional<double> BVHomeBreakingViewController::heightForHeader(kit::TableView*, int) { return flashListLength(kFlashList.headerHeight); }
+std::optional<double> BVHomeBreakingViewController::heightForHeader(kit::TableView*, int) { return scaledToWidth(kFlashList.headerHeight); }
 
 kit::View* BVHomeBreakingViewController::viewForHeader(kit::TableView*, int) { return m_header; }
 
 std::optional<double> BVHomeBreakingViewController::heightForRow(kit::TableView*, kit::IndexPath path) {
     const double text = path.row >= 0 && path.row < m_list.size() ? m_list.at(path.row).cellHeight : 0;
-    return flashListLength(kFlashList.rowExtra) + text;
+    return scaledToWidth(kFlashList.rowExtra) + text;
 }
 
 void BVHomeBreakingViewController::didSelectRow(kit::TableView*, kit::IndexPath path) { openDetail(path.row); }

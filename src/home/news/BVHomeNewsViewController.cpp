@@ -48,8 +48,6 @@ constexpr NewsRowStyle kNewsRow;
 // The picture's and the card's corners and the separator's lift off the row's bottom; not scaled.
 constexpr double kNewsPictureCorner = 10, kNewsCardCorner = 14, kNewsLineLift = 0.1;
 
-double ns(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVHomeNewsCell::BVHomeNewsCell(const QString& identifier) : kit::TableViewCell(identifier) {
@@ -90,25 +88,25 @@ void BVHomeNewsCell::layoutSubviews() {
     const NewsRowStyle& s = kNewsRow;
     const QRectF b = contentView()->bounds();
     const kit::LeadingPlacer place{b.width(), isRightToLeft()};
-    m_titleLabel->setFont(appFont(ns(s.titleFont), kit::FontWeight::Semibold));
-    m_tagLabel->setFont(appFont(ns(s.tagFont)));
-    m_timeLabel->setFont(appFont(ns(s.timeFont)));
-    const double pictureWidth = ns(s.pictureWidth), pictureHeight = ns(s.pictureHeight);
-    const double pictureX = b.width() - ns(s.side) - pictureWidth;
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Semibold));
+    m_tagLabel->setFont(appFont(scaledToWidth(s.tagFont)));
+    m_timeLabel->setFont(appFont(scaledToWidth(s.timeFont)));
+    const double pictureWidth = scaledToWidth(s.pictureWidth), pictureHeight = scaledToWidth(s.pictureHeight);
+    const double pictureX = b.width() - scaledToWidth(s.side) - pictureWidth;
     const double pictureY = (b.height() - pictureHeight) / 2;
     place(m_showImageView, pictureX, pictureY, pictureWidth, pictureHeight);
-    const double textRight = pictureX - ns(s.gap);
-    const double titleWidth = std::max(0.0, textRight - ns(s.side));
+    const double textRight = pictureX - scaledToWidth(s.gap);
+    const double titleWidth = std::max(0.0, textRight - scaledToWidth(s.side));
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1e6}).height();
-    place(m_titleLabel, ns(s.side), ns(s.side), titleWidth, titleHeight);
+    place(m_titleLabel, scaledToWidth(s.side), scaledToWidth(s.side), titleWidth, titleHeight);
     const QSizeF time = m_timeLabel->intrinsicContentSize();
     const double timeWidth = std::min(titleWidth, std::ceil(time.width()));
     const double bottom = pictureY + pictureHeight;
     place(m_timeLabel, textRight - timeWidth, bottom - std::ceil(time.height()), timeWidth, std::ceil(time.height()));
     const double tagHeight = std::ceil(m_tagLabel->intrinsicContentSize().height());
-    place(m_tagLabel, ns(s.side), bottom - tagHeight, std::max(0.0, titleWidth - timeWidth - ns(s.gap)), tagHeight);
+    place(m_tagLabel, scaledToWidth(s.side), bottom - tagHeight, std::max(0.0, titleWidth - timeWidth - scaledToWidth(s.gap)), tagHeight);
     const double pixel = hairlineWidth();
-    place(m_lineView, ns(s.lineInset), b.height() - kNewsLineLift - pixel, std::max(0.0, b.width() - 2 * ns(s.lineInset)), pixel);
+    place(m_lineView, scaledToWidth(s.lineInset), b.height() - kNewsLineLift - pixel, std::max(0.0, b.width() - 2 * scaledToWidth(s.lineInset)), pixel);
 }
 
 BVHomeNewsListViewController::BVHomeNewsListViewController(QObject* parent) : BVBaseTableViewController<BVHomeNewsListViewModel>(parent) {}
@@ -146,11 +144,11 @@ void BVHomeNewsListViewController::viewDidLayoutSubviews() {
     BVBaseTableViewController<BVHomeNewsListViewModel>::viewDidLayoutSubviews();
     // The rows stand as one card inset from the sides.
     const QRectF b = view()->bounds();
-    const double side = ns(kNewsRow.side);
+    const double side = scaledToWidth(kNewsRow.side);
     tableView()->setFrame({side, 0, std::max(0.0, b.width() - 2 * side), b.height()});
     // Room under the card, then clear of the tab bar.
     kit::Insets inset = tableView()->contentInset();
-    const double bottom = ns(kNewsRow.cardBottom) + tabBarTotalHeight() + ns(kNewsRow.tabBarClearance);
+    const double bottom = scaledToWidth(kNewsRow.cardBottom) + tabBarTotalHeight() + scaledToWidth(kNewsRow.tabBarClearance);
     if (inset.bottom != bottom) {
         inset.bottom = bottom;
         tableView()->setContentInset(inset);
@@ -172,7 +170,7 @@ kit::TableViewCell* BVHomeNewsListViewController::cellForRow(kit::TableView* tab
     return cell;
 }
 
-std::optional<double> BVHomeNewsListViewController::heightForRow(kit::TableView*, kit::IndexPath) { return ns(kNewsRow.rowHeight); }
+std::optional<double> BVHomeNewsListViewController::heightForRow(kit::TableView*, kit::IndexPath) { return scaledToWidth(kNewsRow.rowHeight); }
 
 void BVHomeNewsListViewController::didSelectRow(kit::TableView*, kit::IndexPath path) {
     if (path.row < 0 || path.row >= m_list.size()) return;
@@ -218,10 +216,10 @@ BVHomeNewsListViewController* BVHomeNewsViewController::madeList(int index) cons
 
 void BVHomeNewsViewController::viewDidLoad() {
     BVBaseViewController<BVHomeNewsViewModel>::viewDidLoad();
-    m_pagingView = BVLazyPages::fillScreen(*this, ns(kNews.barHeight), 13, ns(kNews.titleSpacing));
+    m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(kNews.barHeight), 13, scaledToWidth(kNews.titleSpacing));
     // The categories sit on pills over the paging list's own titles.
     m_pagingView->titleBar()->setHidden(true);
-    m_segmentedView = addTopPillTitleStrip(view(), QStringList(), -ns(kNews.pillTrim));
+    m_segmentedView = addTopPillTitleStrip(view(), QStringList(), -scaledToWidth(kNews.pillTrim));
     BVSegmentedTitleView* bar = m_segmentedView;
     QPointer<BVHomeNewsViewController> weak(this);
     // A tapped title brings its list to the front when that list exists; its creation does otherwise.

@@ -98,8 +98,6 @@ constexpr double kCouponValueExtraWidth = 5;
 // How long a fetched activity picture takes to fade in.
 constexpr double kActiveFadeSeconds = 0.25;
 
-double popupScaled(double v) { return scaledToWidth(v); }
-
 // The selected tab's screen of the window's tab bar, when there is one.
 QObject* selectedTabScreen() {
     kit::Window* window = kit::Window::keyWindow();
@@ -149,7 +147,7 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_card->setClipsToBounds(true);
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
     m_title = new kit::Label;
-    m_title->setFont(appFont(popupScaled(kPopup.afficheTitleFontSize), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kPopup.afficheTitleFontSize), kit::FontWeight::Medium));
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
@@ -161,10 +159,10 @@ BVAfficheView::BVAfficheView(std::function<void()> close, QWidget* parent) : kit
     m_content->setShowsScrollIndicators(false);
     m_close = new kit::Button;
     m_close->setTitle(sys::localized(QStringLiteral("已了解")));
-    m_close->titleLabel()->setFont(appFont(popupScaled(kPopup.afficheButtonFontSize), kit::FontWeight::Medium));
+    m_close->titleLabel()->setFont(appFont(scaledToWidth(kPopup.afficheButtonFontSize), kit::FontWeight::Medium));
     m_close->setTitleColor(GlobalPicker::textOnAccent());
     m_close->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_close->setCornerRadius(popupScaled(kPopup.afficheButtonRadius));
+    m_close->setCornerRadius(scaledToWidth(kPopup.afficheButtonRadius));
     m_close->setClipsToBounds(true);
     addSubview(m_card);
     m_card->addSubview(m_title);
@@ -202,19 +200,19 @@ void BVAfficheView::closeButtonAction() {
 
 void BVAfficheView::layoutSubviews() {
     const QRectF b = bounds();
-    const double w = isIPad() ? kAfficheTabletWidth : b.width() - popupScaled(kPopup.afficheInset);
+    const double w = isIPad() ? kAfficheTabletWidth : b.width() - scaledToWidth(kPopup.afficheInset);
     const double h = isIPad() ? kAfficheTabletHeight : w * kPopup.afficheRatio;
-    m_card->setFrame({(b.width() - w) / 2, b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2, w, h});
-    const double side = popupScaled(kPopup.afficheSide);
+    m_card->setFrame({(b.width() - w) / 2, b.height() / 2 - scaledToWidth(kPopup.cardRaise) - h / 2, w, h});
+    const double side = scaledToWidth(kPopup.afficheSide);
     const double inner = w - 2 * side;
     const double titleH = m_title->sizeThatFits({inner, h}).height();
-    m_title->setFrame({side, popupScaled(kPopup.afficheTitleTop), inner, titleH});
-    const double buttonW = m_close->titleLabel()->sizeThatFits({w, h}).width() + popupScaled(kPopup.afficheButtonPadding);
-    const double buttonH = popupScaled(kPopup.afficheButtonHeight);
-    const double buttonBottom = popupScaled(kPopup.afficheButtonBottom);
+    m_title->setFrame({side, scaledToWidth(kPopup.afficheTitleTop), inner, titleH});
+    const double buttonW = m_close->titleLabel()->sizeThatFits({w, h}).width() + scaledToWidth(kPopup.afficheButtonPadding);
+    const double buttonH = scaledToWidth(kPopup.afficheButtonHeight);
+    const double buttonBottom = scaledToWidth(kPopup.afficheButtonBottom);
     m_close->setFrame({(w - buttonW) / 2, h - buttonBottom - buttonH, buttonW, buttonH});
-    const double top = popupScaled(kPopup.afficheTitleTop) + titleH + popupScaled(kPopup.afficheTitleGap);
-    m_content->setFrame({side, top, inner, std::max(0.0, h - buttonBottom - buttonH - popupScaled(kPopup.afficheBodyGap) - top)});
+    const double top = scaledToWidth(kPopup.afficheTitleTop) + titleH + scaledToWidth(kPopup.afficheTitleGap);
+    m_content->setFrame({side, top, inner, std::max(0.0, h - buttonBottom - buttonH - scaledToWidth(kPopup.afficheBodyGap) - top)});
 }
 
 // ---- Coupon ----
@@ -226,7 +224,7 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, s
     m_background = new kit::ImageView(kit::Image::named(QStringLiteral("home_coupon_bg")));
     m_background->setUserInteractionEnabled(true);
     m_titleView = new kit::Label(sys::localized(QStringLiteral("恭喜你获得")));
-    m_titleView->setFont(appFont(popupScaled(couponPlate().titleFont), kit::FontWeight::Semibold));
+    m_titleView->setFont(appFont(scaledToWidth(couponPlate().titleFont), kit::FontWeight::Semibold));
     m_titleView->setTextAlignment(kit::TextAlignment::Center);
     m_titleView->setNumberOfLines(0);  // a long translation wraps rather than losing its end
     m_titleView->setTextColor(GlobalPicker::couponPopupTitle());
@@ -236,21 +234,21 @@ BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, s
         image->setImage(kit::Image::named(name).imageFlippedForRightToLeftLayoutDirection());
     });
     m_name = new kit::Label;
-    m_name->setFont(appFont(popupScaled(couponPlate().nameFont), kit::FontWeight::Medium));
+    m_name->setFont(appFont(scaledToWidth(couponPlate().nameFont), kit::FontWeight::Medium));
     m_name->setNumberOfLines(0);
     m_name->setTextAlignment(kit::TextAlignment::Center);
     m_value = new kit::Label;
-    m_value->setFont(numericDisplayFont(popupScaled(couponPlate().valueFont)));
+    m_value->setFont(numericDisplayFont(scaledToWidth(couponPlate().valueFont)));
     m_unit = new kit::Label(QStringLiteral("USD"));
-    m_unit->setFont(appFont(popupScaled(couponPlate().unitFont), kit::FontWeight::Medium));
+    m_unit->setFont(appFont(scaledToWidth(couponPlate().unitFont), kit::FontWeight::Medium));
     for (kit::Label* label : {m_name, m_unit}) kit::themeTextColor(label, GlobalPicker::themeCouponPopupText());
     kit::themeTextColor(m_value, GlobalPicker::themeCouponPopupValue());
     m_get = new kit::Button;
     m_get->setTitle(sys::localized(QStringLiteral("立即领取")));
-    m_get->titleLabel()->setFont(appFont(popupScaled(couponPlate().buttonFont), kit::FontWeight::Medium));
+    m_get->titleLabel()->setFont(appFont(scaledToWidth(couponPlate().buttonFont), kit::FontWeight::Medium));
     m_get->setTitleColor(GlobalPicker::textOnAccent());
     m_get->setBackgroundColor(GlobalPicker::couponClaimButton());
-    m_get->setCornerRadius(popupScaled(couponPlate().buttonRadius));
+    m_get->setCornerRadius(scaledToWidth(couponPlate().buttonRadius));
     m_get->setClipsToBounds(true);
     m_close = closeCross();
     addSubview(m_background);
@@ -296,18 +294,18 @@ void BVHomeCouponView::pushAction() {
 void BVHomeCouponView::layoutSubviews() {
     const QRectF b = bounds();
     const CouponPlateStyle& k = couponPlate();
-    const double w = isIPad() ? std::min(screenWidth(), screenHeight()) : b.width() - popupScaled(kPopup.couponInset);
-    const double raise = popupScaled(k.raise);
+    const double w = isIPad() ? std::min(screenWidth(), screenHeight()) : b.width() - scaledToWidth(kPopup.couponInset);
+    const double raise = scaledToWidth(k.raise);
     m_background->setFrame({(b.width() - w) / 2, b.height() / 2 - raise - w / 2, w, w});
-    const double titleTop = popupScaled(k.titleTop);
-    const double titleW = w - 2 * popupScaled(kPopup.couponTitleSide);
+    const double titleTop = scaledToWidth(k.titleTop);
+    const double titleW = w - 2 * scaledToWidth(kPopup.couponTitleSide);
     const double titleH = m_titleView->sizeThatFits({titleW, w}).height();  // measured at its own width, so it wraps where it shows
-    m_titleView->setFrame({popupScaled(kPopup.couponTitleSide), titleTop, titleW, titleH});
-    const double couponW = popupScaled(k.couponWidth), couponH = popupScaled(k.couponHeight);
-    const double couponY = titleTop + titleH + popupScaled(k.couponGap);
+    m_titleView->setFrame({scaledToWidth(kPopup.couponTitleSide), titleTop, titleW, titleH});
+    const double couponW = scaledToWidth(k.couponWidth), couponH = scaledToWidth(k.couponHeight);
+    const double couponY = titleTop + titleH + scaledToWidth(k.couponGap);
     const double couponX = (w - couponW) / 2;
     m_couponImage->setFrame({couponX, couponY, couponW, couponH});
-    const double valueBlock = popupScaled(k.valueBlock);
+    const double valueBlock = scaledToWidth(k.valueBlock);
     const QSizeF valueSize = m_value->sizeThatFits({w, couponH});
     const QSizeF unitSize = m_unit->sizeThatFits({w, couponH});
     const double valueW = valueSize.width() + kCouponValueExtraWidth;
@@ -318,16 +316,16 @@ void BVHomeCouponView::layoutSubviews() {
         view->setFrame(isRightToLeft() ? QRectF(w - frame.right(), frame.y(), frame.width(), frame.height()) : frame);
     };
     place(m_value, {amountX, couponY + (couponH - valueSize.height()) / 2, valueW, valueSize.height()});
-    place(m_unit, {amountX + valueW, couponY + couponH / 2 + popupScaled(kPopup.couponUnitDrop) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
-    const double nameW = popupScaled(k.nameWidth);
+    place(m_unit, {amountX + valueW, couponY + couponH / 2 + scaledToWidth(kPopup.couponUnitDrop) - unitSize.height() / 2, unitSize.width(), unitSize.height()});
+    const double nameW = scaledToWidth(k.nameWidth);
     const double nameH = m_name->sizeThatFits({nameW, couponH}).height();
     place(m_name, {couponX + couponW - nameW, couponY + (couponH - nameH) / 2, nameW, nameH});
-    const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + popupScaled(k.buttonPadding);
-    const double buttonH = popupScaled(k.buttonHeight);
-    const double buttonY = isIPad() ? couponY + couponH + popupScaled(kPopup.couponTabletButtonGap) : w - popupScaled(kPopup.couponButtonBottom) - buttonH;
+    const double buttonW = m_get->titleLabel()->sizeThatFits({w, w}).width() + scaledToWidth(k.buttonPadding);
+    const double buttonH = scaledToWidth(k.buttonHeight);
+    const double buttonY = isIPad() ? couponY + couponH + scaledToWidth(kPopup.couponTabletButtonGap) : w - scaledToWidth(kPopup.couponButtonBottom) - buttonH;
     m_get->setFrame({(w - buttonW) / 2, buttonY, buttonW, buttonH});
-    const double c = popupScaled(k.close);
-    const double closeY = isIPad() ? m_background->frame().y() + buttonY + buttonH + popupScaled(kPopup.couponTabletCloseGap) : m_background->frame().bottom();
+    const double c = scaledToWidth(k.close);
+    const double closeY = isIPad() ? m_background->frame().y() + buttonY + buttonH + scaledToWidth(kPopup.couponTabletCloseGap) : m_background->frame().bottom();
     m_close->setFrame({(b.width() - c) / 2, closeY, c, c});
 }
 
@@ -390,12 +388,12 @@ void BVAdvertActiveView::pushAction() {
 
 void BVAdvertActiveView::layoutSubviews() {
     const QRectF b = bounds();
-    const double w = isIPad() ? kActiveTabletWidth : b.width() - popupScaled(kPopup.activeInset);
+    const double w = isIPad() ? kActiveTabletWidth : b.width() - scaledToWidth(kPopup.activeInset);
     const double h = isIPad() ? kActiveTabletHeight : w * kPopup.activeRatio;
-    const double y = b.height() / 2 - popupScaled(kPopup.cardRaise) - h / 2;
+    const double y = b.height() / 2 - scaledToWidth(kPopup.cardRaise) - h / 2;
     m_picture->setFrame({(b.width() - w) / 2, y, w, h});
-    const double c = popupScaled(kPopup.close);
-    m_close->setFrame({(b.width() - c) / 2, y + h + popupScaled(kPopup.closeGap), c, c});
+    const double c = scaledToWidth(kPopup.close);
+    m_close->setFrame({(b.width() - c) / 2, y + h + scaledToWidth(kPopup.closeGap), c, c});
 }
 
 #include "moc_BVPopupViews.cpp"

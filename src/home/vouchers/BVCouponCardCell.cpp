@@ -1,5 +1,6 @@
 #include "home/vouchers/BVCouponCardCell.h"
 
+#include "base/display/DesignValues.h"
 #include "home/vouchers/BVCouponCardBackground.h"
 
 #include "base/text/AppFont.h"
@@ -30,7 +31,6 @@
 #include <cmath>
 
 namespace {
-double cardScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of a voucher card, scaled to the screen width where used.
 struct VoucherCardStyle {
@@ -38,17 +38,17 @@ struct VoucherCardStyle {
     double idColumn = 117;       // the identifier's column at the trailing edge, the amount and button centred in it
     double titleTop = 10;
     double timeBottom = 5;       // the time line above the card's bottom
-    double titleFont = 16;
-    double idFont = 12;
+    double titleFont = Design::subtitleFont;
+    double idFont = Design::captionFont;
     double valueFont = 24;
-    double unitFont = 14;
+    double unitFont = Design::bodyFont;
     double timeFont = 10;
-    double tagFont = 12;
+    double tagFont = Design::captionFont;
     double tagHeight = 22;
     double tagPadding = 12;      // added to a tag's text width
     double tagSpacing = 6;
     double tagRowSpacing = 2;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double buttonHeight = 26;
     double buttonRadius = 13;
     double buttonPadding = 30;   // added to the widest mark's text width
@@ -64,9 +64,9 @@ constexpr double kVoucherConditionTagExtra = 4;
 constexpr double kMarkBorderWidth = 1;
 
 QSizeF couponTagSize(const QString& text, bool indicate) {
-    const QFontMetricsF metrics(appFont(cardScaled(kVoucherCard.tagFont)));
-    return {std::ceil(metrics.horizontalAdvance(text)) + cardScaled(kVoucherCard.tagPadding) + (indicate ? kVoucherConditionTagExtra : 0),
-            cardScaled(kVoucherCard.tagHeight)};
+    const QFontMetricsF metrics(appFont(scaledToWidth(kVoucherCard.tagFont)));
+    return {std::ceil(metrics.horizontalAdvance(text)) + scaledToWidth(kVoucherCard.tagPadding) + (indicate ? kVoucherConditionTagExtra : 0),
+            scaledToWidth(kVoucherCard.tagHeight)};
 }
 } // namespace
 
@@ -157,7 +157,7 @@ void BVCouponCardCell::configure(const BVDepositCouponsItemModel& model) {
         tag->color = fill;
         tag->termLabel()->setText(text);
         tag->termLabel()->setTextColor(textColour);
-        tag->termLabel()->setFont(appFont(cardScaled(kVoucherCard.tagFont)));
+        tag->termLabel()->setFont(appFont(scaledToWidth(kVoucherCard.tagFont)));
         m_tagViews.append(tag);
         m_itemSize.append(couponTagSize(text, true));
     };
@@ -195,42 +195,42 @@ void BVCouponCardCell::layoutSubviews() {
     const bool rtl = isInterfaceRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     m_bgImageView->setFrame(b);
-    m_titleLabel->setFont(cardDisplayFont(cardScaled(st.titleFont), kit::FontWeight::Semibold));
-    m_idLabel->setFont(cardDisplayFont(cardScaled(st.idFont), kit::FontWeight::Medium));
-    m_valueLabel->setFont(numericDisplayFont(cardScaled(st.valueFont), kit::FontWeight::Bold));
-    m_unitLabel->setFont(appFont(cardScaled(st.unitFont), kit::FontWeight::Medium));
-    m_timeLabel->setFont(appFont(cardScaled(st.timeFont), kit::FontWeight::Light));
-    m_getButton->titleLabel()->setFont(appFont(cardScaled(st.buttonFont), kit::FontWeight::Medium));
-    m_getButton->setCornerRadius(cardScaled(st.buttonRadius));
-    m_tagCollectionView->horizontalSpacing = cardScaled(st.tagSpacing);
-    m_tagCollectionView->verticalSpacing = cardScaled(st.tagRowSpacing);
-    const double column = cardScaled(st.idColumn);
+    m_titleLabel->setFont(cardDisplayFont(scaledToWidth(st.titleFont), kit::FontWeight::Semibold));
+    m_idLabel->setFont(cardDisplayFont(scaledToWidth(st.idFont), kit::FontWeight::Medium));
+    m_valueLabel->setFont(numericDisplayFont(scaledToWidth(st.valueFont), kit::FontWeight::Bold));
+    m_unitLabel->setFont(appFont(scaledToWidth(st.unitFont), kit::FontWeight::Medium));
+    m_timeLabel->setFont(appFont(scaledToWidth(st.timeFont), kit::FontWeight::Light));
+    m_getButton->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
+    m_getButton->setCornerRadius(scaledToWidth(st.buttonRadius));
+    m_tagCollectionView->horizontalSpacing = scaledToWidth(st.tagSpacing);
+    m_tagCollectionView->verticalSpacing = scaledToWidth(st.tagRowSpacing);
+    const double column = scaledToWidth(st.idColumn);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    const double leftWidth = std::max(0.0, b.width() - column - cardScaled(st.side));
-    place(m_titleLabel, {cardScaled(st.side), cardScaled(st.titleTop), leftWidth, std::ceil(title.height())});
+    const double leftWidth = std::max(0.0, b.width() - column - scaledToWidth(st.side));
+    place(m_titleLabel, {scaledToWidth(st.side), scaledToWidth(st.titleTop), leftWidth, std::ceil(title.height())});
     const QSizeF time = m_timeLabel->intrinsicContentSize();
-    place(m_timeLabel, {cardScaled(st.side), b.height() - cardScaled(st.timeBottom) - std::ceil(time.height()), leftWidth, std::ceil(time.height())});
+    place(m_timeLabel, {scaledToWidth(st.side), b.height() - scaledToWidth(st.timeBottom) - std::ceil(time.height()), leftWidth, std::ceil(time.height())});
     const QSizeF id = m_idLabel->intrinsicContentSize();
-    const double idTop = cardScaled(st.titleTop) + (title.height() - id.height()) / 2;
+    const double idTop = scaledToWidth(st.titleTop) + (title.height() - id.height()) / 2;
     place(m_idLabel, {b.width() - column, idTop, column, std::ceil(id.height())});
-    const QFontMetricsF buttonMetrics(appFont(cardScaled(st.buttonFont), kit::FontWeight::Medium));
+    const QFontMetricsF buttonMetrics(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
     // As wide as the widest mark needs, but within its column: a language whose marks are long
     // (Arabic) shrinks the title instead of running the button over the divider.
-    const double buttonWidth = std::min(cardScaled(st.buttonPadding) + std::ceil(buttonMetrics.horizontalAdvance(sys::localized(QStringLiteral("已过期")))),
-                                        column - 2 * cardScaled(st.buttonColumnInset));
+    const double buttonWidth = std::min(scaledToWidth(st.buttonPadding) + std::ceil(buttonMetrics.horizontalAdvance(sys::localized(QStringLiteral("已过期")))),
+                                        column - 2 * scaledToWidth(st.buttonColumnInset));
     const double centre = b.width() - column / 2;
-    const double buttonTop = b.height() - cardScaled(st.buttonBottom) - cardScaled(st.buttonHeight);
-    place(m_getButton, {centre - buttonWidth / 2, buttonTop, buttonWidth, cardScaled(st.buttonHeight)});
+    const double buttonTop = b.height() - scaledToWidth(st.buttonBottom) - scaledToWidth(st.buttonHeight);
+    place(m_getButton, {centre - buttonWidth / 2, buttonTop, buttonWidth, scaledToWidth(st.buttonHeight)});
     // The amount under the identifier, the amount and its unit meeting at the column's centre line.
     const QSizeF value = m_valueLabel->intrinsicContentSize();
     const QSizeF unit = m_unitLabel->intrinsicContentSize();
-    const double valueTop = idTop + std::ceil(id.height()) + cardScaled(st.valueGap);
+    const double valueTop = idTop + std::ceil(id.height()) + scaledToWidth(st.valueGap);
     place(m_valueLabel, {centre - std::ceil(value.width()), valueTop, std::ceil(value.width()), std::ceil(value.height())});
-    place(m_unitLabel, {centre, valueTop + value.height() - cardScaled(st.unitRise) - unit.height(), std::ceil(unit.width()), std::ceil(unit.height())});
-    const double tagTop = cardScaled(st.titleTop) + title.height();
-    const double tagBottom = b.height() - cardScaled(st.timeBottom) - time.height();
-    const double tagWidth = std::max(0.0, b.width() - column - cardScaled(st.side));
-    place(m_tagBGView, {cardScaled(st.side), tagTop, tagWidth, std::max(0.0, tagBottom - tagTop)});
+    place(m_unitLabel, {centre, valueTop + value.height() - scaledToWidth(st.unitRise) - unit.height(), std::ceil(unit.width()), std::ceil(unit.height())});
+    const double tagTop = scaledToWidth(st.titleTop) + title.height();
+    const double tagBottom = b.height() - scaledToWidth(st.timeBottom) - time.height();
+    const double tagWidth = std::max(0.0, b.width() - column - scaledToWidth(st.side));
+    place(m_tagBGView, {scaledToWidth(st.side), tagTop, tagWidth, std::max(0.0, tagBottom - tagTop)});
     const double tags = m_tagCollectionView->contentHeight(tagWidth);
     m_tagCollectionView->setFrame({0, (m_tagBGView->bounds().height() - tags) / 2, tagWidth, tags});
     m_tagCollectionView->layoutSubviews();

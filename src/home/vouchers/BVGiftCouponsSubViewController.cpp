@@ -1,6 +1,7 @@
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
@@ -35,7 +36,7 @@ struct GiftCouponListStyle {
     double cardHeight = 101;
     double side = 14;          // the section's side insets
     double cardGap = 12;
-    double emptyFont = 14;
+    double emptyFont = Design::bodyFont;
     double emptyRise = 60;     // the empty state above the centre
 };
 constexpr GiftCouponListStyle kGiftCouponList{};

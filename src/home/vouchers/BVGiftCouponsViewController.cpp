@@ -1,5 +1,6 @@
 #include "home/vouchers/BVGiftCouponsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -34,7 +35,7 @@ struct GiftCouponsStyle {
     double barSide = 16;           // the title bar from the screen's sides
     double barHeight = 30;
     double titleInset = 2;         // the titles from the bar's ends
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double blockHeight = 26;       // the block behind the selected title
     double blockMargins = 28;      // the first width's share the three blocks leave over
     double pagesGap = 16;          // between the title bar and the pages

@@ -26,8 +26,8 @@ namespace {
 struct DayCardHeights {
     double header, footer, item, lastMargin, base, first;
 };
-const DayCardHeights kPhoneCard{112, 125, 72, 6, 6, 117};
-const DayCardHeights kTabletCard{180, 200, 106, 10, 10, 180};
+constexpr DayCardHeights kPhoneCard{112, 125, 72, 6, 6, 117};
+constexpr DayCardHeights kTabletCard{180, 200, 106, 10, 10, 180};
 
 } // namespace
 

@@ -38,12 +38,12 @@ struct EconomicRowStyle {
     bool abbreviatedWeekday;
 };
 
-const EconomicRowStyle kPhoneHeader{14, 16, 16, 4, 15, 4, 16, 6, 16, 14, 12, 3, 13, 40, 12, 14, 14, 14, 16, 10, 0, 14, 12, 20, false};
-const EconomicRowStyle kPhoneFooter{14, 30, 16, 4, 15, 4, 16, 6, 16, 14, 12, 3, 13, 40, 12, 14, 14, 14, 12, 10, 0, 14, 12, 20, false};
-const EconomicRowStyle kPhoneItem{0, 0, 0, 0, 0, 0, 0, 0, 16, 14, 12, 3, 13, 40, 12, 14, 14, 14, 22, 0, 10, 14, 12, 20, false};
-const EconomicRowStyle kTabletHeader{24, 26, 31, 10, 24, 10, 24, 12, 24, 22, 19, 6, 20, 68, 20, 24, 25, 22, 22, 16, 0, 14, 12, 30, true};
-const EconomicRowStyle kTabletFooter{26, 48, 31, 10, 24, 8, 24, 12, 24, 26, 19, 6, 20, 68, 20, 24, 25, 28, 0, 10, 26, 26, 22, 30, false};
-const EconomicRowStyle kTabletItem{0, 0, 0, 0, 0, 0, 0, 0, 24, 22, 24, 6, 20, 68, 20, 24, 25, 22, 0, 16, 18, 22, 20, 30, false};
+constexpr EconomicRowStyle kPhoneHeader{14, 16, 16, 4, 15, 4, 16, 6, 16, 14, 12, 3, 13, 40, 12, 14, 14, 14, 16, 10, 0, 14, 12, 20, false};
+constexpr EconomicRowStyle kPhoneFooter{14, 30, 16, 4, 15, 4, 16, 6, 16, 14, 12, 3, 13, 40, 12, 14, 14, 14, 12, 10, 0, 14, 12, 20, false};
+constexpr EconomicRowStyle kPhoneItem{0, 0, 0, 0, 0, 0, 0, 0, 16, 14, 12, 3, 13, 40, 12, 14, 14, 14, 22, 0, 10, 14, 12, 20, false};
+constexpr EconomicRowStyle kTabletHeader{24, 26, 31, 10, 24, 10, 24, 12, 24, 22, 19, 6, 20, 68, 20, 24, 25, 22, 22, 16, 0, 14, 12, 30, true};
+constexpr EconomicRowStyle kTabletFooter{26, 48, 31, 10, 24, 8, 24, 12, 24, 26, 19, 6, 20, 68, 20, 24, 25, 28, 0, 10, 26, 26, 22, 30, false};
+constexpr EconomicRowStyle kTabletItem{0, 0, 0, 0, 0, 0, 0, 0, 24, 22, 24, 6, 20, 68, 20, 24, 25, 22, 0, 16, 18, 22, 20, 30, false};
 
 const EconomicRowStyle& styleOf(BVEconomicEventRowCell::Kind kind, bool tablet) {
     using Kind = BVEconomicEventRowCell::Kind;
@@ -51,12 +51,10 @@ const EconomicRowStyle& styleOf(BVEconomicEventRowCell::Kind kind, bool tablet) 
     return kind == Kind::header ? kPhoneHeader : kind == Kind::footer ? kPhoneFooter : kPhoneItem;
 }
 
-double rowLength(double design) { return scaledToWidth(design); }
-
 // The heading's labels: the display face, bold, in the theme's text colour.
 kit::Label* makeDisplayFontLabel(kit::View* parent, double size) {
     auto* label = new kit::Label;
-    label->setFont(appFont(rowLength(size), kit::FontWeight::Bold));
+    label->setFont(appFont(scaledToWidth(size), kit::FontWeight::Bold));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     parent->addSubview(label);
     return label;
@@ -64,7 +62,7 @@ kit::Label* makeDisplayFontLabel(kit::View* parent, double size) {
 
 kit::Label* makeRecordLabel(kit::View* parent, double size, double alpha) {
     auto* label = new kit::Label;
-    label->setFont(appFont(rowLength(size), kit::FontWeight::Medium));
+    label->setFont(appFont(scaledToWidth(size), kit::FontWeight::Medium));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
     parent->addSubview(label);
@@ -116,21 +114,21 @@ void BVEconomicEventRowCell::setupUI() {
         content->addSubview(m_coverView);
         // The heading keeps its order in right-to-left languages: placed by left and right.
         m_dateLabel->makeConstraints([&style](kit::ConstraintMaker& make) {
-            make.left().equalToSuperview().offset(rowLength(style.dateLeft));
-            make.top().equalToSuperview().offset(rowLength(style.dateTop));
+            make.left().equalToSuperview().offset(scaledToWidth(style.dateLeft));
+            make.top().equalToSuperview().offset(scaledToWidth(style.dateTop));
         });
         m_weekLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-            make.left().equalTo(m_dateLabel->anchors().right()).offset(rowLength(style.weekGap));
+            make.left().equalTo(m_dateLabel->anchors().right()).offset(scaledToWidth(style.weekGap));
             make.centerY().equalTo(m_dateLabel->anchors().centerY());
         });
         m_targetLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-            make.left().equalTo(m_weekLabel->anchors().right()).offset(rowLength(style.targetGap));
+            make.left().equalTo(m_weekLabel->anchors().right()).offset(scaledToWidth(style.targetGap));
             make.centerY().equalTo(m_dateLabel->anchors().centerY());
         });
         m_coverView->makeConstraints([this, &style](kit::ConstraintMaker& make) {
             make.left().right().equalTo(m_targetLabel);
-            make.height().equalTo(rowLength(style.coverHeight));
-            make.bottom().equalTo(m_targetLabel->anchors().bottom()).offset(rowLength(style.coverHeight));
+            make.height().equalTo(scaledToWidth(style.coverHeight));
+            make.bottom().equalTo(m_targetLabel->anchors().bottom()).offset(scaledToWidth(style.coverHeight));
         });
         // The bar lies behind the caption (the footer sends it behind everything).
         if (m_kind == Kind::footer) content->insertSubview(m_coverView, 0);
@@ -140,7 +138,7 @@ void BVEconomicEventRowCell::setupUI() {
     m_countryImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
     m_countryImageView->setImage(calendarPlaceholderFlag());
     m_countryImageView->setClipsToBounds(true);
-    m_countryImageView->setCornerRadius(rowLength(style.flag) / 2);
+    m_countryImageView->setCornerRadius(scaledToWidth(style.flag) / 2);
     content->addSubview(m_countryImageView);
     m_titleLabel = makeRecordLabel(content, style.titleFont, 1);
     m_titleLabel->setNumberOfLines(1);
@@ -158,38 +156,38 @@ void BVEconomicEventRowCell::setupUI() {
     content->addSubview(m_lineView);
 
     // The record mirrors: placed by leading and trailing.
-    const double flag = rowLength(style.flag);
+    const double flag = scaledToWidth(style.flag);
     m_countryImageView->makeConstraints([this, &style, flag](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rowLength(style.flagLeading));
-        if (style.flagTop <= 0) make.bottom().equalTo(m_titleLabel->anchors().top()).offset(-rowLength(style.flagGap));
-        else if (m_dateLabel) make.top().equalTo(m_dateLabel->anchors().bottom()).offset(rowLength(style.flagTop));
-        else make.top().equalToSuperview().offset(rowLength(style.flagTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(style.flagLeading));
+        if (style.flagTop <= 0) make.bottom().equalTo(m_titleLabel->anchors().top()).offset(-scaledToWidth(style.flagGap));
+        else if (m_dateLabel) make.top().equalTo(m_dateLabel->anchors().bottom()).offset(scaledToWidth(style.flagTop));
+        else make.top().equalToSuperview().offset(scaledToWidth(style.flagTop));
         make.width().height().equalTo(flag);
     });
     m_titleLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rowLength(style.titleSide));
-        make.trailing().equalToSuperview().offset(-rowLength(style.titleSide));
-        if (style.titleBottom > 0) make.bottom().equalToSuperview().offset(-rowLength(style.titleBottom));
-        else make.top().equalTo(m_countryImageView->anchors().bottom()).offset(rowLength(style.flagGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(style.titleSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(style.titleSide));
+        if (style.titleBottom > 0) make.bottom().equalToSuperview().offset(-scaledToWidth(style.titleBottom));
+        else make.top().equalTo(m_countryImageView->anchors().bottom()).offset(scaledToWidth(style.flagGap));
     });
     m_timeLabel->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_countryImageView->anchors().trailing()).offset(rowLength(style.timeGap));
+        make.leading().equalTo(m_countryImageView->anchors().trailing()).offset(scaledToWidth(style.timeGap));
         make.centerY().equalTo(m_countryImageView->anchors().centerY());
     });
     m_msgButton->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_timeLabel->anchors().trailing()).offset(rowLength(style.timeGap));
+        make.leading().equalTo(m_timeLabel->anchors().trailing()).offset(scaledToWidth(style.timeGap));
         make.centerY().equalTo(m_timeLabel->anchors().centerY());
-        make.width().height().equalTo(rowLength(style.bell));
+        make.width().height().equalTo(scaledToWidth(style.bell));
     });
     m_ratingView->makeConstraints([this, &style](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rowLength(style.starsTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(style.starsTrailing));
         make.centerY().equalTo(m_countryImageView->anchors().centerY());
-        make.width().equalTo(rowLength(style.starsWidth));
-        make.height().equalTo(rowLength(style.starsHeight));
+        make.width().equalTo(scaledToWidth(style.starsWidth));
+        make.height().equalTo(scaledToWidth(style.starsHeight));
     });
     m_lineView->makeConstraints([&style](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rowLength(style.lineLeading));
-        make.trailing().equalToSuperview().offset(-rowLength(style.lineTrailing));
+        make.leading().equalToSuperview().offset(scaledToWidth(style.lineLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(style.lineTrailing));
         make.bottom().equalToSuperview();
         make.height().equalTo(hairlineWidth());
     });

@@ -42,15 +42,22 @@
 
 namespace {
 
-double weekLength(double design) { return scaledToWidth(design); }
-
 // The lengths that differ between the phone and the tablet list.
 struct WeeklyListStyle {
     double logoHeight, insetTop, insetSide, insetBottom, lineSpacing, headerHeight, footerHeight;
 };
-const WeeklyListStyle kPhoneList{102, 0, 14, 18, 12, 296, 283};
-const WeeklyListStyle kTabletList{162, 0, 30, 36, 24, 608, 452};
+constexpr WeeklyListStyle kPhoneList{102, 0, 14, 18, 12, 296, 283};
+constexpr WeeklyListStyle kTabletList{162, 0, 30, 36, 24, 608, 452};
 const WeeklyListStyle& listStyle(bool tablet) { return tablet ? kTabletList : kPhoneList; }
+
+// The lengths both lists share: the code strip under the logo and the navigation bar's share button.
+struct EconomicEventsPageStyle {
+    double codeTop = 16;     // the code strip under the logo
+    double codeHeight = 104;
+    double shareInset = 14;  // the share button from the trailing side
+    double shareSize = 20;
+};
+constexpr EconomicEventsPageStyle kEconomicEventsPage;
 
 } // namespace
 
@@ -88,12 +95,12 @@ void BVEconomicEventsScreen::setupUI() {
     m_headerView->makeConstraints([&style](kit::ConstraintMaker& make) {
         make.left().right().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.height().equalTo(weekLength(style.logoHeight));
+        make.height().equalTo(scaledToWidth(style.logoHeight));
     });
     m_codeView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.left().right().equalToSuperview();
-        make.top().equalTo(m_headerView->anchors().bottom()).offset(weekLength(16));
-        make.height().equalTo(weekLength(104));
+        make.top().equalTo(m_headerView->anchors().bottom()).offset(scaledToWidth(kEconomicEventsPage.codeTop));
+        make.height().equalTo(scaledToWidth(kEconomicEventsPage.codeHeight));
     });
 
     auto layout = std::make_unique<RightToLeftFlowLayout>();
@@ -123,9 +130,9 @@ void BVEconomicEventsScreen::setupUI() {
     m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareButtonAction(); });
     xNavBar()->contentView()->addSubview(m_shareButton);
     m_shareButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-weekLength(14));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kEconomicEventsPage.shareInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(weekLength(20));
+        make.width().height().equalTo(scaledToWidth(kEconomicEventsPage.shareSize));
     });
 }
 
@@ -166,27 +173,27 @@ std::optional<QSizeF> BVEconomicEventsScreen::sizeForItem(kit::CollectionView* v
     if (path.item() >= m_list.size()) return QSizeF(0, 0);
     const BVEconomicEventsDay& day = m_list.at(path.item());
     const double width = view->width() > 0 ? view->width() : screenWidth();
-    return QSizeF(std::max(0.0, width - 2 * weekLength(listStyle(m_tablet).insetSide)),
-                  weekLength(BVEconomicDayCard::itemHeight(int(day.data.size()), int(day.event.size()), m_tablet)));
+    return QSizeF(std::max(0.0, width - 2 * scaledToWidth(listStyle(m_tablet).insetSide)),
+                  scaledToWidth(BVEconomicDayCard::itemHeight(int(day.data.size()), int(day.event.size()), m_tablet)));
 }
 
 std::optional<kit::Insets> BVEconomicEventsScreen::insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) {
     const WeeklyListStyle& style = listStyle(m_tablet);
-    return kit::Insets{weekLength(style.insetTop), weekLength(style.insetSide), weekLength(style.insetBottom), weekLength(style.insetSide)};
+    return kit::Insets{scaledToWidth(style.insetTop), scaledToWidth(style.insetSide), scaledToWidth(style.insetBottom), scaledToWidth(style.insetSide)};
 }
 
 std::optional<double> BVEconomicEventsScreen::minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) {
-    return weekLength(listStyle(m_tablet).lineSpacing);
+    return scaledToWidth(listStyle(m_tablet).lineSpacing);
 }
 
 std::optional<QSizeF> BVEconomicEventsScreen::referenceSizeForHeader(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
     const double width = view->width() > 0 ? view->width() : screenWidth();
-    return QSizeF(width, statusBarHeight() + weekLength(listStyle(m_tablet).headerHeight));
+    return QSizeF(width, statusBarHeight() + scaledToWidth(listStyle(m_tablet).headerHeight));
 }
 
 std::optional<QSizeF> BVEconomicEventsScreen::referenceSizeForFooter(kit::CollectionView* view, kit::CollectionViewLayout*, int) {
     const double width = view->width() > 0 ? view->width() : screenWidth();
-    return QSizeF(width, weekLength(listStyle(m_tablet).footerHeight) + bottomSafeAreaInset());
+    return QSizeF(width, scaledToWidth(listStyle(m_tablet).footerHeight) + bottomSafeAreaInset());
 }
 
 void BVEconomicEventsScreen::scrollViewDidScroll(kit::ScrollView* scrollView) {
@@ -215,7 +222,7 @@ void BVEconomicEventsScreen::shareButtonAction() {
     m_collectionView->setScrollEnabled(false);
     QPointer<BVEconomicEventsScreen> weak(this);
     // The poster starts with the banner's picture: the band above it is the page behind the bars.
-    const double band = BVEconomicBannerView::pictureTop(m_tablet, statusBarHeight() + weekLength(listStyle(m_tablet).headerHeight));
+    const double band = BVEconomicBannerView::pictureTop(m_tablet, statusBarHeight() + scaledToWidth(listStyle(m_tablet).headerHeight));
     ViewSnapshots::snapshotLongImage(m_collectionView, nullptr, m_codeView, [weak, loading, band](const QImage& image) {
         // The overlay goes even when the screen has gone; a capture without a picture opens no poster.
         loading->set(false);

@@ -1,5 +1,6 @@
 #include "positions/closing/BVCloseAllAffirmAlertViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -22,14 +23,14 @@ namespace {
 
 // Design lengths of the sheet, scaled to the screen width where used.
 struct QuickCloseAffirmStyle {
-    double side = 16;              // the content from the sheet's sides (phone)
+    double side = Design::sideInset; // the content from the sheet's sides (phone)
     double tabletNarrower = 200;   // the tablet's content narrower than the screen's shorter side by
-    double titleFont = 18;
-    double tipFont = 14;
-    double buttonFont = 14;
+    double titleFont = Design::titleFont;
+    double tipFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont;
     double titleTop = 22;
     double buttonsNarrower = 44;   // the phone's buttons narrower than the screen by
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double tabletConfirmHeight = 45;
     double buttonsBottom = 12;     // above the safe area
     double scrollGap = 14;         // the scrolled tip under the title
@@ -43,8 +44,6 @@ constexpr QuickCloseAffirmStyle kQuickCloseAffirm;
 constexpr double kQuickCloseAspect = 738.0 / 978.0;
 constexpr double kQuickCloseAffirmCorner = 12;  // the buttons; not scaled
 
-double quickCloseLength(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVCloseAllAffirmAlertViewController::BVCloseAllAffirmAlertViewController(Form form, QObject* parent)
@@ -53,15 +52,15 @@ BVCloseAllAffirmAlertViewController::BVCloseAllAffirmAlertViewController(Form fo
 BVCloseAllAffirmAlertViewController::~BVCloseAllAffirmAlertViewController() = default;
 
 double BVCloseAllAffirmAlertViewController::contentWidth(Form form) {
-    if (form == Form::tablet) return std::min(screenWidth(), screenHeight()) - quickCloseLength(kQuickCloseAffirm.tabletNarrower);
-    return screenWidth() - quickCloseLength(2 * kQuickCloseAffirm.side);
+    if (form == Form::tablet) return std::min(screenWidth(), screenHeight()) - scaledToWidth(kQuickCloseAffirm.tabletNarrower);
+    return screenWidth() - scaledToWidth(2 * kQuickCloseAffirm.side);
 }
 
 double BVCloseAllAffirmAlertViewController::sheetHeight() const {
     const double cw = contentWidth(m_form);
-    const double body = cw * kQuickCloseAspect + wrappedTextHeight(tipStr, appFont(quickCloseLength(kQuickCloseAffirm.tipFont)), cw);
-    if (m_form == Form::tablet) return quickCloseLength(kQuickCloseAffirm.tabletExtra) + body;
-    return std::min(screenHeight() - navigationBarTotalHeight(), quickCloseLength(kQuickCloseAffirm.extra) + body);
+    const double body = cw * kQuickCloseAspect + wrappedTextHeight(tipStr, appFont(scaledToWidth(kQuickCloseAffirm.tipFont)), cw);
+    if (m_form == Form::tablet) return scaledToWidth(kQuickCloseAffirm.tabletExtra) + body;
+    return std::min(screenHeight() - navigationBarTotalHeight(), scaledToWidth(kQuickCloseAffirm.extra) + body);
 }
 
 BVPanModalFormHeight BVCloseAllAffirmAlertViewController::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
@@ -120,42 +119,41 @@ void BVCloseAllAffirmAlertViewController::viewDidLayoutSubviews() {
 // The fonts and every length, scaled for the screen as it is now. Made anew after a rotation, the
 // button titles are medium; the sheet opens with semibold ones.
 void BVCloseAllAffirmAlertViewController::placeViews(bool rescaled) {
-    const auto s = [](double v) { return quickCloseLength(v); };
     const QuickCloseAffirmStyle& st = kQuickCloseAffirm;
     const bool tablet = m_form == Form::tablet;
     const double cw = contentWidth(m_form);
-    m_title->setFont(appFont(s(st.titleFont), kit::FontWeight::Medium));
-    m_tip->setFont(appFont(s(st.tipFont)));
+    m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(scaledToWidth(st.tipFont)));
     for (kit::Button* button : {m_save, m_cancel})
-        button->titleLabel()->setFont(appFont(s(st.buttonFont), rescaled ? kit::FontWeight::Medium : kit::FontWeight::Semibold));
-    m_title->remakeConstraints([s, cw, &st](kit::ConstraintMaker& make) {
+        button->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), rescaled ? kit::FontWeight::Medium : kit::FontWeight::Semibold));
+    m_title->remakeConstraints([cw, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(cw);
-        make.top().equalToSuperview().offset(s(st.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(st.titleTop));
     });
-    const double buttonWidth = tablet ? cw : screenWidth() - s(st.buttonsNarrower);
-    m_cancel->remakeConstraints([s, buttonWidth, &st](kit::ConstraintMaker& make) {
+    const double buttonWidth = tablet ? cw : screenWidth() - scaledToWidth(st.buttonsNarrower);
+    m_cancel->remakeConstraints([buttonWidth, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(buttonWidth);
-        make.height().equalTo(s(st.buttonHeight));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(st.buttonsBottom)));
+        make.height().equalTo(scaledToWidth(st.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(st.buttonsBottom)));
     });
-    m_save->remakeConstraints([this, s, buttonWidth, tablet, &st](kit::ConstraintMaker& make) {
+    m_save->remakeConstraints([this, buttonWidth, tablet, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(buttonWidth);
-        make.height().equalTo(s(tablet ? st.tabletConfirmHeight : st.buttonHeight));
+        make.height().equalTo(scaledToWidth(tablet ? st.tabletConfirmHeight : st.buttonHeight));
         make.bottom().equalTo(m_cancel->anchors().top());
     });
-    m_scrollView->remakeConstraints([this, s, cw, tablet, &st](kit::ConstraintMaker& make) {
+    m_scrollView->remakeConstraints([this, cw, tablet, &st](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.width().equalTo(cw);
-        make.top().equalTo(m_title->anchors().bottom()).offset(s(st.scrollGap));
-        make.bottom().equalTo(m_save->anchors().top()).offset(-s(tablet ? st.tabletScrollBottom : st.scrollBottom));
+        make.top().equalTo(m_title->anchors().bottom()).offset(scaledToWidth(st.scrollGap));
+        make.bottom().equalTo(m_save->anchors().top()).offset(-scaledToWidth(tablet ? st.tabletScrollBottom : st.scrollBottom));
     });
-    const double tipHeight = wrappedTextHeight(tipStr, appFont(s(st.tipFont)), cw);
+    const double tipHeight = wrappedTextHeight(tipStr, appFont(scaledToWidth(st.tipFont)), cw);
     m_tip->setFrame({0, 0, cw, tipHeight});
-    m_gifImageView->setFrame({0, tipHeight + s(st.gifGap), cw, cw * kQuickCloseAspect});
-    m_scrollView->setContentSize({cw, tipHeight + s(st.gifGap) + cw * kQuickCloseAspect});
+    m_gifImageView->setFrame({0, tipHeight + scaledToWidth(st.gifGap), cw, cw * kQuickCloseAspect});
+    m_scrollView->setContentSize({cw, tipHeight + scaledToWidth(st.gifGap) + cw * kQuickCloseAspect});
 }
 
 #include "moc_BVCloseAllAffirmAlertViewController.cpp"

@@ -1,5 +1,6 @@
 #include "positions/closing/BVCloseAllOpenAlertViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -19,11 +20,11 @@ namespace {
 
 // Design lengths of the sheet, scaled to the screen width where used.
 struct QuickCloseOpenStyle {
-    double side = 16;           // the texts from the sheet's sides
-    double titleFont = 18;
-    double tipFont = 14;
-    double subtitleFont = 16;
-    double buttonFont = 14;
+    double side = Design::sideInset; // the texts from the sheet's sides
+    double titleFont = Design::titleFont;
+    double tipFont = Design::bodyFont;
+    double subtitleFont = Design::subtitleFont;
+    double buttonFont = Design::bodyFont;
     double titleTop = 22;
     double tipGap = 14;         // a tip under its title
     double subtitleGap = 16;    // the second title under the first tip
@@ -35,8 +36,6 @@ struct QuickCloseOpenStyle {
 };
 constexpr QuickCloseOpenStyle kQuickCloseOpen;
 constexpr double kQuickCloseButtonCorner = 12;  // not scaled
-
-double os(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -51,9 +50,9 @@ BVCloseAllOpenAlertViewController::~BVCloseAllOpenAlertViewController() {
 BVPanModalFormHeight BVCloseAllOpenAlertViewController::longForm() const {
     // The tips' column, as placeViews lays them out.
     const QuickCloseOpenStyle& s = kQuickCloseOpen;
-    const double width = screenWidth() - os(2 * s.side);
-    return BVPanModalFormHeight::content(os(s.extra) + wrappedTextHeight(tipStr, appFont(os(s.tipFont)), width)
-                                         + wrappedTextHeight(tipStr1, appFont(os(s.tipFont)), width));
+    const double width = screenWidth() - scaledToWidth(2 * s.side);
+    return BVPanModalFormHeight::content(scaledToWidth(s.extra) + wrappedTextHeight(tipStr, appFont(scaledToWidth(s.tipFont)), width)
+                                         + wrappedTextHeight(tipStr1, appFont(scaledToWidth(s.tipFont)), width));
 }
 
 void BVCloseAllOpenAlertViewController::save() {
@@ -107,42 +106,42 @@ void BVCloseAllOpenAlertViewController::viewDidLayoutSubviews() {
 void BVCloseAllOpenAlertViewController::placeViews() {
     const QuickCloseOpenStyle& s = kQuickCloseOpen;
     m_placedForWidth = screenWidth();
-    m_titleLabel->setFont(appFont(os(s.titleFont), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(os(s.tipFont)));
-    m_subTitleLabel->setFont(appFont(os(s.subtitleFont), kit::FontWeight::Medium));
-    m_subTipLabel->setFont(appFont(os(s.tipFont)));
-    for (kit::Button* button : {m_saveButton, m_cancelButton}) button->titleLabel()->setFont(appFont(os(s.buttonFont), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(s.tipFont)));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(s.subtitleFont), kit::FontWeight::Medium));
+    m_subTipLabel->setFont(appFont(scaledToWidth(s.tipFont)));
+    for (kit::Button* button : {m_saveButton, m_cancelButton}) button->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Semibold));
     const auto inset = [&s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(s.side));
-        make.trailing().equalToSuperview().offset(-os(s.side));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
     };
     m_titleLabel->remakeConstraints([&s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(s.side));
-        make.top().equalToSuperview().offset(os(s.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
     });
     m_tipLabel->remakeConstraints([this, inset, &s](kit::ConstraintMaker& make) {
         inset(make);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(os(s.tipGap));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(s.tipGap));
     });
     m_subTitleLabel->remakeConstraints([this, &s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(os(s.side));
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(os(s.subtitleGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(s.subtitleGap));
     });
     m_subTipLabel->remakeConstraints([this, inset, &s](kit::ConstraintMaker& make) {
         inset(make);
-        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(os(s.tipGap));
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(scaledToWidth(s.tipGap));
     });
     m_saveButton->remakeConstraints([this, &s](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_subTipLabel->anchors().bottom()).offset(os(s.buttonsGap));
+        make.top().equalTo(m_subTipLabel->anchors().bottom()).offset(scaledToWidth(s.buttonsGap));
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-os(s.buttonsNarrower));
-        make.height().equalTo(os(s.confirmHeight));
+        make.width().equalToSuperview().offset(-scaledToWidth(s.buttonsNarrower));
+        make.height().equalTo(scaledToWidth(s.confirmHeight));
     });
     m_cancelButton->remakeConstraints([this, &s](kit::ConstraintMaker& make) {
         make.top().equalTo(m_saveButton->anchors().bottom());
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-os(s.buttonsNarrower));
-        make.height().equalTo(os(s.cancelHeight));
+        make.width().equalToSuperview().offset(-scaledToWidth(s.buttonsNarrower));
+        make.height().equalTo(scaledToWidth(s.cancelHeight));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "positions/closing/BVCloseGuideViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "positions/closing/BVCloseAllAlertForIpadViewController.h"
 #include "positions/closing/BVCloseAllAlertViewController.h"
 
@@ -24,16 +25,16 @@ namespace {
 
 // Design lengths of the guide, scaled to the screen width where used.
 struct CloseGuideStyle {
-    double side = 16;            // the column from the sheet's sides (phone)
+    double side = Design::sideInset; // the column from the sheet's sides (phone)
     double tabletNarrower = 200; // the tablet's column narrower than the screen's shorter side by
-    double titleFont = 18;
-    double tipFont = 14;
-    double buttonFont = 14;
+    double titleFont = Design::titleFont;
+    double tipFont = Design::bodyFont;
+    double buttonFont = Design::bodyFont;
     double buttonPadding = 60;   // the button's title from its sides
     double titleTop = 22;
     double tipGap = 14;          // the tip under the title
     double gifGap = 16;          // the animation under the tip
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 24;    // above the safe area
     double extra = 154;          // the sheet's height beyond the tip and the animation (phone)
     double tabletExtra = 169;    // and on a tablet
@@ -41,8 +42,6 @@ struct CloseGuideStyle {
 constexpr CloseGuideStyle kCloseGuide;
 constexpr double kGuideAspect = 738.0 / 978.0;
 constexpr double kGuideButtonCorner = 12;  // not scaled
-
-double gs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -61,18 +60,18 @@ BVCloseGuideViewController::BVCloseGuideViewController(bool tablet, QObject* par
 BVCloseGuideViewController::~BVCloseGuideViewController() { qDebug().noquote() << metaObject()->className() << "deinit"; }
 
 double BVCloseGuideViewController::columnWidth() {
-    return std::min(screenWidth(), screenHeight()) - gs(kCloseGuide.tabletNarrower);
+    return std::min(screenWidth(), screenHeight()) - scaledToWidth(kCloseGuide.tabletNarrower);
 }
 
 BVPanModalFormHeight BVCloseGuideViewController::longForm() const {
     const CloseGuideStyle& s = kCloseGuide;
-    const QFont font = appFont(gs(s.tipFont));
+    const QFont font = appFont(scaledToWidth(s.tipFont));
     if (m_tablet) {
         const double w = columnWidth();
-        return BVPanModalFormHeight::content(gs(s.tabletExtra) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
+        return BVPanModalFormHeight::content(scaledToWidth(s.tabletExtra) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
     }
-    const double w = screenWidth() - gs(2 * s.side);
-    return BVPanModalFormHeight::content(gs(s.extra) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
+    const double w = screenWidth() - scaledToWidth(2 * s.side);
+    return BVPanModalFormHeight::content(scaledToWidth(s.extra) + w * kGuideAspect + wrappedTextHeight(tipStr, font, w));
 }
 
 void BVCloseGuideViewController::viewDidLoad() {
@@ -115,10 +114,10 @@ void BVCloseGuideViewController::viewDidLayoutSubviews() {
 void BVCloseGuideViewController::placeViews() {
     const CloseGuideStyle& s = kCloseGuide;
     m_placedForWidth = screenWidth();
-    m_titleLabel->setFont(appFont(gs(s.titleFont), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(gs(s.tipFont)));
-    m_nextButton->titleLabel()->setFont(appFont(gs(s.buttonFont), kit::FontWeight::Medium));
-    m_nextButton->setContentEdgeInsets({0, gs(s.buttonPadding), 0, gs(s.buttonPadding)});
+    m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(s.tipFont)));
+    m_nextButton->titleLabel()->setFont(appFont(scaledToWidth(s.buttonFont), kit::FontWeight::Medium));
+    m_nextButton->setContentEdgeInsets({0, scaledToWidth(s.buttonPadding), 0, scaledToWidth(s.buttonPadding)});
     const bool tablet = m_tablet;
     const double columnWidth = BVCloseGuideViewController::columnWidth();
     const auto column = [tablet, columnWidth, &s](kit::ConstraintMaker& make) {
@@ -126,27 +125,27 @@ void BVCloseGuideViewController::placeViews() {
             make.centerX().equalToSuperview();
             make.width().equalTo(columnWidth);
         } else {
-            make.leading().equalToSuperview().offset(gs(s.side));
-            make.trailing().equalToSuperview().offset(-gs(s.side));
+            make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
         }
     };
     m_titleLabel->remakeConstraints([column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.top().equalToSuperview().offset(gs(s.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
     });
     m_tipLabel->remakeConstraints([this, column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(gs(s.tipGap));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(s.tipGap));
     });
     m_gifImageView->remakeConstraints([this, column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(gs(s.gifGap));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(s.gifGap));
         make.height().equalTo(m_gifImageView->anchors().width()).multipliedBy(kGuideAspect);
     });
     m_nextButton->remakeConstraints([&s](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
-        make.height().equalTo(gs(s.buttonHeight));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + gs(s.buttonBottom)));
+        make.height().equalTo(scaledToWidth(s.buttonHeight));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(s.buttonBottom)));
     });
 }
 

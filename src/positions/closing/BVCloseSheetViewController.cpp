@@ -1,5 +1,6 @@
 #include "positions/closing/BVCloseSheetViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
@@ -31,21 +32,21 @@ namespace {
 
 // Design lengths, scaled to the screen width where they are used.
 struct CloseSheetStyle {
-    double side = 16;          // the rows and the button from the sheet's sides
+    double side = Design::sideInset; // the rows and the button from the sheet's sides
     double titleTop = 16;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double closeTop = 14;
     double closeSide = 24;
     double productTop = 60;
-    double productFont = 14;
+    double productFont = Design::bodyFont;
     double badgeGap = 4;       // a badge after its text
     double badgeHeight = 15;
     double profitFont = 13;
-    double smallFont = 12;     // the lots, the hint under the switch and the note
+    double smallFont = Design::captionFont; // the lots, the hint under the switch and the note
     double lotsGap = 6;        // the lots under the product
     double lineGap = 10;       // the divider under the lots
     double tipGap = 16;        // the quick-close row under the divider
-    double tipFont = 14;
+    double tipFont = Design::bodyFont;
     double infoSide = 12;
     double noteGap = 8;        // the hint and the note's box under the row above each
     double notePadding = 12;
@@ -53,7 +54,7 @@ struct CloseSheetStyle {
     double noteExtra = 62;     // the open note's height beyond its text
     double buttonBottom = 8;   // above the safe area
     double buttonHeight = 45;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double shortHeight = 220;
 };
 constexpr CloseSheetStyle kCloseSheet;
@@ -62,8 +63,6 @@ constexpr double kCloseSheetCorner = 12;  // the close and confirm buttons
 constexpr double kCloseNoteCorner = 6;
 constexpr double kCloseSheetLine = 0.6;
 constexpr double kCloseInfoHitOutset = 8;  // the info button's touch area beyond its picture
-
-double cs(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -74,14 +73,14 @@ BVCloseSheetViewController::BVCloseSheetViewController(const QString& title, boo
 BVCloseSheetViewController::~BVCloseSheetViewController() = default;
 
 double BVCloseSheetViewController::openHeight() const {
-    return wrappedTextHeight(m_bottomStr, appFont(cs(kCloseSheet.smallFont)), screenWidth() - cs(kCloseSheet.noteWidthLess)) +
-           cs(kCloseSheet.noteExtra);
+    return wrappedTextHeight(m_bottomStr, appFont(scaledToWidth(kCloseSheet.smallFont)), screenWidth() - scaledToWidth(kCloseSheet.noteWidthLess)) +
+           scaledToWidth(kCloseSheet.noteExtra);
 }
 
-BVPanModalFormHeight BVCloseSheetViewController::shortForm() const { return BVPanModalFormHeight::content(cs(kCloseSheet.shortHeight)); }
+BVPanModalFormHeight BVCloseSheetViewController::shortForm() const { return BVPanModalFormHeight::content(scaledToWidth(kCloseSheet.shortHeight)); }
 
 BVPanModalFormHeight BVCloseSheetViewController::longForm() const {
-    return BVPanModalFormHeight::content(cs(kCloseSheet.shortHeight) + (m_isOpen ? openHeight() : 0));
+    return BVPanModalFormHeight::content(scaledToWidth(kCloseSheet.shortHeight) + (m_isOpen ? openHeight() : 0));
 }
 
 void BVCloseSheetViewController::viewDidLoad() {
@@ -90,26 +89,26 @@ void BVCloseSheetViewController::viewDidLoad() {
     const kit::ColorPicker primary = GlobalPicker::themeTextPrimary();
 
     m_titleLabel = new kit::Label(m_title);
-    m_titleLabel->setFont(appFont(cs(kCloseSheet.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kCloseSheet.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, primary);
     m_closeButton = makeSheetCloseButton();
     m_closeButton->setCornerRadius(kCloseSheetCorner);
     m_closeButton->setClipsToBounds(true);
     m_productTitleLabel = new kit::Label;
-    m_productTitleLabel->setFont(appFont(cs(kCloseSheet.productFont), kit::FontWeight::Medium));
+    m_productTitleLabel->setFont(appFont(scaledToWidth(kCloseSheet.productFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_productTitleLabel, primary);
     m_stateView = new BVPositionTypeStateView;
     m_profitLossLabel = new kit::Label;
-    m_profitLossLabel->setFont(appFont(cs(kCloseSheet.profitFont), kit::FontWeight::Semibold));
+    m_profitLossLabel->setFont(appFont(scaledToWidth(kCloseSheet.profitFont), kit::FontWeight::Semibold));
     m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(cs(kCloseSheet.smallFont)));
+    m_numberLabel->setFont(appFont(scaledToWidth(kCloseSheet.smallFont)));
     kit::themeTextColor(m_numberLabel, primary);
     if (m_showsLeverage) m_leverView = new BVPositionLeverView;
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themePositionsDivider());
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("快捷平仓")));
-    m_tipLabel->setFont(appFont(cs(kCloseSheet.tipFont)));
+    m_tipLabel->setFont(appFont(scaledToWidth(kCloseSheet.tipFont)));
     kit::themeTextColor(m_tipLabel, primary);
     m_infoButton = new kit::Button;
     m_infoButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_info")).withRenderingMode(kit::Image::RenderingMode::Template));
@@ -120,7 +119,7 @@ void BVCloseSheetViewController::viewDidLoad() {
     // Drawn at 0.8 of its own size, which it keeps: a smaller frame would cut the drawing.
     m_stateSwitch->setScale(0.8);
     m_sureTipLabel = new kit::Label(sys::localized(QStringLiteral("点击【确认平仓】后生效")));
-    m_sureTipLabel->setFont(appFont(cs(kCloseSheet.smallFont)));
+    m_sureTipLabel->setFont(appFont(scaledToWidth(kCloseSheet.smallFont)));
     m_sureTipLabel->setTextColor(blue);
     m_sureTipLabel->setHidden(true);
     m_bottomView = new kit::View;
@@ -129,7 +128,7 @@ void BVCloseSheetViewController::viewDidLoad() {
     kit::themeBackgroundColor(m_bottomView, GlobalPicker::themeBackgroundInset());
     m_bottomView->setHidden(true);
     m_bottomLabel = new kit::Label(m_bottomStr);
-    m_bottomLabel->setFont(appFont(cs(kCloseSheet.smallFont)));
+    m_bottomLabel->setFont(appFont(scaledToWidth(kCloseSheet.smallFont)));
     m_bottomLabel->setTextColor(GlobalPicker::noteGrey());
     m_bottomLabel->setNumberOfLines(0);
     m_sureButton = new kit::Button(sys::localized(QStringLiteral("确认平仓")));
@@ -137,7 +136,7 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_sureButton->setCornerRadius(kCloseSheetCorner);
     m_sureButton->setClipsToBounds(true);
     m_sureButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_sureButton->titleLabel()->setFont(appFont(cs(kCloseSheet.buttonFont), kit::FontWeight::Medium));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(kCloseSheet.buttonFont), kit::FontWeight::Medium));
 
     kit::View* root = view();
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_closeButton, m_productTitleLabel, m_stateView,
@@ -148,73 +147,73 @@ void BVCloseSheetViewController::viewDidLoad() {
     m_bottomView->addSubview(m_bottomLabel);
 
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(cs(kCloseSheet.titleTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kCloseSheet.titleTop));
         make.centerX().equalToSuperview();
     });
     m_closeButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
-        make.top().equalToSuperview().offset(cs(kCloseSheet.closeTop));
-        make.width().equalTo(cs(kCloseSheet.closeSide));
-        make.height().equalTo(cs(kCloseSheet.closeSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseSheet.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kCloseSheet.closeTop));
+        make.width().equalTo(scaledToWidth(kCloseSheet.closeSide));
+        make.height().equalTo(scaledToWidth(kCloseSheet.closeSide));
     });
     m_productTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.top().equalToSuperview().offset(cs(kCloseSheet.productTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kCloseSheet.productTop));
     });
     m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_productTitleLabel->anchors().trailing()).offset(cs(kCloseSheet.badgeGap));
+        make.leading().equalTo(m_productTitleLabel->anchors().trailing()).offset(scaledToWidth(kCloseSheet.badgeGap));
         make.centerY().equalTo(m_productTitleLabel->anchors().centerY());
-        make.height().equalTo(cs(kCloseSheet.badgeHeight));
+        make.height().equalTo(scaledToWidth(kCloseSheet.badgeHeight));
     });
     m_profitLossLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseSheet.side));
         make.centerY().equalTo(m_productTitleLabel->anchors().centerY());
     });
     m_numberLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.top().equalTo(m_productTitleLabel->anchors().bottom()).offset(cs(kCloseSheet.lotsGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.top().equalTo(m_productTitleLabel->anchors().bottom()).offset(scaledToWidth(kCloseSheet.lotsGap));
     });
     if (m_leverView)
         m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(cs(kCloseSheet.badgeGap));
+            make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(scaledToWidth(kCloseSheet.badgeGap));
             make.centerY().equalTo(m_numberLabel->anchors().centerY());
-            make.height().equalTo(cs(kCloseSheet.badgeHeight));
+            make.height().equalTo(scaledToWidth(kCloseSheet.badgeHeight));
         });
     m_lineView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
-        make.top().equalTo(m_numberLabel->anchors().bottom()).offset(cs(kCloseSheet.lineGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseSheet.side));
+        make.top().equalTo(m_numberLabel->anchors().bottom()).offset(scaledToWidth(kCloseSheet.lineGap));
         make.height().equalTo(kCloseSheetLine);
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.top().equalTo(m_lineView->anchors().bottom()).offset(cs(kCloseSheet.tipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.top().equalTo(m_lineView->anchors().bottom()).offset(scaledToWidth(kCloseSheet.tipGap));
     });
     m_infoButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(cs(kCloseSheet.badgeGap));
+        make.leading().equalTo(m_tipLabel->anchors().trailing()).offset(scaledToWidth(kCloseSheet.badgeGap));
         make.centerY().equalTo(m_tipLabel->anchors().centerY());
-        make.width().equalTo(cs(kCloseSheet.infoSide));
-        make.height().equalTo(cs(kCloseSheet.infoSide));
+        make.width().equalTo(scaledToWidth(kCloseSheet.infoSide));
+        make.height().equalTo(scaledToWidth(kCloseSheet.infoSide));
     });
     m_stateSwitch->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseSheet.side));
         make.centerY().equalTo(m_tipLabel->anchors().centerY());
     });
     m_sureTipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(cs(kCloseSheet.noteGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(kCloseSheet.noteGap));
     });
     m_bottomView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
-        make.top().equalTo(m_sureTipLabel->anchors().bottom()).offset(cs(kCloseSheet.noteGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseSheet.side));
+        make.top().equalTo(m_sureTipLabel->anchors().bottom()).offset(scaledToWidth(kCloseSheet.noteGap));
     });
-    m_bottomLabel->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(cs(kCloseSheet.notePadding)); });
+    m_bottomLabel->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview().inset(scaledToWidth(kCloseSheet.notePadding)); });
     m_sureButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(cs(kCloseSheet.side));
-        make.trailing().equalToSuperview().offset(-cs(kCloseSheet.side));
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + cs(kCloseSheet.buttonBottom)));
-        make.height().equalTo(cs(kCloseSheet.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseSheet.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseSheet.side));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kCloseSheet.buttonBottom)));
+        make.height().equalTo(scaledToWidth(kCloseSheet.buttonHeight));
     });
 
     QPointer<BVCloseSheetViewController> weak(this);

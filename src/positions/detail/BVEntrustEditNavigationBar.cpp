@@ -1,5 +1,6 @@
 #include "positions/detail/BVEntrustEditNavigationBar.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Design lengths of the edit screen's bar, scaled to the screen width where used.
 struct EntrustEditBarStyle {
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleLeading = 30;
     double backLeading = 16;
 };

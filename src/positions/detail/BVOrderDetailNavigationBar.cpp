@@ -1,5 +1,6 @@
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
@@ -19,14 +20,13 @@
 #include <QPointer>
 
 namespace {
-double bs(double v) { return scaledToWidth(v); }
 
 // Design lengths of the bar, scaled to the screen width where used.
 struct OrderDetailBarStyle {
     double arrowLeading = 16;    // the back arrow itself from the leading edge
     double backHitLeading = 16;  // the back button's touch area grown before it
     double titleLeading = 30;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double codeFont = 10;
 };
 constexpr OrderDetailBarStyle kOrderDetailBar{};
@@ -57,15 +57,15 @@ void BVOrderDetailNavigationBar::setupUI() {
     m_placeView->setBackgroundColor(Qt::transparent);
     m_leftButton = new kit::Button;
     const bool rtl = isInterfaceRightToLeft();
-    ::setHitAreaInsets(m_leftButton, {kBackHitVertical, bs(kOrderDetailBar.backHitLeading), kBackHitVertical, kBackHitTrailing});
+    ::setHitAreaInsets(m_leftButton, {kBackHitVertical, scaledToWidth(kOrderDetailBar.backHitLeading), kBackHitVertical, kBackHitTrailing});
     m_titleLabel = new kit::Label(QStringLiteral("--"));
-    m_titleLabel->setFont(appFont(bs(kOrderDetailBar.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kOrderDetailBar.titleFont), kit::FontWeight::Medium));
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.75);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     m_codeLabel = new kit::Label;
-    m_codeLabel->setFont(appFont(bs(kOrderDetailBar.codeFont)));
+    m_codeLabel->setFont(appFont(scaledToWidth(kOrderDetailBar.codeFont)));
     m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     for (kit::View* view : std::initializer_list<kit::View*>{m_placeView, m_leftButton, m_titleLabel, m_codeLabel}) content->addSubview(view);
     kit::View* balance = balanceInfoView();
@@ -76,11 +76,11 @@ void BVOrderDetailNavigationBar::setupUI() {
     });
     m_leftButton->makeConstraints([](kit::ConstraintMaker& make) {
         // The arrow itself at 16, clear of the title at 30.
-        make.leading().equalToSuperview().offset(bs(kOrderDetailBar.arrowLeading) - kPositionBarArrowArtworkInset);
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderDetailBar.arrowLeading) - kPositionBarArrowArtworkInset);
         make.centerY().equalToSuperview();
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(kOrderDetailBar.titleLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderDetailBar.titleLeading));
         make.trailing().equalTo(m_placeView->anchors().leading());
         make.bottom().equalTo(contentView()->anchors().centerY()).offset(-kTitleCentreGap);
     });

@@ -1,4 +1,6 @@
 #include "positions/detail/BVPSPositionsEditViewController.h"
+
+#include "base/display/DesignValues.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
@@ -40,14 +42,14 @@ struct PositionsEditStyle {
     // The summary: the name, its badges and lots, a divider, then three columns of a value over its caption.
     double side = 32;          // the summary's content from the screen's sides
     double titleTop = 10;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double badgeGap = 4;       // the badges under the name and after each other
     double badgeHeight = 15;
     double effortFont = 10;
     double lineGap = 6;        // the divider under the badges
     double columnsTop = 20;    // the values under the divider; the column lines' inset from top and bottom
     double valueFont = 13;
-    double captionFont = 12;
+    double captionFont = Design::captionFont;
     double captionGap = 6;     // a caption under its value, and short of its trailing edge
     double bottom = 24;        // under the captions
     // The screen: the protection blocks under the summary, the save button at the bottom.
@@ -59,8 +61,8 @@ struct PositionsEditStyle {
     double blocksMinimum = 146; // the content's least height above the blocks
     double buttonSide = 22;
     double buttonGap = 8;      // above the safe area, and between the page and the button
-    double buttonHeight = 44;
-    double buttonFont = 14;
+    double buttonHeight = Design::buttonHeight;
+    double buttonFont = Design::bodyFont;
 };
 constexpr PositionsEditStyle kPositionsEdit;
 // Not scaled: the corners and the panel's shadow.
@@ -70,11 +72,9 @@ constexpr QPointF kPositionsEditPanelShadowOffset{0, -2};
 constexpr double kPositionsEditPanelShadowRadius = 20;
 constexpr std::chrono::milliseconds kPositionsEditSavedToastDelay{100};
 
-double ys(double v) { return scaledToWidth(v); }
-
 kit::Label* synopsisLabel(double size, kit::FontWeight weight, double alpha = 1) {
     auto* label = new kit::Label;
-    label->setFont(appFont(ys(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
     return label;
@@ -111,7 +111,7 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
     nowLabel->setNumberOfLines(0);
     nowLabel->setTextAlignment(kit::TextAlignment::Center);
     m_floatValueLabel = new kit::Label;
-    m_floatValueLabel->setFont(appFont(ys(s.valueFont), kit::FontWeight::Semibold));
+    m_floatValueLabel->setFont(appFont(scaledToWidth(s.valueFont), kit::FontWeight::Semibold));
     m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_floatValueLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     kit::Label* floatLabel = synopsisLabel(s.captionFont, kit::FontWeight::Regular, 0.9);
@@ -124,36 +124,36 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
                                                           leftLine, rightLine})
         addSubview(v);
     m_titleLabel->makeConstraints([&s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ys(s.side));
-        make.top().equalToSuperview().offset(ys(s.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.top().equalToSuperview().offset(scaledToWidth(s.titleTop));
     });
     m_stateView->makeConstraints([this, &s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ys(s.side));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(ys(s.badgeGap));
-        make.height().equalTo(ys(s.badgeHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(s.badgeGap));
+        make.height().equalTo(scaledToWidth(s.badgeHeight));
     });
     m_leverView->makeConstraints([this, &s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_stateView->anchors().trailing()).offset(ys(s.badgeGap));
+        make.leading().equalTo(m_stateView->anchors().trailing()).offset(scaledToWidth(s.badgeGap));
         make.centerY().equalTo(m_stateView->anchors().centerY());
-        make.height().equalTo(ys(s.badgeHeight));
+        make.height().equalTo(scaledToWidth(s.badgeHeight));
     });
     m_effortLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_leverView->anchors().trailing()).offset(ys(s.badgeGap));
+        make.leading().equalTo(m_leverView->anchors().trailing()).offset(scaledToWidth(s.badgeGap));
         make.centerY().equalTo(m_leverView->anchors().centerY());
     });
     line->makeConstraints([this, &s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ys(s.side));
-        make.trailing().equalToSuperview().offset(-ys(s.side));
-        make.top().equalTo(m_stateView->anchors().bottom()).offset(ys(s.lineGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
+        make.top().equalTo(m_stateView->anchors().bottom()).offset(scaledToWidth(s.lineGap));
         make.height().equalTo(hairlineWidth());
     });
     const auto column = [line, &s](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
-        make.top().equalTo(line->anchors().bottom()).offset(ys(s.columnsTop));
+        make.top().equalTo(line->anchors().bottom()).offset(scaledToWidth(s.columnsTop));
     };
     m_openValueLabel->makeConstraints([column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.leading().equalToSuperview().offset(ys(s.side));
+        make.leading().equalToSuperview().offset(scaledToWidth(s.side));
     });
     m_nowValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
         column(make);
@@ -161,24 +161,24 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
     });
     m_floatValueLabel->makeConstraints([column, &s](kit::ConstraintMaker& make) {
         column(make);
-        make.trailing().equalToSuperview().offset(-ys(s.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
     });
     for (auto [caption, value] : {std::pair<kit::Label*, kit::Label*>{openLabel, m_openValueLabel}, {nowLabel, m_nowValueLabel}})
         caption->makeConstraints([value, &s](kit::ConstraintMaker& make) {
             make.leading().equalTo(value->anchors().leading());
-            make.trailing().equalTo(value->anchors().trailing()).offset(-ys(s.captionGap));
-            make.top().equalTo(value->anchors().bottom()).offset(ys(s.captionGap));
+            make.trailing().equalTo(value->anchors().trailing()).offset(-scaledToWidth(s.captionGap));
+            make.top().equalTo(value->anchors().bottom()).offset(scaledToWidth(s.captionGap));
         });
     // The profit's caption keeps the full column, its trailing edge with the value's.
     floatLabel->makeConstraints([this, &s](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_floatValueLabel->anchors().leading());
-        make.trailing().equalToSuperview().offset(-ys(s.side));
-        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(ys(s.captionGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(s.side));
+        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(scaledToWidth(s.captionGap));
     });
     for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
         view->makeConstraints([this, line, leading, &s](kit::ConstraintMaker& make) {
-            make.top().equalTo(line->anchors().bottom()).offset(ys(s.columnsTop));
-            make.bottom().equalToSuperview().offset(-ys(s.columnsTop));
+            make.top().equalTo(line->anchors().bottom()).offset(scaledToWidth(s.columnsTop));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(s.columnsTop));
             make.width().equalTo(hairlineWidth());
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
@@ -188,18 +188,18 @@ BVPositionsEditSynopsisView::BVPositionsEditSynopsisView(QWidget* parent) : kit:
 double BVPositionsEditSynopsisView::preferredHeight(double width) const {
     const PositionsEditStyle& s = kPositionsEdit;
     // Each caption is a third of the hairline's width, the first two short of their column's trailing edge.
-    const double column = std::max(0.0, (width - ys(2 * s.side)) / 3);
-    const double captionWidth = std::max(0.0, column - ys(s.captionGap));
+    const double column = std::max(0.0, (width - scaledToWidth(2 * s.side)) / 3);
+    const double captionWidth = std::max(0.0, column - scaledToWidth(s.captionGap));
     const auto tallest = [](std::initializer_list<const kit::Label*> labels, double width) {
         double height = 0;
         for (const kit::Label* label : labels) height = std::max(height, label->sizeThatFits({width, 1e6}).height());
         return height;
     };
-    const double title = tallest({m_titleLabel}, std::max(0.0, width - ys(s.side)));
+    const double title = tallest({m_titleLabel}, std::max(0.0, width - scaledToWidth(s.side)));
     const double value = tallest({m_openValueLabel, m_nowValueLabel, m_floatValueLabel}, column);
     const double caption = std::max(tallest({m_captions[0], m_captions[1]}, captionWidth), tallest({m_captions[2]}, column));
-    return ys(s.titleTop) + title + ys(s.badgeGap + s.badgeHeight + s.lineGap) + hairlineWidth() + ys(s.columnsTop) + value
-           + ys(s.captionGap) + caption + ys(s.bottom);
+    return scaledToWidth(s.titleTop) + title + scaledToWidth(s.badgeGap + s.badgeHeight + s.lineGap) + hairlineWidth() + scaledToWidth(s.columnsTop) + value
+           + scaledToWidth(s.captionGap) + caption + scaledToWidth(s.bottom);
 }
 
 void BVPositionsEditSynopsisView::configure(const BVPSPositionItemModel& order) {
@@ -222,8 +222,8 @@ void BVPositionsEditSynopsisView::setProfitLoss(double value) {
 }
 
 BVPSPositionsEditViewController::BVPSPositionsEditViewController(QObject* parent)
-    : BVBaseViewController<BVPSPositionsEditViewModel>(parent), m_takeProfitHeight(ys(kPositionsEdit.blockHeight)),
-      m_stopLessHeight(ys(kPositionsEdit.blockHeight)) {}
+    : BVBaseViewController<BVPSPositionsEditViewModel>(parent), m_takeProfitHeight(scaledToWidth(kPositionsEdit.blockHeight)),
+      m_stopLessHeight(scaledToWidth(kPositionsEdit.blockHeight)) {}
 
 BVPSPositionsEditViewController::~BVPSPositionsEditViewController() {
     if (m_bgScrollView) m_bgScrollView->setDelegate(nullptr);
@@ -245,7 +245,7 @@ void BVPSPositionsEditViewController::viewDidLoad() {
     m_configButton->setCornerRadius(kPositionsEditButtonCorner);
     m_configButton->setClipsToBounds(true);
     m_configButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_configButton->titleLabel()->setFont(appFont(ys(kPositionsEdit.buttonFont), kit::FontWeight::Medium));
+    m_configButton->titleLabel()->setFont(appFont(scaledToWidth(kPositionsEdit.buttonFont), kit::FontWeight::Medium));
     m_bgScrollView = new kit::ScrollView;
     // Placed below the screen's own bar: the summary starts at its top edge.
     m_bgScrollView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
@@ -296,18 +296,18 @@ void BVPSPositionsEditViewController::viewDidLayoutSubviews() {
     const QRectF b = view()->bounds();
     const double top = navigationBarTotalHeight();
     m_navBar->setFrame({0, 0, b.width(), top});
-    const double buttonTop = b.height() - bottomSafeAreaInset() - ys(s.buttonGap) - ys(s.buttonHeight);
-    m_configButton->setFrame({ys(s.buttonSide), buttonTop, b.width() - ys(2 * s.buttonSide), ys(s.buttonHeight)});
-    m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - ys(s.buttonGap) - top)});
+    const double buttonTop = b.height() - bottomSafeAreaInset() - scaledToWidth(s.buttonGap) - scaledToWidth(s.buttonHeight);
+    m_configButton->setFrame({scaledToWidth(s.buttonSide), buttonTop, b.width() - scaledToWidth(2 * s.buttonSide), scaledToWidth(s.buttonHeight)});
+    m_bgScrollView->setFrame({0, top, b.width(), std::max(0.0, buttonTop - scaledToWidth(s.buttonGap) - top)});
     const double synopsis = m_synopsisView->preferredHeight(b.width());
     m_synopsisView->setFrame({0, 0, b.width(), synopsis});
-    m_shadeView->setFrame({0, synopsis, b.width(), ys(s.shadeHeight)});
-    m_setView->setFrame({0, synopsis, b.width(), ys(s.panelHeight)});
+    m_shadeView->setFrame({0, synopsis, b.width(), scaledToWidth(s.shadeHeight)});
+    m_setView->setFrame({0, synopsis, b.width(), scaledToWidth(s.panelHeight)});
     const double profit = m_takeProfitHeight;
     const double loss = m_stopLessHeight;
-    m_takeProfitView->setFrame({0, synopsis + ys(s.blocksTop), b.width(), profit});
-    m_stopLossView->setFrame({0, synopsis + ys(s.blocksTop) + profit, b.width(), loss});
-    m_bgScrollView->setContentSize({b.width(), std::max(synopsis + ys(s.blocksTop) + profit + loss, ys(s.blocksMinimum) + profit + loss)});
+    m_takeProfitView->setFrame({0, synopsis + scaledToWidth(s.blocksTop), b.width(), profit});
+    m_stopLossView->setFrame({0, synopsis + scaledToWidth(s.blocksTop) + profit, b.width(), loss});
+    m_bgScrollView->setContentSize({b.width(), std::max(synopsis + scaledToWidth(s.blocksTop) + profit + loss, scaledToWidth(s.blocksMinimum) + profit + loss)});
 }
 
 void BVPSPositionsEditViewController::bindViewModel() {
@@ -353,12 +353,12 @@ void BVPSPositionsEditViewController::bindViewModel() {
     output.defaultStopProfitPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->m_takeProfitView->defaultPrice.accept(price);
-        weak->setBlockHeight(true, ys(kPositionsEdit.openBlock), false);
+        weak->setBlockHeight(true, scaledToWidth(kPositionsEdit.openBlock), false);
     }).disposed(m_bag);
     output.defaultStoplossPrice.subscribe([weak](const QString& price) {
         if (!weak) return;
         weak->m_stopLossView->defaultPrice.accept(price);
-        weak->setBlockHeight(false, ys(kPositionsEdit.openBlock), false);
+        weak->setBlockHeight(false, scaledToWidth(kPositionsEdit.openBlock), false);
     }).disposed(m_bag);
     output.stopProfitDefaultIsOpen.filter([](bool open) { return open; }).subscribe([weak](bool) {
         if (weak) weak->m_takeProfitView->switchOn();

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPositionDetailBottomView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -15,13 +16,12 @@
 #include <cmath>
 
 namespace {
-double bs(double v) { return scaledToWidth(v); }
 
 // Design lengths of the bottom bar and of the stop-loss tip above it, scaled to the screen width where used.
 struct PositionDetailBottomStyle {
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double buttonTop = 10;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonInset = 16;     // the buttons from the bar's sides
     double buttonHalfGap = 8;    // each button from the bar's centre
     double tipWidth = 260;
@@ -44,30 +44,30 @@ BVPositionDetailBottomView::BVPositionDetailBottomView(QWidget* parent) : kit::V
     const QColor blue = GlobalPicker::themeBlueColor();
     m_closeButton = new kit::Button(sys::localized(QStringLiteral("平仓")));
     m_closeButton->setTitleColor(blue);
-    m_closeButton->titleLabel()->setFont(appFont(bs(kPositionDetailBottom.buttonFont), kit::FontWeight::Medium));
+    m_closeButton->titleLabel()->setFont(appFont(scaledToWidth(kPositionDetailBottom.buttonFont), kit::FontWeight::Medium));
     m_closeButton->setCornerRadius(kDetailBottomButtonRadius);
     m_closeButton->setClipsToBounds(true);
     m_closeButton->setBorderWidth(kDetailBottomButtonBorder);
     m_closeButton->setBorderColor(blue);
     addSubview(m_closeButton);
     m_closeButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(bs(kPositionDetailBottom.buttonTop));
-        make.height().equalTo(bs(kPositionDetailBottom.buttonHeight));
-        make.leading().equalTo(anchors().centerX()).offset(bs(kPositionDetailBottom.buttonHalfGap));
-        make.trailing().equalToSuperview().offset(-bs(kPositionDetailBottom.buttonInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionDetailBottom.buttonTop));
+        make.height().equalTo(scaledToWidth(kPositionDetailBottom.buttonHeight));
+        make.leading().equalTo(anchors().centerX()).offset(scaledToWidth(kPositionDetailBottom.buttonHalfGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionDetailBottom.buttonInset));
     });
     m_resumeButton = new kit::Button(sys::localized(QStringLiteral("修改")));
     m_resumeButton->setBackgroundColor(blue);
     m_resumeButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_resumeButton->titleLabel()->setFont(appFont(bs(kPositionDetailBottom.buttonFont), kit::FontWeight::Medium));
+    m_resumeButton->titleLabel()->setFont(appFont(scaledToWidth(kPositionDetailBottom.buttonFont), kit::FontWeight::Medium));
     m_resumeButton->setCornerRadius(kDetailBottomButtonRadius);
     m_resumeButton->setClipsToBounds(true);
     addSubview(m_resumeButton);
     m_resumeButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(bs(kPositionDetailBottom.buttonTop));
-        make.height().equalTo(bs(kPositionDetailBottom.buttonHeight));
-        make.leading().equalToSuperview().offset(bs(kPositionDetailBottom.buttonInset));
-        make.trailing().equalTo(anchors().centerX()).offset(-bs(kPositionDetailBottom.buttonHalfGap));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionDetailBottom.buttonTop));
+        make.height().equalTo(scaledToWidth(kPositionDetailBottom.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionDetailBottom.buttonInset));
+        make.trailing().equalTo(anchors().centerX()).offset(-scaledToWidth(kPositionDetailBottom.buttonHalfGap));
     });
 }
 
@@ -81,7 +81,7 @@ BVPositionIntroView::BVPositionIntroView(QWidget* parent) : kit::View(parent) {
         make.leading().equalToSuperview();
         make.trailing().equalToSuperview();
         make.top().equalToSuperview();
-        make.width().equalTo(bs(kPositionDetailBottom.tipWidth));
+        make.width().equalTo(scaledToWidth(kPositionDetailBottom.tipWidth));
     });
     m_imageView = new kit::ImageView;
     m_imageView->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withTintColor(GlobalPicker::themeBlueColor()));
@@ -90,9 +90,9 @@ BVPositionIntroView::BVPositionIntroView(QWidget* parent) : kit::View(parent) {
     m_imageView->setRotation(M_PI);
     addSubview(m_imageView);
     m_imageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.width().equalTo(bs(kPositionDetailBottom.arrowWidth));
-        make.height().equalTo(bs(kPositionDetailBottom.arrowHeight));
-        make.top().equalTo(m_contentView->anchors().bottom()).offset(-bs(kPositionDetailBottom.arrowOverlap));
+        make.width().equalTo(scaledToWidth(kPositionDetailBottom.arrowWidth));
+        make.height().equalTo(scaledToWidth(kPositionDetailBottom.arrowHeight));
+        make.top().equalTo(m_contentView->anchors().bottom()).offset(-scaledToWidth(kPositionDetailBottom.arrowOverlap));
         make.bottom().equalToSuperview();
         make.leading().equalToSuperview().offset(arrowLeading(screenWidth()));
     });

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPositionDetailCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "kit/Color.h"
 #include "kit/Geometry.h"
 #include "kit/text/Label.h"
@@ -37,20 +38,20 @@ BVPositionDetailCell::BVPositionDetailCell(const QString& reuseIdentifier, QWidg
     m_infoButton->setHitAreaInsets(kInfoHitAreaInsets);
     content->addSubview(m_infoButton);
     m_infoButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kPositionDetailCell.infoGap));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kPositionDetailCell.infoGap));
         make.centerY().equalToSuperview();
-        make.width().equalTo(rowScaled(kDetailRow.iconSide));
-        make.height().equalTo(rowScaled(kDetailRow.iconSide));
+        make.width().equalTo(scaledToWidth(kDetailRow.iconSide));
+        make.height().equalTo(scaledToWidth(kDetailRow.iconSide));
     });
     m_colonLabel = detailRowLabel(content, 0.6);
     m_colonLabel->setText(QStringLiteral(":"));
     m_colonLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_infoButton->anchors().trailing()).offset(rowScaled(kPositionDetailCell.colonGap));
+        make.leading().equalTo(m_infoButton->anchors().trailing()).offset(scaledToWidth(kPositionDetailCell.colonGap));
         make.centerY().equalToSuperview();
     });
     m_valueLabel = detailRowLabel(content, 1);
     m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
     });
     // A long title wraps first, then the gap before the value gives way; the value keeps its width.
@@ -64,7 +65,7 @@ BVPositionDetailCell::BVPositionDetailCell(const QString& reuseIdentifier, QWidg
     spacer->setCompressionResistancePriority(250, kit::Axis::Horizontal);
     content->addSubview(spacer);
     spacer->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_colonLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap)).priority(500);
+        make.leading().equalTo(m_colonLabel->anchors().trailing()).offset(scaledToWidth(kDetailRow.valueGap)).priority(500);
         make.trailing().equalTo(m_valueLabel->anchors().leading());
         make.width().greaterThanOrEqualTo(0);
         make.centerY().equalToSuperview();

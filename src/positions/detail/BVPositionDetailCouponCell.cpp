@@ -1,5 +1,6 @@
 #include "positions/detail/BVPositionDetailCouponCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -14,9 +15,9 @@ BVPositionDetailCouponCell::BVPositionDetailCouponCell(const QString& reuseIdent
     m_titleLabel = labels.title;
     m_valueLabel = labels.value;
     m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap)).priority(500);
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kDetailRow.valueGap)).priority(500);
     });
     // A long caption wraps; the amount keeps its width.
     m_titleLabel->setContentHuggingPriority(250, kit::Axis::Horizontal);

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPositionDetailHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
@@ -50,15 +51,13 @@
 
 namespace {
 
-double hs(double v) { return scaledToWidth(v); }
-
 // Design lengths of the order's card and of the chart header above it, scaled to the screen width where used.
 struct PositionDetailHeaderStyle {
     // The card
     double cardInset = 16;           // the title, the hairline and the first column from the card's sides
     double titleTop = 10;
     double titleHeight = 20;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double arrowGap = 6;             // between the title and its arrow
     double arrowWidth = 7;
     double arrowHeight = 12;
@@ -119,7 +118,7 @@ constexpr double kOpenPriceLabelMaxWidth = 80;
 
 kit::Label* infoLabel(double size, kit::FontWeight weight, double alpha = 1) {
     auto* label = new kit::Label;
-    label->setFont(appFont(hs(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
     return label;
@@ -156,8 +155,8 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     const bool rtl = isInterfaceRightToLeft();
     m_titleLabel = infoLabel(kPositionDetailHeader.titleFont, kit::FontWeight::Medium);
     m_shareButton = makeShareButton();
-    setHitAreaInsets(m_shareButton, {hs(kPositionDetailHeader.shareHitTop), hs(kPositionDetailHeader.shareHitLeft), hs(kPositionDetailHeader.shareHitBottom),
-                                     hs(kPositionDetailHeader.shareHitRight)});
+    setHitAreaInsets(m_shareButton, {scaledToWidth(kPositionDetailHeader.shareHitTop), scaledToWidth(kPositionDetailHeader.shareHitLeft), scaledToWidth(kPositionDetailHeader.shareHitBottom),
+                                     scaledToWidth(kPositionDetailHeader.shareHitRight)});
     m_rightImageView = new kit::ImageView;
     kit::Image arrow = kit::Image::named(QStringLiteral("ps_detail_right"));
     m_rightImageView->setImage(rtl ? arrow.horizontallyFlipped() : arrow);
@@ -176,11 +175,11 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     nowLabel->setNumberOfLines(0);
     m_nowInfoButton = infoIconButton();
     // A 36-point square on the 12-point icon, grown further by 32 above, 26 before, 12 below, 16 after.
-    const double square = hs(kPositionDetailHeader.iconSide);
-    setHitAreaInsets(m_nowInfoButton, {square + hs(kPositionDetailHeader.nowIconHitTop), square + hs(kPositionDetailHeader.nowIconHitLeft),
-                                       square + hs(kPositionDetailHeader.nowIconHitBottom), square + hs(kPositionDetailHeader.nowIconHitRight)});
+    const double square = scaledToWidth(kPositionDetailHeader.iconSide);
+    setHitAreaInsets(m_nowInfoButton, {square + scaledToWidth(kPositionDetailHeader.nowIconHitTop), square + scaledToWidth(kPositionDetailHeader.nowIconHitLeft),
+                                       square + scaledToWidth(kPositionDetailHeader.nowIconHitBottom), square + scaledToWidth(kPositionDetailHeader.nowIconHitRight)});
     m_floatValueLabel = new kit::Label;
-    m_floatValueLabel->setFont(appFont(hs(kPositionDetailHeader.valueFont), kit::FontWeight::Semibold));
+    m_floatValueLabel->setFont(appFont(scaledToWidth(kPositionDetailHeader.valueFont), kit::FontWeight::Semibold));
     m_floatValueLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_floatValueLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     kit::Label* floatLabel = infoLabel(kPositionDetailHeader.captionFont, kit::FontWeight::Regular, 0.9);
@@ -188,7 +187,7 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     floatLabel->setNumberOfLines(0);
     floatLabel->setTextAlignment(rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     m_floatInfoButton = infoIconButton();
-    m_floatInfoButton->setHitAreaInsets(kit::Insets::all(-hs(kPositionDetailHeader.floatIconHit)));
+    m_floatInfoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(kPositionDetailHeader.floatIconHit)));
     kit::View* leftLine = infoHairline(GlobalPicker::themePositionsFigureDivider());
     kit::View* rightLine = infoHairline(GlobalPicker::themePositionsFigureDivider());
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_rightImageView, m_shareButton, m_stateView, m_leverView,
@@ -198,55 +197,55 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
         addSubview(v);
 
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.cardInset));
-        make.top().equalToSuperview().offset(hs(kPositionDetailHeader.titleTop));
-        make.height().equalTo(hs(kPositionDetailHeader.titleHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionDetailHeader.cardInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionDetailHeader.titleTop));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.titleHeight));
     });
     m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(hs(kPositionDetailHeader.arrowGap));
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kPositionDetailHeader.arrowGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().equalTo(hs(kPositionDetailHeader.arrowWidth));
-        make.height().equalTo(hs(kPositionDetailHeader.arrowHeight));
+        make.width().equalTo(scaledToWidth(kPositionDetailHeader.arrowWidth));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.arrowHeight));
     });
     m_shareButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-hs(kPositionDetailHeader.shareTrailing));
-        make.centerY().equalTo(m_titleLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.shareBelowTitle));
-        make.width().equalTo(hs(kPositionDetailHeader.shareSide));
-        make.height().equalTo(hs(kPositionDetailHeader.shareSide));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionDetailHeader.shareTrailing));
+        make.centerY().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.shareBelowTitle));
+        make.width().equalTo(scaledToWidth(kPositionDetailHeader.shareSide));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.shareSide));
     });
     m_stateView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.badgeTop));
-        make.height().equalTo(hs(kPositionDetailHeader.badgeHeight));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.badgeTop));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.badgeHeight));
     });
     m_leverView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_stateView->anchors().trailing()).offset(hs(kPositionDetailHeader.badgeGap));
+        make.leading().equalTo(m_stateView->anchors().trailing()).offset(scaledToWidth(kPositionDetailHeader.badgeGap));
         make.centerY().equalTo(m_stateView->anchors().centerY());
-        make.height().equalTo(hs(kPositionDetailHeader.badgeHeight));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.badgeHeight));
     });
     m_effortLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_leverView->anchors().trailing()).offset(hs(kPositionDetailHeader.badgeGap));
+        make.leading().equalTo(m_leverView->anchors().trailing()).offset(scaledToWidth(kPositionDetailHeader.badgeGap));
         make.centerY().equalTo(m_stateView->anchors().centerY());
     });
     line->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.cardInset));
-        make.trailing().equalToSuperview().offset(-hs(kPositionDetailHeader.cardInset));
-        make.top().equalTo(m_stateView->anchors().bottom()).offset(hs(kPositionDetailHeader.hairlineGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionDetailHeader.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionDetailHeader.cardInset));
+        make.top().equalTo(m_stateView->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.hairlineGap));
         make.height().equalTo(hairlineWidth());
     });
     const auto column = [line](kit::ConstraintMaker& make) {
         make.width().equalTo(line->anchors().width()).multipliedBy(1.0 / 3);
-        make.top().equalTo(line->anchors().bottom()).offset(hs(kPositionDetailHeader.columnTop));
+        make.top().equalTo(line->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.columnTop));
     };
     m_openValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
         column(make);
-        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.cardInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionDetailHeader.cardInset));
     });
     openLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_openValueLabel->anchors().leading());
-        make.trailing().equalTo(m_openValueLabel->anchors().trailing()).offset(-hs(kPositionDetailHeader.openCaptionTrailing));
-        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.captionTop));
-        make.bottom().lessThanOrEqualToSuperview().offset(-hs(kPositionDetailHeader.captionBottom));
+        make.trailing().equalTo(m_openValueLabel->anchors().trailing()).offset(-scaledToWidth(kPositionDetailHeader.openCaptionTrailing));
+        make.top().equalTo(m_openValueLabel->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.captionTop));
+        make.bottom().lessThanOrEqualToSuperview().offset(-scaledToWidth(kPositionDetailHeader.captionBottom));
     });
     m_nowValueLabel->makeConstraints([column](kit::ConstraintMaker& make) {
         column(make);
@@ -254,17 +253,17 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     });
     // The caption and its icon together are centred under the price, the icon after the caption.
     nowLabel->makeConstraints([this, rtl](kit::ConstraintMaker& make) {
-        const double shift = hs(kPositionDetailHeader.nowCaptionShift);
+        const double shift = scaledToWidth(kPositionDetailHeader.nowCaptionShift);
         make.centerX().equalTo(m_nowValueLabel->anchors().centerX()).offset(rtl ? shift : -shift);
-        make.width().lessThanOrEqualTo(m_nowValueLabel->anchors().width()).offset(-hs(kPositionDetailHeader.nowCaptionNarrowing));
-        make.top().equalTo(m_nowValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.captionTop));
-        make.bottom().lessThanOrEqualToSuperview().offset(-hs(kPositionDetailHeader.captionBottom));
+        make.width().lessThanOrEqualTo(m_nowValueLabel->anchors().width()).offset(-scaledToWidth(kPositionDetailHeader.nowCaptionNarrowing));
+        make.top().equalTo(m_nowValueLabel->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.captionTop));
+        make.bottom().lessThanOrEqualToSuperview().offset(-scaledToWidth(kPositionDetailHeader.captionBottom));
     });
     m_nowInfoButton->makeConstraints([nowLabel](kit::ConstraintMaker& make) {
-        make.leading().equalTo(nowLabel->anchors().trailing()).offset(hs(kPositionDetailHeader.iconGap));
+        make.leading().equalTo(nowLabel->anchors().trailing()).offset(scaledToWidth(kPositionDetailHeader.iconGap));
         make.centerY().equalTo(nowLabel->anchors().centerY());
-        make.width().equalTo(hs(kPositionDetailHeader.iconSide));
-        make.height().equalTo(hs(kPositionDetailHeader.iconSide));
+        make.width().equalTo(scaledToWidth(kPositionDetailHeader.iconSide));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.iconSide));
     });
     m_floatValueLabel->makeConstraints([column, line](kit::ConstraintMaker& make) {
         column(make);
@@ -272,21 +271,21 @@ BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(
     });
     m_floatInfoButton->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_floatValueLabel->anchors().trailing());
-        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.floatIconTop));
-        make.width().equalTo(hs(kPositionDetailHeader.iconSide));
-        make.height().equalTo(hs(kPositionDetailHeader.iconSide));
+        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.floatIconTop));
+        make.width().equalTo(scaledToWidth(kPositionDetailHeader.iconSide));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.iconSide));
     });
     // The captions wrap within their columns (long translations) rather than run into the next.
     floatLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.width().lessThanOrEqualTo(m_floatValueLabel->anchors().width()).offset(-hs(kPositionDetailHeader.floatCaptionNarrowing));
-        make.trailing().equalTo(m_floatInfoButton->anchors().leading()).offset(-hs(kPositionDetailHeader.iconGap));
-        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(hs(kPositionDetailHeader.captionTop));
-        make.bottom().lessThanOrEqualToSuperview().offset(-hs(kPositionDetailHeader.captionBottom));
+        make.width().lessThanOrEqualTo(m_floatValueLabel->anchors().width()).offset(-scaledToWidth(kPositionDetailHeader.floatCaptionNarrowing));
+        make.trailing().equalTo(m_floatInfoButton->anchors().leading()).offset(-scaledToWidth(kPositionDetailHeader.iconGap));
+        make.top().equalTo(m_floatValueLabel->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.captionTop));
+        make.bottom().lessThanOrEqualToSuperview().offset(-scaledToWidth(kPositionDetailHeader.captionBottom));
     });
     for (auto [view, leading] : {std::pair<kit::View*, bool>{leftLine, true}, {rightLine, false}})
         view->makeConstraints([this, line, leading](kit::ConstraintMaker& make) {
-            make.top().equalTo(line->anchors().bottom()).offset(hs(kPositionDetailHeader.columnLineInset));
-            make.bottom().equalToSuperview().offset(-hs(kPositionDetailHeader.columnLineInset));
+            make.top().equalTo(line->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.columnLineInset));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kPositionDetailHeader.columnLineInset));
             make.width().equalTo(hairlineWidth());
             if (leading) make.leading().equalTo(m_nowValueLabel->anchors().leading());
             else make.trailing().equalTo(m_nowValueLabel->anchors().trailing());
@@ -391,7 +390,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         addSubview(v);
     m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(hs(kPositionDetailHeader.chartHeight));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.chartHeight));
     });
     kLineLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
@@ -403,13 +402,13 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         make.height().equalTo(hairlineWidth());
     });
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.height().equalTo(hs(kPositionDetailHeader.buttonsHeight));
+        make.height().equalTo(scaledToWidth(kPositionDetailHeader.buttonsHeight));
         make.leading().trailing().equalToSuperview();
         make.top().equalTo(m_chartView->anchors().bottom()).offset(kDetailButtonsTop);
     });
     dividLine->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(hs(kPositionDetailHeader.buttonsDividerGap));
+        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.buttonsDividerGap));
         make.height().equalTo(hairlineWidth());
     });
     m_noDataView->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -421,10 +420,10 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
         make.bottom().equalTo(dividLine->anchors().bottom());
     });
     m_infoView->makeConstraints([dividLine](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kPositionDetailHeader.infoInset));
-        make.trailing().equalToSuperview().offset(-hs(kPositionDetailHeader.infoInset));
-        make.top().equalTo(dividLine->anchors().bottom()).offset(hs(kPositionDetailHeader.infoTop));
-        make.bottom().equalToSuperview().offset(-hs(kPositionDetailHeader.infoBottom)).priority(kit::Priority::low);
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionDetailHeader.infoInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionDetailHeader.infoInset));
+        make.top().equalTo(dividLine->anchors().bottom()).offset(scaledToWidth(kPositionDetailHeader.infoTop));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kPositionDetailHeader.infoBottom)).priority(kit::Priority::low);
     });
 
     kit::themeBackgroundColor(m_chartView, GlobalPicker::themeBackgroundPage());
@@ -433,7 +432,7 @@ BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::V
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
     configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
     configuration.gridInterval = {screenWidth() / 5, kDetailChartGridHeight};
-    configuration.captionFont = appFont(hs(kPositionDetailHeader.chartCaptionFont));
+    configuration.captionFont = appFont(scaledToWidth(kPositionDetailHeader.chartCaptionFont));
     m_chartView->setConfiguration(configuration);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     reloadDescriptor();
@@ -454,7 +453,7 @@ void BVPositionDetailHeaderView::reloadDescriptor() {
     BVChartSetup::State state;
     state.chartOptions = m_chartOptions;
     state.isTimeShare = m_isTimeShare;
-    state.mainHeight = hs(kPositionDetailHeader.mainChartHeight);
+    state.mainHeight = scaledToWidth(kPositionDetailHeader.mainChartHeight);
     state.pricePrecision = m_pricePrecision;
     // A long press shows the plain price tag, without the price-alert button.
     state.plainSelectedPrice = true;
@@ -465,9 +464,9 @@ void BVPositionDetailHeaderView::reloadDescriptor() {
     const size_t at = renderers.size() >= 3 ? renderers.size() - 3 : renderers.size();
     renderers.insert(renderers.begin() + std::ptrdiff_t(at), AnyChartRenderer(openLine));
     std::vector<ChartGroup> groups;
-    groups.push_back(ChartGroup{hs(kPositionDetailHeader.mainChartHeight), {kMainChartPaddingTop, kMainChartPaddingBottom}, std::move(renderers),
+    groups.push_back(ChartGroup{scaledToWidth(kPositionDetailHeader.mainChartHeight), {kMainChartPaddingTop, kMainChartPaddingBottom}, std::move(renderers),
                                 NumberFormatter::fixedFractionDigits(m_pricePrecision)});
-    groups.push_back(ChartGroup{hs(kPositionDetailHeader.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    groups.push_back(ChartGroup{scaledToWidth(kPositionDetailHeader.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
     m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
 }
 
@@ -479,7 +478,7 @@ void BVPositionDetailHeaderView::setLineData(const QuoteList& bars) {
 
 void BVPositionDetailHeaderView::prependData(const QuoteList& bars) { m_chartView->prependData(bars); }
 
-double BVPositionDetailHeaderView::contentHeight() const { return m_infoView->frame().bottom() + hs(kPositionDetailHeader.infoBottom); }
+double BVPositionDetailHeaderView::contentHeight() const { return m_infoView->frame().bottom() + scaledToWidth(kPositionDetailHeader.infoBottom); }
 
 void BVPositionDetailHeaderView::setNoData(bool noData) { m_noDataView->setHidden(!noData); }
 

@@ -11,12 +11,10 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 
-double BVPositionDetailRowParts::rowScaled(double length) { return scaledToWidth(length); }
-
 kit::Label* detailRowLabel(kit::View* parent, double alpha) {
     using namespace BVPositionDetailRowParts;
     auto* label = new kit::Label;
-    label->setFont(appFont(rowScaled(kDetailRow.fontSize)));
+    label->setFont(appFont(scaledToWidth(kDetailRow.fontSize)));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(alpha);
     parent->addSubview(label);
@@ -30,8 +28,8 @@ void detailRowHairline(kit::View* parent) {
     line->setAlpha(0.1);
     parent->addSubview(line);
     line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rowScaled(kDetailRow.sideInset));
-        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDetailRow.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
         make.bottom().equalToSuperview();
         make.height().equalTo(hairlineWidth());
     });
@@ -41,9 +39,9 @@ void detailRowTitleConstraints(kit::Label* title) {
     using namespace BVPositionDetailRowParts;
     title->setNumberOfLines(0);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(rowScaled(kDetailRow.sideInset));
-        make.top().equalToSuperview().offset(rowScaled(kDetailRow.titleVertical));
-        make.bottom().equalToSuperview().offset(-rowScaled(kDetailRow.titleVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kDetailRow.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kDetailRow.titleVertical));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kDetailRow.titleVertical));
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/display/DesignValues.h"
+
 #include <QColor>
 #include <QString>
 
@@ -13,15 +15,13 @@ class View;
 namespace BVPositionDetailRowParts {
 
 struct DetailRowStyle {
-    double sideInset = 16;     // the title, the value and the hairline from the row's sides
+    double sideInset = Design::sideInset; // the title, the value and the hairline from the row's sides
     double titleVertical = 10; // above and below the title
     double fontSize = 12;
     double iconSide = 12;      // the information and copy buttons
     double valueGap = 16;      // the least gap between the title and the value
 };
 inline constexpr DetailRowStyle kDetailRow{};
-
-double rowScaled(double length);
 
 // A row's clear background, its title (placed, at 0.6) and its value label (at full opacity) in its content.
 struct DetailRowLabels {

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPositionDetailTextCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -39,15 +40,15 @@ BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifie
             copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
         });
         m_copyButton->setAlpha(0.5);
-        const double hitVertical = rowScaled(kPositionDetailTextCell.copyHitVertical);
-        const double hitHorizontal = rowScaled(kPositionDetailTextCell.copyHitHorizontal);
+        const double hitVertical = scaledToWidth(kPositionDetailTextCell.copyHitVertical);
+        const double hitHorizontal = scaledToWidth(kPositionDetailTextCell.copyHitHorizontal);
         m_copyButton->setHitAreaInsets({-hitVertical, -hitHorizontal, -hitVertical, -hitHorizontal});
         content->addSubview(m_copyButton);
         m_copyButton->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
             make.centerY().equalToSuperview();
-            make.width().equalTo(rowScaled(kDetailRow.iconSide));
-            make.height().equalTo(rowScaled(kDetailRow.iconSide));
+            make.width().equalTo(scaledToWidth(kDetailRow.iconSide));
+            make.height().equalTo(scaledToWidth(kDetailRow.iconSide));
         });
         m_copyButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
             QGuiApplication::clipboard()->setText(m_valueLabel->text());
@@ -55,10 +56,10 @@ BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifie
         });
     }
     m_valueLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        if (m_copyButton) make.trailing().equalTo(m_copyButton->anchors().leading()).offset(-rowScaled(kPositionDetailTextCell.copyGap));
-        else make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        if (m_copyButton) make.trailing().equalTo(m_copyButton->anchors().leading()).offset(-scaledToWidth(kPositionDetailTextCell.copyGap));
+        else make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap));
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kDetailRow.valueGap));
     });
     detailRowHairline(content);
 }

@@ -1,6 +1,8 @@
 #include "positions/history/BVHistoryOrderCancelContentView.h"
 
 #include "base/badge/BVInsetBadgeView.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
@@ -12,17 +14,15 @@
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
-// Design lengths of a cancelled order's card, scaled to the screen width where used (with cs()).
+// Design lengths of a cancelled order's card, scaled to the screen width where used.
 struct HistoryCancelCardStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double lotsFont = 10;
     double valueFont = 13;
-    double captionFont = 12;     // the price's caption and the state's
-    double sideInset = 16;       // the title, the line and the price from the leading side
+    double captionFont = Design::captionFont; // the price's caption and the state's
+    double sideInset = Design::sideInset; // the title, the line and the price from the leading side
     double titleTop = 10;
     double titleHeight = 20;
     double titleCentre = 20;     // the badges' centre, down from the top
@@ -82,35 +82,35 @@ QString BVHistoryOrderCancelContentView::instrumentRoute() const { return BVHist
 
 double BVHistoryOrderCancelContentView::heightForWidth(double width) const {
     const HistoryCancelCardStyle& k = kHistoryCancelCard;
-    const double lineY = cs(k.titleTop) + cs(k.titleHeight) + cs(k.lineGap);
-    return lineY + cs(k.valueTop) + cs(k.valueHeight) + cs(k.captionGap) + BVHistoryCard::labelHeight(m_nowLabel, width / 2 - cs(k.columnShortfall)) +
-           cs(k.bottom);
+    const double lineY = scaledToWidth(k.titleTop) + scaledToWidth(k.titleHeight) + scaledToWidth(k.lineGap);
+    return lineY + scaledToWidth(k.valueTop) + scaledToWidth(k.valueHeight) + scaledToWidth(k.captionGap) + BVHistoryCard::labelHeight(m_nowLabel, width / 2 - scaledToWidth(k.columnShortfall)) +
+           scaledToWidth(k.bottom);
 }
 
 void BVHistoryOrderCancelContentView::layoutSubviews() {
     const double width = bounds().width(), height = bounds().height();
     const HistoryCancelCardStyle& k = kHistoryCancelCard;
     const BVOrderCardStyle::Placer place(width);
-    const double titleCenter = cs(k.titleCentre), badge = cs(k.badgeHeight), side = cs(k.sideInset);
-    const double effortStart = place.fitEnding(m_effortLabel, width - cs(k.badgeTrailing), titleCenter, badge);
-    const double leverStart = place.fitEnding(m_leverView, effortStart - cs(k.badgeGap), titleCenter, badge);
-    const double stateStart = place.fitEnding(m_stateView, leverStart - cs(k.badgeGap), titleCenter, badge);
+    const double titleCenter = scaledToWidth(k.titleCentre), badge = scaledToWidth(k.badgeHeight), side = scaledToWidth(k.sideInset);
+    const double effortStart = place.fitEnding(m_effortLabel, width - scaledToWidth(k.badgeTrailing), titleCenter, badge);
+    const double leverStart = place.fitEnding(m_leverView, effortStart - scaledToWidth(k.badgeGap), titleCenter, badge);
+    const double stateStart = place.fitEnding(m_stateView, leverStart - scaledToWidth(k.badgeGap), titleCenter, badge);
     const double titleWidth = std::max(0.0, std::min(m_titleLabel->intrinsicContentSize().width(),
-                                                     stateStart - cs(k.badgeGap) - cs(k.chevronWidth) - cs(k.chevronGap) - side));
-    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(k.titleHeight));
-    place(m_rightImageView, side + titleWidth + cs(k.chevronGap), titleCenter - cs(k.chevronHeight / 2), cs(k.chevronWidth), cs(k.chevronHeight));
-    const double lineY = cs(k.titleTop) + cs(k.titleHeight) + cs(k.lineGap);
-    place(m_lineView, side, lineY, std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
-    place(m_verticalLineView, width / 2, lineY + cs(k.dividerInset), BVOrderCardStyle::hairlineWidth(),
-          std::max(0.0, height - lineY - cs(2 * k.dividerInset)));
-    place(m_nowValueLabel, side, lineY + cs(k.valueTop), width / 2 - cs(k.columnShortfall), cs(k.valueHeight));
-    const double captionWidth = width / 2 - cs(k.columnShortfall);
-    place(m_nowLabel, side, lineY + cs(k.valueTop) + cs(k.valueHeight) + cs(k.captionGap), captionWidth,
+                                                     stateStart - scaledToWidth(k.badgeGap) - scaledToWidth(k.chevronWidth) - scaledToWidth(k.chevronGap) - side));
+    place(m_titleLabel, side, scaledToWidth(k.titleTop), titleWidth, scaledToWidth(k.titleHeight));
+    place(m_rightImageView, side + titleWidth + scaledToWidth(k.chevronGap), titleCenter - scaledToWidth(k.chevronHeight / 2), scaledToWidth(k.chevronWidth), scaledToWidth(k.chevronHeight));
+    const double lineY = scaledToWidth(k.titleTop) + scaledToWidth(k.titleHeight) + scaledToWidth(k.lineGap);
+    place(m_lineView, side, lineY, std::max(0.0, width - scaledToWidth(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
+    place(m_verticalLineView, width / 2, lineY + scaledToWidth(k.dividerInset), BVOrderCardStyle::hairlineWidth(),
+          std::max(0.0, height - lineY - scaledToWidth(2 * k.dividerInset)));
+    place(m_nowValueLabel, side, lineY + scaledToWidth(k.valueTop), width / 2 - scaledToWidth(k.columnShortfall), scaledToWidth(k.valueHeight));
+    const double captionWidth = width / 2 - scaledToWidth(k.columnShortfall);
+    place(m_nowLabel, side, lineY + scaledToWidth(k.valueTop) + scaledToWidth(k.valueHeight) + scaledToWidth(k.captionGap), captionWidth,
           BVHistoryCard::labelHeight(m_nowLabel, captionWidth));
-    const double stateWidth = std::max(0.0, width / 2 - cs(k.stateGap) - side);
+    const double stateWidth = std::max(0.0, width / 2 - scaledToWidth(k.stateGap) - side);
     const double stateHeight = BVHistoryCard::labelHeight(m_stateLabel, stateWidth);
     m_stateLabel->setTextAlignment(place.rightToLeft ? kit::TextAlignment::Left : kit::TextAlignment::Right);
-    place(m_stateLabel, width / 2 + cs(k.stateGap), lineY + (height - lineY - stateHeight) / 2, stateWidth, stateHeight);
+    place(m_stateLabel, width / 2 + scaledToWidth(k.stateGap), lineY + (height - lineY - stateHeight) / 2, stateWidth, stateHeight);
 }
 
 #include "moc_BVHistoryOrderCancelContentView.cpp"

@@ -1,5 +1,6 @@
 #include "positions/history/BVPSHistoryCashCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -13,15 +14,13 @@
 #include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
 // Design lengths of the cash row beside the detail rows' shared ones, scaled to the screen width where used.
 struct HistoryCashCellStyle {
     double arrowSide = 12;
     double arrowGap = 2;     // the arrow from the value, and the struck-out amount from the arrow
-    double discountFont = 12;
+    double discountFont = Design::captionFont;
 };
 constexpr HistoryCashCellStyle kHistoryCashCell{};
 
@@ -55,7 +54,7 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     content->addSubview(m_rightImageView);
     content->addSubview(m_discountLabel);
     m_valueLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-rowScaled(kDetailRow.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kDetailRow.sideInset));
         make.centerY().equalToSuperview();
     });
     m_rightImageView->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -66,7 +65,7 @@ BVPSHistoryCashCell::BVPSHistoryCashCell(const QString& reuseIdentifier, QWidget
     m_discountLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_rightImageView->anchors().leading()).offset(-scaledToWidth(kHistoryCashCell.arrowGap));
         make.centerY().equalToSuperview();
-        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(rowScaled(kDetailRow.valueGap));
+        make.leading().greaterThanOrEqualTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kDetailRow.valueGap));
     });
     detailRowHairline(content);
 }

@@ -1,5 +1,6 @@
 #include "positions/history/BVPSHistoryCells.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
@@ -16,14 +17,13 @@
 #include <QPointer>
 #include <algorithm>
 
-using BVOrderCardStyle::cs;
 using BVOrderCardStyle::kSharedCard;
 using BVOrderCardStyle::SharedCardStyle;
 
 namespace {
 
 // Design lengths of the history rows besides the shared ones, scaled to the screen width where used
-// (with cs()).
+// .
 struct HistoryRowStyle {
     double titleTop = 10;
     double titleTrim = 2;        // kept clear of the trailing inset besides the badge
@@ -72,20 +72,20 @@ void BVPSHistoryBaseCell::layoutSubviews() {
     const HistoryRowStyle& k = kHistoryRow;
     const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    const double side = cs(c.sideInset), text = cs(c.textHeight);
+    const double side = scaledToWidth(c.sideInset), text = scaledToWidth(c.textHeight);
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, width - side - cs(k.titleTrim) - badgeWidth - cs(c.badgeGap) - side);
+    const double titleRoom = std::max(0.0, width - side - scaledToWidth(k.titleTrim) - badgeWidth - scaledToWidth(c.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, side, cs(k.titleTop), titleWidth, cs(c.titleHeight));
-    place(m_stateView, side + titleWidth + cs(c.badgeGap), cs(k.badgeCentre) - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
+    place(m_titleLabel, side, scaledToWidth(k.titleTop), titleWidth, scaledToWidth(c.titleHeight));
+    place(m_stateView, side + titleWidth + scaledToWidth(c.badgeGap), scaledToWidth(k.badgeCentre) - scaledToWidth(c.badgeHeight / 2), badgeWidth, scaledToWidth(c.badgeHeight));
     const auto [lotsCenter, leverEnd] = place.lotsLine(m_lineView, m_timeImageView, m_effortLabel, m_leverView);
-    const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
+    const double dateCenter = height - scaledToWidth(c.footBottom) - scaledToWidth(c.textHeight / 2);
     place.fit(m_dateLabel, side, dateCenter, text);
-    const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
+    const double idCenter = dateCenter - scaledToWidth(c.textHeight / 2) - scaledToWidth(c.footGap) - scaledToWidth(c.textHeight / 2);
     m_idRight = width - side;
     layoutOwn(width, leverEnd, lotsCenter, idCenter);
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - cs(c.idGap) - side));
-    place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, m_idRight - scaledToWidth(c.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - scaledToWidth(c.textHeight / 2), idWidth, text);
 }
 
 // --- cancelled ---
@@ -93,7 +93,7 @@ void BVPSHistoryBaseCell::layoutSubviews() {
 BVPSHistoryCell::BVPSHistoryCell(const QString& reuseIdentifier, QWidget* parent) : BVPSHistoryBaseCell(reuseIdentifier, parent) {
     m_currentLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_stateLabel = new kit::Label(sys::localized(QStringLiteral("已撤销")));
-    m_stateLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Medium));
+    m_stateLabel->setFont(appFont(scaledToWidth(kHistoryRow.resultFont), kit::FontWeight::Medium));
     m_stateLabel->setTextColor(GlobalPicker::historyStateOrange());
     contentView()->addSubview(m_currentLabel);
     contentView()->addSubview(m_stateLabel);
@@ -103,9 +103,9 @@ void BVPSHistoryCell::apply(const BVPSHistoryTexts& texts) { m_currentLabel->set
 
 void BVPSHistoryCell::layoutOwn(double width, double, double lotsCenter, double idCenter) {
     const BVOrderCardStyle::Placer place(width);
-    const double trailing = width - cs(kSharedCard.sideInset);
-    place.fitEnding(m_currentLabel, trailing, lotsCenter, cs(kSharedCard.textHeight));
-    setIdRight(place.fitEnding(m_stateLabel, trailing, idCenter, cs(kHistoryRow.resultHeight)));
+    const double trailing = width - scaledToWidth(kSharedCard.sideInset);
+    place.fitEnding(m_currentLabel, trailing, lotsCenter, scaledToWidth(kSharedCard.textHeight));
+    setIdRight(place.fitEnding(m_stateLabel, trailing, idCenter, scaledToWidth(kHistoryRow.resultHeight)));
 }
 
 // --- closed ---
@@ -120,7 +120,7 @@ BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget
     m_rightImageView->setAlpha(0.6);
     m_openLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_plLabel = new kit::Label;
-    m_plLabel->setFont(appFont(cs(kHistoryRow.resultFont), kit::FontWeight::Semibold));
+    m_plLabel->setFont(appFont(scaledToWidth(kHistoryRow.resultFont), kit::FontWeight::Semibold));
     for (kit::View* view : std::initializer_list<kit::View*>{m_couponImageView, m_nowLabel, m_rightImageView, m_openLabel, m_plLabel})
         contentView()->addSubview(view);
     QPointer<kit::ImageView> arrow(m_rightImageView);
@@ -142,11 +142,11 @@ void BVPSHistoryOverCell::layoutOwn(double width, double lotsX, double lotsCente
     const HistoryRowStyle& k = kHistoryRow;
     const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    place(m_couponImageView, lotsX + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
-    const double closeX = place.fitEnding(m_openLabel, width - cs(c.sideInset), lotsCenter, cs(c.textHeight));
-    place(m_rightImageView, closeX - cs(k.arrowGap) - cs(k.arrowSide), lotsCenter - cs(k.arrowSide / 2), cs(k.arrowSide), cs(k.arrowSide));
-    place.fitEnding(m_nowLabel, closeX - cs(k.arrowGap) - cs(k.arrowSide) - cs(k.arrowGap), lotsCenter, cs(c.textHeight));
-    setIdRight(place.fitEnding(m_plLabel, width - cs(c.sideInset), idCenter, cs(k.resultHeight)));
+    place(m_couponImageView, lotsX + scaledToWidth(c.couponGap), lotsCenter - scaledToWidth(c.couponSide / 2), scaledToWidth(c.couponSide), scaledToWidth(c.couponSide));
+    const double closeX = place.fitEnding(m_openLabel, width - scaledToWidth(c.sideInset), lotsCenter, scaledToWidth(c.textHeight));
+    place(m_rightImageView, closeX - scaledToWidth(k.arrowGap) - scaledToWidth(k.arrowSide), lotsCenter - scaledToWidth(k.arrowSide / 2), scaledToWidth(k.arrowSide), scaledToWidth(k.arrowSide));
+    place.fitEnding(m_nowLabel, closeX - scaledToWidth(k.arrowGap) - scaledToWidth(k.arrowSide) - scaledToWidth(k.arrowGap), lotsCenter, scaledToWidth(c.textHeight));
+    setIdRight(place.fitEnding(m_plLabel, width - scaledToWidth(c.sideInset), idCenter, scaledToWidth(k.resultHeight)));
 }
 
 #include "moc_BVPSHistoryCells.cpp"

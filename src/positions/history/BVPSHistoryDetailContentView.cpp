@@ -1,5 +1,7 @@
 #include "positions/history/BVPSHistoryDetailContentView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/screen/OwningViewController.h"
@@ -21,17 +23,15 @@
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
-// Design lengths of a closed order's card, scaled to the screen width where used (with cs()).
+// Design lengths of a closed order's card, scaled to the screen width where used.
 struct HistoryDetailCardStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double lotsFont = 10;
     double captionFont = 11;
     double valueFont = 13;
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     // The title, its chevron and the share button
     double titleTop = 10;
     double titleHeight = 20;
@@ -111,8 +111,8 @@ BVPSHistoryDetailContentView::BVPSHistoryDetailContentView(QWidget* parent) : ki
     m_titleLabel = BVOrderCardStyle::label(kHistoryDetailCard.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_rightImageView = BVHistoryCard::chevron();
     m_shareButton = makeShareButton();
-    m_shareButton->setHitAreaInsets({-cs(kHistoryDetailCard.shareHitTop), -cs(kHistoryDetailCard.shareHitLeft), -cs(kHistoryDetailCard.shareHitBottom),
-                                     -cs(kHistoryDetailCard.shareHitRight)});
+    m_shareButton->setHitAreaInsets({-scaledToWidth(kHistoryDetailCard.shareHitTop), -scaledToWidth(kHistoryDetailCard.shareHitLeft), -scaledToWidth(kHistoryDetailCard.shareHitBottom),
+                                     -scaledToWidth(kHistoryDetailCard.shareHitRight)});
     m_stateView = new BVPositionTypeStateView;
     m_leverView = new BVPositionLeverView;
     m_effortLabel = BVOrderCardStyle::label(kHistoryDetailCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themePositionsHint());
@@ -177,61 +177,61 @@ void BVPSHistoryDetailContentView::presentNetPLExplain() {
 
 double BVPSHistoryDetailContentView::heightForWidth(double width) const {
     const HistoryDetailCardStyle& k = kHistoryDetailCard;
-    const double column = (width - cs(2 * k.sideInset)) / 3;
+    const double column = (width - scaledToWidth(2 * k.sideInset)) / 3;
     double captions = 0;
-    for (int i = 0; i < 2; ++i) captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[i], column - cs(k.captionInset)));
-    captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[2], column - cs(k.captionInset) - cs(k.infoSide + k.infoGap)));
-    const double lineY = cs(k.titleTop) + cs(k.titleHeight) + cs(k.badgeGap) + cs(k.badgeHeight) + cs(k.lineGap);
-    return lineY + cs(k.valuesTop) + cs(k.valueHeight) + cs(k.captionGap) + captions + cs(k.bottom);
+    for (int i = 0; i < 2; ++i) captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[i], column - scaledToWidth(k.captionInset)));
+    captions = std::max(captions, BVHistoryCard::labelHeight(m_captions[2], column - scaledToWidth(k.captionInset) - scaledToWidth(k.infoSide + k.infoGap)));
+    const double lineY = scaledToWidth(k.titleTop) + scaledToWidth(k.titleHeight) + scaledToWidth(k.badgeGap) + scaledToWidth(k.badgeHeight) + scaledToWidth(k.lineGap);
+    return lineY + scaledToWidth(k.valuesTop) + scaledToWidth(k.valueHeight) + scaledToWidth(k.captionGap) + captions + scaledToWidth(k.bottom);
 }
 
 void BVPSHistoryDetailContentView::layoutSubviews() {
     const double width = bounds().width();
     const HistoryDetailCardStyle& k = kHistoryDetailCard;
     const BVOrderCardStyle::Placer place(width);
-    const double side = cs(k.sideInset), badge = cs(k.badgeHeight), valueHeight = cs(k.valueHeight);
-    const double shareX = width - cs(k.shareTrailing) - cs(k.shareSide);
+    const double side = scaledToWidth(k.sideInset), badge = scaledToWidth(k.badgeHeight), valueHeight = scaledToWidth(k.valueHeight);
+    const double shareX = width - scaledToWidth(k.shareTrailing) - scaledToWidth(k.shareSide);
     const double titleWidth = std::min(m_titleLabel->intrinsicContentSize().width(),
-                                       shareX - cs(k.shareGap) - cs(k.chevronWidth) - cs(k.chevronGap) - side);
-    place(m_titleLabel, side, cs(k.titleTop), std::max(0.0, titleWidth), cs(k.titleHeight));
-    place(m_rightImageView, side + titleWidth + cs(k.chevronGap), cs(k.titleCentre) - cs(k.chevronHeight / 2), cs(k.chevronWidth), cs(k.chevronHeight));
-    place(m_shareButton, shareX, cs(k.titleTop + k.titleHeight) + cs(k.shareDrop) - cs(k.shareSide / 2), cs(k.shareSide), cs(k.shareSide));
-    const double badgeCenter = cs(k.titleTop) + cs(k.titleHeight) + cs(k.badgeGap) + cs(k.badgeHeight / 2);
+                                       shareX - scaledToWidth(k.shareGap) - scaledToWidth(k.chevronWidth) - scaledToWidth(k.chevronGap) - side);
+    place(m_titleLabel, side, scaledToWidth(k.titleTop), std::max(0.0, titleWidth), scaledToWidth(k.titleHeight));
+    place(m_rightImageView, side + titleWidth + scaledToWidth(k.chevronGap), scaledToWidth(k.titleCentre) - scaledToWidth(k.chevronHeight / 2), scaledToWidth(k.chevronWidth), scaledToWidth(k.chevronHeight));
+    place(m_shareButton, shareX, scaledToWidth(k.titleTop + k.titleHeight) + scaledToWidth(k.shareDrop) - scaledToWidth(k.shareSide / 2), scaledToWidth(k.shareSide), scaledToWidth(k.shareSide));
+    const double badgeCenter = scaledToWidth(k.titleTop) + scaledToWidth(k.titleHeight) + scaledToWidth(k.badgeGap) + scaledToWidth(k.badgeHeight / 2);
     const double stateWidth = place.fit(m_stateView, side, badgeCenter, badge);
-    const double leverWidth = place.fit(m_leverView, side + stateWidth + cs(k.badgeGap), badgeCenter, badge);
-    place.fit(m_effortLabel, side + stateWidth + cs(k.badgeGap) + leverWidth + cs(k.badgeGap), badgeCenter, badge);
-    const double lineY = badgeCenter + cs(k.badgeHeight / 2) + cs(k.lineGap);
-    const double lineWidth = std::max(0.0, width - cs(2 * k.sideInset));
+    const double leverWidth = place.fit(m_leverView, side + stateWidth + scaledToWidth(k.badgeGap), badgeCenter, badge);
+    place.fit(m_effortLabel, side + stateWidth + scaledToWidth(k.badgeGap) + leverWidth + scaledToWidth(k.badgeGap), badgeCenter, badge);
+    const double lineY = badgeCenter + scaledToWidth(k.badgeHeight / 2) + scaledToWidth(k.lineGap);
+    const double lineWidth = std::max(0.0, width - scaledToWidth(2 * k.sideInset));
     place(m_lineView, side, lineY, lineWidth, BVOrderCardStyle::hairlineWidth());
     const double column = lineWidth / 3;
-    const double valuesY = lineY + cs(k.valuesTop), captionsY = valuesY + valueHeight + cs(k.captionGap);
-    const double bottom = bounds().height() - cs(k.columnLineInset);
+    const double valuesY = lineY + scaledToWidth(k.valuesTop), captionsY = valuesY + valueHeight + scaledToWidth(k.captionGap);
+    const double bottom = bounds().height() - scaledToWidth(k.columnLineInset);
     for (int i = 0; i < 2; ++i)
-        place(m_columnLines[i], side + column * (i + 1), lineY + cs(k.columnLineInset), BVOrderCardStyle::hairlineWidth(),
-              std::max(0.0, bottom - lineY - cs(k.columnLineInset)));
+        place(m_columnLines[i], side + column * (i + 1), lineY + scaledToWidth(k.columnLineInset), BVOrderCardStyle::hairlineWidth(),
+              std::max(0.0, bottom - lineY - scaledToWidth(k.columnLineInset)));
     // Opening price at the start, closing price in the middle, the result at the end.
-    const double captionInset = cs(k.captionInset);
+    const double captionInset = scaledToWidth(k.captionInset);
     place(m_values[0], side, valuesY, column, valueHeight);
     place(m_captions[0], side, captionsY, column - captionInset, BVHistoryCard::labelHeight(m_captions[0], column - captionInset));
     place(m_values[1], side + column, valuesY, column, valueHeight);
     m_values[1]->setTextAlignment(kit::TextAlignment::Center);
     m_captions[1]->setTextAlignment(kit::TextAlignment::Center);
-    place(m_captions[1], side + column + captionInset, captionsY, column - cs(2 * k.captionInset),
-          BVHistoryCard::labelHeight(m_captions[1], column - cs(2 * k.captionInset)));
+    place(m_captions[1], side + column + captionInset, captionsY, column - scaledToWidth(2 * k.captionInset),
+          BVHistoryCard::labelHeight(m_captions[1], column - scaledToWidth(2 * k.captionInset)));
     const bool rtl = place.rightToLeft;
     const auto trailing = rtl ? kit::TextAlignment::Left : kit::TextAlignment::Right;
     m_values[2]->setTextAlignment(trailing);
     m_captions[2]->setTextAlignment(trailing);
     place(m_values[2], side + 2 * column, valuesY, column, valueHeight);
-    const double info = cs(k.infoSide);
-    const double infoWidth = info + cs(k.infoGap);
+    const double info = scaledToWidth(k.infoSide);
+    const double infoWidth = info + scaledToWidth(k.infoGap);
     const double captionWidth = std::min(m_captions[2]->intrinsicContentSize().width(), column - captionInset - infoWidth);
     const double captionHeight = BVHistoryCard::labelHeight(m_captions[2], captionWidth);
     const double end = side + lineWidth;
     place(m_captions[2], end - infoWidth - captionWidth, captionsY, captionWidth, captionHeight);
     place(m_infoImageView, end - info, captionsY + (captionHeight - info) / 2, info, info);
-    place(m_infoButton, end - cs(k.infoSide / 2) - cs(k.infoButtonSide / 2), captionsY + captionHeight / 2 - cs(k.infoButtonSide / 2), cs(k.infoButtonSide),
-          cs(k.infoButtonSide));
+    place(m_infoButton, end - scaledToWidth(k.infoSide / 2) - scaledToWidth(k.infoButtonSide / 2), captionsY + captionHeight / 2 - scaledToWidth(k.infoButtonSide / 2), scaledToWidth(k.infoButtonSide),
+          scaledToWidth(k.infoButtonSide));
 }
 
 #include "moc_BVPSHistoryDetailContentView.cpp"

@@ -39,8 +39,6 @@
 #include <QPointer>
 #include <QUrl>
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
 // Design lengths of the history detail screen, scaled to the screen width where used.
@@ -135,7 +133,7 @@ void BVPSHistoryDetailViewController::viewDidLoad() {
     d->header->addSubview(d->contentView);
     d->header->addSubview(d->cancelContentView);
     auto* footer = new kit::View;
-    footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset() + cs(kHistoryDetailScreen.footerHeight)});
+    footer->setFrame({0, 0, screenWidth(), bottomSafeAreaInset() + scaledToWidth(kHistoryDetailScreen.footerHeight)});
     d->table->setTableFooterView(footer);
     view()->addSubview(d->table);
     view()->addSubview(d->navBar);
@@ -185,15 +183,15 @@ void BVPSHistoryDetailViewController::viewDidLayoutSubviews() {
     if (!d->table || !d->cancelContentView) return;  // laid out while the base screen builds
     const QRectF bounds = view()->bounds();
     const double width = bounds.width();
-    const double top = navigationController() ? navigationBarTotalHeight() : cs(kHistoryDetailScreen.topWithoutBar);
+    const double top = navigationController() ? navigationBarTotalHeight() : scaledToWidth(kHistoryDetailScreen.topWithoutBar);
     d->navBar->setFrame({0, 0, width, navigationBarTotalHeight()});
     d->table->setFrame({0, top, width, std::max(0.0, bounds.height() - top)});
-    const double cardWidth = std::max(0.0, width - cs(2 * kHistoryDetailScreen.cardInset));
+    const double cardWidth = std::max(0.0, width - scaledToWidth(2 * kHistoryDetailScreen.cardInset));
     const double closedHeight = d->contentView->heightForWidth(cardWidth);
     const double cancelHeight = d->cancelContentView->heightForWidth(cardWidth);
-    d->contentView->setFrame({cs(kHistoryDetailScreen.cardInset), 0, cardWidth, closedHeight});
-    d->cancelContentView->setFrame({cs(kHistoryDetailScreen.cardInset), 0, cardWidth, cancelHeight});
-    const QRectF headerFrame(0, 0, width, (d->isCancel ? cancelHeight : closedHeight) + cs(kHistoryDetailScreen.cardBottom));
+    d->contentView->setFrame({scaledToWidth(kHistoryDetailScreen.cardInset), 0, cardWidth, closedHeight});
+    d->cancelContentView->setFrame({scaledToWidth(kHistoryDetailScreen.cardInset), 0, cardWidth, cancelHeight});
+    const QRectF headerFrame(0, 0, width, (d->isCancel ? cancelHeight : closedHeight) + scaledToWidth(kHistoryDetailScreen.cardBottom));
     if (d->header->frame() != headerFrame) {
         d->header->setFrame(headerFrame);
         d->table->setTableHeaderView(d->header);

@@ -20,8 +20,6 @@ constexpr HistoryBarStyle kHistoryBar{};
 // Unscaled: the bar's corner radius.
 constexpr double kHistoryBarRadius = 12;
 
-double historyBarScaled(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : BVRecordTimeOrderBar(parent) {
@@ -35,9 +33,9 @@ BVPSHistoryHeaderView::BVPSHistoryHeaderView(QWidget* parent) : BVRecordTimeOrde
 // the order button lies over the date range and under the instrument.
 void BVPSHistoryHeaderView::layoutSubviews() {
     const double width = bounds().width();
-    const double buttonWidth = (screenWidth() - historyBarScaled(kHistoryBar.buttonsShortfall)) / 3;
+    const double buttonWidth = (screenWidth() - scaledToWidth(kHistoryBar.buttonsShortfall)) / 3;
     const bool rtl = isInterfaceRightToLeft();
-    const double lead = historyBarScaled(kHistoryBar.buttonInset);
+    const double lead = scaledToWidth(kHistoryBar.buttonInset);
     const double timeX = rtl ? width - lead - buttonWidth : lead;
     const double breedX = rtl ? lead : width - lead - buttonWidth;
     m_timeButton->setFrame({timeX, 0, buttonWidth, bounds().height()});

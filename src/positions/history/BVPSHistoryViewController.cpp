@@ -1,5 +1,6 @@
 #include "positions/history/BVPSHistoryViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -30,11 +31,11 @@
 
 namespace {
 
-// Design lengths of the history page, scaled to the screen width where used (with historyListScaled()).
+// Design lengths of the history page, scaled to the screen width where used.
 struct HistoryListStyle {
     double cardHeight = 126;
     double topInset = 6;
-    double sideInset = 16;       // the cards from the list's sides, and under the last card
+    double sideInset = Design::sideInset; // the cards from the list's sides, and under the last card
     double lineSpacing = 12;
     double itemSpacing = 16;
     double emptyRise = 150;      // the empty notice, up from the centre
@@ -47,7 +48,6 @@ constexpr HistoryListStyle kHistoryList{};
 
 const QString kCancelledCellId = QStringLiteral("HistroyCell");
 const QString kClosedCellId = QStringLiteral("HistoryOverCell");
-double historyListScaled(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -77,17 +77,17 @@ struct BVPSHistoryViewController::Private : kit::CollectionViewDataSource, kit::
         return cell;
     }
     std::optional<QSizeF> sizeForItem(kit::CollectionView*, kit::CollectionViewLayout*, kit::IndexPath) override {
-        return QSizeF(screenWidth() - historyListScaled(2 * kHistoryList.sideInset), historyListScaled(kHistoryList.cardHeight));
+        return QSizeF(screenWidth() - scaledToWidth(2 * kHistoryList.sideInset), scaledToWidth(kHistoryList.cardHeight));
     }
     std::optional<kit::Insets> insetForSection(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        const double side = historyListScaled(kHistoryList.sideInset);
-        return kit::Insets{historyListScaled(kHistoryList.topInset), side, side, side};
+        const double side = scaledToWidth(kHistoryList.sideInset);
+        return kit::Insets{scaledToWidth(kHistoryList.topInset), side, side, side};
     }
     std::optional<double> minimumLineSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return historyListScaled(kHistoryList.lineSpacing);
+        return scaledToWidth(kHistoryList.lineSpacing);
     }
     std::optional<double> minimumInteritemSpacing(kit::CollectionView*, kit::CollectionViewLayout*, int) override {
-        return historyListScaled(kHistoryList.itemSpacing);
+        return scaledToWidth(kHistoryList.itemSpacing);
     }
     void didSelectItem(kit::CollectionView*, kit::IndexPath path) override { screen->selectRow(path.item()); }
     void scrollViewDidScroll(kit::ScrollView* view) override {
@@ -119,7 +119,7 @@ const QList<BVPSPositionItemModel>& BVPSHistoryViewController::listData() const 
 
 void BVPSHistoryViewController::setupUI() {
     xNavBar()->setHidden(true);
-    setEmptyOffset(-historyListScaled(kHistoryList.emptyRise));
+    setEmptyOffset(-scaledToWidth(kHistoryList.emptyRise));
     kit::CollectionView* list = collectionView();
     d->list = list;
     list->registerCell<BVPSHistoryCell>(kCancelledCellId);
@@ -127,7 +127,7 @@ void BVPSHistoryViewController::setupUI() {
     list->setDataSource(d.get());
     list->setCollectionDelegate(d.get());
     kit::Insets insets = list->contentInset();
-    insets.bottom = tabBarTotalHeight() + historyListScaled(kHistoryList.bottomExtra);
+    insets.bottom = tabBarTotalHeight() + scaledToWidth(kHistoryList.bottomExtra);
     list->setContentInset(insets);
     view()->addSubview(list);
 
@@ -194,9 +194,9 @@ void BVPSHistoryViewController::viewDidLayoutSubviews() {
     BVBaseCollectionController<BVPSHistoryViewModel>::viewDidLayoutSubviews();
     const QRectF bounds = view()->bounds();
     const HistoryListStyle& k = kHistoryList;
-    const double listTop = historyListScaled(k.listTop), barHeight = historyListScaled(k.barHeight);
+    const double listTop = scaledToWidth(k.listTop), barHeight = scaledToWidth(k.barHeight);
     collectionView()->setFrame({0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)});
-    const QRectF bar{historyListScaled(k.barInset), 0, bounds.width() - historyListScaled(2 * k.barInset), barHeight};
+    const QRectF bar{scaledToWidth(k.barInset), 0, bounds.width() - scaledToWidth(2 * k.barInset), barHeight};
     d->shadeView->setFrame(bar);
     d->headerView->setFrame(bar);
     for (BVRecordFilterState* panel : std::initializer_list<BVRecordFilterState*>{d->timeFilter, d->orderFilter, d->breedFilter})

@@ -1,6 +1,7 @@
 #include "positions/instrument/BVTradeNumberPendingView.h"
 
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -33,11 +34,11 @@ namespace {
 struct PendingNumberListStyle {
     double cardHeight = 126;
     double topInset = 6;
-    double sideInset = 16;         // the cards from the list's sides, and under the last card
+    double sideInset = Design::sideInset; // the cards from the list's sides, and under the last card
     double lineSpacing = 12;
     double sheetItemSpacing = 16;  // between cards side by side, on the sheet's page
-    double sheetEmptyFont = 14;
-    double foldOutEmptyFont = 12;
+    double sheetEmptyFont = Design::bodyFont;
+    double foldOutEmptyFont = Design::captionFont;
 };
 constexpr PendingNumberListStyle kPendingNumberList{};
 

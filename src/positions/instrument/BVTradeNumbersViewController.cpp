@@ -1,5 +1,6 @@
 #include "positions/instrument/BVTradeNumbersViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -28,9 +29,9 @@ namespace {
 // Design lengths of the instrument's positions sheet, scaled to the screen width where used.
 struct NumbersSheetStyle {
     double longFormHeight = 398;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double tabsFont = 13;
-    double sideInset = 16;      // the title, the close button and the tabs from the sides
+    double sideInset = Design::sideInset; // the title, the close button and the tabs from the sides
     double titleTop = 12;
     double closeSide = 22;
     double closeCorner = 12;

@@ -1,5 +1,6 @@
 #include "positions/instrument/BVTradePositionBottomView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/InterfaceStyle.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -25,19 +26,16 @@
 
 #include <QEvent>
 
-
 namespace {
 
-double foldLength(double length) { return scaledToWidth(length); }
-
 // Design lengths of the instrument page's positions fold-out, scaled to the screen width where used
-// (with foldLength()).
+//.
 struct FoldOutStyle {
     // The strip
     double stripHeight = 36;
-    double stripFont = 12;          // the title and the total
+    double stripFont = Design::captionFont; // the title and the total
     double stripCorner = 12;        // the top corners while folded down
-    double sideInset = 16;          // the title, the arrow and the tabs from the sides
+    double sideInset = Design::sideInset; // the title, the arrow and the tabs from the sides
     double countGap = 4;            // the count after the title
     double arrowWidth = 12;
     double arrowHeight = 7;
@@ -56,7 +54,7 @@ struct FoldOutStyle {
     double pillNumberLeading = 4;
     double pillNumberTop = 2;
     double pillNumberHeight = 10;
-    double pillTitleFont = 14;      // the tab title the pill follows
+    double pillTitleFont = Design::bodyFont; // the tab title the pill follows
     double pillTitleGap = 4;
 };
 constexpr FoldOutStyle kFoldOut{};
@@ -66,7 +64,7 @@ constexpr double kFoldShadowRadius = 5, kFoldShadowLift = 4;
 
 kit::Label* foldLabel(kit::View* parent, double size, kit::FontWeight weight, const QString& text = {}) {
     auto* l = new kit::Label;
-    l->setFont(appFont(foldLength(size), weight));
+    l->setFont(appFont(scaledToWidth(size), weight));
     l->setText(text);
     parent->addSubview(l);
     return l;
@@ -95,7 +93,7 @@ BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(
 
 void BVTradePositionTitleView::updateArrowState(bool isDown) {
     // Only the two top corners curve; the bottom ones lie on the content below.
-    setCornerRadius(isDown ? foldLength(kFoldOut.stripCorner) : 0);
+    setCornerRadius(isDown ? scaledToWidth(kFoldOut.stripCorner) : 0);
     m_arrow->setImage(kit::Image::named(isDown ? QStringLiteral("position_arrow_down") : QStringLiteral("position_arrow_up"))
                           .withRenderingMode(kit::Image::RenderingMode::Template));
 }
@@ -124,19 +122,19 @@ void BVTradePositionTitleView::layoutSubviews() {
     const double cy = b.height() / 2;
     const QSizeF title = foldFitted(m_title);
     const FoldOutStyle& st = kFoldOut;
-    place(m_title, foldLength(st.sideInset), cy - title.height() / 2, title.width(), title.height());
-    BVTradeCountPill::place(this, m_numberBG, m_number, foldLength(st.sideInset) + title.width() + foldLength(st.countGap), cy);
-    const double arrowX = b.width() - foldLength(st.sideInset) - foldLength(st.arrowWidth);
-    place(m_arrow, arrowX, cy - foldLength(st.arrowHeight / 2), foldLength(st.arrowWidth), foldLength(st.arrowHeight));
+    place(m_title, scaledToWidth(st.sideInset), cy - title.height() / 2, title.width(), title.height());
+    BVTradeCountPill::place(this, m_numberBG, m_number, scaledToWidth(st.sideInset) + title.width() + scaledToWidth(st.countGap), cy);
+    const double arrowX = b.width() - scaledToWidth(st.sideInset) - scaledToWidth(st.arrowWidth);
+    place(m_arrow, arrowX, cy - scaledToWidth(st.arrowHeight / 2), scaledToWidth(st.arrowWidth), scaledToWidth(st.arrowHeight));
     const QSizeF value = foldFitted(m_value);
-    place(m_value, arrowX - foldLength(st.totalGap) - value.width(), cy - value.height() / 2, value.width(), value.height());
+    place(m_value, arrowX - scaledToWidth(st.totalGap) - value.width(), cy - value.height() / 2, value.width(), value.height());
 }
 
 // MARK: - Tabs
 
 BVTradePositionContentView::BVTradePositionContentView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBar());
-    m_segment = BVTradeCountPill::makeTabs(foldLength(kFoldOut.tabsFont));
+    m_segment = BVTradeCountPill::makeTabs(scaledToWidth(kFoldOut.tabsFont));
     addSubview(m_segment);
     m_leftPill = BVTradeCountPill::make(this, GlobalPicker::themeBlueColor(), &m_leftNumber);
     m_rightPill = BVTradeCountPill::make(this, GlobalPicker::inactiveGrey(), &m_rightNumber);
@@ -182,15 +180,15 @@ void BVTradePositionContentView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
     const FoldOutStyle& st = kFoldOut;
-    const double tabsWidth = w - foldLength(2 * st.sideInset);
-    m_segment->setFrame(QRectF(foldLength(st.sideInset), foldLength(st.tabsTop), tabsWidth, foldLength(st.tabsHeight)));
-    const double cy = foldLength(st.tabsTop) + foldLength(st.tabsHeight / 2);
+    const double tabsWidth = w - scaledToWidth(2 * st.sideInset);
+    m_segment->setFrame(QRectF(scaledToWidth(st.sideInset), scaledToWidth(st.tabsTop), tabsWidth, scaledToWidth(st.tabsHeight)));
+    const double cy = scaledToWidth(st.tabsTop) + scaledToWidth(st.tabsHeight / 2);
     // Each pill sits just after the title of its tab, both titles centred in their halves.
     using BVTradeCountPill::afterTitle;
     BVTradeCountPill::place(this, m_leftPill, m_leftNumber, afterTitle(QStringLiteral("持仓"), w / 2 - tabsWidth / 4), cy);
     BVTradeCountPill::place(this, m_rightPill, m_rightNumber, afterTitle(QStringLiteral("挂单"), w / 2 + tabsWidth / 4), cy);
     const double tabsBottom = st.tabsTop + st.tabsHeight;
-    const QRectF list(0, foldLength(tabsBottom) + foldLength(st.listTop), w, std::max(0.0, b.height() - foldLength(tabsBottom + st.listTop)));
+    const QRectF list(0, scaledToWidth(tabsBottom) + scaledToWidth(st.listTop), w, std::max(0.0, b.height() - scaledToWidth(tabsBottom + st.listTop)));
     if (m_positions) m_positions->view()->setFrame(list);
     m_pending->setFrame(list);
 }
@@ -289,11 +287,11 @@ void BVTradePositionBottomView::updateCounts(int positions, int pending) {
 
 void BVTradePositionBottomView::layoutSubviews() {
     const QRectF b = bounds();
-    const double strip = foldLength(kFoldOut.stripHeight);
+    const double strip = scaledToWidth(kFoldOut.stripHeight);
     m_title->setFrame(QRectF(0, 0, b.width(), strip));
     const double pixel = hairlineWidth();
     m_line->setFrame(QRectF(0, strip - pixel, b.width(), pixel));
-    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, foldLength(kFoldOut.contentHeight) - strip)));
+    m_content->setFrame(QRectF(0, strip, b.width(), std::max(0.0, scaledToWidth(kFoldOut.contentHeight) - strip)));
 }
 
 namespace BVTradeCountPill {
@@ -312,7 +310,7 @@ kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
     auto* view = new kit::View;
     view->setUserInteractionEnabled(false);
     view->setClipsToBounds(true);
-    view->setCornerRadius(foldLength(kFoldOut.pillCorner));
+    view->setCornerRadius(scaledToWidth(kFoldOut.pillCorner));
     view->setBackgroundColor(colour);
     parent->addSubview(view);
     *number = foldLabel(view, kFoldOut.pillFont, kit::FontWeight::Medium, QStringLiteral("0"));
@@ -323,16 +321,16 @@ kit::View* make(kit::View* parent, const QColor& colour, kit::Label** number) {
 
 void place(kit::View* owner, kit::View* pill, kit::Label* number, double x, double centreY) {
     const FoldOutStyle& st = kFoldOut;
-    const double width = std::max(foldLength(st.pillHeight), foldFitted(number).width() + foldLength(st.pillPadding));
-    kit::LeadingPlacer{owner->bounds().width(), owner->isRightToLeft()}(pill, x, centreY - foldLength(st.pillHeight / 2), width,
-                                                                        foldLength(st.pillHeight));
-    number->setFrame(QRectF(foldLength(st.pillNumberLeading), foldLength(st.pillNumberTop), width - foldLength(st.pillPadding),
-                            foldLength(st.pillNumberHeight)));
+    const double width = std::max(scaledToWidth(st.pillHeight), foldFitted(number).width() + scaledToWidth(st.pillPadding));
+    kit::LeadingPlacer{owner->bounds().width(), owner->isRightToLeft()}(pill, x, centreY - scaledToWidth(st.pillHeight / 2), width,
+                                                                        scaledToWidth(st.pillHeight));
+    number->setFrame(QRectF(scaledToWidth(st.pillNumberLeading), scaledToWidth(st.pillNumberTop), width - scaledToWidth(st.pillPadding),
+                            scaledToWidth(st.pillNumberHeight)));
 }
 
 double afterTitle(const QString& source, double centre) {
-    const QFont font = appFont(foldLength(kFoldOut.pillTitleFont), kit::FontWeight::Medium);
-    return centre + QFontMetricsF(font).horizontalAdvance(sys::localized(source)) / 2 + foldLength(kFoldOut.pillTitleGap);
+    const QFont font = appFont(scaledToWidth(kFoldOut.pillTitleFont), kit::FontWeight::Medium);
+    return centre + QFontMetricsF(font).horizontalAdvance(sys::localized(source)) / 2 + scaledToWidth(kFoldOut.pillTitleGap);
 }
 
 void recolour(kit::View* left, kit::View* right, int selected) {

@@ -1,5 +1,6 @@
 #include "positions/list/BVPSCardList.h"
 
+#include "base/display/DesignValues.h"
 #include "base/navbar/BaseNavigationBar.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 // Design lengths of the card lists, scaled to the screen width where used.
 struct PSCardListStyle {
     double topInset = 6;
-    double sideInset = 16;     // the cards from the list's sides, and under the last card
+    double sideInset = Design::sideInset; // the cards from the list's sides, and under the last card
 };
 constexpr PSCardListStyle kPSCardList{};
 

@@ -1,6 +1,8 @@
 #include "positions/list/BVPSGroupTitleRow.h"
 
 #include "base/badge/BVInsetBadgeView.h"
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
@@ -13,13 +15,12 @@
 #include <algorithm>
 
 using BVPSPositionCard::kCard;
-using BVPSPositionCard::scaled;
 
 namespace {
 
-// Design lengths of a card's title row, scaled to the screen width where used (with scaled()).
+// Design lengths of a card's title row, scaled to the screen width where used.
 struct GroupTitleRowStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double countFont = 10;
     double stateGap = 4;       // the buy/sell tag after the name
     double stateHeight = 15;
@@ -37,11 +38,11 @@ BVPSGroupTitleRow::BVPSGroupTitleRow(QWidget* parent) : kit::View(parent) {
     m_titleLabel = BVPSPositionCard::cardLabel(kGroupTitleRow.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_numberView = new kit::View;
-    m_numberView->setCornerRadius(scaled(kGroupTitleRow.countCorner));
+    m_numberView->setCornerRadius(scaledToWidth(kGroupTitleRow.countCorner));
     m_numberView->setClipsToBounds(true);
     kit::themeBackgroundColor(m_numberView, GlobalPicker::themeBackgroundCountPill());
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(scaled(kGroupTitleRow.countFont), kit::FontWeight::Medium));
+    m_numberLabel->setFont(appFont(scaledToWidth(kGroupTitleRow.countFont), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_lineView = BVPSPositionCard::hairline();
@@ -62,19 +63,19 @@ void BVPSGroupTitleRow::configure(const QString& name, const QString& orderType,
 void BVPSGroupTitleRow::layoutSubviews() {
     const GroupTitleRowStyle& st = kGroupTitleRow;
     const kit::LeadingPlacer place{bounds().width(), isInterfaceRightToLeft()};
-    const double rowHeight = scaled(kCard.titleLineTop);
+    const double rowHeight = scaledToWidth(kCard.titleLineTop);
     const QSizeF state = m_stateView->intrinsicContentSize();
-    const double numberWidth = std::max(scaled(st.countHeight), m_numberLabel->intrinsicContentSize().width() + scaled(st.countPadding));
+    const double numberWidth = std::max(scaledToWidth(st.countHeight), m_numberLabel->intrinsicContentSize().width() + scaledToWidth(st.countPadding));
     const double titleMax =
-        std::max(0.0, bounds().width() - scaled(2 * kCard.lineInset) - state.width() - numberWidth - scaled(st.stateGap + st.countGap));
+        std::max(0.0, bounds().width() - scaledToWidth(2 * kCard.lineInset) - state.width() - numberWidth - scaledToWidth(st.stateGap + st.countGap));
     const double titleWidth = std::min(titleMax, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, scaled(kCard.lineInset), 0, titleWidth, rowHeight);
-    const double stateX = scaled(kCard.lineInset) + titleWidth + scaled(st.stateGap);
-    place(m_stateView, stateX, (rowHeight - scaled(st.stateHeight)) / 2, state.width(), scaled(st.stateHeight));
-    place(m_numberView, stateX + state.width() + scaled(st.countGap), (rowHeight - scaled(st.countHeight)) / 2, numberWidth,
-          scaled(st.countHeight));
-    m_numberLabel->setFrame({0, 0, numberWidth, scaled(st.countHeight)});
-    place(m_lineView, scaled(kCard.lineInset), rowHeight, std::max(0.0, bounds().width() - scaled(2 * kCard.lineInset)),
+    place(m_titleLabel, scaledToWidth(kCard.lineInset), 0, titleWidth, rowHeight);
+    const double stateX = scaledToWidth(kCard.lineInset) + titleWidth + scaledToWidth(st.stateGap);
+    place(m_stateView, stateX, (rowHeight - scaledToWidth(st.stateHeight)) / 2, state.width(), scaledToWidth(st.stateHeight));
+    place(m_numberView, stateX + state.width() + scaledToWidth(st.countGap), (rowHeight - scaledToWidth(st.countHeight)) / 2, numberWidth,
+          scaledToWidth(st.countHeight));
+    m_numberLabel->setFrame({0, 0, numberWidth, scaledToWidth(st.countHeight)});
+    place(m_lineView, scaledToWidth(kCard.lineInset), rowHeight, std::max(0.0, bounds().width() - scaledToWidth(2 * kCard.lineInset)),
           BVPSPositionCard::onePixel());
 }
 

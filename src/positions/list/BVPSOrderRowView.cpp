@@ -1,5 +1,6 @@
 #include "positions/list/BVPSOrderRowView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -29,7 +30,7 @@ namespace {
 // centres on the side dot, whose top the owner gives.
 struct OrderRowStyle {
     double lotsFont = 13;
-    double textFont = 12;           // the number, date, prices and profit
+    double textFont = Design::captionFont; // the number, date, prices and profit
     double leverageFont = 10;
     double newFont = 8;
     double lineHeight = 18;         // the first line and the profit
@@ -159,40 +160,39 @@ void BVPSOrderRowView::apply(const BVPSOrderTexts& texts) {
 
 // Frames in design points, mirrored for a right-to-left language.
 void BVPSOrderRowView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const double width = bounds().width();
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const OrderRowStyle& st = kOrderRow;
-    const double lineHeight = s(st.lineHeight);
-    const double dotY = s(m_dotTop);
-    const double dotCentre = dotY + s(st.dotSide / 2);
+    const double lineHeight = scaledToWidth(st.lineHeight);
+    const double dotY = scaledToWidth(m_dotTop);
+    const double dotCentre = dotY + scaledToWidth(st.dotSide / 2);
     const double lineTop = dotCentre - lineHeight / 2;
-    place(m_dotView, s(st.dotLeading), dotY, s(st.dotSide), s(st.dotSide));
+    place(m_dotView, scaledToWidth(st.dotLeading), dotY, scaledToWidth(st.dotSide), scaledToWidth(st.dotSide));
     const double effortWidth = labelWidth(m_effortLabel);
-    place(m_effortLabel, s(st.textLeading), lineTop, effortWidth, lineHeight);
-    const double leverX = s(st.textLeading) + effortWidth + s(st.leverageGap);
-    place(m_leverLabel, leverX, dotCentre - s(st.leverageHeight / 2), s(st.leverageWidth), s(st.leverageHeight));
-    place(m_couponImageView, leverX + s(st.couponOffset), dotCentre - s(st.couponSide / 2), s(st.couponSide), s(st.couponSide));
-    const double idTop = lineTop + lineHeight + s(st.numberTop);
-    place(m_overnightFeeLabel, s(st.textLeading), idTop, std::max(0.0, width - s(st.numberWidthCut)), s(st.detailLineHeight));
-    const double dateTop = idTop + s(st.detailLineHeight) + s(st.dateTop);
+    place(m_effortLabel, scaledToWidth(st.textLeading), lineTop, effortWidth, lineHeight);
+    const double leverX = scaledToWidth(st.textLeading) + effortWidth + scaledToWidth(st.leverageGap);
+    place(m_leverLabel, leverX, dotCentre - scaledToWidth(st.leverageHeight / 2), scaledToWidth(st.leverageWidth), scaledToWidth(st.leverageHeight));
+    place(m_couponImageView, leverX + scaledToWidth(st.couponOffset), dotCentre - scaledToWidth(st.couponSide / 2), scaledToWidth(st.couponSide), scaledToWidth(st.couponSide));
+    const double idTop = lineTop + lineHeight + scaledToWidth(st.numberTop);
+    place(m_overnightFeeLabel, scaledToWidth(st.textLeading), idTop, std::max(0.0, width - scaledToWidth(st.numberWidthCut)), scaledToWidth(st.detailLineHeight));
+    const double dateTop = idTop + scaledToWidth(st.detailLineHeight) + scaledToWidth(st.dateTop);
     const double dateWidth = labelWidth(m_dateLabel);
-    place(m_dateLabel, s(st.textLeading), dateTop, dateWidth, s(st.detailLineHeight));
-    place(m_newLabel, s(st.textLeading) + dateWidth + s(st.newGap), dateTop + s(st.newTop), s(st.newWidth), s(st.newHeight));
+    place(m_dateLabel, scaledToWidth(st.textLeading), dateTop, dateWidth, scaledToWidth(st.detailLineHeight));
+    place(m_newLabel, scaledToWidth(st.textLeading) + dateWidth + scaledToWidth(st.newGap), dateTop + scaledToWidth(st.newTop), scaledToWidth(st.newWidth), scaledToWidth(st.newHeight));
 
     const double nowWidth = labelWidth(m_nowLabel);
-    const double nowX = width - s(st.priceTrailing) - nowWidth;
+    const double nowX = width - scaledToWidth(st.priceTrailing) - nowWidth;
     place(m_nowLabel, nowX, lineTop, nowWidth, lineHeight);
-    const double arrowX = nowX - s(st.arrowGap) - s(st.arrowSide);
-    place(m_rightImageView, arrowX, dotCentre - s(st.arrowSide / 2), s(st.arrowSide), s(st.arrowSide));
+    const double arrowX = nowX - scaledToWidth(st.arrowGap) - scaledToWidth(st.arrowSide);
+    place(m_rightImageView, arrowX, dotCentre - scaledToWidth(st.arrowSide / 2), scaledToWidth(st.arrowSide), scaledToWidth(st.arrowSide));
     const double openWidth = labelWidth(m_openLabel);
-    place(m_openLabel, arrowX - s(st.arrowGap) - openWidth, lineTop, openWidth, lineHeight);
+    place(m_openLabel, arrowX - scaledToWidth(st.arrowGap) - openWidth, lineTop, openWidth, lineHeight);
 
-    const double closeX = width - s(st.closeTrailing) - s(st.closeSide);
-    const double closeY = s(st.closeCentre) - s(st.closeSide / 2);
-    place(m_closeButton, closeX, closeY, s(st.closeSide), s(st.closeSide));
+    const double closeX = width - scaledToWidth(st.closeTrailing) - scaledToWidth(st.closeSide);
+    const double closeY = scaledToWidth(st.closeCentre) - scaledToWidth(st.closeSide / 2);
+    place(m_closeButton, closeX, closeY, scaledToWidth(st.closeSide), scaledToWidth(st.closeSide));
     const double profitWidth = labelWidth(m_profitLossLabel);
-    place(m_profitLossLabel, closeX - s(st.profitGap) - profitWidth, closeY, profitWidth, s(st.lineHeight));
+    place(m_profitLossLabel, closeX - scaledToWidth(st.profitGap) - profitWidth, closeY, profitWidth, scaledToWidth(st.lineHeight));
 }
 
 #include "moc_BVPSOrderRowView.cpp"

@@ -15,8 +15,6 @@ namespace {
 constexpr double kCardCorner = 14;
 } // namespace
 
-double scaled(double length) { return scaledToWidth(length); }
-
 double onePixel() { return hairlineWidth(); }
 
 kit::View* hairline() {
@@ -27,7 +25,7 @@ kit::View* hairline() {
 
 kit::Label* cardLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
-    label->setFont(appFont(scaled(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, colour);
     return label;
 }

@@ -24,7 +24,6 @@ struct SharedStyle {
 };
 inline constexpr SharedStyle kCard{};
 
-double scaled(double length);
 // One device pixel.
 double onePixel();
 kit::View* hairline();

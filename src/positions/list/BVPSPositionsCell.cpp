@@ -1,5 +1,7 @@
 #include "positions/list/BVPSPositionsCell.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/text/AppFont.h"
@@ -26,15 +28,14 @@
 #include <vector>
 
 using BVPSPositionCard::kCard;
-using BVPSPositionCard::scaled;
 
 namespace {
 
 // Design lengths of a group's summary under its title row, scaled to the screen width where used
-// (with scaled()); its tops are from the title row's hairline.
+// ; its tops are from the title row's hairline.
 struct GroupCardStyle {
     double lotsFont = 13;
-    double priceFont = 12;
+    double priceFont = Design::captionFont;
     double profitFont = 13;
     double summaryHeight = 64;      // down to the hairline over the order rows
     double arrowTop = 15;
@@ -80,7 +81,7 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_effortLabel = BVPSPositionCard::cardLabel(kGroupCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_newView = new kit::View;
     m_newView->setBackgroundColor(GlobalPicker::badgeRed());
-    m_newView->setCornerRadius(scaled(kGroupCard.newSide / 2));
+    m_newView->setCornerRadius(scaledToWidth(kGroupCard.newSide / 2));
     m_newView->setClipsToBounds(true);
     m_openLabel = BVPSPositionCard::cardLabel(kGroupCard.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     // Open price -> current price: the arrow points along the reading direction.
@@ -91,10 +92,10 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_nowLabel = BVPSPositionCard::cardLabel(kGroupCard.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
-    const double reach = scaled(kGroupCard.closeReach);
+    const double reach = scaledToWidth(kGroupCard.closeReach);
     m_closeButton->setHitAreaInsets({-reach, -reach, -reach, -reach});
     m_profitLossLabel = new kit::Label;
-    m_profitLossLabel->setFont(appFont(scaled(kGroupCard.profitFont), kit::FontWeight::Semibold));
+    m_profitLossLabel->setFont(appFont(scaledToWidth(kGroupCard.profitFont), kit::FontWeight::Semibold));
     m_bottomLineView = BVPSPositionCard::hairline();
     m_rows->table = new kit::View;
     m_rows->table->setBackgroundColor(Qt::transparent);
@@ -132,7 +133,7 @@ int BVPSPositionsCell::rowViewCount() const { return int(m_rows->shown.size() + 
 
 void BVPSPositionsCell::showVisibleRows(bool refresh) {
     Rows& rows = *m_rows;
-    const double rowHeight = scaled(kCard.orderRowHeight);
+    const double rowHeight = scaledToWidth(kCard.orderRowHeight);
     int first = 0, end = 0;
     if (m_unfolded && rowHeight > 0) {
         const QRectF visible = rows.window->rect().translated(-rows.table->convertPoint(QPointF(), this)).intersected(rows.table->bounds());
@@ -218,35 +219,35 @@ void BVPSPositionsCell::layoutSubviews() {
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     const GroupCardStyle& st = kGroupCard;
     const double pixel = BVPSPositionCard::onePixel();
-    m_title->setFrame({0, 0, width, scaled(kCard.titleRowHeight)});
-    const double top = scaled(kCard.titleLineTop) + pixel;
-    place(m_arrowImageView, scaled(kCard.lineInset), top + scaled(st.arrowTop), scaled(st.arrowWidth), scaled(st.arrowHeight));
+    m_title->setFrame({0, 0, width, scaledToWidth(kCard.titleRowHeight)});
+    const double top = scaledToWidth(kCard.titleLineTop) + pixel;
+    place(m_arrowImageView, scaledToWidth(kCard.lineInset), top + scaledToWidth(st.arrowTop), scaledToWidth(st.arrowWidth), scaledToWidth(st.arrowHeight));
     const double effortWidth = m_effortLabel->intrinsicContentSize().width();
-    const double effortCenter = top + scaled(st.lotsCentre);
-    place(m_effortLabel, scaled(st.textLeading), effortCenter - scaled(st.lotsHeight / 2), effortWidth, scaled(st.lotsHeight));
-    place(m_newView, scaled(st.textLeading) + effortWidth + scaled(st.newGap), effortCenter - scaled(st.newRaise), scaled(st.newSide),
-          scaled(st.newSide));
-    const double priceY = top + scaled(st.summaryHeight) - scaled(st.priceBottom) - scaled(st.priceHeight);
+    const double effortCenter = top + scaledToWidth(st.lotsCentre);
+    place(m_effortLabel, scaledToWidth(st.textLeading), effortCenter - scaledToWidth(st.lotsHeight / 2), effortWidth, scaledToWidth(st.lotsHeight));
+    place(m_newView, scaledToWidth(st.textLeading) + effortWidth + scaledToWidth(st.newGap), effortCenter - scaledToWidth(st.newRaise), scaledToWidth(st.newSide),
+          scaledToWidth(st.newSide));
+    const double priceY = top + scaledToWidth(st.summaryHeight) - scaledToWidth(st.priceBottom) - scaledToWidth(st.priceHeight);
     const double openWidth = m_openLabel->intrinsicContentSize().width();
-    place(m_openLabel, scaled(st.textLeading), priceY, openWidth, scaled(st.priceHeight));
-    place(m_rightImageView, scaled(st.textLeading) + openWidth + scaled(st.priceArrowGap), priceY + scaled(st.priceArrowTop),
-          scaled(st.priceArrowSide), scaled(st.priceArrowSide));
-    place(m_nowLabel, scaled(st.textLeading) + openWidth + scaled(2 * st.priceArrowGap + st.priceArrowSide), priceY,
-          m_nowLabel->intrinsicContentSize().width(), scaled(st.priceHeight));
-    const double closeX = width - scaled(st.closeTrailing) - scaled(st.closeSide);
-    place(m_closeButton, closeX, effortCenter - scaled(st.closeSide / 2), scaled(st.closeSide), scaled(st.closeSide));
+    place(m_openLabel, scaledToWidth(st.textLeading), priceY, openWidth, scaledToWidth(st.priceHeight));
+    place(m_rightImageView, scaledToWidth(st.textLeading) + openWidth + scaledToWidth(st.priceArrowGap), priceY + scaledToWidth(st.priceArrowTop),
+          scaledToWidth(st.priceArrowSide), scaledToWidth(st.priceArrowSide));
+    place(m_nowLabel, scaledToWidth(st.textLeading) + openWidth + scaledToWidth(2 * st.priceArrowGap + st.priceArrowSide), priceY,
+          m_nowLabel->intrinsicContentSize().width(), scaledToWidth(st.priceHeight));
+    const double closeX = width - scaledToWidth(st.closeTrailing) - scaledToWidth(st.closeSide);
+    place(m_closeButton, closeX, effortCenter - scaledToWidth(st.closeSide / 2), scaledToWidth(st.closeSide), scaledToWidth(st.closeSide));
     const double profitWidth = m_profitLossLabel->intrinsicContentSize().width();
-    place(m_profitLossLabel, closeX - scaled(st.profitGap) - profitWidth, effortCenter - scaled(st.lotsHeight / 2), profitWidth,
-          scaled(st.lotsHeight));
-    const double tableTop = top + scaled(st.summaryHeight);
+    place(m_profitLossLabel, closeX - scaledToWidth(st.profitGap) - profitWidth, effortCenter - scaledToWidth(st.lotsHeight / 2), profitWidth,
+          scaledToWidth(st.lotsHeight));
+    const double tableTop = top + scaledToWidth(st.summaryHeight);
     m_rows->table->setFrame({0, tableTop, width, std::max(0.0, bounds().height() - tableTop)});
-    place(m_bottomLineView, scaled(kCard.lineInset), tableTop, std::max(0.0, width - scaled(2 * kCard.lineInset)), pixel);
+    place(m_bottomLineView, scaledToWidth(kCard.lineInset), tableTop, std::max(0.0, width - scaledToWidth(2 * kCard.lineInset)), pixel);
     showVisibleRows(false);
 }
 
 double positionCardHeight(const BVPSPositionModel& group, bool unfolded) {
-    if (group.list.size() == 1) return scaled(kCard.singleCardHeight);
-    return scaled(kCard.foldedCardHeight) + (unfolded ? scaled(kCard.orderRowHeight) * double(group.list.size()) : 0);
+    if (group.list.size() == 1) return scaledToWidth(kCard.singleCardHeight);
+    return scaledToWidth(kCard.foldedCardHeight) + (unfolded ? scaledToWidth(kCard.orderRowHeight) * double(group.list.size()) : 0);
 }
 
 #include "moc_BVPSPositionsCell.cpp"

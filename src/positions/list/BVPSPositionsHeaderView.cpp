@@ -1,5 +1,6 @@
 #include "positions/list/BVPSPositionsHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
@@ -14,14 +15,13 @@
 #include <QPointer>
 
 namespace {
-double rs(double v) { return scaledToWidth(v); }
 
-// Design lengths of a group's header, scaled to the screen width where used (with rs()).
+// Design lengths of a group's header, scaled to the screen width where used.
 struct GroupHeaderStyle {
     double cardInset = 16;        // the card from the sides; its contents from the card's sides
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double lotsFont = 13;
-    double priceFont = 12;
+    double priceFont = Design::captionFont;
     double profitFont = 13;
     double countFont = 10;
     double titleTop = 10;
@@ -50,7 +50,7 @@ constexpr GroupHeaderStyle kGroupHeader{};
 
 kit::Label* headerRowLabel(const QString& text, double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(rs(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, colour);
     return label;
 }
@@ -74,10 +74,10 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     m_stateView = new BVPositionTypeStateView;
     m_numberView = new kit::View;
     kit::themeBackgroundColor(m_numberView, GlobalPicker::themeBackgroundCountBadge());
-    m_numberView->setCornerRadius(rs(kGroupHeader.countCorner));
+    m_numberView->setCornerRadius(scaledToWidth(kGroupHeader.countCorner));
     m_numberView->setClipsToBounds(true);
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(rs(kGroupHeader.countFont), kit::FontWeight::Medium));
+    m_numberLabel->setFont(appFont(scaledToWidth(kGroupHeader.countFont), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::textOnAccent());
     m_numberLabel->setTextAlignment(kit::TextAlignment::Center);
     m_lineView = new kit::View;
@@ -90,7 +90,7 @@ BVPSPositionsHeaderView::BVPSPositionsHeaderView(QWidget* parent) : kit::View(pa
     m_closeButton = new kit::Button;
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));
     m_profitLossLabel = new kit::Label(QStringLiteral("-156.34"));
-    m_profitLossLabel->setFont(appFont(rs(kGroupHeader.profitFont), kit::FontWeight::Semibold));
+    m_profitLossLabel->setFont(appFont(scaledToWidth(kGroupHeader.profitFont), kit::FontWeight::Semibold));
     m_profitLossLabel->setTextColor(GlobalPicker::profitGreen());
     m_sepLineView = new kit::View;
     kit::themeBackgroundColor(m_sepLineView, GlobalPicker::themePositionsDivider());
@@ -110,32 +110,32 @@ void BVPSPositionsHeaderView::buttonAction() {
 void BVPSPositionsHeaderView::layoutSubviews() {
     const GroupHeaderStyle& st = kGroupHeader;
     const QRectF b = bounds();
-    const double width = std::max(0.0, b.width() - rs(2 * st.cardInset));
-    m_bgButton->setFrame({rs(st.cardInset), 0, width, b.height()});
+    const double width = std::max(0.0, b.width() - scaledToWidth(2 * st.cardInset));
+    m_bgButton->setFrame({scaledToWidth(st.cardInset), 0, width, b.height()});
     const auto widthOf = [](kit::View* v) { return v->intrinsicContentSize().width(); };
-    const double titleCenter = rs(st.titleTop) + rs(st.titleHeight / 2);
-    m_titleLabel->setFrame({rs(st.cardInset), rs(st.titleTop), widthOf(m_titleLabel), rs(st.titleHeight)});
-    const double stateX = rs(st.cardInset) + widthOf(m_titleLabel) + rs(st.stateGap);
-    m_stateView->setFrame({stateX, titleCenter - rs(st.stateHeight / 2), widthOf(m_stateView), rs(st.stateHeight)});
-    const double numberWidth = widthOf(m_numberLabel) + rs(st.countPadding);
-    m_numberView->setFrame({stateX + widthOf(m_stateView) + rs(st.countGap), titleCenter - rs(st.countHeight / 2), numberWidth, rs(st.countHeight)});
-    m_numberLabel->setFrame({0, 0, numberWidth, rs(st.countHeight)});
-    m_lineView->setFrame({rs(st.cardInset), rs(st.lineTop), std::max(0.0, width - rs(2 * st.cardInset)), hairlineWidth()});
-    const double arrowTop = rs(st.lineTop) + hairlineWidth() + rs(st.arrowTop);  // under the hairline
-    const double arrowCentre = arrowTop + rs(st.arrowHeight / 2);
-    m_arrowImageView->setFrame({rs(st.cardInset), arrowTop, rs(st.arrowWidth), rs(st.arrowHeight)});
-    m_effortLabel->setFrame({rs(st.textLeading), arrowCentre - rs(st.titleHeight / 2), widthOf(m_effortLabel), rs(st.titleHeight)});
-    const double priceY = b.height() - rs(st.priceBottom) - rs(st.priceHeight);
-    m_openLabel->setFrame({rs(st.textLeading), priceY, widthOf(m_openLabel), rs(st.priceHeight)});
-    m_rightImageView->setFrame({rs(st.textLeading + st.priceArrowGap) + widthOf(m_openLabel), priceY + rs(st.priceArrowTop),
-                                rs(st.priceArrowSide), rs(st.priceArrowSide)});
-    m_nowLabel->setFrame({rs(st.textLeading + 2 * st.priceArrowGap + st.priceArrowSide) + widthOf(m_openLabel), priceY,
-                          widthOf(m_nowLabel), rs(st.priceHeight)});
-    const double closeX = width - rs(st.closeTrailing) - rs(st.closeSide);
-    m_closeButton->setFrame({closeX, arrowCentre - rs(st.closeSide / 2), rs(st.closeSide), rs(st.closeSide)});
-    m_profitLossLabel->setFrame({closeX - rs(st.profitGap) - widthOf(m_profitLossLabel), arrowCentre - rs(st.titleHeight / 2),
-                                 widthOf(m_profitLossLabel), rs(st.titleHeight)});
-    m_sepLineView->setFrame({rs(st.cardInset), b.height() - hairlineWidth(), std::max(0.0, width - rs(2 * st.cardInset)), hairlineWidth()});
+    const double titleCenter = scaledToWidth(st.titleTop) + scaledToWidth(st.titleHeight / 2);
+    m_titleLabel->setFrame({scaledToWidth(st.cardInset), scaledToWidth(st.titleTop), widthOf(m_titleLabel), scaledToWidth(st.titleHeight)});
+    const double stateX = scaledToWidth(st.cardInset) + widthOf(m_titleLabel) + scaledToWidth(st.stateGap);
+    m_stateView->setFrame({stateX, titleCenter - scaledToWidth(st.stateHeight / 2), widthOf(m_stateView), scaledToWidth(st.stateHeight)});
+    const double numberWidth = widthOf(m_numberLabel) + scaledToWidth(st.countPadding);
+    m_numberView->setFrame({stateX + widthOf(m_stateView) + scaledToWidth(st.countGap), titleCenter - scaledToWidth(st.countHeight / 2), numberWidth, scaledToWidth(st.countHeight)});
+    m_numberLabel->setFrame({0, 0, numberWidth, scaledToWidth(st.countHeight)});
+    m_lineView->setFrame({scaledToWidth(st.cardInset), scaledToWidth(st.lineTop), std::max(0.0, width - scaledToWidth(2 * st.cardInset)), hairlineWidth()});
+    const double arrowTop = scaledToWidth(st.lineTop) + hairlineWidth() + scaledToWidth(st.arrowTop);  // under the hairline
+    const double arrowCentre = arrowTop + scaledToWidth(st.arrowHeight / 2);
+    m_arrowImageView->setFrame({scaledToWidth(st.cardInset), arrowTop, scaledToWidth(st.arrowWidth), scaledToWidth(st.arrowHeight)});
+    m_effortLabel->setFrame({scaledToWidth(st.textLeading), arrowCentre - scaledToWidth(st.titleHeight / 2), widthOf(m_effortLabel), scaledToWidth(st.titleHeight)});
+    const double priceY = b.height() - scaledToWidth(st.priceBottom) - scaledToWidth(st.priceHeight);
+    m_openLabel->setFrame({scaledToWidth(st.textLeading), priceY, widthOf(m_openLabel), scaledToWidth(st.priceHeight)});
+    m_rightImageView->setFrame({scaledToWidth(st.textLeading + st.priceArrowGap) + widthOf(m_openLabel), priceY + scaledToWidth(st.priceArrowTop),
+                                scaledToWidth(st.priceArrowSide), scaledToWidth(st.priceArrowSide)});
+    m_nowLabel->setFrame({scaledToWidth(st.textLeading + 2 * st.priceArrowGap + st.priceArrowSide) + widthOf(m_openLabel), priceY,
+                          widthOf(m_nowLabel), scaledToWidth(st.priceHeight)});
+    const double closeX = width - scaledToWidth(st.closeTrailing) - scaledToWidth(st.closeSide);
+    m_closeButton->setFrame({closeX, arrowCentre - scaledToWidth(st.closeSide / 2), scaledToWidth(st.closeSide), scaledToWidth(st.closeSide)});
+    m_profitLossLabel->setFrame({closeX - scaledToWidth(st.profitGap) - widthOf(m_profitLossLabel), arrowCentre - scaledToWidth(st.titleHeight / 2),
+                                 widthOf(m_profitLossLabel), scaledToWidth(st.titleHeight)});
+    m_sepLineView->setFrame({scaledToWidth(st.cardInset), b.height() - hairlineWidth(), std::max(0.0, width - scaledToWidth(2 * st.cardInset)), hairlineWidth()});
 }
 
 #include "moc_BVPSPositionsHeaderView.cpp"

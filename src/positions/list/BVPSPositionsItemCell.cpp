@@ -1,5 +1,6 @@
 #include "positions/list/BVPSPositionsItemCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "kit/gesture/Gestures.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCardParts.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 
 using BVPSPositionCard::kCard;
-using BVPSPositionCard::scaled;
 
 namespace {
 
@@ -39,8 +39,8 @@ void BVPSPositionsItemCell::configure(const BVPSPositionItemModel& model) { m_or
 void BVPSPositionsItemCell::layoutSubviews() {
     const QRectF b = bounds();
     const double pixel = BVPSPositionCard::onePixel();
-    m_order->setFrame({0, 0, b.width(), scaled(kCard.orderRowHeight)});
-    m_lineView->setFrame({scaled(kCard.lineInset), b.height() - pixel, std::max(0.0, b.width() - scaled(2 * kCard.lineInset)), pixel});
+    m_order->setFrame({0, 0, b.width(), scaledToWidth(kCard.orderRowHeight)});
+    m_lineView->setFrame({scaledToWidth(kCard.lineInset), b.height() - pixel, std::max(0.0, b.width() - scaledToWidth(2 * kCard.lineInset)), pixel});
 }
 
 #include "moc_BVPSPositionsItemCell.cpp"

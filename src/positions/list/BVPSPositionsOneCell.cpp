@@ -1,5 +1,6 @@
 #include "positions/list/BVPSPositionsOneCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "positions/list/BVPSGroupTitleRow.h"
 #include "positions/list/BVPSOrderRowView.h"
@@ -8,7 +9,6 @@
 #include <QPointer>
 
 using BVPSPositionCard::kCard;
-using BVPSPositionCard::scaled;
 
 namespace {
 
@@ -46,8 +46,8 @@ void BVPSPositionsOneCell::prepareForReuse() {
 void BVPSPositionsOneCell::layoutSubviews() {
     kit::CollectionViewCell::layoutSubviews();
     const double width = bounds().width();
-    m_title->setFrame({0, 0, width, scaled(kCard.titleRowHeight)});
-    m_order->setFrame({0, scaled(kCard.titleRowHeight), width, scaled(kSingleCardOrderHeight)});
+    m_title->setFrame({0, 0, width, scaledToWidth(kCard.titleRowHeight)});
+    m_order->setFrame({0, scaledToWidth(kCard.titleRowHeight), width, scaledToWidth(kSingleCardOrderHeight)});
 }
 
 #include "moc_BVPSPositionsOneCell.cpp"

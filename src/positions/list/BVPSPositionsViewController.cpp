@@ -1,5 +1,6 @@
 #include "positions/list/BVPSPositionsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -39,8 +40,8 @@ namespace {
 // Design lengths of the positions list, scaled to the screen width where used.
 struct PSPositionsListStyle {
     double lineSpacing = 10;
-    double sheetEmptyFont = 14;
-    double listEmptyFont = 12;      // in the fold-out, and on the tab
+    double sheetEmptyFont = Design::bodyFont;
+    double listEmptyFont = Design::captionFont; // in the fold-out, and on the tab
     double tabEmptyCut = 56;        // the tab's own empty card: the screen's height less this and the bar
 };
 constexpr PSPositionsListStyle kPSPositionsList{};

@@ -1,5 +1,6 @@
 #include "positions/list/BVPositionStateViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -31,20 +32,18 @@
 
 namespace {
 
-double vs(double v) { return scaledToWidth(v); }
-
-// Design lengths of the empty, unverified and signed-out states, scaled to the screen width where used (with vs()).
+// Design lengths of the empty, unverified and signed-out states, scaled to the screen width where used.
 struct PositionStateStyle {
     // The accent button of the unverified and signed-out states
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double buttonPadding = 60;     // each side of the title
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     // The empty pending list and the unverified state
     double pictureTop = 60;
     double pictureSide = 150;
-    double emptyTipFont = 12;
-    double unverifiedTitleFont = 16;
-    double unverifiedTextFont = 14;  // the explanation and the service link
+    double emptyTipFont = Design::captionFont;
+    double unverifiedTitleFont = Design::subtitleFont;
+    double unverifiedTextFont = Design::bodyFont; // the explanation and the service link
     double unverifiedTitleTop = 30;  // under the picture
     double unverifiedTextInset = 40; // the texts from the sides
     double unverifiedTextGap = 8;    // between the title and the explanation
@@ -52,7 +51,7 @@ struct PositionStateStyle {
     double serviceTop = 10;          // the service link under the button
     double serviceInset = 22;
     // A selling point of the signed-out state
-    double pointTitleFont = 14;
+    double pointTitleFont = Design::bodyFont;
     double pointTextFont = 10;
     double pointInset = 45;          // the picture and the texts from the sides
     double pointPictureSide = 48;
@@ -72,7 +71,7 @@ struct PositionStateStyle {
     double brandHeight = 12.5;
     double fadingLineInset = 34;     // from the card's sides
     double fadingLineGap = 10;       // beside the brand picture
-    double sloganFont = 12;
+    double sloganFont = Design::captionFont;
     double sloganTop = 6;
     double loginInset = 14;          // the sign-in button from the card's sides and bottom
     double pointsGap = 23;           // the selling points under the slogan and above the button
@@ -95,13 +94,12 @@ kit::Button* accentButton() {
     button->setCornerRadius(kPositionStateCorner);
     button->setClipsToBounds(true);
     button->setTitleColor(GlobalPicker::textOnAccent());
-    button->titleLabel()->setFont(appFont(vs(kPositionState.buttonFont), kit::FontWeight::Medium));
-    button->setContentEdgeInsets({0, vs(kPositionState.buttonPadding), 0, vs(kPositionState.buttonPadding)});
+    button->titleLabel()->setFont(appFont(scaledToWidth(kPositionState.buttonFont), kit::FontWeight::Medium));
+    button->setContentEdgeInsets({0, scaledToWidth(kPositionState.buttonPadding), 0, scaledToWidth(kPositionState.buttonPadding)});
     button->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     button->setCompressionResistancePriority(kit::Priority::required, kit::Axis::Horizontal);
     return button;
 }
-
 
 } // namespace
 
@@ -112,14 +110,14 @@ BVPositionEmptyView::BVPositionEmptyView(QWidget* parent) : kit::View(parent) {
     m_iconImageView = new kit::ImageView;
     kit::themeImage(m_iconImageView, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     m_tipLabel = new kit::Label(sys::localized(QStringLiteral("当前无挂单")));
-    m_tipLabel->setFont(appFont(vs(kPositionState.emptyTipFont)));
+    m_tipLabel->setFont(appFont(scaledToWidth(kPositionState.emptyTipFont)));
     m_tipLabel->setTextColor(GlobalPicker::inactiveGrey());
     addSubview(m_iconImageView);
     addSubview(m_tipLabel);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(kPositionState.pictureTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionState.pictureTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(vs(kPositionState.pictureSide));
+        make.width().height().equalTo(scaledToWidth(kPositionState.pictureSide));
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_iconImageView->anchors().bottom());
@@ -146,46 +144,46 @@ BVPositionUnverifiedView::BVPositionUnverifiedView(const rx::Observable<std::opt
     m_imageView = new kit::ImageView;
     kit::themeImage(m_imageView, kit::ImagePicker{QStringLiteral("position_unverified_lt"), QStringLiteral("position_unverified")});
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(vs(kPositionState.unverifiedTitleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kPositionState.unverifiedTitleFont), kit::FontWeight::Medium));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_subTitleLabel = new kit::Label;
-    m_subTitleLabel->setFont(appFont(vs(kPositionState.unverifiedTextFont)));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kPositionState.unverifiedTextFont)));
     m_subTitleLabel->setNumberOfLines(0);
     m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
     kit::themeTextColor(m_subTitleLabel, GlobalPicker::themePositionsHint());
     m_sureButton = accentButton();
     m_serviceButton = new kit::Button;
     m_serviceButton->setTitle(sys::localized(QStringLiteral("联系客服")));
-    m_serviceButton->titleLabel()->setFont(appFont(vs(kPositionState.unverifiedTextFont)));
+    m_serviceButton->titleLabel()->setFont(appFont(scaledToWidth(kPositionState.unverifiedTextFont)));
     for (kit::View* view : std::initializer_list<kit::View*>{m_imageView, m_titleLabel, m_subTitleLabel, m_sureButton, m_serviceButton})
         addSubview(view);
     m_imageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(kPositionState.pictureTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionState.pictureTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(vs(kPositionState.pictureSide));
+        make.width().height().equalTo(scaledToWidth(kPositionState.pictureSide));
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_imageView->anchors().bottom()).offset(vs(kPositionState.unverifiedTitleTop));
-        make.leading().equalToSuperview().offset(vs(kPositionState.unverifiedTextInset));
-        make.trailing().equalToSuperview().offset(-vs(kPositionState.unverifiedTextInset));
+        make.top().equalTo(m_imageView->anchors().bottom()).offset(scaledToWidth(kPositionState.unverifiedTitleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.unverifiedTextInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.unverifiedTextInset));
     });
     m_subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(kPositionState.unverifiedTextGap));
-        make.leading().equalToSuperview().offset(vs(kPositionState.unverifiedTextInset));
-        make.trailing().equalToSuperview().offset(-vs(kPositionState.unverifiedTextInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kPositionState.unverifiedTextGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.unverifiedTextInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.unverifiedTextInset));
     });
     m_sureButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(vs(kPositionState.unverifiedButtonTop));
+        make.top().equalTo(m_subTitleLabel->anchors().bottom()).offset(scaledToWidth(kPositionState.unverifiedButtonTop));
         make.centerX().equalToSuperview();
-        make.height().equalTo(vs(kPositionState.buttonHeight));
+        make.height().equalTo(scaledToWidth(kPositionState.buttonHeight));
     });
     m_serviceButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_sureButton->anchors().bottom()).offset(vs(kPositionState.serviceTop));
-        make.leading().equalToSuperview().offset(vs(kPositionState.serviceInset));
-        make.trailing().equalToSuperview().offset(-vs(kPositionState.serviceInset));
-        make.height().equalTo(vs(kPositionState.buttonHeight));
+        make.top().equalTo(m_sureButton->anchors().bottom()).offset(scaledToWidth(kPositionState.serviceTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.serviceInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.serviceInset));
+        make.height().equalTo(scaledToWidth(kPositionState.buttonHeight));
     });
     QPointer<BVPositionUnverifiedView> weak(this);
     kit::Theme::bind(this, QStringLiteral("serviceTitle"), [weak](int index) {
@@ -220,28 +218,28 @@ public:
         showImageView = new kit::ImageView;
         titleLabel = new kit::Label;
         titleLabel->setNumberOfLines(0);
-        titleLabel->setFont(appFont(vs(kPositionState.pointTitleFont), kit::FontWeight::Medium));
+        titleLabel->setFont(appFont(scaledToWidth(kPositionState.pointTitleFont), kit::FontWeight::Medium));
         kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
         subTitleLabel = new kit::Label;
         subTitleLabel->setNumberOfLines(0);
-        subTitleLabel->setFont(appFont(vs(kPositionState.pointTextFont)));
+        subTitleLabel->setFont(appFont(scaledToWidth(kPositionState.pointTextFont)));
         subTitleLabel->setAlpha(0.6);
         kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
         kit::View* content = contentView();
         for (kit::View* view : std::initializer_list<kit::View*>{showImageView, titleLabel, subTitleLabel}) content->addSubview(view);
         showImageView->makeConstraints([](kit::ConstraintMaker& make) {
             make.top().equalToSuperview();
-            make.leading().equalToSuperview().offset(vs(kPositionState.pointInset));
-            make.width().height().equalTo(vs(kPositionState.pointPictureSide));
+            make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.pointInset));
+            make.width().height().equalTo(scaledToWidth(kPositionState.pointPictureSide));
         });
         titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(showImageView->anchors().trailing()).offset(vs(kPositionState.pointTextLeading));
-            make.trailing().equalToSuperview().offset(-vs(kPositionState.pointInset));
+            make.leading().equalTo(showImageView->anchors().trailing()).offset(scaledToWidth(kPositionState.pointTextLeading));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.pointInset));
             make.top().equalTo(showImageView->anchors().top());
         });
         subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
             make.leading().trailing().equalTo(titleLabel);
-            make.top().equalTo(titleLabel->anchors().bottom()).offset(vs(kPositionState.pointTextGap));
+            make.top().equalTo(titleLabel->anchors().bottom()).offset(scaledToWidth(kPositionState.pointTextGap));
         });
     }
     void setRow(int row, const QString& title, const QString& subtitle) {
@@ -290,10 +288,10 @@ private:
 };
 
 double BVPositionUnloggedView::rowHeight(const QString& title, const QString& subtitle) {
-    const double width = screenWidth() - vs(kPositionState.pointTextsWidthCut);
-    const double texts = wrappedTextHeight(title, appFont(vs(kPositionState.pointTitleFont), kit::FontWeight::Medium), width) +
-                         wrappedTextHeight(subtitle, appFont(vs(kPositionState.pointTextFont)), width) + vs(kPositionState.pointTextsExtra);
-    return std::max(vs(kPositionState.pointMinHeight), texts);
+    const double width = screenWidth() - scaledToWidth(kPositionState.pointTextsWidthCut);
+    const double texts = wrappedTextHeight(title, appFont(scaledToWidth(kPositionState.pointTitleFont), kit::FontWeight::Medium), width) +
+                         wrappedTextHeight(subtitle, appFont(scaledToWidth(kPositionState.pointTextFont)), width) + scaledToWidth(kPositionState.pointTextsExtra);
+    return std::max(scaledToWidth(kPositionState.pointMinHeight), texts);
 }
 
 BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(parent), m_rows(std::make_unique<Rows>(this)) {
@@ -319,7 +317,7 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
     m_leftLineView = fadingLine({1, 0.5}, {0, 0.5});
     m_rightLineView = fadingLine({0, 0.5}, {1, 0.5});
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("让交易更简便")));
-    m_titleLabel->setFont(appFont(vs(kPositionState.sloganFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kPositionState.sloganFont)));
     m_titleLabel->setAlpha(0.8);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_loginButton = accentButton();
@@ -340,51 +338,51 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
         m_bgView->addSubview(view);
     m_topImageView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(vs(kPositionState.topPictureHeight));
+        make.height().equalTo(scaledToWidth(kPositionState.topPictureHeight));
     });
     m_bgView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(kPositionState.cardTop));
-        make.leading().equalToSuperview().offset(vs(kPositionState.cardInset));
-        make.trailing().equalToSuperview().offset(-vs(kPositionState.cardInset));
-        make.bottom().equalToSuperview().offset(-(vs(kPositionState.cardInset) + tabBarTotalHeight()));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionState.cardTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.cardInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.cardInset));
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(kPositionState.cardInset) + tabBarTotalHeight()));
     });
     m_logoImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(vs(kPositionState.logoTop));
+        make.top().equalToSuperview().offset(scaledToWidth(kPositionState.logoTop));
         make.centerX().equalToSuperview();
-        make.width().height().equalTo(vs(kPositionState.logoSide));
+        make.width().height().equalTo(scaledToWidth(kPositionState.logoSide));
     });
     m_titleImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_logoImageView->anchors().bottom()).offset(vs(kPositionState.brandTop));
+        make.top().equalTo(m_logoImageView->anchors().bottom()).offset(scaledToWidth(kPositionState.brandTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(vs(kPositionState.brandWidth));
-        make.height().equalTo(vs(kPositionState.brandHeight));
+        make.width().equalTo(scaledToWidth(kPositionState.brandWidth));
+        make.height().equalTo(scaledToWidth(kPositionState.brandHeight));
     });
     m_leftLineView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vs(kPositionState.fadingLineInset));
-        make.trailing().equalTo(m_titleImageView->anchors().leading()).offset(-vs(kPositionState.fadingLineGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.fadingLineInset));
+        make.trailing().equalTo(m_titleImageView->anchors().leading()).offset(-scaledToWidth(kPositionState.fadingLineGap));
         make.centerY().equalTo(m_titleImageView);
         make.height().equalTo(kFadingLineHeight);
     });
     m_rightLineView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-vs(kPositionState.fadingLineInset));
-        make.leading().equalTo(m_titleImageView->anchors().trailing()).offset(vs(kPositionState.fadingLineGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.fadingLineInset));
+        make.leading().equalTo(m_titleImageView->anchors().trailing()).offset(scaledToWidth(kPositionState.fadingLineGap));
         make.centerY().equalTo(m_titleImageView);
         make.height().equalTo(kFadingLineHeight);
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleImageView->anchors().bottom()).offset(vs(kPositionState.sloganTop));
+        make.top().equalTo(m_titleImageView->anchors().bottom()).offset(scaledToWidth(kPositionState.sloganTop));
         make.centerX().equalToSuperview();
     });
     m_loginButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(vs(kPositionState.loginInset));
-        make.trailing().equalToSuperview().offset(-vs(kPositionState.loginInset));
-        make.bottom().equalToSuperview().offset(-vs(kPositionState.loginInset));
-        make.height().equalTo(vs(kPositionState.buttonHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionState.loginInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionState.loginInset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kPositionState.loginInset));
+        make.height().equalTo(scaledToWidth(kPositionState.buttonHeight));
     });
     m_showTableView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(vs(kPositionState.pointsGap));
-        make.bottom().equalTo(m_loginButton->anchors().top()).offset(-vs(kPositionState.pointsGap));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kPositionState.pointsGap));
+        make.bottom().equalTo(m_loginButton->anchors().top()).offset(-scaledToWidth(kPositionState.pointsGap));
     });
     QPointer<BVPositionUnloggedView> weak(this);
     m_loginButton->tap().subscribe([weak](const rx::Unit&) {

@@ -1,5 +1,7 @@
 #include "positions/pending/BVDetailRowsView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
@@ -14,15 +16,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
-// Design lengths of the detail rows, scaled to the screen width where used (with cs()).
+// Design lengths of the detail rows, scaled to the screen width where used.
 struct DetailRowsStyle {
     double rowHeight = 40;
     double font = 12;          // the titles' and the values'
-    double sideInset = 16;     // the title from the leading side, the value from the trailing one
+    double sideInset = Design::sideInset; // the title from the leading side, the value from the trailing one
     double textCentre = 20;    // the texts' centre, down from the row's top
     double textHeight = 18;
     double copySide = 12;
@@ -68,7 +68,7 @@ void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
             copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
             kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
             copy->setAlpha(0.5);
-            copy->setHitAreaInsets({-cs(kDetailRows.copyHitVertical), -cs(kDetailRows.copyHitSide), -cs(kDetailRows.copyHitVertical), -cs(kDetailRows.copyHitSide)});
+            copy->setHitAreaInsets({-scaledToWidth(kDetailRows.copyHitVertical), -scaledToWidth(kDetailRows.copyHitSide), -scaledToWidth(kDetailRows.copyHitVertical), -scaledToWidth(kDetailRows.copyHitSide)});
             const QString number = row.value;
             copy->addAction(kit::ControlEvent::TouchUpInside, [number] {
                 QGuiApplication::clipboard()->setText(number);
@@ -87,25 +87,25 @@ kit::Label* BVDetailRowsView::valueLabel(int row) const {
     return m_cells.at(row)->findChild<kit::Label*>(QStringLiteral("value"));
 }
 
-double BVDetailRowsView::contentHeight() const { return cs(kDetailRows.rowHeight) * m_cells.size(); }
+double BVDetailRowsView::contentHeight() const { return scaledToWidth(kDetailRows.rowHeight) * m_cells.size(); }
 
 void BVDetailRowsView::layoutSubviews() {
     const DetailRowsStyle& k = kDetailRows;
     const double width = bounds().width();
     for (int i = 0; i < m_cells.size(); ++i) {
         kit::View* cell = m_cells.at(i);
-        cell->setFrame({0, i * cs(k.rowHeight), width, cs(k.rowHeight)});
+        cell->setFrame({0, i * scaledToWidth(k.rowHeight), width, scaledToWidth(k.rowHeight)});
         const BVOrderCardStyle::Placer inCell(width);
         const auto labels = cell->findChildren<kit::Label*>(QString(), Qt::FindDirectChildrenOnly);
         auto* copy = cell->findChild<kit::Button*>(QStringLiteral("copy"));
-        double right = width - cs(k.sideInset);
+        double right = width - scaledToWidth(k.sideInset);
         if (copy) {
-            inCell(copy, right - cs(k.copySide), cs(k.copyTop), cs(k.copySide), cs(k.copySide));
-            right -= cs(k.copyRoom);
+            inCell(copy, right - scaledToWidth(k.copySide), scaledToWidth(k.copyTop), scaledToWidth(k.copySide), scaledToWidth(k.copySide));
+            right -= scaledToWidth(k.copyRoom);
         }
         for (kit::Label* label : labels) {
-            if (label->objectName() == QLatin1String("value")) inCell.fitEnding(label, right, cs(k.textCentre), cs(k.textHeight));
-            else inCell.fit(label, cs(k.sideInset), cs(k.textCentre), cs(k.textHeight));
+            if (label->objectName() == QLatin1String("value")) inCell.fitEnding(label, right, scaledToWidth(k.textCentre), scaledToWidth(k.textHeight));
+            else inCell.fit(label, scaledToWidth(k.sideInset), scaledToWidth(k.textCentre), scaledToWidth(k.textHeight));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderCell.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
@@ -19,14 +20,13 @@
 #include <QPointer>
 #include <algorithm>
 
-using BVOrderCardStyle::cs;
 using BVOrderCardStyle::kSharedCard;
 using BVOrderCardStyle::SharedCardStyle;
 
 namespace {
 
 // Design lengths of a pending order's card besides the shared ones, scaled to the screen width where
-// used (with cs()).
+// used .
 struct EntrustCardStyle {
     // First line: edit and cancel
     double deleteSide = 13;
@@ -55,10 +55,10 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_titleLabel = BVOrderCardStyle::label(c.titleFont, kit::FontWeight::Medium, GlobalPicker::themeTextPrimary());
     m_stateView = new BVPositionTypeStateView;
     m_deleteButton = new kit::Button;
-    m_deleteButton->setHitAreaInsets({-cs(k.hitTop), -cs(k.hitNear), -cs(k.hitBottom), -cs(k.hitFar)});
+    m_deleteButton->setHitAreaInsets({-scaledToWidth(k.hitTop), -scaledToWidth(k.hitNear), -scaledToWidth(k.hitBottom), -scaledToWidth(k.hitFar)});
     m_editButton = new kit::Button;
     m_editButton->setBackgroundImage(kit::Image::named(QStringLiteral("entrust_edit")));
-    m_editButton->setHitAreaInsets({-cs(k.hitTop), -cs(k.hitFar), -cs(k.hitBottom), -cs(k.hitNear)});
+    m_editButton->setHitAreaInsets({-scaledToWidth(k.hitTop), -scaledToWidth(k.hitFar), -scaledToWidth(k.hitBottom), -scaledToWidth(k.hitNear)});
     m_lineView = BVOrderCardStyle::hairline();
     m_timeImageView = BVOrderCardStyle::clockIcon();
     m_effortLabel = BVOrderCardStyle::label(c.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
@@ -67,11 +67,11 @@ BVEntrustOrderCell::BVEntrustOrderCell(const QString& reuseIdentifier, QWidget* 
     m_orderIDLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_dateLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_newLabel = new kit::Label(QStringLiteral("NEW"));
-    m_newLabel->setFont(appFont(cs(k.newFont), kit::FontWeight::Semibold));
+    m_newLabel->setFont(appFont(scaledToWidth(k.newFont), kit::FontWeight::Semibold));
     m_newLabel->setTextAlignment(kit::TextAlignment::Center);
     m_newLabel->setTextColor(GlobalPicker::textOnAccent());
     m_newLabel->setBackgroundColor(GlobalPicker::themeBlueColor());
-    m_newLabel->setCornerRadius(cs(k.newHeight / 2));
+    m_newLabel->setCornerRadius(scaledToWidth(k.newHeight / 2));
     m_newLabel->setMaskedCorners(kit::TopLeftCorner | kit::TopRightCorner | kit::BottomRightCorner);
     m_newLabel->setClipsToBounds(true);
     m_currentLabel = BVOrderCardStyle::label(c.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
@@ -138,31 +138,31 @@ void BVEntrustOrderCell::layoutSubviews() {
     const EntrustCardStyle& k = kEntrustCard;
     const SharedCardStyle& c = kSharedCard;
     const BVOrderCardStyle::Placer place(width);
-    const double side = cs(c.sideInset), text = cs(c.textHeight);
+    const double side = scaledToWidth(c.sideInset), text = scaledToWidth(c.textHeight);
     // First line: name, badge, edit and cancel.
-    const double deleteX = width - side - cs(k.deleteSide);
-    place(m_deleteButton, deleteX, cs(k.deleteTop), cs(k.deleteSide), cs(k.deleteSide));
-    const double lineCenter = cs(k.deleteTop) + cs(k.deleteSide / 2);
-    const double editX = deleteX - cs(k.buttonGap) - cs(k.editSide);
-    place(m_editButton, editX, lineCenter - cs(k.editSide / 2), cs(k.editSide), cs(k.editSide));
+    const double deleteX = width - side - scaledToWidth(k.deleteSide);
+    place(m_deleteButton, deleteX, scaledToWidth(k.deleteTop), scaledToWidth(k.deleteSide), scaledToWidth(k.deleteSide));
+    const double lineCenter = scaledToWidth(k.deleteTop) + scaledToWidth(k.deleteSide / 2);
+    const double editX = deleteX - scaledToWidth(k.buttonGap) - scaledToWidth(k.editSide);
+    place(m_editButton, editX, lineCenter - scaledToWidth(k.editSide / 2), scaledToWidth(k.editSide), scaledToWidth(k.editSide));
     const double badgeWidth = m_stateView->intrinsicContentSize().width();
-    const double titleRoom = std::max(0.0, editX - cs(c.badgeGap) - badgeWidth - cs(c.badgeGap) - side);
+    const double titleRoom = std::max(0.0, editX - scaledToWidth(c.badgeGap) - badgeWidth - scaledToWidth(c.badgeGap) - side);
     const double titleWidth = std::min(titleRoom, m_titleLabel->intrinsicContentSize().width());
-    place(m_titleLabel, side, lineCenter - cs(c.titleHeight / 2), titleWidth, cs(c.titleHeight));
-    place(m_stateView, side + titleWidth + cs(c.badgeGap), lineCenter - cs(c.badgeHeight / 2), badgeWidth, cs(c.badgeHeight));
+    place(m_titleLabel, side, lineCenter - scaledToWidth(c.titleHeight / 2), titleWidth, scaledToWidth(c.titleHeight));
+    place(m_stateView, side + titleWidth + scaledToWidth(c.badgeGap), lineCenter - scaledToWidth(c.badgeHeight / 2), badgeWidth, scaledToWidth(c.badgeHeight));
     // Lots line.
     const auto [lotsCenter, leverEnd] = place.lotsLine(m_lineView, m_timeImageView, m_effortLabel, m_leverView);
-    place(m_couponImageView, leverEnd + cs(c.couponGap), lotsCenter - cs(c.couponSide / 2), cs(c.couponSide), cs(c.couponSide));
+    place(m_couponImageView, leverEnd + scaledToWidth(c.couponGap), lotsCenter - scaledToWidth(c.couponSide / 2), scaledToWidth(c.couponSide), scaledToWidth(c.couponSide));
     const double nowX = place.fitEnding(m_nowPriceLabel, width - side, lotsCenter, text);
     place.fitEnding(m_nowPriceTitleLabel, nowX, lotsCenter, text);
     // Foot: order number and order price, date and the "NEW" badge.
-    const double dateCenter = height - cs(c.footBottom) - cs(c.textHeight / 2);
+    const double dateCenter = height - scaledToWidth(c.footBottom) - scaledToWidth(c.textHeight / 2);
     const double dateWidth = place.fit(m_dateLabel, side, dateCenter, text);
-    place(m_newLabel, side + dateWidth + cs(k.newGap), dateCenter - cs(k.newHeight / 2), cs(k.newWidth), cs(k.newHeight));
-    const double idCenter = dateCenter - cs(c.textHeight / 2) - cs(c.footGap) - cs(c.textHeight / 2);
+    place(m_newLabel, side + dateWidth + scaledToWidth(k.newGap), dateCenter - scaledToWidth(k.newHeight / 2), scaledToWidth(k.newWidth), scaledToWidth(k.newHeight));
+    const double idCenter = dateCenter - scaledToWidth(c.textHeight / 2) - scaledToWidth(c.footGap) - scaledToWidth(c.textHeight / 2);
     const double priceX = place.fitEnding(m_currentLabel, width - side, idCenter, text);
-    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - cs(c.idGap) - side));
-    place(m_orderIDLabel, side, idCenter - cs(c.textHeight / 2), idWidth, text);
+    const double idWidth = std::min(m_orderIDLabel->intrinsicContentSize().width(), std::max(0.0, priceX - scaledToWidth(c.idGap) - side));
+    place(m_orderIDLabel, side, idCenter - scaledToWidth(c.textHeight / 2), idWidth, text);
 }
 
 #include "moc_BVEntrustOrderCell.cpp"

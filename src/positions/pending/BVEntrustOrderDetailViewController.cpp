@@ -29,7 +29,6 @@
 #include <QUrl>
 
 namespace {
-double pendingDetailScaled(double v) { return scaledToWidth(v); }
 
 // Design lengths of the pending order's screen, scaled to the screen width where used.
 struct EntrustOrderDetailStyle {
@@ -107,13 +106,13 @@ void BVEntrustOrderDetailViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     const double width = bounds.width();
     const double top = navigationBarTotalHeight();
-    const double foot = bottomSafeAreaInset() + pendingDetailScaled(kEntrustOrderDetail.bottomBarHeight);
+    const double foot = bottomSafeAreaInset() + scaledToWidth(kEntrustOrderDetail.bottomBarHeight);
     d->navBar->setFrame({0, 0, width, top});
     d->bottomView->setFrame({0, bounds.height() - foot, width, foot});
-    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - pendingDetailScaled(kEntrustOrderDetail.rowsBottomGap))});
-    d->headerView->setFrame({0, 0, width, pendingDetailScaled(kEntrustOrderDetail.headerHeight)});
-    d->rowsView->setFrame({0, pendingDetailScaled(kEntrustOrderDetail.headerHeight), width, d->rowsView->contentHeight()});
-    d->scroll->setContentSize({width, pendingDetailScaled(kEntrustOrderDetail.headerHeight) + d->rowsView->contentHeight() + pendingDetailScaled(kEntrustOrderDetail.rowsBottomGap)});
+    d->scroll->setFrame({0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - scaledToWidth(kEntrustOrderDetail.rowsBottomGap))});
+    d->headerView->setFrame({0, 0, width, scaledToWidth(kEntrustOrderDetail.headerHeight)});
+    d->rowsView->setFrame({0, scaledToWidth(kEntrustOrderDetail.headerHeight), width, d->rowsView->contentHeight()});
+    d->scroll->setContentSize({width, scaledToWidth(kEntrustOrderDetail.headerHeight) + d->rowsView->contentHeight() + scaledToWidth(kEntrustOrderDetail.rowsBottomGap)});
 }
 
 void BVEntrustOrderDetailViewController::bindViewModel() {

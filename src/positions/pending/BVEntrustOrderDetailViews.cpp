@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderDetailViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
@@ -41,12 +42,10 @@
 #include <QUrl>
 #include <algorithm>
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
 // Design lengths of the pending order's card, chart header and bottom bar, scaled to the screen width
-// where used (with cs()).
+// where used.
 struct EntrustOrderDetailViewsStyle {
     // The chart header
     double chartHeight = 278;
@@ -60,14 +59,14 @@ struct EntrustOrderDetailViewsStyle {
     double buttonInset = 16;      // the buttons from the bar's sides
     double buttonGap = 8;         // each button from the bar's centre
     double buttonTop = 10;
-    double buttonHeight = 44;
-    double buttonFont = 14;
+    double buttonHeight = Design::buttonHeight;
+    double buttonFont = Design::bodyFont;
 };
 constexpr EntrustOrderDetailViewsStyle kEntrustOrderDetailViews{};
 
 // Design lengths of the detail's information card, scaled to the screen width where used.
 struct PendingInfoCardStyle {
-    double side = 16;             // the name, the badges and the hairline from the card's sides
+    double side = Design::sideInset; // the name, the badges and the hairline from the card's sides
     double titleTop = 10;
     double titleHeight = 20;
     double arrowGap = 6;          // the arrow after the name
@@ -157,52 +156,52 @@ void BVEntrustOrderDetailInfoView::layoutSubviews() {
     const PendingInfoCardStyle& k = kPendingInfoCard;
     const double width = bounds().width(), height = bounds().height();
     const BVOrderCardStyle::Placer place(width);
-    const double side = cs(k.side);
+    const double side = scaledToWidth(k.side);
     // First row: the name gives way to the arrow and the spacer before the trailing edge.
-    const double titleRoom = std::max(0.0, width - side - cs(k.arrowGap) - cs(k.arrowWidth) - cs(k.spacerGap) - cs(k.spacerTrailing));
+    const double titleRoom = std::max(0.0, width - side - scaledToWidth(k.arrowGap) - scaledToWidth(k.arrowWidth) - scaledToWidth(k.spacerGap) - scaledToWidth(k.spacerTrailing));
     const double titleWidth = std::min(titleRoom, titleLabel()->intrinsicContentSize().width());
-    const double titleTop = cs(k.titleTop), titleHeight = cs(k.titleHeight);
+    const double titleTop = scaledToWidth(k.titleTop), titleHeight = scaledToWidth(k.titleHeight);
     place(titleLabel(), side, titleTop, titleWidth, titleHeight);
-    place(m_rightImageView, side + titleWidth + cs(k.arrowGap), titleTop + (titleHeight - cs(k.arrowHeight)) / 2, cs(k.arrowWidth),
-          cs(k.arrowHeight));
+    place(m_rightImageView, side + titleWidth + scaledToWidth(k.arrowGap), titleTop + (titleHeight - scaledToWidth(k.arrowHeight)) / 2, scaledToWidth(k.arrowWidth),
+          scaledToWidth(k.arrowHeight));
     // Badges and lots.
-    const double badge = cs(k.badgeHeight);
-    const double badgeCenter = titleTop + titleHeight + cs(k.badgeTop) + badge / 2;
+    const double badge = scaledToWidth(k.badgeHeight);
+    const double badgeCenter = titleTop + titleHeight + scaledToWidth(k.badgeTop) + badge / 2;
     const double stateWidth = place.fit(stateView(), side, badgeCenter, badge);
-    const double leverX = side + stateWidth + cs(k.badgeGap);
+    const double leverX = side + stateWidth + scaledToWidth(k.badgeGap);
     const double leverWidth = place.fit(leverView(), leverX, badgeCenter, badge);
-    place.fit(effortLabel(), leverX + leverWidth + cs(k.badgeGap), badgeCenter, badge);
+    place.fit(effortLabel(), leverX + leverWidth + scaledToWidth(k.badgeGap), badgeCenter, badge);
     // The hairline and the two columns under it.
-    const double lineY = badgeCenter + badge / 2 + cs(k.lineGap);
+    const double lineY = badgeCenter + badge / 2 + scaledToWidth(k.lineGap);
     const double hair = BVOrderCardStyle::hairlineWidth();
     const double lineWidth = std::max(0.0, width - 2 * side);
     place(lineView(), side, lineY, lineWidth, hair);
     const double column = lineWidth / 2, centre = side + column;
-    const double valueTop = lineY + hair + cs(k.valueTop);
+    const double valueTop = lineY + hair + scaledToWidth(k.valueTop);
     const double nowHeight = nowValueLabel()->intrinsicContentSize().height();
     place(nowValueLabel(), side, valueTop, column, nowHeight);
     const double ballHeight = ballValueLabel()->intrinsicContentSize().height();
     place(ballValueLabel(), centre, valueTop, column, ballHeight);
     // The current price's caption with its icon, centred under the figure and no wider than it.
-    const double iconSide = cs(k.iconSide), iconRoom = cs(k.iconGap) + iconSide + cs(k.iconTrailing);
+    const double iconSide = scaledToWidth(k.iconSide), iconRoom = scaledToWidth(k.iconGap) + iconSide + scaledToWidth(k.iconTrailing);
     const double captionWidth = std::min(nowLabel()->intrinsicContentSize().width(), std::max(0.0, column - iconRoom));
     const double captionHeight = nowLabel()->sizeThatFits({captionWidth, 1e6}).height();
     const double contentWidth = captionWidth + iconRoom;
     const double contentX = side + (column - contentWidth) / 2;
-    const double captionTop = valueTop + nowHeight + cs(k.captionTop);
+    const double captionTop = valueTop + nowHeight + scaledToWidth(k.captionTop);
     place(nowLabel(), contentX, captionTop, captionWidth, captionHeight);
-    const double iconX = contentX + captionWidth + cs(k.iconGap);
+    const double iconX = contentX + captionWidth + scaledToWidth(k.iconGap);
     const double iconY = captionTop + (captionHeight - iconSide) / 2;
     place(m_infoImageView, iconX, iconY, iconSide, iconSide);
-    const double halfButton = cs(k.infoButtonSide / 2);
+    const double halfButton = scaledToWidth(k.infoButtonSide / 2);
     place(m_infoButton, iconX + iconSide / 2 - halfButton, iconY + iconSide / 2 - halfButton, 2 * halfButton, 2 * halfButton);
     // The pending price's caption, 6 inside its figure's edges.
-    const double ballWidth = std::max(0.0, column - 2 * cs(k.captionInset));
-    place(ballLabel(), centre + cs(k.captionInset), valueTop + ballHeight + cs(k.captionTop), ballWidth,
+    const double ballWidth = std::max(0.0, column - 2 * scaledToWidth(k.captionInset));
+    place(ballLabel(), centre + scaledToWidth(k.captionInset), valueTop + ballHeight + scaledToWidth(k.captionTop), ballWidth,
           ballLabel()->sizeThatFits({ballWidth, 1e6}).height());
     // The divider between the columns, 10 from the hairline and from the card's bottom.
-    const double dividerTop = lineY + hair + cs(k.dividerInset);
-    place(verticalLineView(), width / 2, dividerTop, hair, std::max(0.0, height - cs(k.dividerInset) - dividerTop));
+    const double dividerTop = lineY + hair + scaledToWidth(k.dividerInset);
+    place(verticalLineView(), width / 2, dividerTop, hair, std::max(0.0, height - scaledToWidth(k.dividerInset) - dividerTop));
 }
 
 BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
@@ -240,7 +239,7 @@ BVEntrustOrderDetailHeaderView::~BVEntrustOrderDetailHeaderView() { m_chartView-
 void BVEntrustOrderDetailHeaderView::rebuild() {
     BVChartSetup::State state;
     state.isTimeShare = m_isTimeShare;
-    state.mainHeight = cs(kEntrustOrderDetailViews.mainChartHeight);
+    state.mainHeight = scaledToWidth(kEntrustOrderDetailViews.mainChartHeight);
     state.pricePrecision = priceDigits();
     ChartGroup main = BVChartSetup::makeMainChartGroup(state);
     main.charts.push_back(AnyChartRenderer(std::make_shared<BVEntrustPriceIndicator>(kPriceLabelHeight, kPriceLabelMinWidth, kPriceLabelMaxWidth, m_openPrice)));
@@ -280,21 +279,21 @@ void BVEntrustOrderDetailHeaderView::setLoading(bool loading) { m_loadingView->s
 
 void BVEntrustOrderDetailHeaderView::layoutSubviews() {
     const double width = bounds().width();
-    const double chartHeight = cs(kEntrustOrderDetailViews.chartHeight);
+    const double chartHeight = scaledToWidth(kEntrustOrderDetailViews.chartHeight);
     m_chartView->setFrame({0, 0, width, chartHeight});
     m_kLineLineView->setFrame({0, chartHeight - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
     m_topLineView->setFrame({0, 0, width, BVOrderCardStyle::hairlineWidth()});
     // The period strip under the chart; the no-data cover ends above it, so that another period
     // can still be chosen, and the loading cover spans both.
     const double stripTop = chartHeight + kPendingStripTop;
-    m_buttonView->setFrame({0, stripTop, width, cs(kEntrustOrderDetailViews.stripHeight)});
-    const double dividerBottom = stripTop + cs(kEntrustOrderDetailViews.stripHeight) + cs(kEntrustOrderDetailViews.dividerGap);
+    m_buttonView->setFrame({0, stripTop, width, scaledToWidth(kEntrustOrderDetailViews.stripHeight)});
+    const double dividerBottom = stripTop + scaledToWidth(kEntrustOrderDetailViews.stripHeight) + scaledToWidth(kEntrustOrderDetailViews.dividerGap);
     m_dividLineView->setFrame({0, dividerBottom - BVOrderCardStyle::hairlineWidth(), width, BVOrderCardStyle::hairlineWidth()});
     m_noDataView->setFrame({0, 0, width, stripTop});
     m_loadingView->setFrame({0, 0, width, dividerBottom});
-    const double infoTop = dividerBottom + cs(kEntrustOrderDetailViews.cardTop);
-    m_infoView->setFrame({cs(kEntrustOrderDetailViews.cardInset), infoTop, std::max(kPendingCardMinWidth, width - cs(2 * kEntrustOrderDetailViews.cardInset)),
-                         std::max(0.0, bounds().height() - infoTop - cs(kEntrustOrderDetailViews.cardBottom))});
+    const double infoTop = dividerBottom + scaledToWidth(kEntrustOrderDetailViews.cardTop);
+    m_infoView->setFrame({scaledToWidth(kEntrustOrderDetailViews.cardInset), infoTop, std::max(kPendingCardMinWidth, width - scaledToWidth(2 * kEntrustOrderDetailViews.cardInset)),
+                         std::max(0.0, bounds().height() - infoTop - scaledToWidth(kEntrustOrderDetailViews.cardBottom))});
     keepNewestBarInView(*m_chartView, m_laidOutChartWidth);
 }
 
@@ -303,7 +302,7 @@ BVEntrustOrderDetailBottomView::BVEntrustOrderDetailBottomView(QWidget* parent) 
     const auto outlined = [](const char* text) {
         auto* button = new kit::Button(sys::localized(QString::fromUtf8(text)));
         button->setTitleColor(GlobalPicker::themeBlueColor());
-        button->titleLabel()->setFont(appFont(cs(kEntrustOrderDetailViews.buttonFont), kit::FontWeight::Medium));
+        button->titleLabel()->setFont(appFont(scaledToWidth(kEntrustOrderDetailViews.buttonFont), kit::FontWeight::Medium));
         button->setBorderColor(GlobalPicker::themeBlueColor());
         button->setBorderWidth(kPendingBottomButtonBorder);
         button->setCornerRadius(kPendingBottomButtonRadius);
@@ -325,13 +324,13 @@ void BVEntrustOrderDetailBottomView::deleteButtonAction() {
 }
 
 void BVEntrustOrderDetailBottomView::layoutSubviews() {
-    const double inset = cs(kEntrustOrderDetailViews.buttonInset);
-    const double gap = cs(kEntrustOrderDetailViews.buttonGap);
+    const double inset = scaledToWidth(kEntrustOrderDetailViews.buttonInset);
+    const double gap = scaledToWidth(kEntrustOrderDetailViews.buttonGap);
     const double centre = bounds().width() / 2;
     const double half = std::max(0.0, centre - inset - gap);
     const BVOrderCardStyle::Placer place(bounds().width());
-    place(m_editButton, inset, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
-    place(m_deleteButton, centre + gap, cs(kEntrustOrderDetailViews.buttonTop), half, cs(kEntrustOrderDetailViews.buttonHeight));
+    place(m_editButton, inset, scaledToWidth(kEntrustOrderDetailViews.buttonTop), half, scaledToWidth(kEntrustOrderDetailViews.buttonHeight));
+    place(m_deleteButton, centre + gap, scaledToWidth(kEntrustOrderDetailViews.buttonTop), half, scaledToWidth(kEntrustOrderDetailViews.buttonHeight));
 }
 
 #include "moc_BVEntrustOrderDetailViews.cpp"

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/GlobalPicker.h"
@@ -12,15 +13,13 @@
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
 
-using BVOrderCardStyle::cs;
-
 namespace {
 
-// Design lengths of the edited order's synopsis, scaled to the screen width where used (with cs()).
+// Design lengths of the edited order's synopsis, scaled to the screen width where used.
 struct EditSynopsisStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double lotsFont = 10;
-    double captionFont = 12;
+    double captionFont = Design::captionFont;
     double valueFont = 13;
     double sideInset = 32;       // the title and the line from the sides
     double titleTop = 10;
@@ -79,27 +78,27 @@ void BVEntrustOrderEditSynopsisView::layoutSubviews() {
     const double height = bounds().height();
     const EditSynopsisStyle& k = kEditSynopsis;
     const BVOrderCardStyle::Placer place(width);
-    const double titleHeight = cs(k.titleHeight);
-    const double side = cs(k.sideInset), badge = cs(k.badgeHeight);
-    place(m_titleLabel, side, cs(k.titleTop), std::max(0.0, width - cs(2 * k.sideInset)), titleHeight);
-    const double badgeCenter = cs(k.titleTop) + titleHeight + cs(k.badgeGap) + cs(k.badgeHeight / 2);
+    const double titleHeight = scaledToWidth(k.titleHeight);
+    const double side = scaledToWidth(k.sideInset), badge = scaledToWidth(k.badgeHeight);
+    place(m_titleLabel, side, scaledToWidth(k.titleTop), std::max(0.0, width - scaledToWidth(2 * k.sideInset)), titleHeight);
+    const double badgeCenter = scaledToWidth(k.titleTop) + titleHeight + scaledToWidth(k.badgeGap) + scaledToWidth(k.badgeHeight / 2);
     const double stateWidth = place.fit(m_stateView, side, badgeCenter, badge);
-    const double leverX = side + stateWidth + cs(k.badgeGap);
+    const double leverX = side + stateWidth + scaledToWidth(k.badgeGap);
     const double leverWidth = place.fit(m_leverView, leverX, badgeCenter, badge);
-    place.fit(m_effortLabel, leverX + leverWidth + cs(k.badgeGap), badgeCenter, badge);
-    const double lineY = badgeCenter + cs(k.badgeHeight / 2) + cs(k.lineGap);
-    place(m_lineView, side, lineY, std::max(0.0, width - cs(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
-    m_verticalLineView->setFrame({width / 2, lineY + cs(k.dividerInset), BVOrderCardStyle::hairlineWidth(),
-                                  std::max(0.0, height - lineY - cs(2 * k.dividerInset))});
+    place.fit(m_effortLabel, leverX + leverWidth + scaledToWidth(k.badgeGap), badgeCenter, badge);
+    const double lineY = badgeCenter + scaledToWidth(k.badgeHeight / 2) + scaledToWidth(k.lineGap);
+    place(m_lineView, side, lineY, std::max(0.0, width - scaledToWidth(2 * k.sideInset)), BVOrderCardStyle::hairlineWidth());
+    m_verticalLineView->setFrame({width / 2, lineY + scaledToWidth(k.dividerInset), BVOrderCardStyle::hairlineWidth(),
+                                  std::max(0.0, height - lineY - scaledToWidth(2 * k.dividerInset))});
     // Each value is centred on its caption, the two columns a quarter of the card from the centre.
-    const double offset = (screenWidth() - cs(k.cardMargins)) * 0.25;
-    const double captionY = height - cs(k.captionBottom) - cs(k.captionHeight);
+    const double offset = (screenWidth() - scaledToWidth(k.cardMargins)) * 0.25;
+    const double captionY = height - scaledToWidth(k.captionBottom) - scaledToWidth(k.captionHeight);
     for (auto [caption, value, center] : {std::tuple{m_nowLabel, m_nowValueLabel, width / 2 - offset},
                                           std::tuple{m_ballLabel, m_ballValueLabel, width / 2 + offset}}) {
         const double captionWidth = caption->intrinsicContentSize().width();
         const double valueWidth = value->intrinsicContentSize().width();
-        caption->setFrame({center - captionWidth / 2, captionY, captionWidth, cs(k.captionHeight)});
-        value->setFrame({center - valueWidth / 2, captionY - cs(k.valueGap) - cs(k.valueHeight), valueWidth, cs(k.valueHeight)});
+        caption->setFrame({center - captionWidth / 2, captionY, captionWidth, scaledToWidth(k.captionHeight)});
+        value->setFrame({center - valueWidth / 2, captionY - scaledToWidth(k.valueGap) - scaledToWidth(k.valueHeight), valueWidth, scaledToWidth(k.valueHeight)});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderEditViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -37,8 +38,6 @@
 
 namespace {
 
-double editScreenScaled(double v) { return scaledToWidth(v); }
-
 // Design lengths of the pending order's change screen, scaled to the screen width where used.
 struct EntrustOrderEditStyle {
     double synopsisHeight = 136;    // the order's summary above the form
@@ -54,7 +53,7 @@ struct EntrustOrderEditStyle {
     double buttonInset = 22;        // the save button from the screen's sides
     double buttonHeight = 45;
     double buttonBottom = 8;        // above the safe area
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
 };
 constexpr EntrustOrderEditStyle kEntrustOrderEdit{};
 
@@ -88,8 +87,8 @@ struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
         if (scroll->contentOffset().y() <= 0 && scroll->contentOffset() != QPointF(0, 0)) scroll->setContentOffset({0, 0});
     }
     double formHeight() const {
-        return editScreenScaled(kEntrustOrderEdit.conditionHeight) + editScreenScaled(kEntrustOrderEdit.numbersHeight) + editScreenScaled(kEntrustOrderEdit.levelHeight) + editScreenScaled(kEntrustOrderEdit.configInfoHeight)
-               + editScreenScaled(kEntrustOrderEdit.lineHeight) + takeProfitHeight + stopLossHeight;
+        return scaledToWidth(kEntrustOrderEdit.conditionHeight) + scaledToWidth(kEntrustOrderEdit.numbersHeight) + scaledToWidth(kEntrustOrderEdit.levelHeight) + scaledToWidth(kEntrustOrderEdit.configInfoHeight)
+               + scaledToWidth(kEntrustOrderEdit.lineHeight) + takeProfitHeight + stopLossHeight;
     }
 };
 
@@ -100,8 +99,8 @@ BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(const BVPosit
     : BaseViewController(parent), d(std::make_unique<Private>()) {
     d->services = services;
     d->viewModel = std::make_unique<BVEntrustOrderEditViewModel>(services);
-    d->takeProfitHeight = editScreenScaled(kEntrustOrderEdit.protectionHeight);
-    d->stopLossHeight = editScreenScaled(kEntrustOrderEdit.protectionHeight);
+    d->takeProfitHeight = scaledToWidth(kEntrustOrderEdit.protectionHeight);
+    d->stopLossHeight = scaledToWidth(kEntrustOrderEdit.protectionHeight);
 }
 
 BVEntrustOrderEditViewController::~BVEntrustOrderEditViewController() {
@@ -161,7 +160,7 @@ void BVEntrustOrderEditViewController::setupUI() {
     d->configButton->setCornerRadius(kEditSaveButtonRadius);
     d->configButton->setClipsToBounds(true);
     d->configButton->setTitleColor(GlobalPicker::textOnAccent());
-    d->configButton->titleLabel()->setFont(appFont(editScreenScaled(kEntrustOrderEdit.buttonFont), kit::FontWeight::Medium));
+    d->configButton->titleLabel()->setFont(appFont(scaledToWidth(kEntrustOrderEdit.buttonFont), kit::FontWeight::Medium));
     d->configButton->addAction(kit::ControlEvent::TouchUpInside, [this] { d->save.onNext(rx::Unit()); });
     view()->addSubview(d->configButton);
 }
@@ -174,31 +173,31 @@ void BVEntrustOrderEditViewController::viewDidLayoutSubviews() {
     const double top = navigationBarTotalHeight();
     d->navBar->setFrame({0, 0, width, top});
     d->bgScrollView->setFrame(
-        {0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - editScreenScaled(kEntrustOrderEdit.scrollBottomGap))});
-    const double buttonHeight = editScreenScaled(kEntrustOrderEdit.buttonHeight);
-    d->configButton->setFrame({editScreenScaled(kEntrustOrderEdit.buttonInset), bounds.height() - bottomSafeAreaInset() - editScreenScaled(kEntrustOrderEdit.buttonBottom) - buttonHeight,
-                              width - editScreenScaled(2 * kEntrustOrderEdit.buttonInset), buttonHeight});
-    d->synopsisView->setFrame({0, 0, width, editScreenScaled(kEntrustOrderEdit.synopsisHeight)});
-    d->shadeView->setFrame({0, editScreenScaled(kEntrustOrderEdit.synopsisHeight), width, editScreenScaled(kEntrustOrderEdit.shadeHeight)});
+        {0, top, width, std::max(0.0, bounds.height() - top - bottomSafeAreaInset() - scaledToWidth(kEntrustOrderEdit.scrollBottomGap))});
+    const double buttonHeight = scaledToWidth(kEntrustOrderEdit.buttonHeight);
+    d->configButton->setFrame({scaledToWidth(kEntrustOrderEdit.buttonInset), bounds.height() - bottomSafeAreaInset() - scaledToWidth(kEntrustOrderEdit.buttonBottom) - buttonHeight,
+                              width - scaledToWidth(2 * kEntrustOrderEdit.buttonInset), buttonHeight});
+    d->synopsisView->setFrame({0, 0, width, scaledToWidth(kEntrustOrderEdit.synopsisHeight)});
+    d->shadeView->setFrame({0, scaledToWidth(kEntrustOrderEdit.synopsisHeight), width, scaledToWidth(kEntrustOrderEdit.shadeHeight)});
     const double form = d->formHeight();
-    d->bgView->setFrame({0, editScreenScaled(kEntrustOrderEdit.synopsisHeight), width, form});
+    d->bgView->setFrame({0, scaledToWidth(kEntrustOrderEdit.synopsisHeight), width, form});
     double y = 0;
-    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, editScreenScaled(kEntrustOrderEdit.conditionHeight)},
-                                {d->numbersView, editScreenScaled(kEntrustOrderEdit.numbersHeight)},
-                                {d->selectLevelView, editScreenScaled(kEntrustOrderEdit.levelHeight)},
-                                {d->configInfoView, editScreenScaled(kEntrustOrderEdit.configInfoHeight)},
-                                {d->lineView, editScreenScaled(kEntrustOrderEdit.lineHeight)},
+    for (auto [part, height] : {std::pair<kit::View*, double>{d->conditionView, scaledToWidth(kEntrustOrderEdit.conditionHeight)},
+                                {d->numbersView, scaledToWidth(kEntrustOrderEdit.numbersHeight)},
+                                {d->selectLevelView, scaledToWidth(kEntrustOrderEdit.levelHeight)},
+                                {d->configInfoView, scaledToWidth(kEntrustOrderEdit.configInfoHeight)},
+                                {d->lineView, scaledToWidth(kEntrustOrderEdit.lineHeight)},
                                 {d->takeProfitView, d->takeProfitHeight}, {d->stopLossView, d->stopLossHeight}}) {
         part->setFrame({0, y, width, height});
         y += height;
     }
-    d->bgScrollView->setContentSize({width, editScreenScaled(kEntrustOrderEdit.synopsisHeight) + form});
+    d->bgScrollView->setContentSize({width, scaledToWidth(kEntrustOrderEdit.synopsisHeight) + form});
 }
 
 void BVEntrustOrderEditViewController::setBlockHeight(bool takeProfit, double height) {
     (takeProfit ? d->takeProfitHeight : d->stopLossHeight) = height;
     kit::animate(0.3, [this] { viewDidLayoutSubviews(); });
-    if (height > editScreenScaled(kEntrustOrderEdit.protectionHeight)) {
+    if (height > scaledToWidth(kEntrustOrderEdit.protectionHeight)) {
         const double bottom = std::max(0.0, d->bgScrollView->contentSize().height() - d->bgScrollView->bounds().height());
         d->bgScrollView->setContentOffset({0, bottom}, true);
     }
@@ -257,12 +256,12 @@ void BVEntrustOrderEditViewController::bindViewModel() {
     });
     subscribeFor(this, out.defaultStopProfitPrice, [](Screen& screen, const QString& price) {
         screen.d->takeProfitView->defaultStopProfitPrice().accept(price);
-        screen.d->takeProfitHeight = std::max(screen.d->takeProfitHeight, editScreenScaled(kEntrustOrderEdit.protectionOpenHeight));
+        screen.d->takeProfitHeight = std::max(screen.d->takeProfitHeight, scaledToWidth(kEntrustOrderEdit.protectionOpenHeight));
         screen.viewDidLayoutSubviews();
     });
     subscribeFor(this, out.defaultStopLossPrice, [](Screen& screen, const QString& price) {
         screen.d->stopLossView->defaultStoplossPrice().accept(price);
-        screen.d->stopLossHeight = std::max(screen.d->stopLossHeight, editScreenScaled(kEntrustOrderEdit.protectionOpenHeight));
+        screen.d->stopLossHeight = std::max(screen.d->stopLossHeight, scaledToWidth(kEntrustOrderEdit.protectionOpenHeight));
         screen.viewDidLayoutSubviews();
     });
     // A block the order opens by itself starts the form at its top (its growth would scroll to the end).

@@ -20,8 +20,6 @@ constexpr double kOrderCardRadius = 14;  // not scaled
 
 namespace BVOrderCardStyle {
 
-double cs(double designLength) { return scaledToWidth(designLength); }
-
 double hairlineWidth() { return 0.5; }
 
 void styleCard(kit::CollectionViewCell* cell) {
@@ -32,7 +30,7 @@ void styleCard(kit::CollectionViewCell* cell) {
 
 kit::Label* label(double size, kit::FontWeight weight, const kit::ColorPicker& colour) {
     auto* made = new kit::Label;
-    made->setFont(appFont(cs(size), weight));
+    made->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(made, colour);
     return made;
 }
@@ -68,13 +66,13 @@ double Placer::fitEnding(kit::View* view, double right, double centerY, double h
 
 std::pair<double, double> Placer::lotsLine(kit::View* line, kit::View* clock, kit::View* lots, kit::View* lever) const {
     const SharedCardStyle& c = kSharedCard;
-    const double side = cs(c.sideInset);
-    (*this)(line, side, cs(c.lineTop), std::max(0.0, width - cs(2 * c.sideInset)), hairlineWidth());
-    const double center = cs(c.lineTop) + cs(c.lotsTop) + cs(c.clockSide / 2);
-    (*this)(clock, side, center - cs(c.clockSide / 2), cs(c.clockSide), cs(c.clockSide));
-    const double lotsWidth = fit(lots, cs(c.lotsLeading), center, cs(c.lotsHeight));
-    const double leverX = cs(c.lotsLeading) + lotsWidth + cs(c.badgeGap);
-    return {center, leverX + fit(lever, leverX, center, cs(c.badgeHeight))};
+    const double side = scaledToWidth(c.sideInset);
+    (*this)(line, side, scaledToWidth(c.lineTop), std::max(0.0, width - scaledToWidth(2 * c.sideInset)), hairlineWidth());
+    const double center = scaledToWidth(c.lineTop) + scaledToWidth(c.lotsTop) + scaledToWidth(c.clockSide / 2);
+    (*this)(clock, side, center - scaledToWidth(c.clockSide / 2), scaledToWidth(c.clockSide), scaledToWidth(c.clockSide));
+    const double lotsWidth = fit(lots, scaledToWidth(c.lotsLeading), center, scaledToWidth(c.lotsHeight));
+    const double leverX = scaledToWidth(c.lotsLeading) + lotsWidth + scaledToWidth(c.badgeGap);
+    return {center, leverX + fit(lever, leverX, center, scaledToWidth(c.badgeHeight))};
 }
 
 } // namespace BVOrderCardStyle

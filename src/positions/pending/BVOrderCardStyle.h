@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/display/DesignValues.h"
 #include "kit/Font.h"
 #include "kit/layout/LeadingPlacer.h"
 
@@ -17,14 +18,12 @@ class View;
 // hairline and lots-line clock, and frames placed from the leading edge.
 namespace BVOrderCardStyle {
 
-double cs(double designLength);  // scaled to the screen width
-
-// Design lengths that the pending-order cards and the history rows share, scaled with cs() where used.
+// Design lengths that the pending-order cards and the history rows share, scaled where used.
 struct SharedCardStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double lotsFont = 13;
-    double textFont = 12;        // the order number, the date and the prices
-    double sideInset = 16;
+    double textFont = Design::captionFont; // the order number, the date and the prices
+    double sideInset = Design::sideInset;
     double titleHeight = 20;
     double badgeGap = 4;         // between the name and its badge; between the lots and the leverage
     double badgeHeight = 15;

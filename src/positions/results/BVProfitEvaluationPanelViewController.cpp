@@ -1,5 +1,6 @@
 #include "positions/results/BVProfitEvaluationPanelViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -22,7 +23,7 @@ struct ProfitEvaluationStyle {
     double titleTop = 28;
     double titleGap = 20;        // between the title and the first button
     double buttonInset = 30;     // the buttons from the sides
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonGap = 16;       // under each button
 };
 constexpr ProfitEvaluationStyle kProfitEvaluation{};

@@ -1,5 +1,6 @@
 #include "positions/results/BVTradCloseSuccessView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVShowTradeMessage.h"
@@ -17,12 +18,10 @@
 
 namespace {
 
-double bs(double v) { return scaledToWidth(v); }
-
-// Design lengths of the closing banners, scaled to the screen width where used (with bs()).
+// Design lengths of the closing banners, scaled to the screen width where used.
 struct CloseBannerStyle {
-    double textFont = 12;
-    double titleFont = 16;
+    double textFont = Design::captionFont;
+    double titleFont = Design::subtitleFont;
     double inset = 12;           // the icon from the leading side, the texts after it and from the trailing side
     double titleTop = 13;
     double lineBottom = 13;      // the last line from the bottom
@@ -40,7 +39,7 @@ constexpr double kCloseBannerIconSide = 32;
 
 kit::Label* bannerLabel(const QString& text = {}) {
     auto* label = new kit::Label(text);
-    label->setFont(appFont(bs(kCloseBanner.textFont)));
+    label->setFont(appFont(scaledToWidth(kCloseBanner.textFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     label->setAlpha(0.8);
     label->setAdjustsFontSizeToFitWidth(true);
@@ -61,7 +60,7 @@ kit::ImageView* bannerIcon() {
 
 kit::Label* bannerTitle() {
     auto* title = new kit::Label(sys::localized(QStringLiteral("平仓成功")));
-    title->setFont(appFont(bs(kCloseBanner.titleFont), kit::FontWeight::Semibold));
+    title->setFont(appFont(scaledToWidth(kCloseBanner.titleFont), kit::FontWeight::Semibold));
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     return title;
 }
@@ -70,7 +69,7 @@ kit::Label* bannerTitle() {
 // `seconds`; a newer card pushes it out. The caller plays the trade sound first.
 void presentBanner(kit::View* banner, double height, double seconds) {
     BVFloatingEntryAttributes attributes = BVShowTradeMessage::tradeMessageAttributes();
-    attributes.height = bs(height);
+    attributes.height = scaledToWidth(height);
     attributes.displayDuration = seconds;
     BVFloatingEntry::display(banner, attributes);
 }
@@ -94,7 +93,7 @@ BVTradCloseAllItemView::BVTradCloseAllItemView(QWidget* parent) : kit::View(pare
     kit::Label* previous = m_typeLabel;
     for (kit::Label* label : {m_numberLabel, m_symbolLabel, m_dollerLabel, m_valueLabel}) {
         label->makeConstraints([previous, this](kit::ConstraintMaker& make) {
-            make.leading().equalTo(previous->anchors().trailing()).offset(bs(kCloseBanner.lineTextGap));
+            make.leading().equalTo(previous->anchors().trailing()).offset(scaledToWidth(kCloseBanner.lineTextGap));
             make.centerY().equalTo(m_typeLabel->anchors().centerY());
         });
         previous = label;
@@ -109,20 +108,20 @@ BVTradCloseSuccessView::BVTradCloseSuccessView(QWidget* parent) : kit::View(pare
     m_line = new BVTradCloseAllItemView;
     for (kit::View* v : std::initializer_list<kit::View*>{m_iconImageView, m_titleLabel, m_line}) addSubview(v);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(kCloseBanner.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseBanner.inset));
         make.centerY().equalToSuperview();
         make.width().equalTo(kCloseBannerIconSide);
         make.height().equalTo(kCloseBannerIconSide);
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(kCloseBanner.inset));
-        make.top().equalToSuperview().offset(bs(kCloseBanner.titleTop));
+        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(scaledToWidth(kCloseBanner.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kCloseBanner.titleTop));
     });
     m_line->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(kCloseBanner.inset));
-        make.trailing().equalToSuperview().offset(-bs(kCloseBanner.inset));
-        make.bottom().equalToSuperview().offset(-bs(kCloseBanner.lineBottom));
-        make.height().equalTo(bs(kCloseBanner.lineHeight));
+        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(scaledToWidth(kCloseBanner.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseBanner.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kCloseBanner.lineBottom));
+        make.height().equalTo(scaledToWidth(kCloseBanner.lineHeight));
     });
 }
 
@@ -133,14 +132,14 @@ BVTradCloseAllSuccessView::BVTradCloseAllSuccessView(QWidget* parent) : kit::Vie
     addSubview(m_iconImageView);
     addSubview(m_titleLabel);
     m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(bs(kCloseBanner.inset));
-        make.top().equalToSuperview().offset(bs(kCloseBanner.allIconTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kCloseBanner.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kCloseBanner.allIconTop));
         make.width().equalTo(kCloseBannerIconSide);
         make.height().equalTo(kCloseBannerIconSide);
     });
     m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(bs(kCloseBanner.inset));
-        make.top().equalToSuperview().offset(bs(kCloseBanner.titleTop));
+        make.leading().equalTo(m_iconImageView->anchors().trailing()).offset(scaledToWidth(kCloseBanner.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kCloseBanner.titleTop));
     });
 }
 
@@ -154,9 +153,9 @@ void BVTradCloseAllSuccessView::setupUI() {
         addSubview(line);
         line->makeConstraints([this, i](kit::ConstraintMaker& make) {
             make.leading().equalTo(m_titleLabel->anchors().leading());
-            make.trailing().equalToSuperview().offset(-bs(kCloseBanner.inset));
-            make.height().equalTo(bs(kCloseBanner.lineHeight));
-            make.bottom().equalToSuperview().offset(-bs(kCloseBanner.lineBottom + kCloseBanner.lineStep * double(i)));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kCloseBanner.inset));
+            make.height().equalTo(scaledToWidth(kCloseBanner.lineHeight));
+            make.bottom().equalToSuperview().offset(-scaledToWidth(kCloseBanner.lineBottom + kCloseBanner.lineStep * double(i)));
         });
         m_lines.append(line);
     }

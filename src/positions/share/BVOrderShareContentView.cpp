@@ -1,5 +1,6 @@
 #include "positions/share/BVOrderShareContentView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
@@ -17,16 +18,14 @@
 
 namespace {
 
-double shareScaled(double length) { return scaledToWidth(length); }
-
 // Design lengths of the share card, scaled to the screen width where used.
 struct OrderShareContentStyle {
     double inset = 16;          // the chart and the title from the card's sides
     double chartTop = 50;
     double chartHeight = 120;
     double titleGap = 16;       // between the chart and the title
-    double titleFont = 18;
-    double orderTitleFont = 16;
+    double titleFont = Design::titleFont;
+    double orderTitleFont = Design::subtitleFont;
     double valueFont = 24;
     double demoFont = 10;
     double badgeHeight = 15;    // the badge row's side, leverage and demo tags
@@ -43,7 +42,7 @@ constexpr double kShareMeasureHeight = 1000;
 
 kit::Label* shareLabel(double size, kit::FontWeight weight) {
     auto* label = new kit::Label;
-    label->setFont(appFont(shareScaled(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     return label;
 }
@@ -95,7 +94,7 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_demoView->setCornerRadius(kShareDemoRadius);
     m_demoView->setClipsToBounds(true);
     m_demoLabel = new kit::Label;
-    m_demoLabel->setFont(appFont(shareScaled(kOrderShareContent.demoFont)));
+    m_demoLabel->setFont(appFont(scaledToWidth(kOrderShareContent.demoFont)));
     m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     const bool demo = model.demoMode == QLatin1String("1");
@@ -118,7 +117,7 @@ BVOrderShareContentView::~BVOrderShareContentView() = default;
 
 void BVOrderShareContentView::layoutSubviews() {
     const double width = bounds().width();
-    const double s = shareScaled(1);
+    const double s = scaledToWidth(1);
     const QMarginsF margin = BVShareLineChartView::plotInsets();
     const double inset = kOrderShareContent.inset * s;
     m_lineChartView->setFrame(

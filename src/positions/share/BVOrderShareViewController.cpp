@@ -25,8 +25,6 @@
 
 namespace {
 
-double shareSheetScaled(double length) { return scaledToWidth(length); }
-
 // Design lengths of the share sheet and its bottom bar, scaled to the screen width where used.
 struct OrderShareSheetStyle {
     // The bottom bar
@@ -68,8 +66,8 @@ void styleShareSegment(kit::SegmentedControl* segment, int themeIndex) {
 BVOrderShareBottomView::BVOrderShareBottomView(QWidget* parent) : BVShareActionBar(parent) {
     m_segmentView = new kit::SegmentedControl({sys::localized(QStringLiteral("分享金额")), sys::localized(QStringLiteral("分享比例"))});
     m_segmentView->setSelectedSegmentIndex(0);
-    m_segmentView->setFont(appFont(shareSheetScaled(kOrderShareSheet.segmentFont)));
-    m_segmentView->setFont(appFont(shareSheetScaled(kOrderShareSheet.segmentFont), kit::FontWeight::Medium), true);
+    m_segmentView->setFont(appFont(scaledToWidth(kOrderShareSheet.segmentFont)));
+    m_segmentView->setFont(appFont(scaledToWidth(kOrderShareSheet.segmentFont), kit::FontWeight::Medium), true);
     kit::Theme::bind(m_segmentView, QStringLiteral("shareSegment"), [segment = m_segmentView](int index) { styleShareSegment(segment, index); });
     addSubview(m_segmentView);
     m_segmentView->addAction(kit::ControlEvent::ValueChanged, [this] { segmentValueAction(); });
@@ -88,7 +86,7 @@ void BVOrderShareBottomView::chooseAction(int action) {
 
 void BVOrderShareBottomView::layoutSubviews() {
     const double w = bounds().width(), h = bounds().height();
-    const double s = shareSheetScaled(1);
+    const double s = scaledToWidth(1);
     const double cancelHeight = kOrderShareSheet.cancelHeight * s + bottomSafeAreaInset();
     disButton()->setFrame(QRectF(0, h - cancelHeight, w, cancelHeight));
     const QSizeF cancelSize = cancelLabel()->intrinsicContentSize();
@@ -147,7 +145,7 @@ void BVOrderShareViewController::viewDidLoad() {
 
 void BVOrderShareViewController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
-    const double s = shareSheetScaled(1);
+    const double s = scaledToWidth(1);
     const double sheetHeight = kOrderShareSheet.barHeight * s + bottomSafeAreaInset();
     bottomView()->setFrame(QRectF(0, bounds.height() - sheetHeight, bounds.width(), sheetHeight));
     const double inset = (isIPad() ? kOrderShareSheet.cardInsetTablet : kOrderShareSheet.cardInset) * s;

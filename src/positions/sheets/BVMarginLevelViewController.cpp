@@ -1,5 +1,6 @@
 #include "positions/sheets/BVMarginLevelViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -29,10 +30,10 @@ namespace {
 // Design lengths of the sheet, scaled to the screen width where used.
 struct MarginLevelStyle {
     double sheetHeight = 632;
-    double buttonFont = 14;
+    double buttonFont = Design::bodyFont;
     double buttonPadding = 60;   // a button's title from its sides
-    double buttonHeight = 44;
-    double paragraphFont = 14;
+    double buttonHeight = Design::buttonHeight;
+    double paragraphFont = Design::bodyFont;
     double paragraphLineSpacing = 10;
     double sectionHeight = 36;   // a section's title row
 };
@@ -43,8 +44,6 @@ constexpr double kMarginTableGap = 10;        // between the table and the butto
 constexpr double kMarginSectionFooter = 0.01;
 
 const QString kMarginLevelCellId = QStringLiteral("BVMarginLevelTableViewCell");
-
-double ms(double v) { return scaledToWidth(v); }
 
 QString percentText(double value) { return formatPercent(0, value); }
 
@@ -64,7 +63,7 @@ public:
     std::optional<double> heightForRow(kit::TableView*, kit::IndexPath path) override {
         return BVMarginLevelTableViewCell::rowHeight(m_sheet->m_data.value(path.section));
     }
-    std::optional<double> heightForHeader(kit::TableView*, int) override { return ms(kMarginLevel.sectionHeight); }
+    std::optional<double> heightForHeader(kit::TableView*, int) override { return scaledToWidth(kMarginLevel.sectionHeight); }
     std::optional<double> heightForFooter(kit::TableView*, int) override { return kMarginSectionFooter; }
     kit::View* viewForHeader(kit::TableView*, int section) override {
         auto* header = new BVMarginLevelSectionView;
@@ -100,13 +99,13 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
     const QColor base = GlobalPicker::themePositionsHint().at(themeIndex);
     const QColor strong = GlobalPicker::themeTextPrimary().at(themeIndex);
     kit::ParagraphStyle paragraph;
-    paragraph.lineSpacing = ms(kMarginLevel.paragraphLineSpacing);
+    paragraph.lineSpacing = scaledToWidth(kMarginLevel.paragraphLineSpacing);
     kit::TextAttributes plain;
-    plain.font = appFont(ms(kMarginLevel.paragraphFont));
+    plain.font = appFont(scaledToWidth(kMarginLevel.paragraphFont));
     plain.color = base;
     plain.paragraph = paragraph;
     kit::TextAttributes medium = plain;
-    medium.font = appFont(ms(kMarginLevel.paragraphFont), kit::FontWeight::Medium);
+    medium.font = appFont(scaledToWidth(kMarginLevel.paragraphFont), kit::FontWeight::Medium);
     medium.color = strong;
     kit::TextAttributes red = medium;
     red.color = GlobalPicker::badgeRed();
@@ -145,7 +144,7 @@ BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session
     m_data = {first, sys::localized(QStringLiteral("强制平仓规则描述")), sys::localized(QStringLiteral("如何降低强制平仓的风险描述"))};
 }
 
-BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(ms(kMarginLevel.sheetHeight)); }
+BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kMarginLevel.sheetHeight)); }
 
 void BVMarginLevelViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
@@ -154,15 +153,15 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_dissButton->setCornerRadius(kMarginButtonCorner);
     m_dissButton->setClipsToBounds(true);
     m_dissButton->setTitleColor(blue);
-    m_dissButton->titleLabel()->setFont(appFont(ms(kMarginLevel.buttonFont)));
+    m_dissButton->titleLabel()->setFont(appFont(scaledToWidth(kMarginLevel.buttonFont)));
     m_adjustButton = new kit::Button(sys::localized(QStringLiteral("调整资产")));
     m_adjustButton->setBackgroundColor(blue);
     m_adjustButton->setCornerRadius(kMarginButtonCorner);
     m_adjustButton->setClipsToBounds(true);
     m_adjustButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_adjustButton->titleLabel()->setFont(appFont(ms(kMarginLevel.buttonFont), kit::FontWeight::Medium));
+    m_adjustButton->titleLabel()->setFont(appFont(scaledToWidth(kMarginLevel.buttonFont), kit::FontWeight::Medium));
     // Each button is as wide as its title and 60 on either side, centred.
-    for (kit::Button* button : {m_dissButton, m_adjustButton}) button->setContentEdgeInsets({0, ms(kMarginLevel.buttonPadding), 0, ms(kMarginLevel.buttonPadding)});
+    for (kit::Button* button : {m_dissButton, m_adjustButton}) button->setContentEdgeInsets({0, scaledToWidth(kMarginLevel.buttonPadding), 0, scaledToWidth(kMarginLevel.buttonPadding)});
     m_rows = std::make_unique<Rows>(this);
     m_tableView = new kit::TableView(kit::TableStyle::Plain);
     m_tableView->setBackgroundColor(Qt::transparent);
@@ -201,11 +200,11 @@ void BVMarginLevelViewController::viewDidLayoutSubviews() {
     const double bottom = b.height() - bottomSafeAreaInset();
     const auto place = [&b, &s](kit::Button* button, double top) {
         const double width = std::min(b.width(), std::ceil(button->intrinsicContentSize().width()));
-        button->setFrame({(b.width() - width) / 2, top, width, ms(s.buttonHeight)});
+        button->setFrame({(b.width() - width) / 2, top, width, scaledToWidth(s.buttonHeight)});
     };
-    place(m_dissButton, bottom - ms(s.buttonHeight));
-    place(m_adjustButton, bottom - ms(2 * s.buttonHeight));
-    m_tableView->setFrame({0, 0, b.width(), std::max(0.0, bottom - ms(2 * s.buttonHeight) - kMarginTableGap)});
+    place(m_dissButton, bottom - scaledToWidth(s.buttonHeight));
+    place(m_adjustButton, bottom - scaledToWidth(2 * s.buttonHeight));
+    m_tableView->setFrame({0, 0, b.width(), std::max(0.0, bottom - scaledToWidth(2 * s.buttonHeight) - kMarginTableGap)});
     // The header keeps 204 unless a language's longer texts need more: then it grows, and covers none.
     kit::View* header = m_tableView->tableHeaderView();
     const double height = header->sizeThatFits({screenWidth(), 0}).height();

@@ -1,5 +1,6 @@
 #include "positions/sheets/BVMarginLevelViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
@@ -21,24 +22,22 @@ namespace {
 struct MarginLevelViewsStyle {
     double side = 22;            // everything from the sheet's sides
     double height = 204;         // the header's, unless its texts need more
-    double titleFont = 18;
+    double titleFont = Design::titleFont;
     double titleTop = 24;
-    double subtitleFont = 14;
+    double subtitleFont = Design::bodyFont;
     double subtitleTop = 12;     // under the title
-    double bandFont = 14;
+    double bandFont = Design::bodyFont;
     double firstBandTop = 12;    // under the definition
     double bandTop = 8;          // under the band before
     double bandPaddingX = 6;     // a band's text from its fill's sides
     double bandPaddingY = 3;     // and from its top and bottom
-    double sectionFont = 16;
+    double sectionFont = Design::subtitleFont;
     double paragraphBottom = 16; // a paragraph's text above its row's bottom
 };
 constexpr MarginLevelViewsStyle kMarginLevelViews;
 
 // Unscaled: a band's corners.
 constexpr double kMarginBandRadius = 4;
-
-double mv(double v) { return scaledToWidth(v); }
 
 double marginFittingHeight(const kit::View* view, double width) { return std::ceil(view->sizeThatFits({width, 100000}).height()); }
 
@@ -58,30 +57,30 @@ BVMarginLevelShowView::BVMarginLevelShowView(const QString& text, const QColor& 
     setCornerRadius(kMarginBandRadius);
     setClipsToBounds(true);
     m_titleLabel = new kit::Label(text);
-    m_titleLabel->setFont(appFont(mv(kMarginLevelViews.bandFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kMarginLevelViews.bandFont)));
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextColor(color);
     addSubview(m_titleLabel);
 }
 
 QSizeF BVMarginLevelShowView::sizeThatFits(QSizeF size) const {
-    const double inner = std::max(0.0, size.width() - mv(2 * kMarginLevelViews.bandPaddingX));
-    return {size.width(), marginFittingHeight(m_titleLabel, inner) + mv(2 * kMarginLevelViews.bandPaddingY)};
+    const double inner = std::max(0.0, size.width() - scaledToWidth(2 * kMarginLevelViews.bandPaddingX));
+    return {size.width(), marginFittingHeight(m_titleLabel, inner) + scaledToWidth(2 * kMarginLevelViews.bandPaddingY)};
 }
 
 void BVMarginLevelShowView::layoutSubviews() {
     const QRectF b = bounds();
-    const double x = mv(kMarginLevelViews.bandPaddingX), y = mv(kMarginLevelViews.bandPaddingY);
+    const double x = scaledToWidth(kMarginLevelViews.bandPaddingX), y = scaledToWidth(kMarginLevelViews.bandPaddingY);
     m_titleLabel->setFrame({x, y, std::max(0.0, b.width() - 2 * x), std::max(0.0, b.height() - 2 * y)});
 }
 
 BVMarginLevelHeaderView::BVMarginLevelHeaderView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
-    m_titleLabel->setFont(appFont(mv(kMarginLevelViews.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kMarginLevelViews.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themePositionsSoftTitle());
     m_subTitleLabel = new kit::Label(sys::localized(QStringLiteral("保证金水平(%)=账户净值/已用保证金")));
-    m_subTitleLabel->setFont(appFont(mv(kMarginLevelViews.subtitleFont)));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kMarginLevelViews.subtitleFont)));
     m_subTitleLabel->setNumberOfLines(0);
     kit::themeTextColor(m_subTitleLabel, GlobalPicker::themePositionsHint());
     m_redView = new BVMarginLevelShowView(withArguments(sys::localized(QStringLiteral("<100% 强平风险较高")), {marginPercent(1)}),
@@ -97,24 +96,24 @@ BVMarginLevelHeaderView::BVMarginLevelHeaderView(QWidget* parent) : kit::View(pa
 
 double BVMarginLevelHeaderView::stack(double width, bool place) const {
     const MarginLevelViewsStyle& st = kMarginLevelViews;
-    const double inner = std::max(0.0, width - mv(2 * st.side));
-    double y = mv(st.titleTop);
+    const double inner = std::max(0.0, width - scaledToWidth(2 * st.side));
+    double y = scaledToWidth(st.titleTop);
     const auto next = [&](kit::View* view, double gap) {
         y += gap;
         const double height = marginFittingHeight(view, inner);
-        if (place) view->setFrame({mv(st.side), y, inner, height});
+        if (place) view->setFrame({scaledToWidth(st.side), y, inner, height});
         y += height;
     };
     next(m_titleLabel, 0);
-    next(m_subTitleLabel, mv(st.subtitleTop));
-    next(m_redView, mv(st.firstBandTop));
-    next(m_yellowView, mv(st.bandTop));
-    next(m_greenView, mv(st.bandTop));
+    next(m_subTitleLabel, scaledToWidth(st.subtitleTop));
+    next(m_redView, scaledToWidth(st.firstBandTop));
+    next(m_yellowView, scaledToWidth(st.bandTop));
+    next(m_greenView, scaledToWidth(st.bandTop));
     return y;
 }
 
 QSizeF BVMarginLevelHeaderView::sizeThatFits(QSizeF size) const {
-    return {size.width(), std::max(mv(kMarginLevelViews.height), std::ceil(stack(size.width(), false) + mv(kMarginLevelViews.bandTop)))};
+    return {size.width(), std::max(scaledToWidth(kMarginLevelViews.height), std::ceil(stack(size.width(), false) + scaledToWidth(kMarginLevelViews.bandTop)))};
 }
 
 void BVMarginLevelHeaderView::layoutSubviews() { stack(bounds().width(), true); }
@@ -122,14 +121,14 @@ void BVMarginLevelHeaderView::layoutSubviews() { stack(bounds().width(), true); 
 BVMarginLevelSectionView::BVMarginLevelSectionView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(mv(kMarginLevelViews.sectionFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kMarginLevelViews.sectionFont)));
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     addSubview(m_titleLabel);
 }
 
 void BVMarginLevelSectionView::layoutSubviews() {
-    const double side = mv(kMarginLevelViews.side);
+    const double side = scaledToWidth(kMarginLevelViews.side);
     const double width = std::max(0.0, bounds().width() - 2 * side);
     m_titleLabel->setFrame({side, 0, width, std::min(bounds().height(), m_titleLabel->intrinsicContentSize().height())});
 }
@@ -157,17 +156,17 @@ void BVMarginLevelTableViewCell::configure(const QString& text) {
 void BVMarginLevelTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
     const QRectF b = contentView()->bounds();
-    const double side = mv(kMarginLevelViews.side);
+    const double side = scaledToWidth(kMarginLevelViews.side);
     const double width = std::max(0.0, b.width() - 2 * side);
     const double height = marginFittingHeight(m_titleLabel, width);
-    m_titleLabel->setFrame({side, b.height() - mv(kMarginLevelViews.paragraphBottom) - height, width, height});
+    m_titleLabel->setFrame({side, b.height() - scaledToWidth(kMarginLevelViews.paragraphBottom) - height, width, height});
 }
 
 double BVMarginLevelTableViewCell::rowHeight(const QString& text) {
     kit::Label measure;
     measure.setNumberOfLines(0);
     measure.setAttributedText(marginLevelParagraph(text, kit::Theme::index()));
-    return marginFittingHeight(&measure, screenWidth() - mv(2 * kMarginLevelViews.side)) + mv(kMarginLevelViews.paragraphBottom);
+    return marginFittingHeight(&measure, screenWidth() - scaledToWidth(2 * kMarginLevelViews.side)) + scaledToWidth(kMarginLevelViews.paragraphBottom);
 }
 
 #include "moc_BVMarginLevelViews.cpp"

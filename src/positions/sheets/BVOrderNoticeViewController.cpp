@@ -1,5 +1,6 @@
 #include "positions/sheets/BVOrderNoticeViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -20,10 +21,10 @@ namespace {
 // Design lengths of the notice, scaled to the screen width where used.
 struct OrderNoticeStyle {
     double side = 22;          // the texts and the detail button from the sheet's sides
-    double titleFont = 16;
-    double tipFont = 14;
-    double detailFont = 16;
-    double cancelFont = 14;
+    double titleFont = Design::subtitleFont;
+    double tipFont = Design::bodyFont;
+    double detailFont = Design::subtitleFont;
+    double cancelFont = Design::bodyFont;
     double cancelPadding = 60; // the dismiss button's title from its sides
     double titleTop = 24;
     double tipGap = 16;        // the tip under the title
@@ -38,8 +39,6 @@ constexpr double kNoticeButtonCorner = 12;
 constexpr double kNoticeMeasureNarrower = 32;   // the width the sheet's height measures its texts at, less than the screen's
 constexpr double kNoticeExtra = 180;            // the sheet's height beyond its texts
 
-double noticeScaled(double v) { return scaledToWidth(v); }
-
 } // namespace
 
 BVOrderNoticeViewController::BVOrderNoticeViewController(const QString& title, const QString& tip, QObject* parent)
@@ -49,12 +48,12 @@ void BVOrderNoticeViewController::viewDidLoad() {
     kit::ViewController::viewDidLoad();
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundSheetPage());
     m_titleLabel = new kit::Label(m_title);
-    m_titleLabel->setFont(appFont(noticeScaled(kOrderNotice.titleFont), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(kOrderNotice.titleFont), kit::FontWeight::Semibold));
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setNumberOfLines(0);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_tipLabel = new kit::Label(m_tip);
-    m_tipLabel->setFont(appFont(noticeScaled(kOrderNotice.tipFont)));
+    m_tipLabel->setFont(appFont(scaledToWidth(kOrderNotice.tipFont)));
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setAlpha(0.5);
@@ -62,38 +61,38 @@ void BVOrderNoticeViewController::viewDidLoad() {
     m_detailButton = new kit::Button(sys::localized(QStringLiteral("查看详情")));
     m_detailButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_detailButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_detailButton->titleLabel()->setFont(appFont(noticeScaled(kOrderNotice.detailFont), kit::FontWeight::Medium));
+    m_detailButton->titleLabel()->setFont(appFont(scaledToWidth(kOrderNotice.detailFont), kit::FontWeight::Medium));
     m_detailButton->setCornerRadius(kNoticeButtonCorner);
     m_detailButton->setClipsToBounds(true);
     m_cancelButton = new kit::Button(sys::localized(QStringLiteral("知道了")));
     m_cancelButton->setCornerRadius(kNoticeButtonCorner);
     m_cancelButton->setClipsToBounds(true);
     m_cancelButton->setTitleColor(GlobalPicker::themeBlueColor());
-    m_cancelButton->titleLabel()->setFont(appFont(noticeScaled(kOrderNotice.cancelFont), kit::FontWeight::Medium));
-    const double cancelPadding = noticeScaled(kOrderNotice.cancelPadding);
+    m_cancelButton->titleLabel()->setFont(appFont(scaledToWidth(kOrderNotice.cancelFont), kit::FontWeight::Medium));
+    const double cancelPadding = scaledToWidth(kOrderNotice.cancelPadding);
     m_cancelButton->setContentEdgeInsets({0, cancelPadding, 0, cancelPadding});
     for (kit::View* part : std::initializer_list<kit::View*>{m_titleLabel, m_tipLabel, m_detailButton, m_cancelButton})
         view()->addSubview(part);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(noticeScaled(kOrderNotice.titleTop));
-        make.leading().equalToSuperview().offset(noticeScaled(kOrderNotice.side));
-        make.trailing().equalToSuperview().offset(-noticeScaled(kOrderNotice.side));
+        make.top().equalToSuperview().offset(scaledToWidth(kOrderNotice.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderNotice.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderNotice.side));
     });
     m_tipLabel->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(noticeScaled(kOrderNotice.tipGap));
-        make.leading().equalToSuperview().offset(noticeScaled(kOrderNotice.side));
-        make.trailing().equalToSuperview().offset(-noticeScaled(kOrderNotice.side));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kOrderNotice.tipGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderNotice.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderNotice.side));
     });
     m_detailButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(noticeScaled(kOrderNotice.buttonsGap));
-        make.leading().equalToSuperview().offset(noticeScaled(kOrderNotice.side));
-        make.trailing().equalToSuperview().offset(-noticeScaled(kOrderNotice.side));
-        make.height().equalTo(noticeScaled(kOrderNotice.detailHeight));
+        make.top().equalTo(m_tipLabel->anchors().bottom()).offset(scaledToWidth(kOrderNotice.buttonsGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderNotice.side));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderNotice.side));
+        make.height().equalTo(scaledToWidth(kOrderNotice.detailHeight));
     });
     m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_detailButton->anchors().bottom()).offset(noticeScaled(kOrderNotice.cancelGap));
+        make.top().equalTo(m_detailButton->anchors().bottom()).offset(scaledToWidth(kOrderNotice.cancelGap));
         make.centerX().equalToSuperview();
-        make.height().equalTo(noticeScaled(kOrderNotice.cancelHeight));
+        make.height().equalTo(scaledToWidth(kOrderNotice.cancelHeight));
     });
     m_detailButton->addAction(kit::ControlEvent::TouchUpInside, [this] { sureButtonAction(); });
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancelButtonAction(); });
@@ -102,8 +101,8 @@ void BVOrderNoticeViewController::viewDidLoad() {
 BVPanModalFormHeight BVOrderNoticeViewController::longForm() const {
     const double width = screenWidth() - kNoticeMeasureNarrower;
     const double title =
-        m_title.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_title, appFont(noticeScaled(kOrderNotice.titleFont), kit::FontWeight::Medium), width));
-    const double tip = m_tip.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_tip, appFont(noticeScaled(kOrderNotice.tipFont)), width));
+        m_title.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_title, appFont(scaledToWidth(kOrderNotice.titleFont), kit::FontWeight::Medium), width));
+    const double tip = m_tip.isEmpty() ? 0 : std::ceil(wrappedTextHeight(m_tip, appFont(scaledToWidth(kOrderNotice.tipFont)), width));
     return BVPanModalFormHeight::content(title + tip + kNoticeExtra);
 }
 

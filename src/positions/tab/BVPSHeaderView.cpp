@@ -1,5 +1,6 @@
 #include "positions/tab/BVPSHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -37,9 +38,7 @@
 
 namespace {
 
-double hs(double v) { return scaledToWidth(v); }
-
-// Design lengths of the funds card over the positions tab, scaled to the screen width where used (with hs()).
+// Design lengths of the funds card over the positions tab, scaled to the screen width where used.
 struct FundsHeaderStyle {
     double height = 196;           // without adverts
     double advertPhoneHeight = 272;
@@ -48,9 +47,9 @@ struct FundsHeaderStyle {
     double cardTop = 10;
     double cardHeight = 176;
     double advertTop = 6;          // the strip under the card
-    double equityFont = 14;
-    double equityValueFont = 16;
-    double captionFont = 12;       // the captions, the values and the margin level's title
+    double equityFont = Design::bodyFont;
+    double equityValueFont = Design::subtitleFont;
+    double captionFont = Design::captionFont; // the captions, the values and the margin level's title
     double textLeading = 20;       // the texts from the card's sides
     double textTop = 10;           // the equity and the buttons from the card's top
     double equityValueTop = 6;
@@ -82,14 +81,14 @@ constexpr double kFundsCardMinWidth = 200;
 
 kit::Label* captionLabel(const QString& source) {
     auto* label = new kit::Label(sys::localized(source));
-    label->setFont(appFont(hs(kFundsHeader.captionFont)));
+    label->setFont(appFont(scaledToWidth(kFundsHeader.captionFont)));
     kit::themeTextColor(label, GlobalPicker::themePositionsHeaderCaption());
     return label;
 }
 
 BVSecureLabel* valueLabel(double size, kit::FontWeight weight) {
     auto* label = new BVSecureLabel;
-    label->setFont(appFont(hs(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
     return label;
 }
@@ -98,8 +97,8 @@ kit::Button* glossaryButton() {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withRenderingMode(kit::Image::RenderingMode::Template));
     button->setAlpha(0.5);
-    button->setHitAreaInsets({-hs(kFundsHeader.glossaryReachY), -hs(kFundsHeader.glossaryReachX), -hs(kFundsHeader.glossaryReachY),
-                              -hs(kFundsHeader.glossaryReachX)});
+    button->setHitAreaInsets({-scaledToWidth(kFundsHeader.glossaryReachY), -scaledToWidth(kFundsHeader.glossaryReachX), -scaledToWidth(kFundsHeader.glossaryReachY),
+                              -scaledToWidth(kFundsHeader.glossaryReachX)});
     QPointer<kit::Button> weak(button);
     kit::Theme::bind(button, QStringLiteral("tint"), [weak](int index) {
         if (weak) weak->setTintColor(GlobalPicker::themeTextPrimary().at(index));
@@ -204,7 +203,7 @@ void BVPSHeaderView::setupUI() {
     d->bgView->addSubview(d->bgLayer);
 
     d->equityLabel = new kit::Label(sys::localized(QStringLiteral("净值")));
-    d->equityLabel->setFont(appFont(hs(kFundsHeader.equityFont)));
+    d->equityLabel->setFont(appFont(scaledToWidth(kFundsHeader.equityFont)));
     kit::themeTextColor(d->equityLabel, GlobalPicker::themeTextPrimary());
     d->equityButton = glossaryButton();
     d->equityValueLabel = valueLabel(kFundsHeader.equityValueFont, kit::FontWeight::Semibold);
@@ -232,13 +231,13 @@ void BVPSHeaderView::setupUI() {
     d->PLButton = glossaryButton();
     d->PLValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Medium);
     d->marginRatioTitleLabel = new kit::Label(sys::localized(QStringLiteral("保证金水平")));
-    d->marginRatioTitleLabel->setFont(appFont(hs(kFundsHeader.captionFont)));
+    d->marginRatioTitleLabel->setFont(appFont(scaledToWidth(kFundsHeader.captionFont)));
     kit::themeTextColor(d->marginRatioTitleLabel, GlobalPicker::themePositionsSoftTitle());
     d->marginRatioButton = new kit::Button;
     d->marginRatioButton->setBackgroundImage(
         kit::Image::named(QStringLiteral("trade_info")).withTintColor(GlobalPicker::badgeRed()));
-    d->marginRatioButton->setHitAreaInsets({-hs(kFundsHeader.glossaryReachY), -hs(kFundsHeader.glossaryReachX),
-                                            -hs(kFundsHeader.glossaryReachY), -hs(kFundsHeader.glossaryReachX)});
+    d->marginRatioButton->setHitAreaInsets({-scaledToWidth(kFundsHeader.glossaryReachY), -scaledToWidth(kFundsHeader.glossaryReachX),
+                                            -scaledToWidth(kFundsHeader.glossaryReachY), -scaledToWidth(kFundsHeader.glossaryReachX)});
     d->progressView = new BVProgressView;
     d->progressValueLabel = valueLabel(kFundsHeader.captionFont, kit::FontWeight::Regular);
     d->realAddButton = borderedButton(QStringLiteral("入金"));
@@ -255,44 +254,44 @@ void BVPSHeaderView::setupUI() {
     Private* p = d.get();
     const auto after = [](kit::View* view, kit::View* anchor, double size) {
         view->makeConstraints([anchor, size](kit::ConstraintMaker& make) {
-            make.leading().equalTo(anchor->anchors().trailing()).offset(hs(kFundsHeader.iconGap));
+            make.leading().equalTo(anchor->anchors().trailing()).offset(scaledToWidth(kFundsHeader.iconGap));
             make.centerY().equalTo(anchor->anchors().centerY());
-            make.width().height().equalTo(hs(size));
+            make.width().height().equalTo(scaledToWidth(size));
         });
     };
     p->equityLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(hs(kFundsHeader.textTop));
-        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
+        make.top().equalToSuperview().offset(scaledToWidth(kFundsHeader.textTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
     });
     after(p->equityButton, p->equityLabel, kFundsHeader.glossarySide);
     p->equityValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-        make.top().equalTo(p->equityLabel->anchors().bottom()).offset(hs(kFundsHeader.equityValueTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
+        make.top().equalTo(p->equityLabel->anchors().bottom()).offset(scaledToWidth(kFundsHeader.equityValueTop));
     });
     after(p->hideButton, p->equityValueLabel, kFundsHeader.eyeSide);
     // The captions and values under the equity stand in rows of a fixed height with fixed gaps
     // between them; each label, as high as its font needs, is centred on its row.
     const auto leftRow = [](kit::View* view, kit::View* above, double offset) {
         view->makeConstraints([above, offset](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-            make.centerY().equalTo(above->anchors().centerY()).offset(hs(offset));
+            make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
+            make.centerY().equalTo(above->anchors().centerY()).offset(scaledToWidth(offset));
         });
     };
     const double row = kFundsHeader.rowHeight, gap = kFundsHeader.rowGap;
     p->balanceLabel->makeConstraints([p, row, gap](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-        make.centerY().equalTo(p->equityValueLabel->anchors().bottom()).offset(hs(gap + row / 2));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
+        make.centerY().equalTo(p->equityValueLabel->anchors().bottom()).offset(scaledToWidth(gap + row / 2));
     });
     after(p->balanceButton, p->balanceLabel, kFundsHeader.glossarySide);
     leftRow(p->balanceValueLabel, p->balanceLabel, row + gap);
     leftRow(p->availableLabel, p->balanceValueLabel, row + gap);
     after(p->availableButton, p->availableLabel, kFundsHeader.glossarySide);
     p->availableValueLabel->makeConstraints([p, row, gap](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-        make.top().equalTo(p->availableLabel->anchors().centerY()).offset(hs(row / 2 + gap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
+        make.top().equalTo(p->availableLabel->anchors().centerY()).offset(scaledToWidth(row / 2 + gap));
     });
     p->PLValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalTo(p->bgView->anchors().centerX()).offset(hs(kFundsHeader.rightColumn));
+        make.leading().equalTo(p->bgView->anchors().centerX()).offset(scaledToWidth(kFundsHeader.rightColumn));
         make.centerY().equalTo(p->availableValueLabel->anchors().centerY());
     });
     p->marginValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
@@ -310,27 +309,27 @@ void BVPSHeaderView::setupUI() {
     });
     after(p->PLButton, p->PLLabel, kFundsHeader.glossarySide);
     p->progressValueLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-hs(kFundsHeader.textLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFundsHeader.textLeading));
         make.centerY().equalTo(p->progressView->anchors().centerY());
     });
     p->progressView->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-        make.bottom().equalToSuperview().offset(-hs(kFundsHeader.gaugeBottom));
-        make.height().equalTo(hs(kFundsHeader.gaugeHeight));
-        make.trailing().equalTo(p->progressValueLabel->anchors().leading()).offset(-hs(kFundsHeader.gaugeValueGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kFundsHeader.gaugeBottom));
+        make.height().equalTo(scaledToWidth(kFundsHeader.gaugeHeight));
+        make.trailing().equalTo(p->progressValueLabel->anchors().leading()).offset(-scaledToWidth(kFundsHeader.gaugeValueGap));
     });
     p->marginRatioTitleLabel->makeConstraints([p](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(hs(kFundsHeader.textLeading));
-        make.bottom().equalTo(p->progressView->anchors().top()).offset(-hs(kFundsHeader.gaugeTitleGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFundsHeader.textLeading));
+        make.bottom().equalTo(p->progressView->anchors().top()).offset(-scaledToWidth(kFundsHeader.gaugeTitleGap));
     });
     after(p->marginRatioButton, p->marginRatioTitleLabel, kFundsHeader.glossarySide);
     for (kit::Button* button : {p->realAddButton, p->demoAddButton}) {
         const double width =
             QFontMetricsF(kit::systemFont(kFundsButtonFont, kit::FontWeight::Semibold)).horizontalAdvance(button->title()) + kFundsButtonPadding;
         button->makeConstraints([width](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-hs(kFundsHeader.textLeading));
-            make.top().equalToSuperview().offset(hs(kFundsHeader.textTop));
-            make.height().equalTo(hs(kFundsHeader.buttonHeight));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kFundsHeader.textLeading));
+            make.top().equalToSuperview().offset(scaledToWidth(kFundsHeader.textTop));
+            make.height().equalTo(scaledToWidth(kFundsHeader.buttonHeight));
             make.width().equalTo(width);
         });
     }
@@ -339,12 +338,12 @@ void BVPSHeaderView::setupUI() {
 void BVPSHeaderView::layoutSubviews() {
     const double width = bounds().width();
     const FundsHeaderStyle& st = kFundsHeader;
-    const double cardWidth = std::max(kFundsCardMinWidth, width - hs(2 * st.cardInset));
-    d->bgView->setFrame({(width - cardWidth) / 2, hs(st.cardTop), cardWidth, hs(st.cardHeight)});
-    d->bgLayer->setFrame({0, 0, cardWidth, hs(st.cardHeight)});
+    const double cardWidth = std::max(kFundsCardMinWidth, width - scaledToWidth(2 * st.cardInset));
+    d->bgView->setFrame({(width - cardWidth) / 2, scaledToWidth(st.cardTop), cardWidth, scaledToWidth(st.cardHeight)});
+    d->bgLayer->setFrame({0, 0, cardWidth, scaledToWidth(st.cardHeight)});
     if (d->advertView) {
-        const double top = hs(st.cardTop) + hs(st.cardHeight) + hs(st.advertTop);
-        QRectF frame{hs(st.cardInset), top, width - hs(2 * st.cardInset), std::max(0.0, bounds().height() - top)};
+        const double top = scaledToWidth(st.cardTop) + scaledToWidth(st.cardHeight) + scaledToWidth(st.advertTop);
+        QRectF frame{scaledToWidth(st.cardInset), top, width - scaledToWidth(2 * st.cardInset), std::max(0.0, bounds().height() - top)};
         if (d->advertView->property("closing").toBool()) frame.moveLeft(d->advertView->frame().left());
         d->advertView->setFrame(frame);
     }

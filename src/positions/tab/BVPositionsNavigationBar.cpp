@@ -1,5 +1,6 @@
 #include "positions/tab/BVPositionsNavigationBar.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -26,13 +27,12 @@
 #include <numbers>
 
 namespace {
-double ns(double v) { return scaledToWidth(v); }
 
-// Design lengths of the positions tab's bar, scaled to the screen width where used (with ns()).
+// Design lengths of the positions tab's bar, scaled to the screen width where used.
 struct PositionsBarStyle {
-    double switchFont = 16;
+    double switchFont = Design::subtitleFont;
     double switchReach = 30;     // the account switch's touch area beyond its trailing edge
-    double sideInset = 16;       // the switch and the account picture from the bar's sides
+    double sideInset = Design::sideInset; // the switch and the account picture from the bar's sides
     double triangleGap = 6;      // after the switch
     double triangleSide = 8;
     double accountWidth = 101.5;
@@ -77,8 +77,8 @@ void BVPositionsNavigationBar::setupUI() {
     m_switchButton->setTitle(sys::localized(QStringLiteral("模拟账户")));
     m_switchButton->setTitle(sys::localized(QStringLiteral("真实账户")), kit::StateSelected);
     m_switchButton->setTitle(sys::localized(QStringLiteral("真实账户")), kit::StateSelected | kit::StateHighlighted);
-    m_switchButton->titleLabel()->setFont(appFont(ns(kPositionsBar.switchFont), kit::FontWeight::Medium));
-    const double grow = ns(kPositionsBar.switchReach);
+    m_switchButton->titleLabel()->setFont(appFont(scaledToWidth(kPositionsBar.switchFont), kit::FontWeight::Medium));
+    const double grow = scaledToWidth(kPositionsBar.switchReach);
     ::setHitAreaInsets(m_switchButton, {0, 0, 0, grow});
     m_iconViewImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_triangle")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_liveImageView = new kit::ImageView(liveImage(true));
@@ -86,19 +86,19 @@ void BVPositionsNavigationBar::setupUI() {
     content->addSubview(m_iconViewImageView);
     content->addSubview(m_liveImageView);
     m_switchButton->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(ns(kPositionsBar.sideInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kPositionsBar.sideInset));
         make.centerY().height().equalToSuperview();
     });
     m_iconViewImageView->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(ns(kPositionsBar.triangleGap));
+        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(scaledToWidth(kPositionsBar.triangleGap));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(ns(kPositionsBar.triangleSide));
+        make.width().height().equalTo(scaledToWidth(kPositionsBar.triangleSide));
     });
     m_liveImageView->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-ns(kPositionsBar.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPositionsBar.sideInset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(ns(kPositionsBar.accountWidth));
-        make.height().equalTo(ns(kPositionsBar.accountHeight));
+        make.width().equalTo(scaledToWidth(kPositionsBar.accountWidth));
+        make.height().equalTo(scaledToWidth(kPositionsBar.accountHeight));
     });
     QPointer<BVPositionsNavigationBar> weak(this);
     kit::Theme::bind(this, QStringLiteral("positionsBar"), [weak](int index) {

@@ -1,5 +1,6 @@
 #include "positions/tab/BVPositionsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
 #include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -52,13 +53,11 @@
 
 namespace {
 
-double ts(double v) { return scaledToWidth(v); }
-
-// Design lengths of the positions tab, scaled to the screen width where used (with ts()).
+// Design lengths of the positions tab, scaled to the screen width where used.
 struct PositionsTabStyle {
     double titleBarHeight = 42;
     double balanceFadeDistance = 166; // how far the funds card scrolls while the bar's balance fades in
-    double closeAllFont = 12;
+    double closeAllFont = Design::captionFont;
     double closeAllPadding = 16;      // added to the title's width
     double closeAllHeight = 22;
     double closeAllCorner = 11;
@@ -80,10 +79,10 @@ constexpr double kCloseAllBorder = 1;
 BVSegmentedIndicatorLineView* positionsTitleMark() {
     auto* line = new BVSegmentedIndicatorLineView;
     line->indicatorColor = GlobalPicker::themeBlueColor();
-    line->indicatorWidth = ts(kPositionsTab.markWidth);
-    line->indicatorHeight = ts(kPositionsTab.markHeight);
-    line->indicatorCornerRadius = ts(kPositionsTab.markCorner);
-    line->verticalOffset = ts(kPositionsTab.markBottom);
+    line->indicatorWidth = scaledToWidth(kPositionsTab.markWidth);
+    line->indicatorHeight = scaledToWidth(kPositionsTab.markHeight);
+    line->indicatorCornerRadius = scaledToWidth(kPositionsTab.markCorner);
+    line->verticalOffset = scaledToWidth(kPositionsTab.markBottom);
     return line;
 }
 
@@ -194,7 +193,7 @@ void BVPositionsViewController::setupUI() {
 
     p->headerView = new BVPSHeaderView(p->services);
     p->pagingView = new BVPagingListView;
-    p->pagingView->titleBarHeight = ts(kPositionsTab.titleBarHeight);
+    p->pagingView->titleBarHeight = scaledToWidth(kPositionsTab.titleBarHeight);
     p->pagingView->titleBar()->setTitleFontSize(kPositionsTitleFont);
     p->pagingView->titleBar()->setItemSpacing(kPositionsTitleSpacing);
     p->pagingView->titleBar()->setSelectedStyle(GlobalPicker::themeBlueColor(), kit::FontWeight::Semibold);
@@ -232,7 +231,7 @@ void BVPositionsViewController::setupUI() {
     // As the funds card scrolls away, the bar's balance fades in and the account image goes.
     p->pagingView->onHeaderOffset = [weak](double offset) {
         if (!weak) return;
-        weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / ts(kPositionsTab.balanceFadeDistance), 0.0, 1.0));
+        weak->d->navBar->balanceInfoView()->setAlpha(std::clamp(offset / scaledToWidth(kPositionsTab.balanceFadeDistance), 0.0, 1.0));
         weak->d->navBar->liveImageView()->setHidden(offset > 0);
     };
     const int first = std::clamp(p->services.positions->positionIndex, 0, 2);
@@ -241,10 +240,10 @@ void BVPositionsViewController::setupUI() {
 
     p->oneClickCloseButton = new kit::Button(sys::localized(QStringLiteral("一键平仓")));
     p->oneClickCloseButton->setTitleColor(GlobalPicker::warnButtonRed());
-    p->oneClickCloseButton->titleLabel()->setFont(appFont(ts(kPositionsTab.closeAllFont)));
+    p->oneClickCloseButton->titleLabel()->setFont(appFont(scaledToWidth(kPositionsTab.closeAllFont)));
     p->oneClickCloseButton->setBorderColor(GlobalPicker::warnButtonRed());
     p->oneClickCloseButton->setBorderWidth(kCloseAllBorder);
-    p->oneClickCloseButton->setCornerRadius(ts(kPositionsTab.closeAllCorner));
+    p->oneClickCloseButton->setCornerRadius(scaledToWidth(kPositionsTab.closeAllCorner));
     p->oneClickCloseButton->setClipsToBounds(true);
     p->oneClickCloseButton->setHidden(first != 0);
     p->oneClickCloseButton->setAlpha(0);
@@ -252,13 +251,13 @@ void BVPositionsViewController::setupUI() {
     // Centred in the title bar at its trailing end (the left in right-to-left languages), whatever
     // height the bar has when this screen lays out.
     const double closeWidth =
-        QFontMetricsF(appFont(ts(kPositionsTab.closeAllFont))).horizontalAdvance(p->oneClickCloseButton->title()) + ts(kPositionsTab.closeAllPadding);
+        QFontMetricsF(appFont(scaledToWidth(kPositionsTab.closeAllFont))).horizontalAdvance(p->oneClickCloseButton->title()) + scaledToWidth(kPositionsTab.closeAllPadding);
     p->oneClickCloseButton->makeConstraints([closeWidth](kit::ConstraintMaker& make) {
         make.centerY().equalToSuperview();
         make.width().equalTo(closeWidth);
-        make.height().equalTo(ts(kPositionsTab.closeAllHeight));
-        if (isInterfaceRightToLeft()) make.left().equalToSuperview().offset(ts(kPositionsTab.closeAllTrailing));
-        else make.right().equalToSuperview().offset(-ts(kPositionsTab.closeAllTrailing));
+        make.height().equalTo(scaledToWidth(kPositionsTab.closeAllHeight));
+        if (isInterfaceRightToLeft()) make.left().equalToSuperview().offset(scaledToWidth(kPositionsTab.closeAllTrailing));
+        else make.right().equalToSuperview().offset(-scaledToWidth(kPositionsTab.closeAllTrailing));
     });
     p->oneClickCloseButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) weak->oneClickCloseButtonAction();

@@ -1,5 +1,6 @@
 #include "shared/panels/BVAccountPayoutButton.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -17,7 +18,7 @@ namespace {
 // Design lengths of the funds buttons, scaled to the screen width where used.
 struct AccountFundsButtonStyle {
     double cornerRadius = 21;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
 };
 constexpr AccountFundsButtonStyle kAccountFundsButton{};
 

@@ -1,5 +1,6 @@
 #include "shared/panels/BVPositionSelectCell.h"
 
+#include "base/display/DesignValues.h"
 #include "shared/palette/SharedPalette.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/text/AppFont.h"
@@ -18,7 +19,7 @@ namespace {
 // Design lengths of an account row, scaled to the screen width where used.
 struct PositionSelectRowStyle {
     double font = 12;
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double equityGap = 2;      // between the equity's title and its value
 };
 constexpr PositionSelectRowStyle kPositionSelectRow{};

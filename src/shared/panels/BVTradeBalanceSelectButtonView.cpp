@@ -1,5 +1,6 @@
 #include "shared/panels/BVTradeBalanceSelectButtonView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "shared/panels/BVAccountPayoutButton.h"
 #include "base/text/AppFont.h"
@@ -32,10 +33,10 @@ namespace {
 
 // Design lengths of the funds drop-down's buttons, scaled to the screen width where used.
 struct BalanceSelectButtonsStyle {
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double gap = 5;            // each button's distance from the centre
     double buttonHeight = 40;
-    double resetFont = 14;
+    double resetFont = Design::bodyFont;
 };
 constexpr BalanceSelectButtonsStyle kBalanceSelectButtons{};
 

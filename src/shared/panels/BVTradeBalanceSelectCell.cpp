@@ -1,5 +1,6 @@
 #include "shared/panels/BVTradeBalanceSelectCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -14,7 +15,7 @@ namespace {
 // Design lengths of a funds tile, scaled to the screen width where used.
 struct BalanceSelectTileStyle {
     double titleFont = 10;
-    double valueFont = 14;
+    double valueFont = Design::bodyFont;
     double leadingInset = 12;
     double edgeInset = 8;      // the title from the top, the value from the bottom
 };

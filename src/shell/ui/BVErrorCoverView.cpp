@@ -1,5 +1,6 @@
 #include "shell/ui/BVErrorCoverView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -31,7 +32,7 @@ struct ErrorCoverStyle {
     double buttonFont;
     double buttonGap; // under the tip
     double buttonHeight;
-    double tipFont = 14;
+    double tipFont = Design::bodyFont;
     double tabletCardWidth = 360;
     double phoneCardTrim = 58; // the card narrower than the screen on phones
     double tipSide = 30;       // the tip from the card's sides
@@ -91,22 +92,21 @@ void BVErrorCoverView::layoutSubviews() {
     const ErrorCoverStyle& style = coverStyle(m_kind);
     // Lengths scale against the device's design width: 768 points on tablets, where the card keeps
     // its design width, 375 on phones, where it spans the screen but for a margin.
-    const auto s = [](double length) { return scaledToWidth(length); };
-    m_title->setFont(appFont(s(style.titleFont), kit::FontWeight::Medium));
-    m_tip->setFont(appFont(s(style.tipFont)));
-    m_button->titleLabel()->setFont(appFont(s(style.buttonFont), kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(style.titleFont), kit::FontWeight::Medium));
+    m_tip->setFont(appFont(scaledToWidth(style.tipFont)));
+    m_button->titleLabel()->setFont(appFont(scaledToWidth(style.buttonFont), kit::FontWeight::Medium));
 
-    const double cardWidth = isIPad() ? s(style.tabletCardWidth) : bounds().width() - s(style.phoneCardTrim);
-    const double inner = cardWidth - 2 * s(style.tipSide);
+    const double cardWidth = isIPad() ? scaledToWidth(style.tabletCardWidth) : bounds().width() - scaledToWidth(style.phoneCardTrim);
+    const double inner = cardWidth - 2 * scaledToWidth(style.tipSide);
     const QSizeF titleSize = m_title->sizeThatFits({cardWidth, kErrorCoverTextMaxHeight});
     const QSizeF tipSize = m_tip->sizeThatFits({inner, kErrorCoverTextMaxHeight});
-    double y = s(style.titleTop);
+    double y = scaledToWidth(style.titleTop);
     m_title->setFrame({(cardWidth - titleSize.width()) / 2, y, titleSize.width(), titleSize.height()});
-    y += titleSize.height() + s(style.tipTop);
-    m_tip->setFrame({s(style.tipSide), y, inner, tipSize.height()});
-    y += tipSize.height() + s(style.buttonGap);
-    m_button->setFrame({s(style.buttonSide), y, cardWidth - 2 * s(style.buttonSide), s(style.buttonHeight)});
-    y += s(style.buttonHeight) + s(style.bottom);
+    y += titleSize.height() + scaledToWidth(style.tipTop);
+    m_tip->setFrame({scaledToWidth(style.tipSide), y, inner, tipSize.height()});
+    y += tipSize.height() + scaledToWidth(style.buttonGap);
+    m_button->setFrame({scaledToWidth(style.buttonSide), y, cardWidth - 2 * scaledToWidth(style.buttonSide), scaledToWidth(style.buttonHeight)});
+    y += scaledToWidth(style.buttonHeight) + scaledToWidth(style.bottom);
     m_card->setFrame({(bounds().width() - cardWidth) / 2, (bounds().height() - y) / 2, cardWidth, y});
 }
 

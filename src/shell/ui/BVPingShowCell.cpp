@@ -1,5 +1,6 @@
 #include "shell/ui/BVPingShowCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Design lengths of the row, scaled to the screen width where used.
 struct PingRowStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double inset = 16; // the text from the row's edges
 };
 constexpr PingRowStyle kPingRow{};

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertPermissionsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -22,12 +23,12 @@
 namespace {
 
 struct PushPromptStyle {
-    double titleFontSize = 18;
+    double titleFontSize = Design::titleFont;
     double titleTop = 30;
     double sideInset = 22;           // the title and both buttons from each side
     double buttonsTop = 32;          // the enable button below the title
     double buttonGap = 2;            // the cancel button below the enable one
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double contentExtra = 172;       // the sheet's height beyond the wrapped title
 };
 constexpr PushPromptStyle kPushPrompt{};

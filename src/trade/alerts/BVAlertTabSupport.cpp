@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertTabSupport.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/alert/BVErrorView.h"
@@ -33,12 +34,12 @@ namespace {
 
 // Design lengths of an alert tab's cards and its save button, scaled to the screen width where used.
 struct AlertTabStyle {
-    double sideInset = 16;           // the cards and the button from the screen's sides
+    double sideInset = Design::sideInset; // the cards and the button from the screen's sides
     double cardGap = 14;             // between cards, and under the last one
     double infoHeight = 103;
     double buttonBottom = 6;         // above the safe area, and between the cards and the button
-    double buttonHeight = 44;
-    double saveButtonFont = 14;
+    double buttonHeight = Design::buttonHeight;
+    double saveButtonFont = Design::bodyFont;
 };
 constexpr AlertTabStyle kAlertTab{};
 

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertsListTipVie.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -37,8 +38,8 @@ struct AlertTipStyle {
     double buttonInset = 22;         // the buttons from the card's sides, and the confirm button under the tip
     double sureHeight = 45;
     double cancelHeight = 47;
-    double buttonFont = 16;          // the title and both buttons
-    double tipFont = 14;
+    double buttonFont = Design::subtitleFont; // the title and both buttons
+    double tipFont = Design::bodyFont;
 };
 constexpr AlertTipStyle kAlertTip{};
 

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertsListViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Design lengths of the alert list sheet, scaled to the screen width where used.
 struct AlertsSheetStyle {
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleTop = 16;
     double listTop = 50;
     double rowHeight = 66;

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertsListViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -31,7 +32,7 @@ namespace {
 // Design lengths of the alert lists' rows and header, scaled to the screen width where used.
 struct AlertListStyle {
     double rowVertical = 12;         // above a row's title and under its subtitle
-    double sideInset = 16;           // a row's text and rule, and the header's first caption
+    double sideInset = Design::sideInset; // a row's text and rule, and the header's first caption
     double headerTrailing = 30;      // the last caption from the trailing edge
     double frequencyLeading = 202;   // the frequency caption where it does not start at the centre
     double emptyFont = 13;

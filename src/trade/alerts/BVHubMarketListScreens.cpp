@@ -1,5 +1,6 @@
 #include "trade/alerts/BVHubMarketListScreens.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
@@ -29,10 +30,10 @@ namespace {
 // Design lengths of the hub's lists, scaled to the screen width where used.
 struct HubListStyle {
     double headerHeight = 30;
-    double sideInset = 16;           // the first caption from the leading edge
+    double sideInset = Design::sideInset; // the first caption from the leading edge
     double trailingInset = 30;       // the switch and the last caption from the trailing edge
-    double headerFont = 12;
-    double captionFont = 12;         // a row's dimmed captions
+    double headerFont = Design::captionFont;
+    double captionFont = Design::captionFont; // a row's dimmed captions
     double alertRowHeight = 66;
     double monitorRowHeight = 62;
     double monitorFont = 13;         // a monitored row's name and price caption

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVHubMarketViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -31,7 +32,7 @@ namespace {
 
 // Design lengths of the alert hub, scaled to the screen width where used.
 struct HubMarketStyle {
-    double segmentFontSize = 14;
+    double segmentFontSize = Design::bodyFont;
     double segmentInset = 16;        // the segmented control from the page's sides
     double segmentTop = 10;          // under the navigation bar
     double segmentHeight = 30;

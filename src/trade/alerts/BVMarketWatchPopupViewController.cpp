@@ -1,5 +1,6 @@
 #include "trade/alerts/BVMarketWatchPopupViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -40,7 +41,7 @@ struct WatchPopupStyle {
     double buttonMargins = 32;           // the screen's width less the wide buttons'
     double landscapeButtonMargins = 120; // the same on a phone in landscape
     double titleTop = 20;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double closeSize = 22;
     double closeCornerRadius = 12;
     double closeTrailing = 16;
@@ -50,7 +51,7 @@ struct WatchPopupStyle {
     double everyHeight = 40;
     double saveBottom = 6;               // the save button above the safe area
     double saveHeight = 45;
-    double saveFontSize = 14;
+    double saveFontSize = Design::bodyFont;
 };
 constexpr WatchPopupStyle kWatchPopup{};
 

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVPriceAlertsChangeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -35,8 +36,8 @@ struct PriceChangeStyle {
     double iconSide = 26;
     double textInset = 80;           // the typed price's inset on either side
     double sideButtonFont = 13;
-    double tipsFont = 12;            // the tip, and the field's placeholder
-    double priceFont = 14;           // the typed price
+    double tipsFont = Design::captionFont; // the tip, and the field's placeholder
+    double priceFont = Design::bodyFont; // the typed price
 };
 constexpr PriceChangeStyle kPriceChange{};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/display/DesignValues.h"
+
 #include <QString>
 
 namespace kit {
@@ -16,7 +18,7 @@ namespace BVPriceAlertsFrequencyParts {
 
 // Design lengths the cards and options share, scaled to the screen width where used.
 struct FrequencyCardStyle {
-    double optionTitleFontSize = 14;
+    double optionTitleFontSize = Design::bodyFont;
     double optionTextInset = 14;     // an option's texts from its leading edge
     double optionPaddingY = 10;      // an option's texts from its top and bottom
     double markTrailing = 16;        // the mark from the option's trailing edge

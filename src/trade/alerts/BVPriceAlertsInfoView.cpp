@@ -1,5 +1,6 @@
 #include "trade/alerts/BVPriceAlertsInfoView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -16,14 +17,14 @@ namespace {
 
 // Design lengths of the quote card above a price alert, scaled to the screen width where used.
 struct AlertInfoStyle {
-    double sideInset = 16;           // the title, the rule and the outer columns
+    double sideInset = Design::sideInset; // the title, the rule and the outer columns
     double titleTop = 10;
     double ruleTop = 36;
     double captionBottom = 14;       // the captions above the card's bottom
     double valueGap = 6;             // between a value and its caption
     double captionFont = 10;
     double valueFont = 13;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
 };
 constexpr AlertInfoStyle kAlertInfo{};
 

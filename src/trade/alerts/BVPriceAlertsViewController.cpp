@@ -1,5 +1,6 @@
 #include "trade/alerts/BVPriceAlertsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVErrorView.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -32,7 +33,7 @@
 namespace {
 
 struct PriceAlertsStyle {
-    double listButtonFontSize = 12;   // the alert list button in the bar
+    double listButtonFontSize = Design::captionFont; // the alert list button in the bar
     double listButtonTrailing = 16;
     double segmentTop = 12;           // below the push banner
     double segmentInset = 16;         // from each side

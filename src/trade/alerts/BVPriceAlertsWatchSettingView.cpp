@@ -1,5 +1,6 @@
 #include "trade/alerts/BVPriceAlertsWatchSettingView.h"
 
+#include "base/display/DesignValues.h"
 #include "trade/alerts/BVPriceAlertsFrequencyParts.h"
 
 #include "base/text/AppFont.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Design lengths of the market-watch tab's frequency card beside those the cards share, scaled to the screen width where used.
 struct WatchCardStyle {
-    double titleFontSize = 12;
+    double titleFontSize = Design::captionFont;
     double onceTop = 46;             // the first option from the card's top
     double optionGap = 12;           // between the options
     double titleMarkGap = 7;         // between an option's title and its mark

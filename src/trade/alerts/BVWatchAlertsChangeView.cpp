@@ -1,5 +1,6 @@
 #include "trade/alerts/BVWatchAlertsChangeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -28,7 +29,7 @@ struct WatchChangeStyle {
     double descriptionGap = 3;       // between the title and the description
     double cardInset = 16;           // the rows from the card's sides and bottom
     double rowGap = 12;              // above each row
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double descriptionFont = 10;
 };
 constexpr WatchChangeStyle kWatchChange{};

@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailBottomView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -35,13 +36,11 @@
 
 namespace {
 
-using OrderFormStyle::s;
-
 // Design lengths of the instrument's bottom bar and its price buttons, scaled to the screen width where used.
 struct DetailBottomStyle {
     // A price button
     double priceTagFontSize = 10;
-    double priceValueFontSize = 14;
+    double priceValueFontSize = Design::bodyFont;
     double priceTextInsetY = 3;      // the side's word from the top, the price from the bottom
     // The bar
     double oneClickHeight = 66;      // the one-click bar above the buttons, while it shows
@@ -90,14 +89,14 @@ BVTradeDetailBottomPriceView::BVTradeDetailBottomPriceView(bool buy, QWidget* pa
     setClipsToBounds(true);
     setCornerRadius(kPriceCornerRadius);
     m_tag = new kit::Label;
-    m_tag->setFont(appFont(s(kDetailBottom.priceTagFontSize)));
+    m_tag->setFont(appFont(scaledToWidth(kDetailBottom.priceTagFontSize)));
     m_tag->setTextColor(GlobalPicker::textOnAccent());
     m_tag->setTextAlignment(kit::TextAlignment::Center);
     m_tag->setText(sys::localized(buy ? QStringLiteral("买入") : QStringLiteral("卖出")));
     m_tag->setUserInteractionEnabled(false);
     addSubview(m_tag);
     m_value = new kit::Label;
-    m_value->setFont(appFont(s(kDetailBottom.priceValueFontSize), kit::FontWeight::Semibold));
+    m_value->setFont(appFont(scaledToWidth(kDetailBottom.priceValueFontSize), kit::FontWeight::Semibold));
     m_value->setTextColor(GlobalPicker::textOnAccent());
     m_value->setTextAlignment(kit::TextAlignment::Center);
     m_value->setAdjustsFontSizeToFitWidth(true);
@@ -119,9 +118,9 @@ void BVTradeDetailBottomPriceView::layoutSubviews() {
     kit::Button::layoutSubviews();
     const QRectF b = bounds();
     const QSizeF tag = m_tag->sizeThatFits(QSizeF(b.width(), 1e6));
-    m_tag->setFrame(QRectF(0, s(kDetailBottom.priceTextInsetY), b.width(), tag.height()));
+    m_tag->setFrame(QRectF(0, scaledToWidth(kDetailBottom.priceTextInsetY), b.width(), tag.height()));
     const QSizeF value = m_value->sizeThatFits(QSizeF(b.width(), 1e6));
-    m_value->setFrame(QRectF(kPriceValueInsetX, b.height() - s(kDetailBottom.priceTextInsetY) - value.height(),
+    m_value->setFrame(QRectF(kPriceValueInsetX, b.height() - scaledToWidth(kDetailBottom.priceTextInsetY) - value.height(),
                              std::max(0.0, b.width() - 2 * kPriceValueInsetX), value.height()));
 }
 
@@ -150,12 +149,12 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     m_earlyBadge = new kit::View;
     m_earlyBadge->setUserInteractionEnabled(false);
     m_earlyBadge->setClipsToBounds(true);
-    m_earlyBadge->setCornerRadius(s(kDetailBottom.badgeHeight / 2));
+    m_earlyBadge->setCornerRadius(scaledToWidth(kDetailBottom.badgeHeight / 2));
     m_earlyBadge->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_earlyBadge->setHidden(true);
     addSubview(m_earlyBadge);
     m_earlyNumber = new kit::Label;
-    m_earlyNumber->setFont(appFont(s(kDetailBottom.badgeNumberFontSize), kit::FontWeight::Medium));
+    m_earlyNumber->setFont(appFont(scaledToWidth(kDetailBottom.badgeNumberFontSize), kit::FontWeight::Medium));
     m_earlyNumber->setTextColor(GlobalPicker::textOnAccent());
     m_earlyNumber->setTextAlignment(kit::TextAlignment::Center);
     m_earlyBadge->addSubview(m_earlyNumber);
@@ -212,7 +211,7 @@ bool BVDetailBottomView::showsOneClick() const {
     return quickOrderEnabled.value() && isMarketOpen.value() && isUserLoggedIn.value();
 }
 
-double BVDetailBottomView::oneClickHeight() const { return m_showsOneClick ? s(kDetailBottom.oneClickHeight) : 0; }
+double BVDetailBottomView::oneClickHeight() const { return m_showsOneClick ? scaledToWidth(kDetailBottom.oneClickHeight) : 0; }
 
 void BVDetailBottomView::applyOneClick() {
     const bool show = showsOneClick();
@@ -288,28 +287,28 @@ void BVDetailBottomView::layoutSubviews() {
     const double w = b.width();
     const kit::LeadingPlacer place{w, isRightToLeft()};
     m_oneClick->setFrame(QRectF(0, 0, w, oneClickHeight()));
-    const double buttonsHeight = s(kDetailBottom.buttonsHeight);
-    const double top = b.height() - bottomSafeAreaInset() - s(kDetailBottom.buttonsBottom) - buttonsHeight;
-    const double left = s(kDetailBottom.buttonsLeading);
-    const double buttonsWidth = std::max(0.0, w - s(kDetailBottom.buttonsTrailing) - left);
-    const double half = buttonsWidth * 0.5 - s(kDetailBottom.buttonsGap / 2);
+    const double buttonsHeight = scaledToWidth(kDetailBottom.buttonsHeight);
+    const double top = b.height() - bottomSafeAreaInset() - scaledToWidth(kDetailBottom.buttonsBottom) - buttonsHeight;
+    const double left = scaledToWidth(kDetailBottom.buttonsLeading);
+    const double buttonsWidth = std::max(0.0, w - scaledToWidth(kDetailBottom.buttonsTrailing) - left);
+    const double half = buttonsWidth * 0.5 - scaledToWidth(kDetailBottom.buttonsGap / 2);
     place(m_sell, left, top, half, buttonsHeight);
     place(m_buy, left + buttonsWidth - half, top, half, buttonsHeight);
     const QSizeF tag = m_tagView->sizeThatFits({});
-    place(m_tagView, left + buttonsWidth - half - s(kDetailBottom.buttonsGap / 2) - tag.width() / 2, top + s(kDetailBottom.tagTop), tag.width(),
+    place(m_tagView, left + buttonsWidth - half - scaledToWidth(kDetailBottom.buttonsGap / 2) - tag.width() / 2, top + scaledToWidth(kDetailBottom.tagTop), tag.width(),
           tag.height());
-    const double icon = s(kDetailBottom.iconSide);
+    const double icon = scaledToWidth(kDetailBottom.iconSide);
     const double iconTop = top + (buttonsHeight - icon) / 2;
-    const double iconInset = s(kDetailBottom.iconInset);
+    const double iconInset = scaledToWidth(kDetailBottom.iconInset);
     place(m_collect, iconInset, iconTop, icon, icon);
     place(m_early, iconInset + icon + iconInset, iconTop, icon, icon);
     place(m_share, iconInset + 2 * (icon + iconInset), iconTop, icon, icon);
     const QSizeF number = m_earlyNumber->sizeThatFits(QSizeF(1e6, 1e6));
-    const double badgeWidth = std::max(s(kDetailBottom.badgeHeight), number.width() + s(2 * kDetailBottom.badgePaddingX));
-    const double badgeTrailing = iconInset + icon + iconInset + icon + s(kDetailBottom.badgeRaise);
-    place(m_earlyBadge, badgeTrailing - badgeWidth, iconTop - s(kDetailBottom.badgeRaise), badgeWidth, s(kDetailBottom.badgeHeight));
-    m_earlyNumber->setFrame(QRectF(s(kDetailBottom.badgePaddingX), s(kDetailBottom.badgePaddingY), badgeWidth - s(2 * kDetailBottom.badgePaddingX),
-                                   s(kDetailBottom.badgeNumberHeight)));
+    const double badgeWidth = std::max(scaledToWidth(kDetailBottom.badgeHeight), number.width() + scaledToWidth(2 * kDetailBottom.badgePaddingX));
+    const double badgeTrailing = iconInset + icon + iconInset + icon + scaledToWidth(kDetailBottom.badgeRaise);
+    place(m_earlyBadge, badgeTrailing - badgeWidth, iconTop - scaledToWidth(kDetailBottom.badgeRaise), badgeWidth, scaledToWidth(kDetailBottom.badgeHeight));
+    m_earlyNumber->setFrame(QRectF(scaledToWidth(kDetailBottom.badgePaddingX), scaledToWidth(kDetailBottom.badgePaddingY), badgeWidth - scaledToWidth(2 * kDetailBottom.badgePaddingX),
+                                   scaledToWidth(kDetailBottom.badgeNumberHeight)));
 }
 
 #include "moc_BVDetailBottomView.cpp"

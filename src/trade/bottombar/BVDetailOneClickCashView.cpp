@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/model/BVHasDisposeBag.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-using OrderFormStyle::s;
 
 // Design lengths of the margin line, scaled to the screen width where used.
 struct OneClickCashStyle {
@@ -65,14 +64,14 @@ void BVDetailOneClickCashView::layoutSubviews() {
     const double w = b.width();
     const kit::LeadingPlacer placer = BVDetailOneClickParts::placer(this, w);
     const auto place = [&](kit::View* v, double leading, QSizeF size) { placer(v, {{leading, (b.height() - size.height()) / 2}, size}); };
-    place(m_title, s(kOneClickCash.inset), BVDetailOneClickParts::fitted(m_title));
+    place(m_title, scaledToWidth(kOneClickCash.inset), BVDetailOneClickParts::fitted(m_title));
     const QSizeF buy = BVDetailOneClickParts::fitted(m_buy), sell = BVDetailOneClickParts::fitted(m_sell);
-    const double buyAt = w - s(kOneClickCash.inset) - buy.width();
+    const double buyAt = w - scaledToWidth(kOneClickCash.inset) - buy.width();
     place(m_buy, buyAt, buy);
     const double pixel = BVDetailOneClickParts::pixel();
-    const double lineAt = buyAt - s(kOneClickCash.dividerGap) - pixel;
+    const double lineAt = buyAt - scaledToWidth(kOneClickCash.dividerGap) - pixel;
     place(m_line, lineAt, QSizeF(pixel, std::max(0.0, buy.height() - kCashDividerTrim)));
-    place(m_sell, lineAt - s(kOneClickCash.dividerGap) - sell.width(), sell);
+    place(m_sell, lineAt - scaledToWidth(kOneClickCash.dividerGap) - sell.width(), sell);
 }
 
 #include "moc_BVDetailOneClickCashView.cpp"

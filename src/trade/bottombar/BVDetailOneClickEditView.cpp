@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 
+#include "base/display/DesignValues.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 #include "trade/bottombar/UnitTextField.h"
 
@@ -22,11 +23,9 @@
 
 namespace {
 
-using OrderFormStyle::s;
-
 // Design lengths of the one-click lots editor, scaled to the screen width where used.
 struct OneClickEditStyle {
-    double fieldFontSize = 14;
+    double fieldFontSize = Design::bodyFont;
     double stepSide = 20;            // the minus and plus buttons
     double stepInset = 14;           // the buttons from the editor's sides
     double fieldInset = 60;          // the field from the editor's sides
@@ -57,7 +56,7 @@ BVDetailOneClickEditView::BVDetailOneClickEditView(QWidget* parent) : kit::View(
     m_field = new UnitTextField;
     m_field->alignment = kit::TextAlignment::Center;
     m_field->setTextAlignment(kit::TextAlignment::Center);
-    m_field->setFont(appFont(s(kOneClickEdit.fieldFontSize), kit::FontWeight::Medium));
+    m_field->setFont(appFont(scaledToWidth(kOneClickEdit.fieldFontSize), kit::FontWeight::Medium));
     kit::Theme::bind(m_field, QStringLiteral("text"), [field = m_field](int index) { field->setTextColor(GlobalPicker::themeTextPrimary().at(index)); });
     kit::themeKeyboardAppearance(m_field);
     addSubview(m_field);
@@ -165,12 +164,12 @@ void BVDetailOneClickEditView::updateStepButtons(const QString& value) {
 
 void BVDetailOneClickEditView::layoutSubviews() {
     const QRectF b = bounds();
-    const double side = s(kOneClickEdit.stepSide);
+    const double side = scaledToWidth(kOneClickEdit.stepSide);
     const double y = (b.height() - side) / 2;
     const kit::LeadingPlacer place = BVDetailOneClickParts::placer(this, b.width());
-    place(m_minus, s(kOneClickEdit.stepInset), y, side, side);
-    place.trailing(m_plus, s(kOneClickEdit.stepInset), y, side, side);
-    m_field->setFrame(QRectF(s(kOneClickEdit.fieldInset), 0, std::max(0.0, b.width() - s(2 * kOneClickEdit.fieldInset)), b.height()));
+    place(m_minus, scaledToWidth(kOneClickEdit.stepInset), y, side, side);
+    place.trailing(m_plus, scaledToWidth(kOneClickEdit.stepInset), y, side, side);
+    m_field->setFrame(QRectF(scaledToWidth(kOneClickEdit.fieldInset), 0, std::max(0.0, b.width() - scaledToWidth(2 * kOneClickEdit.fieldInset)), b.height()));
 }
 
 #include "moc_BVDetailOneClickEditView.cpp"

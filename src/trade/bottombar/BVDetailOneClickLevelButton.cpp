@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/model/BVHasDisposeBag.h"
@@ -59,8 +60,6 @@ private:
 };
 
 namespace {
-
-using OrderFormStyle::s;
 
 // Design lengths of the leverage button, scaled to the screen width where used.
 struct OneClickLevelStyle {
@@ -124,17 +123,17 @@ void BVDetailOneClickLevelButton::openSheet() {
 }
 
 QSizeF BVDetailOneClickLevelButton::sizeThatFits(QSizeF) const {
-    return {s(kOneClickLevel.padding) + BVDetailOneClickParts::fitted(m_value).width() + s(kOneClickLevel.iconGap) + s(kOneClickLevel.iconSide) + s(kOneClickLevel.padding),
-            s(kOneClickLevel.height)};
+    return {scaledToWidth(kOneClickLevel.padding) + BVDetailOneClickParts::fitted(m_value).width() + scaledToWidth(kOneClickLevel.iconGap) + scaledToWidth(kOneClickLevel.iconSide) + scaledToWidth(kOneClickLevel.padding),
+            scaledToWidth(kOneClickLevel.height)};
 }
 
 void BVDetailOneClickLevelButton::layoutSubviews() {
     const QRectF b = bounds();
     const QSizeF text = BVDetailOneClickParts::fitted(m_value);
     const kit::LeadingPlacer place = BVDetailOneClickParts::placer(this, b.width());
-    place(m_value, s(kOneClickLevel.padding), (b.height() - text.height()) / 2, text.width(), text.height());
-    place(m_icon, s(kOneClickLevel.padding) + text.width() + s(kOneClickLevel.iconGap), (b.height() - s(kOneClickLevel.iconSide)) / 2,
-          s(kOneClickLevel.iconSide), s(kOneClickLevel.iconSide));
+    place(m_value, scaledToWidth(kOneClickLevel.padding), (b.height() - text.height()) / 2, text.width(), text.height());
+    place(m_icon, scaledToWidth(kOneClickLevel.padding) + text.width() + scaledToWidth(kOneClickLevel.iconGap), (b.height() - scaledToWidth(kOneClickLevel.iconSide)) / 2,
+          scaledToWidth(kOneClickLevel.iconSide), scaledToWidth(kOneClickLevel.iconSide));
 }
 
 BVDetailOneClickLevelSelectCell::BVDetailOneClickLevelSelectCell(const QString& reuseIdentifier, QWidget* parent)
@@ -162,20 +161,20 @@ void BVDetailOneClickLevelSelectCell::layoutSubviews() {
         const kit::LeadingPlacer placer = BVDetailOneClickParts::placer(view, w);
         const auto place = [&](kit::View* v, double leading, double y, QSizeF size) { placer(v, {{leading, y}, size}); };
         const double pixel = BVDetailOneClickParts::pixel();
-        place(stateImageView(), w - s(kLevelRow.inset) - s(kLevelRow.checkSide), (b.height() - s(kLevelRow.checkSide)) / 2,
-              QSizeF(s(kLevelRow.checkSide), s(kLevelRow.checkSide)));
-        place(numberLabel(), s(kLevelRow.inset), s(kLevelRow.textInsetY), BVDetailOneClickParts::fitted(numberLabel()));
+        place(stateImageView(), w - scaledToWidth(kLevelRow.inset) - scaledToWidth(kLevelRow.checkSide), (b.height() - scaledToWidth(kLevelRow.checkSide)) / 2,
+              QSizeF(scaledToWidth(kLevelRow.checkSide), scaledToWidth(kLevelRow.checkSide)));
+        place(numberLabel(), scaledToWidth(kLevelRow.inset), scaledToWidth(kLevelRow.textInsetY), BVDetailOneClickParts::fitted(numberLabel()));
         const QSizeF value = BVDetailOneClickParts::fitted(valueLabel());
-        const double valueY = b.height() - s(kLevelRow.textInsetY) - value.height();
-        place(valueLabel(), s(kLevelRow.inset), valueY, value);
-        place(m_line, s(kLevelRow.inset), b.height() - pixel, QSizeF(w - s(2 * kLevelRow.inset), pixel));
+        const double valueY = b.height() - scaledToWidth(kLevelRow.textInsetY) - value.height();
+        place(valueLabel(), scaledToWidth(kLevelRow.inset), valueY, value);
+        place(m_line, scaledToWidth(kLevelRow.inset), b.height() - pixel, QSizeF(w - scaledToWidth(2 * kLevelRow.inset), pixel));
         const QSizeF sell = BVDetailOneClickParts::fitted(m_sell), buy = BVDetailOneClickParts::fitted(m_buy);
         const double centre = valueY + value.height() / 2;
-        const double sellAt = s(kLevelRow.inset) + value.width() + s(kLevelRow.sellGap);
+        const double sellAt = scaledToWidth(kLevelRow.inset) + value.width() + scaledToWidth(kLevelRow.sellGap);
         place(m_sell, sellAt, centre - sell.height() / 2, sell);
-        place(m_vLine, sellAt + sell.width() + s(kLevelRow.dividerGap), centre - (sell.height() - kDividerTrim) / 2,
+        place(m_vLine, sellAt + sell.width() + scaledToWidth(kLevelRow.dividerGap), centre - (sell.height() - kDividerTrim) / 2,
               QSizeF(pixel, std::max(0.0, sell.height() - kDividerTrim)));
-        place(m_buy, sellAt + sell.width() + s(kLevelRow.dividerGap) + pixel + s(kLevelRow.dividerGap), centre - buy.height() / 2, buy);
+        place(m_buy, sellAt + sell.width() + scaledToWidth(kLevelRow.dividerGap) + pixel + scaledToWidth(kLevelRow.dividerGap), centre - buy.height() / 2, buy);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
@@ -21,8 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-using OrderFormStyle::s;
 
 // Design lengths of the one-click bar, scaled to the screen width where used.
 struct OneClickOpenStyle {
@@ -109,23 +108,23 @@ void BVDetailOneClickOpenView::placeTip() {
     kit::View* host = m_tip->superview();
     const QSizeF tip = m_tip->sizeThatFits(QSizeF(bounds().width(), 1e6));
     const QRectF edit = m_edit->convertRect(m_edit->bounds(), host);
-    m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - s(kOneClickOpen.tipGap) - tip.height(), tip.width(), tip.height()));
+    m_tip->setFrame(QRectF(edit.center().x() - tip.width() / 2, edit.top() - scaledToWidth(kOneClickOpen.tipGap) - tip.height(), tip.width(), tip.height()));
     if (host != this) host->bringSubviewToFront(m_tip);
 }
 
 void BVDetailOneClickOpenView::layoutSubviews() {
     const QRectF b = bounds();
     const double w = b.width();
-    const double change = s(kOneClickOpen.changeSide);
+    const double change = scaledToWidth(kOneClickOpen.changeSide);
     const kit::LeadingPlacer place = BVDetailOneClickParts::placer(this, w);
-    place.trailing(m_change, s(kOneClickOpen.inset), s(kOneClickOpen.changeTop), change, change);
+    place.trailing(m_change, scaledToWidth(kOneClickOpen.inset), scaledToWidth(kOneClickOpen.changeTop), change, change);
     const double levelWidth = m_level->sizeThatFits({}).width();
-    const double levelLeading = w - s(kOneClickOpen.inset) - change - s(kOneClickOpen.gap) - levelWidth;
-    place(m_level, levelLeading, s(kOneClickOpen.changeTop) + change / 2 - s(kOneClickOpen.controlHeight / 2), levelWidth,
-          s(kOneClickOpen.controlHeight));
-    const double editWidth = std::max(0.0, levelLeading - s(kOneClickOpen.gap) - s(kOneClickOpen.inset));
-    place(m_edit, s(kOneClickOpen.inset), s(kOneClickOpen.editTop), editWidth, s(kOneClickOpen.controlHeight));
-    m_cash->setFrame(QRectF(0, b.height() - s(kOneClickOpen.cashHeight), w, s(kOneClickOpen.cashHeight)));
+    const double levelLeading = w - scaledToWidth(kOneClickOpen.inset) - change - scaledToWidth(kOneClickOpen.gap) - levelWidth;
+    place(m_level, levelLeading, scaledToWidth(kOneClickOpen.changeTop) + change / 2 - scaledToWidth(kOneClickOpen.controlHeight / 2), levelWidth,
+          scaledToWidth(kOneClickOpen.controlHeight));
+    const double editWidth = std::max(0.0, levelLeading - scaledToWidth(kOneClickOpen.gap) - scaledToWidth(kOneClickOpen.inset));
+    place(m_edit, scaledToWidth(kOneClickOpen.inset), scaledToWidth(kOneClickOpen.editTop), editWidth, scaledToWidth(kOneClickOpen.controlHeight));
+    m_cash->setFrame(QRectF(0, b.height() - scaledToWidth(kOneClickOpen.cashHeight), w, scaledToWidth(kOneClickOpen.cashHeight)));
     placeTip();
 }
 

@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "kit/text/Label.h"
@@ -19,7 +20,7 @@ double pixel() {
 kit::Label* label(kit::View* parent, const QString& text, double size, kit::FontWeight weight) {
     auto* label = new kit::Label;
     label->setText(text);
-    label->setFont(appFont(OrderFormStyle::s(size), weight));
+    label->setFont(appFont(scaledToWidth(size), weight));
     parent->addSubview(label);
     return label;
 }

@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVDetailOneClickTagView.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/text/AppFont.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-using OrderFormStyle::s;
-
 // Design lengths of the one-click tag, scaled to the screen width where used.
 struct OneClickTagStyle {
     double fontSize = 7;
@@ -40,7 +39,7 @@ BVDetailOneClickTagView::BVDetailOneClickTagView(QWidget* parent) : kit::View(pa
     setCornerRadius(kTagCornerRadius);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundTile());
     m_label = new kit::Label;
-    m_label->setFont(appFont(s(kOneClickTag.fontSize)));
+    m_label->setFont(appFont(scaledToWidth(kOneClickTag.fontSize)));
     kit::themeTextColor(m_label, GlobalPicker::themeTextPrimary());
     addSubview(m_label);
     applyVisibility(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
@@ -70,12 +69,12 @@ void BVDetailOneClickTagView::updateTag(bool marketClosed) {
 
 QSizeF BVDetailOneClickTagView::sizeThatFits(QSizeF) const {
     const QSizeF text = BVDetailOneClickParts::fitted(m_label);
-    return {text.width() + s(2 * kOneClickTag.textInsetX), text.height() + s(2 * kOneClickTag.textInsetY)};
+    return {text.width() + scaledToWidth(2 * kOneClickTag.textInsetX), text.height() + scaledToWidth(2 * kOneClickTag.textInsetY)};
 }
 
 void BVDetailOneClickTagView::layoutSubviews() {
-    m_label->setFrame(QRectF(s(kOneClickTag.textInsetX), s(kOneClickTag.textInsetY), bounds().width() - s(2 * kOneClickTag.textInsetX),
-                             bounds().height() - s(2 * kOneClickTag.textInsetY)));
+    m_label->setFrame(QRectF(scaledToWidth(kOneClickTag.textInsetX), scaledToWidth(kOneClickTag.textInsetY), bounds().width() - scaledToWidth(2 * kOneClickTag.textInsetX),
+                             bounds().height() - scaledToWidth(2 * kOneClickTag.textInsetY)));
 }
 
 #include "moc_BVDetailOneClickTagView.cpp"

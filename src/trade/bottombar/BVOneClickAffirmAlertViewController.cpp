@@ -11,7 +11,7 @@ BVOneClickAffirmAlertViewController::BVOneClickAffirmAlertViewController(QObject
 void BVOneClickAffirmAlertViewController::viewDidLoad() {
     BVOneClickAffirmSheetBase::viewDidLoad();
     titleLabel()->setTextAlignment(kit::TextAlignment::Center);
-    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_cancelButton->setContentEdgeInsets({0, scaledToWidth(kOneClickSheet.buttonPadding), 0, scaledToWidth(kOneClickSheet.buttonPadding)});
 }
 
 BVOneClickSheetBase::Placement BVOneClickAffirmAlertViewController::placement(bool resized) const {
@@ -20,16 +20,16 @@ BVOneClickSheetBase::Placement BVOneClickAffirmAlertViewController::placement(bo
 
 // After a resize the confirm button's title is medium, as the other bottom buttons.
 void BVOneClickAffirmAlertViewController::applyButtonFonts() {
-    m_saveButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
-    m_cancelButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_saveButton->titleLabel()->setFont(appFont(scaledToWidth(kOneClickSheet.buttonFont), kit::FontWeight::Medium));
+    m_cancelButton->setContentEdgeInsets({0, scaledToWidth(kOneClickSheet.buttonPadding), 0, scaledToWidth(kOneClickSheet.buttonPadding)});
 }
 
 double BVOneClickAffirmAlertViewController::layoutButtons(double width, double bottom) {
-    const double cancelHeight = oneClickLength(44);
+    const double cancelHeight = scaledToWidth(kOneClickSheet.buttonHeight);
     const double cancelWidth = m_cancelButton->sizeThatFits({width, cancelHeight}).width();
     m_cancelButton->setFrame({(width - cancelWidth) / 2, bottom - cancelHeight, cancelWidth, cancelHeight});
-    const double saveHeight = oneClickLength(45);
-    const double saveWidth = screenWidth() - oneClickLength(44);
+    const double saveHeight = scaledToWidth(kOneClickSheet.saveHeight);
+    const double saveWidth = screenWidth() - scaledToWidth(kOneClickSheet.saveInset);
     const double top = bottom - cancelHeight - saveHeight;
     m_saveButton->setFrame({(width - saveWidth) / 2, top, saveWidth, saveHeight});
     return top;

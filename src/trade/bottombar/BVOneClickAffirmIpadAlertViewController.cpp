@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVOneClickAffirmIpadAlertViewController.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "kit/control/Button.h"
 
 double BVOneClickAffirmIpadAlertViewController::contentWidth() const { return oneClickTabletColumn(); }
@@ -9,9 +10,9 @@ BVOneClickAffirmIpadAlertViewController::BVOneClickAffirmIpadAlertViewController
 
 double BVOneClickAffirmIpadAlertViewController::layoutButtons(double width, double bottom) {
     const double column = std::min(width, contentWidth());
-    const double cancelHeight = oneClickLength(44);
+    const double cancelHeight = scaledToWidth(kOneClickSheet.buttonHeight);
     m_cancelButton->setFrame({(width - column) / 2, bottom - cancelHeight, column, cancelHeight});
-    const double saveHeight = oneClickLength(45);
+    const double saveHeight = scaledToWidth(kOneClickSheet.saveHeight);
     const double top = bottom - cancelHeight - saveHeight;
     m_saveButton->setFrame({(width - column) / 2, top, column, saveHeight});
     return top;

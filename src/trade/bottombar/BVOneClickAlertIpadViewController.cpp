@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVOneClickAlertIpadViewController.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "kit/control/Button.h"
 
 double BVOneClickAlertIpadViewController::contentWidth() const { return oneClickTabletColumn(); }
@@ -14,7 +15,7 @@ void BVOneClickAlertIpadViewController::viewDidLoad() {
 }
 
 double BVOneClickAlertIpadViewController::layoutButtons(double width, double bottom) {
-    const double height = oneClickLength(44);
+    const double height = scaledToWidth(kOneClickSheet.buttonHeight);
     const double column = std::min(width, contentWidth());
     m_dismissButton->setFrame({(width - column) / 2, bottom - height, column, height});
     return bottom - height;

@@ -1,5 +1,6 @@
 #include "trade/bottombar/BVOneClickAlertViewController.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -9,7 +10,7 @@ BVOneClickAlertViewController::BVOneClickAlertViewController(QObject* parent) : 
 void BVOneClickAlertViewController::viewDidLoad() {
     BVOneClickSheetBase::viewDidLoad();
     m_dismissButton = oneClickButton(QStringLiteral("知道了"), true, kit::FontWeight::Medium);
-    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_dismissButton->setContentEdgeInsets({0, scaledToWidth(kOneClickSheet.buttonPadding), 0, scaledToWidth(kOneClickSheet.buttonPadding)});
     m_dismissButton->addAction(kit::ControlEvent::TouchUpInside, [this] { dismiss(true); });
     view()->addSubview(m_dismissButton);
 }
@@ -19,12 +20,12 @@ BVOneClickSheetBase::Placement BVOneClickAlertViewController::placement(bool res
 }
 
 void BVOneClickAlertViewController::applyButtonFonts() {
-    m_dismissButton->titleLabel()->setFont(appFont(oneClickLength(14), kit::FontWeight::Medium));
-    m_dismissButton->setContentEdgeInsets({0, oneClickLength(60), 0, oneClickLength(60)});
+    m_dismissButton->titleLabel()->setFont(appFont(scaledToWidth(kOneClickSheet.buttonFont), kit::FontWeight::Medium));
+    m_dismissButton->setContentEdgeInsets({0, scaledToWidth(kOneClickSheet.buttonPadding), 0, scaledToWidth(kOneClickSheet.buttonPadding)});
 }
 
 double BVOneClickAlertViewController::layoutButtons(double width, double bottom) {
-    const double height = oneClickLength(44);
+    const double height = scaledToWidth(kOneClickSheet.buttonHeight);
     const double buttonWidth = m_dismissButton->sizeThatFits({width, height}).width();
     m_dismissButton->setFrame({(width - buttonWidth) / 2, bottom - height, buttonWidth, height});
     return bottom - height;

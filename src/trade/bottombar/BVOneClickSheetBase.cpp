@@ -10,13 +10,11 @@
 #include "kit/scroll/ScrollView.h"
 #include "sys/Localization.h"
 
-double BVOneClickSheetBase::oneClickLength(double v) { return scaledToWidth(v); }
-
 kit::Button* BVOneClickSheetBase::oneClickButton(const QString& titleKey, bool filled, kit::FontWeight weight) {
     return makeSheetButton(sys::localized(titleKey), filled, weight);
 }
 
-double BVOneClickSheetBase::oneClickTabletColumn() { return std::min(screenWidth(), screenHeight()) - oneClickLength(200); }
+double BVOneClickSheetBase::oneClickTabletColumn() { return std::min(screenWidth(), screenHeight()) - scaledToWidth(kOneClickSheet.tabletColumnInset); }
 
 BVOneClickSheetBase::BVOneClickSheetBase(double contentConstant, QObject* parent)
     : kit::ViewController(parent), tipStr(sys::localized(QStringLiteral("快捷开仓描述"))), m_contentConstant(contentConstant) {}
@@ -27,12 +25,12 @@ BVOneClickSheetBase::~BVOneClickSheetBase() {
     if (m_scrollView) m_scrollView->setDelegate(nullptr);
 }
 
-double BVOneClickSheetBase::contentWidth() const { return screenWidth() - oneClickLength(32); }
+double BVOneClickSheetBase::contentWidth() const { return screenWidth() - scaledToWidth(kOneClickSheet.columnInset); }
 
 double BVOneClickSheetBase::sheetHeight() const {
     const double width = contentWidth();
-    const double tip = wrappedTextHeight(tipStr, appFont(oneClickLength(14)), width);
-    return std::min(screenHeight() - navigationBarTotalHeight(), oneClickLength(m_contentConstant) + width * 720 / 978 + tip);
+    const double tip = wrappedTextHeight(tipStr, appFont(scaledToWidth(kOneClickSheet.tipFont)), width);
+    return std::min(screenHeight() - navigationBarTotalHeight(), scaledToWidth(m_contentConstant) + width * 720 / 978 + tip);
 }
 
 BVPanModalFormHeight BVOneClickSheetBase::longForm() const { return BVPanModalFormHeight::content(sheetHeight()); }
@@ -43,7 +41,7 @@ void BVOneClickSheetBase::viewDidLoad() {
     kit::themeBackgroundColor(root, GlobalPicker::themeBackgroundElevatedAlt());
     const kit::ColorPicker text = GlobalPicker::themeTextPrimary();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("快捷开仓")));
-    m_titleLabel->setFont(appFont(oneClickLength(18), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kOneClickSheet.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, text);
     root->addSubview(m_titleLabel);
     m_scrollView = new kit::ScrollView;
@@ -55,7 +53,7 @@ void BVOneClickSheetBase::viewDidLoad() {
     m_scrollView->setDelegate(this);
     root->addSubview(m_scrollView);
     m_tipLabel = new kit::Label(tipStr);
-    m_tipLabel->setFont(appFont(oneClickLength(14)));
+    m_tipLabel->setFont(appFont(scaledToWidth(kOneClickSheet.tipFont)));
     m_tipLabel->setNumberOfLines(0);
     m_tipLabel->setAlpha(0.8);
     kit::themeTextColor(m_tipLabel, text);
@@ -83,26 +81,26 @@ void BVOneClickSheetBase::viewDidLayoutSubviews() {
     } else if (screen != m_laidOutForWidth) {
         m_laidOutForWidth = screen;
         m_resized = true;
-        m_titleLabel->setFont(appFont(oneClickLength(18), kit::FontWeight::Medium));
-        m_tipLabel->setFont(appFont(oneClickLength(14)));
+        m_titleLabel->setFont(appFont(scaledToWidth(kOneClickSheet.titleFont), kit::FontWeight::Medium));
+        m_tipLabel->setFont(appFont(scaledToWidth(kOneClickSheet.tipFont)));
         applyButtonFonts();
     }
     const Placement place = placement(m_resized);
     // The column: the content width, centred, unless the placement gives the sides.
     const double column = std::min(b.width(), contentWidth());
     const double columnSide = (b.width() - column) / 2;
-    const double titleSide = place.titleSide < 0 ? columnSide : oneClickLength(place.titleSide);
-    const double scrollSide = place.scrollSide < 0 ? columnSide : oneClickLength(place.scrollSide);
+    const double titleSide = place.titleSide < 0 ? columnSide : scaledToWidth(place.titleSide);
+    const double scrollSide = place.scrollSide < 0 ? columnSide : scaledToWidth(place.scrollSide);
     const double titleWidth = std::max(0.0, b.width() - 2 * titleSide);
     const double titleHeight = m_titleLabel->sizeThatFits({titleWidth, 1000}).height();
-    m_titleLabel->setFrame({titleSide, oneClickLength(place.titleTop), titleWidth, titleHeight});
-    const double buttonsTop = layoutButtons(b.width(), b.height() - oneClickLength(place.buttonsBottom) - bottomSafeAreaInset());
-    const double scrollTop = oneClickLength(place.titleTop) + titleHeight + oneClickLength(14);
+    m_titleLabel->setFrame({titleSide, scaledToWidth(place.titleTop), titleWidth, titleHeight});
+    const double buttonsTop = layoutButtons(b.width(), b.height() - scaledToWidth(place.buttonsBottom) - bottomSafeAreaInset());
+    const double scrollTop = scaledToWidth(place.titleTop) + titleHeight + scaledToWidth(kOneClickSheet.tipTop);
     const double width = std::max(0.0, b.width() - 2 * scrollSide);
-    m_scrollView->setFrame({scrollSide, scrollTop, width, std::max(0.0, buttonsTop - oneClickLength(scrollGap()) - scrollTop)});
+    m_scrollView->setFrame({scrollSide, scrollTop, width, std::max(0.0, buttonsTop - scaledToWidth(scrollGap()) - scrollTop)});
     const double tipHeight = wrappedTextHeight(tipStr, m_tipLabel->font(), width);
     m_tipLabel->setFrame({0, 0, width, tipHeight});
-    const double animationTop = tipHeight + oneClickLength(16);
+    const double animationTop = tipHeight + scaledToWidth(kOneClickSheet.animationTop);
     m_loadingView->setFrame({0, animationTop, width, width * 720 / 978});
     m_scrollView->setContentSize({width, animationTop + width * 720 / 978});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/display/DesignValues.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVSheetCompletion.h"
 #include "kit/Font.h"
@@ -17,6 +18,22 @@ class Label;
 class LottieView;
 class ScrollView;
 } // namespace kit
+
+// Design lengths of the one-click sheets, scaled where used.
+struct OneClickSheetStyle {
+    double titleFont = Design::titleFont;
+    double tipFont = Design::bodyFont; // the description
+    double tipTop = 14;              // the scroll under the title
+    double animationTop = 16;        // the animation under the description
+    double columnInset = 32;         // a phone's column: the screen width less this
+    double tabletColumnInset = 200;  // a tablet's column: the shorter screen side less this
+    double buttonFont = Design::bodyFont;
+    double buttonHeight = Design::buttonHeight; // the dismiss and cancel buttons
+    double saveHeight = 45;          // the confirm button
+    double saveInset = 44;           // a phone's confirm button: the screen width less this
+    double buttonPadding = 60;       // a phone's bottom button, on each side of its title
+};
+inline constexpr OneClickSheetStyle kOneClickSheet{};
 
 // The sheets that explain one-click trading: title, description and a looping animation in a
 // vertical scroll, over the sheet's buttons. They cannot be dragged down; their height grows with
@@ -41,8 +58,6 @@ public:
     bool playsPresentationHaptic() const override { return false; }
 
 protected:
-    // A design length at this screen's scale.
-    static double oneClickLength(double v);
     // A bottom button of the sheets, its title localised from `titleKey`.
     static kit::Button* oneClickButton(const QString& titleKey, bool filled, kit::FontWeight weight);
     // The tablet sheets keep the column of the shorter screen side less 200, in both orientations.

@@ -1,5 +1,6 @@
 #include "trade/bottombar/UnitTextField.h"
 
+#include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/text/AppFont.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-using OrderFormStyle::s;
-
 // The unit's font size, a design length scaled to the screen width.
 constexpr double kUnitFontSize = 14;
 // Unscaled: where the text ends, from its start (or from the trailing edge when aligned there); the gap before the unit.
@@ -25,7 +24,7 @@ constexpr double kUnitGap = 6;
 
 UnitTextField::UnitTextField(QWidget* parent) : kit::TextField(parent) {
     m_unitLabel = new kit::Label;
-    m_unitLabel->setFont(appFont(s(kUnitFontSize)));
+    m_unitLabel->setFont(appFont(scaledToWidth(kUnitFontSize)));
     m_unitLabel->setTextColor(GlobalPicker::unitGrey());
     m_unitLabel->setUserInteractionEnabled(false);
     m_unitLabel->setText(unit);

@@ -1,5 +1,6 @@
 #include "trade/indicators/BVIndicationConfirmViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -12,13 +13,13 @@ namespace {
 // Design lengths of the keep-or-discard sheet, scaled to the screen width where used.
 struct IndicationConfirmStyle {
     double sheetHeight = 226;
-    double titleFontSize = 18;
+    double titleFontSize = Design::titleFont;
     double titleInset = 30;      // the title from the sheet's sides
     double titleTop = 40;
     double titleButtonGap = 32;  // under the title, above the save button
-    double buttonFontSize = 14;
+    double buttonFontSize = Design::bodyFont;
     double buttonInset = 22;     // the buttons from the sheet's sides
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
 };
 constexpr IndicationConfirmStyle kIndicationConfirm;
 
@@ -62,17 +63,16 @@ void BVIndicationConfirmViewController::viewDidLoad() {
 // Fonts and places follow the width of the moment (rotation, split view).
 void BVIndicationConfirmViewController::viewDidLayoutSubviews() {
     kit::ViewController::viewDidLayoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const IndicationConfirmStyle& st = kIndicationConfirm;
-    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
-    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->titleLabel()->setFont(appFont(s(st.buttonFontSize), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
+    for (kit::Button* b : {m_saveButton, m_cancelButton}) b->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFontSize), kit::FontWeight::Semibold));
     const double width = view()->bounds().width();
-    const double titleWidth = width - 2 * s(st.titleInset);
+    const double titleWidth = width - 2 * scaledToWidth(st.titleInset);
     const double titleHeight = m_titleLabel->sizeThatFits(QSizeF(titleWidth, 1e6)).height();
-    m_titleLabel->setFrame(QRectF(s(st.titleInset), s(st.titleTop), titleWidth, titleHeight));
-    const double top = s(st.titleTop) + titleHeight + s(st.titleButtonGap);
-    m_saveButton->setFrame(QRectF(s(st.buttonInset), top, width - 2 * s(st.buttonInset), s(st.buttonHeight)));
-    m_cancelButton->setFrame(QRectF(s(st.buttonInset), top + s(st.buttonHeight), width - 2 * s(st.buttonInset), s(st.buttonHeight)));
+    m_titleLabel->setFrame(QRectF(scaledToWidth(st.titleInset), scaledToWidth(st.titleTop), titleWidth, titleHeight));
+    const double top = scaledToWidth(st.titleTop) + titleHeight + scaledToWidth(st.titleButtonGap);
+    m_saveButton->setFrame(QRectF(scaledToWidth(st.buttonInset), top, width - 2 * scaledToWidth(st.buttonInset), scaledToWidth(st.buttonHeight)));
+    m_cancelButton->setFrame(QRectF(scaledToWidth(st.buttonInset), top + scaledToWidth(st.buttonHeight), width - 2 * scaledToWidth(st.buttonInset), scaledToWidth(st.buttonHeight)));
 }
 
 #include "moc_BVIndicationConfirmViewController.cpp"

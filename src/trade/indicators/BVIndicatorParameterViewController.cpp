@@ -1,5 +1,6 @@
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/button/ButtonLayout.h"
@@ -22,11 +23,11 @@ namespace {
 
 struct IndicatorParameterStyle {
     double resetTrailing = 14;       // the reset button from the bar's trailing edge
-    double resetFontSize = 14;
+    double resetFontSize = Design::bodyFont;
     double saveBottom = 10;          // the save button above the safe area
     double saveInset = 22;           // from each side
     double saveHeight = 44;
-    double saveFontSize = 14;
+    double saveFontSize = Design::bodyFont;
     double listBottomGap = 16;       // the list above the save button
     double headerHeight = 42;        // the period header, and the lines panel's header
     double footerHeight = 44;
@@ -72,7 +73,6 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     const BVIndicatorInfo& info = m_editor.info();
     setTitle(QString::fromLatin1(info.title));
-    const auto s = [](double v) { return scaledToWidth(v); };
 
     m_rightButton = new kit::Button(sys::localized(QStringLiteral("默认设置")));
     m_rightButton->setTitleColor(GlobalPicker::themeBlueColor());
@@ -80,8 +80,8 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     // The MA screen's button takes touches a little around it.
     if (m_editor.indicator() == BVIndicator::MA) setHitAreaInsets(m_rightButton, kParameterResetTouch);
     xNavBar()->contentView()->addSubview(m_rightButton);
-    m_rightButton->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kParameters.resetTrailing));
+    m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kParameters.resetTrailing));
         make.centerY().equalToSuperview();
     });
 
@@ -92,10 +92,10 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     m_saveButton->setClipsToBounds(true);
     m_saveButton->addAction(kit::ControlEvent::TouchUpInside, [this] { saveButtonAction(); });
     view()->addSubview(m_saveButton);
-    m_saveButton->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kParameters.saveBottom)));
-        make.leading().trailing().equalToSuperview().inset(s(kParameters.saveInset));
-        make.height().equalTo(s(kParameters.saveHeight));
+    m_saveButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kParameters.saveBottom)));
+        make.leading().trailing().equalToSuperview().inset(scaledToWidth(kParameters.saveInset));
+        make.height().equalTo(scaledToWidth(kParameters.saveHeight));
     });
 
     const bool twoPanels = parameterScreenHasTwoPanels(m_editor.indicator());
@@ -108,18 +108,18 @@ void BVIndicatorParameterViewController::viewDidLoad() {
     m_showTableView->setDataSource(this);
     m_showTableView->setTableDelegate(this);
     view()->addSubview(m_showTableView);
-    m_showTableView->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_showTableView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(kParameters.listBottomGap));
+        make.bottom().equalTo(m_saveButton->anchors().top()).offset(-scaledToWidth(kParameters.listBottomGap));
     });
     if (info.setKind == BVIndicatorSetKind::lines) {
         m_headerView = new BVIndicatorHeaderView(QStringLiteral("周期"), kParameterHeaderFontSize, kParameterHeaderLeading);
-        m_headerView->setFrame(QRectF(0, 0, screenWidth(), s(kParameters.headerHeight)));
+        m_headerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kParameters.headerHeight)));
         m_showTableView->setTableHeaderView(m_headerView);
     }
     m_footerView = new BVIndicatorDescriptionFooter(QString::fromUtf8(info.glossaryTitle), BVIndicatorTable::glossaryText(info));
-    m_footerView->setFrame(QRectF(0, 0, screenWidth(), s(kParameters.footerHeight)));
+    m_footerView->setFrame(QRectF(0, 0, screenWidth(), scaledToWidth(kParameters.footerHeight)));
     m_showTableView->setTableFooterView(m_footerView);
 
     QPointer<BVIndicatorParameterViewController> weak(this);
@@ -136,16 +136,15 @@ void BVIndicatorParameterViewController::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
     if (width != m_scaledForWidth) {
         m_scaledForWidth = width;
-        const auto s = [](double v) { return scaledToWidth(v); };
-        m_rightButton->updateConstraints([s](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-s(kParameters.resetTrailing)); });
-        m_saveButton->updateConstraints([s](kit::ConstraintMaker& make) {
-            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kParameters.saveBottom)));
-            make.leading().trailing().equalToSuperview().inset(s(kParameters.saveInset));
-            make.height().equalTo(s(kParameters.saveHeight));
+        m_rightButton->updateConstraints([](kit::ConstraintMaker& make) { make.trailing().equalToSuperview().offset(-scaledToWidth(kParameters.resetTrailing)); });
+        m_saveButton->updateConstraints([](kit::ConstraintMaker& make) {
+            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kParameters.saveBottom)));
+            make.leading().trailing().equalToSuperview().inset(scaledToWidth(kParameters.saveInset));
+            make.height().equalTo(scaledToWidth(kParameters.saveHeight));
         });
-        m_showTableView->updateConstraints([this, s](kit::ConstraintMaker& make) {
+        m_showTableView->updateConstraints([this](kit::ConstraintMaker& make) {
             make.top().equalToSuperview().offset(navigationBarTotalHeight());
-            make.bottom().equalTo(m_saveButton->anchors().top()).offset(-s(kParameters.listBottomGap));
+            make.bottom().equalTo(m_saveButton->anchors().top()).offset(-scaledToWidth(kParameters.listBottomGap));
         });
         m_showTableView->performBatchUpdates([] {});
     }

@@ -1,5 +1,6 @@
 #include "trade/indicators/BVIndicatorRowCells.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
@@ -32,7 +33,7 @@ struct IndicatorRowStyle {
     double stepperGap = 2;       // between each button and the field
     double fieldWidth = 70;
     double fieldHeight = 30;
-    double fieldFontSize = 14;
+    double fieldFontSize = Design::bodyFont;
 };
 constexpr IndicatorRowStyle kIndicatorRow;
 
@@ -175,37 +176,36 @@ void BVIndicatorRowCell::report() {
 // Every pass rescales fonts and places the views anew, so a new screen width rescales the row.
 void BVIndicatorRowCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const IndicatorRowStyle& st = kIndicatorRow;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
-    double x = s(m_edge);
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
+    double x = scaledToWidth(m_edge);
     if (m_selectButton) {
-        const double d = s(st.switchSide);
+        const double d = scaledToWidth(st.switchSide);
         m_selectButton->setFrame(QRectF(x, midY - d / 2, d, d));
-        x += d + s(st.switchTitleGap);
+        x += d + scaledToWidth(st.switchTitleGap);
     }
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     m_titleLabel->setFrame(QRectF(x, midY - title.height() / 2, title.width(), title.height()));
     if (m_colorView) {
-        const double d = s(st.swatchSide);
-        m_colorView->setFrame(QRectF(s(m_edge + st.swatchOffset), midY - d / 2, d, d));
+        const double d = scaledToWidth(st.swatchSide);
+        m_colorView->setFrame(QRectF(scaledToWidth(m_edge + st.swatchOffset), midY - d / 2, d, d));
     }
     if (m_valueTextField) {
-        const double d = s(st.stepperSide), gap = s(st.stepperGap), fieldWidth = s(st.fieldWidth);
-        m_valueTextField->setFont(appFont(s(st.fieldFontSize)));
-        m_valueTextField->setPlaceholderFont(appFont(s(st.fieldFontSize), kit::FontWeight::Medium));
-        double right = b.width() - s(m_edge);
+        const double d = scaledToWidth(st.stepperSide), gap = scaledToWidth(st.stepperGap), fieldWidth = scaledToWidth(st.fieldWidth);
+        m_valueTextField->setFont(appFont(scaledToWidth(st.fieldFontSize)));
+        m_valueTextField->setPlaceholderFont(appFont(scaledToWidth(st.fieldFontSize), kit::FontWeight::Medium));
+        double right = b.width() - scaledToWidth(m_edge);
         m_plusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
         right -= d + gap;
-        const double fieldHeight = s(st.fieldHeight);
+        const double fieldHeight = scaledToWidth(st.fieldHeight);
         m_valueTextField->setFrame(QRectF(right - fieldWidth, midY - fieldHeight / 2, fieldWidth, fieldHeight));
         right -= fieldWidth + gap;
         m_minusButton->setFrame(QRectF(right - d, midY - d / 2, d, d));
     }
     const double hairline = 1.0 / ChartScreen::scale();
-    const double inset = s(m_edge);
+    const double inset = scaledToWidth(m_edge);
     m_lineView->setFrame(QRectF(inset, b.height() - hairline, b.width() - 2 * inset, hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
 }

@@ -1,5 +1,6 @@
 #include "trade/indicators/BVIndicatorSettingsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/button/ButtonLayout.h"
@@ -32,7 +33,7 @@ struct IndicatorSettingsStyle {
     double titleLeading = 16;
     double handleSide = 22;
     double controlGap = 50;        // between the content's end, the gear and the switch
-    double barButtonFontSize = 14;
+    double barButtonFontSize = Design::bodyFont;
     double barButtonGap = 6;       // between the bar's title and the restore button
     double barButtonTrailing = 16; // the restore button from the bar's end; also its trailing touch margin
     double sectionTitleFontSize = 13;
@@ -64,21 +65,20 @@ BVIndicatorSettingsTableViewCell::BVIndicatorSettingsTableViewCell(const QString
 
 void BVIndicatorSettingsTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const IndicatorSettingsStyle& st = kIndicatorSettings;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
-    titleLabel()->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
+    titleLabel()->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
     const QSizeF title = titleLabel()->intrinsicContentSize();
-    titleLabel()->setFrame(QRectF(s(st.titleLeading), midY - title.height() / 2, title.width(), title.height()));
+    titleLabel()->setFrame(QRectF(scaledToWidth(st.titleLeading), midY - title.height() / 2, title.width(), title.height()));
     // The row's content ends before the grip column of a movable row; the drag handle is drawn
     // over the grip, the gear and the switch stand off from the content's end.
     const double contentEnd = b.width() - kReorderGripWidth;
-    const double handle = s(st.handleSide);
+    const double handle = scaledToWidth(st.handleSide);
     compositorImageView()->setFrame(QRectF(contentEnd + kHandleOverGrip - handle, midY - handle / 2, handle, handle));
-    const double gearEnd = contentEnd - s(st.controlGap);
+    const double gearEnd = contentEnd - scaledToWidth(st.controlGap);
     m_setButton->setFrame(QRectF(gearEnd - kGearSide, midY - kGearSide / 2, kGearSide, kGearSide));
-    const double switchEnd = gearEnd - kGearSide - s(st.controlGap);
+    const double switchEnd = gearEnd - kGearSide - scaledToWidth(st.controlGap);
     const QSizeF sw = stateSwitch()->intrinsicContentSize();
     stateSwitch()->setFrame(QRectF(switchEnd - sw.width(), midY - sw.height() / 2, sw.width(), sw.height()));
     const double hairline = 1.0 / ChartScreen::scale();

@@ -1,5 +1,6 @@
 #include "trade/indicators/BVIndicatorSettingsViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -24,7 +25,7 @@ namespace {
 // Design lengths of the indicator settings' header, footer and glossary button, scaled to the screen width where used.
 struct IndicatorSettingsPartsStyle {
     // The glossary button
-    double glossaryFontSize = 12;
+    double glossaryFontSize = Design::captionFont;
     double glossaryRadius = 13;
     double glossaryHeight = 26;
     double glossaryIconSide = 14;
@@ -32,7 +33,7 @@ struct IndicatorSettingsPartsStyle {
     double glossaryIconGap = 6;      // between the text and the icon
     double glossaryLeading = 16;
     // The footer's tip
-    double tipFontSize = 12;
+    double tipFontSize = Design::captionFont;
     double tipInset = 16;            // from the sides and the top
     double tipSides = 32;            // both side insets together
     double tipVerticalPadding = 36;  // above and below the tip together
@@ -75,18 +76,17 @@ void BVIndicatorDescriptionFooter::openGlossary() {
 
 void BVIndicatorDescriptionFooter::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const IndicatorSettingsPartsStyle& st = kIndicatorSettingsParts;
-    m_label->setFont(appFont(s(st.glossaryFontSize)));
-    m_bgView->setCornerRadius(s(st.glossaryRadius));
+    m_label->setFont(appFont(scaledToWidth(st.glossaryFontSize)));
+    m_bgView->setCornerRadius(scaledToWidth(st.glossaryRadius));
     const QSizeF text = m_label->intrinsicContentSize();
-    const double height = s(st.glossaryHeight), icon = s(st.glossaryIconSide);
-    const double width = s(st.glossaryPadding) + text.width() + s(st.glossaryIconGap) + icon + s(st.glossaryPadding);
+    const double height = scaledToWidth(st.glossaryHeight), icon = scaledToWidth(st.glossaryIconSide);
+    const double width = scaledToWidth(st.glossaryPadding) + text.width() + scaledToWidth(st.glossaryIconGap) + icon + scaledToWidth(st.glossaryPadding);
     const bool rtl = isInterfaceRightToLeft();
-    kit::LeadingPlacer{bounds().width(), rtl}(m_bgView, s(st.glossaryLeading), bounds().height() - height, width, height);
+    kit::LeadingPlacer{bounds().width(), rtl}(m_bgView, scaledToWidth(st.glossaryLeading), bounds().height() - height, width, height);
     const kit::LeadingPlacer inPlate{width, rtl};
-    inPlate(m_label, s(st.glossaryPadding), (height - text.height()) / 2, text.width(), text.height());
-    inPlate(m_imageView, s(st.glossaryPadding) + text.width() + s(st.glossaryIconGap), (height - icon) / 2, icon, icon);
+    inPlate(m_label, scaledToWidth(st.glossaryPadding), (height - text.height()) / 2, text.width(), text.height());
+    inPlate(m_imageView, scaledToWidth(st.glossaryPadding) + text.width() + scaledToWidth(st.glossaryIconGap), (height - icon) / 2, icon, icon);
 }
 
 BVIndicatorHeaderView::BVIndicatorHeaderView(const QString& titleKey, double fontSize, double leading, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "trade/indicators/BVLSIndicationConfirmView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -14,15 +15,15 @@ namespace {
 
 // Design lengths of the landscape keep-or-discard alert, scaled to the screen width where used.
 struct LandscapeConfirmStyle {
-    double titleFontSize = 16;
-    double bodyFontSize = 14;    // the tip and both buttons
+    double titleFontSize = Design::subtitleFont;
+    double bodyFontSize = Design::bodyFont; // the tip and both buttons
     double cardWidth = 260;
     double titleTop = 24;
     double tipTop = 20;          // under the title
     double tipInset = 30;        // the tip from the card's sides
     double buttonTop = 22;       // under the tip
     double buttonInset = 22;     // the buttons from the card's sides
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
 };
 constexpr LandscapeConfirmStyle kLandscapeConfirm;
 
@@ -67,23 +68,22 @@ void BVLSIndicationConfirmView::cancelButtonAction() { BVAlertView::hideAlertAnd
 
 void BVLSIndicationConfirmView::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const LandscapeConfirmStyle& st = kLandscapeConfirm;
-    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
-    m_tipLabel->setFont(appFont(s(st.bodyFontSize)));
-    m_sureButton->titleLabel()->setFont(appFont(s(st.bodyFontSize), kit::FontWeight::Medium));
-    m_cancelButton->titleLabel()->setFont(appFont(s(st.bodyFontSize)));
-    const double width = s(st.cardWidth);
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
+    m_tipLabel->setFont(appFont(scaledToWidth(st.bodyFontSize)));
+    m_sureButton->titleLabel()->setFont(appFont(scaledToWidth(st.bodyFontSize), kit::FontWeight::Medium));
+    m_cancelButton->titleLabel()->setFont(appFont(scaledToWidth(st.bodyFontSize)));
+    const double width = scaledToWidth(st.cardWidth);
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    m_titleLabel->setFrame(QRectF((width - title.width()) / 2, s(st.titleTop), title.width(), title.height()));
-    const double tipTop = s(st.titleTop) + title.height() + s(st.tipTop);
-    const double tipWidth = width - 2 * s(st.tipInset);
+    m_titleLabel->setFrame(QRectF((width - title.width()) / 2, scaledToWidth(st.titleTop), title.width(), title.height()));
+    const double tipTop = scaledToWidth(st.titleTop) + title.height() + scaledToWidth(st.tipTop);
+    const double tipWidth = width - 2 * scaledToWidth(st.tipInset);
     const double tipHeight = m_tipLabel->sizeThatFits(QSizeF(tipWidth, 1e6)).height();
-    m_tipLabel->setFrame(QRectF(s(st.tipInset), tipTop, tipWidth, tipHeight));
-    const double sureTop = tipTop + tipHeight + s(st.buttonTop);
-    m_sureButton->setFrame(QRectF(s(st.buttonInset), sureTop, width - 2 * s(st.buttonInset), s(st.buttonHeight)));
-    m_cancelButton->setFrame(QRectF(s(st.buttonInset), sureTop + s(st.buttonHeight), width - 2 * s(st.buttonInset), s(st.buttonHeight)));
-    const double height = sureTop + 2 * s(st.buttonHeight);
+    m_tipLabel->setFrame(QRectF(scaledToWidth(st.tipInset), tipTop, tipWidth, tipHeight));
+    const double sureTop = tipTop + tipHeight + scaledToWidth(st.buttonTop);
+    m_sureButton->setFrame(QRectF(scaledToWidth(st.buttonInset), sureTop, width - 2 * scaledToWidth(st.buttonInset), scaledToWidth(st.buttonHeight)));
+    m_cancelButton->setFrame(QRectF(scaledToWidth(st.buttonInset), sureTop + scaledToWidth(st.buttonHeight), width - 2 * scaledToWidth(st.buttonInset), scaledToWidth(st.buttonHeight)));
+    const double height = sureTop + 2 * scaledToWidth(st.buttonHeight);
     m_bgCoverView->setFrame(QRectF((bounds().width() - width) / 2, (bounds().height() - height) / 2, width, height));
 }
 

@@ -40,21 +40,20 @@ BVLScreenIndicatorDisplayCell::BVLScreenIndicatorDisplayCell(const QString& reus
 
 void BVLScreenIndicatorDisplayCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const DisplayCellStyle& st = kDisplayCell;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
     // The content ends where the table's reorder control begins.
     const double contentEnd = b.width() - kReorderGripWidth;
-    titleLabel()->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
+    titleLabel()->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
     const QSizeF title = titleLabel()->intrinsicContentSize();
-    titleLabel()->setFrame(QRectF(s(st.leading), midY - title.height() / 2, title.width(), title.height()));
-    const double grip = s(st.gripSide);
+    titleLabel()->setFrame(QRectF(scaledToWidth(st.leading), midY - title.height() / 2, title.width(), title.height()));
+    const double grip = scaledToWidth(st.gripSide);
     compositorImageView()->setFrame(QRectF(contentEnd + kGripPastContent - grip, midY - grip / 2, grip, grip));
     const QSizeF sw = stateSwitch()->intrinsicContentSize();
     stateSwitch()->setFrame(QRectF(contentEnd / 2 + kSwitchCentreOffset - sw.width() / 2, midY - sw.height() / 2, sw.width(), sw.height()));
     const double hairline = 1.0 / ChartScreen::scale();
-    lineView()->setFrame(QRectF(s(st.leading), b.height() - hairline, contentEnd + kLinePastContent - s(st.leading), hairline));
+    lineView()->setFrame(QRectF(scaledToWidth(st.leading), b.height() - hairline, contentEnd + kLinePastContent - scaledToWidth(st.leading), hairline));
     if (isInterfaceRightToLeft()) mirrorSubviews(contentView(), b.width());
 }
 

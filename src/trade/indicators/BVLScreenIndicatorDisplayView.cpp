@@ -1,5 +1,6 @@
 #include "trade/indicators/BVLScreenIndicatorDisplayView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
@@ -23,7 +24,7 @@ struct IndicatorDisplayStyle {
     double listBottom = 36;    // the lists from the bottom
     double listInset = 80;     // the lists from the sides
     double centreGap = 9;      // each list from the centre
-    double titleFontSize = 14;
+    double titleFontSize = Design::bodyFont;
     double titleTop = 12;
 };
 constexpr IndicatorDisplayStyle kIndicatorDisplay;
@@ -43,19 +44,18 @@ BVLScreenIndicatorDisplayView::BVLScreenIndicatorDisplayView(BVIndicatorOrderMod
 
 void BVLScreenIndicatorDisplayView::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const IndicatorDisplayStyle& st = kIndicatorDisplay;
     const QRectF b = bounds();
     const double hairline = 1.0 / ChartScreen::scale();
-    m_lineView->setFrame(QRectF(0, s(st.lineTop), b.width(), hairline));
-    const double top = s(st.lineTop) + hairline + s(st.listGap), bottom = b.height() - s(st.listBottom);
+    m_lineView->setFrame(QRectF(0, scaledToWidth(st.lineTop), b.width(), hairline));
+    const double top = scaledToWidth(st.lineTop) + hairline + scaledToWidth(st.listGap), bottom = b.height() - scaledToWidth(st.listBottom);
     const double centre = b.width() / 2;
-    m_mainView->setFrame(QRectF(s(st.listInset), top, centre - s(st.centreGap) - s(st.listInset), bottom - top));
-    m_secondaryView->setFrame(QRectF(centre + s(st.centreGap), top, b.width() - s(st.listInset) - centre - s(st.centreGap), bottom - top));
+    m_mainView->setFrame(QRectF(scaledToWidth(st.listInset), top, centre - scaledToWidth(st.centreGap) - scaledToWidth(st.listInset), bottom - top));
+    m_secondaryView->setFrame(QRectF(centre + scaledToWidth(st.centreGap), top, b.width() - scaledToWidth(st.listInset) - centre - scaledToWidth(st.centreGap), bottom - top));
     for (auto [label, list] : {std::pair{m_mainLabel, m_mainView}, std::pair{m_secondaryLabel, m_secondaryView}}) {
-        label->setFont(appFont(s(st.titleFontSize)));
+        label->setFont(appFont(scaledToWidth(st.titleFontSize)));
         const QSizeF size = label->intrinsicContentSize();
-        label->setFrame(QRectF(list->frame().center().x() - size.width() / 2, s(st.titleTop), size.width(), size.height()));
+        label->setFrame(QRectF(list->frame().center().x() - size.width() / 2, scaledToWidth(st.titleTop), size.width(), size.height()));
     }
     for (BVLScreenIndicatorListView* list : {m_mainView, m_secondaryView}) list->showTableView()->setFrame(list->bounds());
     if (isInterfaceRightToLeft()) mirrorSubviews(this, bounds().width());

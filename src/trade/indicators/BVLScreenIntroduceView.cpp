@@ -1,5 +1,6 @@
 #include "trade/indicators/BVLScreenIntroduceView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
@@ -21,7 +22,7 @@ struct LandscapeIntroduceStyle {
     double leadingInset = 94;
     double trailingInset = 97;
     double top = 20;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double titleTop = 12;
     double contentFontSize = 13;
     double contentGap = 15;     // between the title and the description
@@ -55,17 +56,16 @@ BVLScreenIntroduceView::~BVLScreenIntroduceView() { m_scrollView->setDelegate(nu
 
 void BVLScreenIntroduceView::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const LandscapeIntroduceStyle& st = kLandscapeIntroduce;
     const bool rtl = isInterfaceRightToLeft();
-    const double leading = s(st.leadingInset), trailing = s(st.trailingInset);
+    const double leading = scaledToWidth(st.leadingInset), trailing = scaledToWidth(st.trailingInset);
     const double width = std::max(0.0, bounds().width() - leading - trailing);
-    kit::LeadingPlacer{bounds().width(), rtl}(m_scrollView, leading, s(st.top), width, bounds().height() - s(st.top));
-    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
-    m_contentLabel->setFont(appFont(s(st.contentFontSize)));
+    kit::LeadingPlacer{bounds().width(), rtl}(m_scrollView, leading, scaledToWidth(st.top), width, bounds().height() - scaledToWidth(st.top));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
+    m_contentLabel->setFont(appFont(scaledToWidth(st.contentFontSize)));
     const double titleHeight = m_titleLabel->sizeThatFits(QSizeF(width, 1e6)).height();
-    m_titleLabel->setFrame(QRectF(0, s(st.titleTop), width, titleHeight));
-    const double contentTop = s(st.titleTop) + titleHeight + s(st.contentGap);
+    m_titleLabel->setFrame(QRectF(0, scaledToWidth(st.titleTop), width, titleHeight));
+    const double contentTop = scaledToWidth(st.titleTop) + titleHeight + scaledToWidth(st.contentGap);
     const double contentHeight = m_contentLabel->sizeThatFits(QSizeF(width, 1e6)).height();
     m_contentLabel->setFrame(QRectF(0, contentTop, width, contentHeight));
     m_scrollView->setContentSize(QSizeF(width, contentTop + contentHeight + kIntroduceBottomRoom));

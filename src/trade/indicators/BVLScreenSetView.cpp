@@ -117,27 +117,26 @@ std::optional<double> BVLScreenSetView::heightForRow(kit::TableView* table, kit:
 
 void BVLScreenSetView::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const LandscapeSetStyle& st = kLandscapeSet;
     const QRectF b = bounds();
     const BVLandscapeSetSizes& sizes = m_editor.info().landscape;
     if (!m_linePanel) {
         // One table in from both sides: the long line lists fill the height, the short tables
         // sit lower at their own height.
-        const QRectF table = sizes.height > 0 ? QRectF(s(st.tableInset), s(st.tableTop), b.width() - s(2 * st.tableInset), s(sizes.height))
-                                              : QRectF(s(st.tableInset), s(st.longTableTop), b.width() - s(2 * st.tableInset),
-                                                       b.height() - s(st.longTableTop) - s(st.longTableBottom));
+        const QRectF table = sizes.height > 0 ? QRectF(scaledToWidth(st.tableInset), scaledToWidth(st.tableTop), b.width() - scaledToWidth(2 * st.tableInset), scaledToWidth(sizes.height))
+                                              : QRectF(scaledToWidth(st.tableInset), scaledToWidth(st.longTableTop), b.width() - scaledToWidth(2 * st.tableInset),
+                                                       b.height() - scaledToWidth(st.longTableTop) - scaledToWidth(st.longTableBottom));
         m_numbers->setFrame(table);
         return;
     }
     // The numbers left of the centre, the line switches right of it, each a gap from it and in from the sides.
     const double centre = b.width() / 2;
-    m_numbers->setFrame(QRectF(s(st.panelInset), s(st.tableTop), centre - s(st.centreGap) - s(st.panelInset), s(sizes.height)));
-    m_linePanel->setFrame(QRectF(centre + s(st.centreGap), s(st.tableTop), b.width() - s(st.panelInset) - centre - s(st.centreGap), s(sizes.lineHeight)));
-    m_linePanelTitle->setFont(appFont(s(st.panelTitleFontSize)));
+    m_numbers->setFrame(QRectF(scaledToWidth(st.panelInset), scaledToWidth(st.tableTop), centre - scaledToWidth(st.centreGap) - scaledToWidth(st.panelInset), scaledToWidth(sizes.height)));
+    m_linePanel->setFrame(QRectF(centre + scaledToWidth(st.centreGap), scaledToWidth(st.tableTop), b.width() - scaledToWidth(st.panelInset) - centre - scaledToWidth(st.centreGap), scaledToWidth(sizes.lineHeight)));
+    m_linePanelTitle->setFont(appFont(scaledToWidth(st.panelTitleFontSize)));
     const QSizeF title = m_linePanelTitle->intrinsicContentSize();
-    m_linePanelTitle->setFrame(QRectF(s(st.panelTitleInset), s(st.panelTitleTop), title.width(), title.height()));
-    const double tableTop = s(st.panelTitleTop) + title.height() + s(st.panelTitleGap);
+    m_linePanelTitle->setFrame(QRectF(scaledToWidth(st.panelTitleInset), scaledToWidth(st.panelTitleTop), title.width(), title.height()));
+    const double tableTop = scaledToWidth(st.panelTitleTop) + title.height() + scaledToWidth(st.panelTitleGap);
     m_lines->setFrame(QRectF(0, tableTop, m_linePanel->bounds().width(), m_linePanel->bounds().height() - tableTop));
     if (isInterfaceRightToLeft()) {
         mirrorSubviews(this, b.width());

@@ -1,6 +1,7 @@
 #include "trade/indicators/BVLandscapeScreenNavBar.h"
 
 #include "base/button/ButtonLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/display/InterfaceStyle.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -28,7 +29,7 @@ struct LandscapeNavBarStyle {
     double segmentMaxWidth = 343;
     double segmentSideRoom = 200;    // kept free beside the segments on a narrow bar
     double segmentHeight = 32;
-    double segmentFontSize = 14;
+    double segmentFontSize = Design::bodyFont;
     double segmentTitlePadding = 10; // kept free in a segment beside its title
     double backWidth = 9;
     double backHeight = 16;
@@ -94,30 +95,29 @@ void BVLandscapeScreenNavBar::segmentControlAction(int index) {
 
 void BVLandscapeScreenNavBar::layoutSubviews() {
     kit::View::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const LandscapeNavBarStyle& st = kLandscapeNavBar;
     const QRectF b = bounds();
     const double midY = b.height() / 2;
     const double hairline = 1.0 / ChartScreen::scale();
     m_lineView->setFrame(QRectF(0, b.height() - hairline, b.width(), hairline));
-    const double segmentWidth = std::min(s(st.segmentMaxWidth), b.width() - s(st.segmentSideRoom));
-    m_segmentView->setFrame(QRectF((b.width() - segmentWidth) / 2, midY - s(st.segmentHeight / 2), segmentWidth, s(st.segmentHeight)));
+    const double segmentWidth = std::min(scaledToWidth(st.segmentMaxWidth), b.width() - scaledToWidth(st.segmentSideRoom));
+    m_segmentView->setFrame(QRectF((b.width() - segmentWidth) / 2, midY - scaledToWidth(st.segmentHeight / 2), segmentWidth, scaledToWidth(st.segmentHeight)));
     // Titles shrink to fit their segment, down to half their size.
-    const QFont medium = appFont(s(st.segmentFontSize), kit::FontWeight::Medium);
+    const QFont medium = appFont(scaledToWidth(st.segmentFontSize), kit::FontWeight::Medium);
     double widest = 0;
     for (const char* key : {"参数设置", "指标说明", "指标展示"})
         widest = std::max(widest, QFontMetricsF(medium).horizontalAdvance(sys::localized(QString::fromUtf8(key))));
-    const double fit = std::clamp((segmentWidth / kSegmentCount - s(st.segmentTitlePadding)) / std::max(widest, 1.0), kSegmentMinimumFit, 1.0);
-    m_segmentView->setFont(appFont(s(st.segmentFontSize) * fit));
-    m_segmentView->setFont(appFont(s(st.segmentFontSize) * fit, kit::FontWeight::Medium), true);
-    m_leftButton->setFrame(QRectF(safeAreaInsets().left, midY - s(st.backHeight / 2), s(st.backWidth), s(st.backHeight)));
+    const double fit = std::clamp((segmentWidth / kSegmentCount - scaledToWidth(st.segmentTitlePadding)) / std::max(widest, 1.0), kSegmentMinimumFit, 1.0);
+    m_segmentView->setFont(appFont(scaledToWidth(st.segmentFontSize) * fit));
+    m_segmentView->setFont(appFont(scaledToWidth(st.segmentFontSize) * fit, kit::FontWeight::Medium), true);
+    m_leftButton->setFrame(QRectF(safeAreaInsets().left, midY - scaledToWidth(st.backHeight / 2), scaledToWidth(st.backWidth), scaledToWidth(st.backHeight)));
     const QSizeF recover = m_recoverButton->intrinsicContentSize();
     // The restore buttons keep their margin from the bar's own end, not from its safe area.
     const QRectF recoverFrame(b.width() - kRecoverTrailing - recover.width(), midY - recover.height() / 2, recover.width(),
                               recover.height());
     m_recoverButton->setFrame(recoverFrame);
     m_showRecoverButton->setFrame(recoverFrame);
-    m_saveButton->setFrame(QRectF(recoverFrame.left() - s(st.saveGap) - s(st.saveWidth), midY - s(st.saveHeight / 2), s(st.saveWidth), s(st.saveHeight)));
+    m_saveButton->setFrame(QRectF(recoverFrame.left() - scaledToWidth(st.saveGap) - scaledToWidth(st.saveWidth), midY - scaledToWidth(st.saveHeight / 2), scaledToWidth(st.saveWidth), scaledToWidth(st.saveHeight)));
     if (isInterfaceRightToLeft()) mirrorSubviews(this, bounds().width());
 }
 

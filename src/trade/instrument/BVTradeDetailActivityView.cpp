@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeDetailActivityView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/screen/BVPushRoute.h"
 #include "base/display/ScreenMetrics.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-double activityScaled(double v) { return scaledToWidth(v); }
-
 // Design lengths of the activity banner, scaled to the screen width where used.
 struct ActivityBannerStyle {
     double iconSize = 18;
@@ -33,7 +32,7 @@ struct ActivityBannerStyle {
     double valueLeading = 4;         // the text after the icon
     double valueTrailing = 10;       // the text stops this far before the link
     double linkTrailing = 16;        // the link from the trailing edge
-    double linkFont = 12;
+    double linkFont = Design::captionFont;
     double valueFont = 13;
 };
 constexpr ActivityBannerStyle kActivityBanner{};
@@ -100,15 +99,15 @@ void BVTradeDetailActivityView::pushRoute(const QString& route) { ::pushRoute(th
 void BVTradeDetailActivityView::layoutSubviews() {
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isRightToLeft()};
-    const double icon = activityScaled(kActivityBanner.iconSize);
-    place(m_iconImageView, activityScaled(kActivityBanner.iconLeading), (b.height() - icon) / 2, icon, icon);
-    m_seeLabel->setFont(appFont(activityScaled(kActivityBanner.linkFont)));
-    m_valueLabel->setFont(appFont(activityScaled(kActivityBanner.valueFont), kit::FontWeight::Medium));
+    const double icon = scaledToWidth(kActivityBanner.iconSize);
+    place(m_iconImageView, scaledToWidth(kActivityBanner.iconLeading), (b.height() - icon) / 2, icon, icon);
+    m_seeLabel->setFont(appFont(scaledToWidth(kActivityBanner.linkFont)));
+    m_valueLabel->setFont(appFont(scaledToWidth(kActivityBanner.valueFont), kit::FontWeight::Medium));
     const QSizeF see = m_seeLabel->intrinsicContentSize();
-    const double linkTrailing = activityScaled(kActivityBanner.linkTrailing);
+    const double linkTrailing = scaledToWidth(kActivityBanner.linkTrailing);
     place(m_seeLabel, b.width() - linkTrailing - see.width(), (b.height() - see.height()) / 2, see.width(), see.height());
-    const double valueX = activityScaled(kActivityBanner.iconLeading) + icon + activityScaled(kActivityBanner.valueLeading);
-    const double valueWidth = std::max(0.0, b.width() - valueX - activityScaled(kActivityBanner.valueTrailing) - see.width() - linkTrailing);
+    const double valueX = scaledToWidth(kActivityBanner.iconLeading) + icon + scaledToWidth(kActivityBanner.valueLeading);
+    const double valueWidth = std::max(0.0, b.width() - valueX - scaledToWidth(kActivityBanner.valueTrailing) - see.width() - linkTrailing);
     place(m_valueLabel, valueX, 0, valueWidth, b.height());
 }
 

@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Design lengths of the instrument menu, scaled to the screen width where used.
 struct DetailMenuStyle {
-    double sideInset = 16;           // the search box's leading edge, the switch button's trailing edge
+    double sideInset = Design::sideInset; // the search box's leading edge, the switch button's trailing edge
     double searchTrailing = 48;      // the search box stops this far before the trailing edge
     double switchButtonSize = 20;
     double tabStripHeight = 44;

@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -20,8 +21,8 @@ namespace {
 
 // Design lengths of the detail page's tab strip, scaled to the screen width where used.
 struct DetailTabStripStyle {
-    double titleFont = 14;
-    double sideInset = 16;           // before the first title and after the last
+    double titleFont = Design::bodyFont;
+    double sideInset = Design::sideInset; // before the first title and after the last
     double titleGap = 20;
     double dragSlop = 6;             // a touch moves this far before it drags the strip
     double tapOutset = 10;           // a title takes taps this far beside it

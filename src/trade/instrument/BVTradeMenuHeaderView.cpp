@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Design lengths of the menu's search box, scaled to the screen width where used.
 struct MenuSearchBoxStyle {
-    double textFont = 12;
+    double textFont = Design::captionFont;
     double iconSize = 12;
     double inset = 10;               // the icon from the leading edge, and on either side of the field
 };

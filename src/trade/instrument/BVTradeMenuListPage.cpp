@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeMenuListPage.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -24,7 +25,7 @@ namespace {
 // Design lengths of a menu's product list, scaled to the screen width where used.
 struct MenuListStyle {
     double rowHeight = 56;
-    double emptyFont = 14;
+    double emptyFont = Design::bodyFont;
     double emptySpacing = 12;        // between the empty state's picture and its title
     double emptyRaise = 90;          // the empty state above the list's centre
 };

@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -19,10 +20,10 @@ namespace {
 
 // Design lengths of a menu row, scaled to the screen width where used.
 struct MenuRowStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double smallFont = 10;           // the code, the change and the badge's count
     double priceFont = 13;
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double priceTop = 12;
     double codeBottom = 12;
     double titleTrailing = 6;        // the name and its badge stop this far before the price

@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeScreenshotViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/image/Image.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Design lengths of the share picture's preview, scaled to the screen width where used.
 struct SharePreviewStyle {
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double tabletSideInset = 60;
     double bottomInset = 12;
 };

@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeShareImageViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -30,12 +31,12 @@ struct ShareImageStyle {
     double barHeight = 56;            // above the safe area
     double barInset = 16;             // the chips and the share button from the bar's sides
     double shareFontSize = 13;
-    double shareMeasureFontSize = 14; // the font the share button's width is measured in
+    double shareMeasureFontSize = Design::bodyFont; // the font the share button's width is measured in
     double shareRadius = 15;
     double sharePadding = 32;         // added to the share title's width
     double shareTop = 8;
     double shareHeight = 30;
-    double chipFontSize = 12;
+    double chipFontSize = Design::captionFont;
     double chipPadding = 38;          // added to a chip title's width (its image and insets)
     double chipIconGap = 4;           // between a chip's icon and its title
     double chipHeight = 26;
@@ -225,36 +226,35 @@ void BVTradeShareImageBottomView::applyChosen() {
 // stands at the trailing edge: frames are worked out from the leading edge and mirrored right to
 // left. Chips wider than the strip scroll in it.
 void BVTradeShareImageBottomView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const ShareImageStyle& st = kShareImage;
     const QRectF b = bounds();
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
-    const QFontMetricsF shareMetrics(appFont(s(st.shareMeasureFontSize), kit::FontWeight::Medium));
-    const double shareWidth = s(st.sharePadding) + shareMetrics.horizontalAdvance(m_shareButton->titleLabel()->text());
-    const double shareLeading = b.width() - s(st.barInset) - shareWidth;
-    place(m_shareButton, shareLeading, s(st.shareTop), shareWidth, s(st.shareHeight));
-    const double chipTop = s(st.shareTop) + s(st.shareHeight) / 2 - s(st.chipHeight / 2);
-    const double room = std::max(0.0, shareLeading - s(st.chipGap) - s(st.barInset));
-    place(m_collectionView, s(st.barInset), chipTop, room, s(st.chipHeight));
+    const QFontMetricsF shareMetrics(appFont(scaledToWidth(st.shareMeasureFontSize), kit::FontWeight::Medium));
+    const double shareWidth = scaledToWidth(st.sharePadding) + shareMetrics.horizontalAdvance(m_shareButton->titleLabel()->text());
+    const double shareLeading = b.width() - scaledToWidth(st.barInset) - shareWidth;
+    place(m_shareButton, shareLeading, scaledToWidth(st.shareTop), shareWidth, scaledToWidth(st.shareHeight));
+    const double chipTop = scaledToWidth(st.shareTop) + scaledToWidth(st.shareHeight) / 2 - scaledToWidth(st.chipHeight / 2);
+    const double room = std::max(0.0, shareLeading - scaledToWidth(st.chipGap) - scaledToWidth(st.barInset));
+    place(m_collectionView, scaledToWidth(st.barInset), chipTop, room, scaledToWidth(st.chipHeight));
 
     const QFontMetricsF chipMetrics(scaledRegularFont(st.chipFontSize));
     QList<double> widths;
     double total = 0;
     for (kit::Button* chip : m_chips) {
-        widths.append(s(st.chipPadding) + chipMetrics.horizontalAdvance(chip->titleLabel()->text()));
+        widths.append(scaledToWidth(st.chipPadding) + chipMetrics.horizontalAdvance(chip->titleLabel()->text()));
         total += widths.last();
     }
-    total += s(st.chipGap) * (m_chips.size() - 1);
+    total += scaledToWidth(st.chipGap) * (m_chips.size() - 1);
     const double contentWidth = std::max(total, room);
     const kit::LeadingPlacer inStrip{contentWidth, rtl};
     double x = 0;
     for (std::size_t i = 0; i < m_chips.size(); ++i) {
-        inStrip(m_chips[i], x, 0, widths[qsizetype(i)], s(st.chipHeight));
-        x += widths[qsizetype(i)] + s(st.chipGap);
+        inStrip(m_chips[i], x, 0, widths[qsizetype(i)], scaledToWidth(st.chipHeight));
+        x += widths[qsizetype(i)] + scaledToWidth(st.chipGap);
     }
     const bool firstLayout = m_collectionView->contentSize().width() != contentWidth;
-    m_collectionView->setContentSize(QSizeF(contentWidth, s(st.chipHeight)));
+    m_collectionView->setContentSize(QSizeF(contentWidth, scaledToWidth(st.chipHeight)));
     // Right to left the strip starts at its right end, where the first chip is.
     if (firstLayout) m_collectionView->setContentOffset(QPointF(rtl ? contentWidth - room : 0, 0), false);
 }

@@ -1,5 +1,6 @@
 #include "trade/kline/BVChartSettingsViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
@@ -39,7 +40,7 @@ namespace {
 struct ChartSettingsStyle {
     // The sheet, in design lengths scaled to the screen
     double sheetHeight = 466;
-    double sideInset = 16;           // every row's leading and trailing inset
+    double sideInset = Design::sideInset; // every row's leading and trailing inset
     double closeTop = 16;
     double closeSize = 24;
     double closeCornerRadius = 12;
@@ -176,33 +177,32 @@ void BVChartSettingsViewController::placeViews() {
     for (kit::Label* label : {m_titleLabel, m_typeLabel, m_heightLabel}) label->setFont(appFont(BVChartSettingsParts::kFontSize, kit::FontWeight::Medium));
     m_closeButton->setCornerRadius(scaledToWidth(kSettings.closeCornerRadius));
     m_infoButton->setHitAreaInsets(kit::Insets::all(-scaledToWidth(kSettings.infoTouch)));
-    const auto s = [](double v) { return scaledToWidth(v); };
-    m_closeButton->remakeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kSettings.sideInset));
-        make.top().equalToSuperview().offset(s(kSettings.closeTop));
-        make.size().equalTo(QSizeF(s(kSettings.closeSize), s(kSettings.closeSize)));
+    m_closeButton->remakeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSettings.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kSettings.closeTop));
+        make.size().equalTo(QSizeF(scaledToWidth(kSettings.closeSize), scaledToWidth(kSettings.closeSize)));
     });
-    m_titleLabel->remakeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kSettings.titleTop));
-        make.leading().equalToSuperview().offset(s(kSettings.sideInset));
+    m_titleLabel->remakeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kSettings.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSettings.sideInset));
     });
-    m_infoButton->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(kSettings.infoGap));
+    m_infoButton->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kSettings.infoGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.size().equalTo(QSizeF(s(kSettings.infoSize), s(kSettings.infoSize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kSettings.infoSize), scaledToWidth(kSettings.infoSize)));
     });
-    const auto row = [s](kit::View* v, kit::View* above, double gap, double height) {
+    const auto row = [](kit::View* v, kit::View* above, double gap, double height) {
         v->remakeConstraints([=](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(kSettings.sideInset));
-            make.trailing().equalToSuperview().offset(-s(kSettings.sideInset));
-            make.top().equalTo(above->anchors().bottom()).offset(s(gap));
-            if (height > 0) make.height().equalTo(s(height));
+            make.leading().equalToSuperview().offset(scaledToWidth(kSettings.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kSettings.sideInset));
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
+            if (height > 0) make.height().equalTo(scaledToWidth(height));
         });
     };
-    const auto label = [s](kit::View* v, kit::View* above) {
+    const auto label = [](kit::View* v, kit::View* above) {
         v->remakeConstraints([=](kit::ConstraintMaker& make) {
-            make.top().equalTo(above->anchors().bottom()).offset(s(kSettings.sectionGap));
-            make.leading().equalToSuperview().offset(s(kSettings.sideInset));
+            make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(kSettings.sectionGap));
+            make.leading().equalToSuperview().offset(scaledToWidth(kSettings.sideInset));
         });
     };
     row(m_priceView, m_titleLabel, kSettings.rowGap, kSettings.buttonRowHeight);

@@ -1,5 +1,6 @@
 #include "trade/kline/BVKLineIndicatorSwitchView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -28,7 +29,7 @@ namespace {
 struct IndicatorStripStyle {
     double columnCellWidth = 58;     // also the column's separator
     double columnCellHeight = 26;
-    double stripFontSize = 12;
+    double stripFontSize = Design::captionFont;
     double stripCellPadding = 12;    // added to a name's width
 };
 constexpr IndicatorStripStyle kIndicatorStrip;

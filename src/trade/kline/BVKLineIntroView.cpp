@@ -25,7 +25,6 @@ constexpr KLineIntroStyle kKLineIntro;
 
 BVKLineIntroView::BVKLineIntroView(QWidget* parent)
     : kit::View(parent), m_imageView(new kit::ImageView), m_contentView(new BVFeatureIntroContentView) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const KLineIntroStyle& st = kKLineIntro;
     m_imageView->setImage(kit::Image::named(QStringLiteral("popover_arrow")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_imageView->setTintColor(GlobalPicker::themeBlueColor());
@@ -34,15 +33,15 @@ BVKLineIntroView::BVKLineIntroView(QWidget* parent)
     addSubview(m_contentView);
     addSubview(m_imageView);
 
-    m_imageView->makeConstraints([s, &st](kit::ConstraintMaker& make) {
+    m_imageView->makeConstraints([&st](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
-        make.trailing().equalToSuperview().offset(-s(st.arrowTrailing));
-        make.size().equalTo(QSizeF(s(st.arrowWidth), s(st.arrowHeight)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.arrowTrailing));
+        make.size().equalTo(QSizeF(scaledToWidth(st.arrowWidth), scaledToWidth(st.arrowHeight)));
     });
-    m_contentView->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_imageView->anchors().bottom()).offset(-s(st.arrowOverlap));
+    m_contentView->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_imageView->anchors().bottom()).offset(-scaledToWidth(st.arrowOverlap));
         make.leading().trailing().bottom().equalToSuperview();
-        make.width().equalTo(s(st.bubbleWidth));
+        make.width().equalTo(scaledToWidth(st.bubbleWidth));
     });
 }
 

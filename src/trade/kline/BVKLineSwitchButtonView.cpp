@@ -1,5 +1,6 @@
 #include "trade/kline/BVKLineSwitchButtonView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Design lengths of the landscape period tabs, scaled to the screen width where used.
 struct PeriodTabsStyle {
-    double landscapeFontSize = 12;
+    double landscapeFontSize = Design::captionFont;
     double landscapePillHeight = 24;  // at most; never taller than the bar
 };
 constexpr PeriodTabsStyle kPeriodTabs;

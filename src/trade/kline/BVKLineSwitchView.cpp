@@ -1,5 +1,6 @@
 #include "trade/kline/BVKLineSwitchView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -25,7 +26,7 @@ namespace {
 // Design lengths of the chart's period bar, scaled to the screen width where used.
 struct KLineSwitchBarStyle {
     double buttonSide = 22;      // the settings and full-screen buttons
-    double sideInset = 16;       // the settings button and the separator from the sides
+    double sideInset = Design::sideInset; // the settings button and the separator from the sides
     double buttonGap = 10;       // between the two buttons
     double periodsHeight = 26;
 };
@@ -43,32 +44,31 @@ void openChartSettingsScreen(const QString& className, const QVariantMap& fields
 BVKLineSwitchView::BVKLineSwitchView(QWidget* parent)
     : kit::View(parent), m_setButton(new kit::Button), m_fullButton(new kit::Button), m_lineView(new kit::View),
       m_buttonView(new BVKLineSwitchButtonView) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const KLineSwitchBarStyle& st = kKLineSwitchBar;
     m_setButton->setBackgroundImage(kit::Image::named(QStringLiteral("line_set")));
     m_setButton->addAction(kit::ControlEvent::TouchUpInside, [this] { presentChartSettings(); });
     m_fullButton->setBackgroundImage(kit::Image::named(QStringLiteral("line_full")));
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
     for (kit::View* v : std::initializer_list<kit::View*>{m_setButton, m_fullButton, m_buttonView, m_lineView}) addSubview(v);
-    m_setButton->makeConstraints([s, &st](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(s(st.buttonSide), s(st.buttonSide)));
-        make.trailing().equalToSuperview().offset(-s(st.sideInset));
+    m_setButton->makeConstraints([&st](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(scaledToWidth(st.buttonSide), scaledToWidth(st.buttonSide)));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
         make.centerY().equalToSuperview();
     });
-    m_fullButton->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.size().equalTo(QSizeF(s(st.buttonSide), s(st.buttonSide)));
-        make.trailing().equalTo(m_setButton->anchors().leading()).offset(-s(st.buttonGap));
+    m_fullButton->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.size().equalTo(QSizeF(scaledToWidth(st.buttonSide), scaledToWidth(st.buttonSide)));
+        make.trailing().equalTo(m_setButton->anchors().leading()).offset(-scaledToWidth(st.buttonGap));
         make.centerY().equalToSuperview();
     });
-    m_buttonView->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+    m_buttonView->makeConstraints([this, &st](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview();
         make.trailing().equalTo(m_fullButton->anchors().leading());
         make.centerY().equalToSuperview();
-        make.height().equalTo(s(st.periodsHeight));
+        make.height().equalTo(scaledToWidth(st.periodsHeight));
     });
-    m_lineView->makeConstraints([s, &st](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(st.sideInset));
-        make.trailing().equalToSuperview().offset(-s(st.sideInset));
+    m_lineView->makeConstraints([&st](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(st.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(st.sideInset));
         make.bottom().equalToSuperview().offset(-kKLineSwitchBarLineLift);
         make.height().equalTo(1.0 / ChartScreen::scale());
     });

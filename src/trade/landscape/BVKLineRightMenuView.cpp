@@ -1,5 +1,6 @@
 #include "trade/landscape/BVKLineRightMenuView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -36,7 +37,7 @@ struct RightMenuStyle {
     double panelWidth = 300;             // before the safe area it widens by
     double rowLeading = 20;
     double rowWidth = 260;
-    double sectionFontSize = 12;
+    double sectionFontSize = Design::captionFont;
     double sectionTitleHeight = 17;      // a section title's line, in the content's height
     double firstSectionTop = 20;
     double sectionGap = 10;              // above each later section title
@@ -61,7 +62,6 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
       m_contentView(new kit::View), m_priceView(new BVLandscapeChartSetPriceView), m_typeView(new BVLandscapeChartSetTypeView),
       m_riseFallView(new BVLandscapeCharRiseFallView), m_colorView(new BVLandscapeCharColorView),
       m_indicatorButton(new BVIndicatorButton) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const RightMenuStyle& st = kRightMenu;
     setHidden(true);
     setBackgroundColor(Qt::transparent);
@@ -97,7 +97,7 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     m_indicatorButton->setTitleWeight(kit::FontWeight::Medium);
     m_indicatorButton->addAction(kit::ControlEvent::TouchUpInside, [this] { indicatorButtonAction(); });
 
-    m_panelWidth = s(st.panelWidth) + safeAreaInsets().right;
+    m_panelWidth = scaledToWidth(st.panelWidth) + safeAreaInsets().right;
     placePanel(m_panelWidth); // just beyond the trailing edge
     QPointer<BVKLineRightMenuView> weakMenu(this);
     sys::NotificationCenter::defaultCenter().addObserver(kit::deviceOrientationDidChangeNotification,
@@ -115,16 +115,16 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     const auto addRow = [&](kit::View* v, double gap, double height) {
         m_contentView->addSubview(v);
         v->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(st.rowLeading));
-            if (above) make.top().equalTo(above->anchors().bottom()).offset(s(gap));
-            else make.top().equalToSuperview().offset(s(gap));
-            if (height > 0) make.size().equalTo(QSizeF(s(st.rowWidth), s(height)));
+            make.leading().equalToSuperview().offset(scaledToWidth(st.rowLeading));
+            if (above) make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(gap));
+            else make.top().equalToSuperview().offset(scaledToWidth(gap));
+            if (height > 0) make.size().equalTo(QSizeF(scaledToWidth(st.rowWidth), scaledToWidth(height)));
         });
         above = v;
     };
     const auto section = [&](const char* source, double gap) {
         auto* label = new kit::Label(sys::localized(QString::fromUtf8(source)));
-        label->setFont(appFont(s(st.sectionFontSize)));
+        label->setFont(appFont(scaledToWidth(st.sectionFontSize)));
         kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
         label->setAlpha(0.9);
         addRow(label, gap, 0);
@@ -140,7 +140,7 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     addRow(m_indicatorButton, st.indicatorButtonTop, st.indicatorButtonHeight);
     // Four sections, each a title and a row under it, then the indicators' button.
     const double sectionHeads = 4 * (st.sectionTitleHeight + st.rowTop);
-    const double contentHeight = s(st.firstSectionTop + 3 * st.sectionGap + sectionHeads + 2 * st.choiceRowHeight + st.riseFallRowHeight +
+    const double contentHeight = scaledToWidth(st.firstSectionTop + 3 * st.sectionGap + sectionHeads + 2 * st.choiceRowHeight + st.riseFallRowHeight +
                                    st.colorRowHeight + st.indicatorButtonTop + st.indicatorButtonHeight + st.contentBottom);
     m_contentView->makeConstraints([contentHeight](kit::ConstraintMaker& make) {
         make.top().leading().equalToSuperview();

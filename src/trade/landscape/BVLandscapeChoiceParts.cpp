@@ -1,5 +1,6 @@
 #include "trade/landscape/BVLandscapeChoiceParts.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -16,7 +17,7 @@ namespace {
 struct LandscapeChoiceStyle {
     double checkSide = 16;
     double checkTrailing = 16;  // the check mark from the plate's trailing end
-    double titleFontSize = 14;
+    double titleFontSize = Design::bodyFont;
 };
 constexpr LandscapeChoiceStyle kLandscapeChoice;
 

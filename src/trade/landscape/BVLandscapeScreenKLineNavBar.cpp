@@ -1,5 +1,6 @@
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -27,7 +28,7 @@ namespace {
 struct LandscapeKLineBarStyle {
     // The name and the demo tag
     double switchSide = 16;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double titleGap = 4;             // the name after the switch button
     double demoFontSize = 10;
     double demoGap = 6;              // the tag after the name
@@ -35,7 +36,7 @@ struct LandscapeKLineBarStyle {
     double demoMinWidth = 26;
     // The price block
     double priceFontSize = 20;
-    double changeFontSize = 12;
+    double changeFontSize = Design::captionFont;
     double priceLeading = 14;        // after the demo tag
     double priceDrop = 2;            // the price's bottom under the bar's middle
     double changeLeading = 10;       // after the demo tag
@@ -53,7 +54,7 @@ struct LandscapeKLineBarStyle {
     double tradeButtonHeight = 36;
     double tradeButtonGap = 16;
     double tradeTitleFontSize = 10;
-    double tradePriceFontSize = 14;
+    double tradePriceFontSize = Design::bodyFont;
     double tradeLabelInset = 3;      // the title from the top, the price from the bottom
     double tradePriceSides = 6;      // the price's width short of the button's
     double closeWidth = 58;
@@ -76,7 +77,6 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     : kit::View(parent), m_switchButton(new kit::Button), m_titleLabel(new kit::Label),
       m_demoLabel(new kit::Label(sys::localized(QStringLiteral("模拟")))), m_closeButton(new kit::Button),
       m_nowPriceLabel(new kit::Label), m_riseLabel(new kit::Label) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const LandscapeKLineBarStyle& st = kLandscapeKLineBar;
     setBackgroundColor(Qt::transparent);
     m_switchButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_product_switch"))
@@ -87,9 +87,9 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     m_switchButton->addAction(kit::ControlEvent::TouchUpInside, [this] {
         if (onSwitch) onSwitch();
     });
-    m_titleLabel->setFont(appFont(s(st.titleFontSize), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(st.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_demoLabel->setFont(appFont(s(st.demoFontSize)));
+    m_demoLabel->setFont(appFont(scaledToWidth(st.demoFontSize)));
     m_demoLabel->setTextColor(GlobalPicker::textOnAccent());
     m_demoLabel->setTextAlignment(kit::TextAlignment::Center);
     m_demoLabel->setBackgroundColor(GlobalPicker::demoPurple());
@@ -103,9 +103,9 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
         closeImage->setImage(kit::Image::named(theme == 0 ? QStringLiteral("country_close_lt") : QStringLiteral("country_close")));
     });
     m_closeButton->addSubview(closeImage);
-    closeImage->makeConstraints([s, &st](kit::ConstraintMaker& make) {
+    closeImage->makeConstraints([&st](kit::ConstraintMaker& make) {
         make.center().equalToSuperview();
-        make.size().equalTo(QSizeF(s(st.closeIconSide), s(st.closeIconSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(st.closeIconSide), scaledToWidth(st.closeIconSide)));
     });
     m_sellView = makeTradeButton(QStringLiteral("卖出"), m_salePrice);
     m_buyView = makeTradeButton(QStringLiteral("买入"), m_buyPrice);
@@ -118,54 +118,54 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
     for (kit::View* v : std::initializer_list<kit::View*>{m_switchButton, m_titleLabel, m_demoLabel, m_sellView, m_buyView, m_closeButton})
         addSubview(v);
 
-    m_switchButton->makeConstraints([s, &st](kit::ConstraintMaker& make) {
+    m_switchButton->makeConstraints([&st](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(statusBarHeight());
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(st.switchSide), s(st.switchSide)));
+        make.size().equalTo(QSizeF(scaledToWidth(st.switchSide), scaledToWidth(st.switchSide)));
     });
     m_titleLabel->setAdjustsFontSizeToFitWidth(true);
     m_titleLabel->setMinimumScaleFactor(0.6);
-    m_titleLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(s(st.titleGap));
+    m_titleLabel->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_switchButton->anchors().trailing()).offset(scaledToWidth(st.titleGap));
         make.centerY().equalToSuperview();
     });
     // A shown tag keeps its size.
-    m_demoLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(st.demoGap));
+    m_demoLabel->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(st.demoGap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(s(st.demoHeight));
-        make.width().greaterThanOrEqualTo(s(st.demoMinWidth));
+        make.height().equalTo(scaledToWidth(st.demoHeight));
+        make.width().greaterThanOrEqualTo(scaledToWidth(st.demoMinWidth));
     });
-    m_closeButton->makeConstraints([s, &st](kit::ConstraintMaker& make) {
+    m_closeButton->makeConstraints([&st](kit::ConstraintMaker& make) {
         make.trailing().top().bottom().equalToSuperview();
-        make.width().equalTo(s(st.closeWidth));
+        make.width().equalTo(scaledToWidth(st.closeWidth));
     });
-    m_buyView->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
+    m_buyView->makeConstraints([this, &st](kit::ConstraintMaker& make) {
         make.trailing().equalTo(m_closeButton->anchors().leading());
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(st.tradeButtonWidth), s(st.tradeButtonHeight)));
+        make.size().equalTo(QSizeF(scaledToWidth(st.tradeButtonWidth), scaledToWidth(st.tradeButtonHeight)));
     });
-    m_sellView->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyView->anchors().leading()).offset(-s(st.tradeButtonGap));
+    m_sellView->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyView->anchors().leading()).offset(-scaledToWidth(st.tradeButtonGap));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(st.tradeButtonWidth), s(st.tradeButtonHeight)));
+        make.size().equalTo(QSizeF(scaledToWidth(st.tradeButtonWidth), scaledToWidth(st.tradeButtonHeight)));
     });
 
     // The price block after the demo tag, then the value columns before the sell button.
-    m_nowPriceLabel->setFont(appFont(s(st.priceFontSize), kit::FontWeight::Semibold));
-    m_riseLabel->setFont(appFont(s(st.changeFontSize)));
+    m_nowPriceLabel->setFont(appFont(scaledToWidth(st.priceFontSize), kit::FontWeight::Semibold));
+    m_riseLabel->setFont(appFont(scaledToWidth(st.changeFontSize)));
     m_nowPriceLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     m_riseLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     addSubview(m_nowPriceLabel);
     addSubview(m_riseLabel);
-    m_nowPriceLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(st.priceLeading));
-        make.bottom().equalTo(anchors().centerY()).offset(s(st.priceDrop));
+    m_nowPriceLabel->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(scaledToWidth(st.priceLeading));
+        make.bottom().equalTo(anchors().centerY()).offset(scaledToWidth(st.priceDrop));
         m_nowPriceWidth = make.width().equalTo(kLandscapeKLineInitialPriceWidth).constraint();
     });
-    m_riseLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(s(st.changeLeading));
-        make.top().equalTo(m_nowPriceLabel->anchors().bottom()).offset(s(st.changeTop));
+    m_riseLabel->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_demoLabel->anchors().trailing()).offset(scaledToWidth(st.changeLeading));
+        make.top().equalTo(m_nowPriceLabel->anchors().bottom()).offset(scaledToWidth(st.changeTop));
     });
     // Two columns of title/value pairs before the sell button: open over previous close, high
     // over low, each column as wide as its texts need (20 until the first record).
@@ -178,25 +178,25 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
         BVOpenValueView* pair = m_pairs[size_t(c)];
         pair->makeConstraints([=, this](kit::ConstraintMaker& make) {
             if (c == high || c == low) {
-                make.trailing().equalTo(m_sellView->anchors().leading()).offset(-s(st.pairsTrailing));
-                if (c == high) make.top().equalTo(m_sellView->anchors().top()).offset(s(st.highTop));
-                else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-s(st.lowBottom));
+                make.trailing().equalTo(m_sellView->anchors().leading()).offset(-scaledToWidth(st.pairsTrailing));
+                if (c == high) make.top().equalTo(m_sellView->anchors().top()).offset(scaledToWidth(st.highTop));
+                else make.bottom().equalTo(m_sellView->anchors().bottom()).offset(-scaledToWidth(st.lowBottom));
             } else {
                 BVOpenValueView* outer = m_pairs[size_t(c - 2)];
-                make.trailing().equalTo(outer->anchors().leading()).offset(-s(st.pairColumnGap));
+                make.trailing().equalTo(outer->anchors().leading()).offset(-scaledToWidth(st.pairColumnGap));
                 make.centerY().equalTo(outer->anchors().centerY());
             }
-            make.width().equalTo(s(st.pairInitialWidth));
+            make.width().equalTo(scaledToWidth(st.pairInitialWidth));
         });
     }
     // The price block ends before the open and previous-close column: a long name with the demo
     // tag shrinks its font (and at last cuts its end) rather than push the price over the values.
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
-    m_nowPriceLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.trailing().lessThanOrEqualTo(m_pairs[size_t(open)]->anchors().leading()).offset(-s(st.priceEndGap));
+    m_nowPriceLabel->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.trailing().lessThanOrEqualTo(m_pairs[size_t(open)]->anchors().leading()).offset(-scaledToWidth(st.priceEndGap));
     });
-    m_riseLabel->makeConstraints([this, s, &st](kit::ConstraintMaker& make) {
-        make.trailing().lessThanOrEqualTo(m_pairs[size_t(close)]->anchors().leading()).offset(-s(st.priceEndGap));
+    m_riseLabel->makeConstraints([this, &st](kit::ConstraintMaker& make) {
+        make.trailing().lessThanOrEqualTo(m_pairs[size_t(close)]->anchors().leading()).offset(-scaledToWidth(st.priceEndGap));
     });
 
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -209,31 +209,30 @@ BVLandscapeScreenKLineNavBar::BVLandscapeScreenKLineNavBar(QWidget* parent)
 }
 
 kit::Button* BVLandscapeScreenKLineNavBar::makeTradeButton(const QString& titleSource, kit::Label*& priceLabel) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const LandscapeKLineBarStyle& st = kLandscapeKLineBar;
     auto* button = new kit::Button;
     button->setCornerRadius(kLandscapeKLineTradeButtonRadius);
     button->setClipsToBounds(true);
     auto* title = new kit::Label(sys::localized(titleSource));
-    title->setFont(appFont(s(st.tradeTitleFontSize)));
+    title->setFont(appFont(scaledToWidth(st.tradeTitleFontSize)));
     title->setTextColor(GlobalPicker::textOnAccent());
     priceLabel = new kit::Label(QStringLiteral("--"));
     priceLabel->setTag(1);
-    priceLabel->setFont(appFont(s(st.tradePriceFontSize), kit::FontWeight::Semibold));
+    priceLabel->setFont(appFont(scaledToWidth(st.tradePriceFontSize), kit::FontWeight::Semibold));
     priceLabel->setTextColor(GlobalPicker::textOnAccent());
     priceLabel->setTextAlignment(kit::TextAlignment::Center);
     priceLabel->setAdjustsFontSizeToFitWidth(true);
     priceLabel->setMinimumScaleFactor(0.5);
     button->addSubview(title);
     button->addSubview(priceLabel);
-    title->makeConstraints([s, &st](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(st.tradeLabelInset));
+    title->makeConstraints([&st](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(st.tradeLabelInset));
         make.centerX().equalToSuperview();
     });
-    priceLabel->makeConstraints([s, &st](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-s(st.tradeLabelInset));
+    priceLabel->makeConstraints([&st](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-scaledToWidth(st.tradeLabelInset));
         make.centerX().equalToSuperview();
-        make.width().equalToSuperview().offset(-s(st.tradePriceSides));
+        make.width().equalToSuperview().offset(-scaledToWidth(st.tradePriceSides));
     });
     return button;
 }

@@ -1,5 +1,6 @@
 #include "trade/market/BVIndustryClassificationViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -23,12 +24,12 @@ namespace {
 struct IndustrySheetStyle {
     // The sheet
     double titleTop = 20;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double listTop = 58;
     double rowHeight = 40;
     // A row
     double rowInset = 16;           // the title, the check mark and the line from each side
-    double rowFontSize = 14;
+    double rowFontSize = Design::bodyFont;
     double titleCheckGap = 20;      // the longest title stops this short of the row's end
     double checkSize = 14;
     // Scaled to the screen height
@@ -59,20 +60,18 @@ void BVTradeScreenCell::configure(const QString& title, bool check, bool last) {
 
 void BVTradeScreenCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = contentView()->bounds();
-    const double left = s(kIndustrySheet.rowInset), width = b.width() - 2 * s(kIndustrySheet.rowInset);
-    m_titleLabel->setFont(appFont(s(kIndustrySheet.rowFontSize), kit::FontWeight::Medium));
+    const double left = scaledToWidth(kIndustrySheet.rowInset), width = b.width() - 2 * scaledToWidth(kIndustrySheet.rowInset);
+    m_titleLabel->setFont(appFont(scaledToWidth(kIndustrySheet.rowFontSize), kit::FontWeight::Medium));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
     const kit::LeadingPlacer place{b.width(), isRightToLeft()};
-    const double titleWidth = std::min(title.width(), width - s(kIndustrySheet.titleCheckGap));
+    const double titleWidth = std::min(title.width(), width - scaledToWidth(kIndustrySheet.titleCheckGap));
     place(m_titleLabel, left, (b.height() - title.height()) / 2, titleWidth, title.height());
-    const double check = s(kIndustrySheet.checkSize);
+    const double check = scaledToWidth(kIndustrySheet.checkSize);
     place.trailing(m_stateImageView, left, (b.height() - check) / 2, check, check);
     const double pixel = 1.0 / devicePixelRatioF();
     m_lineView->setFrame({left, b.height() - pixel, width, pixel});
 }
-
 
 struct BVIndustryClassificationViewController::Rows : kit::TableViewDataSource, kit::TableViewDelegate {
     BVIndustryClassificationViewController* sheet = nullptr;

@@ -1,5 +1,6 @@
 #include "trade/market/BVMarketBreedOneView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -14,7 +15,7 @@ namespace {
 // Design lengths of the price list's column titles, scaled to the screen width where used.
 struct PriceColumnsHeaderStyle {
     double titleFont = 10;
-    double sideInset = 16;        // the first title from the leading edge, the last from the trailing one
+    double sideInset = Design::sideInset; // the first title from the leading edge, the last from the trailing one
     double priceColumnWidth = 80;
     double priceColumnGap = 10;
 };
@@ -45,20 +46,19 @@ BVMarketBreedOneView::BVMarketBreedOneView(const QString& reuseIdentifier, QWidg
 }
 
 void BVMarketBreedOneView::applyScale() {
-    const auto s = [](double v) { return scaledToWidth(v); };
-    for (kit::Label* label : {m_titleLabel, m_buyPriceLabel, m_sellPriceLabel}) label->setFont(appFont(s(kPriceColumnsHeader.titleFont)));
-    m_titleLabel->remakeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kPriceColumnsHeader.sideInset));
+    for (kit::Label* label : {m_titleLabel, m_buyPriceLabel, m_sellPriceLabel}) label->setFont(appFont(scaledToWidth(kPriceColumnsHeader.titleFont)));
+    m_titleLabel->remakeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kPriceColumnsHeader.sideInset));
         make.centerY().equalToSuperview();
     });
-    m_buyPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kPriceColumnsHeader.sideInset));
-        make.width().equalTo(s(kPriceColumnsHeader.priceColumnWidth));
+    m_buyPriceLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kPriceColumnsHeader.sideInset));
+        make.width().equalTo(scaledToWidth(kPriceColumnsHeader.priceColumnWidth));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
-    m_sellPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(kPriceColumnsHeader.priceColumnGap));
-        make.width().equalTo(s(kPriceColumnsHeader.priceColumnWidth));
+    m_sellPriceLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-scaledToWidth(kPriceColumnsHeader.priceColumnGap));
+        make.width().equalTo(scaledToWidth(kPriceColumnsHeader.priceColumnWidth));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
 }

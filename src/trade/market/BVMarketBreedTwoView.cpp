@@ -26,14 +26,13 @@ BVMarketBreedTwoView::BVMarketBreedTwoView(const QString& reuseIdentifier, QWidg
 }
 
 void BVMarketBreedTwoView::applyScale() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     BVMarketBreedOneView::applyScale();
-    m_buyPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kChangeColumnsHeader.changeTrailing));
+    m_buyPriceLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kChangeColumnsHeader.changeTrailing));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
-    m_sellPriceLabel->remakeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kChangeColumnsHeader.priceTrailing));
+    m_sellPriceLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kChangeColumnsHeader.priceTrailing));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
 }

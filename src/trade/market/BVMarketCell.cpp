@@ -1,5 +1,6 @@
 #include "trade/market/BVMarketCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -27,7 +28,7 @@ std::atomic<long long> g_marketCellConfigures{0};
 // Design font sizes of the market cells' shared parts, scaled to the screen width where used.
 struct MarketCellPartsStyle {
     double badgeFont = 10;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double codeFont = 10;
     double leverTagFont = 8;
 };

@@ -173,17 +173,16 @@ BVIndustryClassificationViewController* BVMarketCountryView::screenButtonAction(
 }
 
 void BVMarketCountryView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const bool rtl = isInterfaceRightToLeft();
-    const double button = s(kRegionStrip.filterButtonSize);
+    const double button = scaledToWidth(kRegionStrip.filterButtonSize);
     const double pixel = 1.0 / devicePixelRatioF();
     const kit::LeadingPlacer place{b.width(), rtl};
     place(m_scrollView, 0, 0, b.width() - button, b.height());
     place.trailing(m_screenButton, 0, 0, button, button);
-    const double icon = s(kRegionStrip.filterIconSize);
+    const double icon = scaledToWidth(kRegionStrip.filterIconSize);
     m_buttonImageView->setFrame({(button - icon) / 2, (button - icon) / 2, icon, icon});
-    place(m_vLineView, b.width() - button, s(kRegionStrip.dividerTop), pixel, s(kRegionStrip.dividerHeight));
+    place(m_vLineView, b.width() - button, scaledToWidth(kRegionStrip.dividerTop), pixel, scaledToWidth(kRegionStrip.dividerHeight));
     m_lineView->setFrame({0, b.height() - pixel, b.width(), pixel});
     layoutRegionChips(m_scrollView, m_chips, b.width() - button);
 }
@@ -236,18 +235,17 @@ double regionChipWidth(const QString& title) {
 }
 
 void layoutRegionChips(kit::ScrollView* strip, const std::vector<kit::Button*>& chips, double visibleWidth) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const double height = strip->bounds().height();
-    double contentWidth = s(kRegionStrip.chipsInset);
-    for (kit::Button* chip : chips) contentWidth += regionChipWidth(chip->title()) + s(kRegionStrip.chipSpacing);
+    double contentWidth = scaledToWidth(kRegionStrip.chipsInset);
+    for (kit::Button* chip : chips) contentWidth += regionChipWidth(chip->title()) + scaledToWidth(kRegionStrip.chipSpacing);
     const double width = std::max(contentWidth, visibleWidth);
     const kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
-    double x = s(kRegionStrip.chipsInset);
+    double x = scaledToWidth(kRegionStrip.chipsInset);
     for (kit::Button* chip : chips) {
         const double w = regionChipWidth(chip->title());
-        place(chip, x, (height - s(kRegionStrip.chipHeight)) / 2, w, s(kRegionStrip.chipHeight));
+        place(chip, x, (height - scaledToWidth(kRegionStrip.chipHeight)) / 2, w, scaledToWidth(kRegionStrip.chipHeight));
         placeRegionChipFlag(chip);
-        x += w + s(kRegionStrip.chipSpacing);
+        x += w + scaledToWidth(kRegionStrip.chipSpacing);
     }
     strip->setContentSize({width, height});
 }

@@ -44,17 +44,16 @@ constexpr double kInstrumentTileSlack = 1;
 } // namespace
 
 BVInstrumentListLayout BVInstrumentListLayout::forStyle(int style, double screenWidth) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const InstrumentListStyle& list = kInstrumentList;
     const double hair = kInstrumentListHair;
     switch (style) {
     case 0: {
-        const double tileWidth = (screenWidth - s(2 * list.tileInset + list.tileSpacing)) / 2 - kInstrumentTileSlack;
-        return {"cell1", {tileWidth, s(list.tileHeight)}, s(list.tileInset), s(list.tileSpacing), "EmptyHeader", hair, true};
+        const double tileWidth = (screenWidth - scaledToWidth(2 * list.tileInset + list.tileSpacing)) / 2 - kInstrumentTileSlack;
+        return {"cell1", {tileWidth, scaledToWidth(list.tileHeight)}, scaledToWidth(list.tileInset), scaledToWidth(list.tileSpacing), "EmptyHeader", hair, true};
     }
-    case 1: return {"cell2", {screenWidth, s(list.rowHeight)}, 0, hair, "BVMarketBreedOneView", s(list.columnsHeaderHeight), true};
-    case 2: return {"cell3", {screenWidth, s(list.compactRowHeight)}, 0, hair, "BVMarketBreedTwoView", s(list.columnsHeaderHeight), true};
-    case 3: return {"cell4", {screenWidth, s(list.cardRowHeight)}, 0, hair, "EmptyHeader", hair, true};
+    case 1: return {"cell2", {screenWidth, scaledToWidth(list.rowHeight)}, 0, hair, "BVMarketBreedOneView", scaledToWidth(list.columnsHeaderHeight), true};
+    case 2: return {"cell3", {screenWidth, scaledToWidth(list.compactRowHeight)}, 0, hair, "BVMarketBreedTwoView", scaledToWidth(list.columnsHeaderHeight), true};
+    case 3: return {"cell4", {screenWidth, scaledToWidth(list.cardRowHeight)}, 0, hair, "EmptyHeader", hair, true};
     default: return {"cell1", {0, 0}, 0, hair, "EmptyHeader", hair, false};
     }
 }

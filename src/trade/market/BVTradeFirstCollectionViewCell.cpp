@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeFirstCollectionViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/chart/LineChartView.h"
 #include "base/display/ScreenMetrics.h"
@@ -36,9 +37,9 @@ struct FirstMarketTileStyle {
     double priceBlockBottom = 6;     // above the change block
     double priceBlockHeight = 16;
     // Fonts
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double changeFont = 10;
-    double priceFont = 14;
+    double priceFont = Design::bodyFont;
 };
 constexpr FirstMarketTileStyle kFirstMarketTile{};
 
@@ -57,7 +58,6 @@ constexpr double kFirstTileChartBlockRadius = 10;
 
 BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     setBorderColor(GlobalPicker::cardBorderGrey());
     setBorderWidth(kFirstTileBorderWidth);
@@ -76,13 +76,13 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     });
 
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(kFirstMarketTile.titleFont), kit::FontWeight::Semibold));
+    m_titleLabel->setFont(appFont(scaledToWidth(kFirstMarketTile.titleFont), kit::FontWeight::Semibold));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(s(kFirstMarketTile.inset));
-        make.trailing().lessThanOrEqualToSuperview().offset(-s(kFirstMarketTile.titleTrailing));
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(scaledToWidth(kFirstMarketTile.inset));
+        make.trailing().lessThanOrEqualToSuperview().offset(-scaledToWidth(kFirstMarketTile.titleTrailing));
     });
 
     placeNumberBadge(m_titleLabel, m_titleLabel, kFirstTileBadgeGap);
@@ -90,59 +90,59 @@ BVTradeFirstCollectionViewCell::BVTradeFirstCollectionViewCell(const QString& re
     m_lineChartView = new LineChartView;
     m_lineChartView->setBackgroundColor(Qt::transparent);
     content->addSubview(m_lineChartView);
-    m_lineChartView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset));
-        make.bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
-        make.width().equalTo(s(kFirstMarketTile.chartWidth));
-        make.height().equalTo(s(kFirstMarketTile.chartHeight));
+    m_lineChartView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kFirstMarketTile.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kFirstMarketTile.inset));
+        make.width().equalTo(scaledToWidth(kFirstMarketTile.chartWidth));
+        make.height().equalTo(scaledToWidth(kFirstMarketTile.chartHeight));
     });
 
     m_priceChangeLabel = new kit::Label;
-    m_priceChangeLabel->setFont(appFont(s(kFirstMarketTile.changeFont)));
+    m_priceChangeLabel->setFont(appFont(scaledToWidth(kFirstMarketTile.changeFont)));
     m_priceChangeLabel->setTextAlignment(kit::TextAlignment(trailingTextAlignment()));
     m_priceChangeLabel->setAdjustsFontSizeToFitWidth(true);
     content->addSubview(m_priceChangeLabel);
-    m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+    m_priceChangeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().bottom().equalToSuperview().offset(-scaledToWidth(kFirstMarketTile.inset));
         make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(kFirstTilePriceGap);
     });
 
     m_priceLabel = new kit::Label;
-    m_priceLabel->setFont(appFont(s(kFirstMarketTile.priceFont), kit::FontWeight::Medium));
+    m_priceLabel->setFont(appFont(scaledToWidth(kFirstMarketTile.priceFont), kit::FontWeight::Medium));
     m_priceLabel->setTextAlignment(kit::TextAlignment(trailingTextAlignment()));
     m_priceLabel->setAdjustsFontSizeToFitWidth(true);
     m_priceLabel->setTextColor(BVMarketCellColors::rise());
     content->addSubview(m_priceLabel);
-    m_priceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kFirstMarketTile.inset));
+    m_priceLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFirstMarketTile.inset));
         make.leading().equalTo(m_lineChartView->anchors().trailing()).offset(kFirstTilePriceGap);
         make.bottom().equalTo(m_priceChangeLabel->anchors().top()).offset(-kFirstTilePriceSpacing);
     });
 
     addSkeletonCover();
-    addSkeletonBlock(s(kFirstMarketTile.blockRadius), [s](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(s(kFirstMarketTile.inset));
-        make.width().equalTo(s(kFirstMarketTile.titleBlockWidth));
-        make.height().equalTo(s(kFirstMarketTile.titleBlockHeight));
+    addSkeletonBlock(scaledToWidth(kFirstMarketTile.blockRadius), [](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(scaledToWidth(kFirstMarketTile.inset));
+        make.width().equalTo(scaledToWidth(kFirstMarketTile.titleBlockWidth));
+        make.height().equalTo(scaledToWidth(kFirstMarketTile.titleBlockHeight));
     });
-    addSkeletonBlock(kFirstTileChartBlockRadius, [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset));
-        make.bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
-        make.width().equalTo(s(kFirstMarketTile.chartWidth));
-        make.height().equalTo(s(kFirstMarketTile.chartHeight));
+    addSkeletonBlock(kFirstTileChartBlockRadius, [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kFirstMarketTile.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kFirstMarketTile.inset));
+        make.width().equalTo(scaledToWidth(kFirstMarketTile.chartWidth));
+        make.height().equalTo(scaledToWidth(kFirstMarketTile.chartHeight));
     });
     // The change block, then the price block above it.
-    addSkeletonBlock(s(kFirstMarketTile.changeBlockRadius), [s](kit::ConstraintMaker& make) {
-        make.trailing().bottom().equalToSuperview().offset(-s(kFirstMarketTile.inset));
-        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset + kFirstMarketTile.chartWidth + kFirstMarketTile.changeBlockGap));
-        make.height().equalTo(s(kFirstMarketTile.changeBlockHeight));
+    addSkeletonBlock(scaledToWidth(kFirstMarketTile.changeBlockRadius), [](kit::ConstraintMaker& make) {
+        make.trailing().bottom().equalToSuperview().offset(-scaledToWidth(kFirstMarketTile.inset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFirstMarketTile.inset + kFirstMarketTile.chartWidth + kFirstMarketTile.changeBlockGap));
+        make.height().equalTo(scaledToWidth(kFirstMarketTile.changeBlockHeight));
     });
     kit::View* changeBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kFirstMarketTile.blockRadius), [s, changeBlock](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kFirstMarketTile.inset));
-        make.bottom().equalTo(changeBlock->anchors().top()).offset(-s(kFirstMarketTile.priceBlockBottom));
-        make.leading().equalToSuperview().offset(s(kFirstMarketTile.inset + kFirstMarketTile.chartWidth + kFirstMarketTile.priceBlockGap));
-        make.height().equalTo(s(kFirstMarketTile.priceBlockHeight));
+    addSkeletonBlock(scaledToWidth(kFirstMarketTile.blockRadius), [changeBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFirstMarketTile.inset));
+        make.bottom().equalTo(changeBlock->anchors().top()).offset(-scaledToWidth(kFirstMarketTile.priceBlockBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kFirstMarketTile.inset + kFirstMarketTile.chartWidth + kFirstMarketTile.priceBlockGap));
+        make.height().equalTo(scaledToWidth(kFirstMarketTile.priceBlockHeight));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeFourthCollectionViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/chart/LineChartView.h"
 #include "base/display/ScreenMetrics.h"
@@ -38,10 +39,10 @@ struct FourthMarketRowStyle {
     double changeBlockWidth = 50;
     double textBlockHeight = 12;
     // Fonts
-    double boxPriceFont = 12;        // a price box's price
+    double boxPriceFont = Design::captionFont; // a price box's price
     double boxTitleFont = 10;        // and its side's name
-    double titleFont = 14;
-    double changeFont = 12;          // the change and its percentage
+    double titleFont = Design::bodyFont;
+    double changeFont = Design::captionFont; // the change and its percentage
 };
 constexpr FourthMarketRowStyle kFourthMarketRow{};
 
@@ -54,19 +55,18 @@ constexpr double kFourthRowBadgeTrailing = 4;
 
 // A price box: its tag on top, its price below.
 kit::View* fourthCellPriceBox(const QString& tag, kit::Label** tagLabel, kit::Label** priceLabel) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     auto* box = new kit::View;
     box->setCornerRadius(kFourthRowPriceBoxRadius);
     box->setClipsToBounds(true);
     auto* price = new kit::Label;
-    price->setFont(appFont(s(kFourthMarketRow.boxPriceFont), kit::FontWeight::Semibold));
+    price->setFont(appFont(scaledToWidth(kFourthMarketRow.boxPriceFont), kit::FontWeight::Semibold));
     box->addSubview(price);
     price->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.bottom().equalToSuperview().offset(-kFourthRowBoxPriceBottom);
     });
     auto* title = new kit::Label(tag);
-    title->setFont(appFont(s(kFourthMarketRow.boxTitleFont)));
+    title->setFont(appFont(scaledToWidth(kFourthMarketRow.boxTitleFont)));
     box->addSubview(title);
     title->makeConstraints([](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
@@ -81,50 +81,49 @@ kit::View* fourthCellPriceBox(const QString& tag, kit::Label** tagLabel, kit::La
 
 BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     kit::View* content = contentView();
 
     m_buyBox = fourthCellPriceBox(sys::localized(QStringLiteral("买入")), &m_buyTagLabel, &m_buyPriceLabel);
     content->addSubview(m_buyBox);
-    m_buyBox->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kFourthMarketRow.inset));
-        make.bottom().equalToSuperview().offset(-s(kFourthMarketRow.bottom));
-        make.width().equalTo(s(kFourthMarketRow.priceBoxWidth));
-        make.height().equalTo(s(kFourthMarketRow.priceBoxHeight));
+    m_buyBox->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kFourthMarketRow.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kFourthMarketRow.bottom));
+        make.width().equalTo(scaledToWidth(kFourthMarketRow.priceBoxWidth));
+        make.height().equalTo(scaledToWidth(kFourthMarketRow.priceBoxHeight));
     });
     m_sellBox = fourthCellPriceBox(sys::localized(QStringLiteral("卖出")), &m_sellTagLabel, &m_sellPriceLabel);
     content->addSubview(m_sellBox);
-    m_sellBox->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyBox->anchors().leading()).offset(-s(kFourthMarketRow.priceBoxGap));
-        make.bottom().equalToSuperview().offset(-s(kFourthMarketRow.bottom));
-        make.width().equalTo(s(kFourthMarketRow.priceBoxWidth));
-        make.height().equalTo(s(kFourthMarketRow.priceBoxHeight));
+    m_sellBox->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyBox->anchors().leading()).offset(-scaledToWidth(kFourthMarketRow.priceBoxGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kFourthMarketRow.bottom));
+        make.width().equalTo(scaledToWidth(kFourthMarketRow.priceBoxWidth));
+        make.height().equalTo(scaledToWidth(kFourthMarketRow.priceBoxHeight));
     });
 
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(kFourthMarketRow.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kFourthMarketRow.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_titleLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Horizontal);
     content->addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));
-        make.top().equalToSuperview().offset(s(kFourthMarketRow.top));
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kFourthMarketRow.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kFourthMarketRow.top));
     });
     m_priceChangeLabel = new kit::Label;
-    m_priceChangeLabel->setFont(appFont(s(kFourthMarketRow.changeFont)));
+    m_priceChangeLabel->setFont(appFont(scaledToWidth(kFourthMarketRow.changeFont)));
     m_priceChangeLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_priceChangeLabel);
-    m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(s(kFourthMarketRow.changeGap));
+    m_priceChangeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_titleLabel->anchors().trailing()).offset(scaledToWidth(kFourthMarketRow.changeGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
     m_priceChangePercentageLabel = new kit::Label;
-    m_priceChangePercentageLabel->setFont(appFont(s(kFourthMarketRow.changeFont), kit::FontWeight::Medium));
+    m_priceChangePercentageLabel->setFont(appFont(scaledToWidth(kFourthMarketRow.changeFont), kit::FontWeight::Medium));
     m_priceChangePercentageLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_priceChangePercentageLabel);
-    m_priceChangePercentageLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_priceChangeLabel->anchors().trailing()).offset(s(kFourthMarketRow.percentGap));
+    m_priceChangePercentageLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalTo(m_priceChangeLabel->anchors().trailing()).offset(scaledToWidth(kFourthMarketRow.percentGap));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
     });
     placeNumberBadge(m_priceChangePercentageLabel, m_titleLabel, kFourthRowBadgeGap);
@@ -133,35 +132,35 @@ BVTradeFourthCollectionViewCell::BVTradeFourthCollectionViewCell(const QString& 
     m_lineChartView = new LineChartView;
     kit::themeBackgroundColor(m_lineChartView, GlobalPicker::themeBackgroundBase());
     content->addSubview(m_lineChartView);
-    m_lineChartView->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));
-        make.trailing().equalTo(m_sellBox->anchors().leading()).offset(-s(kFourthMarketRow.chartGap));
+    m_lineChartView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kFourthMarketRow.inset));
+        make.trailing().equalTo(m_sellBox->anchors().leading()).offset(-scaledToWidth(kFourthMarketRow.chartGap));
         make.bottom().equalTo(m_sellBox->anchors().bottom());
-        make.height().equalTo(s(kFourthMarketRow.chartHeight));
+        make.height().equalTo(scaledToWidth(kFourthMarketRow.chartHeight));
     });
 
     // The skeleton: the price boxes, the sparkline and the top row.
     addSkeletonCover();
-    addSkeletonBlock(s(kFourthMarketRow.boxBlockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyBox); });
-    addSkeletonBlock(s(kFourthMarketRow.boxBlockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellBox); });
+    addSkeletonBlock(scaledToWidth(kFourthMarketRow.boxBlockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyBox); });
+    addSkeletonBlock(scaledToWidth(kFourthMarketRow.boxBlockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellBox); });
     kit::View* sellBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kFourthMarketRow.boxBlockRadius), [s, sellBlock](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kFourthMarketRow.inset));
-        make.trailing().equalTo(sellBlock->anchors().leading()).offset(-s(kFourthMarketRow.chartGap));
-        make.bottom().equalToSuperview().offset(-s(kFourthMarketRow.bottom));
-        make.height().equalTo(s(kFourthMarketRow.chartHeight));
+    addSkeletonBlock(scaledToWidth(kFourthMarketRow.boxBlockRadius), [sellBlock](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kFourthMarketRow.inset));
+        make.trailing().equalTo(sellBlock->anchors().leading()).offset(-scaledToWidth(kFourthMarketRow.chartGap));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kFourthMarketRow.bottom));
+        make.height().equalTo(scaledToWidth(kFourthMarketRow.chartHeight));
     });
-    addSkeletonBlock(s(kFourthMarketRow.textBlockRadius), [s](kit::ConstraintMaker& make) {
-        make.leading().top().equalToSuperview().offset(s(kFourthMarketRow.inset));
-        make.width().equalTo(s(kFourthMarketRow.nameBlockWidth));
-        make.height().equalTo(s(kFourthMarketRow.textBlockHeight));
+    addSkeletonBlock(scaledToWidth(kFourthMarketRow.textBlockRadius), [](kit::ConstraintMaker& make) {
+        make.leading().top().equalToSuperview().offset(scaledToWidth(kFourthMarketRow.inset));
+        make.width().equalTo(scaledToWidth(kFourthMarketRow.nameBlockWidth));
+        make.height().equalTo(scaledToWidth(kFourthMarketRow.textBlockHeight));
     });
     kit::View* nameBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kFourthMarketRow.textBlockRadius), [s, nameBlock](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kFourthMarketRow.top));
-        make.leading().equalTo(nameBlock->anchors().trailing()).offset(s(kFourthMarketRow.changeBlockGap));
-        make.width().equalTo(s(kFourthMarketRow.changeBlockWidth));
-        make.height().equalTo(s(kFourthMarketRow.textBlockHeight));
+    addSkeletonBlock(scaledToWidth(kFourthMarketRow.textBlockRadius), [nameBlock](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kFourthMarketRow.top));
+        make.leading().equalTo(nameBlock->anchors().trailing()).offset(scaledToWidth(kFourthMarketRow.changeBlockGap));
+        make.width().equalTo(scaledToWidth(kFourthMarketRow.changeBlockWidth));
+        make.height().equalTo(scaledToWidth(kFourthMarketRow.textBlockHeight));
     });
 }
 

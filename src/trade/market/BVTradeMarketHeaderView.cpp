@@ -1,6 +1,7 @@
 #include "trade/market/BVTradeMarketHeaderView.h"
 
 #include "base/button/ButtonLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Design lengths of the market page's header, scaled to the screen width where used.
 struct MarketHeaderStyle {
-    double sideInset = 16;          // the search field from the leading edge, the menu from the trailing one
+    double sideInset = Design::sideInset; // the search field from the leading edge, the menu from the trailing one
     double searchShortfall = 64;    // the search field is this much narrower than the screen
     double menuSize = 18;
 };
@@ -33,15 +34,14 @@ constexpr kit::Insets kMarketMenuTouch{5, 10, 5, 10};
 } // namespace
 
 BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     auto* search = new BVTradeSearchView;
     addSubview(search);
     // The field fills the header's 32 points from its top.
-    search->makeConstraints([s](kit::ConstraintMaker& make) {
+    search->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview();
-        make.leading().equalToSuperview().offset(s(kMarketHeader.sideInset));
-        make.width().equalTo(screenWidth() - s(kMarketHeader.searchShortfall));
+        make.leading().equalToSuperview().offset(scaledToWidth(kMarketHeader.sideInset));
+        make.width().equalTo(screenWidth() - scaledToWidth(kMarketHeader.searchShortfall));
         make.height().equalTo(kMarketSearchHeight);
     });
     search->onHandle = [this] {
@@ -52,10 +52,10 @@ BVTradeMarketHeaderView::BVTradeMarketHeaderView(QWidget* parent) : kit::View(pa
     setTintedBackgroundImage(menu, QStringLiteral("trade_menu"), GlobalPicker::themeTextPrimary());
     setHitAreaInsets(menu, kMarketMenuTouch);
     addSubview(menu);
-    menu->makeConstraints([search, s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kMarketHeader.sideInset));
+    menu->makeConstraints([search](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kMarketHeader.sideInset));
         make.centerY().equalTo(search->anchors().centerY());
-        make.width().height().equalTo(s(kMarketHeader.menuSize));
+        make.width().height().equalTo(scaledToWidth(kMarketHeader.menuSize));
     });
     menu->tap()
         .subscribe([this](const rx::Unit&) {

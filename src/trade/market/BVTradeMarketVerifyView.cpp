@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeMarketVerifyView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/screen/OwningViewController.h"
@@ -26,7 +27,7 @@ struct VerifyBannerStyle {
     double sideInset = 10;     // the card icon from the leading edge, the arrow from the trailing one
     double iconSize = 14;
     double arrowSize = 8;
-    double textFont = 12;
+    double textFont = Design::captionFont;
     double textGap = 4;        // between the text and the icon, and before the arrow
     double textInset = 10;     // the text from the top and from the bottom
 };
@@ -46,7 +47,6 @@ QString BVTradeMarketVerifyView::text(const QString& isRealName) {
 
 BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     : kit::View(parent), m_titleLabel(new kit::Label), m_follow(std::make_unique<Follow>()) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setClipsToBounds(true);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundVerify());
     const kit::ColorPicker tint = GlobalPicker::themeTintVerify();
@@ -55,12 +55,12 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     };
     auto* icon = new kit::ImageView(templated("trade_card"));
     addSubview(icon);
-    icon->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kVerifyBanner.sideInset));
+    icon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kVerifyBanner.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kVerifyBanner.iconSize));
+        make.width().height().equalTo(scaledToWidth(kVerifyBanner.iconSize));
     });
-    m_titleLabel->setFont(appFont(s(kVerifyBanner.textFont)));
+    m_titleLabel->setFont(appFont(scaledToWidth(kVerifyBanner.textFont)));
     kit::themeTextColor(m_titleLabel, tint);
     addSubview(m_titleLabel);
     // The arrow points the way the text reads.
@@ -70,17 +70,17 @@ BVTradeMarketVerifyView::BVTradeMarketVerifyView(QWidget* parent)
     addSubview(arrow);
     for (kit::ImageView* view : {icon, arrow})
         kit::themeTintColor(view, tint);
-    arrow->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kVerifyBanner.sideInset));
+    arrow->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kVerifyBanner.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kVerifyBanner.arrowSize));
+        make.width().height().equalTo(scaledToWidth(kVerifyBanner.arrowSize));
     });
     // The text wraps within the room between the icon and the arrow; the banner is as tall as it.
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setPreferredMaxLayoutWidth(textWidth());
-    m_titleLabel->makeConstraints([icon, arrow, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(kVerifyBanner.textGap));
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kVerifyBanner.textGap));
+    m_titleLabel->makeConstraints([icon, arrow](kit::ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(scaledToWidth(kVerifyBanner.textGap));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-scaledToWidth(kVerifyBanner.textGap));
         make.centerY().equalToSuperview();
     });
     Follow* follow = m_follow.get();
@@ -110,9 +110,8 @@ void BVTradeMarketVerifyView::follow(const rx::Observable<std::optional<QString>
 }
 
 double BVTradeMarketVerifyView::textWidth() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const VerifyBannerStyle& b = kVerifyBanner;
-    return screenWidth() - s(2 * b.sideInset + b.iconSize + b.arrowSize + 2 * b.textGap);
+    return screenWidth() - scaledToWidth(2 * b.sideInset + b.iconSize + b.arrowSize + 2 * b.textGap);
 }
 
 double BVTradeMarketVerifyView::fittingHeight() const {

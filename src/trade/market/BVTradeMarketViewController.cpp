@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeMarketViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -26,7 +27,7 @@ namespace {
 // the titles' font size and spacing by the title bar itself.
 struct MarketPageStyle {
     double titleBarHeight = 42;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleSpacing = 20;
 };
 constexpr MarketPageStyle kMarketPage{};

@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeNavigationBar.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BVNavigationLoadView.h"
 #include "base/display/ScreenMetrics.h"
@@ -22,7 +23,7 @@ namespace {
 // titles' font size and spacing by the title bar itself.
 struct TradeTitlesStyle {
     double lift = 4;           // the titles stand this far above the bar's top
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleSpacing = 16;
 };
 constexpr TradeTitlesStyle kTradeTitles{};

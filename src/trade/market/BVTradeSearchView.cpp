@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeSearchView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -18,7 +19,7 @@ namespace {
 struct SearchPromptStyle {
     double iconInset = 10;     // the icon from the leading edge
     double iconSize = 12;
-    double promptFont = 12;
+    double promptFont = Design::captionFont;
     double promptGap = 10;     // between the icon and the prompt
 };
 constexpr SearchPromptStyle kSearchPrompt{};
@@ -29,24 +30,23 @@ constexpr double kSearchPromptRadius = 10;
 } // namespace
 
 BVTradeSearchView::BVTradeSearchView(QWidget* parent) : kit::View(parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundSearch());
     setCornerRadius(kSearchPromptRadius);
     setClipsToBounds(true);
     auto* icon = new kit::ImageView;
     kit::themeImage(icon, kit::ImagePicker{QStringLiteral("country_search_lt"), QStringLiteral("country_search")});
     addSubview(icon);
-    icon->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSearchPrompt.iconInset));
+    icon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kSearchPrompt.iconInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kSearchPrompt.iconSize));
+        make.width().height().equalTo(scaledToWidth(kSearchPrompt.iconSize));
     });
     auto* label = new kit::Label(sys::localized(QStringLiteral("输入品种名称/代码搜索")));
-    label->setFont(appFont(s(kSearchPrompt.promptFont)));
+    label->setFont(appFont(scaledToWidth(kSearchPrompt.promptFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextSearchPrompt());
     addSubview(label);
-    label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(kSearchPrompt.promptGap));
+    label->makeConstraints([icon](kit::ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(scaledToWidth(kSearchPrompt.promptGap));
         make.centerY().equalToSuperview();
     });
     auto* tap = new kit::TapGestureRecognizer;

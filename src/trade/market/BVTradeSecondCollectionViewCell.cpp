@@ -73,32 +73,31 @@ QColor secondCellTint(const QColor& color) {
 
 BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     kit::View* content = contentView();
 
     m_buyPriceLabel = secondCellPriceBox();
     content->addSubview(m_buyPriceLabel);
-    m_buyPriceLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kSecondMarketRow.top));
-        make.trailing().equalToSuperview().offset(-s(kSecondMarketRow.inset));
-        make.width().equalTo(s(kSecondMarketRow.priceBoxWidth));
-        make.height().equalTo(s(kSecondMarketRow.priceBoxHeight));
+    m_buyPriceLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kSecondMarketRow.top));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSecondMarketRow.inset));
+        make.width().equalTo(scaledToWidth(kSecondMarketRow.priceBoxWidth));
+        make.height().equalTo(scaledToWidth(kSecondMarketRow.priceBoxHeight));
     });
     m_sellPriceLabel = secondCellPriceBox();
     content->addSubview(m_sellPriceLabel);
-    m_sellPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(kSecondMarketRow.priceBoxGap));
+    m_sellPriceLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_buyPriceLabel->anchors().leading()).offset(-scaledToWidth(kSecondMarketRow.priceBoxGap));
         make.top().equalTo(m_buyPriceLabel->anchors().top());
-        make.width().equalTo(s(kSecondMarketRow.priceBoxWidth));
-        make.height().equalTo(s(kSecondMarketRow.priceBoxHeight));
+        make.width().equalTo(scaledToWidth(kSecondMarketRow.priceBoxWidth));
+        make.height().equalTo(scaledToWidth(kSecondMarketRow.priceBoxHeight));
     });
 
     m_titleLabel = addTitleLabel(content);
-    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSecondMarketRow.inset));
-        make.top().equalToSuperview().offset(s(kSecondMarketRow.top));
-        make.trailing().lessThanOrEqualTo(m_sellPriceLabel->anchors().leading()).offset(-s(kSecondMarketRow.titleTrailing));
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kSecondMarketRow.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kSecondMarketRow.top));
+        make.trailing().lessThanOrEqualTo(m_sellPriceLabel->anchors().leading()).offset(-scaledToWidth(kSecondMarketRow.titleTrailing));
     });
     placeNumberBadge(m_titleLabel, m_titleLabel, kSecondRowBadgeGap);
 
@@ -116,18 +115,18 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
     m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
 
     m_priceChangeLabel = new kit::Label;
-    m_priceChangeLabel->setFont(appFont(s(kSecondMarketRow.changeFont)));
+    m_priceChangeLabel->setFont(appFont(scaledToWidth(kSecondMarketRow.changeFont)));
     content->addSubview(m_priceChangeLabel);
-    m_priceChangeLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_priceChangeLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_titleLabel->anchors().leading());
-        make.bottom().equalToSuperview().offset(-s(kSecondMarketRow.changeBottom));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSecondMarketRow.changeBottom));
     });
 
     m_countLabel = secondCellSmallGrey();
     content->addSubview(m_countLabel);
-    m_countLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_buyPriceLabel->anchors().bottom()).offset(s(kSecondMarketRow.spreadTop));
-        make.centerX().equalTo(m_buyPriceLabel->anchors().leading()).offset(-s(kSecondMarketRow.spreadShift));
+    m_countLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_buyPriceLabel->anchors().bottom()).offset(scaledToWidth(kSecondMarketRow.spreadTop));
+        make.centerX().equalTo(m_buyPriceLabel->anchors().leading()).offset(-scaledToWidth(kSecondMarketRow.spreadShift));
     });
     m_highLabel = secondCellSmallGrey();
     content->addSubview(m_highLabel);
@@ -144,34 +143,34 @@ BVTradeSecondCollectionViewCell::BVTradeSecondCollectionViewCell(const QString& 
 
     // The skeleton: name and change on the left, the price boxes, high and low under them.
     addSkeletonCover();
-    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSecondMarketRow.inset));
-        make.top().equalToSuperview().offset(s(kSecondMarketRow.top));
-        make.width().equalTo(s(kSecondMarketRow.titleBlockWidth));
-        make.height().equalTo(s(kSecondMarketRow.titleBlockHeight));
+    addSkeletonBlock(scaledToWidth(kSecondMarketRow.blockRadius), [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kSecondMarketRow.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kSecondMarketRow.top));
+        make.width().equalTo(scaledToWidth(kSecondMarketRow.titleBlockWidth));
+        make.height().equalTo(scaledToWidth(kSecondMarketRow.titleBlockHeight));
     });
-    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSecondMarketRow.inset));
-        make.bottom().equalToSuperview().offset(-s(kSecondMarketRow.changeBottom));
-        make.width().equalTo(s(kSecondMarketRow.titleBlockWidth));
-        make.height().equalTo(s(kSecondMarketRow.smallBlockHeight));
+    addSkeletonBlock(scaledToWidth(kSecondMarketRow.blockRadius), [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kSecondMarketRow.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSecondMarketRow.changeBottom));
+        make.width().equalTo(scaledToWidth(kSecondMarketRow.titleBlockWidth));
+        make.height().equalTo(scaledToWidth(kSecondMarketRow.smallBlockHeight));
     });
     kit::View* changeBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyPriceLabel); });
+    addSkeletonBlock(scaledToWidth(kSecondMarketRow.blockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_buyPriceLabel); });
     kit::View* buyBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellPriceLabel); });
+    addSkeletonBlock(scaledToWidth(kSecondMarketRow.blockRadius), [this](kit::ConstraintMaker& make) { make.edges().equalTo(m_sellPriceLabel); });
     kit::View* sellBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s, buyBlock, changeBlock](kit::ConstraintMaker& make) {
+    addSkeletonBlock(scaledToWidth(kSecondMarketRow.blockRadius), [buyBlock, changeBlock](kit::ConstraintMaker& make) {
         make.trailing().equalTo(buyBlock->anchors().trailing());
         make.bottom().equalTo(changeBlock->anchors().bottom());
-        make.width().equalTo(s(kSecondMarketRow.rangeBlockWidth));
-        make.height().equalTo(s(kSecondMarketRow.smallBlockHeight));
+        make.width().equalTo(scaledToWidth(kSecondMarketRow.rangeBlockWidth));
+        make.height().equalTo(scaledToWidth(kSecondMarketRow.smallBlockHeight));
     });
-    addSkeletonBlock(s(kSecondMarketRow.blockRadius), [s, sellBlock, changeBlock](kit::ConstraintMaker& make) {
+    addSkeletonBlock(scaledToWidth(kSecondMarketRow.blockRadius), [sellBlock, changeBlock](kit::ConstraintMaker& make) {
         make.leading().equalTo(sellBlock->anchors().leading());
         make.bottom().equalTo(changeBlock->anchors().bottom());
-        make.width().equalTo(s(kSecondMarketRow.rangeBlockWidth));
-        make.height().equalTo(s(kSecondMarketRow.smallBlockHeight));
+        make.width().equalTo(scaledToWidth(kSecondMarketRow.rangeBlockWidth));
+        make.height().equalTo(scaledToWidth(kSecondMarketRow.smallBlockHeight));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Design lengths of the list style sheet, scaled to the screen width where used.
 struct StyleSwitchStyle {
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double titleTop = 22;
     double previewsTop = 58;
     double previewLeading = 20;      // the first preview from the sheet's leading edge

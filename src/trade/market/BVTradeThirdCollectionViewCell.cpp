@@ -1,5 +1,6 @@
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -29,7 +30,7 @@ struct ThirdMarketRowStyle {
     double priceBlockGap = 16;       // the price block before the rate block
     double priceBlockWidth = 80;
     // Fonts
-    double rateFont = 12;
+    double rateFont = Design::captionFont;
     double buyPriceFont = 13;
     double priceFont = 10;
 };
@@ -47,39 +48,38 @@ constexpr double kThirdRowRateBlockRadius = 6;
 
 BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& reuseIdentifier, QWidget* parent)
     : BVMarketCell(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     addFlashViews();
     kit::View* content = contentView();
 
     m_rateLabel = new kit::Label;
-    m_rateLabel->setFont(appFont(s(kThirdMarketRow.rateFont), kit::FontWeight::Semibold));
+    m_rateLabel->setFont(appFont(scaledToWidth(kThirdMarketRow.rateFont), kit::FontWeight::Semibold));
     m_rateLabel->setTextAlignment(kit::TextAlignment::Center);
     m_rateLabel->setTextColor(GlobalPicker::textOnAccent());
     m_rateLabel->setCornerRadius(kThirdRowRateBoxRadius);
     m_rateLabel->setClipsToBounds(true);
     m_rateLabel->setBackgroundColor(BVMarketCellColors::rise());
     content->addSubview(m_rateLabel);
-    m_rateLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kThirdMarketRow.inset));
+    m_rateLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kThirdMarketRow.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(kThirdMarketRow.rateBoxWidth));
-        make.height().equalTo(s(kThirdMarketRow.rateBoxHeight));
+        make.width().equalTo(scaledToWidth(kThirdMarketRow.rateBoxWidth));
+        make.height().equalTo(scaledToWidth(kThirdMarketRow.rateBoxHeight));
     });
 
     m_buyPriceLabel = new kit::Label;
-    m_buyPriceLabel->setFont(appFont(s(kThirdMarketRow.buyPriceFont), kit::FontWeight::Medium));
+    m_buyPriceLabel->setFont(appFont(scaledToWidth(kThirdMarketRow.buyPriceFont), kit::FontWeight::Medium));
     m_buyPriceLabel->setTextColor(BVMarketCellColors::rise());
     m_buyPriceLabel->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);
     m_buyPriceLabel->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     content->addSubview(m_buyPriceLabel);
-    m_buyPriceLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(m_rateLabel->anchors().leading()).offset(-s(kThirdMarketRow.priceGap));
+    m_buyPriceLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(m_rateLabel->anchors().leading()).offset(-scaledToWidth(kThirdMarketRow.priceGap));
         make.top().equalTo(m_rateLabel->anchors().top()).offset(-kThirdRowPriceOverhang);
     });
 
     m_priceLabel = new kit::Label;
-    m_priceLabel->setFont(appFont(s(kThirdMarketRow.priceFont)));
+    m_priceLabel->setFont(appFont(scaledToWidth(kThirdMarketRow.priceFont)));
     kit::themeTextColor(m_priceLabel, GlobalPicker::themeTextPrimary());
     content->addSubview(m_priceLabel);
     m_priceLabel->makeConstraints([this](kit::ConstraintMaker& make) {
@@ -88,10 +88,10 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     });
 
     m_titleLabel = addTitleLabel(content);
-    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kThirdMarketRow.inset));
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kThirdMarketRow.inset));
         make.centerY().equalTo(m_buyPriceLabel->anchors().centerY());
-        make.trailing().lessThanOrEqualTo(m_buyPriceLabel->anchors().leading()).offset(-s(kThirdMarketRow.titleTrailing));
+        make.trailing().lessThanOrEqualTo(m_buyPriceLabel->anchors().leading()).offset(-scaledToWidth(kThirdMarketRow.titleTrailing));
     });
 
     placeNumberBadge(m_titleLabel, m_titleLabel, kThirdRowBadgeGap);
@@ -112,24 +112,24 @@ BVTradeThirdCollectionViewCell::BVTradeThirdCollectionViewCell(const QString& re
     m_leverView = addLeverTagAfter(content, m_codeLabel, &m_leverLabel);
 
     addSkeletonCover();
-    addSkeletonBlock(s(kThirdMarketRow.blockRadius), [s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kThirdMarketRow.inset));
+    addSkeletonBlock(scaledToWidth(kThirdMarketRow.blockRadius), [](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kThirdMarketRow.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(kThirdMarketRow.titleBlockWidth));
-        make.height().equalTo(s(kThirdMarketRow.blockHeight));
+        make.width().equalTo(scaledToWidth(kThirdMarketRow.titleBlockWidth));
+        make.height().equalTo(scaledToWidth(kThirdMarketRow.blockHeight));
     });
-    addSkeletonBlock(kThirdRowRateBlockRadius, [s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kThirdMarketRow.inset));
+    addSkeletonBlock(kThirdRowRateBlockRadius, [](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kThirdMarketRow.inset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(kThirdMarketRow.rateBoxWidth));
-        make.height().equalTo(s(kThirdMarketRow.rateBoxHeight));
+        make.width().equalTo(scaledToWidth(kThirdMarketRow.rateBoxWidth));
+        make.height().equalTo(scaledToWidth(kThirdMarketRow.rateBoxHeight));
     });
     kit::View* rateBlock = skeletonBlocks().back();
-    addSkeletonBlock(s(kThirdMarketRow.blockRadius), [s, rateBlock](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(rateBlock->anchors().leading()).offset(-s(kThirdMarketRow.priceBlockGap));
+    addSkeletonBlock(scaledToWidth(kThirdMarketRow.blockRadius), [rateBlock](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(rateBlock->anchors().leading()).offset(-scaledToWidth(kThirdMarketRow.priceBlockGap));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(kThirdMarketRow.priceBlockWidth));
-        make.height().equalTo(s(kThirdMarketRow.blockHeight));
+        make.width().equalTo(scaledToWidth(kThirdMarketRow.priceBlockWidth));
+        make.height().equalTo(scaledToWidth(kThirdMarketRow.blockHeight));
     });
 }
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-// Design lengths of the order form's chart, scaled to the screen width where used (with s()).
+// Design lengths of the order form's chart, scaled to the screen width where used.
 struct OrderChartStyle {
     double chartHeight = 278;
     double mainPaneHeight = 260;    // the price pane; the time axis below it
@@ -55,7 +55,6 @@ kit::View* orderChartHairline(const kit::ColorPicker& colour) {
 BVTradeConfigButtonView::BVTradeConfigButtonView(QWidget* parent) : BVPeriodSegmentedView(GlobalPicker::themeBackgroundElevatedAlt(), parent) {}
 
 BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(parent) {
-    using OrderFormStyle::s;
     m_isTimeShare = BVKLinePeriods::isTimeShare();
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     setClipsToBounds(true);
@@ -74,7 +73,7 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
         kit::themeBackgroundColor(v, GlobalPicker::themeBackgroundElevatedAlt());
     m_chartView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(s(kOrderChart.chartHeight));
+        make.height().equalTo(scaledToWidth(kOrderChart.chartHeight));
     });
     kLineLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
@@ -88,11 +87,11 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
     m_buttonView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalTo(m_chartView->anchors().bottom()).offset(kOrderChartPeriodsTop);
-        make.height().equalTo(s(kOrderChart.periodsHeight));
+        make.height().equalTo(scaledToWidth(kOrderChart.periodsHeight));
     });
     dividLineView->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(s(kOrderChart.periodsDividerGap));
+        make.bottom().equalTo(m_buttonView->anchors().bottom()).offset(scaledToWidth(kOrderChart.periodsDividerGap));
         make.height().equalTo(hairlineWidth());
     });
     // No data covers the chart only, so the periods stay usable; loading covers both.
@@ -111,7 +110,7 @@ BVTradeConfigChartView::BVTradeConfigChartView(QWidget* parent) : kit::View(pare
     configuration.style.upColor = BVTradeColorManager::shared().selfUpColor();
     configuration.style.downColor = BVTradeColorManager::shared().selfDownColor();
     configuration.gridInterval = {screenWidth() / 5, kOrderChartGridRowHeight};
-    configuration.captionFont = appFont(s(kOrderChart.captionFont));
+    configuration.captionFont = appFont(scaledToWidth(kOrderChart.captionFont));
     m_chartView->setConfiguration(configuration);
     m_chartView->setContentInset(QMarginsF(0, 0, screenWidth() / 5, 0));
     reloadDescriptor();
@@ -127,18 +126,17 @@ BVTradeConfigChartView::~BVTradeConfigChartView() { m_chartView->onWillDisplayRa
 // The price pane in the instrument's decimals with the time axis below; built anew for each bar
 // list, so it follows the stored period's drawing, the theme and the indicator parameters.
 void BVTradeConfigChartView::reloadDescriptor() {
-    using OrderFormStyle::s;
     BVChartSetup::State state;
     state.chartOptions = m_chartOptions;
     state.isTimeShare = m_isTimeShare;
-    state.mainHeight = s(kOrderChart.mainPaneHeight);
+    state.mainHeight = scaledToWidth(kOrderChart.mainPaneHeight);
     state.pricePrecision = priceDigits();
     state.latestPriceFill = GlobalPicker::themeBackgroundElevatedAlt();
     state.plainSelectedPrice = true;
     std::vector<ChartGroup> groups;
-    groups.push_back(ChartGroup{s(kOrderChart.mainPaneHeight), kOrderChartPricePadding, BVChartSetup::makeMainChartRenderers(state),
+    groups.push_back(ChartGroup{scaledToWidth(kOrderChart.mainPaneHeight), kOrderChartPricePadding, BVChartSetup::makeMainChartRenderers(state),
                                 NumberFormatter::fixedFractionDigits(state.pricePrecision)});
-    groups.push_back(ChartGroup{s(kOrderChart.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
+    groups.push_back(ChartGroup{scaledToWidth(kOrderChart.timeAxisHeight), {0, 0}, makeTimeAxisChartGroup(), std::make_shared<NumberFormatter>()});
     m_chartView->setDescriptor(ChartDescriptor(0, std::move(groups)));
 }
 

@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -18,18 +19,16 @@
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 #include "base/orderform/OrderFormStyle.h"
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the order form's bar, scaled to the screen width where used (with s()).
+// Design lengths of the order form's bar, scaled to the screen width where used.
 struct OrderFormBarStyle {
     // The back arrow's artwork is a square whose arrow starts a little in; drawn whole, the arrow
     // itself stands `backArrowInset` from the leading edge.
     double backArrowInset = 10;
     double backArtworkPadding = 7;
     double backArtworkSize = 24;
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double titleLeading = 30;
 };
 constexpr OrderFormBarStyle kOrderFormBar{};
@@ -52,9 +51,9 @@ BVTradeConfigNavigationBar::BVTradeConfigNavigationBar(const QRectF& frame, QWid
     // The artwork is a 24-point square whose arrow, 9 by 16, starts 7 in: drawn whole, the arrow
     // itself stands 10 from the leading edge at 9 by 16.
     arrow->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderFormBar.backArrowInset - kOrderFormBar.backArtworkPadding));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderFormBar.backArrowInset - kOrderFormBar.backArtworkPadding));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kOrderFormBar.backArtworkSize), s(kOrderFormBar.backArtworkSize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kOrderFormBar.backArtworkSize), scaledToWidth(kOrderFormBar.backArtworkSize)));
     });
     contentView()->addSubview(m_left);
     m_left->makeConstraints([](kit::ConstraintMaker& make) {
@@ -70,7 +69,7 @@ BVTradeConfigNavigationBar::~BVTradeConfigNavigationBar() = default;
 kit::Label* BVTradeConfigNavigationBar::titleLabel() {
     if (!m_title) {
         m_title = new kit::Label(QStringLiteral("--"));
-        m_title->setFont(appFont(s(kOrderFormBar.titleFont), kit::FontWeight::Medium));
+        m_title->setFont(appFont(scaledToWidth(kOrderFormBar.titleFont), kit::FontWeight::Medium));
         m_title->setAdjustsFontSizeToFitWidth(true);
         m_title->setMinimumScaleFactor(0.6);
         kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
@@ -78,7 +77,7 @@ kit::Label* BVTradeConfigNavigationBar::titleLabel() {
         contentView()->addSubview(m_title);
         kit::View* balance = balanceInfoView();
         m_title->makeConstraints([balance](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(kOrderFormBar.titleLeading));
+            make.leading().equalToSuperview().offset(scaledToWidth(kOrderFormBar.titleLeading));
             make.trailing().equalTo(balance->anchors().leading());
             make.top().equalToSuperview();
         });

@@ -1,5 +1,7 @@
 #include "trade/orderform/BVTradeConfigToggleView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
@@ -9,16 +11,14 @@
 #include "trade/orderform/BVTradeSideButton.h"
 #include "base/orderform/OrderFormStyle.h"
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the buy and sell toggle, scaled to the screen width where used (with s()).
+// Design lengths of the buy and sell toggle, scaled to the screen width where used.
 struct SideToggleStyle {
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double buttonHeight = 30;
     double bottomInset = 8;
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double slantOffset = 10;    // the trapezoid's slant
 };
 constexpr SideToggleStyle kSideToggle{};
@@ -36,16 +36,16 @@ BVTradeConfigToggleView::BVTradeConfigToggleView(int side, QWidget* parent) : ki
     makeSideButton(m_buy, QStringLiteral("买入"));
     makeSideButton(m_sell, QStringLiteral("卖出"));
     m_sell->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSideToggle.sideInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSideToggle.sideInset));
         make.trailing().equalTo(anchors().centerX()).offset(kSideToggleOverlap);
-        make.height().equalTo(s(kSideToggle.buttonHeight));
-        make.bottom().equalToSuperview().offset(-s(kSideToggle.bottomInset));
+        make.height().equalTo(scaledToWidth(kSideToggle.buttonHeight));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSideToggle.bottomInset));
     });
     m_buy->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(anchors().centerX()).offset(-kSideToggleOverlap);
-        make.trailing().equalToSuperview().offset(-s(kSideToggle.sideInset));
-        make.height().equalTo(s(kSideToggle.buttonHeight));
-        make.bottom().equalToSuperview().offset(-s(kSideToggle.bottomInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSideToggle.sideInset));
+        make.height().equalTo(scaledToWidth(kSideToggle.buttonHeight));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSideToggle.bottomInset));
     });
     orderType.accept(side);
     m_buy->setSelected(side == 1);
@@ -58,11 +58,11 @@ BVTradeConfigToggleView::~BVTradeConfigToggleView() = default;
 void BVTradeConfigToggleView::makeSideButton(BVTradeSideButton* button, const QString& titleKey) {
     addSubview(button);
     button->setTitle(sys::localized(titleKey));
-    button->titleLabel()->setFont(appFont(s(kSideToggle.titleFont)));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kSideToggle.titleFont)));
     button->setTitleColor(GlobalPicker::textOnAccent(), kit::StateSelected);
     kit::Theme::bind(button, QStringLiteral("sideTitle"),
                      [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index), kit::StateNormal); });
-    button->setTrapezoidOffset(s(kSideToggle.slantOffset));
+    button->setTrapezoidOffset(scaledToWidth(kSideToggle.slantOffset));
     button->setCornerRadius(kSideToggleRadius);
     button->addAction(kit::ControlEvent::TouchUpInside, [this, button] { selectSide(button); });
 }

@@ -1,5 +1,7 @@
 #include "trade/orderform/BVTradeConfigTopView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/GlobalPicker.h"
@@ -11,21 +13,19 @@
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
 
-using OrderFormStyle::s;
-
 namespace {
 
 // Design lengths of the order form's top and its closed-market tip, scaled to the screen width
-// where used (with s(), or by OrderFormStyle::addLabel for its font sizes).
+// where used (or by OrderFormStyle::addLabel for its font sizes).
 struct OrderFormTopStyle {
-    double sideInset = 16;
+    double sideInset = Design::sideInset;
     double priceFont = 24;
     double priceTop = 14;
     double sideTitleFont = 10;
     double sideTitleGap = 6;        // after the price
     double sideTitleLift = 3;       // its bottom above the price's
     double chartButtonSize = 34;
-    double closedTipFont = 12;
+    double closedTipFont = Design::captionFont;
 };
 constexpr OrderFormTopStyle kOrderFormTop{};
 
@@ -48,18 +48,18 @@ BVTradeConfigTopView::BVTradeConfigTopView(QWidget* parent) : kit::View(parent) 
     m_shade->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
 
     m_price = new kit::Label;
-    m_price->setFont(appFont(s(kOrderFormTop.priceFont), kit::FontWeight::Semibold));
+    m_price->setFont(appFont(scaledToWidth(kOrderFormTop.priceFont), kit::FontWeight::Semibold));
     m_price->setAdjustsFontSizeToFitWidth(true);
     m_price->setTextColor(GlobalPicker::safeGreen());
     addSubview(m_price);
     m_price->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderFormTop.sideInset));
-        make.top().equalToSuperview().offset(s(kOrderFormTop.priceTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderFormTop.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kOrderFormTop.priceTop));
     });
     m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("卖出价")), kOrderFormTop.sideTitleFont, kit::FontWeight::Regular, 0.5);
     m_title->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_price->anchors().trailing()).offset(s(kOrderFormTop.sideTitleGap));
-        make.bottom().equalTo(m_price->anchors().bottom()).offset(-s(kOrderFormTop.sideTitleLift));
+        make.leading().equalTo(m_price->anchors().trailing()).offset(scaledToWidth(kOrderFormTop.sideTitleGap));
+        make.bottom().equalTo(m_price->anchors().bottom()).offset(-scaledToWidth(kOrderFormTop.sideTitleLift));
     });
     m_line = new kit::Button;
     m_line->setImage(kit::Image::named(QStringLiteral("trade_line_nol")));
@@ -68,9 +68,9 @@ BVTradeConfigTopView::BVTradeConfigTopView(QWidget* parent) : kit::View(parent) 
     m_line->setClipsToBounds(true);
     addSubview(m_line);
     m_line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kOrderFormTop.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderFormTop.sideInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kOrderFormTop.chartButtonSize), s(kOrderFormTop.chartButtonSize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kOrderFormTop.chartButtonSize), scaledToWidth(kOrderFormTop.chartButtonSize)));
     });
     m_line->addAction(kit::ControlEvent::TouchUpInside, [this] { lineButtonAction(); });
 }
@@ -101,8 +101,8 @@ BVTradeConfigMarketClosedTipView::BVTradeConfigMarketClosedTipView(QWidget* pare
     m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("市场关闭-仅接受挂单交易")), kOrderFormTop.closedTipFont,
                                        kit::FontWeight::Regular, 0.5);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderFormTop.sideInset));
-        make.trailing().equalToSuperview().offset(-s(kOrderFormTop.sideInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderFormTop.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderFormTop.sideInset));
         make.bottom().equalToSuperview();
     });
 }

@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeConfigTypeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -24,14 +25,12 @@
 
 #include <QPointer>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the order type row, scaled to the screen width where used (with s(), or by
+// Design lengths of the order type row, scaled to the screen width where used (or by
 // OrderFormStyle::addLabel for its font size).
 struct OrderTypeRowStyle {
-    double textFont = 14;       // the title and the chosen type
+    double textFont = Design::bodyFont; // the title and the chosen type
     double titleLeading = 16;
     double titleBottom = 16;
     double valueGap = 6;        // between the chosen type and the arrow
@@ -44,13 +43,13 @@ BVTradeConfigTypeView::BVTradeConfigTypeView(QWidget* parent) : kit::View(parent
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevatedAlt());
     auto* title = m_title = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("订单类型")), kOrderTypeRow.textFont);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderTypeRow.titleLeading));
-        make.bottom().equalToSuperview().offset(-s(kOrderTypeRow.titleBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderTypeRow.titleLeading));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kOrderTypeRow.titleBottom));
     });
     auto* arrow = m_arrow = OrderFormStyle::addChoiceArrow(this, title);
     m_value = OrderFormStyle::addLabel(this, QString(), kOrderTypeRow.textFont, kit::FontWeight::Medium);
     m_value->makeConstraints([arrow, title](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderTypeRow.valueGap));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-scaledToWidth(kOrderTypeRow.valueGap));
         make.centerY().equalTo(title->anchors().centerY());
     });
     OrderFormStyle::addBottomHairline(this);

@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeConfigTypeViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -23,8 +24,6 @@
 
 #include <QPointer>
 
-using OrderFormStyle::s;
-
 namespace {
 
 struct OrderTypeSheetStyle {
@@ -38,7 +37,7 @@ struct OrderTypeSheetStyle {
     double noticePaddingVertical = 6;
     double noticePaddingHorizontal = 9;
     // The heights
-    double descriptionFontSize = 12;
+    double descriptionFontSize = Design::captionFont;
     double entryExtra = 48;          // an entry beyond its wrapped description
     double closedEntryExtra = 64;    // the closed entry beyond its description and notice
     double noticeInsets = 50;        // the notice's width is the screen's less this
@@ -85,23 +84,23 @@ BVTradeConfigTypeCell::BVTradeConfigTypeCell(const QString& reuseIdentifier, QWi
     m_title = OrderFormStyle::addLabel(content, QString(), kOrderType.titleFontSize, kit::FontWeight::Medium);
     m_title->setNumberOfLines(0);
     m_title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderType.inset));
-        make.trailing().equalToSuperview().offset(-s(kOrderType.textTrailing));
-        make.top().equalToSuperview().offset(s(kOrderType.padding));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderType.textTrailing));
+        make.top().equalToSuperview().offset(scaledToWidth(kOrderType.padding));
     });
     m_subtitle = OrderFormStyle::addLabel(content, QString(), kOrderType.descriptionFontSize, kit::FontWeight::Regular, 0.6);
     m_subtitle->setNumberOfLines(0);
     m_subtitle->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderType.inset));
-        make.trailing().equalToSuperview().offset(-s(kOrderType.textTrailing));
-        make.bottom().equalToSuperview().offset(-s(kOrderType.padding));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderType.textTrailing));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kOrderType.padding));
     });
     m_state = new kit::ImageView(kit::Image::named(QStringLiteral("mg_sel")));
     content->addSubview(m_state);
     m_state->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderType.inset));
         make.centerY().equalTo(m_title->anchors().centerY());
-        make.size().equalTo(QSizeF(s(kOrderType.checkSize), s(kOrderType.checkSize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kOrderType.checkSize), scaledToWidth(kOrderType.checkSize)));
     });
     m_line = OrderFormStyle::addBottomHairline(content);
 }
@@ -115,7 +114,7 @@ void BVTradeConfigTypeCell::configure(const QString& title, const QString& subti
 
 void BVTradeConfigTypeCell::updateSelection(bool chosen) {
     m_state->setHidden(!chosen);
-    m_title->setFont(appFont(s(kOrderType.titleFontSize), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
+    m_title->setFont(appFont(scaledToWidth(kOrderType.titleFontSize), chosen ? kit::FontWeight::Semibold : kit::FontWeight::Medium));
     if (chosen) {
         kit::Theme::unbind(m_title, QStringLiteral("textColor"));
         m_title->setTextColor(GlobalPicker::themeBlueColor());
@@ -131,16 +130,16 @@ BVTradeConfigTypeCloseCell::BVTradeConfigTypeCloseCell(const QString& reuseIdent
     kit::View* content = contentView();
     auto* title = OrderFormStyle::addLabel(content, typeText(kTypeTitles[0]), kOrderType.titleFontSize, kit::FontWeight::Medium, 0.5);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderType.inset));
-        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
-        make.top().equalToSuperview().offset(s(kOrderType.padding));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderType.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kOrderType.padding));
     });
     auto* subtitle = OrderFormStyle::addLabel(content, typeText(kTypeDescriptions[0]), kOrderType.descriptionFontSize, kit::FontWeight::Regular, 0.3);
     subtitle->setNumberOfLines(0);
     subtitle->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderType.inset));
-        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
-        make.top().equalTo(title->anchors().bottom()).offset(s(kOrderType.textGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderType.inset));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(kOrderType.textGap));
     });
     auto* box = new kit::View;
     box->setCornerRadius(kOrderTypeNoticeRadius);
@@ -148,14 +147,14 @@ BVTradeConfigTypeCloseCell::BVTradeConfigTypeCloseCell(const QString& reuseIdent
     kit::themeBackgroundColor(box, GlobalPicker::themeBackgroundOrderType());
     content->addSubview(box);
     box->makeConstraints([subtitle](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderType.inset));
-        make.trailing().equalToSuperview().offset(-s(kOrderType.inset));
-        make.top().equalTo(subtitle->anchors().bottom()).offset(s(kOrderType.textGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderType.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kOrderType.inset));
+        make.top().equalTo(subtitle->anchors().bottom()).offset(scaledToWidth(kOrderType.textGap));
     });
     auto* tip = OrderFormStyle::addLabel(box, sys::localized(QStringLiteral("市场关闭，暂不支持市价单！")), kOrderType.descriptionFontSize, kit::FontWeight::Regular, 0.5);
     tip->setNumberOfLines(0);
     tip->makeConstraints([](kit::ConstraintMaker& make) {
-        const double v = s(kOrderType.noticePaddingVertical), h = s(kOrderType.noticePaddingHorizontal);
+        const double v = scaledToWidth(kOrderType.noticePaddingVertical), h = scaledToWidth(kOrderType.noticePaddingHorizontal);
         make.edges().equalToSuperview().inset(kit::Insets{v, h, v, h});
     });
     OrderFormStyle::addBottomHairline(content);
@@ -181,13 +180,13 @@ struct BVTradeConfigTypeViewController::Rows : kit::TableViewDataSource, kit::Ta
 QString BVTradeConfigTypeViewController::typeTitle(int type) { return typeText(kTypeTitles[type == 1 ? 0 : 1]); }
 
 double BVTradeConfigTypeViewController::rowHeight(int index, bool closed) {
-    const QFont font = appFont(s(kOrderType.descriptionFontSize));
+    const QFont font = appFont(scaledToWidth(kOrderType.descriptionFontSize));
     const double w = screenWidth();
     if (index == 0 && closed)
-        return s(kOrderType.closedEntryExtra) + wrappedTextHeight(typeText("市场关闭，暂不支持市价单！"), font, w - s(kOrderType.noticeInsets))
-               + wrappedTextHeight(typeText(kTypeDescriptions[0]), font, w - s(kOrderType.descriptionInsets));
-    return s(kOrderType.entryExtra)
-           + wrappedTextHeight(typeText(kTypeDescriptions[index == 0 ? 0 : 1]), font, w - s(kOrderType.descriptionInsets));
+        return scaledToWidth(kOrderType.closedEntryExtra) + wrappedTextHeight(typeText("市场关闭，暂不支持市价单！"), font, w - scaledToWidth(kOrderType.noticeInsets))
+               + wrappedTextHeight(typeText(kTypeDescriptions[0]), font, w - scaledToWidth(kOrderType.descriptionInsets));
+    return scaledToWidth(kOrderType.entryExtra)
+           + wrappedTextHeight(typeText(kTypeDescriptions[index == 0 ? 0 : 1]), font, w - scaledToWidth(kOrderType.descriptionInsets));
 }
 
 void BVTradeConfigTypeViewController::pick(int index) {
@@ -202,7 +201,7 @@ void BVTradeConfigTypeViewController::pick(int index) {
 
 // The two rows and the title above them; the sheet adds the bottom safe area under them itself.
 BVPanModalFormHeight BVTradeConfigTypeViewController::longForm() const {
-    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + s(kOrderType.sheetExtra));
+    return BVPanModalFormHeight::content(rowHeight(0, isClose) + rowHeight(1, isClose) + scaledToWidth(kOrderType.sheetExtra));
 }
 
 kit::ScrollView* BVTradeConfigTypeViewController::trackedScrollView() const { return m_table; }

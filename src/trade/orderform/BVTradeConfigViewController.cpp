@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeConfigViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -48,18 +49,16 @@
 #include <QDebug>
 #include <QPointer>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the order form, scaled to the screen width where used (with s()).
+// Design lengths of the order form, scaled to the screen width where used.
 struct TradeConfigStyle {
     // The confirm buttons under the form
     double buttonBarHeight = 63;     // kept free under the scroll view, above the safe area
     double buttonInset = 22;         // from the page's sides
     double buttonBottom = 8;         // above the safe area
     double buttonHeight = 45;
-    double buttonFontSize = 14;
+    double buttonFontSize = Design::bodyFont;
     // The blocks of fixed height, top to bottom
     double topHeight = 56;
     double toggleHeight = 38;
@@ -74,7 +73,7 @@ struct TradeConfigStyle {
     double couponHeight = 50;
     double protectionHeight = 50;    // take profit and stop loss, closed; taller ones scroll into view
     // The summary's lines
-    double infoTitleFontSize = 12;
+    double infoTitleFontSize = Design::captionFont;
     double infoPadding = 12;         // above, between and under its two lines
     double infoColumnPadding = 28;   // taken from a third of the width for a column title
     // The bar's title shows the code once the form has scrolled this far.
@@ -90,7 +89,7 @@ kit::Button* makeConfirmButton(const QString& title) {
     auto* button = new kit::Button(title);
     button->setCornerRadius(kButtonCornerRadius);
     button->setClipsToBounds(true);
-    button->titleLabel()->setFont(appFont(s(kTradeConfig.buttonFontSize), kit::FontWeight::Medium));
+    button->titleLabel()->setFont(appFont(scaledToWidth(kTradeConfig.buttonFontSize), kit::FontWeight::Medium));
     button->setTitleColor(GlobalPicker::textOnAccent());
     return button;
 }
@@ -141,7 +140,7 @@ void BVTradeConfigViewController::setupUI() {
     m_scroll->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
-        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kTradeConfig.buttonBarHeight)));
+        make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kTradeConfig.buttonBarHeight)));
     });
     m_configButton = makeConfirmButton(QString());
     m_entrustButton = makeConfirmButton(sys::localized(QStringLiteral("设定挂单")));
@@ -149,10 +148,10 @@ void BVTradeConfigViewController::setupUI() {
     for (kit::Button* button : {m_configButton, m_entrustButton}) {
         view()->addSubview(button);
         button->makeConstraints([](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(kTradeConfig.buttonInset));
-            make.trailing().equalToSuperview().offset(-s(kTradeConfig.buttonInset));
-            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + s(kTradeConfig.buttonBottom)));
-            make.height().equalTo(s(kTradeConfig.buttonHeight));
+            make.leading().equalToSuperview().offset(scaledToWidth(kTradeConfig.buttonInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeConfig.buttonInset));
+            make.bottom().equalToSuperview().offset(-(bottomSafeAreaInset() + scaledToWidth(kTradeConfig.buttonBottom)));
+            make.height().equalTo(scaledToWidth(kTradeConfig.buttonHeight));
         });
         button->addAction(kit::ControlEvent::TouchUpInside, [this] { confirmPublish.onNext(rx::Unit{}); });
     }
@@ -178,14 +177,14 @@ void BVTradeConfigViewController::setupUI() {
     m_stopLossView = new BVTradeStopLossView;
 
     // The summary is as tall as its tallest column title plus the amount line.
-    const QFont titleFont = appFont(s(kTradeConfig.infoTitleFontSize), kit::FontWeight::Medium);
+    const QFont titleFont = appFont(scaledToWidth(kTradeConfig.infoTitleFontSize), kit::FontWeight::Medium);
     double titleHeight = 0;
     for (const char* key : {"需付保证金", "抵扣金额", "合计金额"})
-        titleHeight = std::max(titleHeight, wrappedTextHeight(sys::localized(QString::fromUtf8(key)), titleFont, screenWidth() / 3 - s(kTradeConfig.infoColumnPadding)));
-    m_infoHeight = s(kTradeConfig.infoPadding) + titleHeight + s(kTradeConfig.infoPadding)
-                   + textHeight(QStringLiteral("$0.00"), titleFont, screenWidth()) + s(kTradeConfig.infoPadding);
+        titleHeight = std::max(titleHeight, wrappedTextHeight(sys::localized(QString::fromUtf8(key)), titleFont, screenWidth() / 3 - scaledToWidth(kTradeConfig.infoColumnPadding)));
+    m_infoHeight = scaledToWidth(kTradeConfig.infoPadding) + titleHeight + scaledToWidth(kTradeConfig.infoPadding)
+                   + textHeight(QStringLiteral("$0.00"), titleFont, screenWidth()) + scaledToWidth(kTradeConfig.infoPadding);
 
-    m_heights = {0, 0, 0, s(kTradeConfig.couponHeight), s(kTradeConfig.protectionHeight), s(kTradeConfig.protectionHeight)};
+    m_heights = {0, 0, 0, scaledToWidth(kTradeConfig.couponHeight), scaledToWidth(kTradeConfig.protectionHeight), scaledToWidth(kTradeConfig.protectionHeight)};
     struct Block {
         kit::View* view;
         double fixed;             // design height, or -1 for a block with a handle
@@ -215,7 +214,7 @@ void BVTradeConfigViewController::setupUI() {
             if (above) make.top().equalTo(above->anchors().bottom());
             else make.top().equalToSuperview();
             if (block.handle) *block.handle = make.height().equalTo(*block.stored).constraint();
-            else make.height().equalTo(block.fixed == -2 ? m_infoHeight : s(block.fixed));
+            else make.height().equalTo(block.fixed == -2 ? m_infoHeight : scaledToWidth(block.fixed));
         });
         above = block.view;
     }
@@ -240,23 +239,23 @@ void BVTradeConfigViewController::setBlockHeight(kit::Constraint& constraint, do
     constraint.updateOffset(height);
     kit::animate(0.3, [this] { view()->layoutIfNeeded(); });
     viewDidLayoutSubviews();
-    if (height > s(kTradeConfig.protectionHeight)) {
+    if (height > scaledToWidth(kTradeConfig.protectionHeight)) {
         const double bottom = std::max(0.0, contentHeight() - m_scroll->bounds().height());
         m_scroll->setContentOffset({0, bottom}, true);
     }
 }
 
 void BVTradeConfigViewController::showChart(bool open, bool animated) {
-    m_heights.chart = open ? s(kTradeConfig.chartHeight) : 0;
+    m_heights.chart = open ? scaledToWidth(kTradeConfig.chartHeight) : 0;
     m_chartConstraint.updateOffset(m_heights.chart);
     if (animated) kit::animate(0.3, [this] { view()->layoutIfNeeded(); });
     viewDidLayoutSubviews();
 }
 
 double BVTradeConfigViewController::contentHeight() const {
-    return s(kTradeConfig.topHeight) + m_heights.chart + s(kTradeConfig.toggleHeight) + s(kTradeConfig.typeHeight) + m_heights.closeMarkerTip
-           + m_heights.condition + s(kTradeConfig.numbersHeight) + s(kTradeConfig.levelHeight) + m_heights.coupon + m_infoHeight
-           + s(kTradeConfig.lineHeight) + m_heights.takeProfit + m_heights.stopLoss;
+    return scaledToWidth(kTradeConfig.topHeight) + m_heights.chart + scaledToWidth(kTradeConfig.toggleHeight) + scaledToWidth(kTradeConfig.typeHeight) + m_heights.closeMarkerTip
+           + m_heights.condition + scaledToWidth(kTradeConfig.numbersHeight) + scaledToWidth(kTradeConfig.levelHeight) + m_heights.coupon + m_infoHeight
+           + scaledToWidth(kTradeConfig.lineHeight) + m_heights.takeProfit + m_heights.stopLoss;
 }
 
 void BVTradeConfigViewController::viewDidLayoutSubviews() {
@@ -270,7 +269,7 @@ void BVTradeConfigViewController::viewDidLayoutSubviews() {
 
 void BVTradeConfigViewController::scrollViewDidScroll() {
     if (m_scroll->contentOffset().y() <= 0 && m_scroll->contentOffset() != QPointF(0, 0)) m_scroll->setContentOffset({0, 0});
-    const int page = m_scroll->contentOffset().y() > s(kTradeConfig.pageThreshold) ? 1 : 0;
+    const int page = m_scroll->contentOffset().y() > scaledToWidth(kTradeConfig.pageThreshold) ? 1 : 0;
     navCodeIndex.accept(page);
     m_navBar->setPageIndex(page);
 }
@@ -287,21 +286,21 @@ void BVTradeConfigViewController::showSide(int side) {
 void BVTradeConfigViewController::showBuyType(int type) {
     m_configButton->setHidden(type != 1);
     m_entrustButton->setHidden(type == 1);
-    m_heights.condition = type == 1 ? 0 : s(kTradeConfig.conditionHeight);
+    m_heights.condition = type == 1 ? 0 : scaledToWidth(kTradeConfig.conditionHeight);
     m_conditionConstraint.updateOffset(m_heights.condition);
     viewDidLayoutSubviews();
 }
 
 void BVTradeConfigViewController::showMarketClosed(bool closed) {
     m_closedTip->setHidden(!closed);
-    m_heights.closeMarkerTip = closed ? s(kTradeConfig.closedTipHeight) : 0;
+    m_heights.closeMarkerTip = closed ? scaledToWidth(kTradeConfig.closedTipHeight) : 0;
     m_closeMarkerTipConstraint.updateOffset(m_heights.closeMarkerTip);
     viewDidLayoutSubviews();
 }
 
 void BVTradeConfigViewController::showDemoAccount(bool demo) {
     m_couponView->setHidden(demo);
-    m_heights.coupon = demo ? kHiddenCouponHeight : s(kTradeConfig.couponHeight);
+    m_heights.coupon = demo ? kHiddenCouponHeight : scaledToWidth(kTradeConfig.couponHeight);
     m_couponHeight.updateOffset(m_heights.coupon);
     viewDidLayoutSubviews();
 }
@@ -455,7 +454,5 @@ void BVTradeConfigViewController::showOrderPlaced(const BVTradeConfigModel& orde
     };
     presentPanModal(this, sheet);
 }
-
-
 
 #include "moc_BVTradeConfigViewController.cpp"

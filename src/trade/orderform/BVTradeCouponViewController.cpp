@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeCouponViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVActivityTagViews.h"
@@ -16,18 +17,16 @@
 
 #include <algorithm>
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the voucher sheet and its cards, scaled to the screen width where used (with s()).
+// Design lengths of the voucher sheet and its cards, scaled to the screen width where used.
 struct CouponSheetStyle {
     // A card (the rest of its lengths are the card's own)
     double cardHeight = 101;
     double cardPadding = 15;         // the leading inset of the tags
     double idWidth = 117;            // the id's column at the trailing edge; the tags stop short of it
     double tagHeight = 22;
-    double tagFontSize = 12;
+    double tagFontSize = Design::captionFont;
     double tagPadding = 12;          // added to a tag's text width
     // The sheet
     double sheetTitleTop = 20;
@@ -69,7 +68,7 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     BVVoucherCard::configure(model);
     timeLabel()->setText(couponExpiryText(model.expiretime));
 
-    const QFont tagFont = appFont(s(kCouponSheet.tagFontSize));
+    const QFont tagFont = appFont(scaledToWidth(kCouponSheet.tagFontSize));
     const QString condition = sys::localized(QStringLiteral("条件"));
     auto* conditionTag = new BVActivityIndicateView;
     conditionTag->color = GlobalPicker::themeBlueColor();
@@ -77,14 +76,14 @@ void BVCouponRedemptionCell::configure(const BVDepositCouponsItemModel& model) {
     conditionTag->termLabel()->setTextColor(GlobalPicker::textOnAccent());
     conditionTag->termLabel()->setFont(tagFont);
     m_tagViews.push_back(conditionTag);
-    m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + s(kCouponSheet.tagPadding) + kConditionTagExtra,
-                            s(kCouponSheet.tagHeight));
+    m_itemSize.emplace_back(kit::measureText(condition, tagFont, 10000).width() + scaledToWidth(kCouponSheet.tagPadding) + kConditionTagExtra,
+                            scaledToWidth(kCouponSheet.tagHeight));
 
     const QString lots = model.tradeNums + sys::localized(QStringLiteral("手"));
     auto* lotsTag = new BVActivityValueView;
     lotsTag->titleLabel()->setText(lots);
     m_tagViews.push_back(lotsTag);
-    m_itemSize.emplace_back(kit::measureText(lots, tagFont, 10000).width() + s(kCouponSheet.tagPadding), s(kCouponSheet.tagHeight));
+    m_itemSize.emplace_back(kit::measureText(lots, tagFont, 10000).width() + scaledToWidth(kCouponSheet.tagPadding), scaledToWidth(kCouponSheet.tagHeight));
 
     for (kit::View* tag : m_tagViews) m_tagCollectionView->addSubview(tag);
     setNeedsLayout();
@@ -96,9 +95,9 @@ void BVCouponRedemptionCell::layoutSubviews() {
     BVVoucherCard::layoutSubviews();
     // The card's own width, not its content view's: a list sizes the card first and its content
     // view only after this pass, which then wrapped the second tag out of the row.
-    const double width = bounds().width() - s(kCouponSheet.cardPadding) - s(kCouponSheet.idWidth);
-    const double rowHeight = s(kCouponSheet.tagHeight);
-    leadingPlacer()(m_tagCollectionView, s(kCouponSheet.cardPadding), (bounds().height() - rowHeight) / 2, std::max(0.0, width), rowHeight);
+    const double width = bounds().width() - scaledToWidth(kCouponSheet.cardPadding) - scaledToWidth(kCouponSheet.idWidth);
+    const double rowHeight = scaledToWidth(kCouponSheet.tagHeight);
+    leadingPlacer()(m_tagCollectionView, scaledToWidth(kCouponSheet.cardPadding), (bounds().height() - rowHeight) / 2, std::max(0.0, width), rowHeight);
     const kit::LeadingPlacer place{width, leadingPlacer().rightToLeft};
     double x = 0, y = 0;
     for (size_t i = 0; i < m_tagViews.size(); ++i) {
@@ -132,6 +131,6 @@ void BVTradeCouponViewController::registerCards(kit::CollectionView* list) { lis
 
 QString BVTradeCouponViewController::cardIdentifier() const { return kCouponCellId; }
 
-BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(s(kCouponSheet.longFormHeight)); }
+BVPanModalFormHeight BVTradeCouponViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kCouponSheet.longFormHeight)); }
 
 #include "moc_BVTradeCouponViewController.cpp"

@@ -1,5 +1,7 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
 
+#include "base/display/DesignValues.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/money/BVDepositPanelValueView.h"
@@ -13,16 +15,14 @@
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
 
-using OrderFormStyle::s;
-
 namespace {
 
-// Design lengths of the voucher row, scaled to the screen width where used (with s(), or by
+// Design lengths of the voucher row, scaled to the screen width where used (or by
 // OrderFormStyle::addLabel for its font size).
 struct OrderVoucherRowStyle {
     double iconLeading = 16;
     double iconSize = 16;
-    double textFont = 14;       // the prompt and the count
+    double textFont = Design::bodyFont; // the prompt and the count
     double gap = 4;             // after the icon, and before the arrow
     double valueHeight = 20;    // the voucher's amount
 };
@@ -39,32 +39,32 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
     m_icon->setTintColor(GlobalPicker::highlightOrange());
     addSubview(m_icon);
     m_icon->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kOrderVoucherRow.iconLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kOrderVoucherRow.iconLeading));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kOrderVoucherRow.iconSize), s(kOrderVoucherRow.iconSize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kOrderVoucherRow.iconSize), scaledToWidth(kOrderVoucherRow.iconSize)));
     });
     m_tip = OrderFormStyle::addLabel(this, sys::localized(QStringLiteral("选择抵金券")), kOrderVoucherRow.textFont);
     m_tip->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_icon->anchors().trailing()).offset(s(kOrderVoucherRow.gap));
+        make.leading().equalTo(m_icon->anchors().trailing()).offset(scaledToWidth(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
     });
     auto* arrow = m_arrow = OrderFormStyle::addChoiceArrow(this);
     if (mirrored) arrow->setImage(arrow->image().horizontallyFlipped());
     m_value = new kit::Label;
-    m_value->setFont(appFont(s(kOrderVoucherRow.textFont), kit::FontWeight::Medium));
+    m_value->setFont(appFont(scaledToWidth(kOrderVoucherRow.textFont), kit::FontWeight::Medium));
     m_value->setTextColor(GlobalPicker::highlightOrange());
     addSubview(m_value);
     m_value->makeConstraints([arrow](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderVoucherRow.gap));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-scaledToWidth(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
     });
     m_valueView = new BVDepositPanelValueView;
     m_valueView->setUserInteractionEnabled(false);
     addSubview(m_valueView);
     m_valueView->makeConstraints([arrow](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(arrow->anchors().leading()).offset(-s(kOrderVoucherRow.gap));
+        make.trailing().equalTo(arrow->anchors().leading()).offset(-scaledToWidth(kOrderVoucherRow.gap));
         make.centerY().equalToSuperview();
-        make.height().equalTo(s(kOrderVoucherRow.valueHeight));
+        make.height().equalTo(scaledToWidth(kOrderVoucherRow.valueHeight));
     });
     OrderFormStyle::addBottomHairline(this);
 }

@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
@@ -31,8 +32,6 @@
 #include <QPointer>
 #include <QGuiApplication>
 
-using OrderFormStyle::s;
-
 namespace {
 
 struct TradeSuccessStyle {
@@ -42,20 +41,20 @@ struct TradeSuccessStyle {
     double headerHeight = 56;
     double iconSize = 34;
     double iconTitleGap = 10;
-    double titleFontSize = 16;
+    double titleFontSize = Design::subtitleFont;
     double listBottomGap = 6;        // between the rows and the bottom bar
     // The bottom bar, above the safe area
     double barHeight = 96;
     double buttonTop = 10;
-    double buttonHeight = 44;
-    double buttonFontSize = 14;
+    double buttonHeight = Design::buttonHeight;
+    double buttonFontSize = Design::bodyFont;
     double buttonGap = 8;            // each button's distance from the bar's centre
     double rememberTop = 10;         // the skip-details box under the buttons
-    double rememberFontSize = 12;
+    double rememberFontSize = Design::captionFont;
     // A row
-    double sideInset = 16;           // the bar's and the rows' leading and trailing insets
+    double sideInset = Design::sideInset; // the bar's and the rows' leading and trailing insets
     double rowPadding = 10;          // above and below a row's title
-    double rowFontSize = 12;         // its title and value
+    double rowFontSize = Design::captionFont; // its title and value
     double valueGap = 4;             // between a value and the leverage tag or copy button before it
     double titleValueGap = 16;       // between a row's title and what stands at its right
     double leverHeight = 15;
@@ -81,7 +80,7 @@ void keepBesideTitle(kit::Label* title, kit::View* right) {
     right->setContentHuggingPriority(kit::Priority::high, kit::Axis::Horizontal);
     right->setCompressionResistancePriority(kit::Priority::high, kit::Axis::Horizontal);
     right->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalTo(title->anchors().trailing()).offset(s(kSuccess.titleValueGap)).priority(kit::Priority::medium);
+        make.leading().equalTo(title->anchors().trailing()).offset(scaledToWidth(kSuccess.titleValueGap)).priority(kit::Priority::medium);
     });
 }
 
@@ -128,7 +127,7 @@ QList<BVTradeSuccessModel> rows(const BVTradeConfigModel& order) {
 bool BVTradeSuccessViewController::filled() const { return model && model->buyType == QLatin1String("1"); }
 
 BVPanModalFormHeight BVTradeSuccessViewController::longForm() const {
-    return BVPanModalFormHeight::content(s(filled() ? kSuccess.filledHeight : kSuccess.pendingHeight));
+    return BVPanModalFormHeight::content(scaledToWidth(filled() ? kSuccess.filledHeight : kSuccess.pendingHeight));
 }
 
 void BVTradeSuccessViewController::viewDidLoad() {
@@ -138,13 +137,13 @@ void BVTradeSuccessViewController::viewDidLoad() {
     view()->addSubview(bottom);
     bottom->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(bottomSafeAreaInset() + s(kSuccess.barHeight));
+        make.height().equalTo(bottomSafeAreaInset() + scaledToWidth(kSuccess.barHeight));
     });
     auto* scroll = new kit::ScrollView;
     view()->addSubview(scroll);
     scroll->makeConstraints([bottom](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.bottom().equalTo(bottom->anchors().top()).offset(-s(kSuccess.listBottomGap));
+        make.bottom().equalTo(bottom->anchors().top()).offset(-scaledToWidth(kSuccess.listBottomGap));
     });
     auto* content = new kit::View;
     scroll->addSubview(content);
@@ -156,7 +155,7 @@ void BVTradeSuccessViewController::viewDidLoad() {
     content->addSubview(above);
     above->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
-        make.height().equalTo(s(kSuccess.headerHeight));
+        make.height().equalTo(scaledToWidth(kSuccess.headerHeight));
     });
     for (const BVTradeSuccessModel& row : std::as_const(m_rows)) {
         kit::View* cell = makeRow(row);
@@ -182,12 +181,12 @@ kit::View* BVTradeSuccessViewController::makeHeader() {
     group->addSubview(icon);
     icon->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().top().bottom().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kSuccess.iconSize), s(kSuccess.iconSize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kSuccess.iconSize), scaledToWidth(kSuccess.iconSize)));
     });
     const QString title = sys::localized(filled() ? QStringLiteral("开仓成功") : QStringLiteral("挂单成功"));
     auto* tips = OrderFormStyle::addLabel(group, title, kSuccess.titleFontSize, kit::FontWeight::Medium);
     tips->makeConstraints([icon](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(kSuccess.iconTitleGap));
+        make.leading().equalTo(icon->anchors().trailing()).offset(scaledToWidth(kSuccess.iconTitleGap));
         make.trailing().centerY().equalToSuperview();
     });
     return header;
@@ -199,11 +198,11 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
     const auto& colours = BVTradeColorManager::shared();
     m_resume = new kit::Button(sys::localized(QStringLiteral("继续交易")));
     m_resume->setTitleColor(GlobalPicker::textOnAccent());
-    m_resume->titleLabel()->setFont(appFont(s(kSuccess.buttonFontSize), kit::FontWeight::Medium));
+    m_resume->titleLabel()->setFont(appFont(scaledToWidth(kSuccess.buttonFontSize), kit::FontWeight::Medium));
     m_resume->setBackgroundColor(buy ? colours.selfUpColor() : colours.selfDownColor(), kit::StateNormal);
     m_see = new kit::Button(sys::localized(filled() ? QStringLiteral("查看持仓") : QStringLiteral("查看挂单")));
     m_see->setTitleColor(GlobalPicker::themeBlueColor());
-    m_see->titleLabel()->setFont(appFont(s(kSuccess.buttonFontSize), kit::FontWeight::Medium));
+    m_see->titleLabel()->setFont(appFont(scaledToWidth(kSuccess.buttonFontSize), kit::FontWeight::Medium));
     m_see->setBorderWidth(kSuccessButtonBorder);
     m_see->setBorderColor(GlobalPicker::themeBlueColor());
     for (kit::Button* button : {m_resume, m_see}) {
@@ -212,16 +211,16 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
         bar->addSubview(button);
     }
     m_resume->makeConstraints([bar](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kSuccess.buttonTop));
-        make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
-        make.trailing().equalTo(bar->anchors().centerX()).offset(-s(kSuccess.buttonGap));
-        make.height().equalTo(s(kSuccess.buttonHeight));
+        make.top().equalToSuperview().offset(scaledToWidth(kSuccess.buttonTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSuccess.sideInset));
+        make.trailing().equalTo(bar->anchors().centerX()).offset(-scaledToWidth(kSuccess.buttonGap));
+        make.height().equalTo(scaledToWidth(kSuccess.buttonHeight));
     });
     m_see->makeConstraints([bar](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kSuccess.buttonTop));
-        make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
-        make.leading().equalTo(bar->anchors().centerX()).offset(s(kSuccess.buttonGap));
-        make.height().equalTo(s(kSuccess.buttonHeight));
+        make.top().equalToSuperview().offset(scaledToWidth(kSuccess.buttonTop));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSuccess.sideInset));
+        make.leading().equalTo(bar->anchors().centerX()).offset(scaledToWidth(kSuccess.buttonGap));
+        make.height().equalTo(scaledToWidth(kSuccess.buttonHeight));
     });
     m_resume->addAction(kit::ControlEvent::TouchUpInside, [this] { resumeAction(); });
     m_see->addAction(kit::ControlEvent::TouchUpInside, [this] { seeAction(); });
@@ -230,12 +229,12 @@ kit::View* BVTradeSuccessViewController::makeBottom() {
     m_remember->setImage(kit::Image::named(QStringLiteral("pwd_nol")));
     m_remember->setImage(kit::Image::named(QStringLiteral("pwd_sel")), kit::StateSelected);
     m_remember->setTitleColor(GlobalPicker::themeBlueColor());
-    m_remember->titleLabel()->setFont(appFont(s(kSuccess.rememberFontSize)));
+    m_remember->titleLabel()->setFont(appFont(scaledToWidth(kSuccess.rememberFontSize)));
     m_remember->setSelected(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     bar->addSubview(m_remember);
     m_remember->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
-        make.top().equalTo(m_resume->anchors().bottom()).offset(s(kSuccess.rememberTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSuccess.sideInset));
+        make.top().equalTo(m_resume->anchors().bottom()).offset(scaledToWidth(kSuccess.rememberTop));
     });
     // The box stores its new state at once; turning it on also explains what one-click trading does.
     m_remember->addAction(kit::ControlEvent::TouchUpInside, [this] {
@@ -256,9 +255,9 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     auto* title = OrderFormStyle::addLabel(cell, row.title, kSuccess.rowFontSize, kit::FontWeight::Regular, 0.6);
     title->setNumberOfLines(0);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kSuccess.sideInset));
-        make.top().equalToSuperview().offset(s(kSuccess.rowPadding));
-        make.bottom().equalToSuperview().offset(-s(kSuccess.rowPadding));
+        make.leading().equalToSuperview().offset(scaledToWidth(kSuccess.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kSuccess.rowPadding));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kSuccess.rowPadding));
     });
     OrderFormStyle::addBottomHairline(cell);
     const QString unset = sys::localized(QStringLiteral("未设置"));
@@ -268,15 +267,15 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
         const auto& colours = BVTradeColorManager::shared();
         value->setTextColor(parts.last() == sys::localized(QStringLiteral("买入")) ? colours.selfUpColor() : colours.selfDownColor());
         value->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kSuccess.sideInset));
             make.centerY().equalToSuperview();
         });
         auto* lever = new BVPositionLeverView;
         lever->setLeverage(parts.first());
         cell->addSubview(lever);
         lever->makeConstraints([value](kit::ConstraintMaker& make) {
-            make.trailing().equalTo(value->anchors().leading()).offset(-s(kSuccess.valueGap));
-            make.height().equalTo(s(kSuccess.leverHeight));
+            make.trailing().equalTo(value->anchors().leading()).offset(-scaledToWidth(kSuccess.valueGap));
+            make.height().equalTo(scaledToWidth(kSuccess.leverHeight));
             make.centerY().equalToSuperview();
         });
         keepWidth(value);
@@ -286,7 +285,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     auto* value = OrderFormStyle::addLabel(cell, row.value, kSuccess.rowFontSize, kit::FontWeight::Regular, row.value == unset ? 0.5 : 1.0);
     if (row.title != successTitle("订单ID")) {
         value->makeConstraints([](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kSuccess.sideInset));
             make.centerY().equalToSuperview();
         });
         keepBesideTitle(title, value);
@@ -296,15 +295,15 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
     copy->setAlpha(0.5);
-    copy->setHitAreaInsets({-s(kSuccess.copyTouchVertical), -s(kSuccess.copyTouchHorizontal), -s(kSuccess.copyTouchVertical), -s(kSuccess.copyTouchHorizontal)});
+    copy->setHitAreaInsets({-scaledToWidth(kSuccess.copyTouchVertical), -scaledToWidth(kSuccess.copyTouchHorizontal), -scaledToWidth(kSuccess.copyTouchVertical), -scaledToWidth(kSuccess.copyTouchHorizontal)});
     cell->addSubview(copy);
     copy->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kSuccess.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kSuccess.sideInset));
         make.centerY().equalToSuperview();
-        make.size().equalTo(QSizeF(s(kSuccess.copySize), s(kSuccess.copySize)));
+        make.size().equalTo(QSizeF(scaledToWidth(kSuccess.copySize), scaledToWidth(kSuccess.copySize)));
     });
     value->makeConstraints([copy](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(copy->anchors().leading()).offset(-s(kSuccess.valueGap));
+        make.trailing().equalTo(copy->anchors().leading()).offset(-scaledToWidth(kSuccess.valueGap));
         make.centerY().equalToSuperview();
     });
     keepBesideTitle(title, value);

@@ -1,5 +1,6 @@
 #include "trade/panels/BVDataPriceChangeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -34,14 +35,14 @@ namespace {
 // Design lengths of the price change block and its three cells, scaled to the screen width where used.
 struct DataPriceChangeStyle {
     // A cell
-    double cellTitleFontSize = 12;
-    double cellValueFontSize = 16;
+    double cellTitleFontSize = Design::captionFont;
+    double cellValueFontSize = Design::subtitleFont;
     double cellPadding = 12;         // the title from the top, the value from the bottom
     double cellSideInset = 20;       // the outer cells' values from the plate's sides
     double cellLineInset = 10;       // the middle cell's separators from the top and bottom
     // The block
-    double titleFontSize = 14;
-    double sideInset = 16;           // the title and the plate from the sides, the outer cells in the plate
+    double titleFontSize = Design::bodyFont;
+    double sideInset = Design::sideInset; // the title and the plate from the sides, the outer cells in the plate
     double titleTop = 12;
     double infoGap = 4;              // the info button after the title
     double infoSide = 12;
@@ -117,7 +118,6 @@ void BVDataPriceChangeCell::setValue(double value) {
     m_valueLabel->setText(BVPanelParts::signedNumberText(priceChangeText(value)));
     m_valueLabel->setTextColor(priceChangeColor(value));
 }
-
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "trade/panels/BVDataTradeSentimentView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -38,7 +39,7 @@ struct SentimentStyle {
     double barHeight = 6;            // a bar once it shows a share
     double tipBottom = 12;
     double infoSize = 10;
-    double textFontSize = 12;        // the buyers' and sellers' words and figures
+    double textFontSize = Design::captionFont; // the buyers' and sellers' words and figures
     double tipFontSize = 10;
 };
 constexpr SentimentStyle kSentiment{};

@@ -1,5 +1,6 @@
 #include "trade/panels/BVDataView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
@@ -14,8 +15,8 @@ namespace {
 
 // Design lengths of the data block, scaled to the screen width where used.
 struct DataBlockStyle {
-    double titleFontSize = 16;
-    double sideInset = 16;        // the title, the sentiment bars and the separator from the sides
+    double titleFontSize = Design::subtitleFont;
+    double sideInset = Design::sideInset; // the title, the sentiment bars and the separator from the sides
     double titleTop = 12;
     double sentimentTop = 12;     // under the title
     double sentimentHeight = 82;

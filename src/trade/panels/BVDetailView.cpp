@@ -1,5 +1,6 @@
 #include "trade/panels/BVDetailView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -66,12 +67,12 @@ struct DetailTabStyle {
     double rulesTop = 12;
     double tableTop = 6;
     double fixedHeight = 503;        // the tab's parts of a fixed height
-    double rowFontSize = 12;         // a row's title and lines; a dividend's date, title and value
-    double dividendHeaderFontSize = 14;
-    double titleFontSize = 16;
-    double nameFontSize = 14;
-    double introFontSize = 12;
-    double rulesFontSize = 14;
+    double rowFontSize = Design::captionFont; // a row's title and lines; a dividend's date, title and value
+    double dividendHeaderFontSize = Design::bodyFont;
+    double titleFontSize = Design::subtitleFont;
+    double nameFontSize = Design::bodyFont;
+    double introFontSize = Design::captionFont;
+    double rulesFontSize = Design::bodyFont;
 };
 constexpr DetailTabStyle kDetailTab{};
 

@@ -1,5 +1,6 @@
 #include "trade/panels/BVIndexView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -52,8 +53,8 @@ struct IndexPanelStyle {
     double rowHeight = 30;
     double headerHeight = 70;
     double countFontSize = 10;
-    double sectionTitleFontSize = 14;
-    double textFontSize = 12;        // the column headings and a row's texts
+    double sectionTitleFontSize = Design::bodyFont;
+    double textFontSize = Design::captionFont; // the column headings and a row's texts
 };
 constexpr IndexPanelStyle kIndexPanel{};
 

@@ -1,5 +1,6 @@
 #include "trade/panels/BVIndicatorPieChartView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -33,8 +34,8 @@ struct SignalGaugeStyle {
     double countBoxHeight = 30;
     double countBoxGap = 12;
     double countBoxPadding = 14;     // a count box's label inside each side
-    double textFontSize = 12;        // the sell and buy words, the count boxes' labels
-    double valueFontSize = 18;
+    double textFontSize = Design::captionFont; // the sell and buy words, the count boxes' labels
+    double valueFontSize = Design::titleFont;
 };
 constexpr SignalGaugeStyle kSignalGauge{};
 

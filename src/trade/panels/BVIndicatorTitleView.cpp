@@ -1,5 +1,6 @@
 #include "trade/panels/BVIndicatorTitleView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -29,8 +30,8 @@ namespace {
 
 // Design lengths of the indicators' heading, scaled to the screen width where used.
 struct IndicatorHeadingStyle {
-    double titleFontSize = 16;
-    double subtitleFontSize = 12;
+    double titleFontSize = Design::subtitleFont;
+    double subtitleFontSize = Design::captionFont;
     double leadingInset = 16;
     double titleTop = 12;
     double infoSide = 12;

@@ -1,5 +1,6 @@
 #include "trade/panels/BVNextOpenTimeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
@@ -18,7 +19,7 @@ namespace {
 // Design lengths of the market-closed line, scaled to the screen width where used.
 struct NextOpenLineStyle {
     double fontSize = 10;
-    double sideInset = 16;       // the title and the separator from the sides
+    double sideInset = Design::sideInset; // the title and the separator from the sides
     double infoSide = 10;
     double infoGap = 4;          // the info button after the title
     double colonGap = 2;         // the colon after the info button, the time after the colon

@@ -1,5 +1,6 @@
 #include "trade/panels/BVOpenInfoView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -22,7 +23,7 @@ struct OpenInfoStyle {
     double pairFontSize = 10;
     double priceFontSize = 24;
     double changeFontSize = 13;
-    double sideInset = 16;        // also between the two columns of pairs
+    double sideInset = Design::sideInset; // also between the two columns of pairs
     double initialPairWidth = 20; // a pair's width before the first quote
     double highTop = 14;
     double lowBottom = 10;

@@ -1,5 +1,6 @@
 #include "trade/panels/BVPriceRangeView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -34,7 +35,7 @@ QColor sentimentAccent() { return GlobalPicker::themeBlueColor(); }
 
 // Design lengths of the price ranges, scaled to the screen width where used.
 struct PriceRangeStyle {
-    double sideInset = 16;        // the bars, the labels and the marker's start from the sides
+    double sideInset = Design::sideInset; // the bars, the labels and the marker's start from the sides
     double barSides = 32;         // both side insets together
     double markerSide = 8;
     double barTop = 10;           // under the marker's top
@@ -42,7 +43,7 @@ struct PriceRangeStyle {
     double barRadius = 2;
     double rowFontSize = 11;
     double rowTitleTop = 2;       // under the bar
-    double headingFontSize = 12;
+    double headingFontSize = Design::captionFont;
     double headingTop = 12;
     double rowHeight = 32;
     double firstRowTop = 4;       // under the headings

@@ -1,5 +1,6 @@
 #include "trade/panels/BVTradeClosedDetailViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
@@ -28,8 +29,8 @@ namespace {
 
 struct TradeClosedDetailStyle {
     // The header and the footer
-    double sideInset = 16;           // their texts' insets, and the header's top and bottom
-    double titleFontSize = 16;
+    double sideInset = Design::sideInset; // their texts' insets, and the header's top and bottom
+    double titleFontSize = Design::subtitleFont;
     double titleTipGap = 8;          // the title above the first description
     double tipGap = 6;               // between the two descriptions
     double tipFontSize = 13;
@@ -45,11 +46,11 @@ struct TradeClosedDetailStyle {
     double dayHoursGap = 8;          // at least, between a long day name and its hours
     double hoursTrailing = 22;
     double rowLineInset = 32;
-    double rowFontSize = 12;
+    double rowFontSize = Design::captionFont;
     // The sheet
     double sheetBase = 500;          // the sheet's height beyond its three texts
     double buttonHeight = 46;
-    double buttonFontSize = 14;
+    double buttonFontSize = Design::bodyFont;
     double buttonPadding = 60;       // the button's title from each of its sides
     double listBottomGap = 16;       // the list above the button
 };

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyCells.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
@@ -16,7 +17,7 @@ namespace {
 struct StrategyCellStyle {
     double sideInset = 12;           // the analysis from either side and from the bottom
     double analysisGap = 16;         // above the analysis and above the outcome rows
-    double analysisFont = 12;
+    double analysisFont = Design::captionFont;
     double runningNameTop = 10;      // a running card's name, at its own height
     double runningLineGap = 10;      // its rule under the name
     double endedNameHeight = 36;     // an ended card's name line
@@ -56,7 +57,6 @@ void BVAIStrategyNowCell::configure(const BVAIStrategyModel& model) {
 
 BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* parent) : kit::CollectionViewCell(identifier, parent) {
     styleStrategyCard(this);
-    const auto s = [](double v) { return scaledToWidth(v); };
     m_head = std::make_unique<BVAIStrategyCardHead>(contentView(), BVAIStrategyCardHead::Placement{0, kStrategyCell.endedNameHeight, 0, kStrategyCell.pillGap});
     m_rows = std::make_unique<BVAIStrategyOutcomeRows>(contentView(), m_head->periodBgView, kStrategyCell.analysisGap);
     m_analysisLabel = BVStrategyViews::makePrimaryLabel(kStrategyCell.analysisFont);
@@ -65,11 +65,11 @@ BVAIStrategyOverCell::BVAIStrategyOverCell(const QString& identifier, QWidget* p
     // analysis gives up its second line, not the rows their height.
     m_analysisLabel->setCompressionResistancePriority(kit::Priority::low, kit::Axis::Vertical);
     contentView()->addSubview(m_analysisLabel);
-    m_analysisLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCell.sideInset));
-        make.trailing().equalToSuperview().offset(-s(kStrategyCell.sideInset));
-        make.top().equalTo(m_rows->exitTitleLabel->anchors().bottom()).offset(s(kStrategyCell.analysisGap));
-        make.bottom().lessThanOrEqualToSuperview().offset(-s(kStrategyCell.sideInset));
+    m_analysisLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCell.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCell.sideInset));
+        make.top().equalTo(m_rows->exitTitleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyCell.analysisGap));
+        make.bottom().lessThanOrEqualToSuperview().offset(-scaledToWidth(kStrategyCell.sideInset));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "trade/strategies/BVAIStrategyDetailFooterView.h"
 
 #include "base/button/ButtonLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/graphic/DashedLineView.h"
 #include "base/screen/OwningViewController.h"
@@ -33,17 +34,17 @@ struct StrategyNotesStyle {
     double titleGap = 12;            // under a section's title, and above the guide
     double textGap = 8;              // between a section's texts
     double sectionGap = 28;          // above each further section's title
-    double sideInset = 16;           // the texts from either side, and under the disclaimer
+    double sideInset = Design::sideInset; // the texts from either side, and under the disclaimer
     double guideHeight = 20;
     double guideIconSide = 16;
     double guideIconGap = 6;
     double guideHitTopRight = 6;     // the guide's touch area past its top and right edges
     double guideHitLeftBottom = 12;  // and past its left and bottom ones
-    double titleFont = 14;           // a section's title
+    double titleFont = Design::bodyFont; // a section's title
     double bodyFont = 13;            // a section's first text
-    double noteFont = 12;            // the analysis's text and the position note
-    double guideFont = 12;
-    double disclaimerTitleFont = 12;
+    double noteFont = Design::captionFont; // the analysis's text and the position note
+    double guideFont = Design::captionFont;
+    double disclaimerTitleFont = Design::captionFont;
     double disclaimerFont = 10;
 };
 constexpr StrategyNotesStyle kStrategyNotes{};
@@ -63,7 +64,6 @@ BVAIStrategyDetailFooterView::Keys BVAIStrategyDetailFooterView::endedKeys() {
 
 BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWidget* parent) : kit::View(parent), m_keys(keys) {
     using BVStrategyViews::makePrimaryLabel;
-    const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     const auto titled = [](kit::Label* label, const QString& key) {
         label->setText(sys::localized(key));
@@ -83,13 +83,13 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     m_patternContentLabel = wrapped(makePrimaryLabel(kStrategyNotes.bodyFont, kit::FontWeight::Regular, 0.7));
     m_guideButton = new kit::Button;
     // Grown on the leading side and below; right to left the sides follow the reading direction.
-    setHitAreaInsets(m_guideButton, {s(kStrategyNotes.guideHitTopRight), s(kStrategyNotes.guideHitLeftBottom), s(kStrategyNotes.guideHitLeftBottom),
-                                     s(kStrategyNotes.guideHitTopRight)});
+    setHitAreaInsets(m_guideButton, {scaledToWidth(kStrategyNotes.guideHitTopRight), scaledToWidth(kStrategyNotes.guideHitLeftBottom), scaledToWidth(kStrategyNotes.guideHitLeftBottom),
+                                     scaledToWidth(kStrategyNotes.guideHitTopRight)});
     auto* bookIcon = new kit::ImageView(kit::Image::named(QStringLiteral("strategy_guide_book")).withRenderingMode(kit::Image::RenderingMode::Template));
     bookIcon->setTintColor(GlobalPicker::themeBlueColor());
     bookIcon->setUserInteractionEnabled(false);
     auto* guideLabel = new kit::Label;
-    guideLabel->setFont(appFont(s(kStrategyNotes.guideFont), kit::FontWeight::Medium));
+    guideLabel->setFont(appFont(scaledToWidth(kStrategyNotes.guideFont), kit::FontWeight::Medium));
     guideLabel->setTextColor(GlobalPicker::themeBlueColor());
     guideLabel->setText(sys::localized(QStringLiteral("查看详细指南")));
     guideLabel->setUserInteractionEnabled(false);
@@ -114,26 +114,26 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     for (const auto& [view, gap] : column) {
         addSubview(view);
         view->makeConstraints([&](kit::ConstraintMaker& make) {
-            if (previous) make.top().equalTo(previous->anchors().bottom()).offset(s(gap));
-            else make.top().equalToSuperview().offset(s(gap));
-            make.leading().equalToSuperview().offset(s(kStrategyNotes.sideInset));
-            if (view == m_guideButton) make.height().equalTo(s(kStrategyNotes.guideHeight));
-            else make.trailing().equalToSuperview().offset(-s(kStrategyNotes.sideInset));
+            if (previous) make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(gap));
+            else make.top().equalToSuperview().offset(scaledToWidth(gap));
+            make.leading().equalToSuperview().offset(scaledToWidth(kStrategyNotes.sideInset));
+            if (view == m_guideButton) make.height().equalTo(scaledToWidth(kStrategyNotes.guideHeight));
+            else make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyNotes.sideInset));
         });
         previous = view;
     }
     // The dashes run 2 under the text, below the link's 20 points: they belong to the footer, as a
     // view shows nothing of its subviews outside its bounds.
     addSubview(dash);
-    disclaimerContent->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.bottom().equalToSuperview().offset(-(s(kStrategyNotes.sideInset) + bottomSafeAreaInset()));
+    disclaimerContent->makeConstraints([](kit::ConstraintMaker& make) {
+        make.bottom().equalToSuperview().offset(-(scaledToWidth(kStrategyNotes.sideInset) + bottomSafeAreaInset()));
     });
-    bookIcon->makeConstraints([s](kit::ConstraintMaker& make) {
+    bookIcon->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.width().height().equalTo(s(kStrategyNotes.guideIconSide));
+        make.width().height().equalTo(scaledToWidth(kStrategyNotes.guideIconSide));
     });
-    guideLabel->makeConstraints([bookIcon, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(bookIcon->anchors().trailing()).offset(s(kStrategyNotes.guideIconGap));
+    guideLabel->makeConstraints([bookIcon](kit::ConstraintMaker& make) {
+        make.leading().equalTo(bookIcon->anchors().trailing()).offset(scaledToWidth(kStrategyNotes.guideIconGap));
         make.centerY().trailing().equalToSuperview();
     });
     dash->makeConstraints([guideLabel](kit::ConstraintMaker& make) {

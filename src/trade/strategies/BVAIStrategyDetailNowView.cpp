@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "rx/Rx.h"
 #include "base/text/AppFont.h"
@@ -40,9 +41,9 @@ struct NowCardStyle {
     double rowHeight = 52;           // the take-profit and stop-loss rows
     double buttonTop = 6;            // under the pending row
     double buttonHeight = 45;
-    double buttonFontSize = 14;
+    double buttonFontSize = Design::bodyFont;
     double marginsTop = 14;          // under the button
-    double marginTitleFontSize = 12; // scaled by the label maker, as the value's size is
+    double marginTitleFontSize = Design::captionFont; // scaled by the label maker, as the value's size is
     double marginValueFontSize = 10;
     double marginValueGap = 2;       // under the margin titles
     double bottomPadding = 12;       // under the margin values

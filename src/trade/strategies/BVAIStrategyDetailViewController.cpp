@@ -1,6 +1,7 @@
 #include "trade/strategies/BVAIStrategyDetailViewController.h"
 
 #include "base/alert/BVAlertView.h"
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
@@ -40,7 +41,7 @@ namespace {
 
 // Design lengths of a running strategy's detail page, scaled to the screen width where used.
 struct AIStrategyDetailStyle {
-    double sideInset = 16;           // the cards from either edge
+    double sideInset = Design::sideInset; // the cards from either edge
     double topHeight = 328;          // the chart card
     double cardGap = 12;             // between the chart card and the order card
 };

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyListViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "base/sheet/BVPanModal.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Design lengths of the sheet that lists an instrument's strategies, scaled to the screen width where used.
 struct StrategyListSheetStyle {
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleInset = 16;          // the title from the top and the leading edge
     double titleArea = 48;           // the title's part of the sheet
     double listTop = 12;             // between the title and the list

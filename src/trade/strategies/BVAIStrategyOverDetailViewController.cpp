@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Design lengths of an ended strategy's detail page, scaled to the screen width where used.
 struct EndedStrategyDetailStyle {
-    double sideInset = 16;           // the card from either edge
+    double sideInset = Design::sideInset; // the card from either edge
     double topHeight = 416;          // the chart card with the outcome rows
     double footerGap = 12;           // between the card and the notes under it
 };

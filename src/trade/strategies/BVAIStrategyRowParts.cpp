@@ -11,7 +11,6 @@
 namespace BVAIStrategyRowParts {
 
 namespace {
-double sv(double v) { return scaledToWidth(v); }
 // Unscaled: the switches' size against the system's.
 constexpr double kSwitchScale = 0.8;
 } // namespace
@@ -19,7 +18,7 @@ constexpr double kSwitchScale = 0.8;
 kit::Button* makeWarnButton(const QColor& tint) {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("strategy_warn_triangle")).withTintColor(tint));
-    button->setHitAreaInsets({-sv(kRow.warnHitOutset), -sv(kRow.warnHitOutset), -sv(kRow.warnHitOutset), -sv(kRow.warnHitOutsetTrailing)});
+    button->setHitAreaInsets({-scaledToWidth(kRow.warnHitOutset), -scaledToWidth(kRow.warnHitOutset), -scaledToWidth(kRow.warnHitOutset), -scaledToWidth(kRow.warnHitOutsetTrailing)});
     return button;
 }
 
@@ -27,13 +26,13 @@ void placeSwitch(kit::Switch* control, kit::Button* warn) {
     // A switch keeps its own size; the row's title takes the rest of the width.
     control->setContentHuggingPriority(kit::Priority::required, kit::Axis::Horizontal);
     control->makeConstraints([](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sv(kRow.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kRow.inset));
         make.centerY().equalToSuperview();
     });
     warn->makeConstraints([control](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(control->anchors().leading()).offset(-sv(kRow.warnGap));
+        make.trailing().equalTo(control->anchors().leading()).offset(-scaledToWidth(kRow.warnGap));
         make.centerY().equalTo(control->anchors().centerY());
-        make.width().height().equalTo(sv(kRow.warnSide));
+        make.width().height().equalTo(scaledToWidth(kRow.warnSide));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVAIStrategyViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -36,7 +37,7 @@ namespace {
 struct AIStrategyStyle {
     // The banner
     double bannerInset = 16;         // the picture from the page's sides
-    double bannerTitleFontSize = 14;
+    double bannerTitleFontSize = Design::bodyFont;
     double bannerTextInset = 28;     // the texts from the page's sides
     double bannerTitleRaise = 6;     // the title above the picture's middle
     double bannerSubtitleFontSize = 10;
@@ -73,7 +74,6 @@ private:
 };
 
 BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     m_bgImageView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_strategy_top")));
     m_bgImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
@@ -84,30 +84,30 @@ BVAIStrategyHeaderView::BVAIStrategyHeaderView(QWidget* parent) : kit::View(pare
     tap->addAction([this](kit::GestureRecognizer*) { toIntroduce(); });
     m_bgImageView->addGestureRecognizer(tap);
     addSubview(m_bgImageView);
-    m_bgImageView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kAIStrategy.bannerInset));
-        make.trailing().equalToSuperview().offset(-s(kAIStrategy.bannerInset));
+    m_bgImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAIStrategy.bannerInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAIStrategy.bannerInset));
         make.top().bottom().equalToSuperview();
     });
     m_titleLabel = new kit::Label;
-    m_titleLabel->setFont(appFont(s(kAIStrategy.bannerTitleFontSize), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kAIStrategy.bannerTitleFontSize), kit::FontWeight::Medium));
     m_titleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setText(sys::localized(QStringLiteral("智能识别经典形态，捕捉关键买卖时机")));
     addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kAIStrategy.bannerTextInset));
-        make.trailing().equalToSuperview().offset(-s(kAIStrategy.bannerTextInset));
-        make.centerY().equalTo(m_bgImageView->anchors().centerY()).offset(-s(kAIStrategy.bannerTitleRaise));
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAIStrategy.bannerTextInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAIStrategy.bannerTextInset));
+        make.centerY().equalTo(m_bgImageView->anchors().centerY()).offset(-scaledToWidth(kAIStrategy.bannerTitleRaise));
     });
     m_subTitleLabel = new kit::Label;
-    m_subTitleLabel->setFont(appFont(s(kAIStrategy.bannerSubtitleFontSize)));
+    m_subTitleLabel->setFont(appFont(scaledToWidth(kAIStrategy.bannerSubtitleFontSize)));
     m_subTitleLabel->setTextColor(GlobalPicker::textOnAccent());
     m_subTitleLabel->setText(sys::localized(QStringLiteral("了解如何使用")) + BVStrategyViews::forwardArrow());
     addSubview(m_subTitleLabel);
-    m_subTitleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kAIStrategy.bannerTextInset));
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(kAIStrategy.bannerSubtitleGap));
+    m_subTitleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAIStrategy.bannerTextInset));
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kAIStrategy.bannerSubtitleGap));
     });
 }
 
@@ -116,7 +116,6 @@ void BVAIStrategyHeaderView::toIntroduce() {
     if (!owner || !owner->navigationController()) return;
     appNavigator().open(QStringLiteral("bv://trade/ai/strategy/introduce"), owner->navigationController());
 }
-
 
 BVAIStrategyViewController::BVAIStrategyViewController(QObject* parent) : BaseViewController(parent) {}
 BVAIStrategyViewController::~BVAIStrategyViewController() = default;

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVPendingRowView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
@@ -22,7 +23,7 @@ using BVAIStrategyRowParts::kRow;
 
 // Design lengths of the pending-order row, beside those the rows share; the font sizes are scaled by the label maker.
 struct PendingRowStyle {
-    double titleFontSize = 14;
+    double titleFontSize = Design::bodyFont;
     double subFontSize = 10;
     double paddingY = 10;            // above the title and under the price
     double subGap = 2;               // under the title

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyDetailBottomView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -23,7 +24,7 @@ namespace {
 // Design lengths of the strategy detail's bottom bar, scaled to the screen width where used.
 struct StrategyBarStyle {
     double tileTextInset = 3;        // a tile's name from its top and its price from its bottom
-    double sideInset = 16;           // the info row's texts and the tiles from the bar's sides
+    double sideInset = Design::sideInset; // the info row's texts and the tiles from the bar's sides
     double arrowSide = 8;
     double arrowGap = 4;             // between the change and the arrow
     double infoHeight = 20;
@@ -31,7 +32,7 @@ struct StrategyBarStyle {
     double tileBottom = 10;          // above the safe area
     double tileHeight = 36;
     double tileNameFont = 10;
-    double tilePriceFont = 14;
+    double tilePriceFont = Design::bodyFont;
     double infoFont = 10;            // the info row's texts
 };
 constexpr StrategyBarStyle kStrategyBar{};
@@ -67,7 +68,6 @@ kit::View* makeStrategyPriceTile(const QString& name, const QColor& color) {
     });
     return tile;
 }
-
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyDetailFooterView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -24,10 +25,10 @@ namespace {
 // Design lengths of the strategy detail's disclaimer, scaled to the screen width where used.
 struct StrategyDisclaimerStyle {
     double titleTop = 8;
-    double sideInset = 16;           // the text from either side
+    double sideInset = Design::sideInset; // the text from either side
     double textGap = 4;              // between the title and the text
     double extraHeight = 60;         // the footer's height beyond the wrapped text
-    double titleFont = 12;
+    double titleFont = Design::captionFont;
     double textFont = 10;
 };
 constexpr StrategyDisclaimerStyle kStrategyDisclaimer{};

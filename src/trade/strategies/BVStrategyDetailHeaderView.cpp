@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyDetailHeaderView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -36,10 +37,10 @@ struct StrategyHeaderStyle {
     double descriptionVertical = 14;
     double pictureHeight = 254;
     double bottomInset = 16;         // under the picture
-    double nameFont = 16;
+    double nameFont = Design::subtitleFont;
     double periodFont = 10;
-    double titleFont = 14;           // the title and the description
-    double timeFont = 12;            // the time and the pattern's form
+    double titleFont = Design::bodyFont; // the title and the description
+    double timeFont = Design::captionFont; // the time and the pattern's form
 };
 constexpr StrategyHeaderStyle kStrategyHeader{};
 

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyDetailTableViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -27,7 +28,7 @@ struct StrategyDetailRowStyle {
     double dotSide = 6;
     double textGap = 4;              // between the title and the text
     double bottomInset = 12;
-    double textFont = 12;            // the title and the text
+    double textFont = Design::captionFont; // the title and the text
 };
 constexpr StrategyDetailRowStyle kStrategyDetailRow{};
 

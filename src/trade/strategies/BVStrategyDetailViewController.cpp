@@ -32,7 +32,6 @@ struct StrategyDetailPageStyle {
 constexpr StrategyDetailPageStyle kStrategyDetailPage{};
 
 const QString kStrategyDetailCell = QStringLiteral("BVStrategyDetailTableViewCell");
-double sw(double v) { return scaledToWidth(v); }
 
 } // namespace
 
@@ -62,7 +61,7 @@ kit::TableView* BVStrategyDetailViewController::showTableView() {
     m_showTableView->setSeparatorsVisible(false);
     m_showTableView->registerCell<BVStrategyDetailTableViewCell>(kStrategyDetailCell);
     m_showTableView->setRowHeight(kit::TableView::automaticDimension);
-    m_showTableView->setEstimatedRowHeight(sw(kStrategyDetailPage.estimatedRowHeight));
+    m_showTableView->setEstimatedRowHeight(scaledToWidth(kStrategyDetailPage.estimatedRowHeight));
     m_showTableView->setTableHeaderView(new BVStrategyDetailHeaderView);
     m_showTableView->setTableFooterView(new BVStrategyDetailFooterView);
     return m_showTableView;
@@ -75,7 +74,7 @@ void BVStrategyDetailViewController::viewDidLoad() {
     view()->addSubview(showTableView());
     bottomView()->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().bottom().equalToSuperview();
-        make.height().equalTo(sw(kStrategyDetailPage.bottomBarHeight) + bottomSafeAreaInset());
+        make.height().equalTo(scaledToWidth(kStrategyDetailPage.bottomBarHeight) + bottomSafeAreaInset());
     });
     showTableView()->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();

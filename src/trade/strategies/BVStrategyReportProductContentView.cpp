@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyReportProductContentView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
@@ -15,8 +16,8 @@ namespace {
 
 // Design lengths of the report's market summary card, scaled to the screen width where used.
 struct ReportSummaryCardStyle {
-    double titleFont = 18;
-    double paragraphFont = 14;
+    double titleFont = Design::titleFont;
+    double paragraphFont = Design::bodyFont;
     double paragraphTop = 56;
     double paragraphBottom = 16;
 };

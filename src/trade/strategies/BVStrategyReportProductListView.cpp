@@ -1,6 +1,7 @@
 #include "trade/strategies/BVStrategyReportProductListView.h"
 
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
@@ -31,8 +32,8 @@ namespace {
 
 // Design lengths of the report's instrument card, scaled to the screen width where used.
 struct ReportInstrumentCardStyle {
-    double dateFont = 18;
-    double subscribeFont = 14;
+    double dateFont = Design::titleFont;
+    double subscribeFont = Design::bodyFont;
     double subscribeTop = 14;
     double subscribeHeight = 32;
     double subscribeCornerRadius = 16;
@@ -42,7 +43,7 @@ struct ReportInstrumentCardStyle {
     double rowHeight = 22;
     double rowGap = 10;
     double rowTitleFont = 13;
-    double rowValueFont = 14;        // the price and the change
+    double rowValueFont = Design::bodyFont; // the price and the change
     double changeTrailing = 78;      // a row's change from the row's end
 };
 constexpr ReportInstrumentCardStyle kReportInstrumentCard{};

@@ -1,6 +1,7 @@
 #include "trade/strategies/BVStrategyReportViewController.h"
 
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -71,8 +72,8 @@ namespace {
 // screen width where used.
 struct StrategyReportStyle {
     // A headed paragraph
-    double paragraphTitleFont = 12;
-    double paragraphFont = 12;
+    double paragraphTitleFont = Design::captionFont;
+    double paragraphFont = Design::captionFont;
     double paragraphIndent = 24;       // the title and the paragraph
     double paragraphTrailing = 22;
     double dotInset = 14;
@@ -80,17 +81,17 @@ struct StrategyReportStyle {
     double paragraphGap = 4;           // the paragraph below its title
     double paragraphBottom = 2;
     // A report card
-    double cardTitleFont = 16;         // the instrument and period, and the trend
-    double turningPointFont = 12;
+    double cardTitleFont = Design::subtitleFont; // the instrument and period, and the trend
+    double turningPointFont = Design::captionFont;
     double cardTitleTop = 16;
     double cardGap = 10;               // the turning point below the band, each paragraph and the picture below the one above
     double pictureCardHeight = 254;
     double buttonTop = 20;
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
     double buttonBottom = 12;
-    double buttonFontSize = 14;
+    double buttonFontSize = Design::bodyFont;
     // The disclaimer at the foot
-    double footerTitleFont = 12;
+    double footerTitleFont = Design::captionFont;
     double footerTipFont = 10;
     double footerTop = 10;
     double footerTipGap = 4;

@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -38,7 +39,7 @@ struct StrategySectionStyle {
     double pillGap = 12;             // the head's pills under its rule
     double badgeHeight = 16;         // the count badge beside the name
     double badgeRadius = 8;
-    double badgeFont = 12;
+    double badgeFont = Design::captionFont;
     double badgeTrailing = 12;       // from the card's trailing edge
     double badgeInset = 8;           // the count and the arrow from the badge's sides
     double badgeArrowGap = 4;
@@ -46,9 +47,9 @@ struct StrategySectionStyle {
     double badgeArrowHeight = 9;
     double dateLeading = 12;
     // The section
-    double titleFont = 16;
+    double titleFont = Design::subtitleFont;
     double tipsFont = 10;
-    double sideInset = 16;           // the title, the card, the tips, the warning and the rule
+    double sideInset = Design::sideInset; // the title, the card, the tips, the warning and the rule
     double titleTop = 12;
     double cardTop = 12;             // under the title
     double cardHeight = 210;
@@ -65,7 +66,6 @@ constexpr StrategySectionStyle kStrategySection{};
 constexpr double kStrategySectionCardRadius = 12;
 constexpr double kStrategySectionCardBorder = 0.5;
 
-double sc(double v) { return scaledToWidth(v); }
 kit::View* tapArea(std::function<void()> action) {
     auto* area = new kit::View;
     area->setBackgroundColor(Qt::transparent);
@@ -89,9 +89,9 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     m_head->nameLabel->setText(sys::localized(QStringLiteral("AI策略")));
     auto* pill = new kit::View;
     pill->setBackgroundColor(GlobalPicker::accentTintFill());
-    pill->setCornerRadius(sc(kStrategySection.badgeRadius));
+    pill->setCornerRadius(scaledToWidth(kStrategySection.badgeRadius));
     m_numberLabel = new kit::Label;
-    m_numberLabel->setFont(appFont(sc(kStrategySection.badgeFont), kit::FontWeight::Medium));
+    m_numberLabel->setFont(appFont(scaledToWidth(kStrategySection.badgeFont), kit::FontWeight::Medium));
     m_numberLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_numberLabel->setText(QStringLiteral("0"));
     // The arrow points along the reading direction.
@@ -102,24 +102,24 @@ BVTradeAIStrategyView::BVTradeAIStrategyView(QWidget* parent) : kit::View(parent
     pill->addSubview(m_numberLabel);
     pill->addSubview(arrow);
     pill->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-sc(kStrategySection.badgeTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategySection.badgeTrailing));
         make.centerY().equalTo(m_head->nameLabel->anchors().centerY());
-        make.height().equalTo(sc(kStrategySection.badgeHeight));
+        make.height().equalTo(scaledToWidth(kStrategySection.badgeHeight));
     });
     m_numberLabel->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kStrategySection.badgeInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategySection.badgeInset));
         make.centerY().equalToSuperview();
     });
     arrow->makeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(sc(kStrategySection.badgeArrowGap));
-        make.trailing().equalToSuperview().offset(-sc(kStrategySection.badgeInset));
+        make.leading().equalTo(m_numberLabel->anchors().trailing()).offset(scaledToWidth(kStrategySection.badgeArrowGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategySection.badgeInset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(sc(kStrategySection.badgeArrowWidth));
-        make.height().equalTo(sc(kStrategySection.badgeArrowHeight));
+        make.width().equalTo(scaledToWidth(kStrategySection.badgeArrowWidth));
+        make.height().equalTo(scaledToWidth(kStrategySection.badgeArrowHeight));
     });
     m_body = std::make_unique<BVAIStrategyLevelsBody>(this, m_head->periodBgView);
     m_head->dateLabel->remakeConstraints([this](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kStrategySection.dateLeading));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategySection.dateLeading));
         make.centerY().equalTo(m_body->freeBgView->anchors().centerY());
     });
     QPointer<BVTradeAIStrategyView> weak(this);
@@ -185,34 +185,34 @@ BVStrategyView::BVStrategyView(QWidget* parent) : kit::View(parent) {
     kit::Label* tips = makePrimaryLabel(kStrategySection.tipsFont, kit::FontWeight::Regular, 0.5);
     tips->setNumberOfLines(0);
     tips->setText(note);
-    m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(sc(kStrategySection.tipsFont)), screenWidth() - sc(kStrategySection.tipsWidthLess)));
+    m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(scaledToWidth(kStrategySection.tipsFont)), screenWidth() - scaledToWidth(kStrategySection.tipsWidthLess)));
     kit::Button* warn = m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_warning"), false);
     kit::View* line = BVPanelParts::hairline();
     for (kit::View* v : std::initializer_list<kit::View*>{title, m_card, tips, warn, line}) addSubview(v);
     title->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
-        make.top().equalToSuperview().offset(sc(kStrategySection.titleTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategySection.sideInset));
+        make.top().equalToSuperview().offset(scaledToWidth(kStrategySection.titleTop));
     });
     m_card->makeConstraints([title](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
-        make.trailing().equalToSuperview().offset(-sc(kStrategySection.sideInset));
-        make.top().equalTo(title->anchors().bottom()).offset(sc(kStrategySection.cardTop));
-        make.height().equalTo(sc(kStrategySection.cardHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategySection.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategySection.sideInset));
+        make.top().equalTo(title->anchors().bottom()).offset(scaledToWidth(kStrategySection.cardTop));
+        make.height().equalTo(scaledToWidth(kStrategySection.cardHeight));
     });
     tips->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
-        make.trailing().equalToSuperview().offset(-sc(kStrategySection.tipsTrailing));
-        make.bottom().equalToSuperview().offset(-sc(kStrategySection.tipsBottom));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategySection.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategySection.tipsTrailing));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kStrategySection.tipsBottom));
     });
     warn->makeConstraints([tips](kit::ConstraintMaker& make) {
-        make.leading().equalTo(tips->anchors().trailing()).offset(sc(kStrategySection.warnGap));
-        make.trailing().equalToSuperview().offset(-sc(kStrategySection.sideInset));
+        make.leading().equalTo(tips->anchors().trailing()).offset(scaledToWidth(kStrategySection.warnGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategySection.sideInset));
         make.centerY().equalTo(tips->anchors().centerY());
-        make.width().height().equalTo(sc(kStrategySection.warnSize));
+        make.width().height().equalTo(scaledToWidth(kStrategySection.warnSize));
     });
     line->makeConstraints([](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(sc(kStrategySection.sideInset));
-        make.trailing().equalToSuperview().offset(-sc(kStrategySection.sideInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategySection.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategySection.sideInset));
         make.bottom().equalToSuperview();
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
@@ -230,7 +230,7 @@ void BVStrategyView::configure(const QList<BVAIStrategyModel>& models) {
         return;
     }
     setHidden(false);
-    strategyHeight.accept(sc(kStrategySection.heightBeyondTips) + m_tipHeight);
+    strategyHeight.accept(scaledToWidth(kStrategySection.heightBeyondTips) + m_tipHeight);
     m_card->configure(models);
 }
 

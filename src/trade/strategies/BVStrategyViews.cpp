@@ -1,5 +1,6 @@
 #include "trade/strategies/BVStrategyViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/GlobalPicker.h"
@@ -34,15 +35,15 @@ struct StrategyCardStyle {
     double analysisGap = 4;          // between the analysis title and its text
     double freeTagVertical = 4;      // the free tag's text insets
     double freeTagHorizontal = 10;
-    double headNameFont = 14;
+    double headNameFont = Design::bodyFont;
     double headDateFont = 10;
-    double pillFont = 12;
-    double captionFont = 12;         // the titles over the levels, the analysis and the outcome rows
-    double levelValueFont = 14;      // the entry, take-profit and stop-loss prices
-    double analysisFont = 12;
-    double freeTagFont = 12;
-    double outcomeValueFont = 12;
-    double rowLabelFont = 14;        // the title and value of an order row
+    double pillFont = Design::captionFont;
+    double captionFont = Design::captionFont; // the titles over the levels, the analysis and the outcome rows
+    double levelValueFont = Design::bodyFont; // the entry, take-profit and stop-loss prices
+    double analysisFont = Design::captionFont;
+    double freeTagFont = Design::captionFont;
+    double outcomeValueFont = Design::captionFont;
+    double rowLabelFont = Design::bodyFont; // the title and value of an order row
 };
 constexpr StrategyCardStyle kStrategyCard{};
 
@@ -104,7 +105,6 @@ kit::View* makePatternTagBackgroundView() {
 
 BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& placement) {
     using namespace BVStrategyViews;
-    const auto s = [](double v) { return scaledToWidth(v); };
     lazyLabelPrimary(nameLabel, kit::FontWeight::Medium, kStrategyCard.headNameFont);
     dateLabel = makePrimaryLabel(kStrategyCard.headDateFont, kit::FontWeight::Regular, 0.6);
     lineView = new kit::View;
@@ -112,13 +112,13 @@ BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& p
     lineView->setAlpha(0.1);
     periodBgView = new kit::View;
     periodBgView->setClipsToBounds(true);
-    periodBgView->setCornerRadius(s(kStrategyCard.pillRadius));
+    periodBgView->setCornerRadius(scaledToWidth(kStrategyCard.pillRadius));
     periodBgView->setBorderWidth(1);
     lazyTemplateImageView(arrowImageView, QStringLiteral("direction_red"));
     // The period takes the direction's colour, the rise colour until a strategy comes; no theme
     // colour, which a switch of theme would put back over it.
     periodLabel = new kit::Label;
-    periodLabel->setFont(appFont(s(kStrategyCard.pillFont)));
+    periodLabel->setFont(appFont(scaledToWidth(kStrategyCard.pillFont)));
     periodLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());
     patternBgView = makePatternTagBackgroundView();
     patternIconView = new kit::ImageView(kit::Image::named(QStringLiteral("ai_icon1")));
@@ -131,49 +131,49 @@ BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& p
     patternBgView->addSubview(patternLabel);
 
     nameLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(placement.nameTop));
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        if (placement.nameHeight > 0) make.height().equalTo(s(placement.nameHeight));
+        make.top().equalToSuperview().offset(scaledToWidth(placement.nameTop));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        if (placement.nameHeight > 0) make.height().equalTo(scaledToWidth(placement.nameHeight));
     });
     dateLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
         make.centerY().equalTo(nameLabel->anchors().centerY());
     });
     lineView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
-        make.top().equalTo(nameLabel->anchors().bottom()).offset(s(placement.lineGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
+        make.top().equalTo(nameLabel->anchors().bottom()).offset(scaledToWidth(placement.lineGap));
         make.height().equalTo(BVPanelParts::hairlineThickness());
     });
     periodBgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        make.top().equalTo(lineView->anchors().bottom()).offset(s(placement.pillGap));
-        make.height().equalTo(s(kStrategyCard.pillHeight));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        make.top().equalTo(lineView->anchors().bottom()).offset(scaledToWidth(placement.pillGap));
+        make.height().equalTo(scaledToWidth(kStrategyCard.pillHeight));
     });
     arrowImageView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.pillInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kStrategyCard.arrowSide));
+        make.width().height().equalTo(scaledToWidth(kStrategyCard.arrowSide));
     });
     periodLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(arrowImageView->anchors().trailing()).offset(s(kStrategyCard.pillIconGap));
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.pillInset));
+        make.leading().equalTo(arrowImageView->anchors().trailing()).offset(scaledToWidth(kStrategyCard.pillIconGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
     });
     patternBgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(periodBgView->anchors().trailing()).offset(s(kStrategyCard.pillGap));
+        make.leading().equalTo(periodBgView->anchors().trailing()).offset(scaledToWidth(kStrategyCard.pillGap));
         make.centerY().equalTo(periodBgView->anchors().centerY());
-        make.height().equalTo(s(kStrategyCard.pillHeight));
+        make.height().equalTo(scaledToWidth(kStrategyCard.pillHeight));
     });
     patternIconView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.pillInset));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
-        make.width().equalTo(s(kStrategyCard.patternIconWidth));
-        make.height().equalTo(s(kStrategyCard.patternIconHeight));
+        make.width().equalTo(scaledToWidth(kStrategyCard.patternIconWidth));
+        make.height().equalTo(scaledToWidth(kStrategyCard.patternIconHeight));
     });
     patternLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalTo(patternIconView->anchors().trailing()).offset(s(kStrategyCard.pillIconGap));
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.pillInset));
+        make.leading().equalTo(patternIconView->anchors().trailing()).offset(scaledToWidth(kStrategyCard.pillIconGap));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.pillInset));
         make.centerY().equalToSuperview();
     });
 }
@@ -219,13 +219,12 @@ kit::Label* strategyValueLabel(kit::TextAlignment alignment) {
 
 BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* above) {
     using namespace BVStrategyViews;
-    const auto s = [](double v) { return scaledToWidth(v); };
     entryTitleLabel = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
     entryTitleLabel->setText(sys::localized(QStringLiteral("信号入场")));
     takeProfitTitleLabel = strategyMutedLabel(QStringLiteral("止盈"), kit::TextAlignment::Center);
     stopLossTitleLabel = strategyMutedLabel(QStringLiteral("止损"), kit::TextAlignment::Right);
     entryPriceLabel = new kit::Label;
-    entryPriceLabel->setFont(appFont(s(kStrategyCard.levelValueFont), kit::FontWeight::Medium));
+    entryPriceLabel->setFont(appFont(scaledToWidth(kStrategyCard.levelValueFont), kit::FontWeight::Medium));
     takeProfitValueLabel = strategyValueLabel(kit::TextAlignment::Center);
     stopLossValueLabel = strategyValueLabel(kit::TextAlignment::Right);
     analysisTitleLabel = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
@@ -237,7 +236,7 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     freeBgView->setClipsToBounds(true);
     freeBgView->setCornerRadius(kStrategyFreeTagRadius);
     freeLabel = new kit::Label;
-    freeLabel->setFont(appFont(s(kStrategyCard.freeTagFont), kit::FontWeight::Medium));
+    freeLabel->setFont(appFont(scaledToWidth(kStrategyCard.freeTagFont), kit::FontWeight::Medium));
     freeLabel->setTextColor(GlobalPicker::themeBlueColor());
     freeLabel->setText(sys::localized(QStringLiteral("免费使用")) + QLatin1Char(' ') + forwardArrow());
     for (kit::View* v : std::initializer_list<kit::View*>{entryTitleLabel, takeProfitTitleLabel, stopLossTitleLabel, entryPriceLabel,
@@ -247,46 +246,46 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     freeBgView->addSubview(freeLabel);
 
     entryTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        make.top().equalTo(above->anchors().bottom()).offset(s(kStrategyCard.sectionGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        make.top().equalTo(above->anchors().bottom()).offset(scaledToWidth(kStrategyCard.sectionGap));
     });
     takeProfitTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.top().equalTo(entryTitleLabel->anchors().top());
     });
     stopLossTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
         make.top().equalTo(entryTitleLabel->anchors().top());
     });
     entryPriceLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        make.top().equalTo(entryTitleLabel->anchors().bottom()).offset(s(kStrategyCard.valueGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        make.top().equalTo(entryTitleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyCard.valueGap));
     });
     takeProfitValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
         make.centerX().equalToSuperview();
         make.centerY().equalTo(entryPriceLabel->anchors().centerY());
     });
     stopLossValueLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
         make.centerY().equalTo(entryPriceLabel->anchors().centerY());
     });
     analysisTitleLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        make.top().equalTo(entryPriceLabel->anchors().bottom()).offset(s(kStrategyCard.sectionGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        make.top().equalTo(entryPriceLabel->anchors().bottom()).offset(scaledToWidth(kStrategyCard.sectionGap));
     });
     analysisContentLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
-        make.top().equalTo(analysisTitleLabel->anchors().bottom()).offset(s(kStrategyCard.analysisGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
+        make.top().equalTo(analysisTitleLabel->anchors().bottom()).offset(scaledToWidth(kStrategyCard.analysisGap));
     });
     freeBgView->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.trailing().bottom().equalToSuperview().offset(-s(kStrategyCard.sideInset));
+        make.trailing().bottom().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
     });
     freeLabel->makeConstraints([&](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kStrategyCard.freeTagVertical));
-        make.bottom().equalToSuperview().offset(-s(kStrategyCard.freeTagVertical));
-        make.leading().equalToSuperview().offset(s(kStrategyCard.freeTagHorizontal));
-        make.trailing().equalToSuperview().offset(-s(kStrategyCard.freeTagHorizontal));
+        make.top().equalToSuperview().offset(scaledToWidth(kStrategyCard.freeTagVertical));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kStrategyCard.freeTagVertical));
+        make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.freeTagHorizontal));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.freeTagHorizontal));
     });
 }
 
@@ -302,7 +301,6 @@ void BVAIStrategyLevelsBody::configure(const BVAIStrategyModel& model) {
 
 BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* above, double gap) {
     using namespace BVStrategyViews;
-    const auto s = [](double v) { return scaledToWidth(v); };
     const auto title = [](const QString& source) {
         kit::Label* label = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
         label->setText(sys::localized(source));
@@ -310,7 +308,7 @@ BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* a
     };
     profitTitleLabel = title(QStringLiteral("每手盈利"));
     profitValueLabel = new kit::Label;
-    profitValueLabel->setFont(appFont(s(kStrategyCard.outcomeValueFont), kit::FontWeight::Semibold));
+    profitValueLabel->setFont(appFont(scaledToWidth(kStrategyCard.outcomeValueFont), kit::FontWeight::Semibold));
     entryTitleLabel = title(QStringLiteral("信号入场"));
     entryValueLabel = makePrimaryLabel(kStrategyCard.outcomeValueFont);
     exitTitleLabel = title(QStringLiteral("信号出场"));
@@ -324,11 +322,11 @@ BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* a
         parent->addSubview(v);
         v->setTextAlignment(kit::TextAlignment::Right);
         t->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.leading().equalToSuperview().offset(s(kStrategyCard.sideInset));
-            make.top().equalTo(previous->anchors().bottom()).offset(s(offset));
+            make.leading().equalToSuperview().offset(scaledToWidth(kStrategyCard.sideInset));
+            make.top().equalTo(previous->anchors().bottom()).offset(scaledToWidth(offset));
         });
         v->makeConstraints([&](kit::ConstraintMaker& make) {
-            make.trailing().equalToSuperview().offset(-s(kStrategyCard.sideInset));
+            make.trailing().equalToSuperview().offset(-scaledToWidth(kStrategyCard.sideInset));
             make.centerY().equalTo(t->anchors().centerY());
         });
         previous = t;

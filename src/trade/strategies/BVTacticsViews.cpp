@@ -1,5 +1,6 @@
 #include "trade/strategies/BVTacticsViews.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -26,11 +27,11 @@ struct TacticsStyle {
     double tagTrailing = 4;
     double textLeading = 26;         // a row's texts, past the dot
     double titleTop = 12;
-    double sideInset = 16;           // the dot from the leading edge, the text from the trailing one
+    double sideInset = Design::sideInset; // the dot from the leading edge, the text from the trailing one
     double dotSide = 6;
     double rowExtraHeight = 32;      // a row's height beyond its wrapped text
     double tagFont = 10;
-    double textFont = 12;            // a row's title and text
+    double textFont = Design::captionFont; // a row's title and text
 };
 constexpr TacticsStyle kTactics{};
 
@@ -44,23 +45,22 @@ kit::Image tacticsArrow(bool rising) {
 } // namespace
 
 BVTacticsStateView::BVTacticsStateView(QWidget* parent) : kit::View(parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setClipsToBounds(true);
     setCornerRadius(kTacticsTagRadius);
     m_iconImageView = new kit::ImageView(tacticsArrow(true));
     addSubview(m_iconImageView);
-    m_iconImageView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTactics.arrowInset));
+    m_iconImageView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kTactics.arrowInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kTactics.arrowSide));
+        make.width().height().equalTo(scaledToWidth(kTactics.arrowSide));
     });
     m_tagLabel = new kit::Label;
-    m_tagLabel->setFont(appFont(s(kTactics.tagFont)));
+    m_tagLabel->setFont(appFont(scaledToWidth(kTactics.tagFont)));
     m_tagLabel->setText(QStringLiteral("日内"));
     addSubview(m_tagLabel);
-    m_tagLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_tagLabel->makeConstraints([this](kit::ConstraintMaker& make) {
         make.leading().equalTo(m_iconImageView->anchors().trailing());
-        make.trailing().equalToSuperview().offset(-s(kTactics.tagTrailing));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTactics.tagTrailing));
         make.centerY().equalToSuperview();
     });
     applyColor();
@@ -97,7 +97,6 @@ void BVTacticsStateView::setTagStr(const QString& text) {
 }
 
 BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
     m_titleLabel = BVStrategyViews::makePrimaryLabel(kTactics.textFont, kit::FontWeight::Regular, 0.9);
@@ -105,18 +104,18 @@ BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, Q
     m_subTitleLabel = BVStrategyViews::makePrimaryLabel(kTactics.textFont, kit::FontWeight::Regular, 0.5);
     m_subTitleLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_dotView, m_subTitleLabel}) contentView()->addSubview(v);
-    m_titleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTactics.textLeading));
-        make.top().equalToSuperview().offset(s(kTactics.titleTop));
+    m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kTactics.textLeading));
+        make.top().equalToSuperview().offset(scaledToWidth(kTactics.titleTop));
     });
-    m_dotView->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTactics.sideInset));
+    m_dotView->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kTactics.sideInset));
         make.centerY().equalTo(m_titleLabel->anchors().centerY());
-        make.width().height().equalTo(s(kTactics.dotSide));
+        make.width().height().equalTo(scaledToWidth(kTactics.dotSide));
     });
-    m_subTitleLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kTactics.textLeading));
-        make.trailing().equalToSuperview().offset(-s(kTactics.sideInset));
+    m_subTitleLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kTactics.textLeading));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTactics.sideInset));
         make.bottom().equalToSuperview();
     });
 }

@@ -173,18 +173,17 @@ QSizeF BVTradeAddHistoryView::sizeForLimitedOfferItem(kit::IndexPath path) {
 }
 
 void BVTradeAddHistoryView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
-    m_titleOneLabel->setFont(appFont(s(kSearchHistory.titleFont), kit::FontWeight::Semibold));
+    m_titleOneLabel->setFont(appFont(scaledToWidth(kSearchHistory.titleFont), kit::FontWeight::Semibold));
     const QSizeF title = m_titleOneLabel->intrinsicContentSize();
-    place(m_titleOneLabel, s(kSearchHistory.inset), s(kSearchHistory.titleTop), title.width(), title.height());
-    const double button = s(kSearchHistory.deleteSize);
-    place.trailing(m_deleteButton, s(kSearchHistory.inset), s(kSearchHistory.titleTop) + (title.height() - button) / 2, button, button);
-    m_collectionView->setFrame({0, s(kSearchHistory.titleTop) + title.height() + s(kSearchHistory.chipsTop), b.width(), s(kSearchHistory.chipsHeight)});
+    place(m_titleOneLabel, scaledToWidth(kSearchHistory.inset), scaledToWidth(kSearchHistory.titleTop), title.width(), title.height());
+    const double button = scaledToWidth(kSearchHistory.deleteSize);
+    place.trailing(m_deleteButton, scaledToWidth(kSearchHistory.inset), scaledToWidth(kSearchHistory.titleTop) + (title.height() - button) / 2, button, button);
+    m_collectionView->setFrame({0, scaledToWidth(kSearchHistory.titleTop) + title.height() + scaledToWidth(kSearchHistory.chipsTop), b.width(), scaledToWidth(kSearchHistory.chipsHeight)});
     m_collectionView->collectionViewLayout()->invalidateLayout();
     m_collectionView->layoutSubviews();
-    m_lineView->setFrame({s(kSearchHistory.inset), b.height() - kSearchHistoryHairline, std::max(0.0, b.width() - s(2 * kSearchHistory.inset)),
+    m_lineView->setFrame({scaledToWidth(kSearchHistory.inset), b.height() - kSearchHistoryHairline, std::max(0.0, b.width() - scaledToWidth(2 * kSearchHistory.inset)),
                          kSearchHistoryHairline});
     reportHeight();
 }

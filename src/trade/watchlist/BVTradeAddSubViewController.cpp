@@ -42,7 +42,6 @@ BVTradeAddTableViewCell* BVTradeAddSubViewController::makeRowCell() const { retu
 void BVTradeAddSubViewController::openRow(const BVProductModel& row) { appNavigator().open(instrumentRoute(row), navigationController()); }
 
 void BVTradeAddSubViewController::setupUI() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundBase());
     const bool hasRegions = categoryModel && !categoryModel->country.isEmpty();
@@ -56,9 +55,9 @@ void BVTradeAddSubViewController::setupUI() {
     m_countryHeaderView->categoryModel = categoryModel;
     m_countryHeaderView->reloadCategories();
     view()->addSubview(m_countryHeaderView);
-    m_countryHeaderView->makeConstraints([hasRegions, s](kit::ConstraintMaker& make) {
+    m_countryHeaderView->makeConstraints([hasRegions](kit::ConstraintMaker& make) {
         make.leading().trailing().top().equalToSuperview();
-        make.height().equalTo(hasRegions ? s(kAddRegionStripHeight) : kAddRegionStripNoneHeight);
+        make.height().equalTo(hasRegions ? scaledToWidth(kAddRegionStripHeight) : kAddRegionStripNoneHeight);
     });
 
     kit::TableView* table = tableView();

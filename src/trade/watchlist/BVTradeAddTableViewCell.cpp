@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -30,8 +31,8 @@ struct AddRowStyle {
     double textTop = 12;             // the name under the top, the code above the foot
     double titleTrailing = 10;       // room kept before the star
     // Fonts
-    double titleFont = 14;
-    double codeFont = 12;
+    double titleFont = Design::bodyFont;
+    double codeFont = Design::captionFont;
 };
 constexpr AddRowStyle kAddRow{};
 
@@ -48,7 +49,6 @@ void themeAddRowHairline(kit::View* line) {
 BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label), m_codeLabel(new kit::Label),
       m_collectBtn(new kit::Button), m_lineView(new kit::View) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     kit::View* content = contentView();
@@ -57,38 +57,38 @@ BVTradeAddTableViewCell::BVTradeAddTableViewCell(const QString& reuseIdentifier,
         button->setBackgroundImage(kit::Image::named(index == 0 ? QStringLiteral("search_like_lt") : QStringLiteral("search_like")));
     });
     m_collectBtn->setBackgroundImage(kit::Image::named(QStringLiteral("search_like_sel")), kit::StateSelected);
-    setHitAreaInsets(m_collectBtn, {s(kAddRow.starHitVertical), s(kAddRow.starHitLeft), s(kAddRow.starHitVertical), s(kAddRow.starHitRight)});
+    setHitAreaInsets(m_collectBtn, {scaledToWidth(kAddRow.starHitVertical), scaledToWidth(kAddRow.starHitLeft), scaledToWidth(kAddRow.starHitVertical), scaledToWidth(kAddRow.starHitRight)});
     content->addSubview(m_collectBtn);
-    m_collectBtn->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kAddRow.inset));
+    m_collectBtn->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAddRow.inset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kAddRow.starSize));
+        make.width().height().equalTo(scaledToWidth(kAddRow.starSize));
     });
     m_collectBtn->tap().subscribe([this](const rx::Unit&) { normalButtonAction(); }).disposed(objectDisposeBag(this));
 
     themeAddRowHairline(m_lineView);
     content->addSubview(m_lineView);
-    m_lineView->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kAddRow.inset));
-        make.trailing().equalToSuperview().offset(-s(kAddRow.inset));
+    m_lineView->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAddRow.inset));
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kAddRow.inset));
         make.bottom().equalToSuperview();
         make.height().equalTo(kAddRowHairline);
     });
 
-    m_titleLabel->setFont(appFont(s(kAddRow.titleFont), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kAddRow.titleFont), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     content->addSubview(m_titleLabel);
-    m_titleLabel->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kAddRow.inset));
-        make.top().equalToSuperview().offset(s(kAddRow.textTop));
-        make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-s(kAddRow.titleTrailing));
+    m_titleLabel->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAddRow.inset));
+        make.top().equalToSuperview().offset(scaledToWidth(kAddRow.textTop));
+        make.trailing().lessThanOrEqualTo(m_collectBtn->anchors().leading()).offset(-scaledToWidth(kAddRow.titleTrailing));
     });
-    m_codeLabel->setFont(appFont(s(kAddRow.codeFont)));
+    m_codeLabel->setFont(appFont(scaledToWidth(kAddRow.codeFont)));
     m_codeLabel->setTextColor(GlobalPicker::instrumentCodeGrey());
     content->addSubview(m_codeLabel);
-    m_codeLabel->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.leading().equalToSuperview().offset(s(kAddRow.inset));
-        make.bottom().equalToSuperview().offset(-s(kAddRow.textTop));
+    m_codeLabel->makeConstraints([](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(scaledToWidth(kAddRow.inset));
+        make.bottom().equalToSuperview().offset(-scaledToWidth(kAddRow.textTop));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeAddViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -37,7 +38,7 @@ namespace {
 struct AddScreenStyle {
     double emptyLift = 120;       // the empty state is moved up by this
     double titleBarHeight = 42;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleSpacing = 30;
 };
 constexpr AddScreenStyle kAddScreen{};
@@ -87,13 +88,12 @@ void BVTradeAddViewController::openSearchResult(const BVProductModel& row) {
 }
 
 void BVTradeAddViewController::setupUI() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const kit::ColorPicker page = GlobalPicker::themeBackgroundBase();
     xNavBar()->setHidden(true);
     kit::themeBackgroundColor(view(), page);
     setEmptyDataSetTitle(sys::localized(QStringLiteral("未搜索到相关结果")));
     setEmptyDataSetImage(kit::Theme::index() == 0 ? QStringLiteral("tb_icon_search_empty") : QStringLiteral("tb_icon_search_empty_skin2"));
-    setEmptyOffset(-s(kAddScreen.emptyLift));
+    setEmptyOffset(-scaledToWidth(kAddScreen.emptyLift));
 
     m_navBar = new BVTradeSearchNavigationBar;
     view()->addSubview(m_navBar);
@@ -118,7 +118,7 @@ void BVTradeAddViewController::setupUI() {
         make.leading().trailing().bottom().equalToSuperview();
     });
     m_pagingView->setHeaderView(m_headerView, m_headerHeight);
-    m_pagingView->titleBarHeight = std::floor(s(kAddScreen.titleBarHeight));
+    m_pagingView->titleBarHeight = std::floor(scaledToWidth(kAddScreen.titleBarHeight));
     BVPagingTitleBar* bar = m_pagingView->titleBar();
     kit::themeBackgroundColor(bar, page);
     bar->setTitleFontSize(kAddScreen.titleFont);

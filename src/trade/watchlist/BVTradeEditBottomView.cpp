@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeEditBottomView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -29,7 +30,7 @@ struct EditBottomBarStyle {
     double selectAllTouchLeft = 16;     // its touch area grows by these on the left and right
     double selectAllTouchRight = 32;
     // "Delete", at the trailing edge
-    double deleteFont = 14;
+    double deleteFont = Design::bodyFont;
     double deleteTrailing = 16;
     double deleteTop = 7;
     double deleteHeight = 32;
@@ -44,23 +45,22 @@ constexpr double kEditDeleteRadius = 6;
 
 BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     : kit::View(parent), m_allButton(new kit::Button), m_deleteButton(new kit::Button) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_uncheck")));
     m_allButton->setImage(kit::Image::named(QStringLiteral("trade_check")), kit::StateSelected);
     m_allButton->setTitle(sys::localized(QStringLiteral("全选")));
-    m_allButton->titleLabel()->setFont(appFont(s(kEditBottomBar.selectAllFont), kit::FontWeight::Medium));
+    m_allButton->titleLabel()->setFont(appFont(scaledToWidth(kEditBottomBar.selectAllFont), kit::FontWeight::Medium));
     kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary());
     kit::themeTitleColor(m_allButton, GlobalPicker::themeTextPrimary(), kit::StateSelected);
-    layoutImage(m_allButton, ButtonImagePosition::left, s(kEditBottomBar.selectAllImageGap));
-    setHitAreaInsets(m_allButton, {0, s(kEditBottomBar.selectAllTouchLeft), 0, s(kEditBottomBar.selectAllTouchRight)});
+    layoutImage(m_allButton, ButtonImagePosition::left, scaledToWidth(kEditBottomBar.selectAllImageGap));
+    setHitAreaInsets(m_allButton, {0, scaledToWidth(kEditBottomBar.selectAllTouchLeft), 0, scaledToWidth(kEditBottomBar.selectAllTouchRight)});
     addSubview(m_allButton);
 
     m_deleteButton->setCornerRadius(kEditDeleteRadius);
     m_deleteButton->setClipsToBounds(true);
     m_deleteButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_deleteButton->setTitle(sys::localized(QStringLiteral("删除")));
-    m_deleteButton->titleLabel()->setFont(appFont(s(kEditBottomBar.deleteFont), kit::FontWeight::Medium));
+    m_deleteButton->titleLabel()->setFont(appFont(scaledToWidth(kEditBottomBar.deleteFont), kit::FontWeight::Medium));
     m_deleteButton->setTitleColor(GlobalPicker::textOnAccent());
     m_deleteButton->setAlpha(0.5);
     addSubview(m_deleteButton);
@@ -87,16 +87,15 @@ void BVTradeEditBottomView::setAllSelected(bool selected) { m_allButton->setSele
 void BVTradeEditBottomView::setDeleteActive(bool active) { m_deleteButton->setAlpha(active ? 1 : 0.5); }
 
 void BVTradeEditBottomView::layoutSubviews() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     const QRectF b = bounds();
     const kit::LeadingPlacer place{b.width(), isInterfaceRightToLeft()};
     // The natural width and the gap between image and title.
     const EditBottomBarStyle& bar = kEditBottomBar;
-    const double allWidth = m_allButton->intrinsicContentSize().width() + s(bar.selectAllImageGap);
-    place(m_allButton, s(bar.selectAllLeading), 0, allWidth, s(bar.selectAllHeight));
-    const QFont deleteFont = appFont(s(bar.deleteFont), kit::FontWeight::Medium);
-    const double deleteWidth = std::ceil(QFontMetricsF(deleteFont).horizontalAdvance(m_deleteButton->title())) + s(bar.deletePadding);
-    place.trailing(m_deleteButton, s(bar.deleteTrailing), s(bar.deleteTop), deleteWidth, s(bar.deleteHeight));
+    const double allWidth = m_allButton->intrinsicContentSize().width() + scaledToWidth(bar.selectAllImageGap);
+    place(m_allButton, scaledToWidth(bar.selectAllLeading), 0, allWidth, scaledToWidth(bar.selectAllHeight));
+    const QFont deleteFont = appFont(scaledToWidth(bar.deleteFont), kit::FontWeight::Medium);
+    const double deleteWidth = std::ceil(QFontMetricsF(deleteFont).horizontalAdvance(m_deleteButton->title())) + scaledToWidth(bar.deletePadding);
+    place.trailing(m_deleteButton, scaledToWidth(bar.deleteTrailing), scaledToWidth(bar.deleteTop), deleteWidth, scaledToWidth(bar.deleteHeight));
 }
 
 #include "moc_BVTradeEditBottomView.cpp"

@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeEditConfirmViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -19,11 +20,11 @@ namespace {
 // Design lengths of the unsaved-changes sheet, scaled to the screen width where used.
 struct TradeEditConfirmStyle {
     double sheetHeight = 226;
-    double titleFontSize = 18;
+    double titleFontSize = Design::titleFont;
     double titleTop = 40;
     double buttonsGap = 32;          // between the title and the first button
     double buttonMargins = 44;       // the screen's width not taken by a button
-    double buttonHeight = 44;
+    double buttonHeight = Design::buttonHeight;
 };
 constexpr TradeEditConfirmStyle kTradeEditConfirm{};
 
@@ -43,20 +44,19 @@ void BVTradeEditConfirmViewController::answer(bool save) {
 }
 
 void BVTradeEditConfirmViewController::viewDidLoad() {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("有修改提示语")));
-    m_titleLabel->setFont(appFont(s(kTradeEditConfirm.titleFontSize), kit::FontWeight::Medium));
+    m_titleLabel->setFont(appFont(scaledToWidth(kTradeEditConfirm.titleFontSize), kit::FontWeight::Medium));
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     view()->addSubview(m_titleLabel);
     // A question longer than the screen is wide (most languages) wraps within the buttons' width
     // rather than running off both edges.
-    const double width = screenWidth() - s(kTradeEditConfirm.buttonMargins);
+    const double width = screenWidth() - scaledToWidth(kTradeEditConfirm.buttonMargins);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_titleLabel->setPreferredMaxLayoutWidth(width);
-    m_titleLabel->makeConstraints([s, width](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kTradeEditConfirm.titleTop));
+    m_titleLabel->makeConstraints([width](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kTradeEditConfirm.titleTop));
         make.centerX().equalToSuperview();
         make.width().lessThanOrEqualTo(width);
     });
@@ -64,17 +64,17 @@ void BVTradeEditConfirmViewController::viewDidLoad() {
     m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("取消")), false, kit::FontWeight::Semibold);
     view()->addSubview(m_saveButton);
     view()->addSubview(m_cancelButton);
-    m_saveButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(s(kTradeEditConfirm.buttonsGap));
+    m_saveButton->makeConstraints([this](kit::ConstraintMaker& make) {
+        make.top().equalTo(m_titleLabel->anchors().bottom()).offset(scaledToWidth(kTradeEditConfirm.buttonsGap));
         make.centerX().equalToSuperview();
-        make.width().equalTo(screenWidth() - s(kTradeEditConfirm.buttonMargins));
-        make.height().equalTo(s(kTradeEditConfirm.buttonHeight));
+        make.width().equalTo(screenWidth() - scaledToWidth(kTradeEditConfirm.buttonMargins));
+        make.height().equalTo(scaledToWidth(kTradeEditConfirm.buttonHeight));
     });
-    m_cancelButton->makeConstraints([this, s](kit::ConstraintMaker& make) {
+    m_cancelButton->makeConstraints([this](kit::ConstraintMaker& make) {
         make.top().equalTo(m_saveButton->anchors().bottom());
         make.centerX().equalToSuperview();
-        make.width().equalTo(screenWidth() - s(kTradeEditConfirm.buttonMargins));
-        make.height().equalTo(s(kTradeEditConfirm.buttonHeight));
+        make.width().equalTo(screenWidth() - scaledToWidth(kTradeEditConfirm.buttonMargins));
+        make.height().equalTo(scaledToWidth(kTradeEditConfirm.buttonHeight));
     });
     QPointer<BVTradeEditConfirmViewController> weak(this);
     rx::DisposeBag& bag = objectDisposeBag(this);

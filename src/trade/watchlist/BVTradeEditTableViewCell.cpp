@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeEditTableViewCell.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -23,12 +24,12 @@ struct EditRowStyle {
     double pinFromTrailing = 97;     // the pin slot's centre from the trailing edge
     double sortFromTrailing = 31;    // the sort slot's centre from the trailing edge
     double titleFontSize = 13;
-    double codeFontSize = 12;
+    double codeFontSize = Design::captionFont;
     double checkLeading = 16;
     double checkSide = 14;
     double textGap = 10;             // after the check mark, and before the pin slot
     double textInsetY = 12;          // the title from the top, the code from the bottom
-    double headerFontSize = 12;
+    double headerFontSize = Design::captionFont;
     double headerTitleLeading = 40;
 };
 constexpr EditRowStyle kEditRow{};
@@ -89,21 +90,20 @@ void BVTradeEditTableViewCell::prepareForReuse() { renewDisposeBag(); }
 
 void BVTradeEditTableViewCell::layoutSubviews() {
     kit::TableViewCell::layoutSubviews();
-    const auto s = [](double v) { return scaledToWidth(v); };
     // The content view is pinned to the cell's edges, but its constraints may not have moved it
     // yet when the table sizes the row: lay out in the cell's own bounds.
     const QRectF b = bounds();
     const double w = b.width();
     const kit::LeadingPlacer place{w, isInterfaceRightToLeft()};
-    place(m_iconImageView, s(kEditRow.checkLeading), (b.height() - s(kEditRow.checkSide)) / 2, s(kEditRow.checkSide), s(kEditRow.checkSide));
-    const double textLeft = s(kEditRow.checkLeading) + s(kEditRow.checkSide) + s(kEditRow.textGap);
+    place(m_iconImageView, scaledToWidth(kEditRow.checkLeading), (b.height() - scaledToWidth(kEditRow.checkSide)) / 2, scaledToWidth(kEditRow.checkSide), scaledToWidth(kEditRow.checkSide));
+    const double textLeft = scaledToWidth(kEditRow.checkLeading) + scaledToWidth(kEditRow.checkSide) + scaledToWidth(kEditRow.textGap);
     // Up to the pin slot, measured from the leading edge.
-    const double pinLeading = w - s(kEditRow.pinFromTrailing) - s(kEditRow.slotSide) / 2;
-    const double textWidth = std::max(0.0, pinLeading - textLeft - s(kEditRow.textGap));
+    const double pinLeading = w - scaledToWidth(kEditRow.pinFromTrailing) - scaledToWidth(kEditRow.slotSide) / 2;
+    const double textWidth = std::max(0.0, pinLeading - textLeft - scaledToWidth(kEditRow.textGap));
     const QSizeF title = m_titleLabel->intrinsicContentSize();
-    place(m_titleLabel, textLeft, s(kEditRow.textInsetY), std::min(textWidth, title.width()), title.height());
+    place(m_titleLabel, textLeft, scaledToWidth(kEditRow.textInsetY), std::min(textWidth, title.width()), title.height());
     const QSizeF code = m_codeLabel->intrinsicContentSize();
-    place(m_codeLabel, textLeft, b.height() - s(kEditRow.textInsetY) - code.height(), std::min(textWidth, code.width()), code.height());
+    place(m_codeLabel, textLeft, b.height() - scaledToWidth(kEditRow.textInsetY) - code.height(), std::min(textWidth, code.width()), code.height());
     const QRectF pin = editRowPinSlot(b);
     m_pinButton->setFrame({pin.center().x() - kPinButtonSide / 2, pin.center().y() - kPinButtonSide / 2, kPinButtonSide, kPinButtonSide});
     m_sortImageView->setFrame(editRowSortSlot(b));

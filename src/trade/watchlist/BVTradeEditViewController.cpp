@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeEditViewController.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -34,13 +35,13 @@ namespace {
 
 // Design lengths of the watchlist editor, scaled to the screen width where used.
 struct TradeEditStyle {
-    double doneFontSize = 14;
+    double doneFontSize = Design::bodyFont;
     double doneTrailing = 14;        // the done button from the bar's trailing edge
     double rowHeight = 62;
     double headerHeight = 42;
     double separatorInset = 16;      // from both sides
     double bottomBarHeight = 46;     // above the safe area
-    double emptyFontSize = 14;
+    double emptyFontSize = Design::bodyFont;
     double emptyTextGap = 12;        // between the picture and the text
     double emptyRaise = 60;          // the empty state above the middle
     double reorderGrip = 62;         // the trailing band (the sort icon, 31 in) that drags a row at once
@@ -128,33 +129,32 @@ void BVTradeEditViewController::askBeforeLeaving() {
 
 void BVTradeEditViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    const auto s = [](double v) { return scaledToWidth(v); };
     const kit::ColorPicker page = GlobalPicker::themeBackgroundPage();
     setTitle(sys::localized(QStringLiteral("编辑自选")));
     kit::themeBackgroundColor(view(), page);
 
     m_rightButton = new kit::Button;
     m_rightButton->setTitle(sys::localized(QStringLiteral("完成")));
-    m_rightButton->titleLabel()->setFont(appFont(s(kTradeEdit.doneFontSize)));
+    m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kTradeEdit.doneFontSize)));
     kit::themeTitleColor(m_rightButton, GlobalPicker::themeTextPrimary());
     m_rightButton->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
     m_rightButton->setAlpha(0.6);
     BaseNavigationBar* bar = xNavBar();
     bar->contentView()->addSubview(m_rightButton);
-    m_rightButton->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kTradeEdit.doneTrailing));
+    m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kTradeEdit.doneTrailing));
         make.centerY().equalToSuperview();
     });
 
     m_tableView = new kit::TableView(kit::TableStyle::Plain);
     kit::themeBackgroundColor(m_tableView, page);
     m_tableView->registerCell<BVTradeEditTableViewCell>(QStringLiteral("Cell"));
-    m_tableView->setRowHeight(s(kTradeEdit.rowHeight));
-    m_tableView->setSectionHeaderHeight(s(kTradeEdit.headerHeight));
+    m_tableView->setRowHeight(scaledToWidth(kTradeEdit.rowHeight));
+    m_tableView->setSectionHeaderHeight(scaledToWidth(kTradeEdit.headerHeight));
     m_tableView->setReorderingEnabled(true);
     // A drag on the sort icon moves its row at once, as a reorder control does.
-    m_tableView->setReorderGripWidth(s(kTradeEdit.reorderGrip));
-    m_tableView->setSeparatorInset({0, s(kTradeEdit.separatorInset), 0, s(kTradeEdit.separatorInset)});
+    m_tableView->setReorderGripWidth(scaledToWidth(kTradeEdit.reorderGrip));
+    m_tableView->setSeparatorInset({0, scaledToWidth(kTradeEdit.separatorInset), 0, scaledToWidth(kTradeEdit.separatorInset)});
     kit::Theme::bind(m_tableView, QStringLiteral("separator"), [table = m_tableView](int index) {
         table->setSeparatorColor(GlobalPicker::themeFillSoft().at(index));
     });
@@ -171,21 +171,21 @@ void BVTradeEditViewController::viewDidLoad() {
     auto* picture = new kit::ImageView;
     kit::themeImage(picture, kit::ImagePicker{QStringLiteral("bv_empty_lt"), QStringLiteral("bv_empty")});
     auto* text = new kit::Label(sys::localized(QStringLiteral("您没有自选的产品")));
-    text->setFont(appFont(s(kTradeEdit.emptyFontSize), kit::FontWeight::Medium));
+    text->setFont(appFont(scaledToWidth(kTradeEdit.emptyFontSize), kit::FontWeight::Medium));
     text->setTextColor(GlobalPicker::emptyTextGrey());
     m_emptyView->addSubview(picture);
     m_emptyView->addSubview(text);
     picture->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().centerX().equalToSuperview();
     });
-    text->makeConstraints([picture, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(picture->anchors().bottom()).offset(s(kTradeEdit.emptyTextGap));
+    text->makeConstraints([picture](kit::ConstraintMaker& make) {
+        make.top().equalTo(picture->anchors().bottom()).offset(scaledToWidth(kTradeEdit.emptyTextGap));
         make.centerX().bottom().equalToSuperview();
     });
     view()->addSubview(m_emptyView);
-    m_emptyView->makeConstraints([s](kit::ConstraintMaker& make) {
+    m_emptyView->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().trailing().equalToSuperview();
-        make.centerY().equalToSuperview().offset(-s(kTradeEdit.emptyRaise));
+        make.centerY().equalToSuperview().offset(-scaledToWidth(kTradeEdit.emptyRaise));
     });
     m_emptyView->setHidden(true);
 

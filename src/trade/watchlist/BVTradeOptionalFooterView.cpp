@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeOptionalFooterView.h"
 
+#include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
@@ -23,7 +24,7 @@ namespace {
 struct WatchlistFooterStyle {
     // "Add to watchlist": an icon and a title, centred
     double addIconSize = 18;
-    double addFont = 14;
+    double addFont = Design::bodyFont;
     double addGap = 4;              // between the icon and the title
     // The empty watchlist: a picture, then the add footer below it
     double emptyImageTop = 87;
@@ -55,7 +56,6 @@ void onTap(kit::View* view, std::function<void()> action) {
 
 BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
     auto* content = new kit::View;
     content->setBackgroundColor(Qt::transparent);
@@ -64,17 +64,17 @@ BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentif
     auto* icon = new kit::ImageView(kit::Image::named(QStringLiteral("trade_add")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(icon, GlobalPicker::themeTextAction());
     content->addSubview(icon);
-    icon->makeConstraints([s](kit::ConstraintMaker& make) {
+    icon->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().centerY().equalToSuperview();
-        make.width().height().equalTo(s(kWatchlistFooter.addIconSize));
+        make.width().height().equalTo(scaledToWidth(kWatchlistFooter.addIconSize));
         make.top().greaterThanOrEqualToSuperview();
     });
     auto* label = new kit::Label(sys::localized(QStringLiteral("添加自选")));
-    label->setFont(appFont(s(kWatchlistFooter.addFont)));
+    label->setFont(appFont(scaledToWidth(kWatchlistFooter.addFont)));
     kit::themeTextColor(label, GlobalPicker::themeTextAction());
     content->addSubview(label);
-    label->makeConstraints([icon, s](kit::ConstraintMaker& make) {
-        make.leading().equalTo(icon->anchors().trailing()).offset(s(kWatchlistFooter.addGap));
+    label->makeConstraints([icon](kit::ConstraintMaker& make) {
+        make.leading().equalTo(icon->anchors().trailing()).offset(scaledToWidth(kWatchlistFooter.addGap));
         make.trailing().top().bottom().equalToSuperview();
     });
     onTap(this, [this] { openAddFrom(this, false); });
@@ -82,24 +82,23 @@ BVTradeOptionalFooterView::BVTradeOptionalFooterView(const QString& reuseIdentif
 
 BVTradeOptionalNoDataFooterView::BVTradeOptionalNoDataFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     setBackgroundColor(Qt::transparent);
     auto* icon = new kit::ImageView;
     kit::themeImage(icon, kit::ImagePicker{QStringLiteral("market_no_data_lt"), QStringLiteral("market_no_data")});
     addSubview(icon);
-    icon->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(s(kWatchlistFooter.emptyImageTop));
+    icon->makeConstraints([](kit::ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(scaledToWidth(kWatchlistFooter.emptyImageTop));
         make.centerX().equalToSuperview();
-        make.width().equalTo(s(kWatchlistFooter.emptyImageWidth));
-        make.height().equalTo(s(kWatchlistFooter.emptyImageHeight));
+        make.width().equalTo(scaledToWidth(kWatchlistFooter.emptyImageWidth));
+        make.height().equalTo(scaledToWidth(kWatchlistFooter.emptyImageHeight));
     });
     auto* add = new BVTradeOptionalFooterView;
     add->setUserInteractionEnabled(false);
     addSubview(add);
-    add->makeConstraints([icon, s](kit::ConstraintMaker& make) {
-        make.top().equalTo(icon->anchors().bottom()).offset(s(kWatchlistFooter.emptyAddGap));
+    add->makeConstraints([icon](kit::ConstraintMaker& make) {
+        make.top().equalTo(icon->anchors().bottom()).offset(scaledToWidth(kWatchlistFooter.emptyAddGap));
         make.leading().trailing().equalToSuperview();
-        make.height().equalTo(s(kWatchlistFooter.emptyAddHeight));
+        make.height().equalTo(scaledToWidth(kWatchlistFooter.emptyAddHeight));
     });
     onTap(this, [this] { openAddFrom(this, true); });
 }

@@ -1,6 +1,7 @@
 #include "trade/watchlist/BVTradeOptionalViewController.h"
 
 #include "base/button/ButtonLayout.h"
+#include "base/display/DesignValues.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -29,7 +30,7 @@ namespace {
 // font size and spacing by the title bar itself.
 struct WatchlistPageStyle {
     double headerHeight = 32;
-    double sideInset = 16;         // the search field from the leading edge, the menu from the trailing one
+    double sideInset = Design::sideInset; // the search field from the leading edge, the menu from the trailing one
     double buttonSize = 18;        // the edit and list-style buttons
     double buttonGap = 14;         // between the search field, the edit button and the menu
     // The two buttons' larger touch areas: above and below, then beside each
@@ -39,7 +40,7 @@ struct WatchlistPageStyle {
     double editTouchLeading = 14;
     double editTouchTrailing = 7;
     double titleBarHeight = 42;
-    double titleFont = 14;
+    double titleFont = Design::bodyFont;
     double titleSpacing = 20;
     double lineBottom = 5;         // the line under the chosen tab above the bar's bottom
 };
@@ -47,33 +48,32 @@ constexpr WatchlistPageStyle kWatchlistPage{};
 
 // The header: the search field, then the edit and the list-style buttons.
 kit::View* watchlistHeader(kit::ViewController* screen) {
-    const auto s = [](double v) { return scaledToWidth(v); };
     auto* header = new kit::View;
     kit::themeBackgroundColor(header, GlobalPicker::themeBackgroundBase());
     auto* menu = new kit::Button;
     setTintedBackgroundImage(menu, QStringLiteral("trade_menu"), GlobalPicker::themeTextPrimary());
-    setHitAreaInsets(menu, {s(kWatchlistPage.touchHeight), s(kWatchlistPage.menuTouchLeading), s(kWatchlistPage.touchHeight), s(kWatchlistPage.menuTouchTrailing)});
+    setHitAreaInsets(menu, {scaledToWidth(kWatchlistPage.touchHeight), scaledToWidth(kWatchlistPage.menuTouchLeading), scaledToWidth(kWatchlistPage.touchHeight), scaledToWidth(kWatchlistPage.menuTouchTrailing)});
     header->addSubview(menu);
-    menu->makeConstraints([s](kit::ConstraintMaker& make) {
-        make.trailing().equalToSuperview().offset(-s(kWatchlistPage.sideInset));
+    menu->makeConstraints([](kit::ConstraintMaker& make) {
+        make.trailing().equalToSuperview().offset(-scaledToWidth(kWatchlistPage.sideInset));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kWatchlistPage.buttonSize));
+        make.width().height().equalTo(scaledToWidth(kWatchlistPage.buttonSize));
     });
     auto* edit = new kit::Button;
     setTintedBackgroundImage(edit, QStringLiteral("trade_edit"), GlobalPicker::themeTextPrimary());
-    setHitAreaInsets(edit, {s(kWatchlistPage.touchHeight), s(kWatchlistPage.editTouchLeading), s(kWatchlistPage.touchHeight), s(kWatchlistPage.editTouchTrailing)});
+    setHitAreaInsets(edit, {scaledToWidth(kWatchlistPage.touchHeight), scaledToWidth(kWatchlistPage.editTouchLeading), scaledToWidth(kWatchlistPage.touchHeight), scaledToWidth(kWatchlistPage.editTouchTrailing)});
     header->addSubview(edit);
-    edit->makeConstraints([menu, s](kit::ConstraintMaker& make) {
-        make.trailing().equalTo(menu->anchors().leading()).offset(-s(kWatchlistPage.buttonGap));
+    edit->makeConstraints([menu](kit::ConstraintMaker& make) {
+        make.trailing().equalTo(menu->anchors().leading()).offset(-scaledToWidth(kWatchlistPage.buttonGap));
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(s(kWatchlistPage.buttonSize));
+        make.width().height().equalTo(scaledToWidth(kWatchlistPage.buttonSize));
     });
     auto* search = new BVTradeSearchView;
     header->addSubview(search);
-    search->makeConstraints([edit, s](kit::ConstraintMaker& make) {
+    search->makeConstraints([edit](kit::ConstraintMaker& make) {
         make.top().bottom().equalToSuperview();
-        make.leading().equalToSuperview().offset(s(kWatchlistPage.sideInset));
-        make.trailing().equalTo(edit->anchors().leading()).offset(-s(kWatchlistPage.buttonGap));
+        make.leading().equalToSuperview().offset(scaledToWidth(kWatchlistPage.sideInset));
+        make.trailing().equalTo(edit->anchors().leading()).offset(-scaledToWidth(kWatchlistPage.buttonGap));
     });
     QPointer<kit::ViewController> owner(screen);
     const auto navigation = [owner]() -> QObject* { return owner ? owner->navigationController() : nullptr; };

@@ -181,7 +181,7 @@ TEST(OrderFormChart, ThePricePaneHasTheOrderChartsTagsAndTheStoredIndicators) {
 
     const auto& groups = chart.chartView()->descriptor().groups();
     ASSERT_EQ(groups.size(), 2u);
-    EXPECT_DOUBLE_EQ(groups[0].height, OrderFormStyle::s(260));
+    EXPECT_DOUBLE_EQ(groups[0].height, scaledToWidth(260));
     EXPECT_EQ(groups[0].preferredFormatter->format(1.5), QStringLiteral("1.50000"));
     bool plainTag = false, alertTag = false;
     const LatestPriceIndicator* latest = nullptr;

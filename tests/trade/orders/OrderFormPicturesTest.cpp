@@ -59,6 +59,7 @@
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "base/orderform/BVTradeStopLossView.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/orderform/OrderFormStyle.h"
 
 #include "kit/scroll/ScrollView.h"
@@ -266,7 +267,7 @@ TEST(OrderFormPictures, ArabicBuyMarket) {
 TEST(OrderForm, StatesSetTheBlockHeightsAndButtons) {
     OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
     BVTradeConfigViewController& page = *form.page;
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     EXPECT_EQ(page.blockHeights().chart, 0);  // a phone opens with the chart closed
     EXPECT_EQ(page.blockHeights().condition, 0);
     page.showBuyType(2);
@@ -413,7 +414,7 @@ TEST(OrderForm, TheProtectionInfoButtonsOpenTheirExplanations) {
 
 TEST(OrderForm, TabletOpensTheChartAtOnce) {
     OrderFormOnWindow form(kit::DeviceProfile::tablet(), 2);
-    EXPECT_EQ(form.page->blockHeights().chart, OrderFormStyle::s(330));
+    EXPECT_EQ(form.page->blockHeights().chart, scaledToWidth(330));
     EXPECT_TRUE(form.page->topView()->lineButton()->isSelected());
     EXPECT_TRUE(form.page->toggleView()->sellButton()->isSelected());
     EXPECT_EQ(form.page->toggleView()->orderType.value(), 2);
@@ -572,7 +573,7 @@ TEST(MarginLevelWarning, ReportsOneChoiceOnceAndADragCloseAsModify) {
     EXPECT_FALSE(text.contains("502.626"));
     EXPECT_FALSE(text.contains("401.232"));
     EXPECT_TRUE(text.contains("502.6%") && text.contains("401%"));
-    EXPECT_EQ(sheet.longForm().value, OrderFormStyle::s(334) + sheet.tipTextHeight());
+    EXPECT_EQ(sheet.longForm().value, scaledToWidth(334) + sheet.tipTextHeight());
 
     int sure = 0, cancel = 0;
     sheet.sureBlock = [&] { ++sure; };
@@ -657,7 +658,7 @@ TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLea
         opened.push_back(QUrlQuery(url).queryItemValue(QStringLiteral("a"), QUrl::FullyDecoded));
         return true;
     });
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     forEachReadingDirection([&](OrderFormOnWindow& form, QList<kit::Button*> marks, bool rtl) {
         const auto inWindow = [](kit::Button* b) { return b->convertRect(b->bounds(), nullptr); };
         std::sort(marks.begin(), marks.end(), [&](kit::Button* a, kit::Button* b) { return inWindow(a).x() < inWindow(b).x(); });
@@ -684,7 +685,7 @@ TEST(OrderForm, SummaryQuestionMarksOpenTheirExplanationsAndReachFurtherOnTheLea
 // right, or under a right-to-left language 4 before it on the left, where the title leans right to
 // leave it room; it never covers the text.
 TEST(OrderForm, SummaryQuestionMarksFollowTheEndOfTheirTitlesInEitherReadingDirection) {
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     forEachReadingDirection([&](OrderFormOnWindow&, const QList<kit::Button*>& marks, bool rtl) {
         for (kit::Button* mark : marks) {
             auto* header = qobject_cast<kit::View*>(mark->parentWidget());
@@ -744,7 +745,7 @@ TEST(OrderForm, TheBlocksSpanThePageBeforeTheFirstAnswerAndAfterARotation) {
             auto* header = static_cast<kit::View*>(mark->parentWidget());
             kit::Label* title = header->findChild<kit::Label*>();
             const double textEnd = title->frame().center().x() + title->intrinsicContentSize().width() / 2;
-            EXPECT_NEAR(mark->frame().left() - textEnd, OrderFormStyle::s(4), OrderFormStyle::s(2)) << when << " " << title->text().toStdString();
+            EXPECT_NEAR(mark->frame().left() - textEnd, scaledToWidth(4), scaledToWidth(2)) << when << " " << title->text().toStdString();
         }
     };
     expectFullWidth("opened");
@@ -760,7 +761,7 @@ TEST(OrderForm, TheProtectionSwitchesTappedOnScrollToTheBottomAndOffFoldTheBlock
     OrderFormOnWindow form(kit::DeviceProfile::phone(), 1);
     feedOrderForm(*form.page, gold, 1, 1, false);
     form.settle();
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     kit::ScrollView* scroll = form.page->bgScrollView();
     const auto tapSwitch = [&](BVTradeProtectionView* block) {
         kit::View* toggle = block->offSwitch();
@@ -788,7 +789,7 @@ TEST(OrderForm, TheTypeRowsArrowAndChosenTypeSitOnItsTitlesLine) {
         form.settle();
         BVTradeConfigTypeView* row = form.page->typeView();
         const auto middle = [row](kit::View* view) { return view->convertRect(view->bounds(), row).center().y(); };
-        EXPECT_NEAR(row->bounds().height() - row->titleLabel()->frame().bottom(), OrderFormStyle::s(16), 0.5);
+        EXPECT_NEAR(row->bounds().height() - row->titleLabel()->frame().bottom(), scaledToWidth(16), 0.5);
         EXPECT_EQ(row->valueLabel()->text(), sys::localized(QStringLiteral("市价单")));
         EXPECT_NEAR(middle(row->stateImageView()), middle(row->titleLabel()), 0.5);
         EXPECT_NEAR(middle(row->valueLabel()), middle(row->titleLabel()), 0.5);
@@ -820,7 +821,7 @@ TEST(OrderForm, TheNumberFieldsKeyboardsFollowTheTheme) {
 // tablet, is as tall as its parts, lets a tap beside it do nothing, and its confirm button takes
 // the alert off the window before the caller's action runs; cancel only closes it.
 TEST(OrderForm, TheInsufficientFundsAlertSizesItsCardAndClosesBeforeItsAction) {
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
         SCOPED_TRACE(profile.name.toStdString());
         OrderFormOnWindow form(profile, 1);
@@ -877,7 +878,7 @@ TEST(OrderForm, DragsPageTheBarsTitleAndThePageDoesNotBounceDownAtItsTop) {
     form.settle();
     kit::ScrollView* scroll = form.page->bgScrollView();
     EXPECT_FALSE(scroll->showsHorizontalScrollIndicator());
-    ASSERT_GT(scroll->contentSize().height(), scroll->bounds().height() + OrderFormStyle::s(60));
+    ASSERT_GT(scroll->contentSize().height(), scroll->bounds().height() + scaledToWidth(60));
     double lowest = 0;
     const auto drag = [&](double dy) {
         bvtest::PacedTime::Finger finger(form.time);
@@ -897,7 +898,7 @@ TEST(OrderForm, DragsPageTheBarsTitleAndThePageDoesNotBounceDownAtItsTop) {
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     EXPECT_EQ(form.page->navCodeIndex.value(), 0);
     drag(-150);
-    EXPECT_GT(scroll->contentOffset().y(), OrderFormStyle::s(52));
+    EXPECT_GT(scroll->contentOffset().y(), scaledToWidth(52));
     EXPECT_EQ(form.page->navCodeIndex.value(), 1);
     drag(300);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
@@ -948,7 +949,7 @@ TEST(OrderForm, TheStopLossSegmentSwapsThePriceAndAmountPairsInPlace) {
     tapAt(centre(block->offSwitch()));
     EXPECT_EQ(switchedOn, 1);
     EXPECT_TRUE(block->stopLossIsOn().value());
-    EXPECT_EQ(form.page->blockHeights().stopLoss, OrderFormStyle::s(196));
+    EXPECT_EQ(form.page->blockHeights().stopLoss, scaledToWidth(196));
 
     BVProtectionSettingView* price = block->priceSettingView();
     BVProtectionSettingView* amount = block->moneySettingView();

@@ -119,7 +119,7 @@ TEST_F(VoucherSheetTest, AnEmptyListShowsItsNoticeAndTheConfirmButtonSitsAboveTh
     EXPECT_TRUE(empty->isShown());
     EXPECT_EQ(empty->titleLabel()->text(), sys::localized(QStringLiteral("暂无抵金券")));
     const QRectF sure = sheet->sureButton()->frame();
-    EXPECT_NEAR(sheet->view()->bounds().height() - sure.bottom(), 34 + OrderFormStyle::s(6), 0.5);
+    EXPECT_NEAR(sheet->view()->bounds().height() - sure.bottom(), 34 + scaledToWidth(6), 0.5);
     sheet->sureButtonAction();
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FALSE(reported[0].has_value());
@@ -166,7 +166,7 @@ TEST_F(VoucherSheetTest, TheVoucherAndLeverageSheetsCannotBeDragged) {
         BVPanModalPresentationController* controller = panModalPresentationController(sheet);
         ASSERT_NE(controller, nullptr);
         const double top = controller->sheetY();
-        const QPointF from(187, top + OrderFormStyle::s(24));  // on the title
+        const QPointF from(187, top + scaledToWidth(24));  // on the title
         bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
         for (int i = 1; i <= 8; ++i) {
             clock->advanceBy(std::chrono::milliseconds(16));
@@ -206,7 +206,7 @@ TEST(VoucherCard, ShowsTheVoucherAndKeepsExactlyTwoTagsWhenReused) {
 }
 
 TEST(VoucherCard, TheTagRowFillsTheBodyBesideTheStubAndStartsAtItsLeadingEdgeInEitherDirection) {
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     struct Case {
         const char* language;
         double left;        // of the row, on a card 343 wide
@@ -340,7 +340,7 @@ TEST_F(VoucherSheetTest, TheLotsBubbleShowsTheRangeWhileTheFieldIsEdited) {
     ASSERT_NE(tip, nullptr);
     EXPECT_FALSE(tip->isHidden());
     EXPECT_EQ(tip->titleLabel()->text(), sys::localized("可输入范围") + QStringLiteral(": 0.01-100"));
-    const auto s = [](double v) { return OrderFormStyle::s(v); };
+    const auto s = [](double v) { return scaledToWidth(v); };
     const QSizeF text = tip->titleLabel()->intrinsicContentSize();
     EXPECT_NEAR(tip->frame().width(), text.width() + s(12), 1);
     EXPECT_NEAR(tip->frame().height(), text.height() + s(12) + s(6), 1);
@@ -450,14 +450,14 @@ TEST_F(VoucherSheetTest, LotsPresetsTakeTheirSizeAgainOnARotation) {
     });
     lots->quickPickList({"1", "2"});
     run();
-    const auto leastWidth = [] { return (screenWidth() - OrderFormStyle::s(74)) / 8 - 1; };
+    const auto leastWidth = [] { return (screenWidth() - scaledToWidth(74)) / 8 - 1; };
     const double upright = leastWidth();
     EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), upright, 0.5);
     window->setOrientation(kit::Orientation::Landscape);
     run();
     ASSERT_GT(leastWidth(), upright + 10);
     EXPECT_NEAR(lots->quickPickCell(0)->frame().width(), leastWidth(), 0.5);
-    EXPECT_NEAR(lots->quickPickCell(1)->frame().left(), leastWidth() + OrderFormStyle::s(6), 0.5);
+    EXPECT_NEAR(lots->quickPickCell(1)->frame().left(), leastWidth() + scaledToWidth(6), 0.5);
 }
 
 // The order form's warning, through its rules sheet: a verified user's deposit opens the deposit
@@ -665,7 +665,7 @@ TEST_F(LeverageRowTest, TheSheetListsEveryLeverageWithItsLiveMarginAndHandsBackT
 // A leverage chosen before the list arrives, or one the list lacks, marks no row; a list of twenty
 // stops at the screen less the status bar, and an empty one leaves the title alone.
 TEST_F(LeverageRowTest, AChoiceOutsideTheListMarksNoRowAndTheSheetsHeightFollowsTheList) {
-    using OrderFormStyle::s;
+    const auto s = [](double v) { return scaledToWidth(v); };
     window->setProfile(kit::DeviceProfile::phoneCompact());
     run();
     auto* row = place(new BVSelectLevelView);

@@ -23,6 +23,7 @@
 #include "base/orderform/BVTradeNumbersView.h"
 #include "base/orderform/BVTradeStopLossView.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
+#include "base/display/ScreenMetrics.h"
 #include "base/orderform/OrderFormStyle.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(ProtectionBlocks, SwitchUnfoldsAndReportsOnlyTheUsersSwitchOn) {
     block.offSwitch()->setOn(false);
     block.switchAction();
     block.switchOn();
-    const double folded = OrderFormStyle::s(50), open = OrderFormStyle::s(196);
+    const double folded = scaledToWidth(50), open = scaledToWidth(196);
     EXPECT_EQ(heights, (std::vector<double>{folded, open, folded, open}));
     EXPECT_EQ(userOn, 1);
     EXPECT_TRUE(block.stopLossIsOn().value());
