@@ -62,13 +62,14 @@ BVHeldNoticeView::BVHeldNoticeView() : m_label(new kit::Label), m_hint(new kit::
 
 namespace {
 
-// A popup laid on the window over the screens (a coupon, an announcement) is what the user has in
-// front: the topmost one shown, unless a screen presented later covers it too; null without one.
+// A popup laid on the whole window over the screens (a coupon, an announcement) is what the user
+// has in front: the topmost one shown, unless a screen presented later covers it too; null without
+// one. A banner or a panel over part of the window does not count.
 kit::View* popupOnTop(kit::Window* window) {
     kit::View* top = nullptr;
     for (kit::View* v : window->subviews()) {
         if (v == window->contentView() || v->isHidden() || v->property("kitOverlay").toBool() || qobject_cast<BVProgressHUD*>(v)
-            || qobject_cast<BVHeldNoticeView*>(v))
+            || qobject_cast<BVHeldNoticeView*>(v) || !v->geometry().contains(window->rect()))
             continue;
         top = v->property(kit::Window::fillsWindowProperty).toBool() ? nullptr : v;
     }
