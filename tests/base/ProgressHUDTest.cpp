@@ -329,6 +329,41 @@ TEST(ProgressHUD, AHeldNoticeStandsOnItsScreenUntilTheUserTapsIt) {
     EXPECT_FALSE(BVHeldNoticeView::current());
 }
 
+// A popup laid on the whole window hides the screen: the notice stands over the popup, where it
+// is seen and where a tap meets it. A banner over part of the window, or a popup put away, leaves
+// it on the screen.
+TEST(ProgressHUD, AHeldNoticeStandsOverAPopupThatCoversTheScreen) {
+    struct Case {
+        const char* what;
+        QRect frame;
+        bool hidden;
+        bool onPopup;
+    };
+    const Case cases[] = {
+        {"a popup over the whole window", QRect(0, 0, 375, 812), false, true},
+        {"a banner at the top", QRect(0, 0, 375, 90), false, false},
+        {"a popup put away", QRect(0, 0, 375, 812), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen screen;
+        auto* page = new kit::ViewController;
+        screen.window.setRootViewController(page);
+        auto* popup = new kit::View;
+        screen.window.addSubview(popup);
+        popup->setFrame(c.frame);
+        popup->setHidden(c.hidden);
+        screen.window.layoutIfNeeded();
+        BVToastService::app()->hold(BVToastService::Message, QStringLiteral("Result not confirmed"));
+        BVHeldNoticeView* held = BVHeldNoticeView::current();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->superview(), c.onPopup ? popup : page->view());
+        screen.window.layoutIfNeeded();
+        EXPECT_EQ(screen.window.rootView()->hitTest(held->convertRect(held->bounds(), nullptr).center()), held) << "nothing covers it";
+        BVHeldNoticeView::dismissAll();
+    }
+}
+
 namespace {
 
 // A screen that binds a loading state of its own to the overlay, with its bag.

@@ -2,6 +2,7 @@
 // popup hands on, that a coupon claim is sent once however often it is tapped, and what a claim
 // whose answer was lost says.
 #include "base/popup/BVVersionUpdatesView.h"
+#include "base/progress/BVHeldNoticeView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
@@ -426,6 +427,31 @@ TEST_F(PopupChainTest, AClaimWhoseAnswerWasLostSaysItIsNotConfirmed) {
         EXPECT_EQ(requests->count(BVCase::pickUpActivities), 2) << "the claim can be tapped again";
         delete popup;
     }
+}
+
+// The notice of a lost claim stands over the popup, where the user reads it, not on the screen
+// under it; a tap takes it away and leaves the popup.
+TEST_F(PopupChainTest, ALostClaimsNoticeStandsOverThePopup) {
+    storeCoupon("56", "3", {"home"});
+    window->setRootViewController(new kit::ViewController);
+    run();
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->fail(BVCase::pickUpActivities, BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("timed out")));
+    auto* popup = new BVHomeCouponView(requests);
+    window->addSubview(popup);
+    popup->setFrame(window->bounds());
+    run();
+    tap(popup->getButton());
+    BVHeldNoticeView* notice = BVHeldNoticeView::current();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), BVLostAnswer::text());
+    const QPoint centre = notice->mapTo(window.get(), notice->rect().center());
+    QWidget* seen = window->childAt(centre);
+    EXPECT_TRUE(seen == notice || notice->isAncestorOf(seen)) << "the popup covers the notice";
+    tap(notice);
+    EXPECT_EQ(BVHeldNoticeView::current(), nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    delete popup;
 }
 
 // The activity's picture, once fetched, fades in over a quarter of a second.

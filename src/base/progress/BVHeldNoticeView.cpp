@@ -3,6 +3,7 @@
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/palette/BasePalette.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/text/AppFont.h"
 #include "foundation/GlobalPicker.h"
 #include "kit/controller/ViewController.h"
@@ -59,9 +60,28 @@ BVHeldNoticeView::BVHeldNoticeView() : m_label(new kit::Label), m_hint(new kit::
     addGestureRecognizer(tap);
 }
 
+namespace {
+
+// A popup laid on the whole window over the screens (a coupon, an announcement) is what the user
+// has in front: the topmost one shown, unless a screen presented later covers it too; null without
+// one. A banner or a panel over part of the window does not count.
+kit::View* popupOnTop(kit::Window* window) {
+    kit::View* top = nullptr;
+    for (kit::View* v : window->subviews()) {
+        if (v == window->contentView() || v->isHidden() || v->property("kitOverlay").toBool() || qobject_cast<BVProgressHUD*>(v)
+            || qobject_cast<BVHeldNoticeView*>(v) || !v->geometry().contains(window->rect()))
+            continue;
+        top = v->property(kit::Window::fillsWindowProperty).toBool() ? nullptr : v;
+    }
+    return top;
+}
+
+} // namespace
+
 BVHeldNoticeView* BVHeldNoticeView::show(const QString& text) {
     kit::Window* window = currentKeyWindow();
     if (!window) return nullptr;
+    if (kit::View* popup = popupOnTop(window)) return show(text, popup);
     kit::ViewController* screen = kit::topViewController(window->rootViewController());
     return show(text, screen && screen->isViewLoaded() ? screen->view() : window->rootView());
 }
