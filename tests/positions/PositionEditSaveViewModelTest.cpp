@@ -105,6 +105,26 @@ TEST_F(PositionEditTest, ARefusedLevelToastsAndSendsNothingAndOneSaveRunsAtATime
     EXPECT_EQ(saved.first(), std::pair(QStringLiteral("1,101.20"), QString()));
 }
 
+// A level the order has switches its block on; the switch turned off afterwards holds.
+TEST_F(PositionEditTest, ALevelTheOrderHasIsSentUntilItsSwitchIsTurnedOff) {
+    const struct {
+        const char* existing;
+        std::optional<bool> switchedTo;
+        const char* sent;
+    } cases[] = {{"110", std::nullopt, "110"}, {"110", false, ""}, {"", std::nullopt, ""}, {"", true, "110"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.existing).arg(c.switchedTo ? int(*c.switchedTo) : -1).toStdString());
+        give(c.existing);
+        quote(101.2, 101);
+        profitText.onNext("110");
+        if (c.switchedTo) profitOn.onNext(*c.switchedTo);
+        save.onNext(rx::Unit());
+        flush();
+        EXPECT_EQ(requests->lastBody(BVCase::positionOrderSetStopProfitStopLoss).value("profit_price").toString(), c.sent);
+        profitOn.onNext(false);
+    }
+}
+
 TEST_F(PositionEditTest, ARefusedSaveReportsNoSuccessAndAClosingTradeTellsTheScreen) {
     give();
     requests->failures[BVCase::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));
