@@ -125,6 +125,29 @@ TEST_F(PositionEditTest, ALevelTheOrderHasIsSentUntilItsSwitchIsTurnedOff) {
     }
 }
 
+// The screen hands the order and its data once, in streams that end at once; what it binds after
+// shows them, with no value from before they came.
+TEST_F(PositionEditTest, AnOrderHandedOnceIsWhatLaterBindingsSee) {
+    QJsonObject json = positionOrder("E2", "5", "2", "3", 100);
+    json.insert("stop_profit", "90");
+    BVPSPositionsEditViewModel once(services());
+    const auto out = once.transform({rx::just(BVPSPositionItemModel(sys::JSON(json))), rx::just(editInfo("0.5")), profitOn.asObservable(),
+                                     profitSwitched.asObservable(), profitText.asObservable(), lossOn.asObservable(), lossSwitched.asObservable(),
+                                     lossText.asObservable(), save.asObservable()});
+    QList<int> types;
+    QStringList lots, openPrices;
+    QList<bool> profitOpens;
+    out.orderType.subscribe([&](int v) { types.append(v); }).disposed(bag);
+    out.lotSize.subscribe([&](const QString& v) { lots.append(v); }).disposed(bag);
+    out.openPrice.subscribe([&](const QString& v) { openPrices.append(v); }).disposed(bag);
+    out.stopProfitDefaultIsOpen.subscribe([&](bool v) { profitOpens.append(v); }).disposed(bag);
+    flush();
+    EXPECT_EQ(types, QList<int>{2});
+    EXPECT_EQ(lots, QStringList{"3"});
+    EXPECT_EQ(openPrices, QStringList{"100.0"});
+    EXPECT_EQ(profitOpens, QList<bool>{true});
+}
+
 TEST_F(PositionEditTest, ARefusedSaveReportsNoSuccessAndAClosingTradeTellsTheScreen) {
     give();
     requests->failures[BVCase::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));

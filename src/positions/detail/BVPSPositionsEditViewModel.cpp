@@ -210,7 +210,9 @@ BVPSPositionsEditViewModel::~BVPSPositionsEditViewModel() { d->ended.onNext(rx::
 
 BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::transform(const PositionsEditInput& input) {
     const std::shared_ptr<Private> followed = d;
-    const auto edited = input.positionModel
+    // The screen hands the order and its data once, in streams that end; the state they seed
+    // stays, and later bindings read it rather than starting it again.
+    const auto edited = rx::merge(input.positionModel, rx::never<BVPSPositionItemModel>())
                             .doOnNext([followed](const BVPSPositionItemModel& order) {
                                 followed->quoteCode.set(order.quoteCode);
                                 followed->ordersn.set(order.ordersn);
@@ -219,7 +221,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
                             .startWith(PositionEditOrder())
                             .shareReplay(1);
     const auto order = edited.compactMap([](const PositionEditOrder& e) { return e.order; });
-    const auto info = input.tradeInfoModel.shareReplay(1);
+    const auto info = rx::merge(input.tradeInfoModel, rx::never<BVTradeInfoModel>()).shareReplay(1);
     // Quotes and trade events are matched where they arrive and applied on the main thread.
     const auto live = m_services.quoteFeed->quotesFor(d->quoteCode).observeOn(m_services.mainScheduler).withLatestFrom(order, &positionEditLiveFigures).share();
     const auto currentPrice = live.map([](const std::pair<QString, double>& figures) { return figures.first; }).startWith(QString()).shareReplay(1);
