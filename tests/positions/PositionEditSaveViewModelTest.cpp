@@ -137,6 +137,8 @@ TEST_F(PositionEditTest, AnOrderHandedOnceIsWhatLaterBindingsSee) {
     QList<int> types;
     QStringList lots, openPrices;
     QList<bool> profitOpens;
+    QStringList proposals;
+    out.defaultStopProfitPrice.subscribe([&](const QString& v) { proposals.append(v); }).disposed(bag);
     out.orderType.subscribe([&](int v) { types.append(v); }).disposed(bag);
     out.lotSize.subscribe([&](const QString& v) { lots.append(v); }).disposed(bag);
     out.openPrice.subscribe([&](const QString& v) { openPrices.append(v); }).disposed(bag);
@@ -146,6 +148,7 @@ TEST_F(PositionEditTest, AnOrderHandedOnceIsWhatLaterBindingsSee) {
     EXPECT_EQ(lots, QStringList{"3"});
     EXPECT_EQ(openPrices, QStringList{"100.0"});
     EXPECT_EQ(profitOpens, QList<bool>{true});
+    EXPECT_EQ(proposals, QStringList{"90.0000"}) << "the order's own level";
 }
 
 TEST_F(PositionEditTest, ARefusedSaveReportsNoSuccessAndAClosingTradeTellsTheScreen) {

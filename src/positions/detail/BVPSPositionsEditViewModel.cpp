@@ -230,7 +230,7 @@ BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::tran
 
     // A level the order has opens its block with that price.
     const auto existing = [&edited](QString PositionEditOrder::*level) {
-        return edited.map([level](const PositionEditOrder& e) { return e.*level; }).filter([](const QString& text) { return !text.isEmpty(); }).share();
+        return edited.map([level](const PositionEditOrder& e) { return e.*level; }).filter([](const QString& text) { return !text.isEmpty(); });
     };
     const auto existingProfit = existing(&PositionEditOrder::existingProfit), existingLoss = existing(&PositionEditOrder::existingLoss);
     const auto opens = [](const rx::Observable<QString>& level) { return level.map([](const QString&) { return true; }).startWith(false).shareReplay(1); };
