@@ -175,6 +175,32 @@ TEST_F(EditTest, TheMarginWarningHoldsTheSaveAndItsAnswerDecides) {
     EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), 2);
 }
 
+// A screen gone when the warning comes answers it at once; that answer still decides the save.
+TEST_F(EditTest, AMarginWarningAnsweredAsItArrivesDecidesTheSave) {
+    const struct {
+        bool sure;
+        int updates;
+    } cases[] = {{false, 0}, {true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sure ? "sure" : "cancelled");
+        marginReminder = true;
+        make(order(), "1000");
+        lots.onNext("49");
+        funds(1000, 1000, 0);
+        const bool sure = c.sure;
+        rx::DisposeBag answering;
+        out.pushMarginVC.subscribe([sure](const BVTradeMarginWarning& w) { sure ? w.sure() : w.cancel(); }).disposed(answering);
+        const int before = int(warnings.size());
+        save.onNext(rx::Unit());
+        flush();
+        EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), c.updates);
+        EXPECT_FALSE(viewModel->isSaving());
+        save.onNext(rx::Unit());
+        EXPECT_EQ(int(warnings.size()), before + 2) << "the next save warns again";
+        requests->sent.clear();
+    }
+}
+
 TEST_F(EditTest, SuccessFollowsTheUpdateEvenWhenTheReloadFailsAndAFailedUpdateSaysNothing) {
     make(order());
     funds(1000);

@@ -83,6 +83,25 @@ TEST_F(PendingListTest, AQuoteSetsTheSidePricesOfEveryRowOfItsCodeListOnceCellsE
     EXPECT_EQ(lists.last().at(0).buyPrice, 0);
 }
 
+// A cell or a reload reads the list: the list goes out first.
+TEST_F(PendingListTest, TheListIsOutBeforeTheReloadAndTheRowsItChanged) {
+    BVEntrustOrderViewModel second(services());
+    const auto output = second.transform({rx::never<int>(), rx::never<QString>()});
+    QList<BVPSPositionItemModel> shown;
+    QList<qsizetype> rowsAtReload;
+    QList<double> pricesAtUpdate;
+    rx::DisposeBag watching;
+    output.reloadData.subscribe([&](const rx::Unit&) { rowsAtReload.append(shown.size()); }).disposed(watching);
+    output.updateItemCell.subscribe([&](const BVEntrustOrderViewModel::Update& u) { pricesAtUpdate.append(shown.at(u.index).buyPrice); })
+        .disposed(watching);
+    output.list.subscribe([&](const QList<BVPSPositionItemModel>& rows) { shown = rows; }).disposed(watching);
+    flush();
+    publishThree();
+    quote("Q7", 1.2, 1.19);
+    EXPECT_EQ(rowsAtReload, (QList<qsizetype>{0, 3}));
+    EXPECT_EQ(pricesAtUpdate, (QList<double>{1.2, 1.2}));
+}
+
 TEST_F(PendingListTest, TheLatestEditTapOpensTheChangeScreenWithBothAnswers) {
     publishThree();
     requests->answers[BVCase::tradeNeedInfo] = sys::JSON(QJsonObject{{"id", "8"}, {"unit_price", "0.01"}});

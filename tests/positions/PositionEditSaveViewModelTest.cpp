@@ -105,6 +105,52 @@ TEST_F(PositionEditTest, ARefusedLevelToastsAndSendsNothingAndOneSaveRunsAtATime
     EXPECT_EQ(saved.first(), std::pair(QStringLiteral("1,101.20"), QString()));
 }
 
+// A level the order has switches its block on; the switch turned off afterwards holds.
+TEST_F(PositionEditTest, ALevelTheOrderHasIsSentUntilItsSwitchIsTurnedOff) {
+    const struct {
+        const char* existing;
+        std::optional<bool> switchedTo;
+        const char* sent;
+    } cases[] = {{"110", std::nullopt, "110"}, {"110", false, ""}, {"", std::nullopt, ""}, {"", true, "110"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(c.existing).arg(c.switchedTo ? int(*c.switchedTo) : -1).toStdString());
+        give(c.existing);
+        quote(101.2, 101);
+        profitText.onNext("110");
+        if (c.switchedTo) profitOn.onNext(*c.switchedTo);
+        save.onNext(rx::Unit());
+        flush();
+        EXPECT_EQ(requests->lastBody(BVCase::positionOrderSetStopProfitStopLoss).value("profit_price").toString(), c.sent);
+        profitOn.onNext(false);
+    }
+}
+
+// The screen hands the order and its data once, in streams that end at once; what it binds after
+// shows them, with no value from before they came.
+TEST_F(PositionEditTest, AnOrderHandedOnceIsWhatLaterBindingsSee) {
+    QJsonObject json = positionOrder("E2", "5", "2", "3", 100);
+    json.insert("stop_profit", "90");
+    BVPSPositionsEditViewModel once(services());
+    const auto out = once.transform({rx::just(BVPSPositionItemModel(sys::JSON(json))), rx::just(editInfo("0.5")), profitOn.asObservable(),
+                                     profitSwitched.asObservable(), profitText.asObservable(), lossOn.asObservable(), lossSwitched.asObservable(),
+                                     lossText.asObservable(), save.asObservable()});
+    QList<int> types;
+    QStringList lots, openPrices;
+    QList<bool> profitOpens;
+    QStringList proposals;
+    out.defaultStopProfitPrice.subscribe([&](const QString& v) { proposals.append(v); }).disposed(bag);
+    out.orderType.subscribe([&](int v) { types.append(v); }).disposed(bag);
+    out.lotSize.subscribe([&](const QString& v) { lots.append(v); }).disposed(bag);
+    out.openPrice.subscribe([&](const QString& v) { openPrices.append(v); }).disposed(bag);
+    out.stopProfitDefaultIsOpen.subscribe([&](bool v) { profitOpens.append(v); }).disposed(bag);
+    flush();
+    EXPECT_EQ(types, QList<int>{2});
+    EXPECT_EQ(lots, QStringList{"3"});
+    EXPECT_EQ(openPrices, QStringList{"100.0"});
+    EXPECT_EQ(profitOpens, QList<bool>{true});
+    EXPECT_EQ(proposals, QStringList{"90.0000"}) << "the order's own level";
+}
+
 TEST_F(PositionEditTest, ARefusedSaveReportsNoSuccessAndAClosingTradeTellsTheScreen) {
     give();
     requests->failures[BVCase::positionOrderSetStopProfitStopLoss] = BVNetworkError::make(400, QStringLiteral("refused"));

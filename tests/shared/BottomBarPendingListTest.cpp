@@ -89,6 +89,25 @@ TEST_F(PendingListTest, CancelWithdrawsTheOrderByIdOnceAndReloadsTheAccount) {
     EXPECT_EQ(count(BVCase::entrustOrderDelete), 1);
 }
 
+// A cancellation under way outlives its list: the account still reloads once the answer comes.
+TEST_F(PendingListTest, ACancellationUnderWayFinishesAfterTheListHasGone) {
+    auto gone = std::make_unique<BVTradeNumberPendingViewModel>(
+        BVTradeNumberPendingViewModel::Services{requests, &positions, &funds, quotes, time.scheduler, [this] { ++closes; }});
+    rx::PublishSubject<QString> code, taps;
+    gone->transform({code.asObservable(), rx::never<QString>(), taps.asObservable()});
+    positions.entrustOrderList().accept({order("2", "Q7"), order("3", "Q7")});
+    code.onNext("Q7");
+    taps.onNext("3");
+    time.flush();
+    gone.reset();
+    cancelAnswer.onNext(sys::JSON(QJsonObject()));
+    time.flush();
+    EXPECT_EQ(count(BVCase::entrustOrderList), 1);
+    EXPECT_EQ(closes, 1);
+    ASSERT_EQ(positions.entrustOrderList().value().size(), 1);
+    EXPECT_EQ(positions.entrustOrderList().value().first().id, "2");
+}
+
 TEST_F(PendingListTest, EditLoadsTheInstrumentsOrderEntryDataAndLevels) {
     rx::DisposeBag bag;
     const auto edits = collect(out->pushEdit, bag);

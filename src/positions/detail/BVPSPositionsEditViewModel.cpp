@@ -115,168 +115,68 @@ QString shortestPriceText(double price) {
 
 QString effectiveTriggerPrice(const QString& text, bool on) { return on ? text : QString(); }
 
-struct BVPSPositionsEditViewModel::Private {
-    BVFollowedCode quoteCode;  // matched where quotes arrive
-    BVFollowedCode ordersn;    // matched where trade events arrive
+namespace {
 
-    std::optional<BVPSPositionItemModel> position;
-    std::optional<BVTradeInfoModel> info;
-    QString existingProfit, existingLoss;
+// The order being changed and what the form reads of it; before an order comes, a buy of two decimals.
+struct PositionEditOrder {
+    std::optional<BVPSPositionItemModel> order;
+    int type = 1;
     int digits = 2;
-    bool profitOn = false, lossOn = false;
-    QString profitText, lossText;
-    bool saving = false;
-
-    rx::BehaviorRelay<std::optional<BVPSPositionItemModel>> positionOut{std::nullopt};
-    rx::BehaviorRelay<std::optional<BVTradeInfoModel>> infoOut{std::nullopt};
-    rx::BehaviorRelay<int> orderType{1};
-    rx::BehaviorRelay<QString> lotSize{QString()};
-    rx::BehaviorRelay<QString> openPrice{QString()};
-    rx::BehaviorRelay<std::optional<QString>> defaultProfit{std::nullopt};
-    rx::BehaviorRelay<std::optional<QString>> defaultLoss{std::nullopt};
-    rx::BehaviorRelay<bool> profitIsOpen{false};
-    rx::BehaviorRelay<bool> lossIsOpen{false};
-    rx::BehaviorRelay<std::optional<std::pair<QString, QString>>> saved{std::nullopt};
-    rx::PublishSubject<QString> delivered;
-    rx::BehaviorRelay<QString> currentPrice{QString()};
-    rx::BehaviorRelay<std::optional<double>> profitLoss{std::nullopt};
+    QString lots;
+    QString openPrice;
+    QString existingProfit, existingLoss;
 };
 
-BVPSPositionsEditViewModel::BVPSPositionsEditViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
-
-BVPSPositionsEditViewModel::~BVPSPositionsEditViewModel() = default;
-
-namespace {
-template <class T>
-rx::Observable<T> editPresent(const rx::BehaviorRelay<std::optional<T>>& relay) {
-    return relay.asObservable().compactMap([](const std::optional<T>& value) { return value; });
-}
-} // namespace
-
-BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::transform(const PositionsEditInput& input) {
-    std::weak_ptr<Private> weak = d;
-    const rx::SchedulerPtr main = m_services.mainScheduler;
-    rx::DisposeBag& bag = disposeBag();
-
-    bag.insert(input.positionModel.subscribe([weak](const BVPSPositionItemModel& order) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        shared->quoteCode.set(order.quoteCode);
-        shared->ordersn.set(order.ordersn);
-        shared->position = order;
-        shared->existingProfit = formattedDecimal(order.stopProfit, int(order.priceDigits), false);
-        shared->existingLoss = formattedDecimal(order.stoploss, int(order.priceDigits), false);
-        shared->digits = int(order.priceDigits);
-        shared->orderType.accept(editOrderType(order.orderType));
-        shared->lotSize.accept(order.nums);
-        shared->openPrice.accept(shortestPriceText(order.price));
-        shared->positionOut.accept(order);
-        // A level the order has opens its block with that price.
-        if (!shared->existingProfit.isEmpty()) {
-            shared->profitOn = true;
-            shared->profitIsOpen.accept(true);
-            shared->defaultProfit.accept(shared->existingProfit);
-        }
-        if (!shared->existingLoss.isEmpty()) {
-            shared->lossOn = true;
-            shared->lossIsOpen.accept(true);
-            shared->defaultLoss.accept(shared->existingLoss);
-        }
-    }));
-    bag.insert(input.tradeInfoModel.subscribe([weak](const BVTradeInfoModel& info) {
-        if (auto shared = weak.lock()) {
-            shared->info = info;
-            shared->infoOut.accept(info);
-        }
-    }));
-    bag.insert(input.stopProfitIsOn.subscribe([weak](bool on) {
-        if (auto shared = weak.lock()) shared->profitOn = on;
-    }));
-    bag.insert(input.stopLossIsOn.subscribe([weak](bool on) {
-        if (auto shared = weak.lock()) shared->lossOn = on;
-    }));
-    bag.insert(input.stopProfitPrice.subscribe([weak](const QString& text) {
-        if (auto shared = weak.lock()) shared->profitText = text;
-    }));
-    bag.insert(input.stopLossPrice.subscribe([weak](const QString& text) {
-        if (auto shared = weak.lock()) shared->lossText = text;
-    }));
-    bag.insert(input.takeProfitOnSubject.subscribe([weak](const rx::Unit&) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        shared->defaultProfit.accept(proposedTakeProfit(shared->existingProfit, shared->orderType.value(),
-                                                        shared->openPrice.value(), shared->currentPrice.value(), shared->digits));
-    }));
-    bag.insert(input.stopLossOnSubject.subscribe([weak](const rx::Unit&) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        shared->defaultLoss.accept(
-            stopLossDefaultPrice(shared->existingLoss, shared->orderType.value(), shared->openPrice.value(), shared->digits));
-    }));
-
-    // Quotes and trade events are matched where they arrive and applied on the main thread.
-    bag.insert(m_services.quoteFeed->quotesFor(d->quoteCode)
-                   .observeOn(main)
-                   .subscribe([weak](const BVMarketSocketModel& quote) {
-                       auto shared = weak.lock();
-                       if (!shared || !shared->position) return;
-                       const BVPSPositionItemModel& order = *shared->position;
-                       const bool buy = order.isBuy();
-                       const double closing = buy ? quote.salePrice : quote.buyPrice;
-                       shared->currentPrice.accept(formattedText(closing, int(order.priceDigits)));
-                       const auto nums = strictDouble(order.nums), snums = strictDouble(order.snums), rate = strictDouble(order.rate);
-                       const double value = nums && snums && rate
-                                                ? (buy ? 1 : -1) * *snums * *rate * *nums * (closing - order.price)
-                                                : 0;
-                       shared->profitLoss.accept(value);
-                   }));
-    bag.insert(deliveriesOf(m_services, d->ordersn).subscribe([weak](const QString& ordersn) {
-        if (auto shared = weak.lock()) shared->delivered.onNext(ordersn);
-    }));
-    bag.insert(input.saveTrigger.subscribe([this](const rx::Unit&) { save(); }));
-
-    PositionsEditOutput output;
-    output.updatePositionModel = editPresent(d->positionOut);
-    output.orderType = d->orderType.asObservable();
-    output.detailModel = editPresent(d->infoOut);
-    output.lotSize = d->lotSize.asObservable();
-    output.openPrice = d->openPrice.asObservable();
-    output.defaultStopProfitPrice = editPresent(d->defaultProfit);
-    output.stopProfitDefaultIsOpen = d->profitIsOpen.asObservable();
-    output.defaultStoplossPrice = editPresent(d->defaultLoss);
-    output.stopLossDefaultIsOpen = d->lossIsOpen.asObservable();
-    output.setSuccess = editPresent(d->saved);
-    output.positionDeliveredSubject = d->delivered.asObservable();
-    output.currentPrice = d->currentPrice.asObservable();
-    output.profitLoss = editPresent(d->profitLoss);
-    return output;
+PositionEditOrder positionEditOrder(const BVPSPositionItemModel& order) {
+    const int digits = int(order.priceDigits);
+    return {order, editOrderType(order.orderType), digits, order.nums, shortestPriceText(order.price),
+            formattedDecimal(order.stopProfit, digits, false), formattedDecimal(order.stoploss, digits, false)};
 }
 
-void BVPSPositionsEditViewModel::save() {
-    Private& s = *d;
-    if (s.saving || !s.position) return;
-    const BVTradeInfoModel info = s.info.value_or(BVTradeInfoModel());
-    const int type = s.orderType.value();
-    const QString profit = effectiveTriggerPrice(s.profitText, s.profitOn);
-    const QString loss = effectiveTriggerPrice(s.lossText, s.lossOn);
+// The order's closing price at `quote`, and its profit there.
+std::pair<QString, double> positionEditLiveFigures(const BVMarketSocketModel& quote, const BVPSPositionItemModel& order) {
+    const bool buy = order.isBuy();
+    const double closing = buy ? quote.salePrice : quote.buyPrice;
+    const auto nums = strictDouble(order.nums), snums = strictDouble(order.snums), rate = strictDouble(order.rate);
+    const double profit = nums && snums && rate ? (buy ? 1 : -1) * *snums * *rate * *nums * (closing - order.price) : 0;
+    return {formattedText(closing, int(order.priceDigits)), profit};
+}
+
+// Both blocks as the user left them.
+struct PositionEditBlocks {
+    bool profitOn = false;
+    QString profitText;
+    bool lossOn = false;
+    QString lossText;
+};
+
+// What a proposal and a save read.
+struct PositionEditForm {
+    PositionEditOrder edited;
+    std::optional<BVTradeInfoModel> info;
+    PositionEditBlocks blocks;
+    QString currentPrice;
+};
+
+// The checks against the current and the open price, then the request; a refusal is a toast and
+// sends nothing. The accepted stops go into the stored position as the answer comes.
+rx::Observable<std::pair<QString, QString>> positionEditSave(const BVPositionsServices& services, const BVBaseViewModel& owner,
+                                                             const PositionEditForm& form) {
+    if (!form.edited.order) return rx::empty<std::pair<QString, QString>>();
+    const BVTradeInfoModel info = form.info.value_or(BVTradeInfoModel());
+    const int type = form.edited.type;
+    const QString profit = effectiveTriggerPrice(form.blocks.profitText, form.blocks.profitOn);
+    const QString loss = effectiveTriggerPrice(form.blocks.lossText, form.blocks.lossOn);
     std::optional<QString> refusal;
-    if (s.profitOn) refusal = takeProfitRefusal(type, profit, s.currentPrice.value(), s.openPrice.value(), info);
-    if (!refusal && s.lossOn) refusal = stopLossRefusal(type, loss, s.currentPrice.value(), s.openPrice.value(), info);
+    if (form.blocks.profitOn) refusal = takeProfitRefusal(type, profit, form.currentPrice, form.edited.openPrice, info);
+    if (!refusal && form.blocks.lossOn) refusal = stopLossRefusal(type, loss, form.currentPrice, form.edited.openPrice, info);
     if (refusal) {
-        if (m_services.toast) m_services.toast->show(BVToastService::Message, *refusal);
-        return;
+        if (services.toast) services.toast->show(BVToastService::Message, *refusal);
+        return rx::empty<std::pair<QString, QString>>();
     }
-    const BVPSPositionItemModel& order = *s.position;
-    s.saving = true;
-    std::weak_ptr<Private> weak = d;
-    auto release = [weak] {
-        if (auto shared = weak.lock()) shared->saving = false;
-    };
     const QString sentProfit = canonicalDecimalString(profit), sentLoss = canonicalDecimalString(loss);
-    const BVPositionsServices services = m_services;
-    const QString orderId = order.id, demoMode = order.demoMode;
-    auto request = m_services.requests->requestJSON(BVEndpoint::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, demoMode))
+    const QString orderId = form.edited.order->id, demoMode = form.edited.order->demoMode;
+    auto request = services.requests->requestJSON(BVEndpoint::positionOrderSetStopProfitStopLoss(orderId, sentProfit, sentLoss, demoMode))
                        .asObservable()
                        .take(1)
                        .doOn(
@@ -289,11 +189,91 @@ void BVPSPositionsEditViewModel::save() {
                                // the reloaded positions show it.
                                BVUnconfirmedNotice::holdUntil(services.toast, reloadPositionsAfterLostStops(services, demoMode));
                            });
-    disposeBag().insert(hudLoading.track(error.track(request))
-                            .doOn({}, [release](const rx::Error&) { release(); }, release, {}, release)
-                            .subscribe(
-                                [weak, profit, loss](const sys::JSON&) {
-                                    if (auto shared = weak.lock()) shared->saved.accept(std::pair(profit, loss));
-                                },
-                                [](const rx::Error&) {}));
+    return owner.hudLoading.track(owner.error.track(request))
+        .map([profit, loss](const sys::JSON&) { return std::pair(profit, loss); })
+        .catchError([](const rx::Error&) { return rx::empty<std::pair<QString, QString>>(); });
+}
+
+} // namespace
+
+struct BVPSPositionsEditViewModel::Private {
+    BVFollowedCode quoteCode;  // matched where quotes arrive
+    BVFollowedCode ordersn;    // matched where trade events arrive
+    // The view model's end: a save under way ends with it, whoever still watches its outcome.
+    rx::PublishSubject<rx::Unit> ended;
+};
+
+BVPSPositionsEditViewModel::BVPSPositionsEditViewModel(BVPositionsServices services)
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+
+BVPSPositionsEditViewModel::~BVPSPositionsEditViewModel() { d->ended.onNext(rx::Unit()); }
+
+BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::transform(const PositionsEditInput& input) {
+    const std::shared_ptr<Private> followed = d;
+    // The screen hands the order and its data once, in streams that end; the state they seed
+    // stays, and later bindings read it rather than starting it again.
+    const auto edited = rx::merge(input.positionModel, rx::never<BVPSPositionItemModel>())
+                            .doOnNext([followed](const BVPSPositionItemModel& order) {
+                                followed->quoteCode.set(order.quoteCode);
+                                followed->ordersn.set(order.ordersn);
+                            })
+                            .map(&positionEditOrder)
+                            .startWith(PositionEditOrder())
+                            .shareReplay(1);
+    const auto order = edited.compactMap([](const PositionEditOrder& e) { return e.order; });
+    const auto info = rx::merge(input.tradeInfoModel, rx::never<BVTradeInfoModel>()).shareReplay(1);
+    // Quotes and trade events are matched where they arrive and applied on the main thread.
+    const auto live = m_services.quoteFeed->quotesFor(d->quoteCode).observeOn(m_services.mainScheduler).withLatestFrom(order, &positionEditLiveFigures).share();
+    const auto currentPrice = live.map([](const std::pair<QString, double>& figures) { return figures.first; }).startWith(QString()).shareReplay(1);
+    const auto profitLoss = live.map([](const std::pair<QString, double>& figures) { return figures.second; }).shareReplay(1);
+    const auto delivered = deliveriesOf(m_services, d->ordersn).share();
+
+    // A level the order has opens its block with that price.
+    const auto existing = [&edited](QString PositionEditOrder::*level) {
+        return edited.map([level](const PositionEditOrder& e) { return e.*level; }).filter([](const QString& text) { return !text.isEmpty(); });
+    };
+    const auto existingProfit = existing(&PositionEditOrder::existingProfit), existingLoss = existing(&PositionEditOrder::existingLoss);
+    const auto opens = [](const rx::Observable<QString>& level) { return level.map([](const QString&) { return true; }).startWith(false).shareReplay(1); };
+    const auto profitIsOpen = opens(existingProfit), lossIsOpen = opens(existingLoss);
+    const auto blocks = rx::combineLatest(rx::merge(profitIsOpen, input.stopProfitIsOn), input.stopProfitPrice.startWith(QString()),
+                                          rx::merge(lossIsOpen, input.stopLossIsOn), input.stopLossPrice.startWith(QString()),
+                                          [](bool profitOn, const QString& profit, bool lossOn, const QString& loss) {
+                                              return PositionEditBlocks{profitOn, profit, lossOn, loss};
+                                          });
+    const auto form = rx::combineLatest(edited, info.map([](const BVTradeInfoModel& i) { return std::optional(i); }).startWith(std::nullopt), blocks,
+                                        currentPrice,
+                                        [](const PositionEditOrder& edited, const std::optional<BVTradeInfoModel>& info, const PositionEditBlocks& blocks,
+                                           const QString& price) { return PositionEditForm{edited, info, blocks, price}; })
+                          .shareReplay(1);
+    // A block switched on proposes the order's level, or one half a percent beyond the prices.
+    const auto profitProposal = rx::merge(existingProfit, input.takeProfitOnSubject.withLatestFrom(form, [](const rx::Unit&, const PositionEditForm& f) {
+                                              return proposedTakeProfit(f.edited.existingProfit, f.edited.type, f.edited.openPrice, f.currentPrice, f.edited.digits);
+                                          })).shareReplay(1);
+    const auto lossProposal = rx::merge(existingLoss, input.stopLossOnSubject.withLatestFrom(form, [](const rx::Unit&, const PositionEditForm& f) {
+                                            return stopLossDefaultPrice(f.edited.existingLoss, f.edited.type, f.edited.openPrice, f.edited.digits);
+                                        })).shareReplay(1);
+    // One save at a time: taps while one runs are dropped.
+    const BVPositionsServices services = m_services;
+    const auto saved = input.saveTrigger.withLatestFrom(form, [](const rx::Unit&, const PositionEditForm& f) { return f; })
+                           .flatMapFirst([this, services](const PositionEditForm& f) { return positionEditSave(services, *this, f); })
+                           .takeUntil(d->ended.asObservable())
+                           .shareReplay(1);
+
+    rx::keepRunning(disposeBag(), edited, info, live, currentPrice, profitLoss, delivered, profitIsOpen, lossIsOpen, form, profitProposal, lossProposal,
+                    saved);
+    PositionsEditOutput output;
+    output.updatePositionModel = order;
+    output.orderType = edited.map([](const PositionEditOrder& e) { return e.type; });
+    output.detailModel = info;
+    output.lotSize = edited.map([](const PositionEditOrder& e) { return e.lots; });
+    output.openPrice = edited.map([](const PositionEditOrder& e) { return e.openPrice; });
+    output.defaultStopProfitPrice = profitProposal;
+    output.stopProfitDefaultIsOpen = profitIsOpen;
+    output.defaultStoplossPrice = lossProposal;
+    output.stopLossDefaultIsOpen = lossIsOpen;
+    output.setSuccess = saved;
+    output.positionDeliveredSubject = delivered;
+    output.currentPrice = currentPrice;
+    output.profitLoss = profitLoss;
+    return output;
 }

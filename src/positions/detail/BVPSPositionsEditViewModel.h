@@ -51,7 +51,6 @@ public:
     struct Private;
 
 private:
-    void save();
     BVPositionsServices m_services;
     std::shared_ptr<Private> d;
 };

@@ -1,6 +1,7 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/FundsPanelModel.h"
@@ -17,6 +18,8 @@
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 
+#include <variant>
+
 namespace {
 
 // An order type text as a number: 1 when empty or not a whole number.
@@ -28,138 +31,139 @@ int editOrderType(const QString& text) {
 
 QString editFixed(const QString& text, int digits) { return formattedDecimal(text, digits, false); }
 
+// The figures the price, lots and leverage give: the margin, what it costs at the leverage and the total.
+struct EditAmounts {
+    QString price;
+    QString lots;
+    QString multi;
+    double cash = 0;
+    QString pay;
+    QString total;
+};
+
+// The take-profit and stop-loss blocks as the user left them.
+struct EditLevels {
+    bool takeProfitOn = false;
+    QString takeProfit;
+    bool stopLossOn = false;
+    QString stopLoss;
+};
+
+// What a save tap comes to: a refused level, too little money, the margin warning, the saved change.
+struct EditRefused {
+    QString message;
+};
+struct EditShortOfFunds {
+    QString demoMode;
+};
+using EditSaveOutcome = std::variant<EditRefused, EditShortOfFunds, BVTradeMarginWarning, BVEntrustOrderEditModel>;
+
+template <class T>
+rx::Observable<T> editOutcomesOf(const rx::Observable<EditSaveOutcome>& outcomes) {
+    return outcomes.compactMap([](const EditSaveOutcome& outcome) -> std::optional<T> {
+        if (const T* value = std::get_if<T>(&outcome)) return *value;
+        return std::nullopt;
+    });
+}
+
+rx::Observable<rx::Unit> reloadPendingOrders(const BVPositionsServices& services, const QString& demoMode) {
+    return services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([services](const sys::JSON& json) {
+        QList<BVPSPositionItemModel> rows;
+        for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
+        services.positions->entrustOrderList().accept(rows);
+        return rx::Unit();
+    });
+}
+
+// `sending` once the user is sure, nothing once they cancel; the warning goes out after the answer
+// is listened for, so that an answer given at once still counts.
+rx::Observable<EditSaveOutcome> afterMarginWarning(std::optional<int> orderType, const TradeOrderRules::MarginLevelCheck& check,
+                                                   const rx::Observable<EditSaveOutcome>& sending) {
+    return rx::deferred([orderType, check, sending] {
+        const auto answer = std::make_shared<rx::PublishSubject<bool>>();
+        const BVTradeMarginWarning warning{orderType, check.nowLevel, check.tipLevel, [answer] { answer->onNext(true); },
+                                           [answer] { answer->onNext(false); }};
+        const auto decided = answer->asObservable().take(1).flatMap([sending](bool sure) {
+            return sure ? sending : rx::empty<EditSaveOutcome>();
+        });
+        return rx::merge(decided, rx::just(EditSaveOutcome(warning)));
+    });
+}
+
 } // namespace
 
 struct BVEntrustOrderEditViewModel::Private {
     BVPositionsServices s;
-    BVPSPositionItemModel order;
-    BVTradeInfoModel info;
-    BVTradeMarginLevelModel levels;
-    int type = 1;
-    QString tpSeed, slSeed;
-    QString couponValue;
-    QString multi;
-    bool tpOn = false, slOn = false;
-    QString tpText, slText;
-    bool saving = false;
-    rx::BehaviorRelay<QString> price{QString()};
-    rx::BehaviorRelay<QString> lots{QString()};
-    rx::BehaviorRelay<double> cash{0};
-    rx::BehaviorRelay<QString> pay{QString()}, total{QString()};
-    rx::BehaviorRelay<std::optional<QString>> defaultTakeProfit{std::nullopt}, defaultStopLoss{std::nullopt}, newPrice{std::nullopt};
-    rx::PublishSubject<BVEntrustOrderEditModel> success;
-    rx::PublishSubject<QString> delivered, pushDeposit, toast;
-    rx::PublishSubject<BVTradeMarginWarning> pushMargin;
+    // From the margin warning to the update's end.
+    ActivityIndicator saving;
+    // The view model's end: a save under way ends with it, whoever still watches its outcomes.
+    rx::PublishSubject<rx::Unit> ended;
 
-    int direction() const { return type == 1 ? 1 : 2; }
-
-    void reamount() {
-        const double value = TradeOrderRules::cashDeposit(info, lots.value(), price.value());
-        cash.accept(value);
-        pay.accept(TradeOrderRules::payDeposit(value, multi));
-        total.accept(TradeOrderRules::totalAmount(value, multi, info.charge, couponValue));
-    }
-
-    void save(const std::shared_ptr<Private>& self, BVEntrustOrderEditViewModel* owner);
-    void send(const std::shared_ptr<Private>& self, BVEntrustOrderEditViewModel* owner);
+    rx::Observable<EditSaveOutcome> save(BVEntrustOrderEditViewModel& owner, const BVPSPositionItemModel& order, const BVTradeInfoModel& info,
+                                         const BVTradeMarginLevelModel& levels, const EditAmounts& amounts, const EditLevels& protection);
+    rx::Observable<EditSaveOutcome> send(BVEntrustOrderEditViewModel& owner, const BVEntrustOrderEditModel& change);
 };
 
 BVEntrustOrderEditViewModel::BVEntrustOrderEditViewModel(BVPositionsServices services) : d(std::make_shared<Private>()) {
     d->s = std::move(services);
 }
 
-BVEntrustOrderEditViewModel::~BVEntrustOrderEditViewModel() = default;
+BVEntrustOrderEditViewModel::~BVEntrustOrderEditViewModel() { d->ended.onNext(rx::Unit()); }
 
-bool BVEntrustOrderEditViewModel::isSaving() const { return d->saving; }
+bool BVEntrustOrderEditViewModel::isSaving() const { return d->saving.count() > 0; }
 
 // The two level checks, the funds check and the margin warning, in this order; then the request.
-void BVEntrustOrderEditViewModel::Private::save(const std::shared_ptr<Private>& self, BVEntrustOrderEditViewModel* owner) {
-    if (saving) return;
-    const QString orderPrice = price.value();
-    const auto failed = TradeOrderRules::takeProfitCheck(tpOn, direction(), tpText, orderPrice, info.unitPrice)
-                            .or_else([&] { return TradeOrderRules::stopLossCheck(slOn, direction(), slText, orderPrice, info.unitPrice); });
-    if (failed) {
-        toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info.priceDigits));
-        return;
-    }
+rx::Observable<EditSaveOutcome> BVEntrustOrderEditViewModel::Private::save(BVEntrustOrderEditViewModel& owner, const BVPSPositionItemModel& order,
+                                                                          const BVTradeInfoModel& info, const BVTradeMarginLevelModel& levels,
+                                                                          const EditAmounts& amounts, const EditLevels& protection) {
+    const int type = editOrderType(order.orderType);
+    const int direction = type == 1 ? 1 : 2;
+    const auto failed = TradeOrderRules::takeProfitCheck(protection.takeProfitOn, direction, protection.takeProfit, amounts.price, info.unitPrice)
+                            .or_else([&] {
+                                return TradeOrderRules::stopLossCheck(protection.stopLossOn, direction, protection.stopLoss, amounts.price, info.unitPrice);
+                            });
+    if (failed) return rx::just(EditSaveOutcome(EditRefused{TradeOrderRules::priceCheckMessage(*failed, info.priceDigits)}));
     const std::optional<FundsPanelModel> funds = s.funds->fundsPanel().value();
-    if (!funds) return;
-    const QString amount = total.value();
-    if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
-        pushDeposit.onNext(order.demoMode);
-        return;
-    }
-    saving = true;
-    const auto check = TradeOrderRules::marginLevelCheck(s.marginReminder && s.marginReminder(), amount, funds->equity, funds->margin, levels);
-    if (!check.warn) return send(self, owner);
-    const std::weak_ptr<Private> weak = self;
-    pushMargin.onNext({std::optional(type), check.nowLevel, check.tipLevel,
-                       [weak, owner] {
-                           if (auto p = weak.lock()) p->send(p, owner);
-                       },
-                       [weak] {
-                           if (auto p = weak.lock()) p->saving = false;
-                       }});
-}
-
-// Success is the update's own: the saved change is told even when the reload of the list fails.
-void BVEntrustOrderEditViewModel::Private::send(const std::shared_ptr<Private>& self, BVEntrustOrderEditViewModel* owner) {
+    if (!funds) return rx::empty<EditSaveOutcome>();
+    if (!TradeOrderRules::fundsCheck(amounts.total, funds->usableBalance)) return rx::just(EditSaveOutcome(EditShortOfFunds{order.demoMode}));
     const BVEntrustOrderEditModel change{order.id,
-                                         canonicalDecimalString(price.value()),
-                                         lots.value(),
-                                         multi,
-                                         slOn ? canonicalDecimalString(slText) : QString(),
-                                         tpOn ? canonicalDecimalString(tpText) : QString(),
+                                         canonicalDecimalString(amounts.price),
+                                         amounts.lots,
+                                         amounts.multi,
+                                         protection.stopLossOn ? canonicalDecimalString(protection.stopLoss) : QString(),
+                                         protection.takeProfitOn ? canonicalDecimalString(protection.takeProfit) : QString(),
                                          order.demoMode};
-    const std::weak_ptr<Private> weak = self;
-    const BVPositionsServices services = s;
-    const QString demoMode = order.demoMode;
-    auto update = owner->hudLoading.track(owner->error.track(
-        s.requests->requestJSON(BVEndpoint::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss,
-                                            change.stopProfit, change.demoMode)).asObservable()));
-    auto done = [weak] {
-        if (auto p = weak.lock()) p->saving = false;
-    };
-    const auto reloadList = [services, demoMode] {
-        return services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([services](const sys::JSON& json) {
-            QList<BVPSPositionItemModel> rows;
-            for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-            services.positions->entrustOrderList().accept(rows);
-            return rx::Unit();
-        });
-    };
-    // The reload's list is stored first; its end, answered or failed, tells the saved change. A
-    // lost answer tells nothing: the notice stands until the reloaded list shows what was kept.
-    owner->disposeBag().insert(
-        update.catchError([services, reloadList](const rx::Error& e) {
-                  if (BVNetworkError::answerLost(e)) {
-                      BVUnconfirmedNotice::holdUntil(services.toast, reloadList());
-                  }
-                  return rx::empty<sys::JSON>();
-              })
-            .flatMap([owner, reloadList](const sys::JSON&) {
-                return owner->hudLoading.track(reloadList()).catchError([](const rx::Error&) { return rx::just(rx::Unit()); });
-            })
-            .doOn({}, {}, done, {}, done)
-            .subscribe([weak, change](const rx::Unit&) {
-                if (auto p = weak.lock()) p->success.onNext(change);
-            }));
+    const auto check = TradeOrderRules::marginLevelCheck(s.marginReminder && s.marginReminder(), amounts.total, funds->equity, funds->margin, levels);
+    // The request is made only once the update goes: after the warning, when it asks.
+    const auto sending = rx::deferred([this, &owner, change] { return send(owner, change); });
+    return saving.track(check.warn ? afterMarginWarning(type, check, sending) : sending);
 }
 
-BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::transform(const PositionsEditInput& input) {
-    const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = d;
-    rx::DisposeBag& bag = disposeBag();
-    const BVPSPositionItemModel& order = input.positionModel;
-    const BVTradeInfoModel& info = input.tradeInfoModel;
-    p->order = order;
-    p->info = info;
-    p->levels = input.marginLevelModel;
-    p->type = editOrderType(order.orderType);
-    const int digits = int(order.priceDigits);
+// Success is the update's own: the saved change is told even when the reload of the list fails. The
+// reload's list is stored first; its end, answered or failed, tells the saved change. A lost answer
+// tells nothing: the notice stands until the reloaded list shows what was kept.
+rx::Observable<EditSaveOutcome> BVEntrustOrderEditViewModel::Private::send(BVEntrustOrderEditViewModel& owner, const BVEntrustOrderEditModel& change) {
+    const BVPositionsServices services = s;
+    const BVAPI update = BVEndpoint::entrustOrderUpdate(change.orderId, change.price, change.nums, change.multi, change.stopLoss, change.stopProfit,
+                                                       change.demoMode);
+    return owner.hudLoading.track(owner.error.track(services.requests->requestJSON(update).asObservable()))
+        .catchError([services, change](const rx::Error& e) {
+            if (BVNetworkError::answerLost(e)) BVUnconfirmedNotice::holdUntil(services.toast, reloadPendingOrders(services, change.demoMode));
+            return rx::empty<sys::JSON>();
+        })
+        .flatMap([&owner, services, change](const sys::JSON&) {
+            return owner.hudLoading.track(reloadPendingOrders(services, change.demoMode)).catchError([](const rx::Error&) { return rx::just(rx::Unit()); });
+        })
+        .map([change](const rx::Unit&) { return EditSaveOutcome(change); });
+}
 
-    PositionsEditOutput out;
-    out.orderType = p->type;
+namespace {
+
+// What the form starts from and does not change: the limits, seeds and choices of the order and its instrument.
+BVEntrustOrderEditViewModel::PositionsEditOutput editFixedOutputs(const BVPSPositionItemModel& order, const BVTradeInfoModel& info) {
+    const int digits = int(order.priceDigits);
+    BVEntrustOrderEditViewModel::PositionsEditOutput out;
+    out.orderType = editOrderType(order.orderType);
     out.priceDigits = digits;
     const double reference = order.orderType == QLatin1String("1") ? order.buyPrice : order.sellPrice;
     out.minEntrustPrice = formattedText(reference * 0.5, digits, false);
@@ -175,80 +179,82 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
     out.unitNum = localizedDecimalText(info.unitNum) + QLatin1Char(' ') + info.contractUnit;
     out.minAndMaxNums = {localizedDecimalText(info.minNums), localizedDecimalText(info.limitNums)};
     out.multis = info.multi.split(QLatin1Char(','));
-    p->couponValue = out.couponValue;
-    p->multi = order.multi;
-    p->price.accept(out.defaultEntrustValue);
-    p->lots.accept(order.nums);
-    p->tpSeed = editFixed(order.stopProfit, digits);
-    p->slSeed = editFixed(order.stoploss, digits);
-    out.stopProfitIsOpen = !p->tpSeed.isEmpty();
-    out.stopLossIsOpen = !p->slSeed.isEmpty();
-    p->tpOn = out.stopProfitIsOpen;
-    p->slOn = out.stopLossIsOpen;
-    if (out.stopProfitIsOpen) p->defaultTakeProfit.accept(p->tpSeed);
-    if (out.stopLossIsOpen) p->defaultStopLoss.accept(p->slSeed);
-    p->reamount();
+    out.stopProfitIsOpen = !editFixed(order.stopProfit, digits).isEmpty();
+    out.stopLossIsOpen = !editFixed(order.stoploss, digits).isEmpty();
+    return out;
+}
 
-    bag.insert(input.entrustPriceInput.subscribe([p](const QString& text) {
-        p->price.accept(text);
-        p->reamount();
-    }));
-    bag.insert(input.lotSize.subscribe([p](const QString& text) {
-        p->lots.accept(text);
-        p->reamount();
-    }));
-    bag.insert(input.selectMulti.subscribe([p](const QString& text) {
-        p->multi = text;
-        p->reamount();
-    }));
+} // namespace
+
+BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::transform(const PositionsEditInput& input) {
+    const BVPSPositionItemModel& order = input.positionModel;
+    const BVTradeInfoModel& info = input.tradeInfoModel;
+    PositionsEditOutput out = editFixedOutputs(order, info);
+    const int digits = out.priceDigits, direction = out.orderType == 1 ? 1 : 2;
+
+    const auto price = input.entrustPriceInput.startWith(out.defaultEntrustValue).shareReplay(1);
+    const auto lots = input.lotSize.startWith(order.nums).shareReplay(1);
+    const QString coupon = out.couponValue;
+    const auto amounts = rx::combineLatest(price, lots, input.selectMulti.startWith(order.multi),
+                                           [info, coupon](const QString& price, const QString& lots, const QString& multi) {
+                                               const double cash = TradeOrderRules::cashDeposit(info, lots, price);
+                                               return EditAmounts{price, lots, multi, cash, TradeOrderRules::payDeposit(cash, multi),
+                                                                  TradeOrderRules::totalAmount(cash, multi, info.charge, coupon)};
+                                           })
+                             .shareReplay(1);
     // An open state from the order holds the switch on.
-    const bool tpOpen = out.stopProfitIsOpen, slOpen = out.stopLossIsOpen;
-    bag.insert(input.stopProfitIsOn.subscribe([p, tpOpen](bool on) { p->tpOn = on || tpOpen; }));
-    bag.insert(input.stopLossIsOn.subscribe([p, slOpen](bool on) { p->slOn = on || slOpen; }));
-    bag.insert(input.stopProfitPrice.subscribe([p](const QString& text) { p->tpText = text; }));
-    bag.insert(input.stopLossPrice.subscribe([p](const QString& text) { p->slText = text; }));
-    bag.insert(input.takeProfitOnSubject.subscribe([p, digits](const rx::Unit&) {
-        p->defaultTakeProfit.accept(p->tpSeed.isEmpty() ? TradeOrderRules::defaultTakeProfitPrice(p->price.value(), p->direction(), digits)
-                                                        : p->tpSeed);
-    }));
-    bag.insert(input.stopLossOnSubject.subscribe([p, digits](const rx::Unit&) {
-        p->defaultStopLoss.accept(p->slSeed.isEmpty() ? TradeOrderRules::defaultStopLossPrice(p->price.value(), p->direction(), digits)
-                                                      : p->slSeed);
-    }));
-    // Quotes may come on any thread; the text is made there and shown on the main thread.
-    const QString code = order.quoteCode;
-    const bool buy = p->type == 1;
-    const rx::SchedulerPtr main = p->s.mainScheduler;
-    bag.insert(p->s.quoteFeed->quotesFor(code).subscribe([weak, buy, digits, main](const BVMarketSocketModel& quote) {
-        const QString text = formattedText(buy ? quote.buyPrice : quote.salePrice, digits, true);
-        main->schedule([weak, text] {
-            if (auto p = weak.lock()) p->newPrice.accept(text);
+    const auto switchedOn = [](const rx::Observable<bool>& taps, bool open) { return taps.map([open](bool on) { return on || open; }).startWith(open); };
+    const auto levels = rx::combineLatest(switchedOn(input.stopProfitIsOn, out.stopProfitIsOpen), input.stopProfitPrice.startWith(QString()),
+                                          switchedOn(input.stopLossIsOn, out.stopLossIsOpen), input.stopLossPrice.startWith(QString()),
+                                          [](bool takeProfitOn, const QString& takeProfit, bool stopLossOn, const QString& stopLoss) {
+                                              return EditLevels{takeProfitOn, takeProfit, stopLossOn, stopLoss};
+                                          });
+    // A block the order opens shows the order's level; one switched on proposes it again, or else one
+    // half a percent off the order price.
+    const auto proposals = [&price, direction, digits](const rx::Observable<rx::Unit>& switches, const QString& seed,
+                                                       QString (*proposal)(const QString&, int, int)) {
+        const auto proposed = switches.withLatestFrom(price, [seed, proposal, direction, digits](const rx::Unit&, const QString& price) {
+            return seed.isEmpty() ? proposal(price, direction, digits) : seed;
         });
-    }));
-    const QString ordersn = order.ordersn;
-    bag.insert(p->s.fills.subscribe([weak, ordersn](const BVMarketSocketEntrustModel& fill) {
-        auto p = weak.lock();
-        if (p && fill.ordersn == ordersn) p->delivered.onNext(ordersn);
-    }));
-    bag.insert(input.saveTrigger.subscribe([this, weak](const rx::Unit&) {
-        if (auto p = weak.lock()) p->save(p, this);
-    }));
-
-    const auto present = [](const rx::BehaviorRelay<std::optional<QString>>& relay) {
-        return relay.asObservable().compactMap([](const std::optional<QString>& value) { return value; });
+        return (seed.isEmpty() ? proposed : proposed.startWith(seed)).shareReplay(1);
     };
-    out.currentOrderPrice = p->price.asObservable();
-    out.cashDeposit = p->cash.asObservable();
-    out.payDeposit = p->pay.asObservable();
-    out.totalAmount = p->total.asObservable();
-    out.lotSize = p->lots.asObservable();
-    out.defaultStopProfitPrice = present(p->defaultTakeProfit);
-    out.defaultStopLossPrice = present(p->defaultStopLoss);
-    out.newPrice = present(p->newPrice).filter([](const QString& text) { return !text.isEmpty(); });
-    out.setSuccess = p->success.asObservable();
-    out.entrustDeliveredSubject = p->delivered.asObservable();
-    out.pushDeposit = p->pushDeposit.asObservable();
-    out.pushMarginVC = p->pushMargin.asObservable();
-    out.toast = p->toast.asObservable();
+    const auto takeProfitDefault = proposals(input.takeProfitOnSubject, editFixed(order.stopProfit, digits), &TradeOrderRules::defaultTakeProfitPrice);
+    const auto stopLossDefault = proposals(input.stopLossOnSubject, editFixed(order.stoploss, digits), &TradeOrderRules::defaultStopLossPrice);
+
+    // Quotes may come on any thread; the text is made there and shown on the main thread.
+    const bool buy = out.orderType == 1;
+    const auto newPrice = d->s.quoteFeed->quotesFor(order.quoteCode)
+                              .map([buy, digits](const BVMarketSocketModel& quote) { return formattedText(buy ? quote.buyPrice : quote.salePrice, digits, true); })
+                              .observeOn(d->s.mainScheduler)
+                              .shareReplay(1);
+    const QString ordersn = order.ordersn;
+    const auto delivered = d->s.fills.filter([ordersn](const BVMarketSocketEntrustModel& fill) { return fill.ordersn == ordersn; })
+                               .map([ordersn](const BVMarketSocketEntrustModel&) { return ordersn; })
+                               .share();
+
+    // One update at a time: a tap while the margin warning waits or the update runs is dropped.
+    const BVTradeMarginLevelModel marginLevels = input.marginLevelModel;
+    const auto outcomes = input.saveTrigger.withLatestFrom(amounts, [](const rx::Unit&, const EditAmounts& amounts) { return amounts; })
+                              .withLatestFrom(levels, [](const EditAmounts& amounts, const EditLevels& levels) { return std::pair{amounts, levels}; })
+                              .flatMapFirst([this, order, info, marginLevels](const std::pair<EditAmounts, EditLevels>& form) {
+                                  return d->save(*this, order, info, marginLevels, form.first, form.second);
+                              })
+                              .takeUntil(d->ended.asObservable())
+                              .share();
+
+    rx::keepRunning(disposeBag(), price, lots, amounts, takeProfitDefault, stopLossDefault, newPrice, delivered, outcomes);
+    out.currentOrderPrice = price;
+    out.cashDeposit = amounts.map([](const EditAmounts& a) { return a.cash; });
+    out.payDeposit = amounts.map([](const EditAmounts& a) { return a.pay; });
+    out.totalAmount = amounts.map([](const EditAmounts& a) { return a.total; });
+    out.lotSize = lots;
+    out.defaultStopProfitPrice = takeProfitDefault;
+    out.defaultStopLossPrice = stopLossDefault;
+    out.newPrice = newPrice.filter([](const QString& text) { return !text.isEmpty(); });
+    out.setSuccess = editOutcomesOf<BVEntrustOrderEditModel>(outcomes);
+    out.entrustDeliveredSubject = delivered;
+    out.pushDeposit = editOutcomesOf<EditShortOfFunds>(outcomes).map([](const EditShortOfFunds& s) { return s.demoMode; });
+    out.pushMarginVC = editOutcomesOf<BVTradeMarginWarning>(outcomes);
+    out.toast = editOutcomesOf<EditRefused>(outcomes).map([](const EditRefused& r) { return r.message; });
     return out;
 }

@@ -1,6 +1,5 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "positions/services/BVStoreListFollow.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"
@@ -15,6 +14,7 @@
 #include "sys/JSON.h"
 
 #include <QHash>
+#include <variant>
 
 namespace {
 
@@ -31,112 +31,75 @@ QHash<QString, QList<int>> rowsByQuoteCode(const QList<BVPSPositionItemModel>& r
     return index;
 }
 
+using PendingUpdate = BVEntrustOrderViewModel::Update;
+
+// The rows quotes reprice, on the list queue: the store's latest list, its index by quote code, and
+// what the last step changed (the whole list, or some rows).
+struct PendingRowsWork {
+    QList<BVPSPositionItemModel> rows;
+    QHash<QString, QList<int>> byCode;
+    bool replaced = false;
+    QList<PendingUpdate> updates;
+};
+
+using PendingRowsChange = std::variant<QList<BVPSPositionItemModel>, BVMarketSocketModel>;
+
+// A store list replaces the rows (so that no quote writes into a replaced list); a quote sets the
+// side prices of its rows.
+PendingRowsWork pendingRowsStep(PendingRowsWork work, const PendingRowsChange& change) {
+    work.updates.clear();
+    work.replaced = false;
+    if (const auto* rows = std::get_if<QList<BVPSPositionItemModel>>(&change)) {
+        work.rows = *rows;
+        work.byCode = rowsByQuoteCode(work.rows);
+        work.replaced = true;
+        return work;
+    }
+    const auto& quote = std::get<BVMarketSocketModel>(change);
+    const auto found = work.byCode.constFind(quote.quoteCode);
+    if (found == work.byCode.cend() || work.rows.isEmpty()) return work;
+    for (int index : *found) {
+        if (index >= work.rows.size()) continue;
+        BVPSPositionItemModel& row = work.rows[index];
+        row.buyPrice = quote.buyPrice;
+        row.sellPrice = quote.salePrice;
+        work.updates.append({index, row});
+    }
+    return work;
+}
+
+// The rows shown, on the main thread: a replaced list always, repriced rows only while the list
+// shown is as long as the one they were repriced in.
+struct PendingRowsShown {
+    QList<BVPSPositionItemModel> rows;
+    bool replaced = false;
+    QList<PendingUpdate> updates;
+    bool changed = false;
+};
+
+PendingRowsShown pendingRowsShownStep(PendingRowsShown shown, const PendingRowsWork& work) {
+    shown.changed = work.replaced || shown.rows.size() == work.rows.size();
+    shown.replaced = work.replaced;
+    shown.updates = shown.changed ? work.updates : QList<PendingUpdate>();
+    if (shown.changed) shown.rows = work.rows;
+    return shown;
+}
+
 } // namespace
 
-// `work` and `byCode` belong to the list queue; `shown`, `account` and `cancelling` to the main thread.
 struct BVEntrustOrderViewModel::Private {
-    QList<BVPSPositionItemModel> work;
-    QHash<QString, QList<int>> byCode;
-    QList<BVPSPositionItemModel> shown;
-    QString account;
-    bool cancelling = false;
-    rx::BehaviorRelay<QList<BVPSPositionItemModel>> list{{}};
-    rx::BehaviorRelay<std::optional<rx::Unit>> reload{std::nullopt};
-    rx::BehaviorRelay<std::optional<EditData>> edit{std::nullopt};
-    rx::BehaviorRelay<std::optional<Update>> updated{std::nullopt};
+    ActivityIndicator cancelling;
+    // The view model's end: the taps' chains, which read with its trackers, end with it.
+    rx::PublishSubject<rx::Unit> ended;
 };
 
 BVEntrustOrderViewModel::BVEntrustOrderViewModel(BVPositionsServices services)
     : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
-BVEntrustOrderViewModel::~BVEntrustOrderViewModel() = default;
+BVEntrustOrderViewModel::~BVEntrustOrderViewModel() { d->ended.onNext(rx::Unit()); }
 
-bool BVEntrustOrderViewModel::isCancelling() const { return d->cancelling; }
+bool BVEntrustOrderViewModel::isCancelling() const { return d->cancelling.count() > 0; }
 
-BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(const EntrustOrderInput& input) {
-    std::weak_ptr<Private> weak = d;
-    const rx::SchedulerPtr listQueue = m_services.backgroundScheduler;
-    const rx::SchedulerPtr main = m_services.mainScheduler;
-    rx::DisposeBag& bag = disposeBag();
-    BVPositionsStore& store = *m_services.positions;
-
-    // A store change replaces the repriced rows (and their index by quote code); the screen then
-    // gets the stored rows and a reload.
-    followStoreList<Private>(m_services, store.entrustOrderList().asObservable(), weak, bag,
-                            [](Private& shared) { shared.byCode = rowsByQuoteCode(shared.work); });
-    // A quote sets the side prices of its rows; the list goes out once, then each row.
-    bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
-        listQueue->schedule([weak, main, quote] {
-            auto shared = weak.lock();
-            if (!shared) return;
-            const auto found = shared->byCode.constFind(quote.quoteCode);
-            if (found == shared->byCode.cend() || shared->work.isEmpty()) return;
-            QList<Update> updates;
-            for (int index : *found) {
-                if (index >= shared->work.size()) continue;
-                BVPSPositionItemModel& row = shared->work[index];
-                row.buyPrice = quote.buyPrice;
-                row.sellPrice = quote.salePrice;
-                updates.append({index, row});
-            }
-            if (updates.isEmpty()) return;
-            const QList<BVPSPositionItemModel> rows = shared->work;
-            main->schedule([weak, rows, updates] {
-                auto shared = weak.lock();
-                if (!shared || shared->shown.size() != rows.size()) return;
-                shared->shown = rows;
-                shared->list.accept(rows);
-                for (const Update& update : updates) shared->updated.accept(update);
-            });
-        });
-    }));
-
-    // The latest tap's pair of answers opens the change screen for the stored row at that index then.
-    BVPositionsServices services = m_services;
-    bag.insert(input.editTrigger
-                   .flatMapLatest([this, weak, services](int index) -> rx::Observable<EditData> {
-                       const QList<BVPSPositionItemModel> stored = services.positions->entrustOrderList().value();
-                       if (!weak.lock() || index < 0 || index >= stored.size()) return rx::empty<EditData>();
-                       const QString futureId = stored.at(index).futureId;
-                       auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(futureId)).asObservable());
-                       auto levels = loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
-                       return rx::zip(info, levels)
-                           .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
-                           .flatMap([weak, services, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> rx::Observable<EditData> {
-                               // The stored row as it is now: its own prices, not the quotes laid over it.
-                               const QList<BVPSPositionItemModel> stored = services.positions->entrustOrderList().value();
-                               if (!weak.lock() || index >= stored.size()) return rx::empty<EditData>();
-                               return rx::just(EditData{stored.at(index), BVTradeInfoModel(std::get<0>(answers)),
-                                                        BVTradeMarginLevelModel(std::get<1>(answers))});
-                           });
-                   })
-                   .subscribe([weak](const EditData& data) {
-                       if (auto shared = weak.lock()) shared->edit.accept(data);
-                   }));
-
-    // One cancellation at a time: a confirmation while one runs is ignored.
-    bag.insert(input.deleteTrigger.subscribe([this, weak](const QString& orderId) {
-        auto shared = weak.lock();
-        if (!shared || shared->cancelling || orderId.isEmpty()) return;
-        shared->cancelling = true;
-        auto release = [weak] {
-            if (auto shared = weak.lock()) shared->cancelling = false;
-        };
-        disposeBag().insert(cancel(orderId, shared->account).doOn({}, {}, release, {}, release).subscribe([](const rx::Unit&) {}));
-    }));
-
-    EntrustOrderOutput output;
-    output.list = d->list.asObservable();
-    output.reloadData = d->reload.asObservable().compactMap([](const std::optional<rx::Unit>& reload) { return reload; });
-    output.pushEdit = d->edit.asObservable().compactMap([](const std::optional<EditData>& data) { return data; });
-    output.updateItemCell = d->updated.asObservable().compactMap([](const std::optional<Update>& update) { return update; });
-    return output;
-}
-
-// Any answer the request client hands on counts as cancelled; the list and the bill (whose margin
-// the order held) are then reloaded and stored. A refusal or a failed reload ends the attempt, the
-// store unchanged; a lost answer holds the notice of the unknown outcome until the reloaded list
-// tells.
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
     const auto reload = [services, account] {
@@ -161,4 +124,57 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
         if (services.closeCompleted) services.closeCompleted();
         return rx::Unit();
     });
+}
+
+BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(const EntrustOrderInput& input) {
+    const BVPositionsServices services = m_services;
+    const rx::SchedulerPtr listQueue = services.backgroundScheduler;
+    const BVPositionsStore* store = services.positions;
+    const auto account = demoFlags(services).startWith(QString()).shareReplay(1);
+
+    // Store lists and quotes meet on the list queue; what they change reaches the main thread.
+    const auto shown = rx::merge(store->entrustOrderList().asObservable().observeOn(listQueue).map([](const QList<BVPSPositionItemModel>& rows) {
+                                     return PendingRowsChange(rows);
+                                 }),
+                                 services.quoteFeed->quotes().observeOn(listQueue).map([](const BVMarketSocketModel& quote) { return PendingRowsChange(quote); }))
+                           .scan(PendingRowsWork(), &pendingRowsStep)
+                           .filter([](const PendingRowsWork& work) { return work.replaced || !work.updates.isEmpty(); })
+                           .observeOn(services.mainScheduler)
+                           .scan(PendingRowsShown(), &pendingRowsShownStep)
+                           .filter([](const PendingRowsShown& step) { return step.changed; })
+                           .share();
+    // The list goes out before the reload or the rows it changed.
+    const auto list = shown.map([](const PendingRowsShown& step) { return step.rows; }).startWith(QList<BVPSPositionItemModel>()).shareReplay(1);
+    const auto reload = shown.filter([](const PendingRowsShown& step) { return step.replaced; }).mapToUnit().shareReplay(1);
+    const auto updated = shown.flatMap([](const PendingRowsShown& step) { return rx::from(step.updates); }).shareReplay(1);
+
+    // The latest tap's pair of answers opens the change screen for the stored row at that index then:
+    // its own prices, not the quotes laid over it.
+    const auto storedAt = [store](int index) -> std::optional<BVPSPositionItemModel> {
+        const QList<BVPSPositionItemModel> stored = store->entrustOrderList().value();
+        return index >= 0 && index < stored.size() ? std::optional(stored.at(index)) : std::nullopt;
+    };
+    const auto edit = input.editTrigger
+                          .flatMapLatest([this, services, storedAt](int index) -> rx::Observable<EditData> {
+                              const auto tapped = storedAt(index);
+                              if (!tapped) return rx::empty<EditData>();
+                              return rx::zip(hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(tapped->futureId)).asObservable()),
+                                             loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()))
+                                  .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
+                                  .compactMap([storedAt, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> std::optional<EditData> {
+                                      const auto now = storedAt(index);
+                                      if (!now) return std::nullopt;
+                                      return EditData{*now, BVTradeInfoModel(std::get<0>(answers)), BVTradeMarginLevelModel(std::get<1>(answers))};
+                                  });
+                          })
+                          .takeUntil(d->ended.asObservable())
+                          .shareReplay(1);
+    // One cancellation at a time: a confirmation while one runs is dropped.
+    const auto cancelled = input.deleteTrigger.filter([](const QString& orderId) { return !orderId.isEmpty(); })
+                               .withLatestFrom(account, [](const QString& orderId, const QString& a) { return std::pair{orderId, a}; })
+                               .flatMapFirst([this](const std::pair<QString, QString>& ask) { return d->cancelling.track(cancel(ask.first, ask.second)); })
+                               .takeUntil(d->ended.asObservable());
+
+    rx::keepRunning(disposeBag(), account, list, reload, updated, edit, cancelled);
+    return {list, reload, edit, updated};
 }

@@ -18,6 +18,8 @@
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
+#include <variant>
+
 QList<BVPSPositionItemModel> pendingOrdersForSymbol(const QList<BVPSPositionItemModel>& orders, const QString& symbol) {
     QList<BVPSPositionItemModel> kept;
     for (const BVPSPositionItemModel& order : orders)
@@ -45,20 +47,16 @@ BVTradeNumberPendingViewModel::Services BVTradeNumberPendingViewModel::Services:
     return s;
 }
 
-struct BVTradeNumberPendingViewModel::Private {
-    Services s;
+namespace {
+
+// The instrument's orders: its quote code, its orders as the store holds them, and the list shown,
+// with the latest quote's prices on them. A step that changes nothing shown leaves `changed` off.
+struct PendingOrdersState {
     QString code;
     QList<BVPSPositionItemModel> stored;
-    rx::BehaviorRelay<QList<BVPSPositionItemModel>> shown{{}};
-    rx::PublishSubject<EditContext> pushEdit;
-    bool cancelling = false;  // a cancellation runs; it outlives the view model, so it is no chain of its bag
+    QList<BVPSPositionItemModel> shown;
+    bool changed = false;
 
-    explicit Private(Services services) : s(std::move(services)) {}
-
-    void refilter() {
-        stored = pendingOrdersForSymbol(s.positions->entrustOrderList().value(), code);
-        shown.accept(stored);
-    }
     std::optional<BVPSPositionItemModel> order(const QString& id) const {
         for (const BVPSPositionItemModel& o : stored)
             if (o.id == id) return o;
@@ -66,96 +64,124 @@ struct BVTradeNumberPendingViewModel::Private {
     }
 };
 
+// What moves the list on: a new quote code (the store's list read again), a new store list, a quote.
+struct PendingCodeChange {
+    QString code;
+};
+using PendingOrdersChange = std::variant<PendingCodeChange, QList<BVPSPositionItemModel>, BVMarketSocketModel>;
+
+PendingOrdersState pendingOrdersStep(PendingOrdersState state, const PendingOrdersChange& change, const BVPositionsStore& store) {
+    state.changed = true;
+    if (const auto* code = std::get_if<PendingCodeChange>(&change)) {
+        state.code = code->code;
+        state.stored = state.shown = pendingOrdersForSymbol(store.entrustOrderList().value(), state.code);
+    } else if (const auto* all = std::get_if<QList<BVPSPositionItemModel>>(&change)) {
+        state.stored = state.shown = pendingOrdersForSymbol(*all, state.code);
+    } else {
+        const auto& quote = std::get<BVMarketSocketModel>(change);
+        state.changed = !quote.quoteCode.isEmpty() && quote.quoteCode == state.code;
+        if (state.changed) state.shown = applyQuote(quote, state.stored);
+    }
+    return state;
+}
+
+// The cancellation, then the account's pending orders and the bill (whose margin the order held)
+// reloaded together. A lost answer leaves it unknown: the notice stands until the list tells.
+rx::Observable<rx::Unit> cancelPendingOrder(const BVTradeNumberPendingViewModel::Services& s, const ActivityIndicator& hud,
+                                            const BVPSPositionItemModel& order) {
+    using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
+    const QString demoMode = order.demoMode;
+    const auto reload = [s, demoMode] {
+        return rx::zip(s.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+                       s.requests->requestJSON(BVEndpoint::userBill()).asObservable())
+            .take(1)
+            .map([s](const PendingAndBill& answers) {
+                s.positions->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
+                s.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                return rx::Unit();
+            });
+    };
+    // Tracked now: the reload may start after the view model has gone.
+    const auto trackedReload = hud.track(rx::deferred(reload));
+    return hud.track(s.requests->requestJSON(BVEndpoint::entrustOrderDelete(order.id, demoMode)).asObservable())
+        .take(1)
+        .catchError([s, reload](const rx::Error& e) {
+            if (BVNetworkError::answerLost(e)) BVUnconfirmedNotice::holdUntil(s.toast, reload());
+            return rx::empty<sys::JSON>();
+        })
+        .flatMap([trackedReload](const sys::JSON&) { return trackedReload; })
+        .take(1)
+        .doOnNext([s](const rx::Unit&) {
+            if (s.closeCompleted) s.closeCompleted();
+        })
+        .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+}
+
+} // namespace
+
+struct BVTradeNumberPendingViewModel::Private {
+    Services s;
+    // The view model's end: taps read with its trackers, so their chains end with it.
+    rx::PublishSubject<rx::Unit> ended;
+    explicit Private(Services services) : s(std::move(services)) {}
+};
+
 BVTradeNumberPendingViewModel::BVTradeNumberPendingViewModel() : BVTradeNumberPendingViewModel(Services::live()) {}
 BVTradeNumberPendingViewModel::BVTradeNumberPendingViewModel(Services services)
     : d(std::make_shared<Private>(std::move(services))) {}
-BVTradeNumberPendingViewModel::~BVTradeNumberPendingViewModel() { setDisposeBag(rx::DisposeBag()); }
+BVTradeNumberPendingViewModel::~BVTradeNumberPendingViewModel() {
+    d->ended.onNext(rx::Unit());
+    setDisposeBag(rx::DisposeBag());
+}
 
 BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(const Input& input) {
-    const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = d;
-    rx::DisposeBag& bag = disposeBag();
-    const ActivityIndicator* hud = &hudLoading;
-    const ActivityIndicator* inline_ = &loading;
-
-    bag.insert(input.quoteCode.subscribe([p](const QString& code) {
-        p->code = code;
-        p->refilter();
-    }));
-    bag.insert(p->s.positions->entrustOrderList().asObservable().subscribe([p](const auto&) { p->refilter(); }));
-    bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
-        if (quote.quoteCode.isEmpty() || quote.quoteCode != p->code) return;
-        p->shown.accept(applyQuote(quote, p->stored));
-    }));
+    const Services s = d->s;
+    const BVPositionsStore* store = s.positions;
+    const auto orders = rx::merge(input.quoteCode.map([](const QString& code) { return PendingOrdersChange(PendingCodeChange{code}); }),
+                                  store->entrustOrderList().asObservable().map([](const QList<BVPSPositionItemModel>& all) { return PendingOrdersChange(all); }),
+                                  s.quoteFeed->quotes().observeOn(s.mainScheduler).map([](const BVMarketSocketModel& quote) { return PendingOrdersChange(quote); }))
+                            .scan(PendingOrdersState(), [store](const PendingOrdersState& state, const PendingOrdersChange& change) {
+                                return pendingOrdersStep(state, change, *store);
+                            })
+                            .filter([](const PendingOrdersState& state) { return state.changed; })
+                            .startWith(PendingOrdersState())
+                            .shareReplay(1);
+    const auto orderOf = [](const QString& id, const PendingOrdersState& state) { return std::pair{id, state.order(id)}; };
 
     // The edit screen's two reads change nothing on the server: a newer tap replaces an older one
-    // whose reads still run, and only the newest tap's screen opens.
-    bag.insert(input.editTrigger
-                   .flatMapLatest([weak, hud, inline_](const QString& id) -> rx::Observable<EditContext> {
-                       const auto p = weak.lock();
-                       const auto order = p ? p->order(id) : std::nullopt;
-                       if (!order) return rx::empty<EditContext>();
-                       return rx::zip(hud->track(p->s.requests->requestJSON(BVEndpoint::tradeNeedInfo(order->futureId)).asObservable()),
-                                      inline_->track(p->s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()),
-                                      [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
-                           .take(1)
-                           .compactMap([weak, id](const std::pair<sys::JSON, sys::JSON>& answers) -> std::optional<EditContext> {
-                               const auto q = weak.lock();
-                               // The order as the list holds it now.
-                               const auto latest = q ? q->order(id) : std::nullopt;
-                               if (!latest) return std::nullopt;
-                               return EditContext{*latest, BVTradeInfoModel(answers.first), BVTradeMarginLevelModel(answers.second)};
+    // whose reads still run, and only the newest tap's screen opens, with the order as the list
+    // holds it when the answers are in.
+    const auto edits = input.editTrigger.withLatestFrom(orders, orderOf)
+                           .flatMapLatest([this, s, orders](const std::pair<QString, std::optional<BVPSPositionItemModel>>& tap) -> rx::Observable<EditContext> {
+                               if (!tap.second) return rx::empty<EditContext>();
+                               const QString id = tap.first;
+                               return rx::zip(hudLoading.track(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(tap.second->futureId)).asObservable()),
+                                              loading.track(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()),
+                                              [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
+                                   .take(1)
+                                   .withLatestFrom(orders, [id](const std::pair<sys::JSON, sys::JSON>& answers, const PendingOrdersState& state) {
+                                       return std::pair{answers, state.order(id)};
+                                   })
+                                   .compactMap([](const auto& ready) -> std::optional<EditContext> {
+                                       if (!ready.second) return std::nullopt;
+                                       return EditContext{*ready.second, BVTradeInfoModel(ready.first.first), BVTradeMarginLevelModel(ready.first.second)};
+                                   })
+                                   .catchError([](const rx::Error&) { return rx::empty<EditContext>(); });
                            })
-                           .catchError([](const rx::Error&) { return rx::empty<EditContext>(); });
-                   })
-                   .subscribe([weak](const EditContext& edit) {
-                       if (const auto p = weak.lock()) p->pushEdit.onNext(edit);
-                   }));
+                           .takeUntil(d->ended.asObservable())
+                           .share();
+    // One cancellation at a time. One under way outlives the view model: it runs in a subscription
+    // of its own, whose end the tap's chain waits for through a subject that keeps it.
+    const auto cancellations = input.deleteTrigger.withLatestFrom(orders, orderOf)
+                                   .flatMapFirst([this, s](const std::pair<QString, std::optional<BVPSPositionItemModel>>& tap) {
+                                       if (!tap.second) return rx::empty<rx::Unit>();
+                                       const rx::ReplaySubject<rx::Unit> outcome{1};
+                                       cancelPendingOrder(s, hudLoading, *tap.second).subscribe(outcome.asObserver());
+                                       return outcome.asObservable();
+                                   })
+                                   .takeUntil(d->ended.asObservable());
 
-    bag.insert(input.deleteTrigger.subscribe([weak, hud](const QString& id) {
-        auto p = weak.lock();
-        if (!p || p->cancelling) return;
-        const auto order = p->order(id);
-        if (!order) return;
-        p->cancelling = true;
-        const auto done = [weak] {
-            if (auto q = weak.lock()) q->cancelling = false;
-        };
-        const Services s = p->s;
-        const QString demoMode = order->demoMode;
-        // The pending orders and the bill (whose margin the order held) come back together.
-        using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
-        const auto reload = [s, demoMode] {
-            return rx::zip(s.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
-                           s.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-                .take(1)
-                .map([s](const PendingAndBill& answers) {
-                    s.positions->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
-                    s.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
-                    return rx::Unit();
-                });
-        };
-        auto answered = std::make_shared<bool>(false);
-        hud->track(s.requests->requestJSON(BVEndpoint::entrustOrderDelete(order->id, demoMode)).asObservable())
-            .take(1)
-            .flatMap([reload, hud, answered](const sys::JSON&) {
-                *answered = true;
-                return hud->track(reload());
-            })
-            .take(1)
-            .subscribe(
-                [s, done](const rx::Unit&) {
-                    done();
-                    if (s.closeCompleted) s.closeCompleted();
-                },
-                [s, done, reload, answered](const rx::Error& e) {
-                    done();
-                    if (*answered || !BVNetworkError::answerLost(e)) return;
-                    // Whether it was cancelled is unknown: the notice stands until the list tells.
-                    BVUnconfirmedNotice::holdUntil(s.toast, reload());
-                },
-                done);
-    }));
-
-    return {p->shown.asDriver(), p->pushEdit.asObservable()};
+    rx::keepRunning(disposeBag(), orders, edits, cancellations);
+    const auto shown = orders.map([](const PendingOrdersState& state) { return state.shown; });
+    return {rx::Driver<QList<BVPSPositionItemModel>>::fromTrusted(shown.observeOn(rx::SharingScheduler::current())), edits};
 }
