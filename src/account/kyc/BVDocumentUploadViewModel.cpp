@@ -1,5 +1,6 @@
 #include "account/kyc/BVDocumentUploadViewModel.h"
 
+#include "account/kyc/BVToldValue.h"
 #include "base/display/ScreenMetrics.h"
 #include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
@@ -7,6 +8,7 @@
 #include "sys/Localization.h"
 
 #include <array>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -39,9 +41,10 @@ struct DocumentState {
     bool sameCountry = true;
     QString code = BVKycDocumentTypes::identityCard;
     QString name = sys::localized(QStringLiteral("身份证"));
-    bool countriesTold = false;  // this step set the countries (and so the type)
-    bool typeTold = false;       // this step set the type
-    std::optional<QString> numberShown, validityShown;
+    // What the screen is told: the countries (the same or not), the type, the number and validity to prefill.
+    BVToldValue<bool> countriesTold;
+    BVToldValue<std::pair<QString, QString>> typeTold;  // code, name
+    BVToldValue<QString> numberShown, validityShown;
 
     // The slots a type's photos come from, first photo first.
     QList<DocumentSlot> slotsTaken() const {
@@ -66,20 +69,19 @@ void applyDocumentForm(DocumentState& s, const BVRealSubmitModel& form) {
     s.sameCountry = form.country == form.current;
     s.code = s.sameCountry ? QString(BVKycDocumentTypes::identityCard) : QString(BVKycDocumentTypes::passport);
     s.name = sys::localized(BVKycDocumentTypes::nameSource(s.code));
-    s.countriesTold = s.typeTold = true;
-    if (!form.idNumberValue.isEmpty()) s.numberShown = s.number = form.idNumberValue;
-    if (!form.validTime.isEmpty()) s.validityShown = s.validity = form.validTime;
+    s.countriesTold.tell(s.sameCountry);
+    s.typeTold.tell({s.code, s.name});
+    if (!form.idNumberValue.isEmpty()) s.numberShown.tell(s.number = form.idNumberValue);
+    if (!form.validTime.isEmpty()) s.validityShown.tell(s.validity = form.validTime);
 }
 
 DocumentState documentStep(DocumentState s, const DocumentEvent& event) {
-    s.countriesTold = s.typeTold = false;
-    s.numberShown = s.validityShown = std::nullopt;
     if (const auto* picked = std::get_if<DocumentTypePicked>(&event)) {
         const auto type = BVKycDocumentTypes::codeOfName(picked->shown);
         if (!type) return s;
         s.name = picked->shown;
         s.code = *type;
-        s.typeTold = true;
+        s.typeTold.tell({s.code, s.name});
     } else if (const auto* number = std::get_if<DocumentNumberEntered>(&event)) {
         s.number = number->text;
     } else if (const auto* validity = std::get_if<DocumentValidityEntered>(&event)) {
@@ -157,27 +159,30 @@ BVDocumentUploadViewModel::DocumentOutput BVDocumentUploadViewModel::transform(c
                            .scan(DocumentState(), &documentStep)
                            .startWith(DocumentState())
                            .shareReplay(1);
+    rx::keepRunning(disposeBag(), state);
 
-    const auto told = [&state](bool DocumentState::*flag) {
-        return state.filter([flag](const DocumentState& s) { return s.*flag; });
+    // Each value told once; what the screen shows from the start begins with the state's first.
+    const auto told = [&state]<class T>(BVToldValue<T> DocumentState::*field, std::optional<T> initial) {
+        return state.map([field](const DocumentState& s) { return s.*field; })
+            .distinctUntilChanged([](const BVToldValue<T>& t) { return t.count; })
+            .compactMap([initial](const BVToldValue<T>& t) { return t.count > 0 ? std::optional<T>(t.value) : initial; });
     };
-    const auto sameCountry = told(&DocumentState::countriesTold).map([](const DocumentState& s) { return s.sameCountry; }).startWith(true).shareReplay(1);
-    const auto types = told(&DocumentState::typeTold).startWith(DocumentState()).shareReplay(1);
-    const auto code = types.map([](const DocumentState& s) { return s.code; }).shareReplay(1);
-    const auto name = types.map([](const DocumentState& s) { return s.name; }).shareReplay(1);
-    const auto numberDefault = state.compactMap([](const DocumentState& s) { return s.numberShown; }).shareReplay(1);
-    const auto validityDefault = state.compactMap([](const DocumentState& s) { return s.validityShown; }).shareReplay(1);
+    const DocumentState start;
+    const auto types = told(&DocumentState::typeTold, std::optional(std::pair{start.code, start.name}));
     const bool tablet = isIPad();
-    const auto offset = state.map([tablet](const DocumentState& s) { return scaledToWidth(askOffset(s.code, s.sameCountry, tablet)); })
-                            .distinctUntilChanged()
-                            .shareReplay(1);
-    const auto enabled = state.map([](const DocumentState& s) { return s.enabled(); }).distinctUntilChanged().shareReplay(1);
-    rx::keepRunning(disposeBag(), sameCountry, code, name, numberDefault, validityDefault, offset, enabled);
+    const auto offset = state.map([tablet](const DocumentState& s) { return scaledToWidth(askOffset(s.code, s.sameCountry, tablet)); });
 
     // A tap takes the photos present at the tap and uploads each once; a newer tap drops the
     // uploads of an older one still running.
     const auto submitted = input.submitTap.withLatestFrom(state, [](const rx::Unit&, const DocumentState& s) { return s; })
                                .flatMapLatest([this](const DocumentState& s) { return uploadDocument(s, d->services, loading); })
                                .share();
-    return DocumentOutput{sameCountry, code, name, numberDefault, validityDefault, offset, enabled, submitted};
+    return DocumentOutput{told(&DocumentState::countriesTold, std::optional(start.sameCountry)),
+                          types.map([](const std::pair<QString, QString>& type) { return type.first; }),
+                          types.map([](const std::pair<QString, QString>& type) { return type.second; }),
+                          told(&DocumentState::numberShown, std::optional<QString>()),
+                          told(&DocumentState::validityShown, std::optional<QString>()),
+                          offset.distinctUntilChanged(),
+                          state.map([](const DocumentState& s) { return s.enabled(); }).distinctUntilChanged(),
+                          submitted};
 }

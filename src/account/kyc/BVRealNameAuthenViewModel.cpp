@@ -1,5 +1,6 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 
+#include "account/kyc/BVToldValue.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -32,8 +33,8 @@ struct RealNameState {
     // What the user entered here; a stored case does not overwrite it.
     bool nationalityPicked = false, residencePicked = false;
     bool familyNameTyped = false, realNameTyped = false, sexPicked = false, datePicked = false;
-    // The texts this step shows: the countries' names, and the fields a stored case or a pick fills.
-    std::optional<QString> countryShown, currentShown, familyNameShown, realNameShown, sexShown, dateShown;
+    // The texts the fields show: the countries' names, and what a stored case or a pick fills in.
+    BVToldValue<QString> countryShown, currentShown, familyNameShown, realNameShown, sexShown, dateShown;
 
     bool complete() const {
         return !form.country.isEmpty() && !form.current.isEmpty() && !form.familyName.isEmpty() && !form.realName.isEmpty() &&
@@ -53,7 +54,7 @@ void setNationality(RealNameState& s, const std::optional<BVCountryModel>& count
     if (!country) return;
     s.form.country = country->countryName;
     s.form.countryCode = country->countryCode;
-    s.countryShown = s.form.country;
+    s.countryShown.tell(s.form.country);
 }
 
 void setResidence(RealNameState& s, const std::optional<BVCountryModel>& country) {
@@ -61,7 +62,7 @@ void setResidence(RealNameState& s, const std::optional<BVCountryModel>& country
     if (!country) return;
     s.form.current = country->countryName;
     s.form.currentAddressCode = country->countryCode;
-    s.currentShown = s.form.current;
+    s.currentShown.tell(s.form.current);
 }
 
 // The caller's country, for the rows not chosen otherwise.
@@ -83,10 +84,10 @@ void applyStoredCountries(RealNameState& s) {
 void applyStored(RealNameState& s, const BVRealStatusModel& record) {
     s.stored = record;
     applyStoredCountries(s);
-    const auto fill = [](bool edited, QString& field, const QString& value, std::optional<QString>& shown, const QString& text) {
+    const auto fill = [](bool edited, QString& field, const QString& value, BVToldValue<QString>& shown, const QString& text) {
         if (edited) return;
         field = value;
-        if (!value.isEmpty()) shown = text;
+        if (!value.isEmpty()) shown.tell(text);
     };
     fill(s.familyNameTyped, s.form.familyName, record.familyName, s.familyNameShown, record.familyName);
     fill(s.realNameTyped, s.form.realName, record.realname, s.realNameShown, record.realname);
@@ -113,18 +114,17 @@ void applyEntry(RealNameState& s, const FieldEntered& entry) {
     case RealNameField::sex:
         s.sexPicked = true;
         s.form.sex = BVKycSex::code(entry.text);
-        s.sexShown = BVKycSex::text(s.form.sex);
+        s.sexShown.tell(BVKycSex::text(s.form.sex));
         return;
     case RealNameField::date:
         s.datePicked = true;
         s.form.date = entry.text;
-        s.dateShown = entry.text;
+        s.dateShown.tell(entry.text);
         return;
     }
 }
 
 RealNameState realNameStep(RealNameState s, const RealNameEvent& event) {
-    s.countryShown = s.currentShown = s.familyNameShown = s.realNameShown = s.sexShown = s.dateShown = std::nullopt;
     if (const auto* info = std::get_if<std::optional<BVIpInfoModel>>(&event)) {
         s.ipInfo = *info;
         applyIpCountry(s);
@@ -180,29 +180,25 @@ BVRealNameAuthenViewModel::RealNameOutput BVRealNameAuthenViewModel::transform(c
         return [field](const QString& text) { return RealNameEvent(FieldEntered{field, text}); };
     };
     const auto state = rx::merge(d->services.ipInfo.map([](const std::optional<BVIpInfoModel>& info) { return RealNameEvent(info); }),
-                                     d->services.countryList.map([](const QList<BVCountryModel>& list) { return RealNameEvent(list); }),
-                                     stateModel.map([](const BVRealStatusModel& record) { return RealNameEvent(record); }),
-                                     input.countrySelectResult.map(picked(true)),
-                                     input.currentSelectResult.map(picked(false)),
-                                     input.familyNameInput.map(entered(RealNameField::familyName)),
-                                     input.realNameInput.map(entered(RealNameField::realName)),
-                                     input.sexInput.map(entered(RealNameField::sex)),
-                                     input.dateInput.map(entered(RealNameField::date)))
+                                 d->services.countryList.map([](const QList<BVCountryModel>& list) { return RealNameEvent(list); }),
+                                 stateModel.map([](const BVRealStatusModel& record) { return RealNameEvent(record); }),
+                                 input.countrySelectResult.map(picked(true)),
+                                 input.currentSelectResult.map(picked(false)),
+                                 input.familyNameInput.map(entered(RealNameField::familyName)),
+                                 input.realNameInput.map(entered(RealNameField::realName)),
+                                 input.sexInput.map(entered(RealNameField::sex)),
+                                 input.dateInput.map(entered(RealNameField::date)))
                            .scan(RealNameState(), &realNameStep)
                            .startWith(RealNameState())
                            .shareReplay(1);
 
-    // Each field shows the last text a step put into it.
-    const auto shown = [&state](std::optional<QString> RealNameState::*field) {
-        return state.compactMap([field](const RealNameState& s) { return s.*field; });
+    // Each field shows each text a step put into it; the country rows start empty.
+    const auto shown = [&state](BVToldValue<QString> RealNameState::*field, bool fromStart) {
+        return state.map([field](const RealNameState& s) { return s.*field; })
+            .distinctUntilChanged([](const BVToldValue<QString>& told) { return told.count; })
+            .filter([fromStart](const BVToldValue<QString>& told) { return fromStart || told.count > 0; })
+            .map([](const BVToldValue<QString>& told) { return told.value; });
     };
-    const auto countryValue = shown(&RealNameState::countryShown).startWith(QString()).shareReplay(1);
-    const auto currentValue = shown(&RealNameState::currentShown).startWith(QString()).shareReplay(1);
-    const auto familyNameValue = shown(&RealNameState::familyNameShown).shareReplay(1);
-    const auto realNameValue = shown(&RealNameState::realNameShown).shareReplay(1);
-    const auto sexValue = shown(&RealNameState::sexShown).shareReplay(1);
-    const auto dateValue = shown(&RealNameState::dateShown).shareReplay(1);
-    const auto buttonEnable = state.map([](const RealNameState& s) { return s.complete(); }).distinctUntilChanged().shareReplay(1);
     // A country row opens the list at the country it holds.
     const auto codeOf = [](bool nationality) {
         return [nationality](const rx::Unit&, const RealNameState& s) {
@@ -212,19 +208,17 @@ BVRealNameAuthenViewModel::RealNameOutput BVRealNameAuthenViewModel::transform(c
     };
 
     // The form first, so that it stands before any field shows a step's text.
-    rx::DisposeBag& bag = disposeBag();
-    bag.insert(state.map([](const RealNameState& s) { return s.form; }).bind(d->form));
-    rx::keepRunning(bag, countryValue, currentValue, familyNameValue, realNameValue, sexValue, dateValue, buttonEnable);
+    disposeBag().insert(state.map([](const RealNameState& s) { return s.form; }).bind(d->form));
     return RealNameOutput{
-        countryValue,
+        shown(&RealNameState::countryShown, true),
         input.countrySelectTrigger.withLatestFrom(state, codeOf(true)),
-        currentValue,
+        shown(&RealNameState::currentShown, true),
         input.currentSelectTrigger.withLatestFrom(state, codeOf(false)),
-        familyNameValue,
-        realNameValue,
-        sexValue,
-        dateValue,
-        buttonEnable,
+        shown(&RealNameState::familyNameShown, false),
+        shown(&RealNameState::realNameShown, false),
+        shown(&RealNameState::sexShown, false),
+        shown(&RealNameState::dateShown, false),
+        state.map([](const RealNameState& s) { return s.complete(); }).distinctUntilChanged(),
         input.buttonTrigger.withLatestFrom(state, [](const rx::Unit&, const RealNameState& s) { return s.form; }),
         stateModel,
     };
