@@ -9,6 +9,7 @@
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
+#include "rx/Rx.h"
 #include "sys/Dispatch.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-// The latest texts and what the user record says, read when a send or a confirmation runs.
-struct BindState {
+// What a send or a confirmation reads when it runs: the latest texts and what the user record says.
+struct BindForm {
     QString account, dialingCode;
     bool originalIsEmpty = false;
     bool noContact = false;
@@ -57,70 +58,52 @@ QString BVBindContactViewModel::codeEvent(Channel channel, bool originalIsEmpty)
     return originalIsEmpty ? QStringLiteral("bind_email") : QStringLiteral("changeemail");
 }
 
-BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& input) {
-    const BVLoginServices s = m_services;
-    const Channel channel = m_channel;
-    const std::optional<BVCodeCredentials> model = input.model;
-    const ActivityIndicator* hud = &hudLoading;
-    auto state = std::make_shared<BindState>();
-    rx::DisposeBag& bag = disposeBag();
+namespace {
 
-    const rx::Observable<QString> account = input.account.startWith(QString()).shareReplay(1);
-    const rx::Observable<QString> captcha = input.captcha.startWith(QString()).shareReplay(1);
-    bag.insert(account.subscribe([state](const QString& text) { state->account = text; }));
-    if (channel == Channel::mobile)
-        bag.insert(input.dialingCode.subscribe([state](const QString& code) { state->dialingCode = code; }));
+// The requests of one screen's binding, each sent with the form as it stands.
+struct BindRequests {
+    BVLoginServices s;
+    BVBindContactViewModel::Channel channel;
+    std::optional<BVCodeCredentials> model;
+    const ActivityIndicator* hud;
+    rx::PublishSubject<rx::Unit> expired, success;
+    rx::BehaviorRelay<bool> bound{false};
 
-    // The channel's own flag and whether nothing at all is bound, from each user record.
-    const rx::Observable<std::pair<bool, bool>> flags =
-        s.session->userModel()
-            .asObservable()
-            .filter([](const std::optional<BVUserModel>& user) { return user.has_value(); })
-            .map([channel](const std::optional<BVUserModel>& user) {
-                const QString& own = channel == Channel::mobile ? user->mobile : user->email;
-                return std::pair{own.isEmpty(), user->mobile.isEmpty() && user->email.isEmpty()};
-            })
-            .shareReplay(1);
-    bag.insert(flags.subscribe([state](const std::pair<bool, bool>& f) {
-        state->originalIsEmpty = f.first;
-        state->noContact = f.second;
-    }));
-
-    const auto refuse = [s](const QString& source) {
-        if (s.toast) s.toast->show(BVToastService::Message, sys::localized(source));
-    };
-    const BVCodeStep::Output step = BVCodeStep::wire({captcha, input.sendCode, input.confirm}, [=]() -> rx::Observable<rx::Unit> {
-        const auto target = requestAccount(channel, state->dialingCode, state->account, PhoneNumberParser::defaultRegion());
-        if (!target) {
-            refuse(target.error());
-            return rx::empty<rx::Unit>();
-        }
-        const QString event = codeEvent(channel, state->originalIsEmpty);
-        const BVAPI api = channel == Channel::mobile ? BVEndpoint::sendSms(*target, event) : BVEndpoint::sendEms(*target, event);
-        if (channel == Channel::mobile) return quietRequest(s, api, *hud);
+    bool isMobile() const { return channel == BVBindContactViewModel::Channel::mobile; }
+    // The account as the server takes it, or nothing after the toast that refuses it.
+    std::optional<QString> target(const BindForm& form) const {
+        const auto account =
+            BVBindContactViewModel::requestAccount(channel, form.dialingCode, form.account, PhoneNumberParser::defaultRegion());
+        if (account) return *account;
+        if (s.toast) s.toast->show(BVToastService::Message, sys::localized(account.error()));
+        return std::nullopt;
+    }
+    rx::Observable<rx::Unit> sendCode(const BindForm& form) const {
+        const auto account = target(form);
+        if (!account) return rx::empty<rx::Unit>();
+        const QString event = BVBindContactViewModel::codeEvent(channel, form.originalIsEmpty);
+        if (isMobile()) return quietRequest(s, BVEndpoint::sendSms(*account, event), *hud);
         // A sent e-mail code is confirmed in words a moment after its countdown has started.
-        return quietRequest(s, api, *hud).map([s](const rx::Unit& sent) {
-            sys::Dispatch::mainAfter(std::chrono::milliseconds(100), [s] {
-                if (s.toast) s.toast->show(BVToastService::Message, sys::localized(QStringLiteral("发送成功")));
+        return quietRequest(s, BVEndpoint::sendEms(*account, event), *hud).map([services = s](const rx::Unit& sent) {
+            sys::Dispatch::mainAfter(std::chrono::milliseconds(100), [services] {
+                if (services.toast) services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("发送成功")));
             });
             return sent;
         });
-    });
-
-    rx::PublishSubject<rx::Unit> expired, success;
+    }
     // The fetched record is published after bindSuccess has been told.
-    const auto fetchUser = [s, hud, success, state]() {
-        return quietRequestJSON(s, BVEndpoint::userInfo(), *hud).map([s, success, state](const sys::JSON& json) {
-            state->bound = false;
+    rx::Observable<rx::Unit> fetchUser() const {
+        return quietRequestJSON(s, BVEndpoint::userInfo(), *hud).map([services = s, success = success, bound = bound](const sys::JSON& json) {
+            bound.accept(false);
             success.onNext(rx::Unit{});
-            s.session->userModel().accept(BVUserModel(json));
+            services.session->userModel().accept(BVUserModel(json));
             return rx::Unit{};
         });
-    };
-    const rx::Observable<rx::Unit> confirmations = step.submits.flatMapFirst([=](const QString& code) -> rx::Observable<rx::Unit> {
-        if (state->bound) return fetchUser();
+    }
+    rx::Observable<rx::Unit> confirm(const BindForm& form, const QString& code) const {
+        if (form.bound) return fetchUser();
         QString credential;
-        if (!state->noContact) {
+        if (!form.noContact) {
             if (!model) return rx::empty<rx::Unit>();
             if (checkCredentialsExpiry(model->expiretime, s.clock->secondsSinceEpoch())) {
                 expired.onNext(rx::Unit{});
@@ -128,19 +111,50 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
             }
             credential = model->credentials;
         }
-        const auto target = requestAccount(channel, state->dialingCode, state->account, PhoneNumberParser::defaultRegion());
-        if (!target) {
-            refuse(target.error());
-            return rx::empty<rx::Unit>();
-        }
-        const BVAPI api = channel == Channel::mobile ? BVEndpoint::bindMobile(*target, code, credential)
-                                                     : BVEndpoint::bindEmail(*target, code, credential);
-        return quietRequest(s, api, *hud).flatMap([state, fetchUser](const rx::Unit&) {
-            state->bound = true;
-            return fetchUser();
+        const auto account = target(form);
+        if (!account) return rx::empty<rx::Unit>();
+        const BVAPI api = isMobile() ? BVEndpoint::bindMobile(*account, code, credential) : BVEndpoint::bindEmail(*account, code, credential);
+        return quietRequest(s, api, *hud).flatMap([self = *this](const rx::Unit&) {
+            self.bound.accept(true);
+            return self.fetchUser();
         });
+    }
+};
+
+} // namespace
+
+BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& input) {
+    const Channel channel = m_channel;
+    const BindRequests requests{m_services, channel, input.model, &hudLoading};
+    rx::DisposeBag& bag = disposeBag();
+
+    const rx::Observable<QString> account = input.account.startWith(QString()).shareReplay(1);
+    const rx::Observable<QString> captcha = input.captcha.startWith(QString()).shareReplay(1);
+    const rx::Observable<QString> dialingCode = channel == Channel::mobile ? input.dialingCode.startWith(QString()) : rx::just(QString());
+    // The channel's own flag and whether nothing at all is bound, from each user record.
+    const rx::Observable<std::pair<bool, bool>> flags =
+        m_services.session->userModel()
+            .asObservable()
+            .filter([](const std::optional<BVUserModel>& user) { return user.has_value(); })
+            .map([channel](const std::optional<BVUserModel>& user) {
+                const QString& own = channel == Channel::mobile ? user->mobile : user->email;
+                return std::pair{own.isEmpty(), user->mobile.isEmpty() && user->email.isEmpty()};
+            })
+            .shareReplay(1);
+    const auto form = rx::combineLatest(account, dialingCode, flags.startWith(std::pair{false, false}), requests.bound.asObservable(),
+                                        [](const QString& a, const QString& code, const std::pair<bool, bool>& f, bool bound) {
+                                            return BindForm{a, code, f.first, f.second, bound};
+                                        })
+                          .shareReplay(1);
+    rx::keepRunning(bag, form);
+
+    // A send reads the form as it stands when the step asks for it.
+    const BVCodeStep::Output step = BVCodeStep::wire({captcha, input.sendCode, input.confirm}, [form, requests] {
+        return form.take(1).flatMap([requests](const BindForm& now) { return requests.sendCode(now); });
     });
-    bag.insert(confirmations.subscribe([](const rx::Unit&) {}));
+    const auto confirmations = step.submits.withLatestFrom(form, [](const QString& code, const BindForm& now) { return std::pair{code, now}; })
+                                   .flatMapFirst([requests](const std::pair<QString, BindForm>& ask) { return requests.confirm(ask.second, ask.first); });
+    rx::keepRunning(bag, confirmations);
 
     Output out;
     out.originalIsEmpty = flags.map([](const std::pair<bool, bool>& f) { return f.first; }).startWith(false).distinctUntilChanged();
@@ -148,8 +162,8 @@ BVBindContactViewModel::Output BVBindContactViewModel::transform(const Input& in
     out.submitEnable = rx::combineLatest(account, captcha, [](const QString& a, const QString& c) { return !a.isEmpty() && !c.isEmpty(); })
                            .distinctUntilChanged();
     out.startCountdown = step.startCountdown;
-    out.credentialsExpires = expired.asObservable();
-    out.bindSuccess = success.asObservable();
+    out.credentialsExpires = requests.expired.asObservable();
+    out.bindSuccess = requests.success.asObservable();
     out.hideKeyboard = step.submits.mapToUnit();
     return out;
 }

@@ -1,60 +1,134 @@
 #include "account/kyc/BVDocumentUploadViewModel.h"
 
+#include "account/kyc/BVToldValue.h"
 #include "base/display/ScreenMetrics.h"
 #include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
+#include <array>
+#include <utility>
+#include <variant>
+
 namespace {
 
 enum DocumentSlot { idFront, idBack, passportFront, passportBack, car, slotCount };
+
+// What changes the step: a type picked, the number or validity entered, a photo taken, the form
+// of the step before.
+struct DocumentTypePicked {
+    QString shown;
+};
+struct DocumentNumberEntered {
+    QString text;
+};
+struct DocumentValidityEntered {
+    QString text;
+};
+struct DocumentPhotoTaken {
+    DocumentSlot slot = idFront;
+    std::optional<QImage> image;
+};
+using DocumentEvent = std::variant<DocumentTypePicked, DocumentNumberEntered, DocumentValidityEntered, DocumentPhotoTaken,
+                                   std::optional<BVRealSubmitModel>>;
+
+// The step after each event, with what that event tells the screen.
+struct DocumentState {
+    std::optional<BVRealSubmitModel> form;
+    std::array<std::optional<QImage>, slotCount> photos;
+    QString number, validity;
+    bool sameCountry = true;
+    QString code = BVKycDocumentTypes::identityCard;
+    QString name = sys::localized(QStringLiteral("身份证"));
+    // What the screen is told: the countries (the same or not), the type, the number and validity to prefill.
+    BVToldValue<bool> countriesTold;
+    BVToldValue<std::pair<QString, QString>> typeTold;  // code, name
+    BVToldValue<QString> numberShown, validityShown;
+
+    // The slots a type's photos come from, first photo first.
+    QList<DocumentSlot> slotsTaken() const {
+        if (code == BVKycDocumentTypes::identityCard) return {idFront, idBack};
+        if (code == BVKycDocumentTypes::passport) return sameCountry ? QList<DocumentSlot>{passportFront} : QList<DocumentSlot>{passportFront, passportBack};
+        return {car};
+    }
+    bool photosReady() const {
+        if (code != BVKycDocumentTypes::identityCard && code != BVKycDocumentTypes::passport && code != BVKycDocumentTypes::drivingLicence)
+            return false;
+        for (DocumentSlot slot : slotsTaken())
+            if (!photos[slot] || photos[slot]->isNull()) return false;
+        return true;
+    }
+    bool enabled() const { return photosReady() && !number.isEmpty() && !validity.isEmpty(); }
+};
+
+// The form of the step before sets the countries, and so the type: an identity card in one's own
+// country, else a passport; the number and validity it holds fill the fields.
+void applyDocumentForm(DocumentState& s, const BVRealSubmitModel& form) {
+    s.form = form;
+    s.sameCountry = form.country == form.current;
+    s.code = s.sameCountry ? QString(BVKycDocumentTypes::identityCard) : QString(BVKycDocumentTypes::passport);
+    s.name = sys::localized(BVKycDocumentTypes::nameSource(s.code));
+    s.countriesTold.tell(s.sameCountry);
+    s.typeTold.tell({s.code, s.name});
+    if (!form.idNumberValue.isEmpty()) s.numberShown.tell(s.number = form.idNumberValue);
+    if (!form.validTime.isEmpty()) s.validityShown.tell(s.validity = form.validTime);
+}
+
+DocumentState documentStep(DocumentState s, const DocumentEvent& event) {
+    if (const auto* picked = std::get_if<DocumentTypePicked>(&event)) {
+        const auto type = BVKycDocumentTypes::codeOfName(picked->shown);
+        if (!type) return s;
+        s.name = picked->shown;
+        s.code = *type;
+        s.typeTold.tell({s.code, s.name});
+    } else if (const auto* number = std::get_if<DocumentNumberEntered>(&event)) {
+        s.number = number->text;
+    } else if (const auto* validity = std::get_if<DocumentValidityEntered>(&event)) {
+        s.validity = validity->text;
+    } else if (const auto* photo = std::get_if<DocumentPhotoTaken>(&event)) {
+        s.photos[photo->slot] = photo->image;
+    } else if (const auto& form = std::get<std::optional<BVRealSubmitModel>>(event)) {
+        applyDocumentForm(s, *form);
+    }
+    return s;
+}
+
+// The upload of the photos the step holds, each once; nothing without the form or a photo.
+rx::Observable<BVDocumentUploadViewModel::Submission> uploadDocument(const DocumentState& s, const BVKycServices& services,
+                                                                     const ActivityIndicator& loading) {
+    using Submission = BVDocumentUploadViewModel::Submission;
+    if (!s.form || !services.uploadImage) return rx::empty<Submission>();
+    const auto taken = s.slotsTaken();
+    std::vector<rx::Observable<QString>> uploads;
+    for (DocumentSlot slot : taken) {
+        const auto& photo = s.photos[slot];
+        if (!photo || photo->isNull()) return rx::empty<Submission>();
+        uploads.push_back(loading.track(services.uploadImage(*photo).asObservable())
+                              .map([](const sys::JSON& json) { return BVUploadModel(json).url; })
+                              .filter([](const QString& url) { return !url.isEmpty(); })
+                              .catchError([](const rx::Error&) { return rx::empty<QString>(); })
+                              .take(1));
+    }
+    const BVRealSubmitModel form = *s.form;
+    const QString type = s.code, number = s.number;
+    const QString validity = BVDocumentUploadViewModel::recordedValidity(s.validity);
+    const QImage first = *s.photos[taken.first()];
+    return rx::combineLatest(std::move(uploads)).take(1).map([=](const std::vector<QString>& urls) {
+        const std::optional<QString> second = urls.size() > 1 ? std::optional<QString>(urls[1]) : std::nullopt;
+        return Submission{form, BVRealAuthSubmitModel(type, number, validity, urls[0], second), first};
+    });
+}
 
 } // namespace
 
 struct BVDocumentUploadViewModel::Private {
     BVKycServices services;
-    std::optional<BVRealSubmitModel> form;
-    std::optional<QImage> photos[slotCount];
-    QString number, validity;
-    rx::BehaviorSubject<bool> sameCountry{true};
-    rx::BehaviorSubject<QString> code{QString(BVKycDocumentTypes::identityCard)};
-    rx::BehaviorSubject<QString> name{sys::localized(QStringLiteral("身份证"))};
-    rx::BehaviorSubject<bool> enabled{false};
-    // Replayed: the record arrives while the screen binds.
-    rx::ReplaySubject<QString> numberDefault{1}, validityDefault{1};
-    rx::PublishSubject<rx::Unit> changed;
-
-    // The slots a type's photos come from, first photo first.
-    QList<DocumentSlot> slotsOf(const QString& type, bool same) const {
-        if (type == BVKycDocumentTypes::identityCard) return {idFront, idBack};
-        if (type == BVKycDocumentTypes::passport) return same ? QList<DocumentSlot>{passportFront} : QList<DocumentSlot>{passportFront, passportBack};
-        return {car};
-    }
-    bool photosReady() const {
-        const QString type = code.value();
-        if (type != BVKycDocumentTypes::identityCard && type != BVKycDocumentTypes::passport && type != BVKycDocumentTypes::drivingLicence)
-            return false;
-        for (DocumentSlot slot : slotsOf(type, sameCountry.value()))
-            if (!photos[slot] || photos[slot]->isNull()) return false;
-        return true;
-    }
-    void refreshEnabled() {
-        const bool on = photosReady() && !number.isEmpty() && !validity.isEmpty();
-        if (enabled.value() != on) enabled.onNext(on);
-    }
-    void setSameCountry(bool same) {
-        sameCountry.onNext(same);
-        const QString type = same ? QString(BVKycDocumentTypes::identityCard) : QString(BVKycDocumentTypes::passport);
-        code.onNext(type);
-        name.onNext(sys::localized(BVKycDocumentTypes::nameSource(type)));
-        refreshEnabled();
-    }
 };
 
 BVDocumentUploadViewModel::BVDocumentUploadViewModel() : BVDocumentUploadViewModel(BVKycServices::live()) {}
 
-BVDocumentUploadViewModel::BVDocumentUploadViewModel(BVKycServices services) : d(std::make_shared<Private>()) {
+BVDocumentUploadViewModel::BVDocumentUploadViewModel(BVKycServices services) : d(std::make_unique<Private>()) {
     d->services = std::move(services);
 }
 
@@ -71,101 +145,44 @@ QString BVDocumentUploadViewModel::recordedValidity(const QString& shown) {
 }
 
 BVDocumentUploadViewModel::DocumentOutput BVDocumentUploadViewModel::transform(const DocumentInput& input) {
-    auto& bag = disposeBag();
-    std::weak_ptr<Private> weak = d;
-    const auto with = [weak](auto apply) {
-        return [weak, apply](const auto& value) {
-            if (auto self = weak.lock()) apply(*self, value);
-        };
+    const auto photo = [](DocumentSlot slot) {
+        return [slot](const std::optional<QImage>& image) { return DocumentEvent(DocumentPhotoTaken{slot, image}); };
     };
+    // The form last: a field's first value (often empty) must not replace what the form fills.
+    const auto state = rx::merge(input.authSelectType.map([](const QString& shown) { return DocumentEvent(DocumentTypePicked{shown}); }),
+                                 input.idNumber.map([](const QString& text) { return DocumentEvent(DocumentNumberEntered{text}); }),
+                                 input.idValidityPeriod.map([](const QString& text) { return DocumentEvent(DocumentValidityEntered{text}); }),
+                                 input.idFrontImage.map(photo(idFront)), input.idBackImage.map(photo(idBack)),
+                                 input.passportFrontImage.map(photo(passportFront)), input.passportBackImage.map(photo(passportBack)),
+                                 input.carImage.map(photo(car)),
+                                 input.submitModel.map([](const std::optional<BVRealSubmitModel>& form) { return DocumentEvent(form); }))
+                           .scan(DocumentState(), &documentStep)
+                           .startWith(DocumentState())
+                           .shareReplay(1);
+    rx::keepRunning(disposeBag(), state);
 
-    input.authSelectType.subscribe(with([](Private& p, const QString& shown) {
-                            const auto type = BVKycDocumentTypes::codeOfName(shown);
-                            if (!type) return;
-                            p.name.onNext(shown);
-                            p.code.onNext(*type);
-                            p.refreshEnabled();
-                        }))
-        .disposed(bag);
-    input.idNumber.subscribe(with([](Private& p, const QString& text) {
-                      p.number = text;
-                      p.refreshEnabled();
-                  }))
-        .disposed(bag);
-    input.idValidityPeriod.subscribe(with([](Private& p, const QString& text) {
-                              p.validity = text;
-                              p.refreshEnabled();
-                          }))
-        .disposed(bag);
-    const rx::Observable<std::optional<QImage>> slotStreams[slotCount] = {input.idFrontImage, input.idBackImage, input.passportFrontImage,
-                                                                          input.passportBackImage, input.carImage};
-    for (int slot = 0; slot < slotCount; ++slot)
-        slotStreams[slot]
-            .subscribe(with([slot](Private& p, const std::optional<QImage>& image) {
-                p.photos[slot] = image;
-                p.refreshEnabled();
-            }))
-            .disposed(bag);
+    // Each value told once; what the screen shows from the start begins with the state's first.
+    const auto told = [&state]<class T>(BVToldValue<T> DocumentState::*field, std::optional<T> initial) {
+        return state.map([field](const DocumentState& s) { return s.*field; })
+            .distinctUntilChanged([](const BVToldValue<T>& t) { return t.count; })
+            .compactMap([initial](const BVToldValue<T>& t) { return t.count > 0 ? std::optional<T>(t.value) : initial; });
+    };
+    const DocumentState start;
+    const auto types = told(&DocumentState::typeTold, std::optional(std::pair{start.code, start.name}));
+    const bool tablet = isIPad();
+    const auto offset = state.map([tablet](const DocumentState& s) { return scaledToWidth(askOffset(s.code, s.sameCountry, tablet)); });
 
-    // The record last: a field's first value (often empty) must not replace what the record fills.
-    input.submitModel.subscribe(with([](Private& p, const std::optional<BVRealSubmitModel>& form) {
-                         if (!form) return;
-                         p.form = form;
-                         p.setSameCountry(form->country == form->current);
-                         if (!form->idNumberValue.isEmpty()) {
-                             p.number = form->idNumberValue;
-                             p.numberDefault.onNext(form->idNumberValue);
-                         }
-                         if (!form->validTime.isEmpty()) {
-                             p.validity = form->validTime;
-                             p.validityDefault.onNext(form->validTime);
-                         }
-                         p.refreshEnabled();
-                     }))
-        .disposed(bag);
     // A tap takes the photos present at the tap and uploads each once; a newer tap drops the
     // uploads of an older one still running.
-    auto upload = d->services.uploadImage;
-    // The chain lives in this view model's bag, so `this` outlives it.
-    auto submitted = input.submitTap
-                         .flatMapLatest([this, weak, upload](const rx::Unit&) -> rx::Observable<Submission> {
-                             auto self = weak.lock();
-                             if (!self || !self->form || !upload) return rx::empty<Submission>();
-                             const QString type = self->code.value();
-                             const auto taken = self->slotsOf(type, self->sameCountry.value());
-                             std::vector<rx::Observable<QString>> uploads;
-                             for (DocumentSlot slot : taken) {
-                                 const auto& photo = self->photos[slot];
-                                 if (!photo || photo->isNull()) return rx::empty<Submission>();
-                                 uploads.push_back(loading.track(upload(*photo).asObservable())
-                                                       .map([](const sys::JSON& json) { return BVUploadModel(json).url; })
-                                                       .filter([](const QString& url) { return !url.isEmpty(); })
-                                                       .catchError([](const rx::Error&) { return rx::empty<QString>(); })
-                                                       .take(1));
-                             }
-                             const BVRealSubmitModel form = *self->form;
-                             const QString number = self->number;
-                             const QString validity = recordedValidity(self->validity);
-                             const QImage first = *self->photos[taken.first()];
-                             return rx::combineLatest(std::move(uploads)).take(1).map([=](const std::vector<QString>& urls) {
-                                 const std::optional<QString> second = urls.size() > 1 ? std::optional<QString>(urls[1]) : std::nullopt;
-                                 return Submission{form, BVRealAuthSubmitModel(type, number, validity, urls[0], second), first};
-                             });
-                         })
-                         .share();
-
-    const bool tablet = isIPad();
-    auto offset = rx::combineLatest(d->code.asObservable(), d->sameCountry.asObservable(), [tablet](const QString& code, bool same) {
-        return scaledToWidth(askOffset(code, same, tablet));
-    });
-    return DocumentOutput{
-        d->sameCountry.asObservable(),
-        d->code.asObservable(),
-        d->name.asObservable(),
-        d->numberDefault.asObservable(),
-        d->validityDefault.asObservable(),
-        offset.distinctUntilChanged(),
-        d->enabled.asObservable(),
-        submitted,
-    };
+    const auto submitted = input.submitTap.withLatestFrom(state, [](const rx::Unit&, const DocumentState& s) { return s; })
+                               .flatMapLatest([this](const DocumentState& s) { return uploadDocument(s, d->services, loading); })
+                               .share();
+    return DocumentOutput{told(&DocumentState::countriesTold, std::optional(start.sameCountry)),
+                          types.map([](const std::pair<QString, QString>& type) { return type.first; }),
+                          types.map([](const std::pair<QString, QString>& type) { return type.second; }),
+                          told(&DocumentState::numberShown, std::optional<QString>()),
+                          told(&DocumentState::validityShown, std::optional<QString>()),
+                          offset.distinctUntilChanged(),
+                          state.map([](const DocumentState& s) { return s.enabled(); }).distinctUntilChanged(),
+                          submitted};
 }

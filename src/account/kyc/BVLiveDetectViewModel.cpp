@@ -9,71 +9,76 @@
 
 struct BVLiveDetectViewModel::Private {
     Services services;
-    std::optional<BVRealSubmitModel> form;
-    std::optional<BVRealAuthSubmitModel> document;
-    bool hasDocumentPhoto = false;
-    bool submitting = false;
-    rx::PublishSubject<rx::Unit> success;
 };
 
 BVLiveDetectViewModel::BVLiveDetectViewModel() : BVLiveDetectViewModel(Services::live()) {}
 
-BVLiveDetectViewModel::BVLiveDetectViewModel(Services services) : d(std::make_shared<Private>()) { d->services = std::move(services); }
+BVLiveDetectViewModel::BVLiveDetectViewModel(Services services) : d(std::make_unique<Private>()) { d->services = std::move(services); }
 
 BVLiveDetectViewModel::~BVLiveDetectViewModel() = default;
 
-BVLiveDetectViewModel::LiveDetectOutput BVLiveDetectViewModel::transform(const LiveDetectInput& input) {
-    auto& bag = disposeBag();
-    std::weak_ptr<Private> weak = d;
-    input.submitModel.subscribe([weak](const BVRealSubmitModel& form) {
-                         if (auto self = weak.lock()) self->form = form;
-                     })
-        .disposed(bag);
-    input.authModel.subscribe([weak](const BVRealAuthSubmitModel& document) {
-                       if (auto self = weak.lock()) self->document = document;
-                   })
-        .disposed(bag);
-    input.idImage.subscribe([weak](const QImage& image) {
-                     if (auto self = weak.lock()) self->hasDocumentPhoto = !image.isNull();
-                 })
-        .disposed(bag);
+namespace {
 
-    // The submission holds its own state, so that it runs to its end when the screen is gone.
-    input.faceImage
-        .subscribe([this, weak](const QImage& face) {
-            auto self = weak.lock();
-            if (!self || self->submitting || !self->hasDocumentPhoto || !self->form || !self->document || face.isNull()) return;
-            const auto services = self->services;
-            if (!services.kyc.uploadImage || !services.kyc.requests) return;
-            self->submitting = true;
-            const BVRealSubmitModel form = *self->form;
-            const BVRealAuthSubmitModel document = *self->document;
-            auto state = self; // kept alive by the running submission
-            // Built now, while the view model lives; the trackers' counts outlive it.
-            auto attempt = services.kyc.uploadImage(face).asObservable()
-                               .flatMap([](const sys::JSON& json) -> rx::Observable<QString> {
-                                   const QString url = BVUploadModel(json).url;
-                                   if (url.isEmpty())
-                                       return rx::error<QString>(rx::Error{QStringLiteral("upload"), 0, QStringLiteral("no address"), {}});
-                                   return rx::just(url);
-                               })
-                               .flatMap([services, form, document](const QString& url) {
-                                   return services.kyc.requests->requestJSON(realauthRequest(form, document, 0, url)).asObservable();
-                               });
-            // Not tied to the screen's bag: the subscription lives until the attempt ends.
-            (void)error.track(hudLoading.track(attempt))
-                .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
-                .subscribe(
-                [state, services](const sys::JSON&) {
+using LiveServices = BVLiveDetectViewModel::Services;
+
+// What a face photo is sent with: the form, the document, and whether its photo was taken.
+struct LiveCase {
+    BVRealSubmitModel form;
+    BVRealAuthSubmitModel document;
+    bool hasDocumentPhoto = false;
+};
+
+// The face photo's upload, then the verification with its address.
+rx::Observable<sys::JSON> verificationAttempt(const LiveServices& services, const QImage& face, const LiveCase& sent) {
+    return services.kyc.uploadImage(face)
+        .asObservable()
+        .flatMap([](const sys::JSON& json) -> rx::Observable<QString> {
+            const QString url = BVUploadModel(json).url;
+            if (url.isEmpty()) return rx::error<QString>(rx::Error{QStringLiteral("upload"), 0, QStringLiteral("no address"), {}});
+            return rx::just(url);
+        })
+        .flatMap([services, sent](const QString& url) {
+            return services.kyc.requests->requestJSON(realauthRequest(sent.form, sent.document, 0, url)).asObservable();
+        });
+}
+
+// A verification runs to its end also after the page has gone (it keeps its own subscription): its
+// success marks the signed-in user as under review ("0"), then tells the page; a failure ends it quietly.
+rx::Observable<rx::Unit> keptVerification(const LiveServices& services, const rx::Observable<sys::JSON>& attempt) {
+    return rx::Observable<rx::Unit>::create([services, attempt](const rx::Observer<rx::Unit>& page) {
+        (void)attempt.catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); })
+            .subscribe(
+                [services, page](const sys::JSON&) {
                     if (auto user = services.user.value()) {
                         user->isRealName = QStringLiteral("0");
                         services.user.accept(user);
                     }
-                    state->success.onNext(rx::Unit{});
+                    page.onNext(rx::Unit{});
                 },
-                nullptr,
-                [state] { state->submitting = false; });
-        })
-        .disposed(bag);
-    return LiveDetectOutput{d->success.asObservable()};
+                nullptr, [page] { page.onCompleted(); });
+        return rx::Disposable();
+    });
+}
+
+} // namespace
+
+BVLiveDetectViewModel::LiveDetectOutput BVLiveDetectViewModel::transform(const LiveDetectInput& input) {
+    const Services services = d->services;
+    const auto known = rx::combineLatest(input.submitModel, input.authModel, input.idImage,
+                                         [](const BVRealSubmitModel& form, const BVRealAuthSubmitModel& document, const QImage& photo) {
+                                             return LiveCase{form, document, !photo.isNull()};
+                                         });
+    // One submission at a time: face photos that arrive while one runs are dropped.
+    const auto submitted =
+        input.faceImage.withLatestFrom(known, [](const QImage& face, const LiveCase& sent) { return std::pair{face, sent}; })
+            .filter([services](const std::pair<QImage, LiveCase>& ask) {
+                return ask.second.hasDocumentPhoto && !ask.first.isNull() && services.kyc.uploadImage && services.kyc.requests;
+            })
+            .flatMapFirst([this, services](const std::pair<QImage, LiveCase>& ask) {
+                // The trackers' counts outlive the view model.
+                return keptVerification(services, error.track(hudLoading.track(verificationAttempt(services, ask.first, ask.second))));
+            })
+            .share();
+    rx::keepRunning(disposeBag(), submitted);
+    return LiveDetectOutput{submitted};
 }

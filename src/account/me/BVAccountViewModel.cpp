@@ -114,6 +114,31 @@ rx::Observable<BVUserModel> BVAccountViewModel::freshUser() {
     return error.track(loading.track(pair)).catchError([](const rx::Error&) { return rx::empty<BVUserModel>(); });
 }
 
+namespace {
+
+// The page's adverts; a failed answer gives none.
+rx::Observable<QList<BVAdvertModel>> accountAdverts(const std::shared_ptr<BVRequestService>& requests) {
+    return requests->requestList(BVEndpoint::userActiveBanner(QStringLiteral("my")))
+        .asObservable()
+        .map([](const QList<sys::JSON>& list) {
+            QList<BVAdvertModel> adverts;
+            for (const sys::JSON& element : list) adverts.append(BVAdvertModel(element));
+            return adverts;
+        })
+        .catchError([](const rx::Error&) { return rx::empty<QList<BVAdvertModel>>(); });
+}
+
+// The signed-in user's record with one change, stored; nobody signed in: nothing.
+template <class Change>
+void changeStoredUser(BVSessionStore* session, Change change) {
+    std::optional<BVUserModel> user = session->userModel().value();
+    if (!user) return;
+    change(*user);
+    session->userModel().accept(*user);
+}
+
+} // namespace
+
 BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     BVSessionStore* session = m_services.session;
     BVAccountStore* account = m_services.account;
@@ -137,19 +162,9 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     output.list = users.map([](const std::optional<BVUserModel>& user) { return accountNeedsSecurityRow(user); })
                       .distinctUntilChanged()
                       .map([](bool withSecurity) { return accountMenu(withSecurity); });
-
     // Adverts: on "loginSuccess" and when the screen asks; a failed or empty answer keeps what shows.
     output.adverts = rx::merge(m_services.loginSuccess, input.getData)
-                         .flatMapLatest([requests](const rx::Unit&) {
-                             return requests->requestList(BVEndpoint::userActiveBanner(QStringLiteral("my")))
-                                 .asObservable()
-                                 .map([](const QList<sys::JSON>& list) {
-                                     QList<BVAdvertModel> adverts;
-                                     for (const sys::JSON& element : list) adverts.append(BVAdvertModel(element));
-                                     return adverts;
-                                 })
-                                 .catchError([](const rx::Error&) { return rx::empty<QList<BVAdvertModel>>(); });
-                         })
+                         .flatMapLatest([requests](const rx::Unit&) { return accountAdverts(requests); })
                          .filter([](const QList<BVAdvertModel>& adverts) { return !adverts.isEmpty(); });
 
     // Fresh user information when the screen shows (a newer ask drops an older pair) and on a pull.
@@ -168,14 +183,8 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
 
     // The voucher badge: seen once the row is tapped; the next fresh user information says anew.
     input.hideCouponBadge
-        .subscribe([session](const rx::Unit&) {
-            std::optional<BVUserModel> user = session->userModel().value();
-            if (!user) return;
-            user->hasLatest = QStringLiteral("0");
-            session->userModel().accept(*user);
-        })
+        .subscribe([session](const rx::Unit&) { changeStoredUser(session, [](BVUserModel& user) { user.hasLatest = QStringLiteral("0"); }); })
         .disposed(bag);
-
     // Cancelling a request to close the account: one request per tap, none abandoned.
     input.cancelClosing
         .flatMap([this, requests](const rx::Unit&) {
@@ -183,11 +192,8 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
                 .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
         })
         .subscribe([this, session](const sys::JSON&) {
-            std::optional<BVUserModel> user = session->userModel().value();
             showToastSoon(3, sys::localized(QStringLiteral("取消成功")));
-            if (!user) return;
-            user->status = QStringLiteral("normal");
-            session->userModel().accept(*user);
+            changeStoredUser(session, [](BVUserModel& user) { user.status = QStringLiteral("normal"); });
         })
         .disposed(bag);
 

@@ -7,12 +7,11 @@
 #include "sys/Localization.h"
 
 struct BVDepositRecordOtherDetailViewModel::Private {
-    QString id;
     rx::BehaviorRelay<QList<BVDepositRecordOtherDetailItemModel>> rows{{}};
 };
 
 BVDepositRecordOtherDetailViewModel::BVDepositRecordOtherDetailViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_shared<Private>()) {}
+    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_unique<Private>()) {}
 
 BVDepositRecordOtherDetailViewModel::~BVDepositRecordOtherDetailViewModel() = default;
 
@@ -29,29 +28,29 @@ QString BVDepositRecordOtherDetailViewModel::typeText(const BVFundsDetailModel& 
 
 BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailViewModel::transform(const DetailInput& input) {
     using Answer = std::pair<bool, BVFundsDetailModel>;  // whether a pull asked
-    std::weak_ptr<Private> weak = d;
     rx::DisposeBag& bag = disposeBag();
     const std::shared_ptr<BVRequestService> requests = m_requests;
+    const auto rows = d->rows;
+    const auto endHeader = baseRefreshInputs.endHeaderRefresh;
 
-    bag.insert(input.id.subscribe([weak](const QString& id) {
-        if (auto state = weak.lock()) state->id = id;
-    }));
-    auto fetch = [this, weak, requests](bool pull) -> rx::Observable<Answer> {
-        auto state = weak.lock();
-        if (!state) return rx::empty<Answer>();
-        auto answer = requests->requestJSON(BVEndpoint::fundsChangeDetail(state->id)).asObservable().map([pull](const sys::JSON& json) {
-            return Answer{pull, BVFundsDetailModel(json)};
-        });
-        if (!pull) answer = loading.track(answer);
-        return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Answer>(); });
-    };
-    auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return false; });
-    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return true; });
-    bag.insert(rx::merge(loads, pulls).flatMapLatest(fetch).subscribe([this, weak](const Answer& answer) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->rows.accept(makeDetailRows(answer.second));
-        if (answer.first) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
-    }));
-    return {d->rows.asObservable().filter([](const QList<BVDepositRecordOtherDetailItemModel>& rows) { return !rows.isEmpty(); })};
+    const auto id = input.id.startWith(QString()).shareReplay(1);
+    rx::keepRunning(bag, id);
+    // A load under the cover or a pull; a newer one abandons the running one.
+    const auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return false; });
+    const auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return true; });
+    bag.insert(rx::merge(loads, pulls)
+                   .withLatestFrom(id, [](bool pull, const QString& record) { return std::pair{pull, record}; })
+                   .flatMapLatest([this, requests](const std::pair<bool, QString>& ask) {
+                       const bool pull = ask.first;
+                       auto answer = requests->requestJSON(BVEndpoint::fundsChangeDetail(ask.second)).asObservable().map([pull](const sys::JSON& json) {
+                           return Answer{pull, BVFundsDetailModel(json)};
+                       });
+                       if (!pull) answer = loading.track(answer);
+                       return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Answer>(); });
+                   })
+                   .subscribe([rows, endHeader](const Answer& answer) {
+                       rows.accept(makeDetailRows(answer.second));
+                       if (answer.first) endHeader.onNext(rx::Unit());
+                   }));
+    return {rows.asObservable().filter([](const QList<BVDepositRecordOtherDetailItemModel>& list) { return !list.isEmpty(); })};
 }

@@ -42,5 +42,5 @@ public:
 private:
     std::shared_ptr<BVRequestService> m_requests;
     struct Private;
-    std::shared_ptr<Private> d;
+    std::unique_ptr<Private> d;
 };

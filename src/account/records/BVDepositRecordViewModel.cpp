@@ -47,6 +47,14 @@ struct BVDepositRecordViewModel::Private {
     QString channel = kDepositChannel;
     rx::BehaviorRelay<BVDepositSections> dataSource{{}};
 
+    // A first load and a status load are of deposit orders whatever the channel; the others of
+    // the channel in force.
+    static bool ofDeposits(Load kind) { return kind == Load::First || kind == Load::State; }
+    QString listFor(Load kind) const { return ofDeposits(kind) ? kDepositChannel : channel; }
+    // Those of deposit orders always place their days; a page asked for another channel than the
+    // one now in force would land in the wrong section and is dropped.
+    bool accepts(Load kind, const QString& list) const { return ofDeposits(kind) || list == channel; }
+
     // The section of a channel's days: "4" deposits, "5" bonuses, any other value commissions.
     QList<BVFundsDetailSectionModel>& fundsSection(const QString& list) {
         return list == kBonusChannel ? sections.bonuses : sections.commissions;
@@ -54,6 +62,58 @@ struct BVDepositRecordViewModel::Private {
     void rebuild() {
         sections = {depositDays, bonusDays, commissionDays};
         expandLeadingDepositDays(sections);
+    }
+    // A page's days placed as its kind says; the count of the page's days.
+    qsizetype place(Load kind, const QString& list, const BVPageModel& model) {
+        QList<BVDepositRecordSectionModel> deposits;
+        QList<BVFundsDetailSectionModel> funds;
+        if (list == kDepositChannel) {
+            for (const sys::JSON& day : model.data) deposits.append(BVDepositRecordSectionModel(day));
+        } else {
+            for (const sys::JSON& day : model.list) funds.append(BVFundsDetailSectionModel(day));
+        }
+        const qsizetype count = list == kDepositChannel ? deposits.size() : funds.size();
+        switch (kind) {
+        case Load::First:
+        case Load::State:
+            depositDays = deposits;
+            rebuild();
+            break;
+        case Load::Other:
+            // The channel's own days in place of its last, the other two emptied.
+            depositDays = deposits;
+            bonusDays = list == kBonusChannel ? funds : QList<BVFundsDetailSectionModel>();
+            commissionDays = list == kBonusChannel ? QList<BVFundsDetailSectionModel>() : funds;
+            rebuild();
+            break;
+        case Load::Time:
+        case Load::Refresh:
+            // The page alone, in its channel's section; the channels' own days stay as they were.
+            sections = {};
+            if (list == kDepositChannel) sections.deposits = deposits;
+            else fundsSection(list) = funds;
+            expandLeadingDepositDays(sections);
+            break;
+        case Load::More:
+            if (list == kDepositChannel) BVRecordDays::appendDays(sections.deposits, deposits);
+            else BVRecordDays::appendDays(fundsSection(list), funds);
+            break;
+        }
+        return count;
+    }
+    // The day at (section, item) opens or closes; false when there is no such day.
+    bool toggle(int section, int item) {
+        auto flip = [item](auto& days) {
+            if (item < 0 || item >= days.size()) return false;
+            days[item].isSelect = !days[item].isSelect;
+            return true;
+        };
+        switch (section) {
+        case 0: return flip(sections.deposits);
+        case 1: return flip(sections.bonuses);
+        case 2: return flip(sections.commissions);
+        default: return false;
+        }
     }
     void publish() { dataSource.accept(sections); }
 };
@@ -78,7 +138,6 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     const std::shared_ptr<Private> s = d;
     Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
-    // Deposit orders by status; activity bonuses and commission transfers as funds changes.
     days.pageRequest = [requests](const QString& list, double start, double end, const QString& status, int page) {
         const BVAPI api = list == kDepositChannel ? BVEndpoint::depositRecord(start, end, status, page, pageSize)
                                                   : BVEndpoint::fundsDetail(list, start, end, page, pageSize, QStringLiteral("1"));
@@ -89,62 +148,10 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     };
     days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::depositRecordDelete(id)).asObservable(); };
     days.filterTracker = &deleteLoading;
-    // A first load and a status load are of deposit orders whatever the channel; the others of
-    // the channel in force.
-    days.listFor = [s](Load kind) { return kind == Load::First || kind == Load::State ? kDepositChannel : s->channel; };
-    // Those of deposit orders always place their days; a page asked for another channel than the
-    // one now in force would land in the wrong section and is dropped.
-    days.accepts = [s](Load kind, const QString& list) { return kind == Load::First || kind == Load::State || list == s->channel; };
-    days.show = [s](Load kind, const QString& list, const BVPageModel& model) -> qsizetype {
-        QList<BVDepositRecordSectionModel> deposits;
-        QList<BVFundsDetailSectionModel> funds;
-        if (list == kDepositChannel) {
-            for (const sys::JSON& day : model.data) deposits.append(BVDepositRecordSectionModel(day));
-        } else {
-            for (const sys::JSON& day : model.list) funds.append(BVFundsDetailSectionModel(day));
-        }
-        const qsizetype count = list == kDepositChannel ? deposits.size() : funds.size();
-        switch (kind) {
-        case Load::First:
-        case Load::State:
-            s->depositDays = deposits;
-            s->rebuild();
-            break;
-        case Load::Other:
-            // The channel's own days in place of its last, the other two emptied.
-            s->depositDays = deposits;
-            s->bonusDays = list == kBonusChannel ? funds : QList<BVFundsDetailSectionModel>();
-            s->commissionDays = list == kBonusChannel ? QList<BVFundsDetailSectionModel>() : funds;
-            s->rebuild();
-            break;
-        case Load::Time:
-        case Load::Refresh:
-            // The page alone, in its channel's section; the channels' own days stay as they were.
-            s->sections = {};
-            if (list == kDepositChannel) s->sections.deposits = deposits;
-            else s->fundsSection(list) = funds;
-            expandLeadingDepositDays(s->sections);
-            break;
-        case Load::More:
-            if (list == kDepositChannel) BVRecordDays::appendDays(s->sections.deposits, deposits);
-            else BVRecordDays::appendDays(s->fundsSection(list), funds);
-            break;
-        }
-        return count;
-    };
-    days.toggle = [s](int section, int item) {
-        auto flip = [item](auto& days) {
-            if (item < 0 || item >= days.size()) return false;
-            days[item].isSelect = !days[item].isSelect;
-            return true;
-        };
-        switch (section) {
-        case 0: return flip(s->sections.deposits);
-        case 1: return flip(s->sections.bonuses);
-        case 2: return flip(s->sections.commissions);
-        default: return false;
-        }
-    };
+    days.listFor = [s](Load kind) { return s->listFor(kind); };
+    days.accepts = [s](Load kind, const QString& list) { return s->accepts(kind, list); };
+    days.show = [s](Load kind, const QString& list, const BVPageModel& model) { return s->place(kind, list, model); };
+    days.toggle = [s](int section, int item) { return s->toggle(section, item); };
     days.idAt = [s](std::pair<int, int> at) { return BVRecordDays::idAt(s->sections.deposits, at); };
     days.remove = [s](const QString& id) { BVRecordDays::remove(s->sections.deposits, id); };
     days.settle = [s](QString& total, const QString& id, const QString& result) {

@@ -47,15 +47,14 @@ void BVRecordDaysViewModel::settleResult(const QString& id, const QString& state
 
 rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInput& input) {
     d->days = std::move(days);
-    std::weak_ptr<Private> weak = d;
+    // The chains below hold the data they share; they end with this view model's bag.
+    const std::shared_ptr<Private> pages = d;
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
     // One page of the list the kind asks for, with the filters in force; a first page comes with
     // the total of the same query, and neither shows without the other.
-    auto request = [weak](Load kind, int page) -> rx::Observable<RecordDaysPage> {
-        auto pages = weak.lock();
-        if (!pages) return rx::empty<RecordDaysPage>();
+    auto request = [pages](Load kind, int page) -> rx::Observable<RecordDaysPage> {
         const Days& days = pages->days;
         const auto [startTime, endTime] = pages->range.resolve(days.clock->now());
         const double start = double(startTime.toSecsSinceEpoch());
@@ -73,9 +72,7 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
             return answer;
         });
     };
-    auto load = [this, weak, request](Load kind) -> rx::Observable<RecordDaysPage> {
-        auto pages = weak.lock();
-        if (!pages) return rx::empty<RecordDaysPage>();
+    auto load = [this, pages, request](Load kind) -> rx::Observable<RecordDaysPage> {
         rx::Observable<RecordDaysPage> page = rx::empty<RecordDaysPage>();
         switch (kind) {
         case Load::First: page = hudLoading.track(request(kind, 1)); break;
@@ -94,10 +91,9 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
         }
         return loading.track(error.track(page)).catchError([](const rx::Error&) { return rx::empty<RecordDaysPage>(); });
     };
-    auto apply = [this, weak](const RecordDaysPage& answer) {
-        auto pages = weak.lock();
+    auto apply = [this, pages](const RecordDaysPage& answer) {
         const Load kind = Load(answer.kind);
-        if (!pages || !pages->days.accepts(kind, answer.list)) return;
+        if (!pages->days.accepts(kind, answer.list)) return;
         pages->page = answer.page;
         if (kind == Load::More) {
             pages->days.show(kind, answer.list, answer.model);
@@ -119,42 +115,35 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
     auto as = [](Load kind) { return [kind](const rx::Unit&) { return kind; }; };
 
     row(rx::merge(input.getData, input.reloadTrigger, d->reloadAfterLoss.asObservable()).map(as(Load::First)));
-    row(input.queryTime.distinctUntilChanged().map([weak](const BVDetailTimeRange& range) {
-        if (auto pages = weak.lock()) pages->range = range;
+    row(input.queryTime.distinctUntilChanged().map([pages](const BVDetailTimeRange& range) {
+        pages->range = range;
         return Load::Time;
     }));
-    row(input.queryState.distinctUntilChanged().map([weak](const QString& status) {
-        if (auto pages = weak.lock()) pages->status = status;
+    row(input.queryState.distinctUntilChanged().map([pages](const QString& status) {
+        pages->status = status;
         return Load::State;
     }));
     for (const rx::Observable<rx::Unit>& filter : input.otherFilters) row(filter.map(as(Load::Other)));
     row(refreshOutputs.headerRefreshRespond.asObservable().map(as(Load::Refresh)));
     row(refreshOutputs.footerRefreshRespond.asObservable().map(as(Load::More)));
 
-    bag.insert(input.itemSelected.subscribe([weak](const std::pair<int, int>& at) {
-        auto pages = weak.lock();
-        if (pages && pages->days.toggle(at.first, at.second)) pages->days.publish();
+    bag.insert(input.itemSelected.subscribe([pages](const std::pair<int, int>& at) {
+        if (pages->days.toggle(at.first, at.second)) pages->days.publish();
     }));
 
     // A deletion: the id is the one shown at (day, row) now; it is sent once. A refusal shows the
     // row again (the card took it out), a lost answer reloads the first page instead of resending.
-    bag.insert(input.deleteItem.subscribe([this, weak](const std::pair<int, int>& at) {
-        auto pages = weak.lock();
-        if (!pages) return;
+    bag.insert(input.deleteItem.subscribe([this, pages](const std::pair<int, int>& at) {
         const QString id = pages->days.idAt(at);
         if (id.isEmpty() || pages->deleting.contains(id)) return;
         pages->deleting.insert(id);
-        auto done = [weak, id](bool removed) {
-            auto pages = weak.lock();
-            if (!pages) return;
+        auto done = [pages, id](bool removed) {
             pages->deleting.remove(id);
             if (removed) pages->days.remove(id);
             pages->days.publish();
         };
         BVRecordDays::sendDeletion(pages->days.deleteRequest(id), deleteLoading, pages->days.toast, pages->days.scheduler, disposeBag(), done,
-                                   [weak] {
-                                       if (auto pages = weak.lock()) pages->reloadAfterLoss.onNext(rx::Unit());
-                                   });
+                                   [reload = pages->reloadAfterLoss] { reload.onNext(rx::Unit()); });
     }));
 
     return d->totalValue.asObservable().filter([](const QString& total) { return !total.isEmpty(); });

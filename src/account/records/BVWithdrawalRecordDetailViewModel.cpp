@@ -9,16 +9,31 @@
 #include "sys/Localization.h"
 
 #include <QRegularExpression>
+#include <optional>
+#include <variant>
 
 namespace {
+
 enum class WithdrawalDetailLoad { Load, Refresh, Live };
+
+// What the page does after a load was asked for or answered: a pull stays pending until an
+// answer comes, which may be that of a newer load or live reload that took its place.
+struct WithdrawalDetailStep {
+    std::optional<BVWithdrawalRecordModel> answer;
+    bool pullPending = false;
+    bool endsPull = false;
+};
+using WithdrawalDetailEvent = std::variant<WithdrawalDetailLoad, BVWithdrawalRecordModel>;
+
+WithdrawalDetailStep withdrawalDetailStep(const WithdrawalDetailStep& last, const WithdrawalDetailEvent& event) {
+    if (const auto* asked = std::get_if<WithdrawalDetailLoad>(&event))
+        return {std::nullopt, last.pullPending || *asked == WithdrawalDetailLoad::Refresh, false};
+    return {std::get<BVWithdrawalRecordModel>(event), false, last.pullPending};
+}
+
 } // namespace
 
 struct BVWithdrawalRecordDetailViewModel::Private {
-    QString id;
-    // A pull whose header has not ended yet: the answer that ends it may be that of a newer load
-    // or live reload that took its place.
-    bool refreshPending = false;
     rx::BehaviorRelay<QList<BVWithdrawalRecordDetailItemModel>> rows{{}};
 };
 
@@ -27,7 +42,7 @@ BVWithdrawalRecordDetailViewModel::Services BVWithdrawalRecordDetailViewModel::S
 }
 
 BVWithdrawalRecordDetailViewModel::BVWithdrawalRecordDetailViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : m_services(std::move(services)), d(std::make_unique<Private>()) {}
 
 BVWithdrawalRecordDetailViewModel::~BVWithdrawalRecordDetailViewModel() = default;
 
@@ -49,42 +64,38 @@ QString BVWithdrawalRecordDetailViewModel::payoutText(const BVWithdrawalRecordMo
 }
 
 BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewModel::transform(const DetailInput& input) {
-    using Answer = std::pair<WithdrawalDetailLoad, BVWithdrawalRecordModel>;
-    std::weak_ptr<Private> weak = d;
+    using Load = WithdrawalDetailLoad;
     rx::DisposeBag& bag = disposeBag();
     const Services services = m_services;
+    const auto rows = d->rows;
+    const auto endHeader = baseRefreshInputs.endHeaderRefresh;
 
-    bag.insert(input.id.subscribe([weak](const QString& id) {
-        if (auto state = weak.lock()) state->id = id;
-    }));
-    // Load, pull and live event go through one switch: the newest answer shows.
-    auto fetch = [this, weak, services](WithdrawalDetailLoad kind) -> rx::Observable<Answer> {
-        auto state = weak.lock();
-        if (!state) return rx::empty<Answer>();
-        auto answer = services.requests->requestJSON(BVEndpoint::withdrawalRecordDetail(state->id)).asObservable().map([kind](const sys::JSON& json) {
-            return Answer{kind, BVWithdrawalRecordModel(json)};
-        });
-        if (kind == WithdrawalDetailLoad::Load) answer = loading.track(answer);
-        return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Answer>(); });
-    };
-    auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return WithdrawalDetailLoad::Load; });
-    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([weak](const rx::Unit&) {
-        if (auto state = weak.lock()) state->refreshPending = true;
-        return WithdrawalDetailLoad::Refresh;
-    });
-    rx::Observable<WithdrawalDetailLoad> live = rx::empty<WithdrawalDetailLoad>();
+    const auto id = input.id.startWith(QString()).shareReplay(1);
+    rx::keepRunning(bag, id);
+    const auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return Load::Load; });
+    const auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return Load::Refresh; });
+    rx::Observable<Load> live = rx::empty<Load>();
     if (services.withdrawEvents)
         live = services.withdrawEvents()
-                   .filter([weak](const BVMarketSocketWithdrawModel& event) {
-                       auto state = weak.lock();
-                       return state && !state->id.isEmpty() && event.id == state->id;
-                   })
-                   .map([](const BVMarketSocketWithdrawModel&) { return WithdrawalDetailLoad::Live; });
-    bag.insert(rx::merge(loads, pulls, live).flatMapLatest(fetch).subscribe([this, weak](const Answer& answer) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->rows.accept(makeDetailRows(answer.second));
-        if (std::exchange(state->refreshPending, false)) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
-    }));
-    return {d->rows.asObservable().filter([](const QList<BVWithdrawalRecordDetailItemModel>& rows) { return !rows.isEmpty(); })};
+                   .withLatestFrom(id, [](const BVMarketSocketWithdrawModel& event, const QString& shown) { return !shown.isEmpty() && event.id == shown; })
+                   .filter([](bool ours) { return ours; })
+                   .map([](bool) { return Load::Live; });
+    // Load, pull and live event go through one switch: the newest answer shows.
+    const auto asked = rx::merge(loads, pulls, live).share();
+    const auto answers = asked.withLatestFrom(id, [](Load kind, const QString& record) { return std::pair{kind, record}; })
+                             .flatMapLatest([this, services](const std::pair<Load, QString>& ask) {
+                                 auto answer = services.requests->requestJSON(BVEndpoint::withdrawalRecordDetail(ask.second)).asObservable().map(
+                                     [](const sys::JSON& json) { return BVWithdrawalRecordModel(json); });
+                                 if (ask.first == Load::Load) answer = loading.track(answer);
+                                 return error.track(answer).catchError([](const rx::Error&) { return rx::empty<BVWithdrawalRecordModel>(); });
+                             });
+    // Each ask before the answer it starts, so that a pull is pending when its answer comes.
+    bag.insert(rx::merge(asked.map([](Load kind) { return WithdrawalDetailEvent(kind); }),
+                         answers.map([](const BVWithdrawalRecordModel& record) { return WithdrawalDetailEvent(record); }))
+                   .scan(WithdrawalDetailStep(), &withdrawalDetailStep)
+                   .subscribe([rows, endHeader](const WithdrawalDetailStep& step) {
+                       if (step.answer) rows.accept(makeDetailRows(*step.answer));
+                       if (step.endsPull) endHeader.onNext(rx::Unit());
+                   }));
+    return {rows.asObservable().filter([](const QList<BVWithdrawalRecordDetailItemModel>& list) { return !list.isEmpty(); })};
 }

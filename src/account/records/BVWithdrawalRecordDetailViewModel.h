@@ -52,5 +52,5 @@ public:
 private:
     Services m_services;
     struct Private;
-    std::shared_ptr<Private> d;
+    std::unique_ptr<Private> d;
 };

@@ -4,82 +4,64 @@
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "rx/Rx.h"
 #include "sys/JSON.h"
 
 struct BVWithdrawalEmailCodeViewModel::Private {
     Services services;
-    rx::BehaviorRelay<QString> email{QString()};
-    rx::BehaviorRelay<bool> nextEnable{false};
-    rx::PublishRelay<rx::Unit> countdown;
-    rx::PublishRelay<BVCodeCredentials> credential;
-    QString event;
-    QString code;
-    QString lastAutoCode;  // the last 6-character code seen
-    rx::PublishSubject<rx::Unit> check;
 };
 
 BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel() : BVWithdrawalEmailCodeViewModel(Services::live()) {}
 
-BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel(Services services) : d(std::make_shared<Private>()) {
+BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel(Services services) : d(std::make_unique<Private>()) {
     d->services = std::move(services);
 }
 
 BVWithdrawalEmailCodeViewModel::~BVWithdrawalEmailCodeViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::transform(const EmailInput& input) {
-    const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = p;
-    rx::DisposeBag& bag = disposeBag();
+    const Services s = d->services;
     const ActivityIndicator* hud = &hudLoading;
     const auto ending = endEditing;
 
-    bag.insert(p->services.user.subscribe([weak](const std::optional<BVUserModel>& user) {
-        const auto p = weak.lock();
-        if (p && user && !user->email.isEmpty()) p->email.accept(user->email);
-    }));
-    bag.insert(input.event.subscribe([weak](const QString& event) {
-        if (const auto p = weak.lock()) p->event = event;
-    }));
+    // The user's address once it has one, and the event, as a request reads them.
+    const auto email = s.user.compactMap([](const std::optional<BVUserModel>& user) {
+                                 return user && !user->email.isEmpty() ? std::optional(user->email) : std::nullopt;
+                             })
+                           .startWith(QString())
+                           .shareReplay(1);
+    const auto sentWith = rx::combineLatest(email, input.event.startWith(QString()), [](const QString& address, const QString& event) {
+                              return std::pair{address, event};
+                          }).shareReplay(1);
+    // The code as last typed; a tap before any code checks nothing.
+    const auto code = input.code.shareReplay(1);
 
     // A submit tap, or a code that has just become 6 characters long (once per distinct code),
     // checks the code; a newer check replaces one still under way.
-    bag.insert(input.code.subscribe([weak](const QString& code) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->code = code;
-        p->nextEnable.accept(!code.isEmpty());
-        if (code.size() == 6 && code != p->lastAutoCode) {
-            p->lastAutoCode = code;
-            p->check.onNext(rx::Unit{});
-        }
-    }));
-    bag.insert(input.next.subscribe([weak](const rx::Unit&) {
-        if (const auto p = weak.lock()) p->check.onNext(rx::Unit{});
-    }));
-    const auto exchange = [weak, hud, ending](const rx::Unit&) -> rx::Observable<BVCodeCredentials> {
-        const auto p = weak.lock();
-        if (!p || p->code.isEmpty()) return rx::empty<BVCodeCredentials>();
-        if (ending) ending();
-        const BVAPI api = BVEndpoint::registerCredential(p->event, p->email.value(), QString(), p->code, QStringLiteral("email"));
-        return hud->track(p->services.requests->requestJSON(api).asObservable())
-            .map([](const sys::JSON& json) { return BVCodeCredentials(json); })
-            .catchError([](const rx::Error&) { return rx::empty<BVCodeCredentials>(); });
-    };
-    bag.insert(p->check.asObservable().flatMapLatest(exchange).subscribe([weak](const BVCodeCredentials& credential) {
-        if (const auto p = weak.lock()) p->credential.accept(credential);
-    }));
+    const auto checked = rx::merge(code.filter([](const QString& text) { return text.size() == 6; }).distinctUntilChanged(),
+                                   input.next.withLatestFrom(code))
+                             .withLatestFrom(sentWith, [](const QString& text, const auto& with) { return std::tuple{text, with.first, with.second}; })
+                             .flatMapLatest([s, hud, ending](const std::tuple<QString, QString, QString>& ask) -> rx::Observable<BVCodeCredentials> {
+                                 const auto& [text, address, event] = ask;
+                                 if (text.isEmpty()) return rx::empty<BVCodeCredentials>();
+                                 if (ending) ending();
+                                 const BVAPI api = BVEndpoint::registerCredential(event, address, QString(), text, QStringLiteral("email"));
+                                 return hud->track(s.requests->requestJSON(api).asObservable())
+                                     .map([](const sys::JSON& json) { return BVCodeCredentials(json); })
+                                     .catchError([](const rx::Error&) { return rx::empty<BVCodeCredentials>(); });
+                             })
+                             .share();
     // One code request at a time: taps while one runs are dropped.
-    const auto sendCode = [weak, hud](const rx::Unit&) -> rx::Observable<rx::Unit> {
-        const auto p = weak.lock();
-        if (!p) return rx::empty<rx::Unit>();
-        return hud->track(p->services.requests->requestJSON(BVEndpoint::sendEms(p->email.value(), p->event)).asObservable())
-            .mapToUnit()
-            .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
-    };
-    bag.insert(input.sendCode.flatMapFirst(sendCode).subscribe([weak](const rx::Unit&) {
-        if (const auto p = weak.lock()) p->countdown.accept(rx::Unit{});
-    }));
+    const auto sent = input.sendCode.withLatestFrom(sentWith)
+                          .flatMapFirst([s, hud](const std::pair<QString, QString>& with) {
+                              return hud->track(s.requests->requestJSON(BVEndpoint::sendEms(with.first, with.second)).asObservable())
+                                  .mapToUnit()
+                                  .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
+                          })
+                          .share();
+    const auto nextEnable = code.map([](const QString& text) { return !text.isEmpty(); }).startWith(false).shareReplay(1);
+    rx::keepRunning(disposeBag(), code, sentWith, nextEnable, checked, sent);
     // An address only once there is one: without it the screen's line stays empty.
-    const auto email = p->email.asObservable().filter([](const QString& address) { return !address.isEmpty(); });
-    return {email.asDriverOnErrorComplete(), p->nextEnable.asDriver(), p->countdown.asDriver(), p->credential.asDriver()};
+    return {email.filter([](const QString& address) { return !address.isEmpty(); }).asDriverOnErrorComplete(), nextEnable.asDriver(false),
+            sent.asDriverOnErrorComplete(), checked.asDriverOnErrorComplete()};
 }

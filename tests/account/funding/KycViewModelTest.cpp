@@ -185,6 +185,34 @@ TEST_F(KycViewModelTest, AStoredCaseFillsOnlyWhatWasNotEnteredHere) {
     EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 2);
 }
 
+TEST_F(KycViewModelTest, ACountryListAfterTheStoredCaseShowsTheCaseCountriesOverTheCallers) {
+    BVIpInfoModel ip;
+    ip.country = "FR";
+    stores.countries.ipInfo().accept(ip);
+    auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, stores.countries.countryList().asObservable(), stores.countries.ipInfo().asObservable()});
+    FormInputs in;
+    const auto out = vm->transform(in.input());
+    auto countryShown = collect(out.countryValue);
+    auto currentShown = collect(out.currentValue);
+    auto opened = collect(out.pushCountryVC);
+    requests->answers[BVCase::getRealauthStatus] =
+        QJsonObject{{"country_code", "GB"}, {"current_address_code", "ES"}, {"status", "2"}};
+    in.getData.onNext({});
+    // Before the list neither country is known: the rows stay empty.
+    EXPECT_EQ(*countryShown, std::vector<QString>{""});
+    in.countryTap.onNext({});
+    EXPECT_EQ(opened->back(), std::nullopt);
+
+    stores.countries.countryList().accept({country("GB", "United Kingdom"), country("FR", "France"), country("ES", "Spain")});
+    EXPECT_EQ(countryShown->back(), "United Kingdom");
+    EXPECT_EQ(currentShown->back(), "Spain");
+    EXPECT_EQ(vm->currentForm().countryCode, "GB");
+    EXPECT_EQ(vm->currentForm().currentAddressCode, "ES");
+    in.countryTap.onNext({});
+    EXPECT_EQ(opened->back(), std::optional<QString>("GB"));
+}
+
 TEST_F(KycViewModelTest, FormWithoutCountriesStaysIncompleteUntilBothArePicked) {
     auto vm = std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
         requests, stores.countries.countryList().asObservable(), stores.countries.ipInfo().asObservable()});
@@ -265,6 +293,34 @@ TEST_F(KycViewModelTest, DocumentTypeAndPhotosFollowTheCountries) {
         in.number.onNext("");
         EXPECT_FALSE(enabled->back());
     }
+}
+
+TEST_F(KycViewModelTest, FieldsThatHandOnTheirTextWhenBoundKeepTheNumberAndValidityOfTheForm) {
+    // As on the screen: the fields hand on their (empty) texts as they are bound, the form comes at once.
+    BVRealSubmitModel form = formFrom("France", "France");
+    form.idNumberValue = "ID-9";
+    form.validTime = "2031-02-03";
+    DocumentInputs in;
+    BVDocumentUploadViewModel::DocumentInput input = in.input();
+    input.submitModel = rx::just(std::optional<BVRealSubmitModel>(form));
+    input.idNumber = in.number.asObservable().startWith(QString());
+    input.idValidityPeriod = in.validity.asObservable().startWith(QString());
+    auto vm = std::make_shared<BVDocumentUploadViewModel>(BVKycServices{requests, uploads.service()});
+    const auto out = vm->transform(input);
+    auto numbers = collect(out.idNumberDefault);
+    auto validities = collect(out.validTimeDefault);
+    auto enabled = collect(out.buttonEnable);
+    auto done = collect(out.submitCompleted);
+    EXPECT_EQ(*numbers, std::vector<QString>{"ID-9"});
+    EXPECT_EQ(*validities, std::vector<QString>{"2031-02-03"});
+    EXPECT_EQ(*enabled, std::vector<bool>{false});
+    in.idFront.onNext(photo(Qt::red));
+    in.idBack.onNext(photo(Qt::blue));
+    EXPECT_EQ(*enabled, (std::vector<bool>{false, true}));
+    uploads.addresses = {"http://sim/f.jpg", "http://sim/b.jpg"};
+    in.tap.onNext({});
+    ASSERT_EQ(done->size(), 1u);
+    EXPECT_EQ(std::get<1>(done->at(0)), BVRealAuthSubmitModel("id", "ID-9", "2031-02-03", "http://sim/f.jpg", QString("http://sim/b.jpg")));
 }
 
 TEST_F(KycViewModelTest, ATapUploadsThePhotosPresentOnceAndBuildsTheRecord) {

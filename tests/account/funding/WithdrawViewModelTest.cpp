@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawRules.h"
+#include "account/withdraw/BVWithdrawalManagerViewModel.h"
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
@@ -390,4 +391,40 @@ TEST(WithdrawFundsViewModel, ARefusedDefaultWaitsForTheNextDistinctChoice) {
     EXPECT_EQ(page.count(BVCase::updateDefaultWithdrawalMethods), 2);
     EXPECT_EQ(page.requests->lastBody(BVCase::updateDefaultWithdrawalMethods).value("id").toString(), "21");
     EXPECT_EQ(page.user.value()->defaultWalletId, "21");
+}
+
+TEST(WithdrawalManagerViewModel, ANewerPullAbandonsTheRunningOneAndOnlyItsListIsShown) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    rx::BehaviorRelay<std::optional<BVUserModel>> user{[] {
+        BVUserModel u;
+        u.defaultWalletId = QStringLiteral("22");
+        return std::optional(u);
+    }()};
+    auto vm = std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable()});
+    rx::PublishSubject<QList<BVWithdrawalManagerModel>> handed;
+    const auto out = vm->transform({handed.asObservable()});
+    std::vector<qsizetype> lists;
+    std::vector<QString> picks;
+    int ends = 0;
+    rx::DisposeBag bag;
+    bag.insert(out.list.drive([&lists](const QList<BVWithdrawalManagerModel>& list) { lists.push_back(list.size()); }));
+    bag.insert(out.selectWallet.drive([&picks](const BVWithdrawalUserWallets& wallet) { picks.push_back(wallet.id); }));
+    bag.insert(vm->baserefreshOutputs.endHeaderRefreshRespond.drive([&ends](const rx::Unit&) { ++ends; }));
+    time.flush();
+    EXPECT_EQ(lists, std::vector<qsizetype>{0});
+    EXPECT_TRUE(picks.empty());
+
+    requests->hold(BVCase::withdrawalMethods);
+    vm->baseRefreshInputs.beginHeaderRefresh.onNext({});
+    time.flush();
+    vm->baseRefreshInputs.beginHeaderRefresh.onNext({});
+    time.flush();
+    ASSERT_EQ(requests->count(BVCase::withdrawalMethods), 2);
+    requests->release(BVCase::withdrawalMethods, sys::JSON::parse(withdrawMethodsJson()));
+    time.flush();
+    // The list is posted to the other pages first (this page hears it too), then shown.
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(lists, (std::vector<qsizetype>{0, 3, 3}));
+    EXPECT_EQ(picks, (std::vector<QString>{"22", "22"}));
 }
