@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 #include "trade/alerts/BVAlertListRows.h"
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVAlertsListModel.h"
