@@ -1,5 +1,6 @@
 #include "trade/alerts/BVHubMarketPriceViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
