@@ -4,8 +4,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/InterfaceStyle.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/media/Camera.h"
@@ -27,6 +25,8 @@
 #include "sys/Dispatch.h"
 #include "sys/NotificationCenter.h"
 #include "sys/PhotoLibrary.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "shell/keys/BVShellNotificationNames.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,6 +1,5 @@
 #include "network/BVApiManager.h"
 
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/image/ImageLoader.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
@@ -13,6 +12,7 @@
 #include "network/BVNetworkEndpoints.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestErrorText.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/MainScheduler.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"

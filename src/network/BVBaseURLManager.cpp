@@ -1,8 +1,8 @@
 #include "network/BVBaseURLManager.h"
 
-#include "foundation/keys/BVNotificationName.h"
 #include "network/BVConsole.h"
 #include "network/BVTokenAddress.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 

@@ -1,11 +1,11 @@
 #include "socket/BVSignOut.h"
 
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Window.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/endpoints/BVSocketEndpoints.h"

@@ -1,9 +1,9 @@
 #include "socket/BVStreamAddressFollower.h"
 
-#include "foundation/keys/BVNotificationName.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"

@@ -1,5 +1,6 @@
 #include "socket/BVUserSocketManager.h"
 
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "socket/BVLifeline.h"
 #include "socket/BVSignOut.h"
 
@@ -7,7 +8,6 @@
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -7,7 +7,6 @@
 #include "account/rebates/BVCommissionDetailViewController.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -19,6 +18,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>

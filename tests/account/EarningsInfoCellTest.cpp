@@ -12,7 +12,6 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/Window.h"
 #include "base/screen/BVClassRegistry.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
@@ -21,6 +20,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -38,7 +38,6 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
@@ -56,6 +55,9 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>

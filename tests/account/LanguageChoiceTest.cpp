@@ -6,12 +6,10 @@
 #include "account/settings/BVAccountSetViewController.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/progress/BVProgressHUD.h"
-#include "foundation/GlobalPicker.h"
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVAfficheModel.h"
 #include "foundation/records/BVProductModel.h"
@@ -34,6 +32,8 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

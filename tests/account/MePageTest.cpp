@@ -29,9 +29,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
@@ -72,6 +70,12 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "foundation/keys/BVNotificationKey.h"
 
 #include <QImage>
 #include <QJsonArray>

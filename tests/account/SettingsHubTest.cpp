@@ -6,7 +6,6 @@
 #include "account/settings/BVLogoutPromptViewController.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVHubRedDotManager.h"
@@ -27,6 +26,7 @@
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QDir>
 #include <QFile>

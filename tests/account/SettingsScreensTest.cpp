@@ -39,12 +39,13 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "base/graphic/CheckMarkImageView.h"
-#include "foundation/GlobalPicker.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 namespace {
 

@@ -52,12 +52,13 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/controller/Screenshot.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/StoreReview.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QJsonArray>
 #include <QPlainTextEdit>

@@ -2,6 +2,8 @@
 // card, the feedback history's pages and footer, the feedback submission with its uploads, the
 // customer-service list and the about page's row taps.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"

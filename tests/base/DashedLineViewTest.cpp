@@ -1,6 +1,6 @@
 // The dashed separator: where its line runs, its dash pattern and when a new colour shows.
 #include "base/graphic/DashedLineView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/theme/Theme.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "base/alert/BVAlertView.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "sys/NotificationCenter.h"
 #include "base/alert/BVErrorView.h"
@@ -15,6 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BVBaseTableViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -15,6 +14,9 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,7 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "base/alert/BVErrorView.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/screen/BVBaseViewController.h"
@@ -33,6 +35,18 @@ public:
 };
 
 class LoadScreen : public BVBaseViewController<LoadViewModel> {};
+
+// Each load is tracked by one of the two trackers only, so that a test sees which view each drives.
+class OneTrackerViewModel : public BVBaseViewModel {
+public:
+    void load(bool blocking) {
+        const ActivityIndicator& tracker = blocking ? hudLoading : loading;
+        tracker.track(answer.asObservable()).subscribe([](int) {}).disposed(disposeBag());
+    }
+    rx::PublishSubject<int> answer;
+};
+
+class OneTrackerScreen : public BVBaseViewController<OneTrackerViewModel> {};
 
 class LoadingBindingTest : public ::testing::Test {
 protected:
@@ -87,6 +101,33 @@ TEST_F(LoadingBindingTest, ALoadCoversTheScreenHoldsTheOverlayAndItsFailureShows
         EXPECT_FALSE(error->isHidden()) << c.what;
         const bool onTop = screen->view()->subviews().back() == error;
         EXPECT_EQ(onTop, c.binding.raiseErrorView) << c.what;
+    }
+}
+
+TEST_F(LoadingBindingTest, TheInlineTrackerCoversTheScreenAndTheBlockingTrackerHoldsTheOverlay) {
+    struct Case {
+        const char* what;
+        bool blocking;
+        bool covered;
+        int overlayClaims;
+    };
+    const Case cases[] = {
+        {"loading", false, true, 0},
+        {"hudLoading", true, false, 1},
+    };
+    for (const Case& c : cases) {
+        auto* screen = new OneTrackerScreen;
+        window->setRootViewController(screen);
+        bindLoadingViews(screen, screen->viewModel());
+        screen->viewModel().load(c.blocking);
+        run();
+        EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag) != nullptr, c.covered) << c.what;
+        EXPECT_EQ(BVProgressHUD::loadingClaims(), c.overlayClaims) << c.what;
+
+        screen->viewModel().answer.onCompleted();
+        run();
+        EXPECT_EQ(screen->view()->viewWithTag(BVLoading::coverTag), nullptr) << c.what;
+        EXPECT_EQ(BVProgressHUD::loadingClaims(), 0) << c.what;
     }
 }
 

@@ -2,7 +2,6 @@
 #include "base/pager/FSPagerCollectionView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/pager/FSPagerViewDataSource.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/Touch.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/Window.h"
@@ -11,6 +10,7 @@
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 #include "sys/NotificationCenter.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <gtest/gtest.h>
 

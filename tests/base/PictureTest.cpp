@@ -7,11 +7,12 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/progress/BVProgressView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

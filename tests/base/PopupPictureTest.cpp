@@ -3,7 +3,6 @@
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/popup/BVVersionUpdatesView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
 #include "kit/control/Button.h"
@@ -13,6 +12,8 @@
 #include "kit/controller/Window.h"
 #include "rx/BehaviorSubject.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

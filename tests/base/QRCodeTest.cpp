@@ -3,7 +3,6 @@
 #include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareCodeView.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -13,6 +12,7 @@
 #include "support/QrReader.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QJsonObject>
 #include <QPainter>

@@ -1,5 +1,6 @@
 // The record filter kit: the order panel's choices and codes, the date-range choices, the panels'
 // open and close with what a close brings back, and the page's one-open-panel switch.
+#include "base/keys/BVBaseNotificationNames.h"
 #include "support/FakeClock.h"
 #include "support/WindowTest.h"
 
@@ -11,7 +12,6 @@
 #include "base/picker/BVBaseTimeDatePickerView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/device/BVClock.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "sys/NotificationCenter.h"
 #include "sys/Localization.h"

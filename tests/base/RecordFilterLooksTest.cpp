@@ -1,5 +1,7 @@
 // The record filter kit's looks: the option cells' chosen and plain looks, the option and preset
 // grids' columns and sizes, and the reset and confirm bar.
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 #include "support/WindowTest.h"
 
 #include "base/display/ScreenMetrics.h"
@@ -7,7 +9,6 @@
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -3,12 +3,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

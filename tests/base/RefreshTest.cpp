@@ -12,6 +12,7 @@
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
 #include "sys/Localization.h"
+#include "base/model/ErrorTracker.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "base/strip/BVHomeSegmentedTitleDataSource.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/strip/BVSegmentedListContainerView.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "support/WindowTest.h"
@@ -12,6 +11,7 @@
 #include "sys/NotificationCenter.h"
 #include "base/strip/BVSegmentedNumberDataSource.h"
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include "kit/Color.h"
 #include "kit/text/Label.h"

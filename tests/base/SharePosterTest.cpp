@@ -4,7 +4,6 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "kit/alert/ShareSheet.h"
 #include "base/share/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/controller/Screenshot.h"

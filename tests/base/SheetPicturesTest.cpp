@@ -1,7 +1,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"
@@ -11,6 +10,8 @@
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
 #include "Pictures.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "Recorder.h"
+#include "base/model/BVBaseRefresh.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "base/model/BVViewModelProtocol.h"

@@ -14,10 +14,10 @@
 #include "chart/render/TripleBottomChart.h"
 #include "chart/view/CaptionView.h"
 #include "chart/view/InfoPreviewPanels.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "chart/view/ChartFonts.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -11,8 +11,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/TestScheduler.h"
 #include "sys/Haptics.h"
+#include "foundation/palette/TextColors.h"
 
-#include "foundation/GlobalPicker.h"
 #include <gtest/gtest.h>
 
 using charttest::seededBars;

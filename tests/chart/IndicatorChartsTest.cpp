@@ -12,7 +12,7 @@
 #include "chart/render/SARChart.h"
 #include "chart/render/SUPERChart.h"
 #include "chart/render/SupportLineChart.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/theme/Theme.h"
 
 #include <cmath>

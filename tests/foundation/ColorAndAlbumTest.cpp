@@ -2,11 +2,12 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "support/TestSupport.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDir>
 #include <QImage>

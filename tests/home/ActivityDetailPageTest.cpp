@@ -4,7 +4,6 @@
 // verified one goes to the deposit; another task opens its own route. Pulled down at its top the
 // table stays; the bar and its title fade in over one bar height of scrolling.
 #include "base/progress/BVProgressHUD.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "support/Looks.h"
@@ -39,6 +38,7 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <algorithm>

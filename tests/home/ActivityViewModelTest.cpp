@@ -1,5 +1,7 @@
 // The activity centre without a window: its records, the countdown and task texts, and the
 // detail, list and voucher view models against a fake request service.
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"

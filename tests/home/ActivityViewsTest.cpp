@@ -1,5 +1,6 @@
 // The activity views in a window: the pass-through tag row, the limited-offer sheet, and the
 // activity sheet over a page, which hands every route to its delegate and closes.
+#include "foundation/palette/TextColors.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
@@ -14,7 +15,6 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"
-#include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 #include "kit/text/Label.h"
 #include "support/Looks.h"

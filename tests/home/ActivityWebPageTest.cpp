@@ -5,7 +5,6 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "support/Looks.h"
 #include "sys/NotificationCenter.h"
@@ -13,7 +12,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/capture/SnapshotKit.h"
 #include "base/share/BVCalendarShareV2ViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/text/Label.h"
@@ -37,6 +35,9 @@
 #include "sys/Analytics.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -7,7 +7,6 @@
 #include "base/strip/BVSegmentedTitleView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/BVLanguageManager.h"
 #include "base/alert/BVErrorView.h"
 #include "base/display/ScreenMetrics.h"
@@ -52,6 +51,8 @@
 #include "support/TestSupport.h"
 #include "sys/CalendarStore.h"
 #include "sys/PhotoLibrary.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,6 @@
 // The calendar's list view models headless, in virtual time: day windows, pages and footers,
 // reminder marks, the featured sections and the detail.
+#include "base/model/ErrorTracker.h"
 #include "home/calendar/BVCalendarDayListViewModel.h"
 #include "home/calendar/BVCalendarDetailViewModel.h"
 #include "home/calendar/BVCalendarFeaturedViewModel.h"

@@ -7,7 +7,6 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -40,6 +39,8 @@
 #include "support/TestSupport.h"
 #include "kit/control/Button.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

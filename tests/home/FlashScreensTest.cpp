@@ -10,7 +10,6 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/news/BVHomeBreakingDetailViewController.h"
@@ -41,6 +40,8 @@
 #include "support/TestSupport.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/JSON.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "base/progress/BVProgressHUD.h"
 

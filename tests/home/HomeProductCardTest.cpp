@@ -3,10 +3,8 @@
 #include "HotProducts.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/FSPageControl.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/theme/Theme.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeProductView.h"
@@ -22,6 +20,8 @@
 #include "support/WindowTest.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "home/keys/BVHomeNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QImage>

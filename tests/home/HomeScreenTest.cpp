@@ -11,12 +11,10 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVHomeScreenNames.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVHomeNames.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
@@ -53,6 +51,9 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "home/keys/BVHomeNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,5 +1,7 @@
 // The home page's lists (banners, announcements, adverts) in virtual time: what each trigger loads,
 // what a failure keeps, and that a newer load wins.
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "home/endpoints/BVHomeEndpoints.h"

@@ -7,7 +7,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/text/Label.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -34,7 +33,6 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
 #include "foundation/device/DeviceUUID.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -45,6 +43,10 @@
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 // The message centre's view models without a window: paging and its footer, read all, deletes by
 // recId, the detail's document and unread count, and the notification settings' switches.
+#include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
@@ -14,7 +15,6 @@
 #include "home/messages/BVNoticeDetailViewModel.h"
 #include "home/messages/BVNoticeViewModel.h"
 #include "foundation/device/DeviceUUID.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 #include "home/messages/BVNotificationSettingViewModel.h"

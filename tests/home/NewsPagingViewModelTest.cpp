@@ -2,10 +2,10 @@
 // the articles until a short one), the page counter,
 // the footer after each answer, and which loads block the screen.
 #include "home/endpoints/BVHomeEndpoints.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
-#include "foundation/keys/BVNotificationName.h"
 #include "home/news/BVHomeBreakingViewModel.h"
 #include "home/news/BVHomeNewsViewModel.h"
 #include "rx/Rx.h"

@@ -5,7 +5,6 @@
 #include "base/strip/BVSegmentedTitleCell.h"
 #include "kit/collection/CollectionView.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/theme/Theme.h"
 #include "kit/scroll/ScrollView.h"
@@ -29,6 +28,8 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>

@@ -1,5 +1,6 @@
 // News and flash news without a window: the flash record (seconds from milliseconds, importance,
 // the row height), the typewriter's steps, the article's document and the commentary's loads.
+#include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"

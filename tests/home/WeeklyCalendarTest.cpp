@@ -48,6 +48,7 @@
 #include "support/VirtualTime.h"
 #include "sys/CalendarStore.h"
 #include "sys/Localization.h"
+#include "base/model/ErrorTracker.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The request manager against simulators on the loopback interface.
 #include "ApiTestFixture.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"

@@ -1,6 +1,5 @@
 // The real/demo switcher's view model: its rows, and a tap that switches the account and loads it.
 #include "PositionsFixture.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"
@@ -15,6 +14,7 @@
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include <thread>
 #include <QCoreApplication>
 #include <QThread>

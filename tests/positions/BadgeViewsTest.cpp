@@ -1,10 +1,10 @@
 // The app-wide buy/sell tag and leverage badge.
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

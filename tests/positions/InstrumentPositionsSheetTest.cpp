@@ -1,16 +1,17 @@
 // The instrument's positions and pending-orders sheet: the counts of the opening on the two tabs,
 // paging by tab or swipe, and a tapped position or pending order handed back to the opener only
 // once the sheet has closed; then the instrument page as that opener, against the simulator.
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/routing/BVRouteScreens.h"

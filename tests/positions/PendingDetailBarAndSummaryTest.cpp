@@ -7,7 +7,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -27,6 +26,9 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -37,6 +36,8 @@
 #include "kit/control/Switch.h"
 #include "kit/control/TextField.h"
 #include "kit/KeyboardManager.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/StateColors.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QScopeGuard>

@@ -11,7 +11,6 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
@@ -42,6 +41,9 @@
 #include "kit/control/Switch.h"
 #include "PositionEditFixture.h"
 #include "socket/UserEventRecords.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "chart/keys/BVChartNotificationNames.h"
 #include <QScopeGuard>
 #include <QUrlQuery>
 #include "base/sheet/BVFormulaSheetViewController.h"
@@ -52,7 +54,6 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "socket/BVMarketSocketModel.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "kit/controller/NavigationController.h"

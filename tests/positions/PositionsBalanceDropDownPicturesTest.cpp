@@ -7,13 +7,13 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "base/navbar/BVTradeBaseNavBar.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
 #include "trade/orders/SignedInSimulator.h"
 #include "trade/tab/BVTradeViewController.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"

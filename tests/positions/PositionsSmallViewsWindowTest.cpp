@@ -7,7 +7,6 @@
 #include "base/text/AppFont.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "base/pager/FSPageControl.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"

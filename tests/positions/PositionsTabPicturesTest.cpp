@@ -7,10 +7,8 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "positions/list/BVPSPositionsViewController.h"
@@ -21,6 +19,8 @@
 #include "positions/list/BVPositionStateViews.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // The positions tab's view model: counts and covers from the store, the loads of a pull per
 // segment, and close-all with the close-result collector.
 #include "PositionsFixture.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"

@@ -1,7 +1,6 @@
 // Colours of the positions screens that are theme pairs but are set while a view is filled or a
 // tab changes: after a switch between the dark and the light theme each shows the new theme's
 // colour at once.
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
@@ -9,6 +8,8 @@
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <functional>
 #include <gtest/gtest.h>

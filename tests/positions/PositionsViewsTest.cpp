@@ -9,10 +9,8 @@
 #include "base/text/BVSecureLabel.h"
 #include "positions/tab/BVPSHeaderView.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/records/FundsPanelModel.h"
@@ -38,6 +36,9 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/TextColors.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -5,7 +5,6 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/Window.h"
@@ -13,6 +12,7 @@
 #include "kit/text/Label.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

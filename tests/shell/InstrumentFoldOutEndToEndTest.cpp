@@ -1,12 +1,12 @@
 // One-click orders from the instrument page's bottom bar against the simulated broker: one order
 // per tap run, the position in the fold-out with its count, and a quick close that empties it; the
 // fold-out's pending tab with its card's detail, edit and cancel.
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "trade/InstrumentPageFixture.h"
 
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/records/BVBillInfo.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"

@@ -57,7 +57,6 @@
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -94,6 +93,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/stores/BVPendingLinksStore.h"
+#include "shell/keys/BVShellNotificationNames.h"
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,6 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
@@ -18,6 +17,7 @@
 #include "shell/routing/BVRouteTable.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/services/BVAppDelegate.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -2,7 +2,6 @@
 // quick actions and the tracking prompt.
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVPendingLinksStore.h"
@@ -23,6 +22,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "shell/keys/BVShellNotificationNames.h"
 
 #include <gtest/gtest.h>
 

@@ -58,6 +58,8 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "home/keys/BVHomeNotificationNames.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QCoreApplication>
 #include "kit/scroll/ScrollView.h"

@@ -2,12 +2,12 @@
 // the store and the record streams, the trade notices and the signed-out-elsewhere flow.
 #include "FakeWebSocketClient.h"
 #include "foundation/device/BVSoundPlayer.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVUserSocketManager.h"

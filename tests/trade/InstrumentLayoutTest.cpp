@@ -1,6 +1,5 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
@@ -10,6 +9,7 @@
 #include "trade/instrument/BVTradeDetailInfoViewModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <gtest/gtest.h>
 

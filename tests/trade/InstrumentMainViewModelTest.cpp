@@ -1,3 +1,5 @@
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVAPI.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"

@@ -1,6 +1,5 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -41,6 +40,9 @@
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/landscape/BVLeftListViewController.h"
+#include "base/model/BVBaseRefresh.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

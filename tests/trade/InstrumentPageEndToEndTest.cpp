@@ -33,6 +33,7 @@
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/kline/BVTradeKLineScreens.h"
+#include "chart/keys/BVChartNotificationNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>

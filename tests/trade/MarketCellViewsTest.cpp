@@ -1,6 +1,5 @@
 // The market cells in a window on the kit's virtual clock: the skeleton cover until the first
 // configure, the price flash, the watchlist mark, the badge of open positions and the closed look.
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -24,6 +23,7 @@
 #include "trade/market/BVTradeFourthCollectionViewCell.h"
 #include "trade/market/BVTradeSecondCollectionViewCell.h"
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,7 @@
 // industry picker's rows and picks, what is stored and told, and the drag notice; the list-style
 // sheet's taps.
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
@@ -27,6 +25,8 @@
 #include "trade/market/BVMarketCountryView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
+#include "foundation/palette/TextColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
+#include "foundation/palette/StateColors.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/anim/Clock.h"
 #include "kit/device/DeviceProfile.h"

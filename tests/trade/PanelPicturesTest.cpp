@@ -20,8 +20,8 @@
 #include "trade/panels/BVOpenInfoView.h"
 #include "trade/panels/BVTradeClosedDetailViewController.h"
 #include "trade/panels/BVTradeClosedView.h"
+#include "foundation/palette/SurfaceColors.h"
 
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/text/Label.h"
 

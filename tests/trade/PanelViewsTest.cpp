@@ -20,7 +20,6 @@
 #include "support/Looks.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
-#include "foundation/GlobalPicker.h"
 #include "sys/NotificationCenter.h"
 #include "sys/TimeZone.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
@@ -37,6 +36,8 @@
 #include "trade/panels/BVTradeClosedDetailViewController.h"
 #include "base/display/ScreenMetrics.h"
 #include "trade/panels/BVTradeClosedView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -21,7 +21,6 @@
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -84,6 +83,8 @@
 #include "trade/strategies/BVStrategyViews.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "trade/tab/BVTradeViewController.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>

@@ -1,7 +1,6 @@
 // Colours of the trade screens that are theme pairs but are set while a view is filled: after a
 // switch between the dark and the light theme each must show the new theme's colour at once,
 // without the view being filled again.
-#include "foundation/GlobalPicker.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -26,6 +25,7 @@
 #include "trade/strategies/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/BVAIStrategyLevelButton.h"
 #include "trade/strategies/BVAIStrategyModel.h"
+#include "foundation/palette/TextColors.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -11,11 +11,9 @@
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -49,6 +47,8 @@
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

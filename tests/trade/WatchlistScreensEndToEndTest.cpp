@@ -7,8 +7,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -51,6 +49,8 @@
 #include "trade/watchlist/BVTradeOptionalFooterView.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -6,6 +6,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
+#include "base/model/BVBaseRefresh.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -23,6 +22,8 @@
 #include "base/sheet/BVPanModal.h"
 #include "kit/text/Label.h"
 #include "support/WindowTest.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

@@ -1,5 +1,9 @@
 #include "account/bindings/BVBindContactViewController.h"
 #include "account/bindings/BVBindMobileViewController.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "account/bindings/BVBindingNavigation.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
@@ -14,7 +18,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

@@ -4,6 +4,7 @@
 #include "account/login/BVCodeStep.h"
 #include "account/login/BVLoginAccount.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/PhoneNumberParser.h"
 #include "foundation/records/BVUserModel.h"

@@ -11,6 +11,7 @@
 #include "kit/controller/NavigationController.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

@@ -3,6 +3,7 @@
 #include "account/bindings/BVChangePasswordViewModel.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 

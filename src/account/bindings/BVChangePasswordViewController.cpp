@@ -16,6 +16,7 @@
 #include "socket/BVSignOut.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

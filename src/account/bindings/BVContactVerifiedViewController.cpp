@@ -11,7 +11,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"
@@ -24,6 +23,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

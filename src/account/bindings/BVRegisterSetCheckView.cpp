@@ -2,13 +2,13 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 // Design lengths of a rule row.

@@ -12,6 +12,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/control/KeyboardToolbar.h"
 #include "rx/Rx.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

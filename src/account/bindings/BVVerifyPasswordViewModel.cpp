@@ -1,6 +1,7 @@
 #include "account/bindings/BVVerifyPasswordViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
 #include "sys/JSON.h"
 
 BVVerifyPasswordViewModel::BVVerifyPasswordViewModel(QString scene, BVLoginServices services)

@@ -8,7 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/money/BVMoneyPageViews.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/text/Label.h"
@@ -20,6 +19,8 @@
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QRegularExpression>

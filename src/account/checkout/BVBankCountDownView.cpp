@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/device/BVClock.h"
 #include "kit/text/Label.h"
@@ -12,6 +11,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Scheduler.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <charconv>

@@ -10,7 +10,6 @@
 #include "base/share/BVQRCodeView.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/gesture/Gestures.h"
@@ -22,6 +21,9 @@
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

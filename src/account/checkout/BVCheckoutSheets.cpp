@@ -7,7 +7,6 @@
 #include "base/alert/BVToastService.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -16,6 +15,9 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QImage>
 #include <QUrl>

@@ -2,6 +2,8 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkEndpoints.h"
 #include "network/BVRequestService.h"

@@ -2,6 +2,7 @@
 
 #include "account/checkout/BVCheckoutModels.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,7 +9,6 @@
 #include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
@@ -20,6 +19,8 @@
 #include "kit/text/AttributedText.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

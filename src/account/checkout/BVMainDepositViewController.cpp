@@ -12,7 +12,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "base/web/BVWebScreenSupport.h"
 #include "kit/text/Label.h"
@@ -40,7 +39,6 @@
 BVMainDepositViewController::BVMainDepositViewController(QObject* parent) : BaseViewController(parent) {}
 
 BVMainDepositViewController::~BVMainDepositViewController() = default;
-
 
 void BVMainDepositViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

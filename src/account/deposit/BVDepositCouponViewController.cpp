@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/text/Label.h"
@@ -11,6 +10,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 

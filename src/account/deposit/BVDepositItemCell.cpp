@@ -2,11 +2,11 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 constexpr double kPresetCornerRadius = 10;

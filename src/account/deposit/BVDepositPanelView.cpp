@@ -10,7 +10,6 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/NumericTextFilter.h"
@@ -23,6 +22,8 @@
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

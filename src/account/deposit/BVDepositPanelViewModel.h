@@ -4,6 +4,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "foundation/records/BVDepositModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

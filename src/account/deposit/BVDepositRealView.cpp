@@ -4,13 +4,13 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVMoneyPageViews.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

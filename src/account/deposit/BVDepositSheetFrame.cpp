@@ -8,8 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/keys/BVNotificationName.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -18,6 +16,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "account/keys/BVAccountNotificationNames.h"
 
 using DepositWaysParts::sheetLabel;
 

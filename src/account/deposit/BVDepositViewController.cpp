@@ -24,7 +24,6 @@
 #include "base/money/BVDepositSSLView.h"
 #include "base/money/BVMoneyPageViews.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
@@ -38,9 +37,13 @@
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
 #include "sys/BVOutsideServices.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "account/keys/BVAccountNotificationNames.h"
 
 #include <QPointer>
 

@@ -4,8 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVMoneyPageViews.h"
-#include "foundation/keys/BVNotificationName.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
@@ -16,6 +14,9 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "account/keys/BVAccountNotificationNames.h"
 
 #include <QPointer>
 #include <QUrl>

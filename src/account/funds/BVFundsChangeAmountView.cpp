@@ -12,7 +12,6 @@
 #include "base/text/ThemedLabel.h"
 #include "base/screen/OwningViewController.h"
 #include "base/screen/BVDetailViews.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

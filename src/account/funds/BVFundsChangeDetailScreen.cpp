@@ -12,13 +12,13 @@
 #include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

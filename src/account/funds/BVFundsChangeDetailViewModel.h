@@ -2,6 +2,7 @@
 
 #include "account/funds/BVFundsDetailModel.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <memory>

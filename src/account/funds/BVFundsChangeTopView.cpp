@@ -13,7 +13,6 @@
 #include "base/text/ThemedLabel.h"
 #include "base/screen/OwningViewController.h"
 #include "base/screen/BVDetailViews.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -25,6 +24,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QClipboard>
 #include <QDebug>

@@ -8,7 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/ThemedLabel.h"
 #include "foundation/formatting/DateText.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
@@ -16,6 +15,7 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <algorithm>
 

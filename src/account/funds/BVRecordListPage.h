@@ -6,7 +6,7 @@
 #include "base/recordfilter/BVRecordFilterState.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
 #include "base/screen/BVBaseCollectionController.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"

@@ -1,5 +1,6 @@
 #include "account/funds/BVRecordPagesViewModel.h"
 
+#include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVPageModel.h"

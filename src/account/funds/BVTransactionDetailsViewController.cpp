@@ -6,7 +6,6 @@
 #include "account/palette/AccountPalette.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/anim/Clock.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -17,6 +16,8 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <memory>

@@ -18,6 +18,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 #include <QUrl>

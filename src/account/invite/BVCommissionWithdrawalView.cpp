@@ -6,7 +6,6 @@
 #include "base/alert/BVAlertView.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -16,6 +15,10 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -10,7 +10,6 @@
 #include "base/pager/FSPagerViewDataSource.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -20,6 +19,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>

@@ -5,7 +5,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
@@ -15,6 +14,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QRegularExpression>
 

@@ -9,7 +9,6 @@
 #include "base/model/SubscribeFor.h"
 #include "base/share/BVShareButton.h"
 #include "base/share/BVQRCodeView.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
@@ -21,6 +20,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -19,7 +19,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/button/ButtonLayout.h"
 #include "base/screen/LoadingBinding.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
@@ -33,6 +32,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLocale>
 #include <QPointer>

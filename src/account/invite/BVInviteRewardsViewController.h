@@ -3,6 +3,7 @@
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "rx/Rx.h"
 
 class BVInviteRewardsCodeView;
 class BVInviteRewardsRankView;

@@ -3,6 +3,7 @@
 #include "account/invite/BVCommissionBalanceViewModel.h"
 #include "account/invite/BVInviteRewardsModel.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <memory>

@@ -10,13 +10,15 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -3,6 +3,7 @@
 #include "account/invite/BVCommissionTransferFlow.h"
 #include "account/invite/BVMembersListViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "rx/Rx.h"
 
 #include <optional>
 

@@ -2,6 +2,8 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

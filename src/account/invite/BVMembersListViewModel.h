@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/invite/BVCommissionBalanceViewModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVUserModel.h"
@@ -16,6 +15,7 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "account/palette/AccountPalette.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/Color.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -13,7 +13,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -24,6 +23,9 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

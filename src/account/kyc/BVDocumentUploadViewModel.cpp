@@ -2,6 +2,7 @@
 
 #include "account/kyc/BVToldValue.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/model/ActivityIndicator.h"
 #include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

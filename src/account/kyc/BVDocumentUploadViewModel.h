@@ -3,6 +3,7 @@
 #include "account/kyc/BVKycRecords.h"
 #include "account/kyc/BVKycServices.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QImage>
 #include <memory>

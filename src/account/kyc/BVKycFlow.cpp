@@ -1,7 +1,6 @@
 #include "account/kyc/BVKycFlow.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/control/Button.h"
@@ -10,6 +9,7 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QString>

@@ -3,10 +3,11 @@
 #include "account/palette/AccountPalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

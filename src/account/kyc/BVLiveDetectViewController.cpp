@@ -17,6 +17,8 @@
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 
 #include <QPointer>
 

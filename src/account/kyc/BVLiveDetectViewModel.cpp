@@ -1,5 +1,7 @@
 #include "account/kyc/BVLiveDetectViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

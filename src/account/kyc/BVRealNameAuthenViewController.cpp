@@ -17,7 +17,6 @@
 #include "base/button/BVSheetButton.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -28,6 +27,10 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -1,6 +1,8 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 
 #include "account/kyc/BVToldValue.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

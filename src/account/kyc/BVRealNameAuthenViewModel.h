@@ -5,6 +5,7 @@
 #include "foundation/records/BVCountryModel.h"
 #include "foundation/records/BVIpInfoModel.h"
 #include "foundation/records/BVRealStatusModel.h"
+#include "rx/Rx.h"
 
 #include <memory>
 #include <optional>

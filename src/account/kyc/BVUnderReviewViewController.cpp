@@ -8,6 +8,7 @@
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVUIConfigStore.h"
 #include "account/palette/AccountPalette.h"
@@ -19,6 +18,7 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "kit/controller/NavigationController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 
 #include <QPointer>
 

@@ -1,6 +1,8 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -5,12 +5,13 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
 #include "sys/Haptics.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -11,7 +11,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/formatting/CountryFlag.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -24,6 +23,8 @@
 #include "kit/list/TableViewDataSource.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCountryModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QStringList>

@@ -27,6 +27,7 @@
 #include "sys/BVOutsideServices.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 namespace {
 

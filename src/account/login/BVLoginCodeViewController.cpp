@@ -7,6 +7,7 @@
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVCodeStep.h"
+#include "base/model/ActivityIndicator.h"
 #include "network/BVAPI.h"
 
 BVLoginCodeViewModel::BVLoginCodeViewModel() : BVLoginCodeViewModel(BVLoginServices::app()) {}

@@ -3,12 +3,13 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>

@@ -10,6 +10,7 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/control/KeyboardToolbar.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

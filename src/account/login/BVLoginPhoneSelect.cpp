@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/CountryFlag.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
@@ -11,6 +10,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 

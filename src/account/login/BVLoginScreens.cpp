@@ -9,7 +9,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
@@ -24,6 +23,8 @@
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ErrorTracker.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QPointer>
 #include <QUuid>

@@ -4,7 +4,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
@@ -15,6 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "foundation/device/AudioSession.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFile>
 #include <QPointer>

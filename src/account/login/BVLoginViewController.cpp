@@ -12,8 +12,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -25,6 +23,9 @@
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/TextColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QPointer>
 

@@ -3,6 +3,7 @@
 #include "account/login/BVLoginAccount.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/PhoneNumberParser.h"
+#include "rx/Rx.h"
 #include "sys/Localization.h"
 
 BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::app()) {}

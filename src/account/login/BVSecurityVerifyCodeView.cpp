@@ -5,7 +5,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -14,6 +13,9 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 

@@ -11,7 +11,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -23,6 +22,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -23,7 +23,6 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
@@ -35,6 +34,10 @@
 #include "sys/Dispatch.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
 #include <QPointer>

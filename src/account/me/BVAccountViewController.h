@@ -3,6 +3,7 @@
 #include "account/me/BVAccountViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <optional>

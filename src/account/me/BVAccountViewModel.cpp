@@ -4,7 +4,6 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/alert/BVToastService.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVLatestCouponModel.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
@@ -18,6 +17,11 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <chrono>
 

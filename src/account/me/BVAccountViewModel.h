@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVAdvertModel.h"
 #include "rx/Fwd.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

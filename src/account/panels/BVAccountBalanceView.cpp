@@ -7,7 +7,7 @@
 #include "account/panels/BVRealDealMenuView.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/Color.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

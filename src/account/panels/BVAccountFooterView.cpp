@@ -9,7 +9,6 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -23,6 +22,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -11,7 +11,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -19,6 +18,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QDebug>

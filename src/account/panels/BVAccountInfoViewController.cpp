@@ -11,7 +11,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -25,6 +24,10 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 #include "account/panels/BVAccountInfoViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
+#include "rx/Rx.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "account/panels/BVAccountInfoViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"

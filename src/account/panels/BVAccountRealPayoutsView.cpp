@@ -9,7 +9,6 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "account/panels/BVAccountHeaderLayout.h"
 #include "foundation/records/BVUserModel.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "account/panels/BVAccountTable.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "kit/theme/Theme.h"

@@ -10,9 +10,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
@@ -26,6 +24,9 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "foundation/keys/BVNotificationKey.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -10,7 +10,6 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "account/panels/BVAccountHeaderLayout.h"
 #include "foundation/records/BVUserModel.h"
@@ -25,6 +24,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "account/panels/BVAdjustingAssetsViewModel.h"
 #include "base/screen/BaseViewController.h"
+#include "rx/Rx.h"
 
 #include <memory>
 

@@ -7,7 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -20,6 +19,8 @@
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QUrl>
 

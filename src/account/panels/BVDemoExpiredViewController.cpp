@@ -5,7 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
@@ -15,6 +14,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -13,7 +13,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/text/Label.h"
 #include "kit/alert/AlertController.h"
@@ -23,6 +22,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -4,6 +4,7 @@
 #include "account/panels/BVPersonalDataViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
+#include "rx/Rx.h"
 
 #include <QImage>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVRequestService.h"

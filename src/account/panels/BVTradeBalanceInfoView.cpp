@@ -6,8 +6,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVAccountStore.h"
@@ -24,6 +22,12 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "foundation/keys/BVNotificationKey.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 #include <algorithm>

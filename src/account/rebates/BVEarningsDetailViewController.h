@@ -4,6 +4,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/control/Button.h"
+#include "rx/Rx.h"
 
 #include <QPointer>
 #include <QString>

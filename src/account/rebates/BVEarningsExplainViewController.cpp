@@ -1,7 +1,7 @@
 #include "account/rebates/BVEarningsExplainViewController.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/StateColors.h"
 #include "sys/Localization.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -16,6 +15,8 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -3,6 +3,7 @@
 #include "account/invite/BVCommissionTransferFlow.h"
 #include "account/invite/BVCommissionBalanceViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <memory>

@@ -10,7 +10,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
@@ -27,6 +26,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -1,6 +1,8 @@
 #include "account/rebates/BVRebatePagedViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"

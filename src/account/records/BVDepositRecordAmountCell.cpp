@@ -7,8 +7,8 @@
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/palette/StateColors.h"
 #include "kit/text/Label.h"
 
 using BVRecordDetailParts::applyStateColor;

@@ -13,7 +13,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -22,6 +21,7 @@
 #include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QUrl>

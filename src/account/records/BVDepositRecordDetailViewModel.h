@@ -4,6 +4,7 @@
 #include "account/records/BVDepositRecordModel.h"
 #include "base/model/BVBaseViewModel.h"
 #include "rx/Fwd.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "account/records/BVRecordDetailParts.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/palette/StateColors.h"
 #include "kit/text/Label.h"
 
 namespace {

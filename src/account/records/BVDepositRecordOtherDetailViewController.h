@@ -2,6 +2,7 @@
 
 #include "account/records/BVDepositRecordOtherDetailViewModel.h"
 #include "account/records/BVRecordDetailScreen.h"
+#include "rx/Rx.h"
 
 // One bonus or commission transfer ("详情"), opened by "bv://account/deposit/record/other/detail?a=<id>"
 // or shown as a records row's preview: one card of the amount head, the order number with a copy

@@ -1,6 +1,9 @@
 #include "account/records/BVDepositRecordOtherDetailViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

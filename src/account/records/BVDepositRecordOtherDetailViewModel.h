@@ -3,6 +3,7 @@
 #include "account/funds/BVFundsDetailModel.h"
 #include "base/model/BVBaseViewModel.h"
 #include "rx/Fwd.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

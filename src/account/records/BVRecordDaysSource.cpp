@@ -9,10 +9,10 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/screen/BVBaseCollectionController.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 constexpr double kRecordDaysSideInset = 14;  // the day cards from the list's sides; scaled

@@ -3,6 +3,7 @@
 #include "account/funds/BVAmountAllModel.h"
 #include "account/records/BVRecordDays.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"

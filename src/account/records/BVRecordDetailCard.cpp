@@ -19,7 +19,6 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
 #include "base/screen/BVBaseViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
@@ -28,6 +27,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <algorithm>
 

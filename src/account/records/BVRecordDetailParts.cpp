@@ -2,7 +2,7 @@
 
 #include "account/records/BVDepositRecordCell.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"

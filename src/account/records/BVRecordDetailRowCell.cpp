@@ -5,7 +5,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/text/Label.h"

@@ -2,6 +2,7 @@
 
 #include "account/records/BVWithdrawalRecordDetailViewModel.h"
 #include "account/records/BVRecordDetailScreen.h"
+#include "rx/Rx.h"
 
 // One withdrawal order ("出金详情"), opened by "bv://account/withdraw/record/detail?a=<id>" or shown
 // as a records row's preview: one card of the amount head, the order number with a copy button,

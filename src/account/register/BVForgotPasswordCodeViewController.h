@@ -3,6 +3,7 @@
 #include "account/login/BVCodeStepViews.h"
 #include "account/register/BVForgotPasswordCodeViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "rx/Rx.h"
 
 // The recovery code step of one channel; the first code goes as it opens.
 class BVForgotPasswordCodeViewController : public BVBaseViewController<BVForgotPasswordCodeViewModel> {

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "account/register/BVRegisterViewModel.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
 

@@ -6,8 +6,6 @@
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
@@ -21,6 +19,8 @@
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QPointer>
 

@@ -1,6 +1,7 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/rules/PasswordRules.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPI.h"

@@ -11,7 +11,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/text/Label.h"
@@ -29,6 +28,9 @@
 #include "sys/BVOutsideServices.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

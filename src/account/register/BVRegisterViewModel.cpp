@@ -7,6 +7,7 @@
 #include "foundation/stores/BVAppInfoStore.h"
 #include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
 #include "sys/Localization.h"
 
 BVRegisterViewModel::BVRegisterViewModel() : BVRegisterViewModel(BVLoginServices::app()) {}

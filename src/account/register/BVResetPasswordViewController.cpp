@@ -5,7 +5,6 @@
 #include "account/register/BVRegisterSetPasswordVC.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -17,6 +16,7 @@
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 

@@ -1,6 +1,8 @@
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "account/login/BVLoginForm.h"
 #include "base/display/DesignValues.h"
@@ -10,7 +12,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"

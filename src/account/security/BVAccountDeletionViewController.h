@@ -7,6 +7,7 @@
 #include "kit/Font.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
+#include "kit/theme/Theme.h"
 
 #include <QString>
 #include <functional>

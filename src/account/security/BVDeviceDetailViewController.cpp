@@ -3,13 +3,14 @@
 #include "account/palette/AccountPalette.h"
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "base/model/SubscribeFor.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/Font.h"
+#include "kit/theme/Theme.h"
 
 #include <QList>
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "base/display/RightToLeft.h"
 #include "base/graphic/BVSecurityArrow.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 kit::ImageView* makeSecurityArrow() { return makeSecurityArrowImageView(); }
 

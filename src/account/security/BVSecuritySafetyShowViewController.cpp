@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
@@ -13,6 +12,7 @@
 #include "kit/media/VideoPlayer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFile>
 #include <QPointer>

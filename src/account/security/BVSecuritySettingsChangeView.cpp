@@ -16,7 +16,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/graphic/BVSecurityArrow.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"

@@ -8,6 +8,7 @@
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_sms(sms),

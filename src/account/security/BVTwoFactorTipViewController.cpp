@@ -12,6 +12,8 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -8,6 +8,8 @@
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/security/BVTwoFactorCodeViewController.h"
 #include "account/security/BVTwoFactorTipViewController.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/TextColors.h"
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeStepViews.h"
@@ -18,7 +20,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/login/BVCodeStep.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVCodeCredentials.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"

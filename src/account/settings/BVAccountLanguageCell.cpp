@@ -5,13 +5,14 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/Geometry.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

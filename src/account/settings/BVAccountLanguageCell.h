@@ -2,6 +2,7 @@
 
 #include "foundation/BVLanguageManager.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/theme/Theme.h"
 
 #include <QList>
 

@@ -8,9 +8,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Geometry.h"
@@ -28,6 +26,8 @@
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QDebug>
 

@@ -6,6 +6,7 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/PublishRelay.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "account/settings/BVAccountSetViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVSignOut.h"

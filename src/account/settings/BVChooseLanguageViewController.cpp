@@ -12,8 +12,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
@@ -29,6 +27,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "rx/PublishRelay.h"
+#include "rx/Rx.h"
 
 #include <QPointer>
 

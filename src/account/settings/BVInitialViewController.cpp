@@ -5,7 +5,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
@@ -14,6 +13,7 @@
 #include "kit/theme/Theme.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

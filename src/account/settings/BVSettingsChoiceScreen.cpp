@@ -2,7 +2,6 @@
 
 #include "account/settings/BVSettingsList.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Geometry.h"
 #include "kit/collection/CollectionView.h"

@@ -2,7 +2,6 @@
 
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -12,6 +11,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -11,7 +11,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -27,6 +26,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/StoreReview.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

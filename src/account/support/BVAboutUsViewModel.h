@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVStatementModel.h"
 #include "foundation/records/BVWebViewUrlConfig.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -12,6 +11,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebView.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QJsonObject>
 #include <algorithm>

@@ -5,11 +5,12 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalFormHeight.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -9,7 +9,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/web/BVWebScreenSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -24,6 +23,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "account/support/BVServiceModel.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <memory>

@@ -7,7 +7,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -19,6 +18,8 @@
 #include "kit/image/ImageView.h"
 #include "kit/list/ContextMenu.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -6,12 +6,12 @@
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/web/BVWebDetailSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 BVFAQDetailViewController::BVFAQDetailViewController(QObject* parent) : BVBaseViewController<BVFAQDetailViewModel>(parent) {}
 

@@ -1,9 +1,11 @@
 #include "account/support/BVFAQDetailViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

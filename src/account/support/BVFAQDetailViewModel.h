@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/BVFAQDetailModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <functional>

@@ -5,7 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"

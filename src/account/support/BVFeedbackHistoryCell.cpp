@@ -7,7 +7,6 @@
 #include "base/photo/BVPhotoBrowser.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -21,6 +20,8 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -11,6 +11,7 @@
 #include "kit/collection/CollectionViewLayout.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QHash>
 #include <QPointer>

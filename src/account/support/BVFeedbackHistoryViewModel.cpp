@@ -1,7 +1,9 @@
 #include "account/support/BVFeedbackHistoryViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"

@@ -2,6 +2,7 @@
 
 #include "account/support/BVFeedbackHistoryModel.h"
 #include "base/model/BVRefreshViewModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <memory>

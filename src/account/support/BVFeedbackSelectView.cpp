@@ -6,7 +6,6 @@
 #include "base/collection/LxGridViewDataSource.h"
 #include "base/collection/LxGridViewFlowLayout.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -17,6 +16,8 @@
 #include "kit/media/ImagePickerController.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 #include <QPointer>

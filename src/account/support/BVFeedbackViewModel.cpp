@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

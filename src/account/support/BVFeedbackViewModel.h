@@ -2,6 +2,7 @@
 
 #include "account/support/BVSupportServices.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QImage>
 #include <QList>

@@ -6,7 +6,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/text/TextMeasure.h"
@@ -18,6 +17,8 @@
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

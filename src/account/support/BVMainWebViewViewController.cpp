@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebScreenSupport.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebView.h"

@@ -7,13 +7,15 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/screen/LoadingBinding.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/theme/Theme.h"
 #include "kit/refresh/RefreshHeader.h"
 #include "rx/Rx.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

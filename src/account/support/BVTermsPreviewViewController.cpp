@@ -3,7 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebView.h"

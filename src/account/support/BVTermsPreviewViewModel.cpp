@@ -1,8 +1,10 @@
 #include "account/support/BVTermsPreviewViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "base/web/BVWebDetailSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVTermsPreviewModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <memory>

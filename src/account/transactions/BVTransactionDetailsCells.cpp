@@ -7,7 +7,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/NumberText.h"
@@ -20,6 +19,9 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

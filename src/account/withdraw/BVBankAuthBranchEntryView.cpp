@@ -4,11 +4,11 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/TextField.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "account/palette/AccountPalette.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "foundation/palette/TextColors.h"
 
 namespace BVWithdrawButtons {
 

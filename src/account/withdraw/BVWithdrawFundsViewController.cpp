@@ -18,7 +18,6 @@
 #include "base/money/BVDepositSSLView.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/NumericTextFilter.h"
@@ -39,6 +38,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/MainScheduler.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -2,6 +2,7 @@
 
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

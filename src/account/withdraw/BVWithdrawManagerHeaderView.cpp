@@ -2,7 +2,6 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -11,6 +10,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

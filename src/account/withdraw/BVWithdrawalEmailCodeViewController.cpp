@@ -12,7 +12,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/money/BVDepositSSLView.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -23,6 +22,8 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "rx/MainScheduler.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
+#include "rx/Rx.h"
 
 #include <memory>
 #include <optional>

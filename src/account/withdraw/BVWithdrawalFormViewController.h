@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "rx/Rx.h"
 
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"

@@ -1,6 +1,7 @@
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"

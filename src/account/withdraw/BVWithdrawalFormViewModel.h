@@ -3,6 +3,7 @@
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVCodeCredentials.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QMap>

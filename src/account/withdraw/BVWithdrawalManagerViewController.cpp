@@ -11,13 +11,15 @@
 #include "base/popup/BVOperateTipsView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/money/BVDepositSSLView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

@@ -1,7 +1,9 @@
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "account/keys/BVAccountNotificationNames.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -1,6 +1,6 @@
 #include "account/withdraw/BVWithdrawalModels.h"
 
-#include "foundation/keys/BVNotificationName.h"
+#include "account/keys/BVAccountNotificationNames.h"
 #include "foundation/records/BVUserModel.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"

@@ -6,10 +6,11 @@
 #include "base/pager/FSPageControl.h"
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewDataSource.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

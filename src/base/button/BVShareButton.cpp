@@ -1,7 +1,7 @@
 #include "base/button/BVShareButton.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

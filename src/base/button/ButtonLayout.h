@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Geometry.h"
+#include "kit/theme/Theme.h"
 
 class QString;
 

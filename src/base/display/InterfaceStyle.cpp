@@ -1,12 +1,13 @@
 #include "base/display/InterfaceStyle.h"
 
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"
 #include "kit/control/Keyboard.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QObject>
 

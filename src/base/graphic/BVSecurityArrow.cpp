@@ -1,7 +1,7 @@
 #include "base/graphic/BVSecurityArrow.h"
 
 #include "base/display/RightToLeft.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 

@@ -1,6 +1,6 @@
 #include "base/graphic/CheckMarkImageView.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 

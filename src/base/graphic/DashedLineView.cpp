@@ -1,6 +1,6 @@
 #include "base/graphic/DashedLineView.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/theme/Theme.h"
 
 DashedLineView::DashedLineView(QWidget* parent) : kit::ShapeView(parent) {

@@ -7,8 +7,9 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/TextMeasure.h"
-#include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVFooterState.h"
+#include "rx/Rx.h"
 
 // The base of paged-list view models. The screen pushes pulls of the header and asks of the
 // footer into refreshInputs; the view model loads on headerRefreshRespond (first page) and

@@ -3,10 +3,12 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLinearGradient>
 #include <QPainter>

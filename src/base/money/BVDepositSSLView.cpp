@@ -2,11 +2,11 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/image/ImageView.h"
@@ -12,6 +11,8 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -7,8 +7,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
@@ -20,6 +18,9 @@
 #include "rx/Rx.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QPointer>
 

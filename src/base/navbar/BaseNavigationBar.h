@@ -2,6 +2,7 @@
 
 #include "kit/View.h"
 #include "kit/layout/Constraint.h"
+#include "kit/theme/Theme.h"
 
 #include <optional>
 

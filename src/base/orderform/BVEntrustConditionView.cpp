@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
@@ -15,6 +14,8 @@
 #include "sys/Localization.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <limits>
 

@@ -5,7 +5,6 @@
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVUIConfigStore.h"
 #include "kit/controller/NavigationController.h"
 #include "base/display/ScreenMetrics.h"
@@ -15,6 +14,9 @@
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
 #include "base/orderform/BVLevelRowCell.h"
 
 #include "base/orderform/OrderFormStyle.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 // Design font sizes of the row, scaled to the screen width where used.

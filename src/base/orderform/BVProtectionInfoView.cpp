@@ -4,12 +4,12 @@
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QDebug>
 #include <algorithm>

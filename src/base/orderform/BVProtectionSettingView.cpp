@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/control/Stepper.h"
@@ -13,6 +12,7 @@
 #include "sys/Localization.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 #include <limits>

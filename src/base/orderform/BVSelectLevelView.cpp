@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -16,6 +15,7 @@
 #include "sys/Localization.h"
 #include "foundation/rules/OrderVolumeRules.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -14,6 +13,7 @@
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 #include <cmath>

@@ -10,7 +10,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
 #include "kit/controller/NavigationController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -22,6 +21,9 @@
 #include "kit/text/TextMeasure.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 #include <QPointer>

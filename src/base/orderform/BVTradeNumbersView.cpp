@@ -5,7 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
@@ -22,6 +21,8 @@
 #include "base/orderform/BVTradeNumbersViewModel.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/InterfaceStyle.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -22,6 +21,9 @@
 #include "base/orderform/BVProtectionLevelViewModel.h"
 #include "base/orderform/BVProtectionSettingView.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

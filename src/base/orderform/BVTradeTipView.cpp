@@ -3,12 +3,13 @@
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "base/text/AppFont.h"
@@ -15,6 +14,8 @@
 #include "kit/image/ImageView.h"
 #include "kit/control/Stepper.h"
 #include "kit/control/TextField.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "kit/controller/ViewController.h"
 #include "kit/gesture/Gestures.h"

@@ -3,7 +3,7 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/screen/BaseViewController.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/View.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -1,5 +1,5 @@
 #include "base/pager/FSPageControl.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/BackdropColors.h"
 #include "kit/layout/LeadingPlacer.h"
 
 #include <QMetaObject>

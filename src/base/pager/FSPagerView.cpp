@@ -1,9 +1,9 @@
 #include "base/pager/FSPagerView.h"
 
+#include "base/keys/BVBaseNotificationNames.h"
 #include "base/pager/FSPagerCollectionView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/pager/FSPagerViewDataSource.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Clock.h"
 #include "kit/anim/PropertyAnimator.h"
 #include "kit/controller/Window.h"

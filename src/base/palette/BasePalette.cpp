@@ -1,7 +1,8 @@
 #include "base/palette/BasePalette.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace GlobalPicker {
 

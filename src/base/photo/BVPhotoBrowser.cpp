@@ -3,13 +3,14 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/ContentMode.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

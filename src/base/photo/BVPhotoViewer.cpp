@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/BackdropColors.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"

@@ -4,11 +4,11 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/picker/BVPickerWheelColumn.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLocale>
 #include <algorithm>

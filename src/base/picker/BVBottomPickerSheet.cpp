@@ -6,12 +6,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 

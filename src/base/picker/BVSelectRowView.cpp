@@ -3,7 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
@@ -12,6 +11,8 @@
 #include "kit/theme/Theme.h"
 #include "kit/KeyboardManager.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <cmath>
 

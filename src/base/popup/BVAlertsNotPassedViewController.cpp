@@ -2,11 +2,12 @@
 
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include <cmath>
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/BackdropColors.h"
+
 
 #include <QColor>
 #include <QPointer>

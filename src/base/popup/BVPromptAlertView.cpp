@@ -6,12 +6,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

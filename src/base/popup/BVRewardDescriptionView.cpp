@@ -6,7 +6,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -14,6 +13,9 @@
 #include "kit/theme/Theme.h"
 #include "kit/web/WebView.h"
 #include "rx/Rx.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -4,7 +4,6 @@
 #include "base/palette/BasePalette.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/BVSoundPlayer.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
@@ -12,6 +11,8 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

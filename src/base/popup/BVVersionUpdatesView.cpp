@@ -5,7 +5,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVVersionUpdatesViewModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -16,6 +15,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <cmath>

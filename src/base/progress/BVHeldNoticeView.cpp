@@ -5,7 +5,7 @@
 #include "base/palette/BasePalette.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"
 #include "kit/gesture/Gestures.h"

@@ -3,9 +3,9 @@
 #include "base/text/AppFont.h"
 #include "base/progress/BVLogoAnimationView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 constexpr double logoSpeed = 5;

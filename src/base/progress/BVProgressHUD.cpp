@@ -6,7 +6,6 @@
 #include "base/progress/ToastPlacement.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
@@ -15,6 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Observable.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QHash>
 #include <QPointer>

@@ -14,7 +14,6 @@
 #include "base/refresh/BVRefreshBinding.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/text/Label.h"
 #include "kit/control/TextField.h"
@@ -28,6 +27,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QPointer>
 

@@ -1,6 +1,8 @@
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

@@ -2,6 +2,7 @@
 
 #include "base/model/BVRefreshViewModel.h"
 #include "foundation/records/BVProductModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "base/recordfilter/BVRecordFilterState.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"

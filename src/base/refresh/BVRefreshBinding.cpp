@@ -1,6 +1,7 @@
 #include "base/refresh/BVRefreshBinding.h"
 
 #include "base/model/BVRefreshViewModel.h"
+#include "base/model/ErrorTracker.h"
 #include "base/model/SubscribeFor.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "kit/refresh/RefreshHeader.h"

@@ -3,10 +3,10 @@
 #include "base/text/AppFont.h"
 #include "base/progress/BVLogoAnimationView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 constexpr double kRefreshCaptionFontSize = 10; // a design length, scaled to the screen width

@@ -7,12 +7,15 @@
 #include "base/refresh/BVRefreshBinding.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

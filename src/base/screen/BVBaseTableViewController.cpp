@@ -2,7 +2,7 @@
 
 #include "base/alert/BVErrorView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"

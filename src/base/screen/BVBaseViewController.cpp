@@ -10,6 +10,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "rx/Rx.h"
+#include "base/model/ErrorTracker.h"
 
 BVBaseViewControllerCore::BVBaseViewControllerCore(QObject* parent) : BaseViewController(parent) {}
 

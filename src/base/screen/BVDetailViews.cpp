@@ -7,12 +7,15 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/screen/LoadingBinding.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 kit::ScrollView* makeDetailScrollView(BVRefreshHeader** header) {
     auto* scroll = new kit::ScrollView;

@@ -6,9 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SettledSearchText.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -20,6 +18,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QPointer>
 

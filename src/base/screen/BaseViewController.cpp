@@ -4,7 +4,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/TypeName.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/View.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
@@ -13,6 +12,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Analytics.h"
+#include "foundation/palette/SurfaceColors.h"
 
 
 BaseViewController::BaseViewController(QObject* parent) : kit::ViewController(parent) {}

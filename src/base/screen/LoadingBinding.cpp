@@ -7,6 +7,8 @@
 #include "base/model/SubscribeFor.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/Rx.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 
 void bindLoadingViews(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, LoadingBinding binding) {
     if (binding.cover)

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/share/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
@@ -17,6 +16,8 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "base/capture/SnapshotKit.h"
 #include "base/model/SubscribeFor.h"
 #include "base/share/BVQRCodeView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
@@ -18,6 +17,8 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 

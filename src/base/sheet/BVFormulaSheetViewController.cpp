@@ -3,6 +3,8 @@
 #include "base/display/DesignValues.h"
 #include "base/palette/BasePalette.h"
 #include "kit/Color.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "base/text/AppFont.h"
 #include "base/text/BVPLExplainItemWidth.h"
@@ -10,7 +12,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"

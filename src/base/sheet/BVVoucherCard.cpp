@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/Color.h"
@@ -14,6 +13,8 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

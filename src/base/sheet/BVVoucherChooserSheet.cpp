@@ -7,7 +7,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVVoucherCard.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -19,6 +18,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/controller/ViewController.h"
+#include "kit/theme/Theme.h"
 
 #include <QList>
 #include <QPointer>

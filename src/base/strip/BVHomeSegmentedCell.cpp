@@ -3,10 +3,10 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/palette/BasePalette.h"
 #include "base/strip/BVSegmentedTitleItem.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedTitleView.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

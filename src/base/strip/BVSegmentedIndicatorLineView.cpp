@@ -1,6 +1,7 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/anim/Animate.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 #include "kit/View.h"
 

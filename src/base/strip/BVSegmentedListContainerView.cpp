@@ -1,6 +1,6 @@
 #include "base/strip/BVSegmentedListContainerView.h"
 
-#include "foundation/keys/BVNotificationName.h"
+#include "base/keys/BVBaseNotificationNames.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "sys/NotificationCenter.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/strip/BVTradeSegmentedTitleDataSource.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
+#include "foundation/palette/TextColors.h"
 
 // A title strip whose items carry a count badge.
 class BVSegmentedNumberDataSource : public BVTradeSegmentedTitleDataSource {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/strip/BVSegmentedTitleItem.h"
-#include "foundation/GlobalPicker.h"
 #include "base/palette/BasePalette.h"
 
 #include <QStringList>

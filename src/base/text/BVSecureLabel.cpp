@@ -1,8 +1,9 @@
 #include "base/text/BVSecureLabel.h"
 
+#include "base/keys/BVBaseNotificationNames.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/model/BVHasDisposeBag.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVNotificationKey.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"

@@ -2,9 +2,9 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 kit::Label* makeThemedLabel(double size, kit::FontWeight weight, double alpha) {
     auto* label = new kit::Label;

@@ -1,8 +1,8 @@
 #include "base/web/BVWebScreenSupport.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/control/ProgressView.h"
 #include "kit/controller/NavigationController.h"

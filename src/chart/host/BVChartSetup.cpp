@@ -30,11 +30,13 @@
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/IndicatorLabelV2.h"
 #include "chart/view/InfoPreviewPanels.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLabel>
 #include <QLocale>

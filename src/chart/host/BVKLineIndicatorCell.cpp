@@ -1,10 +1,10 @@
 #include "chart/host/BVKLineIndicatorCell.h"
 
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 BVKLineIndicatorCell::BVKLineIndicatorCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionViewCell(reuseIdentifier, parent), m_titleLabel(new kit::Label) {

@@ -2,7 +2,7 @@
 
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVNotificationKey.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "sys/Localization.h"

@@ -1,12 +1,12 @@
 #include "chart/host/BVKLineSwitchMoreButton.h"
 
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

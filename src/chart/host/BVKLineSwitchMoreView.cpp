@@ -5,8 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -15,6 +13,8 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "chart/keys/BVChartNotificationNames.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "chart/host/BVKLineSwitchNormalButton.h"
 
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/palette/ChartPalette.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Animate.h"
 #include "kit/anim/PropertyAnimator.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "chart/keys/BVChartNotificationNames.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "chart/overlays/SelectionIndicators.h"
 #include "chart/render/ChartGroup.h"
 #include "chart/render/TimeAnnotation.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
 #include "sys/UserDefaults.h"
 

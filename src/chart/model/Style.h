@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 
 #include <QColor>

@@ -3,7 +3,7 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLabel>
 

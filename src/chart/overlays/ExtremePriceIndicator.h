@@ -3,7 +3,7 @@
 #include "chart/render/ChartRenderer.h"
 #include "chart/render/OwnedWidgets.h"
 #include "chart/render/ShapeLayer.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 
 class QLabel;
 

@@ -3,7 +3,8 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLabel>
 

@@ -3,7 +3,8 @@
 #include "chart/overlays/LatestPriceIndicator.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QLabel>
 

@@ -2,7 +2,7 @@
 
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
 
 #include <QLabel>

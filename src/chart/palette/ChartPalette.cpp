@@ -1,7 +1,7 @@
 #include "chart/palette/ChartPalette.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"
+#include "foundation/palette/TextColors.h"
 
 namespace GlobalPicker {
 

@@ -1,6 +1,7 @@
 #include "chart/render/IndicatorCaptions.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
+
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "chart/render/MACDChart.h"
 
 #include "chart/indicators/IndicatorKey.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 
 template class IndicatorLineSet<MACDConfiguration, MACDAlgorithm>;
 

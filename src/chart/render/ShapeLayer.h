@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chart/render/ChartLayer.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 
 #include <QColor>

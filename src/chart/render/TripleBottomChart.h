@@ -2,7 +2,6 @@
 
 #include "chart/render/ChartRenderer.h"
 #include "chart/render/ShapeLayer.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 
 #include <QColor>

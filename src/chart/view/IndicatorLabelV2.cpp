@@ -1,11 +1,11 @@
 #include "chart/view/IndicatorLabelV2.h"
 
 #include "chart/view/PriceAlertRoutes.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
 #include "kit/theme/Theme.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/FeatureColors.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "chart/view/IndicatorLabelV3.h"
 
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
+#include "foundation/palette/TextColors.h"
 
 #include "kit/anim/Clock.h"
 #include "rx/Scheduler.h"

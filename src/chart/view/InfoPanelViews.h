@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/theme/Theme.h"
+
 #include <QWidget>
 
 class QLabel;

@@ -2,8 +2,8 @@
 
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "chart/palette/ChartPalette.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 // The side of the dot on the selected price.

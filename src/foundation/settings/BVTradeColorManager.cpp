@@ -1,9 +1,9 @@
 #include "foundation/settings/BVTradeColorManager.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"
 

@@ -3,13 +3,14 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityDetailTimeView.h"
 #include "home/activities/BVActivityModel.h"
@@ -16,6 +15,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 #include <cmath>
 

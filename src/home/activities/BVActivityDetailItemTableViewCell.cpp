@@ -7,7 +7,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/badge/BVActivityTagViews.h"
 #include "base/collection/BVTagCollectionView.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
@@ -17,6 +16,8 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -19,6 +19,8 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDateTime>
 #include <QPointer>

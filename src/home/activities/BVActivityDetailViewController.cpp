@@ -12,7 +12,6 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
@@ -25,6 +24,7 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "home/activities/BVActivityModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

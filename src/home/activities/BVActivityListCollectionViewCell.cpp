@@ -1,6 +1,7 @@
 #include "home/activities/BVActivityListCollectionViewCell.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "home/activities/BVActivityModel.h"
 #include "kit/anim/Animate.h"
 #include "kit/image/Image.h"

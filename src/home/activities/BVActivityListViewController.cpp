@@ -4,7 +4,6 @@
 #include "base/progress/BVLoading.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "home/activities/BVActivityListCollectionViewCell.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -14,6 +13,8 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

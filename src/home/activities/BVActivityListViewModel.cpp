@@ -1,7 +1,6 @@
 #include "home/activities/BVActivityListViewModel.h"
 
 #include "base/model/BVFooterState.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/Rounding.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
@@ -11,6 +10,9 @@
 #include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 
 struct BVActivityListViewModel::Private {

@@ -2,6 +2,7 @@
 
 #include "base/model/BVRefreshViewModel.h"
 #include "home/activities/BVActivityModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <memory>

@@ -13,11 +13,9 @@
 #include "base/share/BVShareLogoView.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"
@@ -32,6 +30,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QJsonArray>
 #include <QPainter>

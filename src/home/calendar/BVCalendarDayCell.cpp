@@ -2,7 +2,6 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayCellParts.h"
 #include "home/calendar/BVCalendarStateView.h"
@@ -11,6 +10,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
 
 using namespace BVCalendarDayCellParts;
 

@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/text/Label.h"

@@ -1,6 +1,7 @@
 #include "home/calendar/BVCalendarDayListViewModel.h"
 
 #include "base/model/BVFooterState.h"
+#include "base/model/ErrorTracker.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"

@@ -5,7 +5,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarDataCell.h"
@@ -19,6 +18,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 #include <QUrl>

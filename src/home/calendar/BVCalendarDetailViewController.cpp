@@ -11,7 +11,6 @@
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "base/button/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -32,6 +31,9 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QRegularExpression>

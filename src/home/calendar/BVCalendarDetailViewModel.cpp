@@ -1,5 +1,7 @@
 #include "home/calendar/BVCalendarDetailViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"

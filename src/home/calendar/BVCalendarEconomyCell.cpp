@@ -5,7 +5,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/button/ButtonLayout.h"
-#include "foundation/GlobalPicker.h"
 #include "home/calendar/BVCalendarEconomyItemCell.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
 #include "home/calendar/BVCalendarStateView.h"
@@ -19,6 +18,8 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "foundation/palette/SurfaceColors.h"
 
 BVCalendarEconomyViewController::BVCalendarEconomyViewController(QObject* parent)
     : BVBaseCollectionController<BVCalendarEconomyViewModel>(parent) {}

@@ -3,7 +3,6 @@
 #include "base/chart/LineChartView.h"
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarFeaturedParts.h"
 #include "home/calendar/BVCalendarReminders.h"
@@ -15,6 +14,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <vector>
 

@@ -2,7 +2,8 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "home/palette/HomePalette.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/Label.h"

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/progress/BVLoading.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
@@ -17,6 +16,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -1,6 +1,8 @@
 #include "home/calendar/BVCalendarFeaturedViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
+#include "base/model/ErrorTracker.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"

@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "home/calendar/BVCalendarFeaturedModel.h"
+#include "rx/Rx.h"
 
 #include <QSet>
 #include <memory>

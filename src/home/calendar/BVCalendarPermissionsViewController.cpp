@@ -5,7 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -15,6 +14,8 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QUrl>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "home/calendar/BVCalendarReminders.h"
 
+#include "foundation/palette/TextColors.h"
 #include "home/calendar/BVCalendarMarks.h"
 
 #include "base/alert/BVToastService.h"
@@ -7,7 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/BVClock.h"
 #include "home/calendar/BVCalendarManager.h"
 #include "home/calendar/BVCalendarPermissionsViewController.h"

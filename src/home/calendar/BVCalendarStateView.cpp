@@ -4,7 +4,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/screen/OwningViewController.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/CountryFlag.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -20,6 +19,8 @@
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -5,7 +5,6 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
-#include "foundation/GlobalPicker.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDataViewController.h"
 #include "home/calendar/BVCalendarEventViewController.h"
@@ -17,6 +16,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

@@ -3,7 +3,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/home/BVHomePictureCarousel.h"
 #include "home/home/BVHomeRecords.h"
@@ -11,6 +10,9 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

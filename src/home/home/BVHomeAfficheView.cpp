@@ -6,7 +6,6 @@
 #include "base/pager/FSPagerView.h"
 #include "base/pager/FSPagerViewCell.h"
 #include "base/pager/FSPagerViewDataSource.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "home/home/BVHomePictureCarousel.h"
@@ -16,6 +15,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 

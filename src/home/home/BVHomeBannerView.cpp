@@ -1,12 +1,13 @@
 #include "home/home/BVHomeBannerView.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/home/BVHomePictureCarousel.h"
 #include "home/home/BVHomeRecords.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

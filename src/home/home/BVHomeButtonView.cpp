@@ -8,7 +8,6 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Color.h"
@@ -25,6 +24,8 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <chrono>

@@ -1,7 +1,6 @@
 #include "home/home/BVHomeButtonViewModel.h"
 
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
@@ -11,6 +10,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <optional>
 

@@ -6,7 +6,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/advert/BVAdvertDisplayManager.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/home/BVHomeAdvertView.h"
 #include "home/home/BVHomeAfficheView.h"
@@ -21,6 +20,8 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "home/home/BVHomePictureCarousel.h"
 
+#include "base/keys/BVBaseNotificationNames.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"

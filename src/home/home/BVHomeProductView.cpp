@@ -7,7 +7,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/FSPageControl.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -29,6 +28,11 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVQuoteFeed.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "home/keys/BVHomeNotificationNames.h"
 
 #include <QPointer>
 #include <QSet>

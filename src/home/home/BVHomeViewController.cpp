@@ -9,14 +9,12 @@
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVHomeScreenNames.h"
 #include "foundation/screens/BVSharedScreenNames.h"
 #include "foundation/screens/BVShellScreenNames.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/keys/BVHomeNames.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -43,6 +41,12 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "home/keys/BVHomeNotificationNames.h"
 
 #include <QUrl>
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "foundation/records/BVAdvertModel.h"
 #include "home/home/BVHomeRecords.h"
 #include "rx/Fwd.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <functional>

@@ -2,7 +2,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
@@ -11,6 +10,8 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QVariant>

@@ -2,7 +2,7 @@
 
 #include "base/web/BVWebDetailSupport.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/FeatureColors.h"
 #include "home/palette/HomePalette.h"
 #include "kit/theme/Theme.h"
 

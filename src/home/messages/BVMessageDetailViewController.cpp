@@ -1,5 +1,6 @@
 #include "home/messages/BVMessageDetailViewController.h"
 
+#include "foundation/palette/SurfaceColors.h"
 #include "home/messages/BVNoticeDetailViewModel.h"
 
 #include "base/model/BVHasDisposeBag.h"
@@ -7,7 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/web/BVWebDetailSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/web/WebView.h"
 #include "rx/Rx.h"

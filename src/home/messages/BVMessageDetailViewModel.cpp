@@ -1,5 +1,7 @@
 #include "home/messages/BVMessageDetailViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"

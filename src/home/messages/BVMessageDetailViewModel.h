@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "home/messages/BVMessageServices.h"
 #include "home/messages/BVSystemInfoModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "home/messages/BVMessageViewModel.h"
 
 #include "base/alert/BVToastService.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"

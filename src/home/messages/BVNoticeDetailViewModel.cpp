@@ -1,5 +1,7 @@
 #include "home/messages/BVNoticeDetailViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"

@@ -4,6 +4,7 @@
 #include "foundation/BVFAQDetailModel.h"
 #include "home/messages/BVMessageDetailViewModel.h"
 #include "home/messages/BVMessageServices.h"
+#include "rx/Rx.h"
 
 #include <QString>
 

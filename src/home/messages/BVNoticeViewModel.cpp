@@ -1,5 +1,6 @@
 #include "home/messages/BVNoticeViewModel.h"
 
+#include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"

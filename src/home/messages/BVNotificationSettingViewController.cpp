@@ -4,7 +4,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -17,6 +16,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QUrl>

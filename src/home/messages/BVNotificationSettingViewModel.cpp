@@ -1,5 +1,8 @@
 #include "home/messages/BVNotificationSettingViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"

@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVNotificationSettingModel.h"
 #include "home/messages/BVMessageServices.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

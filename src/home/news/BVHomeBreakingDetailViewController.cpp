@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
 #include "base/button/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -23,6 +22,8 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "home/news/BVHomeBreakingDetailViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

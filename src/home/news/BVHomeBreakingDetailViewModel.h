@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 #include "rx/Disposable.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <functional>

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "home/news/BVHomeBreakingParts.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -13,6 +12,8 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

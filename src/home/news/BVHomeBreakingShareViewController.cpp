@@ -7,7 +7,6 @@
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -17,6 +16,9 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <cmath>

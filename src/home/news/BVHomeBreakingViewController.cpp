@@ -4,7 +4,6 @@
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "home/news/BVHomeBreakingCell.h"
 #include "home/news/BVHomeBreakingDetailViewController.h"
@@ -16,6 +15,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

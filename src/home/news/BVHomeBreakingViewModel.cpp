@@ -1,12 +1,13 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 
 #include "base/model/BVFooterState.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/news/BVNewsListPaging.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/NotificationCenter.h"
 
 namespace {

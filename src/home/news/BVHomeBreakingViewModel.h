@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <memory>

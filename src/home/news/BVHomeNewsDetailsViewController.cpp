@@ -11,7 +11,6 @@
 #include "base/share/BVShareLogoView.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "base/button/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -21,6 +20,7 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
 

@@ -1,7 +1,6 @@
 #include "home/news/BVHomeNewsDetailsViewModel.h"
 
 #include "base/web/BVWebDetailSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
@@ -11,6 +10,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/FeatureColors.h"
 
 #include <QUrl>
 

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
+#include "rx/Rx.h"
 
 #include <QString>
 #include <memory>

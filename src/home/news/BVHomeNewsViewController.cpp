@@ -9,7 +9,6 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
@@ -23,6 +22,9 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "base/model/BVRefreshViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <memory>

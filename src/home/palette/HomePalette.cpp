@@ -1,7 +1,11 @@
 #include "home/palette/HomePalette.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace GlobalPicker {
 

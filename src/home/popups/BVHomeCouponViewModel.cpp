@@ -1,6 +1,7 @@
 #include "home/popups/BVHomeCouponViewModel.h"
 
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVHomeCouponModel.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"

@@ -5,7 +5,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/web/BVWebDetailSupport.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/records/BVAfficheModel.h"
@@ -28,6 +27,11 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLocale>
 #include <QPointer>

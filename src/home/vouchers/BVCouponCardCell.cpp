@@ -1,6 +1,8 @@
 #include "home/vouchers/BVCouponCardCell.h"
 
 #include "base/display/DesignValues.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 #include "home/vouchers/BVCouponCardBackground.h"
 
 #include "base/text/AppFont.h"
@@ -12,7 +14,6 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/formatting/CouponExpiryText.h"
 #include "foundation/formatting/DateText.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"

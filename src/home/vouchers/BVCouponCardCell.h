@@ -3,6 +3,7 @@
 #include "base/sheet/BVLimitedOfferViewController.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/collection/CollectionViewCell.h"
+#include "kit/theme/Theme.h"
 
 #include <QList>
 #include <QSizeF>

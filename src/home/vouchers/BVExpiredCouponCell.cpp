@@ -5,4 +5,5 @@ BVExpiredCouponCell::BVExpiredCouponCell(const QString& reuseIdentifier, QWidget
                         kit::ImagePicker{QStringLiteral("coupon_bg_used"), QStringLiteral("coupon_bg_used")}},
                        parent) {}
 
+#include "kit/theme/Theme.h"
 #include "moc_BVExpiredCouponCell.cpp"

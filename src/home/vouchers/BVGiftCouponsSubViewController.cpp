@@ -9,7 +9,6 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "home/vouchers/BVCouponCardCell.h"
 #include "home/vouchers/BVExpiredCouponCell.h"
 #include "home/vouchers/BVPendingCouponCell.h"
@@ -25,6 +24,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

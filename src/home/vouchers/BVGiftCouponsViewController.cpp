@@ -7,7 +7,6 @@
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "kit/text/Label.h"
@@ -17,6 +16,8 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <chrono>

@@ -1,5 +1,8 @@
 #include "home/vouchers/BVGiftCouponsViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"

@@ -5,4 +5,5 @@ BVUsedCouponCell::BVUsedCouponCell(const QString& reuseIdentifier, QWidget* pare
                         kit::ImagePicker{QStringLiteral("coupon_bg_expried"), QStringLiteral("coupon_bg_expried")}},
                        parent) {}
 
+#include "kit/theme/Theme.h"
 #include "moc_BVUsedCouponCell.cpp"

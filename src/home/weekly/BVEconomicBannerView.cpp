@@ -3,13 +3,14 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "home/calendar/BVCalendarReminders.h"
@@ -16,6 +15,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDateTime>
 #include <QLocale>

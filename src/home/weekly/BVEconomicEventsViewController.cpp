@@ -17,7 +17,6 @@
 #include "foundation/device/BVClock.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "home/palette/HomePalette.h"
 #include "home/calendar/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarManager.h"
@@ -35,6 +34,8 @@
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

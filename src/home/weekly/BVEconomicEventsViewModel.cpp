@@ -1,5 +1,7 @@
 #include "home/weekly/BVEconomicEventsViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
 #include "home/calendar/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/graphic/BVGifImageView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
@@ -15,6 +14,8 @@
 #include "kit/theme/Theme.h"
 #include "positions/closing/BVCloseGuideViewController.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

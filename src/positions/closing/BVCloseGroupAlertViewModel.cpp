@@ -8,6 +8,7 @@
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "base/model/ActivityIndicator.h"
 
 double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double salePrice) {
     double sum = 0;

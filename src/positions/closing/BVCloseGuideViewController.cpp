@@ -1,6 +1,8 @@
 #include "positions/closing/BVCloseGuideViewController.h"
 
 #include "base/display/DesignValues.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "positions/closing/BVCloseAllAlertForIpadViewController.h"
 #include "positions/closing/BVCloseAllAlertViewController.h"
 
@@ -8,7 +10,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/graphic/BVGifImageView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"

@@ -1,5 +1,6 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/control/Button.h"

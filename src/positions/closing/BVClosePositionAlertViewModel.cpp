@@ -7,6 +7,7 @@
 #include "positions/results/BVCloseSuccessManage.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
+#include "base/model/ActivityIndicator.h"
 
 BVClosePositionAlertViewModel::BVClosePositionAlertViewModel(BVPositionsServices services)
     : m_services(std::move(services)), m_engine(m_services) {}

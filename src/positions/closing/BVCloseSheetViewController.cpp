@@ -8,7 +8,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -25,6 +24,10 @@
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -6,10 +6,8 @@
 #include "chart/host/BVKLineSwitchNormalButton.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/text/Label.h"
@@ -20,6 +18,8 @@
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "chart/keys/BVChartNotificationNames.h"
 
 #include <algorithm>
 

@@ -4,6 +4,9 @@
 #include "kit/anim/Animate.h"
 #include "kit/anim/Clock.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
@@ -14,7 +17,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"

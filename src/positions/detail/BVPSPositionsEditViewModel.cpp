@@ -2,6 +2,8 @@
 
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"

@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -12,6 +11,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <cmath>
 

@@ -7,9 +7,9 @@
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "positions/detail/BVPositionDetailRowParts.h"
+#include "foundation/palette/StateColors.h"
 
 namespace {
 

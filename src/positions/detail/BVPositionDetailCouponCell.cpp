@@ -4,8 +4,9 @@
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/detail/BVPositionDetailRowParts.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 // The row's lengths are the rows' shared ones.
 BVPositionDetailCouponCell::BVPositionDetailCouponCell(const QString& reuseIdentifier, QWidget* parent)

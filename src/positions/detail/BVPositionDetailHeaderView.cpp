@@ -22,7 +22,6 @@
 #include "chart/host/ChartSetup.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -45,6 +44,9 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QMetaObject>
 #include <QUrl>

@@ -2,7 +2,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Color.h"
@@ -10,6 +9,8 @@
 #include "kit/list/TableViewCell.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 kit::Label* detailRowLabel(kit::View* parent, double alpha) {
     using namespace BVPositionDetailRowParts;

@@ -7,9 +7,9 @@
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/detail/BVPositionDetailRowParts.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -29,6 +28,7 @@
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
 #include <QUrl>

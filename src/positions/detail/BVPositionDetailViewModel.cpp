@@ -6,7 +6,6 @@
 #include "chart/model/InstrumentReference.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
@@ -20,6 +19,8 @@
 #include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ErrorTracker.h"
+#include "chart/keys/BVChartNotificationNames.h"
 
 #include <QDebug>
 #include <variant>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModel.h"
 #include "chart/model/KLineModelV2.h"

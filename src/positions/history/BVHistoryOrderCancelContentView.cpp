@@ -3,7 +3,6 @@
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -13,6 +12,7 @@
 #include "kit/image/ImageView.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

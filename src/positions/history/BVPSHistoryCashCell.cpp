@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
@@ -13,6 +12,7 @@
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

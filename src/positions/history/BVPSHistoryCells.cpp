@@ -3,7 +3,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "kit/text/Label.h"
@@ -13,6 +12,8 @@
 #include "positions/history/BVPSHistoryTexts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -22,6 +21,9 @@
 #include "positions/detail/BVPositionDetailRowParts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVShareButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -35,6 +34,7 @@
 #include "positions/share/BVOrderShareViewController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 #include <QUrl>

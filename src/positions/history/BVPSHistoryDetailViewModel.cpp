@@ -1,6 +1,7 @@
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 
 #include "base/display/RightToLeft.h"
+#include "base/model/ErrorTracker.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"

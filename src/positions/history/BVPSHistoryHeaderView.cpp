@@ -2,7 +2,7 @@
 
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 

@@ -6,7 +6,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterSwitch.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/KeyboardManager.h"
@@ -25,6 +24,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 #include <QUrl>

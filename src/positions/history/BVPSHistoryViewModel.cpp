@@ -1,6 +1,7 @@
 #include "positions/history/BVPSHistoryViewModel.h"
 
 #include "base/alert/BVToastService.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"

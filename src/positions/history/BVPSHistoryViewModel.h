@@ -4,6 +4,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "base/recordfilter/BVDetailTimeRange.h"
 #include "positions/services/BVPositionsServices.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,6 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
@@ -24,6 +23,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -5,8 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -20,6 +18,10 @@
 #include "positions/list/BVPSPositionsViewController.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
 
 #include <QPointer>
 #include <cmath>

@@ -7,7 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/PositionProfit.h"
 #include "kit/Color.h"
@@ -23,6 +22,10 @@
 #include "positions/list/BVPSPositionsViewController.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QEvent>
 

@@ -3,7 +3,7 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/BaseViewController.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"

@@ -6,7 +6,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -20,6 +19,8 @@
 #include "positions/list/BVPSPositionTexts.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

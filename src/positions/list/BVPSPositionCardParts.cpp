@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"

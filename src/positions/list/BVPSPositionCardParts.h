@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Font.h"
+#include "kit/theme/Theme.h"
 
 namespace kit {
 class CollectionViewCell;

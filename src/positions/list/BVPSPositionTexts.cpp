@@ -1,9 +1,9 @@
 #include "positions/list/BVPSPositionTexts.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "foundation/palette/StateColors.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/PositionProfit.h"
 #include "foundation/settings/BVTradeColorManager.h"

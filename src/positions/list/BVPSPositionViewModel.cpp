@@ -1,6 +1,7 @@
 #include "positions/list/BVPSPositionViewModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "positions/services/BVStoreListFollow.h"
+#include "base/model/ActivityIndicator.h"
 
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/PositionProfit.h"

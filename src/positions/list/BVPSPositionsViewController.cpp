@@ -6,8 +6,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
@@ -30,6 +28,10 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
 
 #include <QDebug>
 #include <QPointer>

@@ -8,7 +8,6 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/GradientView.h"
@@ -27,6 +26,9 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/LocalizedOr.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -1,7 +1,9 @@
 #include "positions/palette/PositionsPalette.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace GlobalPicker {
 

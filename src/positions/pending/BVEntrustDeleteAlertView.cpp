@@ -1,6 +1,6 @@
 #include "positions/pending/BVEntrustDeleteAlertView.h"
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"

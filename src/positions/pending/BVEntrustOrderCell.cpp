@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "kit/text/Label.h"
@@ -16,6 +15,8 @@
 #include "positions/pending/BVEntrustOrderTexts.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -1,11 +1,12 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
+#include "base/model/ErrorTracker.h"
+#include "chart/keys/BVChartNotificationNames.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -7,6 +7,7 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 #include "positions/services/BVPositionsServices.h"
 #include "base/instrument/BVTradeDetailLayout.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QList>
 #include <QString>

@@ -19,7 +19,6 @@
 #include "chart/host/ChartSetup.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/BVPSPositionItemModel.h"
@@ -37,6 +36,8 @@
 #include "positions/pending/BVOrderCardStyle.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QUrl>

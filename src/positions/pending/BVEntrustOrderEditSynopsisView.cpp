@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -12,6 +11,8 @@
 #include "kit/theme/Theme.h"
 #include "positions/pending/BVOrderCardStyle.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

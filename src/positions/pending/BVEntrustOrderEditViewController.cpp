@@ -9,7 +9,6 @@
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
@@ -31,6 +30,9 @@
 #include "base/orderform/BVTradeNumbersView.h"
 #include "base/orderform/BVTradeStopLossView.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,6 +2,7 @@
 
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/records/FundsPanelModel.h"

@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -23,6 +22,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
 #include "foundation/stores/BVPositionsStore.h"
+#include "base/model/ActivityIndicator.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/records/BVBillInfo.h"

@@ -3,13 +3,14 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "base/display/DesignValues.h"
 #include "kit/Font.h"
 #include "kit/layout/LeadingPlacer.h"
+#include "kit/theme/Theme.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/results/BVTradCloseSuccessView.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include "foundation/device/BVSoundPlayer.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "positions/results/BVProfitRatingPromptPolicy.h"
 #include "rx/MainScheduler.h"
 #include "socket/BVUserSocketManager.h"

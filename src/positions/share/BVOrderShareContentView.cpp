@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -13,6 +12,9 @@
 #include "kit/theme/Theme.h"
 #include "positions/share/BVShareLineChartView.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <cmath>
 

@@ -8,7 +8,6 @@
 #include "base/share/BVShareButton.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
@@ -22,6 +21,9 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLinePeriods.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLinearGradient>
 #include <QPainter>

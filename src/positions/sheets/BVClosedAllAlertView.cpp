@@ -1,10 +1,10 @@
 #include "positions/sheets/BVClosedAllAlertView.h"
 
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 BVClosedAllAlertView::BVClosedAllAlertView(QWidget* parent) : BVStackedConfirmView(14, parent) {
     auto* tip = makeLine(sys::localized(QStringLiteral("确定是否对所有可平仓订单执行平仓？")), 14);

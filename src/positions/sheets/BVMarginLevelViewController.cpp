@@ -6,7 +6,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
@@ -19,6 +18,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "kit/text/AttributedText.h"
+#include "rx/Rx.h"
 
 #include <QStringList>
 #include <functional>

@@ -6,8 +6,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -16,6 +14,12 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 #include <chrono>

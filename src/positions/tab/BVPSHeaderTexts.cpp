@@ -1,8 +1,9 @@
 #include "positions/tab/BVPSHeaderTexts.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/LockedNumberFormatter.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/records/FundsPanelModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 

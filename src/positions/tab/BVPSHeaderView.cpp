@@ -10,9 +10,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVUIConfigStore.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -32,6 +30,10 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

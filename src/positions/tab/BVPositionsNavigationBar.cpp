@@ -6,9 +6,7 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
@@ -21,6 +19,10 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 #include <chrono>

@@ -17,11 +17,9 @@
 #include "base/pager/BVLazyPages.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -47,6 +45,12 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "positions/keys/BVPositionsNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -2,7 +2,6 @@
 
 #include "base/alert/BVToastService.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -28,6 +27,8 @@
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "shared/market/BVTradeGate.h"
 #include "shared/order/BVTradeOrderPath.h"
+#include "base/model/ActivityIndicator.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <charconv>
 

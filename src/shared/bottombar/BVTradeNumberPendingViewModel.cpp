@@ -2,7 +2,7 @@
 
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -12,6 +12,7 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/endpoints/BVSocketEndpoints.h"

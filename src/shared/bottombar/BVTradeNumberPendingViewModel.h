@@ -4,6 +4,7 @@
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "rx/Fwd.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

@@ -3,12 +3,13 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "shared/palette/SharedPalette.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QDebug>

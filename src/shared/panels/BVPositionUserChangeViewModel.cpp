@@ -1,7 +1,7 @@
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionModel.h"
 #include "foundation/records/BVUserModel.h"
@@ -16,6 +16,7 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"

@@ -10,12 +10,10 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/records/BVUserModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVUIConfigStore.h"
 #include "kit/text/Label.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
@@ -26,6 +24,10 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "foundation/keys/BVNotificationKey.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 

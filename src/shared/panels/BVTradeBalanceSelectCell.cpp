@@ -5,7 +5,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "shared/palette/SharedPalette.h"

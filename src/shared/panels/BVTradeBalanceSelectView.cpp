@@ -10,14 +10,12 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVUIConfigStore.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -26,6 +24,11 @@
 #include "rx/Rx.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "foundation/keys/BVNotificationKey.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 

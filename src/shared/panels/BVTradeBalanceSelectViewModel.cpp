@@ -2,13 +2,14 @@
 
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/records/FundsPanelModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"
 #include "rx/SharingScheduler.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <cmath>
 

@@ -3,7 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -17,6 +16,8 @@
 #include "shell/ads/BVAdsManagementTools.h"
 #include "shell/ads/BVOpenScreenAdsViewModel.h"
 #include "shell/routing/BVRouteOpener.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/BackdropColors.h"
 #include "shell/dev/BVDemoSheetViewController.h"
 
 // A blurred backdrop that a tap does not close; dragging down does.

@@ -1,9 +1,9 @@
 #include "shell/dev/BVDemoIntrinsicViewController.h"
 
-#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QStringList>
 

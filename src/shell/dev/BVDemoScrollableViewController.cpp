@@ -1,11 +1,11 @@
 #include "shell/dev/BVDemoScrollableViewController.h"
 
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
+#include "foundation/palette/TextColors.h"
 
 struct BVDemoScrollableViewController::Rows : kit::TableViewDataSource {
     int numberOfRows(kit::TableView*, int) override { return 100; }

@@ -1,11 +1,12 @@
 #include "shell/dev/BVDemoSheetViewController.h"
 
-#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 
 QString BVDemoSheetViewController::text(const QString& source) { return sys::localized(source); }

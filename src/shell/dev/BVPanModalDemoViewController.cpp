@@ -1,7 +1,6 @@
 #include "shell/dev/BVPanModalDemoViewController.h"
 
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -16,6 +15,8 @@
 #include "shell/dev/BVDemoRuntimeAPIViewController.h"
 #include "shell/dev/BVDemoScrollableViewController.h"
 #include "shell/dev/BVDemoThreeFormsViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "shell/palette/ShellPalette.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/PaletteDefinitions.h"
 
 namespace GlobalPicker {

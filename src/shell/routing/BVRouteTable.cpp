@@ -1,10 +1,10 @@
 #include "shell/routing/BVRouteTable.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "network/BVAPISession.h"
 #include "network/BVConsole.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "sys/NotificationCenter.h"
 
 #include <QPointer>

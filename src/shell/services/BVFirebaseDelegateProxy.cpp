@@ -3,7 +3,6 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/device/DeviceUUID.h"
@@ -26,6 +25,7 @@
 #include "socket/UserEventRecords.h"
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QJsonDocument>
 #include <QSysInfo>

@@ -3,7 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -14,6 +13,7 @@
 #include "shell/services/BVPushNotificationManager.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Dispatch.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,7 +3,6 @@
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/routing/BVOutsideRoutes.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/app/Application.h"
@@ -20,6 +19,7 @@
 #include "sys/BVOutsideServices.h"
 #include "shell/ui/BVPrivacyCoverView.h"
 #include "sys/NotificationCenter.h"
+#include "shell/keys/BVShellNotificationNames.h"
 
 namespace {
 

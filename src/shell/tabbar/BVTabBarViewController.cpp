@@ -61,6 +61,7 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "home/keys/BVHomeNotificationNames.h"
 
 namespace {
 

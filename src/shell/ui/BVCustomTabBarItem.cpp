@@ -2,7 +2,6 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
@@ -11,6 +10,8 @@
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVTabBarMarks.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -2,13 +2,13 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "shell/ui/BVPingShowCell.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

@@ -2,13 +2,14 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "kit/controller/Window.h"
 #include "shell/ui/ShellTheme.h"
 #include "sys/Device.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

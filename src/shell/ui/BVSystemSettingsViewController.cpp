@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -17,6 +16,8 @@
 #include "sys/CalendarStore.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/PhotoLibrary.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 BVSystemSettingsViewController::BVSystemSettingsViewController(QObject* parent) : kit::ViewController(parent) {}
 

@@ -1,7 +1,6 @@
 #include "shell/ui/BVSystemTabBar.h"
 
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
 #include "shell/palette/ShellPalette.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
@@ -11,6 +10,9 @@
 #include "kit/theme/Theme.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -1,7 +1,8 @@
 #include "shell/ui/BVTabPlaceholderPage.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 

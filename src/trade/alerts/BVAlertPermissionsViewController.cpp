@@ -6,7 +6,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
@@ -16,6 +15,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVAlertTab.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/progress/BVProgressHUD.h"
 #include "network/BVConsole.h"

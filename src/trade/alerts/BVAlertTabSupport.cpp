@@ -12,7 +12,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
@@ -24,6 +23,10 @@
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertPermissionsViewController.h"
 #include "trade/palette/TradePalette.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QImage>
 #include <algorithm>

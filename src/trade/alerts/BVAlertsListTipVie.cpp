@@ -7,7 +7,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -21,6 +20,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QGuiApplication>
 #include <QPointer>

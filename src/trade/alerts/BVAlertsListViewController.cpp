@@ -9,8 +9,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -20,6 +18,9 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertTabSupport.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 

@@ -1,5 +1,7 @@
 #include "trade/alerts/BVAlertsListViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
 #include "trade/endpoints/BVTradeEndpoints.h"

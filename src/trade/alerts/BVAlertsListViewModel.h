@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 #include "trade/alerts/BVAlertListRows.h"
 #include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/BVAlertsListModel.h"
+
+class ActivityIndicator;
 
 // The price alerts of one instrument, and their deletion by the row's alert.
 class BVAlertsListViewModel : public BVBaseViewModel {

@@ -7,7 +7,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/alerts/BVAlertsListTipVie.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
@@ -22,6 +21,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QGuiApplication>
 #include <QPointer>

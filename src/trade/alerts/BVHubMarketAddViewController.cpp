@@ -1,7 +1,7 @@
 #include "trade/alerts/BVHubMarketAddViewController.h"
 
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

@@ -10,7 +10,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/control/Switch.h"
@@ -21,6 +20,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVAlertTabSupport.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QUrl>

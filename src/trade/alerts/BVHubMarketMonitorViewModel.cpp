@@ -1,6 +1,7 @@
 #include "trade/alerts/BVHubMarketMonitorViewModel.h"
 
-#include "foundation/keys/BVNotificationName.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
@@ -8,6 +9,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertListRows.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 BVHubMarketMonitorViewModel::BVHubMarketMonitorViewModel() : BVHubMarketMonitorViewModel(BVAlertServices::live()) {}
 BVHubMarketMonitorViewModel::BVHubMarketMonitorViewModel(BVAlertServices services) : m_services(std::move(services)) {}

@@ -1,8 +1,10 @@
 #include "trade/alerts/BVHubMarketPriceViewModel.h"
 
-#include "foundation/keys/BVNotificationName.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"

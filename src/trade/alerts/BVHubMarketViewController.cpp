@@ -7,7 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVSegmentedListContainerView.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/theme/Theme.h"
@@ -24,6 +23,8 @@
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVHubMarketListScreens.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <cmath>

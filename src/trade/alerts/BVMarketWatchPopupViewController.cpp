@@ -11,9 +11,7 @@
 #include "base/button/BVSheetButton.h"
 #include "chart/view/PriceAlertRoutes.h"
 #include "network/BVAPISession.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -31,6 +29,10 @@
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVChartView.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVMarketWatchPopupViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "network/BVAPI.h"

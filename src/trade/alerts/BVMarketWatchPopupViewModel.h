@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 #include "trade/alerts/BVAlertServices.h"
 
 // The quick price-alert sheet of the chart's latest-price tag: one request per confirmation.

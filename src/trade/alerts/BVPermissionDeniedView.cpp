@@ -5,7 +5,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
@@ -16,6 +15,7 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <cmath>

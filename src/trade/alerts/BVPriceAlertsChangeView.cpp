@@ -5,7 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/theme/Theme.h"
@@ -18,6 +17,8 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVAlertPriceText.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLocale>
 

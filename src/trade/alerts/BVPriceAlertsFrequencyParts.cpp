@@ -2,7 +2,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
@@ -10,6 +9,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 void showFrequencyChoice(kit::ImageView* stateImage, bool selected) {
     if (selected) {

@@ -11,7 +11,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -27,6 +26,8 @@
 #include "trade/alerts/BVAlertsListViewController.h"
 #include "trade/alerts/BVSetPriceAlertsViewController.h"
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

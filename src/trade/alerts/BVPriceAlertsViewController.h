@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
+#include "rx/Rx.h"
 #include "trade/alerts/BVPermissionDeniedView.h"
 #include "trade/alerts/BVPriceAlertsViewModel.h"
 

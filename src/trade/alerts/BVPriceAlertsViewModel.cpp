@@ -1,5 +1,7 @@
 #include "trade/alerts/BVPriceAlertsViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVNotificationSettingModel.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"

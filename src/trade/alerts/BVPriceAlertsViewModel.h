@@ -6,6 +6,7 @@
 #include "trade/alerts/BVWatchAlertsModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
+#include "rx/Rx.h"
 
 // The price-alerts page of one instrument: loads its basic data, price panel, market-watch setting
 // and the user's alert notification settings in one batch, follows the instrument's live quote,

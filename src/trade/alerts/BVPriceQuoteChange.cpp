@@ -1,7 +1,7 @@
 #include "trade/alerts/BVPriceQuoteChange.h"
 
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/palette/StateColors.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "rx/Rx.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
 #include "rx/DisposeBag.h"

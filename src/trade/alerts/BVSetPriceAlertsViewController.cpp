@@ -3,7 +3,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
@@ -19,6 +18,7 @@
 #include "trade/alerts/SettingEveryButton.h"
 #include "trade/alerts/SettingOnceButton.h"
 #include "trade/alerts/BVSetPriceAlertsViewModel.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 BVSetPriceAlertsViewController::BVSetPriceAlertsViewController(BVAlertServices services, QObject* parent)
     : BVAlertTab(parent), m_viewModel(std::make_shared<BVSetPriceAlertsViewModel>(std::move(services))) {}

@@ -1,6 +1,8 @@
 #include "trade/alerts/BVSetPriceAlertsViewModel.h"
 
 #include "base/alert/BVToastService.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/NumberText.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"

@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/formatting/FormatPercent.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -16,6 +15,8 @@
 #include "rx/Observable.h"
 #include "sys/Localization.h"
 #include "trade/alerts/BVPriceAlertsChangeView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/NavigationController.h"
@@ -22,6 +21,7 @@
 #include "trade/alerts/BVWatchAlertsChangeView.h"
 #include "trade/alerts/BVWatchPriceAlertsViewModel.h"
 #include "trade/market/BVMarketListActions.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 

@@ -1,5 +1,6 @@
 #include "trade/alerts/BVWatchPriceAlertsViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"

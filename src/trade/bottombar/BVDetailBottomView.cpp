@@ -10,7 +10,6 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"
@@ -31,6 +30,11 @@
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "kit/layout/LeadingPlacer.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 

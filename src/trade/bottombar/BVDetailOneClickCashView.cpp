@@ -7,7 +7,6 @@
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"

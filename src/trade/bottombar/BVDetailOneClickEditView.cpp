@@ -1,6 +1,8 @@
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 
 #include "base/display/DesignValues.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 #include "trade/bottombar/UnitTextField.h"
 
@@ -8,7 +10,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/orderform/OrderFormStyle.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/NumericTextFilter.h"
 #include "foundation/formatting/TextHelpers.h"

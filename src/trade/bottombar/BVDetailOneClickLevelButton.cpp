@@ -1,6 +1,8 @@
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/model/BVHasDisposeBag.h"
@@ -10,7 +12,6 @@
 #include "base/orderform/BVLevelSheet.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"

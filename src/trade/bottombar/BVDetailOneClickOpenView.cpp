@@ -1,6 +1,7 @@
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
@@ -10,7 +11,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"

@@ -1,6 +1,9 @@
 #include "trade/bottombar/BVDetailOneClickTagView.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
 
 #include "base/text/AppFont.h"
@@ -9,7 +12,6 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"

@@ -9,6 +9,8 @@
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 kit::Button* BVOneClickSheetBase::oneClickButton(const QString& titleKey, bool filled, kit::FontWeight weight) {
     return makeSheetButton(sys::localized(titleKey), filled, weight);

@@ -26,6 +26,7 @@
 #include "trade/order/BVOrderPlacedHandler.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -5,7 +5,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/orderform/OrderFormStyle.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/text/Label.h"
 

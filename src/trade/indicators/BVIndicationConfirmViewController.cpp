@@ -7,6 +7,8 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/TextColors.h"
 
 namespace BVIndicatorLandscape {
 

@@ -1,11 +1,11 @@
 #include "trade/indicators/BVIndicatorOrderModel.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/Haptics.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 namespace {
 

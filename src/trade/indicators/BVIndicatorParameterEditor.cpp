@@ -2,9 +2,9 @@
 
 #include "base/progress/BVProgressHUD.h"
 #include "chart/settings/BVChartIndicatorManage.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -18,6 +17,8 @@
 #include "trade/indicators/BVIndicatorRowCells.h"
 #include "trade/indicators/BVIndicatorSettingsViews.h"
 #include "trade/indicators/BVIndicationConfirmViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

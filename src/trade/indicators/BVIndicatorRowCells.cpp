@@ -6,7 +6,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
@@ -19,6 +18,8 @@
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -22,6 +21,8 @@
 #include "trade/indicators/BVIndicatorSettingsViews.h"
 #include "trade/indicators/BVIndicatorTable.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 

@@ -8,7 +8,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
@@ -16,6 +15,7 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -4,7 +4,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
 #include "kit/control/Switch.h"
 #include "kit/image/ImageView.h"

@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/list/TableView.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"

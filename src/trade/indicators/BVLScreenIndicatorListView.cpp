@@ -4,7 +4,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
 #include "kit/text/Label.h"

@@ -5,9 +5,8 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/text/Label.h"
@@ -16,6 +15,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/indicators/BVIndicatorLandscapeParts.h"
 #include "trade/indicators/BVIndicatorRowCells.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 #include "trade/palette/TradePalette.h"
 
 #include <QPointer>

@@ -1,14 +1,15 @@
 #include "trade/instrument/BVInstrumentMenu.h"
 
 #include "base/model/BVHasDisposeBag.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -19,6 +20,7 @@
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 #include "trade/palette/TradePalette.h"
 
 #include <QPointer>

@@ -3,8 +3,6 @@
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/controller/ViewController.h"
 #include "kit/image/Image.h"
 #include "kit/list/TableView.h"
@@ -15,6 +13,8 @@
 #include "trade/instrument/BVTradeDetailMenuViewModel.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 

@@ -3,8 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -14,6 +12,7 @@
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketCountryView.h"
 #include "trade/palette/TradePalette.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

@@ -14,6 +14,7 @@
 #include "sys/Localization.h"
 #include "trade/instrument/BVProductListHeaderView.h"
 #include "trade/instrument/BVProductListViewModel.h"
+#include "base/model/ErrorTracker.h"
 
 #include <QPointer>
 

@@ -8,6 +8,7 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "foundation/formatting/Rounding.h"
+#include "base/model/ErrorTracker.h"
 
 BVProductListViewModel::Services BVProductListViewModel::Services::live() {
     return {

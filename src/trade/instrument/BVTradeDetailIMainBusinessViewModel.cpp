@@ -2,11 +2,11 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/NotificationCenter.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <cmath>
 

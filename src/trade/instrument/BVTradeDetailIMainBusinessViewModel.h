@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVProductTradeTimeModel.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "rx/Rx.h"
 
 #include <QStringList>
 #include <optional>

@@ -5,13 +5,14 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/theme/Theme.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVMarketSocketModel.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <cmath>
 

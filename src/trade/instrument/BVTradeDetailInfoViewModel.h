@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/records/BVTradeDetailInfoModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
+#include "rx/Rx.h"
 
 struct BVTradeDetailsDefaultModel;
 struct BVProductTradeTimeModel;

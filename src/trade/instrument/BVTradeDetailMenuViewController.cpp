@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -13,6 +12,7 @@
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeMenuHeaderView.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <algorithm>
 

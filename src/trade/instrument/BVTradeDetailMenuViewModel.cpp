@@ -1,5 +1,6 @@
 #include "trade/instrument/BVTradeDetailMenuViewModel.h"
 
+#include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"

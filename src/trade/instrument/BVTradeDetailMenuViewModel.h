@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "foundation/records/BVProductModel.h"
 #include "network/BVPageModel.h"
+#include "rx/Rx.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/LeadingPlacer.h"
+#include "foundation/palette/StateColors.h"
 
 #include <algorithm>
 

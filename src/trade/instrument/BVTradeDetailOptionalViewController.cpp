@@ -1,6 +1,8 @@
 #include "trade/instrument/BVTradeDetailOptionalViewController.h"
 
+#include "base/model/BVBaseRefresh.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/ErrorTracker.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "sys/Localization.h"
 #include "trade/instrument/BVTradeDetailOptionalViewModel.h"

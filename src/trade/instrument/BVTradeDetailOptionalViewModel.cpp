@@ -1,5 +1,8 @@
 #include "trade/instrument/BVTradeDetailOptionalViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"

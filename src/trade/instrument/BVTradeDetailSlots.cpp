@@ -1,7 +1,7 @@
 #include "trade/instrument/BVTradeDetailSlots.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/SurfaceColors.h"
 #include "kit/View.h"
 #include "kit/theme/Theme.h"
 

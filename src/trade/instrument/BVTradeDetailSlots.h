@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rx/Rx.h"
 #include "trade/instrument/BVTradeDetailsMainViewModel.h"
 
 #include <functional>

@@ -1,3 +1,6 @@
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "trade/instrument/BVTradeDetailsMainViewModelPrivate.h"
 
 #include "network/BVAPI.h"

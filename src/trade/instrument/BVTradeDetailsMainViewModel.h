@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
+#include "rx/Rx.h"
 #include "sys/JSON.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
 #include "trade/instrument/BVTradeDetailIMainBusinessViewModel.h"

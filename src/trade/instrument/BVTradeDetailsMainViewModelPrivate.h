@@ -2,6 +2,7 @@
 // What the instrument page's view model keeps, shared by its files: the services it reaches and the
 // relays its loads write and its outputs read.
 
+#include "rx/Rx.h"
 #include "trade/instrument/BVTradeDetailsMainViewModel.h"
 
 #include "chart/model/KLineModel.h"

@@ -10,7 +10,6 @@
 #include "base/share/BVShareLogoView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -37,6 +36,13 @@
 #include "trade/instrument/BVTradeDetailTabStrip.h"
 #include "trade/instrument/BVTradeShareImageViewController.h"
 #include "trade/instrument/TranslucentPopupViewController.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
+#include "foundation/palette/BackdropColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 #include <QDebug>

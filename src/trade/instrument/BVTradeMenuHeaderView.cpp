@@ -6,7 +6,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SettledSearchText.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
@@ -14,6 +13,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

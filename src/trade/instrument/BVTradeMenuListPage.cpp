@@ -5,8 +5,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/keys/BVNotificationName.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableView.h"
 #include "kit/image/Image.h"
@@ -16,6 +14,9 @@
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVLiveProductRows.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 #include <QDebug>

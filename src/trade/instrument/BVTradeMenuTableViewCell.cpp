@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVProductModel.h"
@@ -12,6 +11,8 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 #include <cmath>

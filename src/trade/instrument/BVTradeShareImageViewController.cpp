@@ -6,7 +6,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -20,6 +19,8 @@
 #include "trade/instrument/BVPageIndexObserver.h"
 #include "trade/instrument/BVTradeScreenshotViewController.h"
 #include "trade/instrument/BVTradeShareButtonViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <cmath>

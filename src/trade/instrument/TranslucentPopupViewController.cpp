@@ -2,8 +2,6 @@
 
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
@@ -14,6 +12,8 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailMenuViewController.h"
+#include "foundation/palette/BackdropColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 namespace {
 

@@ -12,12 +12,10 @@
 #include "chart/host/BVIndicatorButton.h"
 #include "chart/host/BVQuotesButton.h"
 #include "chart/host/BVTradeSetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -32,6 +30,10 @@
 #include "trade/kline/BVChartSetPriceView.h"
 #include "trade/kline/BVChartSetTypeView.h"
 #include "trade/kline/BVChartSettingsParts.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "foundation/keys/BVNotificationKey.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QDebug>
 

@@ -14,7 +14,6 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -37,6 +36,9 @@
 #include "trade/kline/BVKLineIntroView.h"
 #include "trade/kline/BVKLineSwitchView.h"
 #include "trade/kline/BVLandscapeChart.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/keys/BVNotificationKey.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QDebug>
 #include <QPointer>

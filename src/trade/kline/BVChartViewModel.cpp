@@ -1,13 +1,14 @@
 #include "trade/kline/BVChartViewModel.h"
 
+#include "chart/keys/BVChartNotificationNames.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
 

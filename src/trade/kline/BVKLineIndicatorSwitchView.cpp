@@ -7,8 +7,6 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
@@ -19,6 +17,7 @@
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 #include "trade/palette/TradePalette.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
 

@@ -1,8 +1,8 @@
 #include "trade/kline/BVKLineIntroView.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/Label.h"

@@ -5,15 +5,16 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLinePeriods.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/Touch.h"
 #include "kit/anim/PropertyAnimator.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "chart/keys/BVChartNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -6,7 +6,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVTradeScreenNames.h"

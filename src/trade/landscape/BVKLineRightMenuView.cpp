@@ -7,7 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/host/BVIndicatorButton.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -26,6 +25,8 @@
 #include "trade/landscape/BVLandscapeCharRiseFallView.h"
 #include "trade/landscape/BVLandscapeChartSetPriceView.h"
 #include "trade/landscape/BVLandscapeChartSetTypeView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 #include <QPointer>

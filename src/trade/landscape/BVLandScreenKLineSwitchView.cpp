@@ -4,7 +4,6 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"

@@ -3,13 +3,13 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

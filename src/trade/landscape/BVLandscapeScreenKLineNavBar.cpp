@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -19,6 +18,8 @@
 #include "sys/NotificationCenter.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/panels/BVOpenInfoView.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 

@@ -8,7 +8,6 @@
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -28,6 +27,8 @@
 #include "trade/landscape/BVLandScreenKLineSwitchView.h"
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QDebug>
 

@@ -4,9 +4,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/BVHasDisposeBag.h"
-#include "foundation/GlobalPicker.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/LeadingPlacer.h"
@@ -19,6 +17,8 @@
 #include "trade/instrument/BVTradeMenuHeaderView.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftOptionalViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 #include <algorithm>

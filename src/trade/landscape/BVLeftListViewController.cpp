@@ -1,7 +1,7 @@
 #include "trade/landscape/BVLeftListViewController.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "trade/landscape/BVLeftOptionalViewController.h"
 
-#include "foundation/keys/BVNotificationName.h"
 
 BVLeftOptionalViewController::BVLeftOptionalViewController(std::shared_ptr<BVTradeDetailOptionalViewModel> viewModel, QObject* parent)
     : BVTradeDetailOptionalViewController(std::move(viewModel), parent) {
@@ -8,3 +7,4 @@ BVLeftOptionalViewController::BVLeftOptionalViewController(std::shared_ptr<BVTra
 }
 
 #include "moc_BVLeftOptionalViewController.cpp"
+#include "trade/keys/BVTradeNotificationNames.h"

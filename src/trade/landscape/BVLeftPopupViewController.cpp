@@ -3,7 +3,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/RightToLeft.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
 #include "kit/gesture/Gestures.h"
@@ -11,6 +10,7 @@
 #include "network/BVConsole.h"
 #include "sys/NotificationCenter.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 

@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -16,6 +15,8 @@
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 

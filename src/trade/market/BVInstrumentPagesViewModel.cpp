@@ -7,6 +7,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
 #include "shared/market/BVMarketListRows.h"
+#include "base/model/ErrorTracker.h"
 
 struct BVInstrumentPagesViewModel::Private {
     BVMarketListRows rows;

@@ -7,13 +7,15 @@
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/list/TableViewDataSource.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "network/BVAPISession.h"
 #include "sys/NotificationCenter.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -4,6 +4,7 @@
 #include "trade/market/BVMarketListViewModel.h"
 #include "rx/Observable.h"
 #include "rx/PublishRelay.h"
+#include "base/model/ActivityIndicator.h"
 
 #include <QList>
 #include <QObject>

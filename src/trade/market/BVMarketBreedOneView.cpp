@@ -3,12 +3,12 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
@@ -18,6 +17,9 @@
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <atomic>

@@ -5,9 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/CountryFlag.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/controller/ViewController.h"
@@ -24,6 +22,9 @@
 #include "sys/UserDefaults.h"
 #include "trade/market/BVIndustryClassificationViewController.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -11,6 +11,7 @@
 #include "socket/BVQuoteFeed.h"
 #include "shared/market/BVMarketListRows.h"
 #include "shared/market/BVTradeGate.h"
+#include "base/model/ErrorTracker.h"
 
 struct BVMarketListViewModel::Private {
     BVMarketListRows rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "foundation/records/BVProductModel.h"
 #include "shared/market/BVMarketListServices.h"

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/chart/LineChartView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/text/Label.h"
@@ -15,6 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
+#include "foundation/palette/TextColors.h"
 
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/chart/LineChartView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/text/Label.h"
@@ -14,6 +13,8 @@
 #include "sys/Localization.h"
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <vector>
 

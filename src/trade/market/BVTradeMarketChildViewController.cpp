@@ -4,7 +4,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/collection/CollectionView.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "trade/palette/TradePalette.h"

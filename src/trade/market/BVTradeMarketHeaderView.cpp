@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
@@ -16,6 +15,8 @@
 #include "rx/Observable.h"
 #include "trade/market/BVTradeSearchView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
@@ -19,6 +18,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListActions.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -18,6 +16,9 @@
 #include "trade/market/BVTradeMarketChildViewController.h"
 #include "trade/market/BVTradeMarketHeaderView.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 

@@ -5,7 +5,6 @@
 #include "base/navbar/BVNavigationLoadView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
@@ -13,6 +12,7 @@
 #include "rx/SharingScheduler.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 #include <chrono>

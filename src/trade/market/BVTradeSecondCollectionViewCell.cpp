@@ -2,7 +2,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/records/BVProductModel.h"
 #include "kit/text/Label.h"
@@ -13,6 +12,9 @@
 #include "kit/theme/Theme.h"
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -6,10 +6,8 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -21,6 +19,9 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVMarketListPresenter.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "chart/host/BVKLinePeriods.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "chart/keys/BVChartNotificationNames.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

@@ -16,11 +16,11 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "socket/BVMarketSocketModel.h"
 #include "trade/palette/TradePalette.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

@@ -5,9 +5,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -18,6 +16,10 @@
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailNavCodeView.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeSideButton.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

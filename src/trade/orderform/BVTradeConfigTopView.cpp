@@ -4,7 +4,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -12,6 +11,8 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

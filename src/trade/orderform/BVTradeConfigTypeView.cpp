@@ -7,7 +7,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -22,6 +21,7 @@
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeConfigTypeViewController.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

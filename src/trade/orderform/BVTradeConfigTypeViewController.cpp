@@ -7,7 +7,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
@@ -21,6 +20,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

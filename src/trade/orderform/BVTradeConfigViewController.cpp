@@ -6,7 +6,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Window.h"
@@ -44,6 +43,8 @@
 #include "base/orderform/BVTradeStopLossView.h"
 #include "base/orderform/BVTradeTakeProfitView.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QApplication>
 #include <QDebug>

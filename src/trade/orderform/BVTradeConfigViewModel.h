@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
@@ -7,6 +8,7 @@
 #include "foundation/rules/BVMarketTrend.h"
 #include "foundation/rules/BVTradeMarginWarning.h"
 #include "rx/Fwd.h"
+#include "rx/Rx.h"
 #include "rx/Unit.h"
 #include "shared/order/BVTradeConfigModel.h"
 #include "trade/order/BVOrderServices.h"

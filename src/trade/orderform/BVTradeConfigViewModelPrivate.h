@@ -2,6 +2,8 @@
 // What the order confirmation page's view model keeps, shared by its files: the order being composed,
 // the page's data and the relays its outputs read.
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 
 #include "foundation/records/BVBillInfo.h"

@@ -5,7 +5,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVActivityTagViews.h"
 #include "foundation/formatting/CouponExpiryText.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -14,6 +13,9 @@
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "kit/layout/LeadingPlacer.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <algorithm>
 

@@ -5,7 +5,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/money/BVDepositPanelValueView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
@@ -14,6 +13,9 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

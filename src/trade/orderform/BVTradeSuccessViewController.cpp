@@ -6,14 +6,12 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/device/BVSoundPlayer.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVOneClickSetting.h"
 #include "foundation/formatting/DateText.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -27,6 +25,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QPointer>

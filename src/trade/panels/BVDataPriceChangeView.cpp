@@ -5,10 +5,8 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Binder.h"
 #include "kit/text/Label.h"
@@ -21,6 +19,9 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QTransform>
 #include "trade/palette/TradePalette.h"

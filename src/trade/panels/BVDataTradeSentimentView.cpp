@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -20,6 +19,8 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QTransform>
 #include "trade/palette/TradePalette.h"

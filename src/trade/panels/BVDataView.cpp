@@ -2,7 +2,6 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "sys/Localization.h"
@@ -10,6 +9,7 @@
 #include "trade/panels/BVDataTradeSentimentView.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVPriceRangeView.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -18,6 +17,8 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "trade/panels/BVPanelParts.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -2,8 +2,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Binder.h"
@@ -23,6 +21,8 @@
 #include "trade/palette/TradePalette.h"
 #include "trade/panels/BVIndicatorPieChartView.h"
 #include "trade/panels/BVPanelParts.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

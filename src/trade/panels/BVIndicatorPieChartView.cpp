@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -16,6 +15,9 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/panels/BVPanelParts.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPainter>
 #include <QPainterPath>

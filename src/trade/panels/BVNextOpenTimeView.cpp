@@ -2,7 +2,6 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Binder.h"
 #include "kit/text/Label.h"
@@ -11,6 +10,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "trade/panels/BVPanelParts.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

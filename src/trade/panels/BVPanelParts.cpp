@@ -6,7 +6,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -17,6 +16,7 @@
 #include "sys/Localization.h"
 #include "trade/palette/TradePalette.h"
 #include "trade/panels/BVTradeClosedDetailViewController.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Font.h"
+#include "kit/theme/Theme.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,10 +4,8 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Binder.h"
 #include "kit/text/Label.h"
@@ -20,6 +18,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QTransform>
 #include "trade/palette/TradePalette.h"

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -19,6 +18,8 @@
 #include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVTradingHours.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "rx/Rx.h"
 

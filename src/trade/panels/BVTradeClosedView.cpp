@@ -2,7 +2,6 @@
 
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Binder.h"
@@ -20,6 +19,8 @@
 #include "sys/TimeZone.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/panels/BVTradingHours.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -2,7 +2,6 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/text/AttributedText.h"
@@ -10,6 +9,9 @@
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "chart/view/ChartView.h"
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/InfoPreviewPanels.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -26,6 +25,9 @@
 #include "kit/theme/Theme.h"
 #include "sys/UserDefaults.h"
 #include "trade/strategies/BVAIStrategyModel.h"
+#include "foundation/palette/FeatureColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QLabel>
 

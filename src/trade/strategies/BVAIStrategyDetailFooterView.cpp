@@ -6,7 +6,6 @@
 #include "base/graphic/DashedLineView.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -23,6 +22,7 @@
 #include "trade/strategies/BVAIStrategyListPresenter.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDebug>
 

@@ -8,7 +8,6 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -26,6 +25,8 @@
 #include "trade/strategies/BVStopLossRowView.h"
 #include "trade/strategies/BVStrategyViews.h"
 #include "trade/strategies/BVTakeProfitRowView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -3,7 +3,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -20,6 +19,7 @@
 #include "trade/strategies/BVAIStrategyListPresenter.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
 #include <QPainter>

@@ -2,7 +2,6 @@
 
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/image/Image.h"
@@ -12,6 +11,8 @@
 #include "kit/theme/Theme.h"
 #include "base/orderform/BVSelectLevelView.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -3,7 +3,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
@@ -13,6 +12,9 @@
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategyListPresenter.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
 

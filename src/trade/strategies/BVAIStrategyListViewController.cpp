@@ -4,7 +4,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -12,6 +11,7 @@
 #include "sys/Localization.h"
 #include "trade/strategies/BVAIStrategyListPresenter.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

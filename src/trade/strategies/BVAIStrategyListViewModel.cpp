@@ -1,9 +1,11 @@
 #include "trade/strategies/BVAIStrategyListViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/NotificationCenter.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 

@@ -23,6 +23,8 @@
 #include "trade/endpoints/BVTradeEndpoints.h"
 #include "trade/order/TradeOrderParams.h"
 #include "trade/strategies/BVAIStrategyOrderRules.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/rules/BVTradeMarginWarning.h"
+#include "rx/Rx.h"
 #include "shared/order/BVTradeConfigModel.h"
 #include "trade/order/BVOrderServices.h"
 #include "trade/strategies/BVAIStrategyModel.h"

@@ -1,5 +1,7 @@
 #include "trade/strategies/BVAIStrategyOverDetailViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 

@@ -1,7 +1,7 @@
 #include "trade/strategies/BVAIStrategyRowParts.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
 #include "kit/image/Image.h"

@@ -10,7 +10,6 @@
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedBackgroundIndicator.h"
 #include "base/strip/BVSegmentedTitleView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -28,6 +27,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/strategies/BVAIStrategySubViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -1,7 +1,6 @@
 #include "trade/strategies/BVBaseRowView.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"

@@ -2,7 +2,6 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -16,6 +15,7 @@
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVAIStrategyRowParts.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/StateColors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -18,6 +17,8 @@
 #include "network/BVBaseURLManager.h"
 #include "sys/Localization.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

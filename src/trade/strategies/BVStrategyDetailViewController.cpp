@@ -3,7 +3,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"

@@ -1,7 +1,6 @@
 #include "trade/strategies/BVStrategyReportParts.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"

@@ -2,13 +2,14 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "trade/strategies/BVStrategyReportParts.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 using namespace BVStrategyReportParts;
 

@@ -3,7 +3,6 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -15,6 +14,9 @@
 #include "kit/theme/Theme.h"
 #include "trade/strategies/BVStrategyReportParts.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 using namespace BVStrategyReportParts;
 

@@ -5,7 +5,6 @@
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
@@ -24,6 +23,9 @@
 #include "trade/strategies/BVStrategyReportHeaderView.h"
 #include "trade/strategies/BVStrategyReportParts.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <cmath>

@@ -5,7 +5,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
@@ -27,6 +26,9 @@
 #include "trade/strategies/BVAIStrategyListPresenter.h"
 #include "trade/strategies/BVAIStrategyListViewController.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

@@ -3,7 +3,6 @@
 #include "base/display/DesignValues.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
@@ -15,6 +14,7 @@
 #include "trade/panels/BVPanelParts.h"
 #include "trade/strategies/BVAIStrategyDisplay.h"
 #include "trade/strategies/BVAIStrategyModel.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"

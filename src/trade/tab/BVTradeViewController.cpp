@@ -7,8 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVSharedScreenNames.h"
@@ -28,6 +26,7 @@
 #include "trade/market/BVTradeMarketViewController.h"
 #include "trade/market/BVTradeNavigationBar.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
 

@@ -1,13 +1,12 @@
 #include "trade/watchlist/BVTradeAddCountryView.h"
 
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/control/Button.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 #include "trade/market/BVMarketCountryView.h"
 #include "trade/palette/TradePalette.h"
 

@@ -5,8 +5,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -19,6 +17,10 @@
 #include "sys/NotificationCenter.h"
 #include "trade/palette/TradePalette.h"
 #include "trade/watchlist/BVSearchHistory.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "base/keys/BVBaseNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -3,11 +3,11 @@
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "trade/market/BVInstrumentPagesViewModel.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

@@ -3,7 +3,6 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -14,6 +13,7 @@
 #include "trade/watchlist/BVTradeAddCountryView.h"
 #include "trade/watchlist/BVTradeAddRows.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
 

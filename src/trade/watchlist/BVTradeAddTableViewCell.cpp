@@ -6,7 +6,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -18,6 +17,9 @@
 #include "network/BVAPISession.h"
 #include "rx/Observable.h"
 #include "trade/palette/TradePalette.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -27,6 +25,9 @@
 #include "trade/watchlist/BVTradeAddRows.h"
 #include "trade/watchlist/BVTradeAddSubViewController.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QPointer>
 #include <cmath>

@@ -6,7 +6,6 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
@@ -14,6 +13,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -5,13 +5,14 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 

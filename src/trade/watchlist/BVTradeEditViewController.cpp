@@ -9,7 +9,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/text/Label.h"
@@ -27,6 +26,10 @@
 #include "trade/watchlist/BVTradeEditBottomView.h"
 #include "trade/watchlist/BVTradeEditConfirmViewController.h"
 #include "trade/watchlist/BVTradeEditTableViewCell.h"
+#include "base/model/ActivityIndicator.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <QTimer>

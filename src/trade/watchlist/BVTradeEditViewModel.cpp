@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

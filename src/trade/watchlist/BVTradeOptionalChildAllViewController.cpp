@@ -14,6 +14,8 @@
 #include "trade/market/BVMarketListPresenter.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 #include "trade/watchlist/BVTradeOptionalFooterView.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 
 #include <QPointer>
 

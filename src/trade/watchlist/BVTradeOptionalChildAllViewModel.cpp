@@ -11,6 +11,8 @@
 #include "socket/BVQuoteFeed.h"
 #include "shared/market/BVMarketListRows.h"
 #include "shared/market/BVTradeGate.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 
 struct BVTradeOptionalChildAllViewModel::Private {
     BVMarketListRows rows;

@@ -4,7 +4,6 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
@@ -17,6 +16,7 @@
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "base/pager/BVLazyPages.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -23,6 +22,8 @@
 #include "trade/market/BVTradeSearchView.h"
 #include "trade/market/BVTradeStyleSwitchViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 namespace {
 

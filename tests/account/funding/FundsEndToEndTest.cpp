@@ -23,7 +23,6 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/records/FundsPanelModel.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"
@@ -50,6 +49,8 @@
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>

@@ -1,5 +1,6 @@
 // The funds views: the signed amount, the card, the type row, the related-record routes, the copy
 // row, the change list's corners and route, and the funds details' pages.
+#include "foundation/palette/TextColors.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 
@@ -16,7 +17,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/control/Button.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -7,7 +7,6 @@
 #include "account/kyc/BVDocumentPhotoViews.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -19,6 +18,7 @@
 #include "rx/Rx.h"
 #include "support/Looks.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QImage>
 #include <QPointer>

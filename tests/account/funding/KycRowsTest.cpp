@@ -7,7 +7,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
@@ -19,6 +18,8 @@
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QApplication>
 #include <QCoreApplication>

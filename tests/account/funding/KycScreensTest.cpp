@@ -25,7 +25,6 @@
 #include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -54,6 +53,7 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QFile>
 #include <algorithm>

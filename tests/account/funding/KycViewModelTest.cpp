@@ -5,6 +5,8 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 #include "account/kyc/BVVerificationStatusViewModel.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

@@ -8,7 +8,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/control/Button.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/ViewController.h"
@@ -21,6 +20,9 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

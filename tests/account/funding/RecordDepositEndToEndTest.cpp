@@ -35,7 +35,6 @@
 #include "base/photo/BVPhotoViewer.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -60,6 +59,7 @@
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 // The deposit records view model headless: what each load sends, paging and footers, the one
 // switch, deletion (sent once, refused restores, lost answer reloads) and live results.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/ErrorTracker.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"

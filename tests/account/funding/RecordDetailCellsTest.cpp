@@ -6,7 +6,6 @@
 #include "account/records/BVDepositRecordDetailStateCell.h"
 #include "account/records/BVDepositRecordDetailTypeCell.h"
 #include "account/records/BVWithdrawalRecordDetailStateCell.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -14,6 +13,8 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <gtest/gtest.h>
 

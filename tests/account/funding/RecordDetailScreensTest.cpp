@@ -19,7 +19,6 @@
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -44,6 +43,8 @@
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "base/model/BVBaseRefresh.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 // The deposit order's detail view model headless: rows 8, 9 and 10, the paid amount's digits, the
 // one switch over load, pull and live results, the retry after a failure, and the payment page.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/BVBaseRefresh.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 

@@ -4,7 +4,7 @@
 #include "account/records/BVRecordOptionFilterView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/control/Button.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"

@@ -4,11 +4,11 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,6 +2,9 @@
 // footer rules, the one switch), the cell and height choice, the amount's sign and colour, and
 // the route a record opens.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
@@ -15,7 +18,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -14,7 +14,6 @@
 #include "base/text/AppFont.h"
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/formatting/NumberText.h"
@@ -43,6 +42,7 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

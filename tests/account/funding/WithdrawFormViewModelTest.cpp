@@ -3,7 +3,6 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVUserModel.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
@@ -12,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
+#include "account/keys/BVAccountNotificationNames.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

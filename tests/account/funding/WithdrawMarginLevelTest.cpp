@@ -6,7 +6,6 @@
 #include "account/withdraw/BVWithdrawalReceivedView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/records/FundsPanelModel.h"
@@ -23,6 +22,9 @@
 #include "support/FakeToast.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -11,7 +11,6 @@
 #include "base/popup/BVOperateTipsView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/records/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -31,6 +30,7 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QJsonArray>
 #include <QPointer>

@@ -1,11 +1,12 @@
 // The withdrawal records, the money and hold rules, and the withdraw funds view model on a fake
 // broker: the chosen account and its default, the hold, and one withdrawal per confirmation.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/keys/BVAccountNotificationNames.h"
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
 #include "account/withdraw/BVWithdrawalModels.h"
-#include "foundation/keys/BVNotificationName.h"
+#include "base/model/BVBaseRefresh.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
 #include "network/BVAPI.h"

@@ -8,7 +8,6 @@
 #include "account/login/BVRemoteLoginViewController.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -20,6 +19,7 @@
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 namespace {
 

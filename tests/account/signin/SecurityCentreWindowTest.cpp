@@ -23,7 +23,6 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/text/AppFont.h"
-#include "foundation/GlobalPicker.h"
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -58,6 +57,8 @@
 #include "sys/NotificationCenter.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -30,7 +30,6 @@
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/stores/BVCountryStore.h"
@@ -65,6 +64,7 @@
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
+#include "foundation/palette/TextColors.h"
 #include <map>
 #include <optional>
 #include "support/MeTabShell.h"

@@ -32,13 +32,13 @@
 #include "kit/control/TextView.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/media/VideoPlayer.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -26,9 +26,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVCountryModel.h"
 #include "kit/text/AttributedText.h"
@@ -60,6 +58,7 @@
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 #include <array>
 #include <cmath>
@@ -76,7 +75,6 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
-
 
 
 class SignInScreens : public testing::Test {

@@ -12,6 +12,7 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "foundation/records/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
+#include "foundation/palette/TextColors.h"
 
 // Each outside service signs in through the broker, and the presented login flow closes.
 TEST_F(SignInScreens, EachOutsideSignInSendsItsTokenAndClosesTheLoginFlow) {

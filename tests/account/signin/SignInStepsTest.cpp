@@ -2,9 +2,11 @@
 // password, the first screens' links and a referral code from a link.
 #include "SignInScreens.h"
 #include "account/login/BVLoginPhoneSelect.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVPendingLinksStore.h"
+#include "network/keys/BVNetworkNotificationNames.h"
 
 // Each code step: a wrong code, typed, is sent once at its sixth character and refused with the
 // broker's reason; the step stays. Its "没有收到验证码?" opens the sheet of its channel, whose

@@ -1,6 +1,7 @@
 // The instrument chart against the simulator: bars of the stored period and side, period changes,
 // indicator toggles, older bars and the live bar.
 #include "ChartHostFixture.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/host/BVChartLoadingView.h"
@@ -8,7 +9,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "kit/controller/Window.h"
 #include "support/TestSupport.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/controller/NavigationController.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"

@@ -1,10 +1,11 @@
 // The chart's candle loads: request bodies, replace and ignore rules, failures.
+#include "chart/keys/BVChartNotificationNames.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"

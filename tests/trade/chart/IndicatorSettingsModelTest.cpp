@@ -8,7 +8,6 @@
 #include "chart/render/SupportLineChart.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
@@ -18,6 +17,7 @@
 #include "trade/indicators/BVIndicatorLandscapeViewModel.h"
 #include "trade/indicators/BVIndicatorSettingsViewModel.h"
 #include "trade/indicators/BVWholeNumberField.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -8,7 +8,6 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -24,6 +23,7 @@
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 #include "trade/indicators/BVIndicatorSettingsViewController.h"
 #include "trade/indicators/BVIndicatorSettingsViews.h"
+#include "foundation/palette/SurfaceColors.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

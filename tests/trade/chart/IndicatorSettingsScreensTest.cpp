@@ -9,10 +9,8 @@
 #include "chart/model/PixelCeil.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/Color.h"
@@ -51,6 +49,9 @@
 #include "trade/indicators/BVIndicatorSettingsViews.h"
 #include "trade/indicators/BVIndicatorTable.h"
 #include "trade/indicators/BVLSIndicationConfirmView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

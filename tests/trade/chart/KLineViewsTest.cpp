@@ -17,11 +17,9 @@
 #include "chart/view/InfoPanelViews.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVTradeScreenNames.h"
@@ -52,6 +50,10 @@
 #include "trade/kline/BVKLineIntroView.h"
 #include "trade/kline/BVKLineSwitchButtonView.h"
 #include "trade/kline/BVKLineSwitchView.h"
+#include "foundation/palette/TextColors.h"
+#include "chart/keys/BVChartNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QLabel>
 #include <QTimeZone>

@@ -6,7 +6,6 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVProductModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVInstrumentStore.h"
@@ -36,6 +35,8 @@
 #include "trade/instrument/BVTradeDetailOptionalViewModel.h"
 #include "trade/instrument/BVTradeMenuTableViewCell.h"
 #include "trade/palette/TradePalette.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QLineEdit>
 #include <QTest>

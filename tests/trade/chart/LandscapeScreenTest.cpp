@@ -42,6 +42,7 @@
 #include "trade/landscape/BVLandscapeChartSetTypeView.h"
 #include "trade/landscape/BVLandscapeScreenKLineNavBar.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // delete, the market-watch save through its gates and the hub's lists.
 
 #include "AlertsOnSimulator.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 namespace {
 

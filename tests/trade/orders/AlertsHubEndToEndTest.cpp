@@ -3,6 +3,7 @@
 // $BV_SCREENSHOT_DIR (else the test's data folder) as alerts-<screen>-<device>-<theme>.png.
 
 #include "AlertsOnSimulator.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/Font.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"

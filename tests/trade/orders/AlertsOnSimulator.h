@@ -12,8 +12,6 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/GlobalPicker.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/BVUserModel.h"
@@ -63,6 +61,8 @@
 #include "trade/alerts/BVSetPriceAlertsViewController.h"
 #include "trade/alerts/BVWatchAlertsChangeView.h"
 #include "trade/alerts/BVWatchPriceAlertsViewController.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,7 +71,6 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-
 
 namespace {
 

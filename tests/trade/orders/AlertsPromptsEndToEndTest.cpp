@@ -3,6 +3,8 @@
 // itself once the user comes back with notifications allowed.
 
 #include "AlertsOnSimulator.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include "base/progress/BVProgressHUD.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"

@@ -2,8 +2,10 @@
 // buy → order form → confirm fills one order that the store then holds.
 #include "trade/InstrumentPageFixture.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/BackdropColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVPSPositionItemModel.h"
 #include "foundation/records/BVPSPositionModel.h"
@@ -40,7 +42,6 @@
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
 #include "base/orderform/BVTradeTipView.h"
-#include "foundation/GlobalPicker.h"
 #include "trade/bottombar/UnitTextField.h"
 #include "trade/instrument/BVTradeDetailSlots.h"
 #include "trade/instrument/BVTradeDetailsViewController.h"

@@ -1,7 +1,6 @@
 // The instrument page's bottom bar on its own in a window: where each tap leads for each mix of
 // sign-in, one-click setting and market state, the alert badge, the landscape chart's buy and sell,
 // and the shadow it casts above itself.
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -18,6 +17,9 @@
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
 #include "trade/bottombar/BVDetailOneClickOpenView.h"
 #include "trade/bottombar/BVDetailOneClickTagView.h"
+#include "foundation/palette/BackdropColors.h"
+#include "network/keys/BVNetworkNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The lots editor of the one-click bar in a window: its plus and minus buttons step by the minimum
 // within the range, grey out at the ends, and are the system's symbols in the theme's text colour;
 // typed lots are cleaned and settle within the range.
-#include "foundation/GlobalPicker.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

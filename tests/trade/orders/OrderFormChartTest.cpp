@@ -11,13 +11,13 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/View.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/theme/Theme.h"
+#include "chart/keys/BVChartNotificationNames.h"
 #include <QImage>
 #include <cmath>
 #include "network/BVAPI.h"

@@ -2,17 +2,18 @@
 // simulator's order-entry data and prices, on a phone and a tablet in both themes, and in Arabic.
 // Written to $BV_SCREENSHOT_DIR (else the test's data folder) as order-form-<state>-<device>-<theme>.png.
 #include "base/alert/BVAlertView.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include <cmath>
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVLoading.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/records/BVDepositCouponsItemModel.h"
 #include "foundation/records/BVTradeInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumberText.h"

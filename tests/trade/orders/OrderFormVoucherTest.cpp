@@ -22,7 +22,6 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/GlobalPicker.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
 #include "kit/empty/EmptyState.h"
@@ -37,6 +36,7 @@
 #include "base/orderform/BVTradeConfigInfoView.h"
 #include "base/orderform/BVTradeTipView.h"
 #include "base/orderform/OrderFormStyle.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QApplication>
 #include <QDateTime>

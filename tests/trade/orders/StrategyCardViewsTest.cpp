@@ -2,7 +2,6 @@
 // getters, the dispose bag of a view model, and what the card shows of a strategy.
 #include "base/model/BVHasDisposeBag.h"
 #include "chart/view/ChartView.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "trade/palette/TradePalette.h"
 #include "kit/image/Image.h"
@@ -17,6 +16,7 @@
 #include "trade/strategies/BVAIStrategyDetailTopView.h"
 #include "trade/strategies/BVAIStrategyModel.h"
 #include "trade/strategies/BVStrategyViews.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -10,7 +10,6 @@
 #include "trade/strategies/BVAIStrategyChart.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -56,6 +55,8 @@
 #include "trade/strategies/BVTacticsViews.h"
 #include "sys/Localization.h"
 #include "trade/strategies/BVTradeStrategyScreens.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QBuffer>
 #include <algorithm>

@@ -14,7 +14,6 @@
 #include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/GlobalPicker.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/AttributedText.h"
 #include "base/display/ScreenMetrics.h"
@@ -32,6 +31,9 @@
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
+#include "foundation/palette/StateColors.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QClipboard>
 #include <QDir>

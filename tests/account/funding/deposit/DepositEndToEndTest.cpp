@@ -29,7 +29,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/GlobalPicker.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -60,10 +59,11 @@
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "sys/NotificationCenter.h"
 #include "sys/PhotoLibrary.h"
 #include "sys/UserDefaults.h"
+#include "foundation/palette/TextColors.h"
+#include "account/keys/BVAccountNotificationNames.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -16,13 +16,11 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVNotificationName.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/image/Image.h"
-#include "foundation/GlobalPicker.h"
 #include "sys/Localization.h"
 #include "kit/theme/Theme.h"
 #include "kit/control/Button.h"
@@ -31,6 +29,8 @@
 #include "support/WindowTest.h"
 #include "rx/DisposeBag.h"
 #include "sys/NotificationCenter.h"
+#include "foundation/palette/StateColors.h"
+#include "account/keys/BVAccountNotificationNames.h"
 
 #include <array>
 #include <cmath>

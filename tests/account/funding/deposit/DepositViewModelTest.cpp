@@ -14,6 +14,7 @@
 #include "support/VirtualTime.h"
 #include "account/deposit/BVDepositAdjustModel.h"
 #include "sys/BVOutsideServices.h"
+#include "base/model/ErrorTracker.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

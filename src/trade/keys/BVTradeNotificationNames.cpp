@@ -1,5 +1,6 @@
-#include "foundation/keys/BVNotificationName.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 
+#include "foundation/keys/BVNotificationKey.h"
 #include "sys/NotificationCenter.h"
 
 void postTradeCountryScrollEnabled(bool enabled) {
