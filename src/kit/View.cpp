@@ -815,28 +815,74 @@ void View::clearPresentationValue(const QString& k) {
 
 void View::draw(QPainter&, const QRectF&) {}
 
+namespace {
+
+// Fills `r`, on whole pixels, with its corners rounded as `shape` within `band` of each side. The
+// two bands that hold the corners, at the ends of the shorter side (the ends of a floating
+// capsule bar, the top and bottom of a tall card), are filled as the path; what lies between them
+// is filled without antialiasing, an opaque colour as a block of memory, where the antialiased
+// path went through the rasterizer line by line (and through the painting thread pool for a large
+// view). False when the corners leave nothing between the bands.
+bool fillOnWholePixels(QPainter& p, const QRectF& r, double band, const QPainterPath& shape, const QColor& colour) {
+    const bool atTheSides = r.height() < r.width();
+    if (2 * band > (atTheSides ? r.width() : r.height())) return false;
+    const QRectF middle = atTheSides ? r.adjusted(band, 0, -band, 0) : r.adjusted(0, band, 0, -band);
+    if (band > 0) {
+        const QRectF ends[] = {atTheSides ? QRectF(r.left(), r.top(), band, r.height()) : QRectF(r.left(), r.top(), r.width(), band),
+                               atTheSides ? QRectF(middle.right(), r.top(), band, r.height()) : QRectF(r.left(), middle.bottom(), r.width(), band)};
+        for (const QRectF& end : ends) {
+            p.save();
+            p.setClipRect(end, Qt::IntersectClip);
+            p.fillPath(shape, colour);
+            p.restore();
+        }
+    }
+    if (!middle.isEmpty()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(middle, colour);
+        p.setRenderHint(QPainter::Antialiasing);
+    }
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// Calls `each` for the shown subviews of `v` that cast a shadow, which `v` paints under all its
+// subviews (a shadow lies outside its view), in stacking order; says whether there was one. The
+// children are read as they stand: a paint makes no list of them.
+template <class Each>
+bool eachShadowedSubview(const View* v, Each each) {
+    bool any = false;
+    for (QObject* child : v->children()) {
+        auto* s = qobject_cast<View*>(child);
+        const View::Private* sp = s ? View::Private::of(s) : nullptr;
+        if (!sp || sp->destroying || sp->hiddenExplicit || sp->shadow.opacity <= 0) continue;
+        any = true;
+        each(s, sp);
+    }
+    return any;
+}
+
+} // namespace
+
 void View::paintEvent(QPaintEvent*) {
     // A plain view with no fill, no border and no shadow below a subview paints nothing: it
     // spares opening a painter (a list's cells hold several such views).
-    const std::vector<View*> subs = subviews();
     // The exact class only: a subclass may draw (and need not declare a meta-object of its own).
     if (typeid(*this) == typeid(View)) {
         const QColor background = d->presentationBackground.value_or(d->background);
-        const bool paintsShadow = std::any_of(subs.begin(), subs.end(), [](View* s) {
-            const auto* sp = Private::of(s);
-            return !sp->hiddenExplicit && sp->shadow.opacity > 0;
-        });
-        if ((!background.isValid() || background.alpha() == 0) && d->borderWidth <= 0 && !paintsShadow) return;
+        if ((!background.isValid() || background.alpha() == 0) && d->borderWidth <= 0
+            && !eachShadowedSubview(this, [](View*, const Private*) {}))
+            return;
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double alpha = effectiveAlpha();
-    // Shadows of subviews lie outside them, so the superview paints them, under all subviews.
-    for (View* s : subs) {
-        auto* sp = Private::of(s);
-        if (sp->hiddenExplicit || sp->shadow.opacity <= 0) continue;
+    eachShadowedSubview(this, [&](View* s, const Private* sp) {
         paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
-    }
+    });
     p.setOpacity(alpha);
     const QRectF r(QPointF(), QSizeF(width(), height()));
     const double rotation = d->presentationRotation.value_or(d->rotation);
@@ -852,27 +898,8 @@ void View::paintEvent(QPaintEvent*) {
     const QColor background = d->presentationBackground.value_or(d->background);
     if (background.isValid() && background.alpha() > 0) {
         const double band = rounded ? std::ceil(std::min({d->cornerRadius, r.width() / 2, r.height() / 2})) : 0;
-        if (rotation != 0 || scale != 1 || 2 * band >= r.height()) {
+        if (rotation != 0 || scale != 1 || !fillOnWholePixels(p, r, band, shape, background))
             p.fillPath(rounded ? shape : roundedPath(r, 0, d->corners), background);
-        } else {
-            // On whole pixels the rectangle is filled without antialiasing, an opaque one as a
-            // block of memory, where the antialiased path went through the rasterizer line by line
-            // (and through the painting thread pool for a large view); only the bands that hold
-            // the rounded corners are filled as a path.
-            const QRectF middle = r.adjusted(0, band, 0, -band);
-            if (band > 0)
-                for (const QRectF& edge : {QRectF(r.left(), r.top(), r.width(), band), QRectF(r.left(), middle.bottom(), r.width(), band)}) {
-                    p.save();
-                    p.setClipRect(edge, Qt::IntersectClip);
-                    p.fillPath(shape, background);
-                    p.restore();
-                }
-            if (!middle.isEmpty()) {
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.fillRect(middle, background);
-                p.setRenderHint(QPainter::Antialiasing);
-            }
-        }
     }
     p.save();
     if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape);

@@ -2,6 +2,7 @@
 // layout, a size read again reaches the views whose sizes follow it, and an opaque view spares
 // painting what lies under it only where it really covers it.
 #include "kit/Font.h"
+#include "kit/GradientView.h"
 #include "kit/View.h"
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -9,7 +10,9 @@
 #include "kit/text/TextBlock.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -216,5 +219,112 @@ TEST(ChangedViews, ARoundedLabelWhoseTextKeepsClearOfItsCornersDrawsAsThroughIts
         // Outside the rounded box, at its corners, the page's white shows.
         EXPECT_EQ(shown.pixelColor(10, 7), QColor(Qt::white));
         EXPECT_EQ(shown.pixelColor(79, 32), QColor(Qt::white));
+    }
+}
+
+namespace {
+
+// A gradient view over a white page, drawn at `scale` device pixels a point.
+QImage gradientOnPage(GradientView* gradient, QRectF frame, double scale) {
+    View root;
+    root.setFrame({0, 0, 60, 30});
+    root.setBackgroundColor(Qt::white);
+    root.addSubview(gradient);
+    gradient->setFrame(frame);
+    QImage picture(QSize(60, 30) * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    root.render(&picture);
+    return picture;
+}
+
+// The same gradient as the antialiased path of the view's rectangle, painted straight.
+QImage gradientPathOnPage(const std::vector<QColor>& colors, QPointF start, QPointF end, QRectF frame, double scale) {
+    QImage picture(QSize(60, 30) * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto at = [&](QPointF unit) { return QPointF(frame.x() + unit.x() * frame.width(), frame.y() + unit.y() * frame.height()); };
+    QLinearGradient g(at(start), at(end));
+    for (size_t i = 0; i < colors.size(); ++i) g.setColorAt(double(i) / double(colors.size() - 1), colors[i]);
+    QPainterPath path;
+    path.addRect(frame);
+    painter.fillPath(path, g);
+    return picture;
+}
+
+} // namespace
+
+TEST(ChangedViews, AnUnroundedGradientDrawsThePixelsOfItsAntialiasedRectangle) {
+    struct Case {
+        std::vector<QColor> colors;
+        QPointF start, end;
+        QRectF frame;
+        double scale;
+    };
+    QColor clear(220, 40, 40, 0), strong(220, 40, 40, 30);
+    const Case cases[] = {
+        {{clear, strong}, {0, 0}, {1, 0}, {0, 0, 60, 30}, 2},       // a price flash over a whole row
+        {{clear, strong}, {0, 0}, {1, 0}, {5, 3, 41, 17}, 1},
+        {{Qt::blue, QColor(0, 200, 90, 128), Qt::red}, {0.5, 0}, {0.5, 1}, {7, 2, 33, 21}, 2},
+        {{Qt::blue, Qt::red}, {0, 0}, {1, 1}, {3, 2, 20, 11}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame.x() * 10 + c.scale);
+        auto* gradient = new GradientView;
+        gradient->setColors(c.colors);
+        gradient->setStartPoint(c.start);
+        gradient->setEndPoint(c.end);
+        const QImage shown = gradientOnPage(gradient, c.frame, c.scale);
+        EXPECT_EQ(shown, gradientPathOnPage(c.colors, c.start, c.end, c.frame, c.scale));
+        // The strong end shows over the page, the clear end lets it through.
+        const QPoint middle = (c.frame.center() * c.scale).toPoint();
+        EXPECT_NE(shown.pixelColor(middle), QColor(Qt::white));
+    }
+}
+
+TEST(ChangedViews, ARoundedBackgroundDrawsThePixelsOfItsAntialiasedPath) {
+    struct Case {
+        QRectF frame;
+        double radius;
+        unsigned corners;
+        QColor colour;
+        double scale;
+    };
+    const unsigned top = TopLeftCorner | TopRightCorner;
+    const Case cases[] = {
+        {{4, 6, 110, 40}, 20, AllCorners, QColor(30, 34, 40), 2},          // a floating capsule
+        {{4, 6, 110, 40}, 20, AllCorners, QColor(30, 34, 40, 200), 1},     // translucent
+        {{10, 3, 120, 60}, 10, AllCorners, QColor(20, 160, 60), 2},        // a card
+        {{10, 3, 120, 60}, 12, top, QColor(20, 160, 60), 2},               // rounded at the top only
+        {{20, 20, 30, 13}, 3, AllCorners, QColor(230, 240, 255), 2},       // a lever tag
+        {{20, 20, 30, 13}, 7, AllCorners, QColor(200, 30, 90), 2},         // corners meeting: the whole path
+        {{2, 2, 20, 70}, 10, AllCorners, QColor(200, 30, 90), 1},          // an upright capsule
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame.width() * 1000 + c.radius * 10 + c.scale);
+        View root;
+        root.setFrame({0, 0, 140, 80});
+        root.setBackgroundColor(Qt::white);
+        auto* box = new View;
+        root.addSubview(box);
+        box->setFrame(c.frame);
+        box->setBackgroundColor(c.colour);
+        box->setCornerRadius(c.radius);
+        box->setMaskedCorners(c.corners);
+        QImage shown(QSize(140, 80) * c.scale, QImage::Format_ARGB32_Premultiplied);
+        shown.setDevicePixelRatio(c.scale);
+        root.render(&shown);
+        QImage path(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        path.setDevicePixelRatio(c.scale);
+        path.fill(Qt::white);
+        QPainter painter(&path);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(roundedPath(c.frame, c.radius, c.corners), c.colour);
+        painter.end();
+        EXPECT_EQ(shown, path);
+        // The corner's tip is the page's; the box's middle is its colour.
+        EXPECT_EQ(shown.pixelColor((c.frame.topLeft() * c.scale).toPoint()), QColor(Qt::white));
+        EXPECT_NE(shown.pixelColor((c.frame.center() * c.scale).toPoint()), QColor(Qt::white));
     }
 }
