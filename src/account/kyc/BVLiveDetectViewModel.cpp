@@ -1,6 +1,7 @@
 #include "account/kyc/BVLiveDetectViewModel.h"
 
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
@@ -10,6 +11,8 @@
 struct BVLiveDetectViewModel::Private {
     Services services;
 };
+
+BVLiveDetectViewModel::Services BVLiveDetectViewModel::Services::live() { return {BVKycServices::live(), BVSessionStore::shared().userModel()}; }
 
 BVLiveDetectViewModel::BVLiveDetectViewModel() : BVLiveDetectViewModel(Services::live()) {}
 

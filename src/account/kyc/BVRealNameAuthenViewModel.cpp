@@ -1,6 +1,8 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 
 #include "account/kyc/BVToldValue.h"
+#include "foundation/stores/BVCountryStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -151,6 +153,11 @@ struct BVRealNameAuthenViewModel::Private {
 };
 
 const rx::Observable<std::optional<BVUserModel>>& BVRealNameAuthenViewModel::user() const { return d->services.user; }
+
+BVRealNameAuthenViewModel::Services BVRealNameAuthenViewModel::Services::live() {
+    return {BVRequestService::app(), BVCountryStore::shared().countryList().asObservable(), BVCountryStore::shared().ipInfo().asObservable(),
+            BVSessionStore::shared().userModel().asObservable()};
+}
 
 BVRealNameAuthenViewModel::BVRealNameAuthenViewModel() : BVRealNameAuthenViewModel(Services::live()) {}
 

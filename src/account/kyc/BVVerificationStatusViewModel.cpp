@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -30,6 +31,10 @@ struct BVVerificationStatusViewModel::Private {
         output.onNext(record);
     }
 };
+
+BVVerificationStatusViewModel::Services BVVerificationStatusViewModel::Services::live() {
+    return {BVRequestService::app(), BVSessionStore::shared().userModel()};
+}
 
 BVVerificationStatusViewModel::BVVerificationStatusViewModel() : BVVerificationStatusViewModel(Services::live()) {}
 
@@ -98,6 +103,8 @@ struct BVUnderReviewViewModel::Private {
     rx::BehaviorSubject<QString> reason{QString()};
     rx::PublishSubject<rx::Unit> reasonFetch;
 };
+
+BVUnderReviewViewModel::Services BVUnderReviewViewModel::Services::live() { return {BVRequestService::app(), BVSessionStore::shared().userModel()}; }
 
 BVUnderReviewViewModel::BVUnderReviewViewModel() : BVUnderReviewViewModel(Services::live()) {}
 

@@ -4,7 +4,7 @@
 #include "account/login/BVCodeStep.h"
 #include "network/BVAPI.h"
 
-BVLoginCodeViewModel::BVLoginCodeViewModel() : BVLoginCodeViewModel(BVLoginServices::app()) {}
+BVLoginCodeViewModel::BVLoginCodeViewModel() : BVLoginCodeViewModel(BVLoginServices::live()) {}
 
 BVLoginCodeViewModel::BVLoginCodeViewModel(BVLoginServices services) : m_chain(std::move(services), *this) {}
 

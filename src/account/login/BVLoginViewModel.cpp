@@ -5,7 +5,7 @@
 #include "foundation/formatting/PhoneNumberParser.h"
 #include "sys/Localization.h"
 
-BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::app()) {}
+BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::live()) {}
 
 BVLoginViewModel::BVLoginViewModel(BVLoginServices services, QString region)
     : m_chain(std::move(services), *this),

@@ -74,7 +74,7 @@ QString accountRouteFor(BVAccountItemType type) {
     return {};
 }
 
-BVAccountServices BVAccountServices::app() {
+BVAccountServices BVAccountServices::live() {
     BVAccountServices services;
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();

@@ -9,7 +9,7 @@
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 
-BVRegisterViewModel::BVRegisterViewModel() : BVRegisterViewModel(BVLoginServices::app()) {}
+BVRegisterViewModel::BVRegisterViewModel() : BVRegisterViewModel(BVLoginServices::live()) {}
 
 BVRegisterViewModel::BVRegisterViewModel(BVLoginServices services, QString region)
     : m_chain(std::move(services), *this),

@@ -7,6 +7,9 @@
 #include <memory>
 
 class BVRequestService;
+namespace sys {
+class NotificationCenter;
+}
 
 // One content page of the back end as a themed HTML document: requested once at once and again
 // on each reload (a newer reload drops the running one); a theme change rebuilds the document of
@@ -21,7 +24,14 @@ public:
         rx::Observable<QString> htmlString;  // starts empty
     };
 
-    explicit BVTermsPreviewViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        sys::NotificationCenter* notifications = nullptr;  // the theme's changes
+        static Services live();
+    };
+
+    BVTermsPreviewViewModel();
+    explicit BVTermsPreviewViewModel(Services services);
     ~BVTermsPreviewViewModel() override;
     TermsPreviewOutput transform(const TermsPreviewInput& input);
 
@@ -29,5 +39,5 @@ public:
     static QString termsHTML(const BVTermsPreviewModel& model);
 
 private:
-    std::shared_ptr<BVRequestService> m_requests;
+    Services m_services;
 };

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
@@ -123,6 +124,10 @@ struct BVWithdrawalFormViewModel::Private {
         return true;
     }
 };
+
+BVWithdrawalFormViewModel::Services BVWithdrawalFormViewModel::Services::live() {
+    return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable()};
+}
 
 BVWithdrawalFormViewModel::BVWithdrawalFormViewModel() : BVWithdrawalFormViewModel(Services::live()) {}
 

@@ -24,7 +24,7 @@ QList<BVHomeButtonModel> homeButtons(const QString& demoAccount, bool uiConfigCl
     return buttons;
 }
 
-BVHomeButtonServices BVHomeButtonServices::app() {
+BVHomeButtonServices BVHomeButtonServices::live() {
     BVHomeButtonServices services;
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();

@@ -5,6 +5,6 @@
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
 
-BVMessageServices BVMessageServices::app() {
+BVMessageServices BVMessageServices::live() {
     return {BVRequestService::app(), &BVAppStores::session(), BVToastService::app(), rx::SharingScheduler::current()};
 }

@@ -15,5 +15,5 @@ struct BVMessageServices {
     BVSessionStore* session = nullptr;
     std::shared_ptr<BVToastService> toast;
     rx::SchedulerPtr mainScheduler;
-    static BVMessageServices app();
+    static BVMessageServices live();
 };

@@ -13,7 +13,7 @@
 class BVNoticeDetailViewModel : public BVBaseViewModel {
 public:
     // `themeChanges`: when to build the document again; default: the app's theme changes.
-    explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::app());
+    explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::live());
     BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges);
     ~BVNoticeDetailViewModel() override;
 

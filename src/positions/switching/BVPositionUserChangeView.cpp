@@ -58,7 +58,7 @@ kit::View* tappable(std::function<void()> action) {
 
 } // namespace
 
-BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPositionUserChangeView(BVPositionsServices::app(), parent) {}
+BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPositionUserChangeView(BVPositionsServices::live(), parent) {}
 
 BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& services, QWidget* parent)
     : kit::View(parent), m_taps(std::make_unique<Taps>()) {

@@ -23,6 +23,7 @@
 #include "support/FakeToast.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ protected:
         BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
         BVWithdrawFundsViewModel::Services services{std::make_shared<bvtest::FakeRequests>(), std::make_shared<bvtest::FakeToast>(),
                                                     std::make_shared<bvtest::FakeClock>(), clock, user.asObservable(), [](const BVUserModel&) {},
-                                                    bill.asObservable(), [](const BVBillInfo&) {}};
+                                                    bill.asObservable(), [](const BVBillInfo&) {}, &sys::NotificationCenter::defaultCenter()};
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
         window->makeKeyAndVisible();
         window->setRootViewController(new kit::NavigationController(page));

@@ -69,7 +69,7 @@ struct WithdrawPage {
     }()};
     std::shared_ptr<WithdrawVM> vm = std::make_shared<WithdrawVM>(WithdrawVM::Services{
         requests, toast, clock, time.scheduler, user.asObservable(), [this](const BVUserModel& u) { user.accept(u); },
-        bill.asObservable(), [this](const BVBillInfo& b) { bill.accept(b); }});
+        bill.asObservable(), [this](const BVBillInfo& b) { bill.accept(b); }, &sys::NotificationCenter::defaultCenter()});
     rx::PublishSubject<rx::Unit> getData, add, change, submit;
     rx::PublishSubject<BVWithdrawalUserWallets> select;
     rx::BehaviorSubject<QString> amount{QString()};
