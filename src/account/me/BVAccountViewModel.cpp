@@ -90,9 +90,9 @@ BVAccountServices BVAccountServices::live() {
 
 BVAccountViewModel::BVAccountViewModel(BVAccountServices services)
     : m_services(std::move(services)),
-      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
-                                                                 m_services.positions, m_services.funds,
-                                                                 m_services.switchCompleted)) {}
+      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(BVPositionUserChangeViewModel::Services{
+          m_services.requests, m_services.session, m_services.account, m_services.positions, m_services.funds,
+          m_services.switchCompleted})) {}
 
 BVAccountViewModel::~BVAccountViewModel() = default;
 

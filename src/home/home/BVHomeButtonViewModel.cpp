@@ -38,9 +38,9 @@ BVHomeButtonServices BVHomeButtonServices::live() {
 
 BVHomeButtonViewModel::BVHomeButtonViewModel(BVHomeButtonServices services)
     : m_services(std::move(services)),
-      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
-                                                                 m_services.positions, m_services.funds,
-                                                                 m_services.switchCompleted)) {
+      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(BVPositionUserChangeViewModel::Services{
+          m_services.requests, m_services.session, m_services.account, m_services.positions, m_services.funds,
+          m_services.switchCompleted})) {
     m_switcher->setSwitchesToRealFromAnyFlag(true);
 }
 

@@ -12,9 +12,7 @@
 // (no entity decoding).
 class BVNoticeDetailViewModel : public BVBaseViewModel {
 public:
-    // `themeChanges`: when to build the document again; default: the app's theme changes.
     explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::live());
-    BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges);
     ~BVNoticeDetailViewModel() override;
 
     FAQDetailOutput transform(const FAQDetailInput& input);

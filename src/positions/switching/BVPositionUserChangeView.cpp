@@ -62,8 +62,8 @@ BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPosition
 
 BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& services, QWidget* parent)
     : kit::View(parent), m_taps(std::make_unique<Taps>()) {
-    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(services.requests, services.session, services.account,
-                                                                  services.positions, services.funds, services.closeCompleted);
+    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(BVPositionUserChangeViewModel::Services{
+        services.requests, services.session, services.account, services.positions, services.funds, services.closeCompleted});
     m_isSecureMode = secretModeOn();
     setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);
