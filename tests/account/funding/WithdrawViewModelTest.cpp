@@ -401,7 +401,7 @@ TEST(WithdrawalManagerViewModel, ANewerPullAbandonsTheRunningOneAndOnlyItsListIs
         u.defaultWalletId = QStringLiteral("22");
         return std::optional(u);
     }()};
-    auto vm = std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable()});
+    auto vm = std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable(), &sys::NotificationCenter::defaultCenter()});
     rx::PublishSubject<QList<BVWithdrawalManagerModel>> handed;
     const auto out = vm->transform({handed.asObservable()});
     std::vector<qsizetype> lists;
