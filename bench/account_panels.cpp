@@ -2,6 +2,7 @@
 // the real and the demo panel: four tiles) and, while it is open, the funds drop-down's six rows.
 // What one change costs from the store to the texts of all ten.
 #include "account/panels/BVAccountBalanceView.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/records/FundsPanelModel.h"
@@ -22,7 +23,7 @@ static void FundsPanelChangeToTilesAndDropDown(benchmark::State& state) {
     rx::SharingScheduler::Mock mock(immediate);  // the tiles take each panel at once
     BVAccountBalanceView real;
     BVAccountDemoBalanceView demo;
-    BVTradeBalanceSelectViewModel dropDown(&funds, immediate);
+    BVTradeBalanceSelectViewModel dropDown({&funds, immediate, &BVTradeColorManager::shared()});
     rx::BehaviorSubject<bool> open(true);
     QStringList rowTexts;
     rx::DisposeBag bag;

@@ -2,6 +2,7 @@
 // balance button, the six rows of an open funds drop-down and the Me header's three tiles; and the
 // figure text alone.
 // Aims: the whole change under 80 µs median; one figure text under 2 µs.
+#include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "support/BenchMain.h"
 #include "support/ImmediateScheduler.h"
@@ -38,7 +39,7 @@ void BM_FundsPanelChange(benchmark::State& state) {
     account.demoAccount().accept(QStringLiteral("0"));
     BVTradeBalanceInfoView button(&account, &funds);
     button.setFrame({200, 44, 160, 44});
-    BVTradeBalanceSelectViewModel dropDown(&funds, immediate);
+    BVTradeBalanceSelectViewModel dropDown({&funds, immediate, &BVTradeColorManager::shared()});
     rx::BehaviorRelay<bool> open(true);
     int rows = 0;
     rx::DisposeBag bag;

@@ -48,7 +48,7 @@ std::optional<ShownShell> showShell(benchmark::State& state) {
     }
     BVBaseURLManager::shared().setBaseURLs({(*server)->baseUrl().toString()});
     BVRouteScreens::add<BVTabBarViewController>(BVScreenName::tabBar);
-    BVStartupResults results(BVStartupResults::Stores::app(), {[] {}, [] {}});
+    BVStartupResults results(BVStartupResults::Stores::live(), {[] {}, [] {}});
     BVSplashViewModel viewModel(BVRequestService::app(), results, [] { return false; });
     rx::PublishRelay<rx::Unit> trigger;
     bool ready = false;

@@ -44,16 +44,15 @@ struct DetailScreen : bench::PositionsBenchApp {
                                 {"geye_amount", "-0.5"}, {"jingdu", "5"}, {"multi", "100"}, {"moni", "1"}, {"trade_unit", "lot"},
                                 {"createtime", QString::number(now - 3 * 3600)}, {"chicang2history", "0"}};
         const QJsonArray bars = detailBars(now);
-        const BVPositionsServices services = this->services([order, bars](const BVAPI& api) {
+        BVPositionDetailViewModel::Services services{this->services([order, bars](const BVAPI& api) {
             if (api.kind() == BVCase::positionOrderDetail) return rx::Single<sys::JSON>::just(sys::JSON(order));
             if (api.kind() == BVCase::kLineData) return rx::Single<sys::JSON>::just(sys::JSON(bars));
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray()));
-        });
-        BVPositionDetailViewModel::Environment environment;
-        environment.period = [] { return QStringLiteral("15m"); };
-        environment.candleReloads = never.asObservable();
-        environment.rightToLeft = [] { return false; };
-        viewModel = std::make_unique<BVPositionDetailViewModel>(services, environment);
+        })};
+        services.period = [] { return QStringLiteral("15m"); };
+        services.candleReloads = never.asObservable();
+        services.rightToLeft = [] { return false; };
+        viewModel = std::make_unique<BVPositionDetailViewModel>(std::move(services));
         header = std::make_unique<BVPositionDetailHeaderView>();
         header->setFrame({0, 0, 375, 458});
         rx::PublishSubject<rx::Unit> fetch;

@@ -33,7 +33,7 @@ void BM_StartupToTabShell(benchmark::State& state) {
         return;
     }
     BVBaseURLManager::shared().setBaseURLs({(*server)->baseUrl().toString()});
-    BVStartupResults results(BVStartupResults::Stores::app(), {[] {}, [] {}});
+    BVStartupResults results(BVStartupResults::Stores::live(), {[] {}, [] {}});
 
     for (auto _ : state) {
         BVSplashViewModel viewModel(BVRequestService::app(), results, [] { return false; });

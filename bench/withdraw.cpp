@@ -10,6 +10,7 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
+#include "sys/NotificationCenter.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ void BM_WithdrawKeystroke(benchmark::State& state) {
     bill.amount = QStringLiteral("100000");
     rx::BehaviorRelay<std::optional<BVBillInfo>> bills{bill};
     BVWithdrawFundsViewModel vm({requests, nullptr, BVClock::app(), rx::MainScheduler::instance(), users.asObservable(), {},
-                                 bills.asObservable(), {}});
+                                 bills.asObservable(), {}, &sys::NotificationCenter::defaultCenter()});
     rx::PublishSubject<rx::Unit> getData, none;
     rx::PublishSubject<BVWithdrawalUserWallets> select;
     rx::PublishSubject<QString> amount;

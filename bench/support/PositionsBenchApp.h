@@ -31,7 +31,7 @@ struct PositionsBenchApp {
     std::unique_ptr<BVCloseSuccessManage> closer;
 
     BVPositionsServices services(std::function<rx::Single<sys::JSON>(const BVAPI&)> request) {
-        BVCloseSuccessManage::Environment env;
+        BVCloseSuccessManage::Services env;
         env.trades = trades.asObservable();
         env.mainScheduler = scheduler;
         closer = std::make_unique<BVCloseSuccessManage>(env);

@@ -55,9 +55,11 @@ struct LanguageModel {
     rx::DisposeBag bag;
 
     LanguageModel() {
-        model = std::make_shared<BVChooseLanguageViewModel>(BVChooseLanguageViewModel::Services{
-            requests, [this](const QString& code) { switchedTo.append(code); BVLanguageManager::shared().setLanguage(code); },
-            [this] { return signedIn; }});
+        auto services = BVChooseLanguageViewModel::Services::live();
+        services.requests = requests;
+        services.setLanguage = [this](const QString& code) { switchedTo.append(code); BVLanguageManager::shared().setLanguage(code); };
+        services.isLoggedIn = [this] { return signedIn; };
+        model = std::make_shared<BVChooseLanguageViewModel>(std::move(services));
         const auto out = model->transform({select.asObservable(), done.asObservable()});
         bag.insert(out.list.subscribe([this](const QList<BVChooseLanguageModel>& l) { list = l; }));
         bag.insert(out.buttonAlpha.subscribe([this](double a) { alpha = a; }));
@@ -195,8 +197,10 @@ protected:
         nav = new kit::NavigationController(new kit::ViewController);
         window->setRootViewController(nav);
         auto* screen = new BVChooseLanguageViewController;
-        screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(
-            BVChooseLanguageViewModel::Services{std::move(requests), {}, [] { return false; }}));
+        auto services = BVChooseLanguageViewModel::Services::live();
+        services.requests = std::move(requests);
+        services.isLoggedIn = [] { return false; };
+        screen->setViewModel(std::make_shared<BVChooseLanguageViewModel>(std::move(services)));
         nav->pushViewController(screen, false);
         run();
         return screen;

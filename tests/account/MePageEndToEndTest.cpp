@@ -74,7 +74,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     storeSignedInUser(session, account, funds, BVUserModel(sys::JSON(server->state().userRecord(userId))));
 
     auto toast = std::make_shared<bvtest::FakeToast>();
-    BVAccountServices services = BVAccountServices::app();
+    BVAccountServices services = BVAccountServices::live();
     services.toast = toast;
     services.mainScheduler = time.clock;
     kit::Window window;
@@ -184,7 +184,7 @@ TEST(MePageEndToEnd, ComingBackFromASubPageKeepsTheScrollPosition) {
     BVUserDefaults::set(*token, BVUserDefaultsKey::token);
     storeSignedInUser(session, BVAccountStore::shared(), BVFundsStore::shared(), BVUserModel(sys::JSON(server->state().userRecord(userId))));
 
-    BVAccountServices services = BVAccountServices::app();
+    BVAccountServices services = BVAccountServices::live();
     services.toast = std::make_shared<bvtest::FakeToast>();
     services.mainScheduler = time.clock;
     kit::Window window;

@@ -686,7 +686,7 @@ TEST_F(SupportScreensTest, TermsPreviewShowsThePageAndItsFailure) {
     requests->answers.insert_or_assign(BVCase::termsPreview, sys::JSON(QJsonObject{{"title", "Terms"}, {"content", "<p>T</p>"}}));
     auto* screen = new BVTermsPreviewViewController;
     screen->id = "38";
-    screen->setViewModel(std::make_shared<BVTermsPreviewViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVTermsPreviewViewModel>(BVTermsPreviewViewModel::Services{requests, &sys::NotificationCenter::defaultCenter()}));
     push(screen);
     EXPECT_EQ(requests->lastBody(BVCase::termsPreview).value("id").toString(), "38");
     EXPECT_EQ(screen->title(), "Terms");

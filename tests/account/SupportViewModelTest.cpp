@@ -43,7 +43,7 @@ void switchTheme(int index) {
 TEST(TermsPreviewViewModel, LoadsThePageOnceAndRebuildsItForANewThemeWithoutARequest) {
     auto requests = std::make_shared<FakeRequests>();
     requests->answers.insert_or_assign(BVCase::termsPreview, object({{"title", "Security terms"}, {"content", "<b>Keep</b> it safe"}}));
-    BVTermsPreviewViewModel vm(requests);
+    BVTermsPreviewViewModel vm({requests, &sys::NotificationCenter::defaultCenter()});
     QStringList pages, titles;
     rx::DisposeBag bag;
     const auto out = vm.transform({QStringLiteral("0")});
@@ -74,7 +74,7 @@ TEST(TermsPreviewViewModel, TheDocumentHasItsMarginsFontsAndTheContentAsMarkup) 
 TEST(TermsPreviewViewModel, AReloadDropsTheRunningRequestAndAFailureKeepsThePage) {
     auto requests = std::make_shared<FakeRequests>();
     requests->hold(BVCase::termsPreview);
-    BVTermsPreviewViewModel vm(requests);
+    BVTermsPreviewViewModel vm({requests, &sys::NotificationCenter::defaultCenter()});
     QStringList titles;
     int errors = 0;
     rx::DisposeBag bag;
@@ -114,7 +114,9 @@ TEST(FAQDetailViewModel, ThePageFollowsTheLanguagesDirectionAndTheTheme) {
 TEST(FAQDetailViewModel, ReloadsAskForTheScreensIdAndAThemeChangeAsksForNothing) {
     auto requests = std::make_shared<FakeRequests>();
     requests->answers.insert_or_assign(BVCase::questionDetail, object({{"title", "Q"}, {"content", "A"}}));
-    BVFAQDetailViewModel vm(requests);
+    auto services = BVFAQDetailViewModel::Services::live();
+    services.requests = requests;
+    BVFAQDetailViewModel vm(services);
     rx::PublishSubject<QString> getData;
     QStringList pages;
     rx::DisposeBag bag;
@@ -393,9 +395,16 @@ TEST(CustomerServiceViewModel, LoadsAtOnceReloadsAndAPullEndsEvenKeepingTheListO
     EXPECT_EQ(requests->count(BVCase::servicesList), 3);
 }
 
+// The app's services with the page's store in place of the app's.
+BVAboutUsViewModel::Services onStore(BVAppInfoStore* store) {
+    auto services = BVAboutUsViewModel::Services::live();
+    services.store = store;
+    return services;
+}
+
 struct AboutUsViewModelTest : ::testing::Test {
     BVAppInfoStore store;
-    BVAboutUsViewModel vm{&store};
+    BVAboutUsViewModel vm{onStore(&store)};
     rx::PublishSubject<rx::Unit> version, about, contact;
     rx::PublishSubject<BVStatementType> statement;
     int notices = 0;

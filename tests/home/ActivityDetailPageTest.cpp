@@ -90,7 +90,7 @@ struct DetailPage {
     }
     void open() {
         page = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
-        BVActivityServices services = BVActivityServices::app();
+        BVActivityServices services = BVActivityServices::live();
         services.requests = requests;
         services.switchToReal = [this] {
             ++switches;
@@ -328,7 +328,7 @@ TEST(ActivityDetailPage, SectionsFollowTheVouchersAndOnlyTheLastCarriesTheRules)
         screen.requests->answers[BVCase::activityDetail] =
             sys::JSON(QJsonObject{{"id", "5"}, {"title", "Spring"}, {"endtime", "4102444800"}, {"content", "• One"}, {"coupon", c.coupons}});
         screen.page = new BVActivityDetailViewController(BVAppStores::session().userModel().asObservable());
-        BVActivityServices services = BVActivityServices::app();
+        BVActivityServices services = BVActivityServices::live();
         services.requests = screen.requests;
         screen.page->setViewModel(std::make_shared<BVActivityDetailViewModel>(services));
         screen.page->id = QStringLiteral("5");

@@ -427,7 +427,7 @@ TEST(ActivityList, AReloadAfterTwoMorePagesStartsAgainAtPageOne) {
     QJsonArray fifteen;
     for (int i = 0; i < 15; ++i) fifteen.append(QJsonObject{{"id", QString::number(i)}});
     requests->answers[BVCase::activityList] = sys::JSON(QJsonObject{{"total", "60"}, {"data", fifteen}});
-    BVActivityListViewModel vm(requests, rx::Observable<rx::Unit>());
+    BVActivityListViewModel vm({requests, rx::Observable<rx::Unit>()});
     rx::PublishSubject<rx::Unit> reload, getData;
     qsizetype rows = 0;
     vm.transform({reload.asObservable(), getData.asObservable()}).list.subscribe([&rows](const QList<BVActivityModel>& l) { rows = l.size(); });
@@ -449,7 +449,7 @@ TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
     QJsonArray fifteen;
     for (int i = 0; i < 15; ++i) fifteen.append(QJsonObject{{"id", QString::number(i)}});
     requests->answers[BVCase::activityList] = sys::JSON(QJsonObject{{"total", "40"}, {"data", fifteen}});
-    BVActivityListViewModel vm(requests, rx::Observable<rx::Unit>());
+    BVActivityListViewModel vm({requests, rx::Observable<rx::Unit>()});
     QList<BVFooterState> footers;
     vm.refreshOutputs.endFooterRefreshRespond.drive([&footers](BVFooterState s) { footers << s; });
     rx::PublishSubject<rx::Unit> getData;

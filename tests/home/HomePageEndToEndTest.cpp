@@ -71,7 +71,7 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
 
     kit::Window window;
     auto* tabs = new kit::TabBarController;
-    auto* home = new BVHomeViewController(BVHomeServices::app());
+    auto* home = new BVHomeViewController(BVHomeServices::live());
     tabs->setViewControllers({new kit::NavigationController(home), new kit::NavigationController(new kit::ViewController)});
     window.setRootViewController(tabs);
     window.makeKeyAndVisible();
@@ -176,7 +176,7 @@ TEST(HomePageEndToEnd, TheTitleBarPinsUnderTheBarWithItsTitlesShowing) {
         {
             kit::Window window(profile);
             auto* tabs = new kit::TabBarController;
-            auto* home = new BVHomeViewController(BVHomeServices::app());
+            auto* home = new BVHomeViewController(BVHomeServices::live());
             tabs->setViewControllers({new kit::NavigationController(home), new kit::NavigationController(new kit::ViewController)});
             window.setRootViewController(tabs);
             window.makeKeyAndVisible();

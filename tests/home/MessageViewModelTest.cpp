@@ -42,7 +42,7 @@ struct MessageFixture : ::testing::Test {
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     BVSessionStore session;
-    BVMessageServices services() { return {requests, &session, toast, time.scheduler}; }
+    BVMessageServices services() { return {requests, &session, toast, time.scheduler, &sys::NotificationCenter::defaultCenter()}; }
 
     void signIn(const QString& unread = "3") {
         BVUserModel user;

@@ -16,6 +16,13 @@
 
 namespace {
 
+// The app's services of a list, with the test's requests.
+template <class List> typename List::Services over(std::shared_ptr<bvtest::FakeRequests> requests) {
+    auto services = List::Services::live();
+    services.requests = std::move(requests);
+    return services;
+}
+
 sys::JSON newsPage(int count) {
     QJsonArray rows;
     for (int i = 0; i < count; ++i) rows.append(QJsonObject{{"id", QString::number(i)}, {"title", "t"}, {"summary", "s"}});
@@ -25,7 +32,7 @@ sys::JSON newsPage(int count) {
 struct FlashPaging : ::testing::Test {
     bvtest::VirtualTime time;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
-    BVHomeBreakingViewModel vm{requests};
+    BVHomeBreakingViewModel vm{over<BVHomeBreakingViewModel>(requests)};
     rx::PublishSubject<rx::Unit> getData;
     rx::BehaviorRelay<bool> important{false};
     QList<int> sizes;
@@ -213,7 +220,7 @@ TEST_F(FlashPaging, TheHomePagesRefreshReloadsThePageOne) {
 struct NewsPaging : ::testing::Test {
     bvtest::VirtualTime time;
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
-    BVHomeNewsListViewModel vm{requests};
+    BVHomeNewsListViewModel vm{over<BVHomeNewsListViewModel>(requests)};
     rx::PublishSubject<rx::Unit> getData;
     rx::PublishSubject<rx::Unit> retry;
     QList<int> sizes;

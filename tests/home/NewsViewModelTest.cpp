@@ -141,7 +141,9 @@ TEST(NewsArticle, LoadsByIdAndRebuildsOnThemeChangeWithoutANewRequest) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->answers.insert_or_assign(BVCase::newDetail, sys::JSON(QJsonObject{{"title", "T"}, {"content", "<p>c</p>"}}));
-    BVHomeNewsDetailsViewModel vm(requests);
+    auto services = BVHomeNewsDetailsViewModel::Services::live();
+    services.requests = requests;
+    BVHomeNewsDetailsViewModel vm(services);
     rx::PublishSubject<rx::Unit> getData;
     QStringList documents;
     rx::DisposeBag bag;
@@ -184,7 +186,9 @@ TEST(NewsArticle, AFailureKeepsTheLastDocumentAndAnEmptyIdIsAskedForAsItIs) {
     kit::Theme::setIndex(0);
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->fail(BVCase::newDetail);
-    BVHomeNewsDetailsViewModel vm(requests);
+    auto services = BVHomeNewsDetailsViewModel::Services::live();
+    services.requests = requests;
+    BVHomeNewsDetailsViewModel vm(services);
     rx::PublishSubject<rx::Unit> getData;
     QStringList documents;
     int errors = 0;

@@ -46,7 +46,7 @@ TEST_F(SwitchViewModelTest, RowsFollowAccountVerificationAndEquity) {
 TEST_F(SwitchViewModelTest, AnEquityRepricedOffTheMainThreadReachesTheRowsOnIt) {
     account.demoAccount().accept("0");
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel({s.requests, &session, &account, &positions, &funds, s.closeCompleted});
     QList<QString> values;
     QList<bool> onMain;
     viewModel.transform({taps.asObservable()}).list.subscribe([&](const QList<BVPositionSelectModel>& rows) {
@@ -68,7 +68,7 @@ TEST_F(SwitchViewModelTest, AnEquityRepricedOffTheMainThreadReachesTheRowsOnIt) 
 TEST_F(SwitchViewModelTest, TapOnTheOtherAccountSwitchesAndLoadsItIntoTheStore) {
     account.demoAccount().accept("1");
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel({s.requests, &session, &account, &positions, &funds, s.closeCompleted});
     const auto output = viewModel.transform({taps.asObservable()});
     int closes = 0;
     QList<int> switched;
@@ -103,7 +103,7 @@ TEST_F(SwitchViewModelTest, ASwitchSendsOneRequestPerTapAndAFailedLoadLeavesTheN
     realBill.amount = "12450.38";
     funds.userBillInfo().accept(realBill);
     const BVPositionsServices s = services();
-    BVPositionUserChangeViewModel viewModel(s.requests, &session, &account, &positions, &funds, s.closeCompleted);
+    BVPositionUserChangeViewModel viewModel({s.requests, &session, &account, &positions, &funds, s.closeCompleted});
     const auto output = viewModel.transform({taps.asObservable()});
     QList<int> switched;
     output.switchSuccess.subscribe([&](int index) { switched << index; }).disposed(bag);

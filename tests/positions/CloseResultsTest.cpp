@@ -38,7 +38,7 @@ protected:
         p.ratingPrompt = [this](double profit) { ratings << profit; };
         p.closeCompleted = [this] { ++completions; };
         manage = std::make_unique<BVCloseSuccessManage>(
-            BVCloseSuccessManage::Environment{trades.asObservable(), clock, p, std::chrono::milliseconds(20000)});
+            BVCloseSuccessManage::Services{trades.asObservable(), clock, p, std::chrono::milliseconds(20000)});
         manage->allOver.asObservable().subscribe([this](const rx::Unit&) { ++overs; });
     }
     void send(const BVMarketSocketTradeModel& t) { trades.onNext(t); }

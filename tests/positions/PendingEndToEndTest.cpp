@@ -193,7 +193,7 @@ TEST(PendingEndToEnd, ALostChangeAnswerWaitsForTheReloadedList) {
     funds.usableBalance = funds.equity = 1e9;
     BVFundsStore::shared().fundsPanel().accept(funds);
     const QJsonObject offered = simTradeInfo(*broker.server->state().instrument(order.futureId));
-    BVEntrustOrderEditViewModel vm(BVPositionsServices::app());
+    BVEntrustOrderEditViewModel vm(BVPositionsServices::live());
     rx::BehaviorSubject<QString> price{formattedText(order.price, int(order.priceDigits), false)};
     rx::BehaviorSubject<QString> lots{QStringLiteral("0.02")};
     rx::BehaviorSubject<bool> off{false};

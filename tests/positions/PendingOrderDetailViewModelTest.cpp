@@ -33,7 +33,7 @@ struct DetailTest : bvtest::PositionsFixture {
         order["discount"] = "x";
         requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
         requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"});
-        viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(services());
+        viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(BVEntrustOrderDetailViewModel::Services::live(services()));
         const auto out = viewModel->transform({"P1", fetch.asObservable(), edit.asObservable(), remove.asObservable(),
                                                saved.asObservable(), older.asObservable()});
         out.lineModel.subscribe([this](const QuoteList& l) { lines.append(l); }).disposed(bag);

@@ -363,7 +363,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     const std::optional<BVPSPositionItemModel> order = sim.everyDayBuyOrder();
     ASSERT_TRUE(order);
-    BVPositionsServices services = BVPositionsServices::app();
+    BVPositionsServices services = BVPositionsServices::live();
     services.quoteFeed = BVQuoteFeed::of(*sim.market);
     BVPSPositionsEditViewModel vm(services);
     rx::BehaviorSubject<bool> profitOn{true}, lossOn{false};

@@ -119,11 +119,11 @@ struct PositionDetailTest : bvtest::PositionsFixture {
         account.demoAccount().accept("1");
     }
     void bind() {
-        BVPositionDetailViewModel::Environment env;
-        env.period = [] { return QStringLiteral("15m"); };
-        env.candleReloads = reloads.asObservable();
-        env.rightToLeft = [] { return false; };
-        viewModel = std::make_unique<BVPositionDetailViewModel>(services(), env);
+        BVPositionDetailViewModel::Services detail{services()};
+        detail.period = [] { return QStringLiteral("15m"); };
+        detail.candleReloads = reloads.asObservable();
+        detail.rightToLeft = [] { return false; };
+        viewModel = std::make_unique<BVPositionDetailViewModel>(std::move(detail));
         const auto out = viewModel->transform({rx::just(QStringLiteral("D1")), fetch.asObservable(), edit.asObservable(),
                                                close.asObservable(), takeProfit.asObservable(), stopLoss.asObservable(),
                                                more.asObservable(), share.asObservable()});

@@ -824,7 +824,7 @@ TEST_F(DetailScreensTest, TheOrdersLoadCoversThePageUntilItsAnswer) {
     order.insert("chicang2history", "0");
     requests->hold(BVCase::positionOrderDetail);
     auto* detail = new BVPositionDetailViewController;
-    detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+    detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(BVPositionDetailViewModel::Services::live(services())));
     detail->setOrdersn(QStringLiteral("L1"));
     navigation->pushViewController(detail, false);
     run();
@@ -1057,7 +1057,7 @@ TEST_F(DetailScreensTest, TheDetailsHeaderGrowsWithItsCard) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
         auto* detail = new BVPositionDetailViewController;
-        detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+        detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(BVPositionDetailViewModel::Services::live(services())));
         detail->setOrdersn(QStringLiteral("L2"));
         navigation->pushViewController(detail, false);
         run();
@@ -1191,7 +1191,7 @@ TEST_F(DetailScreensTest, TheDetailsListStaysAtItsTopAndTheTipGoesWithTheFirstCh
     requests->answers[BVCase::tradeNeedInfo] = sys::JSON(QJsonObject{{"unit_price", "0.01"}});
     const auto openDetail = [&] {
         auto* detail = new BVPositionDetailViewController;
-        detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+        detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(BVPositionDetailViewModel::Services::live(services())));
         detail->setOrdersn(QStringLiteral("L3"));
         navigation->pushViewController(detail, false);
         run();
@@ -1398,7 +1398,7 @@ TEST_F(DetailScreensTest, AnOrderMovedToTheHistoryOpensItsHistoryAtOnce) {
     order.insert("chicang2history", "1");
     requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
     auto* detail = new BVPositionDetailViewController;
-    detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(services()));
+    detail->setViewModel(std::make_shared<BVPositionDetailViewModel>(BVPositionDetailViewModel::Services::live(services())));
     detail->setOrdersn(QStringLiteral("M1"));
     navigation->pushViewController(detail, false);
     run();

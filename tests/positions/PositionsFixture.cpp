@@ -1,5 +1,7 @@
 #include "PositionsFixture.h"
 
+#include "sys/NotificationCenter.h"
+
 namespace bvtest {
 
 QJsonObject positionOrder(const QString& ordersn, const QString& futureId, const QString& orderType,
@@ -20,7 +22,7 @@ PositionsFixture::~PositionsFixture() = default;
 
 void PositionsFixture::SetUp() {
     requests->unanswered = sys::JSON(QJsonArray());
-    BVCloseSuccessManage::Environment env;
+    BVCloseSuccessManage::Services env;
     env.trades = trades.asObservable();
     env.mainScheduler = time.scheduler;
     env.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
@@ -50,6 +52,7 @@ BVPositionsServices PositionsFixture::services() {
     s.loginSuccess = logins.asObservable();
     s.fills = fills.asObservable();
     s.marginReminder = [this] { return marginReminder; };
+    s.notifications = &sys::NotificationCenter::defaultCenter();
     return s;
 }
 

@@ -105,7 +105,7 @@ struct TabOnSimulator {
         env.funds = &funds;
         env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
         user = std::make_unique<BVUserSocketManager>(env);
-        BVCloseSuccessManage::Environment closing;
+        BVCloseSuccessManage::Services closing;
         closing.trades = user->tradeSubject.asObservable();
         closing.mainScheduler = time.clock;
         closing.presenter.showCloseNotice = [](const BVTradeCloseNotice&) {};
@@ -116,7 +116,7 @@ struct TabOnSimulator {
         user->awaitsCloseResult = [this](const QString& ordersn) { return closer->awaits(ordersn); };
         user->socketManager()->connect();
 
-        BVPositionsServices services = BVPositionsServices::app();
+        BVPositionsServices services = BVPositionsServices::live();
         services.closer = closer.get();
         services.quoteFeed = BVQuoteFeed::of(*market);
         services.toast = toast;

@@ -89,7 +89,7 @@ struct TabOnWindow {
     QJsonArray adverts;
 
     TabOnWindow(const kit::DeviceProfile& profile, bool withPositions, bool withAdverts, const QString& language = QStringLiteral("en")) {
-        BVCloseSuccessManage::Environment env;
+        BVCloseSuccessManage::Services env;
         env.trades = trades.asObservable();
         env.mainScheduler = time.clock;
         closer = std::make_unique<BVCloseSuccessManage>(env);

@@ -80,7 +80,7 @@ class DeferredLinkTest : public testing::Test {
 protected:
     void SetUp() override {
         BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
-        results = std::make_unique<BVStartupResults>(BVStartupResults::Stores::app(),
+        results = std::make_unique<BVStartupResults>(BVStartupResults::Stores::live(),
                                                      BVStartupResults::Streams{{}, [this] { ++userConnects; }});
         // Lists answer empty: the object is no list.
         auto requests = std::make_shared<bvtest::FakeRequests>();

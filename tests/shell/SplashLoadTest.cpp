@@ -47,7 +47,7 @@ protected:
         positions.positionList().accept({});
         setSocketAddress(std::nullopt);
         results = std::make_unique<BVStartupResults>(
-            BVStartupResults::Stores::app(), BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
+            BVStartupResults::Stores::live(), BVStartupResults::Streams{[this] { ++marketConnects; }, [this] { ++userConnects; }});
         viewModel = std::make_unique<BVSplashViewModel>(BVRequestService::app(), *results,
                                                         [] { return !BVUserDefaults::sessionToken().isEmpty(); });
         bag.insert(viewModel->error().subscribe([this](const rx::Error&) { ++errors; }));
@@ -180,7 +180,7 @@ TEST(SplashView, EveryReportOfAConnectionStartsTheLoad) {
     network.setConnection(Connection::Unavailable);
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
-    BVStartupResults results(BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}});
+    BVStartupResults results(BVStartupResults::Stores::live(), BVStartupResults::Streams{[] {}, [] {}});
     BVSplashView splash(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));
     splash.start();
     EXPECT_TRUE(requests->sent.isEmpty()) << "offline: nothing goes out";

@@ -92,7 +92,7 @@ TEST(SplashView, TheCoverCardIsSizedForTheDevice) {
 // A splash in a phone window whose load never answers: what the user sees while it waits.
 struct WaitingSplash {
     std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
-    BVStartupResults results{BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}}};
+    BVStartupResults results{BVStartupResults::Stores::live(), BVStartupResults::Streams{[] {}, [] {}}};
     kit::Window window;
     BVSplashView* splash;
 
@@ -205,7 +205,7 @@ TEST(SplashView, TheAnimationAreaFollowsTheDeviceAndAnOnlineLaunchShowsNoCard) {
         sys::Reachability::shared().setConnection(sys::Reachability::Connection::WiFi);
         auto requests = std::make_shared<bvtest::FakeRequests>();
         requests->respond = [](const BVAPI&) { return std::optional(rx::never<sys::JSON>().asSingle()); };
-        BVStartupResults results(BVStartupResults::Stores::app(), BVStartupResults::Streams{[] {}, [] {}});
+        BVStartupResults results(BVStartupResults::Stores::live(), BVStartupResults::Streams{[] {}, [] {}});
         kit::Window window(c.profile);
         window.makeKey();
         auto* splash = new BVSplashView(std::make_shared<BVSplashViewModel>(requests, results, [] { return false; }));

@@ -32,9 +32,9 @@ struct BindForm {
 BVBindContactViewModel::BVBindContactViewModel(Channel channel, BVLoginServices services)
     : m_channel(channel), m_services(std::move(services)) {}
 
-BVBindMobileViewModel::BVBindMobileViewModel() : BVBindMobileViewModel(BVLoginServices::app()) {}
+BVBindMobileViewModel::BVBindMobileViewModel() : BVBindMobileViewModel(BVLoginServices::live()) {}
 BVBindMobileViewModel::BVBindMobileViewModel(BVLoginServices services) : BVBindContactViewModel(Channel::mobile, std::move(services)) {}
-BVBindEmailViewModel::BVBindEmailViewModel() : BVBindEmailViewModel(BVLoginServices::app()) {}
+BVBindEmailViewModel::BVBindEmailViewModel() : BVBindEmailViewModel(BVLoginServices::live()) {}
 BVBindEmailViewModel::BVBindEmailViewModel(BVLoginServices services) : BVBindContactViewModel(Channel::email, std::move(services)) {}
 
 bool BVBindContactViewModel::isValidEmail(const QString& text) {

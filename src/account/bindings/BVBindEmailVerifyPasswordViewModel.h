@@ -5,5 +5,5 @@
 // The check before an e-mail address is bound or changed.
 class BVBindEmailVerifyPasswordViewModel : public BVVerifyPasswordViewModel {
 public:
-    explicit BVBindEmailVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::app());
+    explicit BVBindEmailVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::live());
 };

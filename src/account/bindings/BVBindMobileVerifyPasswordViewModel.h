@@ -5,5 +5,5 @@
 // The check before a phone number is bound or changed.
 class BVBindMobileVerifyPasswordViewModel : public BVVerifyPasswordViewModel {
 public:
-    explicit BVBindMobileVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::app());
+    explicit BVBindMobileVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::live());
 };

@@ -22,7 +22,7 @@ public:
         rx::Observable<BVCodeCredentials> emptyResetSucess;
     };
 
-    explicit BVBindSetNewPasswordViewModel(BVLoginServices services = BVLoginServices::app());
+    explicit BVBindSetNewPasswordViewModel(BVLoginServices services = BVLoginServices::live());
     ResetPasswordOutput transform(const ResetPasswordInput& input);
 
 private:

@@ -27,7 +27,7 @@ public:
         rx::Observable<rx::Unit> resetSucess;       // the password was changed
     };
 
-    explicit BVChangePasswordViewModel(BVLoginServices services = BVLoginServices::app());
+    explicit BVChangePasswordViewModel(BVLoginServices services = BVLoginServices::live());
     ResetPasswordOutput transform(const ResetPasswordInput& input);
 
 private:

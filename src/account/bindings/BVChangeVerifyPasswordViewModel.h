@@ -5,5 +5,5 @@
 // The check before a change of password.
 class BVChangeVerifyPasswordViewModel : public BVVerifyPasswordViewModel {
 public:
-    explicit BVChangeVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::app());
+    explicit BVChangeVerifyPasswordViewModel(BVLoginServices services = BVLoginServices::live());
 };

@@ -23,7 +23,7 @@ public:
         rx::Observable<QList<BVFundsDetailModel>> list;
     };
 
-    explicit BVFundsDetailViewModel(Services services = Services::app());
+    explicit BVFundsDetailViewModel(Services services = Services::live());
     ~BVFundsDetailViewModel() override;
 
     FundsDetailOutput transform(const FundsDetailInput& input);

@@ -33,7 +33,7 @@ struct BVRecordPagesViewModel::Private {
     bool pulling = false;
 };
 
-BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::app() { return {BVRequestService::app(), BVClock::app()}; }
+BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::live() { return {BVRequestService::app(), BVClock::app()}; }
 
 BVRecordPagesViewModel::BVRecordPagesViewModel(Services services)
     : m_services(std::move(services)), d(std::make_shared<Private>()) {}

@@ -24,7 +24,7 @@ public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVClock> clock;
-        static Services app();
+        static Services live();
     };
     ~BVRecordPagesViewModel() override;
 

@@ -3,6 +3,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
@@ -12,6 +13,8 @@
 struct BVLiveDetectViewModel::Private {
     Services services;
 };
+
+BVLiveDetectViewModel::Services BVLiveDetectViewModel::Services::live() { return {BVKycServices::live(), BVSessionStore::shared().userModel()}; }
 
 BVLiveDetectViewModel::BVLiveDetectViewModel() : BVLiveDetectViewModel(Services::live()) {}
 

@@ -3,6 +3,8 @@
 #include "account/kyc/BVToldValue.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
+#include "foundation/stores/BVCountryStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -153,6 +155,11 @@ struct BVRealNameAuthenViewModel::Private {
 };
 
 const rx::Observable<std::optional<BVUserModel>>& BVRealNameAuthenViewModel::user() const { return d->services.user; }
+
+BVRealNameAuthenViewModel::Services BVRealNameAuthenViewModel::Services::live() {
+    return {BVRequestService::app(), BVCountryStore::shared().countryList().asObservable(), BVCountryStore::shared().ipInfo().asObservable(),
+            BVSessionStore::shared().userModel().asObservable()};
+}
 
 BVRealNameAuthenViewModel::BVRealNameAuthenViewModel() : BVRealNameAuthenViewModel(Services::live()) {}
 

@@ -4,6 +4,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -32,6 +33,10 @@ struct BVVerificationStatusViewModel::Private {
         output.onNext(record);
     }
 };
+
+BVVerificationStatusViewModel::Services BVVerificationStatusViewModel::Services::live() {
+    return {BVRequestService::app(), BVSessionStore::shared().userModel()};
+}
 
 BVVerificationStatusViewModel::BVVerificationStatusViewModel() : BVVerificationStatusViewModel(Services::live()) {}
 
@@ -100,6 +105,8 @@ struct BVUnderReviewViewModel::Private {
     rx::BehaviorSubject<QString> reason{QString()};
     rx::PublishSubject<rx::Unit> reasonFetch;
 };
+
+BVUnderReviewViewModel::Services BVUnderReviewViewModel::Services::live() { return {BVRequestService::app(), BVSessionStore::shared().userModel()}; }
 
 BVUnderReviewViewModel::BVUnderReviewViewModel() : BVUnderReviewViewModel(Services::live()) {}
 

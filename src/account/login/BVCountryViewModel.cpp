@@ -32,14 +32,17 @@ QList<BVCountryModel> searchCountries(const QList<BVCountryModel>& countries, co
     return found;
 }
 
-BVCountryViewModel::BVCountryViewModel(BVCountryStore* countries, std::function<QString()> language)
-    : m_countries(countries ? countries : &BVCountryStore::shared()), m_language(std::move(language)) {
-    if (!m_language) m_language = [] { return BVLanguageManager::shared().currentLanguage(); };
+BVCountryViewModel::Services BVCountryViewModel::Services::live() {
+    return {&BVCountryStore::shared(), [] { return BVLanguageManager::shared().currentLanguage(); }};
 }
 
+BVCountryViewModel::BVCountryViewModel() : BVCountryViewModel(Services::live()) {}
+
+BVCountryViewModel::BVCountryViewModel(Services services) : m_services(std::move(services)) {}
+
 BVCountryViewModel::CountryOutput BVCountryViewModel::transform(const CountryInput& input) {
-    BVCountryStore& store = *m_countries;
-    auto collation = std::make_shared<sys::IndexedCollation>(m_language());
+    BVCountryStore& store = *m_services.countries;
+    auto collation = std::make_shared<sys::IndexedCollation>(m_services.language());
     const auto sections = store.countryList().asObservable()
                               .map([collation](const QList<BVCountryModel>& list) { return groupCountries(list, *collation); })
                               .shareReplay(1);

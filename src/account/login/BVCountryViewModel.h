@@ -41,11 +41,16 @@ public:
         rx::Observable<BVCountryModel> countrySelectResult;
     };
 
-    // The app's store and interface language when none is given.
-    explicit BVCountryViewModel(BVCountryStore* countries = nullptr, std::function<QString()> language = {});
+    struct Services {
+        BVCountryStore* countries = nullptr;
+        std::function<QString()> language;  // the interface language, whose order the sections follow
+        static Services live();
+    };
+
+    BVCountryViewModel();
+    explicit BVCountryViewModel(Services services);
     CountryOutput transform(const CountryInput& input);
 
 private:
-    BVCountryStore* m_countries;
-    std::function<QString()> m_language;
+    Services m_services;
 };

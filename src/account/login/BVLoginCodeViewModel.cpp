@@ -5,7 +5,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "network/BVAPI.h"
 
-BVLoginCodeViewModel::BVLoginCodeViewModel() : BVLoginCodeViewModel(BVLoginServices::app()) {}
+BVLoginCodeViewModel::BVLoginCodeViewModel() : BVLoginCodeViewModel(BVLoginServices::live()) {}
 
 BVLoginCodeViewModel::BVLoginCodeViewModel(BVLoginServices services) : m_chain(std::move(services), *this) {}
 

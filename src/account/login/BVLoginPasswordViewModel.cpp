@@ -4,7 +4,7 @@
 #include "account/login/BVLoginAccount.h"
 #include "network/BVAPI.h"
 
-BVLoginPasswordViewModel::BVLoginPasswordViewModel() : BVLoginPasswordViewModel(BVLoginServices::app()) {}
+BVLoginPasswordViewModel::BVLoginPasswordViewModel() : BVLoginPasswordViewModel(BVLoginServices::live()) {}
 
 BVLoginPasswordViewModel::BVLoginPasswordViewModel(BVLoginServices services) : m_chain(std::move(services), *this) {}
 

@@ -13,7 +13,7 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"
 
-BVLoginServices BVLoginServices::app() {
+BVLoginServices BVLoginServices::live() {
     BVLoginServices s;
     s.requests = BVRequestService::app();
     s.session = &BVSessionStore::shared();

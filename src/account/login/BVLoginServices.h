@@ -44,5 +44,5 @@ struct BVLoginServices {
     std::shared_ptr<BVClock> clock;
 
     // The app's own.
-    static BVLoginServices app();
+    static BVLoginServices live();
 };

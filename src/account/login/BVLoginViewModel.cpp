@@ -6,7 +6,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 
-BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::app()) {}
+BVLoginViewModel::BVLoginViewModel() : BVLoginViewModel(BVLoginServices::live()) {}
 
 BVLoginViewModel::BVLoginViewModel(BVLoginServices services, QString region)
     : m_chain(std::move(services), *this),

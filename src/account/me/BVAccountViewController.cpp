@@ -62,7 +62,7 @@ const QString kLanguageCell = QStringLiteral("LanguageCell");
 
 } // namespace
 
-BVAccountViewController::BVAccountViewController(QObject* parent) : BVAccountViewController(BVAccountServices::app(), parent) {}
+BVAccountViewController::BVAccountViewController(QObject* parent) : BVAccountViewController(BVAccountServices::live(), parent) {}
 
 BVAccountViewController::BVAccountViewController(BVAccountServices services, QObject* parent)
     : BaseViewController(parent), m_services(std::move(services)), m_viewModel(std::make_unique<BVAccountViewModel>(m_services)) {}

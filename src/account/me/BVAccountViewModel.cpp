@@ -78,7 +78,7 @@ QString accountRouteFor(BVAccountItemType type) {
     return {};
 }
 
-BVAccountServices BVAccountServices::app() {
+BVAccountServices BVAccountServices::live() {
     BVAccountServices services;
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
@@ -94,9 +94,9 @@ BVAccountServices BVAccountServices::app() {
 
 BVAccountViewModel::BVAccountViewModel(BVAccountServices services)
     : m_services(std::move(services)),
-      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
-                                                                 m_services.positions, m_services.funds,
-                                                                 m_services.switchCompleted)) {}
+      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(BVPositionUserChangeViewModel::Services{
+          m_services.requests, m_services.session, m_services.account, m_services.positions, m_services.funds,
+          m_services.switchCompleted})) {}
 
 BVAccountViewModel::~BVAccountViewModel() = default;
 

@@ -59,7 +59,7 @@ struct BVAccountServices {
     rx::Observable<rx::Unit> loginSuccess;
     std::function<void()> switchCompleted;  // "singleCloseComplete" on the app's event bus
 
-    static BVAccountServices app();
+    static BVAccountServices live();
 };
 
 // The me tab's view model: which header shows, whether the switch-to-demo footer shows, the
@@ -86,7 +86,7 @@ public:
         rx::Observable<rx::Unit> switchDone;
     };
 
-    explicit BVAccountViewModel(BVAccountServices services = BVAccountServices::app());
+    explicit BVAccountViewModel(BVAccountServices services = BVAccountServices::live());
     ~BVAccountViewModel() override;
 
     Output transform(const Input& input);

@@ -31,7 +31,7 @@ struct BVDepositRecordDetailViewModel::Private {
     rx::PublishSubject<BVThirdPayResultModel> payment;
 };
 
-BVDepositRecordDetailViewModel::Services BVDepositRecordDetailViewModel::Services::app() {
+BVDepositRecordDetailViewModel::Services BVDepositRecordDetailViewModel::Services::live() {
     return {BVRequestService::app(), [] { return BVUserSocketManager::shared().depositSubject.asObservable(); }};
 }
 

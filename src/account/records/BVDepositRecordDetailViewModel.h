@@ -30,7 +30,7 @@ public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::function<rx::Observable<BVMarketSocketAmountModel>()> depositEvents;
-        static Services app();
+        static Services live();
     };
     struct DetailInput {
         rx::Observable<QString> id;
@@ -42,7 +42,7 @@ public:
         rx::Observable<BVThirdPayResultModel> orderSubmitWithThird;
     };
 
-    explicit BVDepositRecordDetailViewModel(Services services = Services::app());
+    explicit BVDepositRecordDetailViewModel(Services services = Services::live());
     ~BVDepositRecordDetailViewModel() override;
 
     DetailOutput transform(const DetailInput& input);

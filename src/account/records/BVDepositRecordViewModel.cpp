@@ -118,7 +118,7 @@ struct BVDepositRecordViewModel::Private {
     void publish() { dataSource.accept(sections); }
 };
 
-BVDepositRecordViewModel::Services BVDepositRecordViewModel::Services::app() {
+BVDepositRecordViewModel::Services BVDepositRecordViewModel::Services::live() {
     Services services;
     services.requests = BVRequestService::app();
     services.toast = BVToastService::app();

@@ -37,7 +37,7 @@ public:
         std::shared_ptr<BVClock> clock;
         rx::SchedulerPtr mainScheduler;  // the toast's delay after a deletion
         std::function<rx::Observable<BVMarketSocketAmountModel>()> depositEvents;
-        static Services app();
+        static Services live();
     };
     struct FundsDetailInput {
         rx::Observable<rx::Unit> reloadTrigger;
@@ -56,7 +56,7 @@ public:
         rx::Observable<QString> totalValue;
     };
 
-    explicit BVDepositRecordViewModel(Services services = Services::app());
+    explicit BVDepositRecordViewModel(Services services = Services::live());
     ~BVDepositRecordViewModel() override;
 
     FundsDetailOutput transform(const FundsDetailInput& input);

@@ -40,7 +40,7 @@ struct BVWithdrawalRecordDetailViewModel::Private {
     rx::BehaviorRelay<QList<BVWithdrawalRecordDetailItemModel>> rows{{}};
 };
 
-BVWithdrawalRecordDetailViewModel::Services BVWithdrawalRecordDetailViewModel::Services::app() {
+BVWithdrawalRecordDetailViewModel::Services BVWithdrawalRecordDetailViewModel::Services::live() {
     return {BVRequestService::app(), [] { return BVUserSocketManager::shared().withdrawSubject.asObservable(); }};
 }
 

@@ -26,7 +26,7 @@ public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::function<rx::Observable<BVMarketSocketWithdrawModel>()> withdrawEvents;
-        static Services app();
+        static Services live();
     };
     struct DetailInput {
         rx::Observable<QString> id;
@@ -36,7 +36,7 @@ public:
         rx::Observable<QList<BVWithdrawalRecordDetailItemModel>> list;
     };
 
-    explicit BVWithdrawalRecordDetailViewModel(Services services = Services::app());
+    explicit BVWithdrawalRecordDetailViewModel(Services services = Services::live());
     ~BVWithdrawalRecordDetailViewModel() override;
 
     DetailOutput transform(const DetailInput& input);

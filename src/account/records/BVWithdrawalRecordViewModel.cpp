@@ -18,7 +18,7 @@ struct BVWithdrawalRecordViewModel::Private {
     void publish() { list.accept(days); }
 };
 
-BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::app() {
+BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::live() {
     Services services;
     services.requests = BVRequestService::app();
     services.toast = BVToastService::app();

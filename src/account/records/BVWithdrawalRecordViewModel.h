@@ -24,7 +24,7 @@ public:
         std::shared_ptr<BVClock> clock;
         rx::SchedulerPtr mainScheduler;
         std::function<rx::Observable<BVMarketSocketWithdrawModel>()> withdrawEvents;
-        static Services app();
+        static Services live();
     };
     struct FundsDetailInput {
         rx::Observable<rx::Unit> reloadTrigger;
@@ -39,7 +39,7 @@ public:
         rx::Observable<QString> totalValue;
     };
 
-    explicit BVWithdrawalRecordViewModel(Services services = Services::app());
+    explicit BVWithdrawalRecordViewModel(Services services = Services::live());
     ~BVWithdrawalRecordViewModel() override;
 
     FundsDetailOutput transform(const FundsDetailInput& input);

@@ -3,7 +3,7 @@
 #include "account/login/BVCodeStep.h"
 #include "account/register/BVRegisterCodeViewModel.h"
 
-BVForgotPasswordCodeViewModel::BVForgotPasswordCodeViewModel() : BVForgotPasswordCodeViewModel(BVLoginServices::app()) {}
+BVForgotPasswordCodeViewModel::BVForgotPasswordCodeViewModel() : BVForgotPasswordCodeViewModel(BVLoginServices::live()) {}
 
 BVForgotPasswordCodeViewModel::BVForgotPasswordCodeViewModel(BVLoginServices services) : m_services(std::move(services)) {}
 

@@ -20,7 +20,7 @@ rx::Observable<BVCodeCredentials> checkCredentialCode(const BVLoginServices& s, 
     return quietRequestJSON(s, api, hud).map([](const sys::JSON& json) { return BVCodeCredentials(json); });
 }
 
-BVRegisterCodeViewModel::BVRegisterCodeViewModel() : BVRegisterCodeViewModel(BVLoginServices::app()) {}
+BVRegisterCodeViewModel::BVRegisterCodeViewModel() : BVRegisterCodeViewModel(BVLoginServices::live()) {}
 
 BVRegisterCodeViewModel::BVRegisterCodeViewModel(BVLoginServices services) : m_services(std::move(services)) {}
 

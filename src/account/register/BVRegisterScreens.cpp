@@ -13,7 +13,7 @@
 // The view models of this folder's screens as the app makes them: the one place here that reaches
 // the stores.
 
-BVRegisterSetPasswordVM::BVRegisterSetPasswordVM() : BVRegisterSetPasswordVM(BVLoginServices::app(), BVSessionStore::shared().userModel()) {}
+BVRegisterSetPasswordVM::BVRegisterSetPasswordVM() : BVRegisterSetPasswordVM(BVLoginServices::live(), BVSessionStore::shared().userModel()) {}
 
 BVForgotPasswordViewModel::BVForgotPasswordViewModel() : BVForgotPasswordViewModel(BVSessionStore::shared().userModel()) {}
 

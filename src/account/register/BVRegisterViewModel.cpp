@@ -10,7 +10,7 @@
 #include "rx/DisposeBag.h"
 #include "sys/Localization.h"
 
-BVRegisterViewModel::BVRegisterViewModel() : BVRegisterViewModel(BVLoginServices::app()) {}
+BVRegisterViewModel::BVRegisterViewModel() : BVRegisterViewModel(BVLoginServices::live()) {}
 
 BVRegisterViewModel::BVRegisterViewModel(BVLoginServices services, QString region)
     : m_chain(std::move(services), *this),

@@ -9,7 +9,7 @@
 #include "sys/Localization.h"
 
 BVResetPasswordViewModel::BVResetPasswordViewModel()
-    : BVResetPasswordViewModel(BVLoginServices::app(), [] { return isLoggedIn(); }) {}
+    : BVResetPasswordViewModel(BVLoginServices::live(), [] { return isLoggedIn(); }) {}
 
 BVResetPasswordViewModel::BVResetPasswordViewModel(BVLoginServices services, std::function<bool()> loggedIn)
     : m_services(std::move(services)), m_isLoggedIn(std::move(loggedIn)) {}

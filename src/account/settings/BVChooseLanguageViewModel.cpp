@@ -66,23 +66,26 @@ void writeLanguageBatch(const LanguageBatch& b, const BVChooseLanguageViewModel:
 
 } // namespace
 
-BVChooseLanguageViewModel::BVChooseLanguageViewModel() : BVChooseLanguageViewModel(Services{}) {}
-
-BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_services(std::move(services)) {
-    if (!m_services.requests) m_services.requests = BVRequestService::app();
-    if (!m_services.languages) m_services.languages = &BVLanguageManager::shared();
-    if (!m_services.setLanguage)
-        m_services.setLanguage = [languages = m_services.languages](const QString& code) { languages->setLanguage(code); };
-    if (!m_services.isLoggedIn) m_services.isLoggedIn = [] { return isLoggedIn(); };
-    if (!m_services.demoAccount) m_services.demoAccount = [] { return BVAccountStore::shared().demoAccount().value(); };
-    if (!m_services.pushToken) m_services.pushToken = [] { return BVOutsideServicesStore::shared().FCMToken(); };
-    if (!m_services.pushRegistrationID) m_services.pushRegistrationID = [] { return BVOutsideServices::shared().pushRegistrationID(); };
-    if (!m_services.appInfo) m_services.appInfo = &BVAppInfoStore::shared();
-    if (!m_services.popups) m_services.popups = &BVStartupPopupsStore::shared();
-    if (!m_services.countries) m_services.countries = &BVCountryStore::shared();
-    if (!m_services.instruments) m_services.instruments = &BVInstrumentStore::shared();
-    if (!m_services.positions) m_services.positions = &BVPositionsStore::shared();
+BVChooseLanguageViewModel::Services BVChooseLanguageViewModel::Services::live() {
+    Services s;
+    s.requests = BVRequestService::app();
+    s.setLanguage = [](const QString& code) { BVLanguageManager::shared().setLanguage(code); };
+    s.isLoggedIn = [] { return ::isLoggedIn(); };
+    s.demoAccount = [] { return BVAccountStore::shared().demoAccount().value(); };
+    s.pushToken = [] { return BVOutsideServicesStore::shared().FCMToken(); };
+    s.pushRegistrationID = [] { return BVOutsideServices::shared().pushRegistrationID(); };
+    s.appInfo = &BVAppInfoStore::shared();
+    s.popups = &BVStartupPopupsStore::shared();
+    s.countries = &BVCountryStore::shared();
+    s.instruments = &BVInstrumentStore::shared();
+    s.positions = &BVPositionsStore::shared();
+    s.languages = &BVLanguageManager::shared();
+    return s;
 }
+
+BVChooseLanguageViewModel::BVChooseLanguageViewModel() : BVChooseLanguageViewModel(Services::live()) {}
+
+BVChooseLanguageViewModel::BVChooseLanguageViewModel(Services services) : m_services(std::move(services)) {}
 
 QList<BVChooseLanguageModel> BVChooseLanguageViewModel::checkedList(QList<BVChooseLanguageModel> list, const QString& code, int* checkedIndex) {
     int index = 0;

@@ -35,19 +35,20 @@ public:
         rx::Observable<rx::Unit> changeSuccess;
     };
     struct Services {
-        std::shared_ptr<BVRequestService> requests;        // default: the app's
-        std::function<void(const QString& code)> setLanguage; // default: the language manager's
-        std::function<bool()> isLoggedIn;                  // default: a stored session
-        std::function<QString()> demoAccount;              // the account flag the lists are read for; default: the account store's
-        std::function<QString()> pushToken;                // default: the outside-services store's cloud-messaging token
-        std::function<QString()> pushRegistrationID;       // default: the push client's
-        // Where the answers are written; default: the app's stores.
+        std::shared_ptr<BVRequestService> requests;
+        std::function<void(const QString& code)> setLanguage;
+        std::function<bool()> isLoggedIn;                  // a stored session
+        std::function<QString()> demoAccount;              // the account flag the lists are read for
+        std::function<QString()> pushToken;                // the cloud-messaging token
+        std::function<QString()> pushRegistrationID;       // the push client's
+        // Where the answers are written.
         BVAppInfoStore* appInfo = nullptr;
         BVStartupPopupsStore* popups = nullptr;
         BVCountryStore* countries = nullptr;
         BVInstrumentStore* instruments = nullptr;
         BVPositionsStore* positions = nullptr;
-        BVLanguageManager* languages = nullptr;            // the table and the language in use; default: the app's
+        BVLanguageManager* languages = nullptr;            // the table and the language in use
+        static Services live();
     };
 
     BVChooseLanguageViewModel();

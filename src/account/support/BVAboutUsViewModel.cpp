@@ -8,20 +8,23 @@
 
 #include <QUrl>
 
-BVAboutUsViewModel::BVAboutUsViewModel(BVAppInfoStore* store, std::function<void(const QUrl&)> openURL)
-    : m_store(store ? store : &BVAppInfoStore::shared()), m_openURL(std::move(openURL)) {
-    if (!m_openURL) m_openURL = [](const QUrl& url) { kit::Application::shared().openURL(url); };
+BVAboutUsViewModel::Services BVAboutUsViewModel::Services::live() {
+    return {&BVAppInfoStore::shared(), [](const QUrl& url) { kit::Application::shared().openURL(url); }};
 }
+
+BVAboutUsViewModel::BVAboutUsViewModel() : BVAboutUsViewModel(Services::live()) {}
+
+BVAboutUsViewModel::BVAboutUsViewModel(Services services) : m_services(std::move(services)) {}
 
 BVAboutUsViewModel::~BVAboutUsViewModel() = default;
 
 BVAboutUsViewModel::AboutUsOutput BVAboutUsViewModel::transform(const AboutUsInput& input) {
-    const auto version = m_store->versionInfo().asObservable();
-    const auto statement = m_store->statement().asObservable();
-    const auto configs = m_store->webUrlConfigs().asObservable();
+    const auto version = m_services.store->versionInfo().asObservable();
+    const auto statement = m_services.store->statement().asObservable();
+    const auto configs = m_services.store->webUrlConfigs().asObservable();
 
     auto showVersionMsg = input.versionTrigger.withLatestFrom(version)
-                              .filter([openURL = m_openURL](const std::optional<BVVersionInfoModel>& info) {
+                              .filter([openURL = m_services.openURL](const std::optional<BVVersionInfoModel>& info) {
                                   if (!info) return false;
                                   if (info->newVersion.isEmpty()) return true;
                                   // Only a web address over https leaves the app: the record's text could

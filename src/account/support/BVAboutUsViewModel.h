@@ -31,12 +31,17 @@ public:
         rx::Observable<QString> pushContactUs;
     };
 
-    // The app's store, and the app's opening of outside addresses, when none is given.
-    explicit BVAboutUsViewModel(BVAppInfoStore* store = nullptr, std::function<void(const QUrl&)> openURL = {});
+    struct Services {
+        BVAppInfoStore* store = nullptr;
+        std::function<void(const QUrl&)> openURL;  // opens an outside address
+        static Services live();
+    };
+
+    BVAboutUsViewModel();
+    explicit BVAboutUsViewModel(Services services);
     ~BVAboutUsViewModel() override;
     AboutUsOutput transform(const AboutUsInput& input);
 
 private:
-    BVAppInfoStore* m_store;
-    std::function<void(const QUrl&)> m_openURL;
+    Services m_services;
 };

@@ -22,10 +22,13 @@ const QString kArticleWidthNote = QStringLiteral("/* 防止 iOS 前后台切换�
 
 } // namespace
 
-BVFAQDetailViewModel::BVFAQDetailViewModel(std::shared_ptr<BVRequestService> requests, std::function<QString()> language)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_language(std::move(language)) {
-    if (!m_language) m_language = [] { return BVLanguageManager::shared().currentLanguage(); };
+BVFAQDetailViewModel::Services BVFAQDetailViewModel::Services::live() {
+    return {BVRequestService::app(), [] { return BVLanguageManager::shared().currentLanguage(); }, &sys::NotificationCenter::defaultCenter()};
 }
+
+BVFAQDetailViewModel::BVFAQDetailViewModel() : BVFAQDetailViewModel(Services::live()) {}
+
+BVFAQDetailViewModel::BVFAQDetailViewModel(Services services) : m_services(std::move(services)) {}
 
 BVFAQDetailViewModel::~BVFAQDetailViewModel() = default;
 
@@ -60,7 +63,7 @@ BVFAQDetailViewModel::FAQDetailOutput BVFAQDetailViewModel::transform(const FAQD
     rx::BehaviorRelay<std::optional<BVFAQDetailModel>> article{std::nullopt};
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
-    const auto requests = m_requests;
+    const auto requests = m_services.requests;
     rx::DisposeBag& bag = disposeBag();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
                    .flatMapLatest([this, requests](const QString& id) {
@@ -69,11 +72,11 @@ BVFAQDetailViewModel::FAQDetailOutput BVFAQDetailViewModel::transform(const FAQD
                        return trackActivity(trackError(request, error), loading).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
                    })
                    .subscribe([article](const BVFAQDetailModel& model) { article.accept(model); }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe(
-        [article, html, language = m_language](const sys::Notification&) {
+    bag.insert(m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).subscribe(
+        [article, html, language = m_services.language](const sys::Notification&) {
             if (const auto model = article.value()) html.accept(makeArticleHTML(*model, language()));
         }));
-    bag.insert(article.asObservable().subscribe([html, title, language = m_language](const std::optional<BVFAQDetailModel>& model) {
+    bag.insert(article.asObservable().subscribe([html, title, language = m_services.language](const std::optional<BVFAQDetailModel>& model) {
         if (!model) return;
         html.accept(makeArticleHTML(*model, language()));
         title.accept(model->title);

@@ -9,6 +9,9 @@
 #include <memory>
 
 class BVRequestService;
+namespace sys {
+class NotificationCenter;
+}
 
 // One help-centre article as a page in the app's theme and reading direction. Each id on
 // `getData`, and each reload with the screen's id, loads the article (a newer load drops an older
@@ -24,8 +27,15 @@ public:
         rx::Observable<QString> title;       // starts empty
     };
 
-    // The app's request service and interface language when none is given.
-    explicit BVFAQDetailViewModel(std::shared_ptr<BVRequestService> requests = {}, std::function<QString()> language = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::function<QString()> language;                 // the interface language
+        sys::NotificationCenter* notifications = nullptr;  // the theme's changes
+        static Services live();
+    };
+
+    BVFAQDetailViewModel();
+    explicit BVFAQDetailViewModel(Services services);
     ~BVFAQDetailViewModel() override;
     FAQDetailOutput transform(const FAQDetailInput& input);
 
@@ -33,6 +43,5 @@ public:
     static QString makeArticleHTML(const BVFAQDetailModel& model, const QString& language);
 
 private:
-    std::shared_ptr<BVRequestService> m_requests;
-    std::function<QString()> m_language;
+    Services m_services;
 };

@@ -25,7 +25,7 @@ public:
         rx::Observable<rx::Unit> submitSucceed;  // one per accepted submission
     };
 
-    explicit BVFeedbackViewModel(BVSupportServices services = BVSupportServices::app());
+    explicit BVFeedbackViewModel(BVSupportServices services = BVSupportServices::live());
     ~BVFeedbackViewModel() override;
     FeedbackOutput transform(const FeedbackInput& input);
 

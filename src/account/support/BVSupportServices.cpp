@@ -6,6 +6,6 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-BVSupportServices BVSupportServices::app() {
+BVSupportServices BVSupportServices::live() {
     return {BVRequestService::app(), [](const QImage& image) { return BVApiManager::shared().uploadImage(image); }, BVToastService::app()};
 }

@@ -18,5 +18,5 @@ struct BVSupportServices {
     std::shared_ptr<BVRequestService> requests;
     std::function<rx::Single<sys::JSON>(const QImage&)> uploadImage;
     std::shared_ptr<BVToastService> toast;
-    static BVSupportServices app();
+    static BVSupportServices live();
 };

@@ -12,8 +12,13 @@
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
-BVTermsPreviewViewModel::BVTermsPreviewViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVTermsPreviewViewModel::Services BVTermsPreviewViewModel::Services::live() {
+    return {BVRequestService::app(), &sys::NotificationCenter::defaultCenter()};
+}
+
+BVTermsPreviewViewModel::BVTermsPreviewViewModel() : BVTermsPreviewViewModel(Services::live()) {}
+
+BVTermsPreviewViewModel::BVTermsPreviewViewModel(Services services) : m_services(std::move(services)) {}
 
 BVTermsPreviewViewModel::~BVTermsPreviewViewModel() = default;
 
@@ -32,7 +37,7 @@ BVTermsPreviewViewModel::TermsPreviewOutput BVTermsPreviewViewModel::transform(c
     rx::BehaviorRelay<std::optional<BVTermsPreviewModel>> record{std::nullopt};
     rx::BehaviorRelay<QString> title{QString()};
     rx::BehaviorRelay<QString> html{QString()};
-    const auto requests = m_requests;
+    const auto requests = m_services.requests;
     const QString id = input.id;
     rx::DisposeBag& bag = disposeBag();
     const auto requestTermsPreview = [this, requests, id] {
@@ -49,7 +54,7 @@ BVTermsPreviewViewModel::TermsPreviewOutput BVTermsPreviewViewModel::transform(c
         html.accept(termsHTML(*model));
         title.accept(model->title);
     }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).subscribe(
+    bag.insert(m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).subscribe(
         [record, html](const sys::Notification&) {
             if (const auto model = record.value()) html.accept(termsHTML(*model));
         }));

@@ -8,6 +8,9 @@
 #include <memory>
 
 class BVRequestService;
+namespace sys {
+class NotificationCenter;
+}
 
 // One content page of the back end as a themed HTML document: requested once at once and again
 // on each reload (a newer reload drops the running one); a theme change rebuilds the document of
@@ -22,7 +25,14 @@ public:
         rx::Observable<QString> htmlString;  // starts empty
     };
 
-    explicit BVTermsPreviewViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        sys::NotificationCenter* notifications = nullptr;  // the theme's changes
+        static Services live();
+    };
+
+    BVTermsPreviewViewModel();
+    explicit BVTermsPreviewViewModel(Services services);
     ~BVTermsPreviewViewModel() override;
     TermsPreviewOutput transform(const TermsPreviewInput& input);
 
@@ -30,5 +40,5 @@ public:
     static QString termsHTML(const BVTermsPreviewModel& model);
 
 private:
-    std::shared_ptr<BVRequestService> m_requests;
+    Services m_services;
 };

@@ -26,7 +26,7 @@ public:
         rx::Observable<QList<BVTransactionRecordModel>> list;
     };
 
-    explicit BVTransactionRecordViewModel(Services services = Services::app());
+    explicit BVTransactionRecordViewModel(Services services = Services::live());
     ~BVTransactionRecordViewModel() override;
 
     FundsDetailOutput transform(const FundsDetailInput& input);

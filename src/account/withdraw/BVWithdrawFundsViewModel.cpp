@@ -10,9 +10,12 @@
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVBillInfo.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
+#include "rx/MainScheduler.h"
 #include "rx/MapTo.h"
 #include "rx/Scheduler.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
@@ -25,6 +28,20 @@ QString BVWithdrawFundsViewModel::unconfirmedText() { return sys::localized(QStr
 struct BVWithdrawFundsViewModel::Private {
     Services services;
 };
+
+BVWithdrawFundsViewModel::Services BVWithdrawFundsViewModel::Services::live() {
+    Services s;
+    s.requests = BVRequestService::app();
+    s.toast = BVToastService::app();
+    s.clock = BVClock::app();
+    s.mainScheduler = rx::MainScheduler::instance();
+    s.user = BVSessionStore::shared().userModel().asObservable();
+    s.storeUser = [](const BVUserModel& user) { BVSessionStore::shared().userModel().accept(user); };
+    s.bill = BVFundsStore::shared().userBillInfo().asObservable();
+    s.storeBill = [](const BVBillInfo& bill) { BVFundsStore::shared().userBillInfo().accept(bill); };
+    s.notifications = &sys::NotificationCenter::defaultCenter();
+    return s;
+}
 
 BVWithdrawFundsViewModel::BVWithdrawFundsViewModel() : BVWithdrawFundsViewModel(Services::live()) {}
 
@@ -169,8 +186,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                 return withdrawList(s, kind, loadingIndicator, errors, endHeader);
                             })
                             .share();
-    const auto methods = rx::merge(loaded, sys::NotificationCenter::defaultCenter()
-                                               .observe(BVNotificationName::updateWithdrawalMethod)
+    const auto methods = rx::merge(loaded, s.notifications->observe(BVNotificationName::updateWithdrawalMethod)
                                                .map([](const sys::Notification& n) { return methodList(n); }))
                              .startWith(MethodList())
                              .shareReplay(1);

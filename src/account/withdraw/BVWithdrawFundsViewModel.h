@@ -16,6 +16,9 @@ class BVRequestService;
 class BVToastService;
 struct BVBillInfo;
 struct BVUserModel;
+namespace sys {
+class NotificationCenter;
+}
 
 // The withdraw funds screen: loads the user's withdrawal methods, chooses the account to pay out
 // to (the user's default, else the first) and stores the choice as the default, holds withdrawals
@@ -36,6 +39,7 @@ public:
         std::function<void(const BVUserModel&)> storeUser;
         rx::Observable<std::optional<BVBillInfo>> bill;
         std::function<void(const BVBillInfo&)> storeBill;
+        sys::NotificationCenter* notifications = nullptr;  // the changes of the methods list
         static Services live();
     };
     struct WithdrawFundsInput {

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
@@ -11,6 +12,10 @@
 struct BVWithdrawalEmailCodeViewModel::Private {
     Services services;
 };
+
+BVWithdrawalEmailCodeViewModel::Services BVWithdrawalEmailCodeViewModel::Services::live() {
+    return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable()};
+}
 
 BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel() : BVWithdrawalEmailCodeViewModel(Services::live()) {}
 

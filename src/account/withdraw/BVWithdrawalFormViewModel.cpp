@@ -4,6 +4,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "sys/JSON.h"
@@ -124,6 +125,10 @@ struct BVWithdrawalFormViewModel::Private {
         return true;
     }
 };
+
+BVWithdrawalFormViewModel::Services BVWithdrawalFormViewModel::Services::live() {
+    return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable()};
+}
 
 BVWithdrawalFormViewModel::BVWithdrawalFormViewModel() : BVWithdrawalFormViewModel(Services::live()) {}
 

@@ -5,6 +5,7 @@
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/records/BVUserModel.h"
+#include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"
@@ -14,6 +15,10 @@ struct BVWithdrawalManagerViewModel::Private {
     Services services;
     rx::BehaviorRelay<QList<BVWithdrawalManagerModel>> list{{}};
 };
+
+BVWithdrawalManagerViewModel::Services BVWithdrawalManagerViewModel::Services::live() {
+    return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable(), &sys::NotificationCenter::defaultCenter()};
+}
 
 BVWithdrawalManagerViewModel::BVWithdrawalManagerViewModel() : BVWithdrawalManagerViewModel(Services::live()) {}
 
@@ -39,7 +44,7 @@ BVWithdrawalManagerViewModel::ManagerOutput BVWithdrawalManagerViewModel::transf
                           .shareReplay(1);
     rx::keepRunning(bag, user);
     bag.insert(input.methodList.bind(list));
-    sys::NotificationCenter::defaultCenter().addObserver(
+    s.notifications->addObserver(
         BVNotificationName::updateWithdrawalMethod, [list](const sys::Notification& notification) { applyMethodListNotification(notification, list); },
         bag);
     // The account of each list once the user is known; a list without one keeps the last.

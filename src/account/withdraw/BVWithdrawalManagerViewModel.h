@@ -10,6 +10,9 @@
 
 class BVRequestService;
 struct BVUserModel;
+namespace sys {
+class NotificationCenter;
+}
 
 // The withdrawal methods screen: the list its opener hands in, replaced by every
 // "updateWithdrawalMethod" and by each pull-down fetch (which it posts first), and the account to
@@ -19,6 +22,7 @@ public:
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         rx::Observable<std::optional<BVUserModel>> user;
+        sys::NotificationCenter* notifications = nullptr;  // the changes of the methods list
         static Services live();
     };
     struct ManagerInput {

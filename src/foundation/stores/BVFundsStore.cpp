@@ -13,9 +13,9 @@
 #include <mutex>
 
 struct BVFundsStore::Private {
-    explicit Private(Dependencies dependencies)
-        : bgScheduler(std::move(dependencies.backgroundScheduler)), demoAccount(dependencies.account->demoAccount()),
-          positions(*dependencies.positions), positionList(positions.positionList()) {}
+    explicit Private(Services services)
+        : bgScheduler(std::move(services.backgroundScheduler)), demoAccount(services.account->demoAccount()),
+          positions(*services.positions), positionList(positions.positionList()) {}
 
     void recomputeFromChanges();
     void publishQuotePanel(const BVQuotePrice& quote, const std::optional<BVBillInfo>& bill,
@@ -35,7 +35,7 @@ struct BVFundsStore::Private {
     rx::DisposeBag disposeBag;
 };
 
-BVFundsStore::BVFundsStore(Dependencies dependencies) : d(std::make_unique<Private>(std::move(dependencies))) {
+BVFundsStore::BVFundsStore(Services services) : d(std::make_unique<Private>(std::move(services))) {
     Private* p = d.get();
     p->fundsPanelSelectIndex.accept(int(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel)));
 

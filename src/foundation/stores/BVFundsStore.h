@@ -17,7 +17,7 @@ struct FundsPanelModel;
 // order they subscribed. Plain members are read and written on the main thread.
 class BVFundsStore {
 public:
-    struct Dependencies {
+    struct Services {
         rx::SchedulerPtr backgroundScheduler;  // the quote-driven funds work, in quote order
         BVAccountStore* account = nullptr;  // whose selection the panel follows; outlives this store
         // Whose positions, group sums and quotes the panel is computed from; made before this
@@ -27,7 +27,7 @@ public:
 
     static BVFundsStore& shared();
     // A store of its own, for tests; the app uses shared().
-    explicit BVFundsStore(Dependencies dependencies);
+    explicit BVFundsStore(Services services);
     ~BVFundsStore();
     BVFundsStore(const BVFundsStore&) = delete;
     BVFundsStore& operator=(const BVFundsStore&) = delete;

@@ -34,7 +34,7 @@ struct BVActivityDetailViewModel::Private {
     rx::BehaviorRelay<bool> demoNotice{false};
 };
 
-BVActivityServices BVActivityServices::app() {
+BVActivityServices BVActivityServices::live() {
     BVActivityServices services;
     services.requests = BVRequestService::app();
     services.toast = BVToastService::app();
@@ -49,7 +49,7 @@ BVActivityServices BVActivityServices::app() {
     return services;
 }
 
-BVActivityDetailViewModel::BVActivityDetailViewModel() : BVActivityDetailViewModel(BVActivityServices::app()) {}
+BVActivityDetailViewModel::BVActivityDetailViewModel() : BVActivityDetailViewModel(BVActivityServices::live()) {}
 
 BVActivityDetailViewModel::BVActivityDetailViewModel(BVActivityServices services)
     : m_services(std::move(services)), d(std::make_shared<Private>()) {}

@@ -24,7 +24,7 @@ struct BVActivityServices {
     // store; one value once all of it has come, none on a failure.
     std::function<rx::Observable<rx::Unit>()> switchToReal;
     rx::SchedulerPtr mainScheduler;  // the toast's short delay
-    static BVActivityServices app();
+    static BVActivityServices live();
 };
 
 // The activity detail page and sheet: the activity with its vouchers and the general legal

@@ -33,14 +33,13 @@ QList<BVActivityModel> activitiesOfPage(const BVPageModel& page) {
 
 } // namespace
 
-BVActivityListViewModel::BVActivityListViewModel()
-    : BVActivityListViewModel(BVRequestService::app(),
-                              sys::NotificationCenter::defaultCenter().observe(BVNotificationName::loginSuccess).mapToUnit()) {}
+BVActivityListViewModel::Services BVActivityListViewModel::Services::live() {
+    return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::loginSuccess).mapToUnit()};
+}
 
-BVActivityListViewModel::BVActivityListViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> loginSuccess)
-    : d(std::make_shared<Private>()) {
-    d->requests = std::move(requests);
-    d->loginSuccess = std::move(loginSuccess);
+BVActivityListViewModel::BVActivityListViewModel(Services services) : d(std::make_shared<Private>()) {
+    d->requests = std::move(services.requests);
+    d->loginSuccess = std::move(services.loginSuccess);
 }
 
 BVActivityListViewModel::~BVActivityListViewModel() = default;

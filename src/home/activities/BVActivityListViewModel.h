@@ -23,8 +23,13 @@ public:
         rx::Observable<QList<BVActivityModel>> list;  // starts empty, on the main scheduler
     };
 
-    BVActivityListViewModel();
-    BVActivityListViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> loginSuccess);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        rx::Observable<rx::Unit> loginSuccess;  // "loginSuccess" postings
+        static Services live();
+    };
+
+    explicit BVActivityListViewModel(Services services = Services::live());
     ~BVActivityListViewModel() override;
 
     ActivityListOutput transform(const ActivityListInput& input);

@@ -15,7 +15,7 @@ namespace kit { class Button; class Control; }
 class BVHomeButtonView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVHomeButtonView(QWidget* parent = nullptr, BVHomeButtonServices services = BVHomeButtonServices::app());
+    explicit BVHomeButtonView(QWidget* parent = nullptr, BVHomeButtonServices services = BVHomeButtonServices::live());
     ~BVHomeButtonView() override;
 
     std::function<void()> onClose;

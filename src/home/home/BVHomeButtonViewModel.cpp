@@ -25,7 +25,7 @@ QList<BVHomeButtonModel> homeButtons(const QString& demoAccount, bool uiConfigCl
     return buttons;
 }
 
-BVHomeButtonServices BVHomeButtonServices::app() {
+BVHomeButtonServices BVHomeButtonServices::live() {
     BVHomeButtonServices services;
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
@@ -39,9 +39,9 @@ BVHomeButtonServices BVHomeButtonServices::app() {
 
 BVHomeButtonViewModel::BVHomeButtonViewModel(BVHomeButtonServices services)
     : m_services(std::move(services)),
-      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(m_services.requests, m_services.session, m_services.account,
-                                                                 m_services.positions, m_services.funds,
-                                                                 m_services.switchCompleted)) {
+      m_switcher(std::make_unique<BVPositionUserChangeViewModel>(BVPositionUserChangeViewModel::Services{
+          m_services.requests, m_services.session, m_services.account, m_services.positions, m_services.funds,
+          m_services.switchCompleted})) {
     m_switcher->setSwitchesToRealFromAnyFlag(true);
 }
 

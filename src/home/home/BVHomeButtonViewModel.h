@@ -38,7 +38,7 @@ struct BVHomeButtonServices {
     BVUIConfigStore* uiConfig = nullptr;
     std::function<void()> switchCompleted;  // "singleCloseComplete"
 
-    static BVHomeButtonServices app();
+    static BVHomeButtonServices live();
 };
 
 // The button area's view model: the shortcuts, the account switch (the account switcher's one

@@ -184,7 +184,7 @@ struct BVHomeViewController::Events : kit::ScrollViewDelegate {
     }
 };
 
-BVHomeViewController::BVHomeViewController(QObject* parent) : BVHomeViewController(BVHomeServices::app(), parent) {}
+BVHomeViewController::BVHomeViewController(QObject* parent) : BVHomeViewController(BVHomeServices::live(), parent) {}
 
 BVHomeViewController::BVHomeViewController(const BVHomeServices& services, QObject* parent)
     : kit::ViewController(parent), m_viewModel(std::make_unique<BVHomeViewModel>(services)), m_events(std::make_unique<Events>()) {

@@ -31,7 +31,7 @@ rx::Observable<QList<Record>> homeListRequest(const std::shared_ptr<BVRequestSer
 
 } // namespace
 
-BVHomeServices BVHomeServices::app() {
+BVHomeServices BVHomeServices::live() {
     BVHomeServices services;
     services.requests = BVRequestService::app();
     auto& centre = sys::NotificationCenter::defaultCenter();

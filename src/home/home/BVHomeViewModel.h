@@ -19,7 +19,7 @@ struct BVHomeServices {
     rx::Observable<rx::Unit> loginChanges;  // "loginSuccess" and "signOut"
     std::function<void()> postNewsRefresh;
 
-    static BVHomeServices app();
+    static BVHomeServices live();
 };
 
 // The three server lists of the home header: banners, announcements and adverts. Each output

@@ -22,12 +22,8 @@ struct BVMessageDetailViewModel::Private {
 };
 
 BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
-    : BVMessageDetailViewModel(std::move(services),
-      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
-
-BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
     : m_services(std::move(services)), d(std::make_shared<Private>()) {
-    d->themeChanges = std::move(themeChanges);
+    d->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
 }
 
 BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;

@@ -23,9 +23,7 @@ struct FAQDetailOutput {
 // the document.
 class BVMessageDetailViewModel : public BVBaseViewModel {
 public:
-    // `themeChanges`: when to build the document again; default: the app's theme changes.
-    explicit BVMessageDetailViewModel(BVMessageServices services = BVMessageServices::app());
-    BVMessageDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges);
+    explicit BVMessageDetailViewModel(BVMessageServices services = BVMessageServices::live());
     ~BVMessageDetailViewModel() override;
 
     FAQDetailOutput transform(const FAQDetailInput& input);

@@ -4,7 +4,9 @@
 #include "foundation/stores/BVAppStores.h"
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
+#include "sys/NotificationCenter.h"
 
-BVMessageServices BVMessageServices::app() {
-    return {BVRequestService::app(), &BVAppStores::session(), BVToastService::app(), rx::SharingScheduler::current()};
+BVMessageServices BVMessageServices::live() {
+    return {BVRequestService::app(), &BVAppStores::session(), BVToastService::app(), rx::SharingScheduler::current(),
+            &sys::NotificationCenter::defaultCenter()};
 }

@@ -28,7 +28,7 @@ public:
         rx::Observable<QList<BVSystemInfoModel>> list;
     };
 
-    explicit BVMessageViewModel(BVMessageServices services = BVMessageServices::app());
+    explicit BVMessageViewModel(BVMessageServices services = BVMessageServices::live());
     ~BVMessageViewModel() override;
 
     SystemInfoOutput transform(const SystemInfoInput& input);

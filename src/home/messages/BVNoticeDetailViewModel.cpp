@@ -21,12 +21,8 @@ struct BVNoticeDetailViewModel::Private {
 };
 
 BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services)
-    : BVNoticeDetailViewModel(std::move(services),
-      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
-
-BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges)
     : m_services(std::move(services)), d(std::make_shared<Private>()) {
-    d->themeChanges = std::move(themeChanges);
+    d->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
 }
 
 BVNoticeDetailViewModel::~BVNoticeDetailViewModel() = default;

@@ -13,9 +13,7 @@
 // (no entity decoding).
 class BVNoticeDetailViewModel : public BVBaseViewModel {
 public:
-    // `themeChanges`: when to build the document again; default: the app's theme changes.
-    explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::app());
-    BVNoticeDetailViewModel(BVMessageServices services, rx::Observable<rx::Unit> themeChanges);
+    explicit BVNoticeDetailViewModel(BVMessageServices services = BVMessageServices::live());
     ~BVNoticeDetailViewModel() override;
 
     FAQDetailOutput transform(const FAQDetailInput& input);

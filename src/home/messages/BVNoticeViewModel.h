@@ -23,7 +23,7 @@ public:
         rx::Observable<bool> readSuccess;  // whether the read-all button still reacts
     };
 
-    explicit BVNoticeViewModel(BVMessageServices services = BVMessageServices::app());
+    explicit BVNoticeViewModel(BVMessageServices services = BVMessageServices::live());
     ~BVNoticeViewModel() override;
 
     SystemInfoOutput transform(const SystemInfoInput& input);

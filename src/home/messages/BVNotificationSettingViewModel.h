@@ -31,7 +31,7 @@ public:
         rx::Observable<QList<BVNotificationSettingModel>> list;
     };
 
-    explicit BVNotificationSettingViewModel(BVMessageServices services = BVMessageServices::app());
+    explicit BVNotificationSettingViewModel(BVMessageServices services = BVMessageServices::live());
     ~BVNotificationSettingViewModel() override;
 
     NotificationSettingOutput transform(const NotificationSettingInput& input);

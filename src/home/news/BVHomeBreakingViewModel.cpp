@@ -21,14 +21,13 @@ struct BVHomeBreakingViewModel::Private {
     bool important = false;
 };
 
-BVHomeBreakingViewModel::BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests)
-    : BVHomeBreakingViewModel(std::move(requests),
-                              sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()) {}
+BVHomeBreakingViewModel::Services BVHomeBreakingViewModel::Services::live() {
+    return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
+}
 
-BVHomeBreakingViewModel::BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes)
-    : d(std::make_shared<Private>()) {
-    d->requests = requests ? std::move(requests) : BVRequestService::app();
-    d->refreshes = std::move(refreshes);
+BVHomeBreakingViewModel::BVHomeBreakingViewModel(Services services) : d(std::make_shared<Private>()) {
+    d->requests = std::move(services.requests);
+    d->refreshes = std::move(services.refreshes);
 }
 
 BVHomeBreakingViewModel::~BVHomeBreakingViewModel() { setDisposeBag(rx::DisposeBag()); }

@@ -27,9 +27,13 @@ public:
         rx::Observable<QList<BVHomeBreakingModel>> list;
     };
 
-    // `refreshes`: the home page's pulls; default: the app's "newsListRefresh" notification.
-    explicit BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
-    BVHomeBreakingViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        rx::Observable<rx::Unit> refreshes;  // the home page's pulls ("newsListRefresh" in the app)
+        static Services live();
+    };
+
+    explicit BVHomeBreakingViewModel(Services services = Services::live());
     ~BVHomeBreakingViewModel() override;
 
     // True while a load for a switch of the filter runs; nothing on screen shows it.

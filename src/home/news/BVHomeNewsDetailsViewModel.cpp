@@ -35,13 +35,13 @@ struct BVHomeNewsDetailsViewModel::Private {
     rx::BehaviorRelay<QString> html{QString()};
 };
 
-BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests)
-    : BVHomeNewsDetailsViewModel(std::move(requests),
-      sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()) {}
+BVHomeNewsDetailsViewModel::Services BVHomeNewsDetailsViewModel::Services::live() {
+    return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::ThemeUpdateNotification).mapToUnit()};
+}
 
-BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_shared<Private>()) {
-    d->themeChanges = std::move(themeChanges);
+BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(Services services)
+    : m_requests(std::move(services.requests)), d(std::make_shared<Private>()) {
+    d->themeChanges = std::move(services.themeChanges);
 }
 
 BVHomeNewsDetailsViewModel::~BVHomeNewsDetailsViewModel() = default;

@@ -23,9 +23,13 @@ public:
         rx::Observable<QString> htmlString;  // starts empty
     };
 
-    // `themeChanges`: when to build the document again; default: the app's theme changes.
-    explicit BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
-    BVHomeNewsDetailsViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> themeChanges);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        rx::Observable<rx::Unit> themeChanges;  // when to build the document again (the app's theme changes)
+        static Services live();
+    };
+
+    explicit BVHomeNewsDetailsViewModel(Services services = Services::live());
     ~BVHomeNewsDetailsViewModel() override;
 
     HomeNewsDetailsOutput transform(const HomeNewsDetailsInput& input);

@@ -43,14 +43,13 @@ struct BVHomeNewsListViewModel::Private {
     std::shared_ptr<BVNewsListPages<BVHomeNewsModel>> pages = std::make_shared<BVNewsListPages<BVHomeNewsModel>>();
 };
 
-BVHomeNewsListViewModel::BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests)
-    : BVHomeNewsListViewModel(std::move(requests),
-                              sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()) {}
+BVHomeNewsListViewModel::Services BVHomeNewsListViewModel::Services::live() {
+    return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
+}
 
-BVHomeNewsListViewModel::BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes)
-    : d(std::make_shared<Private>()) {
-    d->requests = requests ? std::move(requests) : BVRequestService::app();
-    d->refreshes = std::move(refreshes);
+BVHomeNewsListViewModel::BVHomeNewsListViewModel(Services services) : d(std::make_shared<Private>()) {
+    d->requests = std::move(services.requests);
+    d->refreshes = std::move(services.refreshes);
 }
 
 BVHomeNewsListViewModel::~BVHomeNewsListViewModel() { setDisposeBag(rx::DisposeBag()); }

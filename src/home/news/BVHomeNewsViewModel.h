@@ -61,9 +61,13 @@ public:
         rx::Observable<QList<BVHomeNewsModel>> list;
     };
 
-    // `refreshes`: the home page's pulls; default: the app's "newsListRefresh" notification.
-    explicit BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
-    BVHomeNewsListViewModel(std::shared_ptr<BVRequestService> requests, rx::Observable<rx::Unit> refreshes);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        rx::Observable<rx::Unit> refreshes;  // the home page's pulls ("newsListRefresh" in the app)
+        static Services live();
+    };
+
+    explicit BVHomeNewsListViewModel(Services services = Services::live());
     ~BVHomeNewsListViewModel() override;
     Output transform(const Input& input);
     static constexpr int pageSize = 20;

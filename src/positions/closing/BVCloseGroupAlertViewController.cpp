@@ -19,7 +19,7 @@ std::optional<BVPSPositionModel> storedGroup(const QString& futureId, const QStr
 } // namespace
 
 BVCloseGroupAlertViewController::BVCloseGroupAlertViewController(QObject* parent)
-    : BVCloseGroupAlertViewController(BVPositionsServices::app(), parent) {}
+    : BVCloseGroupAlertViewController(BVPositionsServices::live(), parent) {}
 
 BVCloseGroupAlertViewController::BVCloseGroupAlertViewController(const BVPositionsServices& services, QObject* parent)
     : BVCloseSheetViewController(sys::localized(QStringLiteral("全部平仓")), false, parent),

@@ -21,7 +21,7 @@ public:
     // has no leverage, so `leverage` stays empty.
     using Output = BVCloseSheetEngine::Output;
 
-    explicit BVCloseGroupAlertViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVCloseGroupAlertViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVCloseGroupAlertViewModel() override;
 
     Output transform(const Input& input);

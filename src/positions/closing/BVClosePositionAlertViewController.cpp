@@ -22,7 +22,7 @@ std::optional<BVPSPositionItemModel> storedOpenOrder(const QString& ordersn) {
 } // namespace
 
 BVClosePositionAlertViewController::BVClosePositionAlertViewController(QObject* parent)
-    : BVClosePositionAlertViewController(BVPositionsServices::app(), parent) {}
+    : BVClosePositionAlertViewController(BVPositionsServices::live(), parent) {}
 
 BVClosePositionAlertViewController::BVClosePositionAlertViewController(const BVPositionsServices& services, QObject* parent)
     : BVCloseSheetViewController(sys::localized(QStringLiteral("平仓")), true, parent),

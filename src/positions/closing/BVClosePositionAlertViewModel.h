@@ -20,7 +20,7 @@ public:
     // texts start empty; `riseFall` starts with the order's stored profit.
     using Output = BVCloseSheetEngine::Output;
 
-    explicit BVClosePositionAlertViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVClosePositionAlertViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVClosePositionAlertViewModel() override;
 
     Output transform(const Input& input);

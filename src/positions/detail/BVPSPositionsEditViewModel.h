@@ -43,7 +43,7 @@ public:
         rx::Observable<double> profitLoss;
     };
 
-    explicit BVPSPositionsEditViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPSPositionsEditViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPSPositionsEditViewModel() override;
 
     PositionsEditOutput transform(const PositionsEditInput& input);

@@ -29,17 +29,18 @@ QString detailCandleSide(const QString& orderType) {
     return orderType == QLatin1String("2") ? QStringLiteral("buy") : QStringLiteral("sale");
 }
 
-BVPositionDetailViewModel::Environment BVPositionDetailViewModel::Environment::app() {
-    Environment env;
-    env.period = [] {
+BVPositionDetailViewModel::Services BVPositionDetailViewModel::Services::live() { return live(BVPositionsServices::live()); }
+
+BVPositionDetailViewModel::Services BVPositionDetailViewModel::Services::live(BVPositionsServices positions) {
+    Services s{std::move(positions)};
+    s.period = [] {
         const QString period = BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod);
         return period.isEmpty() ? QStringLiteral("5m") : period;
     };
-    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    env.candleReloads = rx::merge(center.observe(BVNotificationName::kLineTimePeriod).mapToUnit(),
-                                  center.observe(kit::Application::didBecomeActiveNotification).mapToUnit());
-    env.rightToLeft = [] { return isInterfaceRightToLeft(); };
-    return env;
+    s.candleReloads = rx::merge(s.notifications->observe(BVNotificationName::kLineTimePeriod).mapToUnit(),
+                                s.notifications->observe(kit::Application::didBecomeActiveNotification).mapToUnit());
+    s.rightToLeft = [] { return isInterfaceRightToLeft(); };
+    return s;
 }
 
 // The codes the stream threads match, set on the main thread as each order comes.
@@ -48,8 +49,7 @@ struct BVPositionDetailViewModel::Private {
     BVFollowedCode ordersn;
 };
 
-BVPositionDetailViewModel::BVPositionDetailViewModel(BVPositionsServices services, Environment environment)
-    : m_services(std::move(services)), m_env(std::move(environment)), d(std::make_shared<Private>()) {}
+BVPositionDetailViewModel::BVPositionDetailViewModel(Services services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
 BVPositionDetailViewModel::~BVPositionDetailViewModel() { qDebug().noquote() << "BVPositionDetailViewModel deinit"; }
 
@@ -107,7 +107,7 @@ DetailState detailStep(DetailState state, const DetailEvent& event, bool rightTo
 
 rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionItemModel& order, const QString& time,
                                                              const ActivityIndicator& progress) {
-    const BVAPI api = BVEndpoint::kLineData(order.futureId, m_env.period ? m_env.period() : QStringLiteral("5m"),
+    const BVAPI api = BVEndpoint::kLineData(order.futureId, m_services.period ? m_services.period() : QStringLiteral("5m"),
                                        detailCandleSide(order.orderType), time, 1000);
     return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
 }
@@ -174,7 +174,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
                                   input.takeProfit.map([](const QString& text) { return DetailEvent(LevelSaved{true, text}); }),
                                   input.stopLoss.map([](const QString& text) { return DetailEvent(LevelSaved{false, text}); }),
                                   m_services.quoteFeed->quotesFor(d->quoteCode).observeOn(main).map([](const BVMarketSocketModel& q) { return DetailEvent(q); }))
-                            .scan(DetailState(), [rightToLeft = m_env.rightToLeft](const DetailState& state, const DetailEvent& event) {
+                            .scan(DetailState(), [rightToLeft = m_services.rightToLeft](const DetailState& state, const DetailEvent& event) {
                                 return detailStep(state, event, rightToLeft && rightToLeft());
                             })
                             .filter([](const DetailState& state) { return state.moved(); })
@@ -199,7 +199,7 @@ BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::trans
     // Candles: each loaded order's, and the latest order's again on a period change or a return to
     // the foreground; older bars one request at a time, later asks dropped meanwhile.
     const auto lines = rx::merge(loaded.flatMapLatest([this](const BVPSPositionItemModel& o) { return candles(o, QString(), kLineLoading); }),
-                                 m_env.candleReloads.observeOn(main).withLatestFrom(latest, orderOf).flatMapLatest([this](const BVPSPositionItemModel& o) {
+                                 m_services.candleReloads.observeOn(main).withLatestFrom(latest, orderOf).flatMapLatest([this](const BVPSPositionItemModel& o) {
                                      return candles(o, QString(), hudLoading);
                                  }))
                            .startWith(QuoteList())

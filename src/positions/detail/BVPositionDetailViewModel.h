@@ -62,16 +62,17 @@ public:
         rx::Observable<rx::Unit> closeUpdateSuccess;
         rx::Observable<ShareData> modeShareVC;
     };
-    // What the view model reads of the app beyond the positions' services.
-    struct Environment {
+    // The positions' services, and what the detail reads of the app beyond them.
+    struct Services : BVPositionsServices {
         std::function<QString()> period;            // the stored chart period
         rx::Observable<rx::Unit> candleReloads;      // a period change or a return to the foreground
         std::function<bool()> rightToLeft;
-        static Environment app();
+        // The app's own; over other positions' services, the app's period, reloads and direction.
+        static Services live();
+        static Services live(BVPositionsServices positions);
     };
 
-    explicit BVPositionDetailViewModel(BVPositionsServices services = BVPositionsServices::app(),
-                                       Environment environment = Environment::app());
+    explicit BVPositionDetailViewModel(Services services = Services::live());
     ~BVPositionDetailViewModel() override;
 
     PositionDetailOutput transform(const PositionDetailInput& input);
@@ -89,8 +90,7 @@ private:
     rx::Observable<std::vector<KLineModel>> posterBars(const BVPSPositionItemModel& order);
     // The codes the streams follow and the chart's shared instrument, from a new order.
     void follow(const BVPSPositionItemModel& order);
-    BVPositionsServices m_services;
-    Environment m_env;
+    Services m_services;
     std::shared_ptr<Private> d;
 };
 

@@ -10,7 +10,7 @@
 // account in use.
 class BVPSHistoryBreedFilterViewModel : public BVDetailBreedFilterViewModel {
 public:
-    explicit BVPSHistoryBreedFilterViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPSHistoryBreedFilterViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPSHistoryBreedFilterViewModel() override;
 
 private:

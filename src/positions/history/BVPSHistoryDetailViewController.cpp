@@ -72,7 +72,7 @@ struct BVPSHistoryDetailViewController::Private {
 };
 
 BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(QObject* parent)
-    : BVPSHistoryDetailViewController(BVPositionsServices::app(), parent) {}
+    : BVPSHistoryDetailViewController(BVPositionsServices::live(), parent) {}
 
 BVPSHistoryDetailViewController::BVPSHistoryDetailViewController(const BVPositionsServices& services, QObject* parent)
     : BVBaseViewControllerCore(parent), d(std::make_unique<Private>()) {

@@ -29,7 +29,7 @@ public:
         rx::Observable<std::pair<QuoteList, BVPSPositionItemModel>> modeShareVC;
     };
 
-    explicit BVPSHistoryDetailViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPSHistoryDetailViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPSHistoryDetailViewModel() override;
 
     Output transform(const Input& input);

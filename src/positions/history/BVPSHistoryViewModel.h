@@ -32,7 +32,7 @@ public:
         rx::Observable<rx::Unit> moveTop;
     };
 
-    explicit BVPSHistoryViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPSHistoryViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPSHistoryViewModel() override;
 
     PSHistoryOutput transform(const PSHistoryInput& input);

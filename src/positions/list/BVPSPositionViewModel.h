@@ -39,7 +39,7 @@ public:
         rx::Observable<BVPSPositionItemModel> presentOrder;
     };
 
-    explicit BVPSPositionViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPSPositionViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPSPositionViewModel() override;
 
     PSPositionOutput transform(const PSPositionInput& input);

@@ -149,7 +149,7 @@ struct BVPSPositionsViewController::Private : BVPSCardList {
 };
 
 BVPSPositionsViewController::BVPSPositionsViewController(QObject* parent)
-    : BVPSPositionsViewController(BVPositionsServices::app(), parent) {}
+    : BVPSPositionsViewController(BVPositionsServices::live(), parent) {}
 
 BVPSPositionsViewController::BVPSPositionsViewController(const BVPositionsServices& services, QObject* parent)
     : BVPSCardListScreen(parent), d(std::make_unique<Private>()) {

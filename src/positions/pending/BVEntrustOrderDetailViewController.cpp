@@ -59,12 +59,12 @@ struct BVEntrustOrderDetailViewController::Private : kit::ScrollViewDelegate {
 };
 
 BVEntrustOrderDetailViewController::BVEntrustOrderDetailViewController(QObject* parent)
-    : BVEntrustOrderDetailViewController(BVPositionsServices::app(), parent) {}
+    : BVEntrustOrderDetailViewController(BVPositionsServices::live(), parent) {}
 
 BVEntrustOrderDetailViewController::BVEntrustOrderDetailViewController(const BVPositionsServices& services, QObject* parent)
     : BVBaseViewControllerCore(parent), d(std::make_unique<Private>()) {
     d->services = services;
-    d->viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(services);
+    d->viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(BVEntrustOrderDetailViewModel::Services::live(services));
 }
 
 BVEntrustOrderDetailViewController::~BVEntrustOrderDetailViewController() {

@@ -46,18 +46,18 @@ QString levelText(const QString& level, int digits) {
 
 } // namespace
 
-BVEntrustOrderDetailViewModel::Environment BVEntrustOrderDetailViewModel::Environment::app() {
-    Environment env;
-    env.period = [] { return BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod); };
-    sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    env.candleReloads = rx::merge(center.observe(BVNotificationName::kLineTimePeriod).mapToUnit(),
-                                  center.observe(kit::Application::willEnterForegroundNotification).mapToUnit());
-    return env;
+BVEntrustOrderDetailViewModel::Services BVEntrustOrderDetailViewModel::Services::live() { return live(BVPositionsServices::live()); }
+
+BVEntrustOrderDetailViewModel::Services BVEntrustOrderDetailViewModel::Services::live(BVPositionsServices positions) {
+    Services s{std::move(positions)};
+    s.period = [] { return BVUserDefaults::string(BVUserDefaultsKey::kLinePeriod); };
+    s.candleReloads = rx::merge(s.notifications->observe(BVNotificationName::kLineTimePeriod).mapToUnit(),
+                                s.notifications->observe(kit::Application::willEnterForegroundNotification).mapToUnit());
+    return s;
 }
 
 struct BVEntrustOrderDetailViewModel::Private {
-    BVPositionsServices s;
-    Environment env;
+    Services s;
 };
 
 namespace {
@@ -89,10 +89,8 @@ struct PendingLoad {
 
 } // namespace
 
-BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(BVPositionsServices services, Environment environment)
-    : d(std::make_shared<Private>()) {
+BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(Services services) : d(std::make_shared<Private>()) {
     d->s = std::move(services);
-    d->env = std::move(environment);
 }
 
 BVEntrustOrderDetailViewModel::~BVEntrustOrderDetailViewModel() = default;
@@ -112,7 +110,7 @@ QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSP
 
 rx::Observable<QuoteList> BVEntrustOrderDetailViewModel::candles(const BVPSPositionItemModel& order, const QString& time,
                                                                  const ActivityIndicator& progress, bool emptyOnFailure) {
-    QString period = d->env.period();
+    QString period = d->s.period();
     if (period.isEmpty()) period = QStringLiteral("5m");
     const BVAPI api = BVEndpoint::kLineData(order.futureId, period, order.isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
     const auto bars = progress.track(d->s.requests->requestJSON(api).asObservable().map(detailBars));
@@ -201,7 +199,7 @@ BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewMode
     // Candles: the first ones of each load, again on a new period or back in front; older ones one
     // request at a time.
     const auto lines = rx::merge(loads.compactMap([](const PendingLoad& l) { return l.bars; }),
-                                 d->env.candleReloads.withLatestFrom(shown, orderOf).flatMapLatest([this](const BVPSPositionItemModel& order) {
+                                 d->s.candleReloads.withLatestFrom(shown, orderOf).flatMapLatest([this](const BVPSPositionItemModel& order) {
                                      return candles(order, QString(), hudLoading, true);
                                  }))
                            .startWith(QuoteList())

@@ -49,15 +49,16 @@ public:
         rx::Observable<QString> currentPrice;
     };
 
-    // What the view model reads of the app beyond the positions' services.
-    struct Environment {
+    // The positions' services, and what the detail reads of the app beyond them.
+    struct Services : BVPositionsServices {
         std::function<QString()> period;        // the stored chart period
         rx::Observable<rx::Unit> candleReloads;  // a period change or a return to the foreground
-        static Environment app();
+        // The app's own; over other positions' services, the app's period and reloads.
+        static Services live();
+        static Services live(BVPositionsServices positions);
     };
 
-    explicit BVEntrustOrderDetailViewModel(BVPositionsServices services = BVPositionsServices::app(),
-                                           Environment environment = Environment::app());
+    explicit BVEntrustOrderDetailViewModel(Services services = Services::live());
     ~BVEntrustOrderDetailViewModel() override;
 
     PositionDetailOutput transform(const PositionDetailInput& input);

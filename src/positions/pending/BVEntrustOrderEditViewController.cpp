@@ -95,7 +95,7 @@ struct BVEntrustOrderEditViewController::Private : kit::ScrollViewDelegate {
 };
 
 BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(QObject* parent)
-    : BVEntrustOrderEditViewController(BVPositionsServices::app(), parent) {}
+    : BVEntrustOrderEditViewController(BVPositionsServices::live(), parent) {}
 
 BVEntrustOrderEditViewController::BVEntrustOrderEditViewController(const BVPositionsServices& services, QObject* parent)
     : BaseViewController(parent), d(std::make_unique<Private>()) {

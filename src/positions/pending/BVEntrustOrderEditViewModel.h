@@ -77,7 +77,7 @@ public:
         rx::Observable<QString> toast;
     };
 
-    explicit BVEntrustOrderEditViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVEntrustOrderEditViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVEntrustOrderEditViewModel() override;
 
     PositionsEditOutput transform(const PositionsEditInput& input);

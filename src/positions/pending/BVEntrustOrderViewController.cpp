@@ -75,7 +75,7 @@ struct BVEntrustOrderViewController::Private : BVPSCardList, BVEntrustOrderCellD
 };
 
 BVEntrustOrderViewController::BVEntrustOrderViewController(QObject* parent)
-    : BVEntrustOrderViewController(BVPositionsServices::app(), parent) {}
+    : BVEntrustOrderViewController(BVPositionsServices::live(), parent) {}
 
 BVEntrustOrderViewController::BVEntrustOrderViewController(const BVPositionsServices& services, QObject* parent)
     : BVPSCardListScreen(parent), d(std::make_unique<Private>()) {

@@ -35,7 +35,7 @@ public:
         rx::Observable<Update> updateItemCell;              // one repriced row
     };
 
-    explicit BVEntrustOrderViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVEntrustOrderViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVEntrustOrderViewModel() override;
 
     EntrustOrderOutput transform(const EntrustOrderInput& input);

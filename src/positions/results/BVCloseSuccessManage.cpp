@@ -65,10 +65,13 @@ QList<BVCloseSummaryItem> closeSummaryItems(const QList<BVMarketSocketTradeModel
     return items;
 }
 
+BVCloseSuccessManage::Services BVCloseSuccessManage::Services::live() {
+    return {BVUserSocketManager::shared().tradeSubject.asObservable(), rx::MainScheduler::instance(), defaultClosePresenter()};
+}
+
 BVCloseSuccessManage& BVCloseSuccessManage::shared() {
     static BVCloseSuccessManage* instance = [] {
-        auto* manage = new BVCloseSuccessManage({BVUserSocketManager::shared().tradeSubject.asObservable(),
-                                                 rx::MainScheduler::instance(), defaultClosePresenter()});
+        auto* manage = new BVCloseSuccessManage(Services::live());
         BVUserSocketManager::shared().awaitsCloseResult = [manage](const QString& ordersn) {
             return manage->awaits(ordersn);
         };
@@ -77,8 +80,8 @@ BVCloseSuccessManage& BVCloseSuccessManage::shared() {
     return *instance;
 }
 
-BVCloseSuccessManage::BVCloseSuccessManage(Environment environment) : m_env(std::move(environment)) {
-    m_env.trades.subscribe([this](const BVMarketSocketTradeModel& trade) { handle(trade); }).disposed(m_bag);
+BVCloseSuccessManage::BVCloseSuccessManage(Services services) : m_services(std::move(services)) {
+    m_services.trades.subscribe([this](const BVMarketSocketTradeModel& trade) { handle(trade); }).disposed(m_bag);
 }
 
 BVCloseSuccessManage::~BVCloseSuccessManage() {
@@ -93,7 +96,7 @@ void BVCloseSuccessManage::waitForGroup(const QStringList& ordersns) {
     m_ordersnGroup = ordersns;
     m_groupTrades.clear();
     if (ordersns.isEmpty()) return;
-    m_groupLimit = m_env.mainScheduler->scheduleAfter(m_env.waitLimit, [this] { finishGroup(); });
+    m_groupLimit = m_services.mainScheduler->scheduleAfter(m_services.waitLimit, [this] { finishGroup(); });
 }
 
 void BVCloseSuccessManage::beginCloseAll() {
@@ -107,7 +110,7 @@ void BVCloseSuccessManage::closeAllAnswered(const QSet<QString>& ordersns) {
         return;
     }
     allOrdersn.accept(ordersns);
-    m_closeAllLimit = m_env.mainScheduler->scheduleAfter(m_env.waitLimit, [this] { finishCloseAll(); });
+    m_closeAllLimit = m_services.mainScheduler->scheduleAfter(m_services.waitLimit, [this] { finishCloseAll(); });
     // Events that came before the answer may complete it already.
     handle({});
 }
@@ -124,9 +127,9 @@ void BVCloseSuccessManage::handle(const BVMarketSocketTradeModel& trade) {
     const bool real = !trade.ordersn.isEmpty();
     if (real && trade.ordersn == m_ordersn) {
         m_ordersn.clear();
-        m_env.presenter.showCloseNotice({localizedDecimalText(trade.nums) + trade.tradeUnit,
+        m_services.presenter.showCloseNotice({localizedDecimalText(trade.nums) + trade.tradeUnit,
                                          formattedDecimal(trade.ykprice, 2, true), trade.proName});
-        m_env.presenter.ratingPrompt(closeDecimal(trade.ykprice));
+        m_services.presenter.ratingPrompt(closeDecimal(trade.ykprice));
     }
     if (real && m_ordersnGroup.contains(trade.ordersn)) {
         const bool seen = std::any_of(m_groupTrades.begin(), m_groupTrades.end(),
@@ -152,9 +155,9 @@ void BVCloseSuccessManage::finishGroup() {
     if (trades.isEmpty()) return;
     const double profit = closeSum(trades, &BVMarketSocketTradeModel::ykprice);
     const double lots = closeSum(trades, &BVMarketSocketTradeModel::nums);
-    m_env.presenter.showCloseNotice({localizedDecimalText(QString::number(lots, 'f', 2)) + trades.first().tradeUnit,
+    m_services.presenter.showCloseNotice({localizedDecimalText(QString::number(lots, 'f', 2)) + trades.first().tradeUnit,
                                      formattedText(profit, 2), trades.first().proName});
-    m_env.presenter.ratingPrompt(profit);
+    m_services.presenter.ratingPrompt(profit);
 }
 
 void BVCloseSuccessManage::finishCloseAll() {
@@ -168,8 +171,8 @@ void BVCloseSuccessManage::finishCloseAll() {
             trades.append(t);
         }
     resetCloseAll();
-    if (!trades.isEmpty()) m_env.presenter.showCloseAllSuccess(closeSummaryItems(trades));
-    m_env.presenter.closeCompleted();
+    if (!trades.isEmpty()) m_services.presenter.showCloseAllSuccess(closeSummaryItems(trades));
+    m_services.presenter.closeCompleted();
     allOver.onNext(rx::Unit{});
 }
 

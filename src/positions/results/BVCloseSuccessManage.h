@@ -37,16 +37,18 @@ public:
         std::function<void(double profit)> ratingPrompt;
         std::function<void()> closeCompleted;  // "singleCloseComplete" on the app's event bus
     };
-    struct Environment {
+    struct Services {
         rx::Observable<BVMarketSocketTradeModel> trades;
         rx::SchedulerPtr mainScheduler;  // the wait limits
         Presenter presenter;
         std::chrono::milliseconds waitLimit{20000};
+        // The shared user stream's trades, the main thread, the app's cards, sounds and prompt.
+        static Services live();
     };
 
     // Listens to the shared user stream, and tells it which close results it shows itself.
     static BVCloseSuccessManage& shared();
-    explicit BVCloseSuccessManage(Environment environment);
+    explicit BVCloseSuccessManage(Services services);
     ~BVCloseSuccessManage();
 
     QString ordersn() const { return m_ordersn; }
@@ -76,7 +78,7 @@ private:
     void finishCloseAll();
     void resetCloseAll();
 
-    Environment m_env;
+    Services m_services;
     QString m_ordersn;
     QStringList m_ordersnGroup;
     QList<BVMarketSocketTradeModel> m_groupTrades;

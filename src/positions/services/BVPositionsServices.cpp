@@ -18,7 +18,7 @@
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
-BVPositionsServices BVPositionsServices::app() {
+BVPositionsServices BVPositionsServices::live() {
     BVPositionsServices services;
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();
@@ -35,14 +35,13 @@ BVPositionsServices BVPositionsServices::app() {
     services.clock = BVClock::app();
     services.quickClose = [] { return BVUserDefaults::boolValue(BVUserDefaultsKey::quickClose); };
     services.toast = BVToastService::app();
-    services.closeCompleted = [] {
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete);
+    services.notifications = &sys::NotificationCenter::defaultCenter();
+    services.closeCompleted = [notifications = services.notifications] {
+        notifications->post(BVNotificationName::singleCloseComplete);
     };
     services.fills = BVUserSocketManager::shared().entrustSubject.asObservable();
     services.marginReminder = [] { return BVUserDefaults::boolValue(BVUserDefaultsKey::marginRatioReminder); };
-    services.loginSuccess = sys::NotificationCenter::defaultCenter()
-                                .observe(BVNotificationName::loginSuccess)
-                                .mapToUnit();
+    services.loginSuccess = services.notifications->observe(BVNotificationName::loginSuccess).mapToUnit();
     return services;
 }
 

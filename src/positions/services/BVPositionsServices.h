@@ -20,10 +20,13 @@ class BVUIConfigStore;
 class BVToastService;
 struct BVMarketSocketEntrustModel;
 struct BVMarketSocketTradeModel;
+namespace sys {
+class NotificationCenter;
+}
 
 // What the positions tab's view models use of the app, handed in so that tests and benchmarks give
 // their own: requests, the app-wide stores, the close-result collector, the quote feed, the
-// schedulers, the clock, the settings they read and the toast overlay.
+// schedulers, the clock, the settings they read, the toast overlay and the app-wide event bus.
 struct BVPositionsServices {
     std::shared_ptr<BVRequestService> requests;
     BVSessionStore* session = nullptr;
@@ -49,9 +52,10 @@ struct BVPositionsServices {
     std::function<bool()> marginReminder;       // the "BVMarginRatioReminder" setting
     // "loginSuccess" postings, for the header's adverts.
     rx::Observable<rx::Unit> loginSuccess;
+    sys::NotificationCenter* notifications = nullptr;
 
-    // The app's own: the request manager, the shared stores, collector and quote stream.
-    static BVPositionsServices app();
+    // The app's own: the request manager, the shared stores, collector, quote stream and event bus.
+    static BVPositionsServices live();
 };
 
 // The account the services' account store shows ("0" real, anything else demo), then each change.

@@ -62,12 +62,12 @@ kit::View* tappable(std::function<void()> action) {
 
 } // namespace
 
-BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPositionUserChangeView(BVPositionsServices::app(), parent) {}
+BVPositionUserChangeView::BVPositionUserChangeView(QWidget* parent) : BVPositionUserChangeView(BVPositionsServices::live(), parent) {}
 
 BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& services, QWidget* parent)
     : kit::View(parent), m_taps(std::make_unique<Taps>()) {
-    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(services.requests, services.session, services.account,
-                                                                  services.positions, services.funds, services.closeCompleted);
+    m_viewModel = std::make_unique<BVPositionUserChangeViewModel>(BVPositionUserChangeViewModel::Services{
+        services.requests, services.session, services.account, services.positions, services.funds, services.closeCompleted});
     m_isSecureMode = secretModeOn();
     setBackgroundColor(Qt::transparent);
     setClipsToBounds(true);

@@ -157,7 +157,7 @@ struct BVPSHeaderView::Private {
 
 double BVPSHeaderView::defaultHeight() { return scaledToWidth(kFundsHeader.height); }
 
-BVPSHeaderView::BVPSHeaderView(QWidget* parent) : BVPSHeaderView(BVPositionsServices::app(), parent) {}
+BVPSHeaderView::BVPSHeaderView(QWidget* parent) : BVPSHeaderView(BVPositionsServices::live(), parent) {}
 
 BVPSHeaderView::BVPSHeaderView(const BVPositionsServices& services, QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()) {

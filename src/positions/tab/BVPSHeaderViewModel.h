@@ -28,7 +28,7 @@ public:
         rx::Observable<QString> pushDeposit;  // the user's isRealName
     };
 
-    explicit BVPSHeaderViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPSHeaderViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPSHeaderViewModel() override;
 
     HeaderOutput transform(const HeaderInput& input);

@@ -133,7 +133,7 @@ struct BVPositionsViewController::Private {
 };
 
 BVPositionsViewController::BVPositionsViewController(QObject* parent)
-    : BVPositionsViewController(BVPositionsServices::app(), parent) {}
+    : BVPositionsViewController(BVPositionsServices::live(), parent) {}
 
 BVPositionsViewController::BVPositionsViewController(const BVPositionsServices& services, QObject* parent)
     : BaseViewController(parent), d(std::make_unique<Private>()) {

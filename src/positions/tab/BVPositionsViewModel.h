@@ -33,7 +33,7 @@ public:
         rx::Observable<QList<BVPSPositionItemModel>> resetHistoryList;
     };
 
-    explicit BVPositionsViewModel(BVPositionsServices services = BVPositionsServices::app());
+    explicit BVPositionsViewModel(BVPositionsServices services = BVPositionsServices::live());
     ~BVPositionsViewModel() override;
 
     PositionsOutput transform(const PositionsInput& input);

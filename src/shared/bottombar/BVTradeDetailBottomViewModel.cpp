@@ -55,7 +55,7 @@ std::pair<int, int> instrumentOrderCounts(const QList<BVPSPositionModel>& positi
 
 BVTradeDetailBottomViewModel::Services BVTradeDetailBottomViewModel::Services::live() {
     Services s;
-    s.market = BVMarketListServices::app();
+    s.market = BVMarketListServices::live();
     s.setting = [](const QString& key) { return sys::UserDefaults::standard().string(key); };
     s.marginReminderOn = [] {
         return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));

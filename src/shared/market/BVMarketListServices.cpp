@@ -16,7 +16,7 @@
 #include "socket/BVQuoteFeed.h"
 #include "shared/market/BVMarketListRows.h"
 
-BVMarketListServices BVMarketListServices::app() {
+BVMarketListServices BVMarketListServices::live() {
     BVMarketListServices services;
     services.requests = BVRequestService::app();
     services.session = &BVAppStores::session();

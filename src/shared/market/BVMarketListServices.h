@@ -40,7 +40,7 @@ struct BVMarketListServices {
     std::shared_ptr<BVToastService> toast;
 
     // The app's own: the request manager, the shared stores and quote stream, the main scheduler.
-    static BVMarketListServices app();
+    static BVMarketListServices live();
 };
 
 // The account the services' account store shows: "0" real, anything else demo.

@@ -37,16 +37,14 @@ QList<BVPositionSelectModel> makeAccountRows(const QString& demoFlag, bool verif
     return {real, demo};
 }
 
-BVPositionUserChangeViewModel::BVPositionUserChangeViewModel()
-    : BVPositionUserChangeViewModel(BVRequestService::app(), &BVSessionStore::shared(), &BVAccountStore::shared(),
-                                    &BVPositionsStore::shared(), &BVFundsStore::shared(),
-                                    [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); }) {}
+BVPositionUserChangeViewModel::Services BVPositionUserChangeViewModel::Services::live() {
+    return {BVRequestService::app(), &BVSessionStore::shared(), &BVAccountStore::shared(), &BVPositionsStore::shared(),
+            &BVFundsStore::shared(), [] { sys::NotificationCenter::defaultCenter().post(BVNotificationName::singleCloseComplete); }};
+}
 
-BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session,
-                                                             BVAccountStore* account, BVPositionsStore* positions,
-                                                             BVFundsStore* funds, std::function<void()> closeCompleted)
-    : m_requests(std::move(requests)), m_session(session), m_account(account), m_positions(positions), m_funds(funds),
-      m_closeCompleted(std::move(closeCompleted)) {}
+BVPositionUserChangeViewModel::BVPositionUserChangeViewModel(Services services)
+    : m_requests(std::move(services.requests)), m_session(services.session), m_account(services.account),
+      m_positions(services.positions), m_funds(services.funds), m_closeCompleted(std::move(services.closeCompleted)) {}
 
 BVPositionUserChangeViewModel::~BVPositionUserChangeViewModel() = default;
 

@@ -51,9 +51,17 @@ public:
         rx::Observable<int> switchSuccess;  // 0 real, 1 demo
     };
 
-    BVPositionUserChangeViewModel();
-    BVPositionUserChangeViewModel(std::shared_ptr<BVRequestService> requests, BVSessionStore* session, BVAccountStore* account,
-                                  BVPositionsStore* positions, BVFundsStore* funds, std::function<void()> closeCompleted);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        BVSessionStore* session = nullptr;
+        BVAccountStore* account = nullptr;
+        BVPositionsStore* positions = nullptr;
+        BVFundsStore* funds = nullptr;
+        std::function<void()> closeCompleted;  // "singleCloseComplete" on the app's event bus
+        static Services live();
+    };
+
+    explicit BVPositionUserChangeViewModel(Services services = Services::live());
     ~BVPositionUserChangeViewModel() override;
 
     ChangeOutput transform(const ChangeInput& input);

@@ -20,7 +20,6 @@
 #include "kit/gesture/Gestures.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
-#include "rx/SharingScheduler.h"
 #include "rx/Rx.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -81,7 +80,9 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
                                                    BVUIConfigStore* uiConfig, QWidget* parent)
     : kit::View(parent), d(std::make_unique<Private>()) {
     d->funds = funds;
-    d->viewModel = std::make_unique<BVTradeBalanceSelectViewModel>(funds, rx::SharingScheduler::current());
+    auto services = BVTradeBalanceSelectViewModel::Services::live();
+    services.funds = funds;
+    d->viewModel = std::make_unique<BVTradeBalanceSelectViewModel>(std::move(services));
     setBackgroundColor(Qt::transparent);
     setHidden(true);
     m_bgView = new kit::View;

@@ -66,12 +66,13 @@ QString balanceFigureText(int index, double value) {
     return usdAmountText(value);
 }
 
-BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel()
-    : BVTradeBalanceSelectViewModel(&BVFundsStore::shared(), rx::SharingScheduler::current()) {}
+BVTradeBalanceSelectViewModel::Services BVTradeBalanceSelectViewModel::Services::live() {
+    return {&BVFundsStore::shared(), rx::SharingScheduler::current(), &BVTradeColorManager::shared()};
+}
 
-BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler,
-                                                             const BVTradeColorManager* colors)
-    : m_funds(funds), m_main(std::move(mainScheduler)), m_colors(colors ? colors : &BVTradeColorManager::shared()) {}
+BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel() : BVTradeBalanceSelectViewModel(Services::live()) {}
+
+BVTradeBalanceSelectViewModel::BVTradeBalanceSelectViewModel(Services services) : m_services(std::move(services)) {}
 
 BVTradeBalanceSelectViewModel::~BVTradeBalanceSelectViewModel() = default;
 
@@ -83,12 +84,12 @@ BVTradeBalanceSelectViewModel::BalanceOutput BVTradeBalanceSelectViewModel::tran
     disposeBag().insert(input.expandRelay.subscribe([expanded](bool open) { expanded.accept(open); }));
     // The funds panel may change on the quote thread: the rows (theme, colours, titles) are built on
     // the main thread.
-    auto panels = m_funds->fundsPanel().asObservable()
+    auto panels = m_services.funds->fundsPanel().asObservable()
                       .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
-                      .observeOn(m_main);
+                      .observeOn(m_services.mainScheduler);
     disposeBag().insert(rx::combineLatest(panels, expanded.asObservable())
                             .filter([](const std::tuple<FundsPanelModel, bool>& pair) { return std::get<1>(pair); })
-                            .subscribe([list, titles, colorSource = m_colors](const std::tuple<FundsPanelModel, bool>& pair) {
+                            .subscribe([list, titles, colorSource = m_services.colors](const std::tuple<FundsPanelModel, bool>& pair) {
                                 const BVTradeColorManager& colors = *colorSource;
                                 list.accept(makeBalanceRows(std::get<0>(pair), titles, kit::Theme::index(), colors.selfUpColor(),
                                                              colors.selfDownColor()));

@@ -57,15 +57,19 @@ public:
         rx::Observable<QList<BVBalanceRow>> list;  // on the main scheduler, latest replayed
     };
 
+    struct Services {
+        BVFundsStore* funds = nullptr;
+        rx::SchedulerPtr mainScheduler;
+        const BVTradeColorManager* colors = nullptr;  // the rise and fall colours, read as each row list is built
+        static Services live();
+    };
+
     BVTradeBalanceSelectViewModel();
-    // The rise and fall colours are read from `colors` as each row list is built (the app's when none).
-    BVTradeBalanceSelectViewModel(BVFundsStore* funds, rx::SchedulerPtr mainScheduler, const BVTradeColorManager* colors = nullptr);
+    explicit BVTradeBalanceSelectViewModel(Services services);
     ~BVTradeBalanceSelectViewModel() override;
 
     BalanceOutput transform(const BalanceInput& input);
 
 private:
-    BVFundsStore* m_funds;
-    rx::SchedulerPtr m_main;
-    const BVTradeColorManager* m_colors;
+    Services m_services;
 };

@@ -18,13 +18,13 @@
 
 BVStartupResults& BVStartupResults::shared() {
     static BVStartupResults* results = new BVStartupResults(
-        Stores::app(),
+        Stores::live(),
         Streams{[] { BVWebSocketManager::shared().socketManager()->connect(); },
                 [] { BVUserSocketManager::shared().socketManager()->connect(); }});
     return *results;
 }
 
-BVStartupResults::Stores BVStartupResults::Stores::app() {
+BVStartupResults::Stores BVStartupResults::Stores::live() {
     return {&BVSessionStore::shared(), &BVAccountStore::shared(), &BVFundsStore::shared(), &BVStartupPopupsStore::shared(),
             &BVAppInfoStore::shared(), &BVUIConfigStore::shared(), &BVCountryStore::shared(),
             &BVInstrumentStore::shared(), &BVPositionsStore::shared()};

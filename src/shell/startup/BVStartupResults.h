@@ -28,7 +28,7 @@ public:
         BVCountryStore* countries = nullptr;
         BVInstrumentStore* instruments = nullptr;
         BVPositionsStore* positions = nullptr;
-        static Stores app();  // the app's own
+        static Stores live();  // the app's own
     };
     struct Streams {
         std::function<void()> connectMarket;  // the market-quote stream

@@ -10,6 +10,7 @@
 #include "socket/BVQuoteFeed.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 BVAlertServices BVAlertServices::live() {
     BVAlertServices s;
@@ -17,6 +18,7 @@ BVAlertServices BVAlertServices::live() {
     s.toast = BVToastService::app();
     s.quoteFeed = BVQuoteFeed::app();
     s.session = &BVAppStores::session();
+    s.notifications = &sys::NotificationCenter::defaultCenter();
     return s;
 }
 

@@ -13,15 +13,20 @@ class BVQuoteFeed;
 class BVRequestService;
 class BVSessionStore;
 class BVToastService;
+namespace sys {
+class NotificationCenter;
+}
 
 // What the alert view models need outside themselves: the request manager, the shared toast, the
-// quote feed (an alert's instrument is its temporary code) and the session store (the signed-in
-// user, whose identity a save checks). Tests hand in fakes and a store of their own.
+// quote feed (an alert's instrument is its temporary code), the session store (the signed-in
+// user, whose identity a save checks) and the app-wide event bus (the alert and watch lists'
+// changes). Tests hand in fakes, a store and a bus of their own.
 struct BVAlertServices {
     std::shared_ptr<BVRequestService> requests;
     std::shared_ptr<BVToastService> toast;
     std::shared_ptr<BVQuoteFeed> quoteFeed;
     BVSessionStore* session = nullptr;
+    sys::NotificationCenter* notifications = nullptr;
 
     static BVAlertServices live();
 };

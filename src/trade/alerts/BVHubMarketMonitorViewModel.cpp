@@ -25,7 +25,7 @@ BVHubMarketMonitorViewModel::MonitorOutput BVHubMarketMonitorViewModel::transfor
     const ActivityIndicator* hud = &hudLoading;
     const ErrorTracker* errors = &error;
     const rx::Observable<rx::Unit> changes =
-        input.changes ? *input.changes : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updateWatchList).mapToUnit();
+        input.changes ? *input.changes : services.notifications->observe(BVNotificationName::updateWatchList).mapToUnit();
     const auto loads = rx::merge(input.getData, reloadTrigger.asObservable(), changes).flatMapLatest([=](const rx::Unit&) {
         return inline_->track(trackError(services.requests->requestList(BVEndpoint::stockAlertList()).asObservable(), *errors))
             .map([](const QList<sys::JSON>& array) { return BVHubMarketMonitorModel::list(array); })

@@ -11,7 +11,7 @@ public:
     struct MonitorInput {
         rx::Observable<rx::Unit> getData;
         rx::Observable<int> delete_;
-        // "updateWatchList" posts; the live one observes the app's notification centre.
+        // "updateWatchList" posts; without them, those on the services' notification centre.
         std::optional<rx::Observable<rx::Unit>> changes;
     };
     struct MonitorOutput {

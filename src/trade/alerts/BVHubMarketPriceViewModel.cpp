@@ -24,8 +24,7 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
     const ActivityIndicator* inline_ = &loading;
     const ErrorTracker* errors = &error;
     const rx::Observable<rx::Unit> changes =
-        input.changes ? *input.changes
-                      : sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updatePriceAlertList).mapToUnit();
+        input.changes ? *input.changes : services.notifications->observe(BVNotificationName::updatePriceAlertList).mapToUnit();
     const auto loads = rx::merge(input.getData, reloadTrigger.asObservable(), changes).flatMapLatest([=](const rx::Unit&) {
         return inline_->track(trackError(services.requests->requestList(BVEndpoint::priceAlertList(QString())).asObservable(), *errors))
             .map([](const QList<sys::JSON>& array) { return BVAlertsListModel::list(array); })
@@ -35,7 +34,7 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
     bag.insert(list.deleted.subscribe([this, services](const QString&) {
         showToastSoon(services, 0, sys::localized(QStringLiteral("删除成功")), disposeBag());
         // The instrument page's alert count follows.
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
+        services.notifications->post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
     }));
     return {list.rows.asDriverOnErrorComplete()};
 }

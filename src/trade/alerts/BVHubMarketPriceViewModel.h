@@ -11,7 +11,7 @@ public:
     struct AlertsListInput {
         rx::Observable<rx::Unit> getData;
         rx::Observable<int> delete_;
-        // "updatePriceAlertList" posts; the live one observes the app's notification centre.
+        // "updatePriceAlertList" posts; without them, those on the services' notification centre.
         std::optional<rx::Observable<rx::Unit>> changes;
     };
     struct AlertsListOutput {

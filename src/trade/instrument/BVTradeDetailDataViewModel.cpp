@@ -50,6 +50,7 @@ double sidePrice(double buy, double sale) { return priceDisplayIsSellSide() ? sa
 } // namespace
 
 struct BVTradeDetailDataViewModel::Private {
+    Services services;
     std::optional<BVTradeDetailsDefaultModel> basics;
     std::optional<BVTradeDetailsPanelDataModel> panel;
     std::array<DataTabWindow, 3> windows;
@@ -112,7 +113,9 @@ struct BVTradeDetailDataViewModel::Private {
     }
 };
 
-BVTradeDetailDataViewModel::BVTradeDetailDataViewModel() : d(std::make_shared<Private>()) {}
+BVTradeDetailDataViewModel::Services BVTradeDetailDataViewModel::Services::live() { return {&sys::NotificationCenter::defaultCenter()}; }
+
+BVTradeDetailDataViewModel::BVTradeDetailDataViewModel(Services services) : d(std::make_shared<Private>()) { d->services = services; }
 
 // The chains hold the private data by address: end them before it goes.
 BVTradeDetailDataViewModel::~BVTradeDetailDataViewModel() { setDisposeBag(rx::DisposeBag()); }
@@ -133,7 +136,7 @@ BVTradeDetailDataViewModel::DataOutput BVTradeDetailDataViewModel::transform(con
     bag.insert(input.panelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) { p->takePanel(m); }));
     bag.insert(input.dataModel.subscribe([p](const BVProtocolDetailDataModel& m) { p->takeRecord(m); }));
     bag.insert(input.socketModel.subscribe([p](const BVMarketSocketModel& q) { p->takeQuote(q); }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::switchTradeColor).subscribe(
+    bag.insert(p->services.notifications->observe(BVNotificationName::switchTradeColor).subscribe(
         [p](const sys::Notification&) { p->percentages.accept(p->percentages.value()); }));
 
     const auto present = [](const std::optional<BVTradeDetailChangeRangeModel>& m) { return m; };

@@ -11,6 +11,9 @@ struct BVTradeDetailsPanelDataModel;
 struct BVProtocolDetailDataModel;
 struct BVMarketSocketModel;
 struct KLineModel;
+namespace sys {
+class NotificationCenter;
+}
 
 // Price changes in percent over the last 5 minutes, the last 60 minutes and today.
 struct BVTradeDetailChangePercentageModel {
@@ -54,7 +57,12 @@ public:
         rx::Driver<double> seller;
     };
 
-    BVTradeDetailDataViewModel();
+    struct Services {
+        sys::NotificationCenter* notifications = nullptr;  // the rise and fall colours' switches
+        static Services live();
+    };
+
+    explicit BVTradeDetailDataViewModel(Services services = Services::live());
     ~BVTradeDetailDataViewModel() override;
 
     DataOutput transform(const DataInput& input);

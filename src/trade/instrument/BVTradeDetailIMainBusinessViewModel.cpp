@@ -24,6 +24,7 @@ constexpr DetailSectionsStyle kDetailSections{};
 } // namespace
 
 struct BVTradeDetailIMainBusinessViewModel::Private {
+    Services services;
     rx::BehaviorRelay<QStringList> segmentedTitle{{}};
     rx::BehaviorRelay<QStringList> weekTimeArray{{}};
     rx::BehaviorRelay<QString> tdateType{QStringLiteral("1")};
@@ -79,7 +80,13 @@ struct BVTradeDetailIMainBusinessViewModel::Private {
     }
 };
 
-BVTradeDetailIMainBusinessViewModel::BVTradeDetailIMainBusinessViewModel() : d(std::make_unique<Private>()) {}
+BVTradeDetailIMainBusinessViewModel::Services BVTradeDetailIMainBusinessViewModel::Services::live() {
+    return {&sys::NotificationCenter::defaultCenter()};
+}
+
+BVTradeDetailIMainBusinessViewModel::BVTradeDetailIMainBusinessViewModel(Services services) : d(std::make_unique<Private>()) {
+    d->services = services;
+}
 
 // The chains hold the private data by address: end them before it goes.
 BVTradeDetailIMainBusinessViewModel::~BVTradeDetailIMainBusinessViewModel() { setDisposeBag(rx::DisposeBag()); }
@@ -98,7 +105,7 @@ BVTradeDetailIMainBusinessViewModel::MainBusinessOutput BVTradeDetailIMainBusine
     bag.insert(input.klinkHeight.subscribe([p](const rx::Unit&) {
         p->setKLine(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
     }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::kLineHeight).subscribe([p](const sys::Notification& n) {
+    bag.insert(p->services.notifications->observe(BVNotificationName::kLineHeight).subscribe([p](const sys::Notification& n) {
         p->takeSliderNotification(n.userInfo);
     }));
     bag.insert(input.strategyHeight.subscribe([p](double s) { p->setHeights([s](BVTradeDetailSectionHeights& h) { h.strategy = s; }); }));

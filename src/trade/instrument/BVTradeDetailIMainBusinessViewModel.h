@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace sys {
+class NotificationCenter;
+}
+
 // The instrument page's layout: tab titles and the offset a tab scrolls to, the tab of the scroll
 // position, the tab strip's fade, the bar's code-strip row, the chart area's height and the
 // height of the whole content, from the page's scroll offset, its section heights and the
@@ -39,7 +43,12 @@ public:
         rx::Driver<std::optional<BVTradeProductActivity>> activityModel;
     };
 
-    BVTradeDetailIMainBusinessViewModel();
+    struct Services {
+        sys::NotificationCenter* notifications = nullptr;  // the chart height slider's moves
+        static Services live();
+    };
+
+    explicit BVTradeDetailIMainBusinessViewModel(Services services = Services::live());
     ~BVTradeDetailIMainBusinessViewModel() override;
 
     MainBusinessOutput transform(const MainBusinessInput& input);

@@ -69,7 +69,7 @@ BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel
 }
 
 struct BVTradeDetailIPanelDataViewModel::Private {
-    std::function<BVTrendColours()> trendColours;
+    Services services;
     BVPanelDisplayMemory memory;
     std::optional<BVTradeDetailsDefaultModel> basics;
     std::optional<BVTradeDetailsPanelDataModel> record;
@@ -84,16 +84,20 @@ struct BVTradeDetailIPanelDataViewModel::Private {
         buyPrice.accept(formattedText(record->buyPrice, digits));
         salePrice.accept(formattedText(record->salePrice, digits));
         setReferencePrice(record->closePrice);
-        panelData.accept(panelDisplay(*record, digits, priceDisplayIsSellSide(), memory, trendColours(), recolour));
+        panelData.accept(panelDisplay(*record, digits, priceDisplayIsSellSide(), memory, services.trendColours(), recolour));
     }
 };
 
-BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(std::function<BVTrendColours()> trendColours)
-    : d(std::make_shared<Private>()) {
-    d->trendColours = trendColours ? std::move(trendColours) : [] {
+BVTradeDetailIPanelDataViewModel::Services BVTradeDetailIPanelDataViewModel::Services::live() {
+    const auto trendColours = [] {
         const BVTradeColorManager& colours = BVTradeColorManager::shared();
         return BVTrendColours{colours.selfUpColor(), colours.selfDownColor()};
     };
+    return {trendColours, &sys::NotificationCenter::defaultCenter()};
+}
+
+BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(Services services) : d(std::make_shared<Private>()) {
+    d->services = std::move(services);
 }
 
 // The chains hold the private data by address: end them before it goes.
@@ -111,7 +115,7 @@ BVTradeDetailIPanelDataViewModel::PanelDataOutput BVTradeDetailIPanelDataViewMod
         p->current.accept(r);
         p->show(false);
     }));
-    bag.insert(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::switchTradeColor).subscribe(
+    bag.insert(p->services.notifications->observe(BVNotificationName::switchTradeColor).subscribe(
         [p](const sys::Notification&) { p->show(true); }));
 
     const auto present = [](const auto& value) { return value; };

@@ -10,6 +10,9 @@
 
 struct BVTradeDetailsDefaultModel;
 struct BVMarketSocketModel;
+namespace sys {
+class NotificationCenter;
+}
 
 // What the price panel keeps from one display to the next: the current price's colour, the last
 // tick's difference and the price shown last.
@@ -48,8 +51,14 @@ public:
         rx::Driver<BVTradeDetailsPanelDataModel> panelDataModel;  // the current record, loaded or live
     };
 
-    // `trendColours` is read at every display; default: the trade colour settings'.
-    explicit BVTradeDetailIPanelDataViewModel(std::function<BVTrendColours()> trendColours = {});
+    struct Services {
+        std::function<BVTrendColours()> trendColours;      // read at every display
+        sys::NotificationCenter* notifications = nullptr;  // the rise and fall colours' switches
+        // The trade colour settings' colours and the app-wide event bus.
+        static Services live();
+    };
+
+    explicit BVTradeDetailIPanelDataViewModel(Services services = Services::live());
     ~BVTradeDetailIPanelDataViewModel() override;
 
     PanelDataOutput transform(const PanelDataInput& input);

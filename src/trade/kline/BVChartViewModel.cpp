@@ -14,10 +14,11 @@
 
 #include <QDebug>
 
-BVChartViewModel::BVChartViewModel()
-    : BVChartViewModel(BVRequestService::app()) {}
+BVChartViewModel::Services BVChartViewModel::Services::live() { return {BVRequestService::app(), &sys::NotificationCenter::defaultCenter()}; }
 
-BVChartViewModel::BVChartViewModel(std::shared_ptr<BVRequestService> requests) : m_requests(std::move(requests)) {}
+BVChartViewModel::BVChartViewModel() : BVChartViewModel(Services::live()) {}
+
+BVChartViewModel::BVChartViewModel(Services services) : m_services(std::move(services)) {}
 
 BVChartViewModel::~BVChartViewModel() { qDebug() << "BVChartViewModel 释放了"; }
 
@@ -36,7 +37,7 @@ QuoteList BVChartViewModel::barsFromLines(const QList<sys::JSON>& lines) {
 }
 
 rx::Observable<QuoteList> BVChartViewModel::load(const QString& futureId, LoadKind kind) {
-    auto bars = m_requests->requestList(barsRequest(futureId, QString(), 300))
+    auto bars = m_services.requests->requestList(barsRequest(futureId, QString(), 300))
                     .asObservable()
                     .map([](const QList<sys::JSON>& lines) { return barsFromLines(lines); })
                     .catchAndReturn(QuoteList());
@@ -46,7 +47,7 @@ rx::Observable<QuoteList> BVChartViewModel::load(const QString& futureId, LoadKi
 }
 
 rx::Observable<QuoteList> BVChartViewModel::loadOlderBars(const QString& futureId, qint64 time) {
-    auto bars = m_requests->requestList(barsRequest(futureId, QString::number(time), 1000))
+    auto bars = m_services.requests->requestList(barsRequest(futureId, QString::number(time), 1000))
                     .asObservable()
                     .map([](const QList<sys::JSON>& lines) { return barsFromLines(lines); })
                     .catchAndReturn(QuoteList());
@@ -64,7 +65,7 @@ BVChartViewModel::LineOutput BVChartViewModel::transform(const LineInput& input)
 
     // First loads, event reloads and refreshes: one chain, the newest request wins.
     using Load = std::pair<QString, LoadKind>;
-    auto& center = sys::NotificationCenter::defaultCenter();
+    auto& center = *m_services.notifications;
     auto events = rx::merge(center.observe(BVNotificationName::kLineTimePeriod), center.observe(BVNotificationName::landscapeKLineTimePeriod),
                             center.observe(BVNotificationName::switchPriceDisplay),
                             center.observe(kit::Application::didBecomeActiveNotification));

@@ -11,6 +11,9 @@
 
 class BVAPI;
 class BVRequestService;
+namespace sys {
+class NotificationCenter;
+}
 
 // The candles of a chart host: a full list for each instrument id, again when the period, the price
 // side or the app's activity changes and when the host asks for a refresh, and older bars page by
@@ -29,8 +32,14 @@ public:
         rx::Driver<bool> kLineIsEmpty;      // true while bars are present; false first
     };
 
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        sys::NotificationCenter* notifications = nullptr;  // the reloads' events
+        static Services live();
+    };
+
     BVChartViewModel();
-    explicit BVChartViewModel(std::shared_ptr<BVRequestService> requests);
+    explicit BVChartViewModel(Services services);
     ~BVChartViewModel() override;
 
     LineOutput transform(const LineInput& input);
@@ -47,5 +56,5 @@ private:
     rx::Observable<QuoteList> load(const QString& futureId, LoadKind kind);
     rx::Observable<QuoteList> loadOlderBars(const QString& futureId, qint64 time);
 
-    std::shared_ptr<BVRequestService> m_requests;
+    Services m_services;
 };

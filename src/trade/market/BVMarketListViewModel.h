@@ -66,7 +66,7 @@ private:
 // The category list: one category, narrowed by region and industry.
 class BVTradeMarketChildViewModel : public BVMarketListViewModel {
 public:
-    explicit BVTradeMarketChildViewModel(BVMarketListServices services = BVMarketListServices::app());
+    explicit BVTradeMarketChildViewModel(BVMarketListServices services = BVMarketListServices::live());
     FundsDetailOutput transform(const FundsDetailInput& input);
 
     // The filter-change page and the row actions.
@@ -81,7 +81,7 @@ public:
         rx::Observable<rx::Unit> reloadTrigger, getData;
         rx::Observable<QList<int>> scrollDidEnd;
     };
-    explicit BVTradeMarketHotViewModel(BVMarketListServices services = BVMarketListServices::app());
+    explicit BVTradeMarketHotViewModel(BVMarketListServices services = BVMarketListServices::live());
     FundsDetailOutput transform(const FundsDetailInput& input);
 
     // The row actions.

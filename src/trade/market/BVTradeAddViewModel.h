@@ -16,7 +16,7 @@ public:
         rx::Observable<QList<BVProductModel>> list;
     };
 
-    explicit BVTradeAddViewModel(BVMarketListServices services = BVMarketListServices::app());
+    explicit BVTradeAddViewModel(BVMarketListServices services = BVMarketListServices::live());
     ~BVTradeAddViewModel() override;
     TradeSearchOutput transform(const TradeSearchInput& input);
 

@@ -21,7 +21,7 @@ public:
         rx::Observable<QList<BVProductModel>> list;
     };
 
-    explicit BVTradeAddSubViewModel(BVMarketListServices services = BVMarketListServices::app());
+    explicit BVTradeAddSubViewModel(BVMarketListServices services = BVMarketListServices::live());
     ~BVTradeAddSubViewModel() override;
     TradeAddSubOutput transform(const TradeAddSubInput& input);
 

@@ -34,7 +34,7 @@ public:
         rx::Observable<BVTradeOrderRequest> pushBuy;
     };
 
-    explicit BVTradeOptionalChildAllViewModel(BVMarketListServices services = BVMarketListServices::app());
+    explicit BVTradeOptionalChildAllViewModel(BVMarketListServices services = BVMarketListServices::live());
     ~BVTradeOptionalChildAllViewModel() override;
     TradeOptionalOutput transform(const TradeOptionalInput& input);
     const QList<BVProductModel>& rows() const;

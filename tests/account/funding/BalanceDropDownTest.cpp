@@ -109,7 +109,7 @@ TEST(BalanceDropDownViewModel, RowsAreBuiltOnlyWhileOpen) {
     BVAccountStore account;
     BVPositionsStore positions;
     BVFundsStore funds{{time.scheduler, &account, &positions}};
-    BVTradeBalanceSelectViewModel viewModel(&funds, time.scheduler);
+    BVTradeBalanceSelectViewModel viewModel({&funds, time.scheduler, &BVTradeColorManager::shared()});
     rx::BehaviorRelay<bool> expand(false);
     std::vector<QList<BVBalanceRow>> lists;
     rx::DisposeBag bag;

@@ -19,6 +19,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/records/FundsPanelModel.h"
+#include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/control/Button.h"
@@ -152,7 +153,7 @@ TEST_F(BalanceTiles, AQuoteMovesTheButtonTheDropDownAndTheTiles) {
     positions.positionList().accept({group});
     BVTradeBalanceInfoView button(&account, &funds);
     button.setFrame({200, 44, 160, 44});
-    BVTradeBalanceSelectViewModel dropDown(&funds, time.scheduler);
+    BVTradeBalanceSelectViewModel dropDown({&funds, time.scheduler, &BVTradeColorManager::shared()});
     rx::BehaviorRelay<bool> open(true);
     QList<BVBalanceRow> rows;
     rx::DisposeBag bag;

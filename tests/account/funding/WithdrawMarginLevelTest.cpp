@@ -25,6 +25,7 @@
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
+#include "sys/NotificationCenter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ protected:
         BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
         BVWithdrawFundsViewModel::Services services{std::make_shared<bvtest::FakeRequests>(), std::make_shared<bvtest::FakeToast>(),
                                                     std::make_shared<bvtest::FakeClock>(), clock, user.asObservable(), [](const BVUserModel&) {},
-                                                    bill.asObservable(), [](const BVBillInfo&) {}};
+                                                    bill.asObservable(), [](const BVBillInfo&) {}, &sys::NotificationCenter::defaultCenter()};
         page->setViewModel(std::make_shared<BVWithdrawFundsViewModel>(services));
         window->makeKeyAndVisible();
         window->setRootViewController(new kit::NavigationController(page));

@@ -31,6 +31,7 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/TextColors.h"
+#include "sys/NotificationCenter.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -64,7 +65,7 @@ protected:
         signedIn.defaultWalletId = QStringLiteral("32");
         user.onNext(signedIn);
         screen->methodList = list;
-        screen->setViewModel(std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable()}));
+        screen->setViewModel(std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable(), &sys::NotificationCenter::defaultCenter()}));
         window->makeKeyAndVisible();
         window->setRootViewController(new kit::NavigationController(screen));
         run();

@@ -70,7 +70,7 @@ struct WithdrawPage {
     }()};
     std::shared_ptr<WithdrawVM> vm = std::make_shared<WithdrawVM>(WithdrawVM::Services{
         requests, toast, clock, time.scheduler, user.asObservable(), [this](const BVUserModel& u) { user.accept(u); },
-        bill.asObservable(), [this](const BVBillInfo& b) { bill.accept(b); }});
+        bill.asObservable(), [this](const BVBillInfo& b) { bill.accept(b); }, &sys::NotificationCenter::defaultCenter()});
     rx::PublishSubject<rx::Unit> getData, add, change, submit;
     rx::PublishSubject<BVWithdrawalUserWallets> select;
     rx::BehaviorSubject<QString> amount{QString()};
@@ -402,7 +402,7 @@ TEST(WithdrawalManagerViewModel, ANewerPullAbandonsTheRunningOneAndOnlyItsListIs
         u.defaultWalletId = QStringLiteral("22");
         return std::optional(u);
     }()};
-    auto vm = std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable()});
+    auto vm = std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable(), &sys::NotificationCenter::defaultCenter()});
     rx::PublishSubject<QList<BVWithdrawalManagerModel>> handed;
     const auto out = vm->transform({handed.asObservable()});
     std::vector<qsizetype> lists;

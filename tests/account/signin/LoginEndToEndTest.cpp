@@ -33,7 +33,7 @@ protected:
         server = bvtest::startSimulator();
         ASSERT_TRUE(server);
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        services = BVLoginServices::app();
+        services = BVLoginServices::live();
         services.connectUser = [this] { ++connects; };
         clearLoginSession();
         BVCountryStore::shared().ipInfo().accept(std::nullopt);

@@ -51,7 +51,8 @@ struct HeldBarRequests {
 struct ChartViewModelRig {
     bvtest::VirtualTime time;
     HeldBarRequests server;
-    std::shared_ptr<BVChartViewModel> viewModel = std::make_shared<BVChartViewModel>(server.request());
+    std::shared_ptr<BVChartViewModel> viewModel =
+        std::make_shared<BVChartViewModel>(BVChartViewModel::Services{server.request(), &sys::NotificationCenter::defaultCenter()});
     rx::BehaviorRelay<QString> id{QString()};
     rx::PublishSubject<QString> refresh;
     rx::PublishSubject<qint64> more;

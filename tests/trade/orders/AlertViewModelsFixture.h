@@ -11,6 +11,7 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "sys/JSON.h"
+#include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertServices.h"
 
 #include <QJsonDocument>
@@ -26,6 +27,7 @@ struct FakeAlertBroker {
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     BVSessionStore session;  // the signed-in user
+    sys::NotificationCenter notifications;
 
     BVAlertServices services() {
         requests->scheduler = scheduler;
@@ -35,6 +37,7 @@ struct FakeAlertBroker {
         s.toast = toast;
         s.quoteFeed = quotes;
         s.session = &session;
+        s.notifications = &notifications;
         return s;
     }
     void fail(const QString& path) { requests->fail(path, rx::Error{"test", 500, "down", {}}); }

@@ -2,6 +2,7 @@
 // lists' deletes, the quick sheet, and the price field's rules.
 #include "AlertViewModelsFixture.h"
 
+#include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
@@ -275,6 +276,54 @@ TEST(AlertLists, TheHubReloadsOnChangesAndClosesWatchesByInstrument) {
     watchChanges.onNext({});
     time.scheduler->advanceBy(1s);
     EXPECT_EQ(broker.requests->count("app.future/fixaction_product"), 2);
+}
+
+// Without changes of their own, the hub's two lists follow the notification centre they are handed:
+// a post there reloads the list it names, a post on the app's centre reloads nothing, and a delete
+// tells the instrument page there.
+TEST(AlertLists, TheHubHearsAndTellsOnTheCentreItIsHandedIn) {
+    bvtest::VirtualTime time;
+    FakeAlertBroker broker{time.scheduler};
+    broker.requests->answers["app.future/get_price_reminder"] = QJsonArray{QJsonObject{{"id", "a"}}, QJsonObject{{"id", "b"}}};
+    broker.requests->answers["app.future/fixaction_product"] = QJsonArray{QJsonObject{{"futures_id", "101"}}};
+    QList<QVariantMap> told;
+    rx::DisposeBag bag;
+    broker.notifications.addObserver(
+        BVNotificationName::updatePriceAlertList, [&told](const sys::Notification& n) { told << n.userInfo; }, bag);
+    rx::PublishSubject<rx::Unit> getData;
+    rx::PublishSubject<int> del, close;
+    AlertLast<QList<BVAlertsListModel>> alerts;
+    AlertLast<QList<BVHubMarketMonitorModel>> watches;
+    BVHubMarketPriceViewModel prices(broker.services());
+    BVHubMarketMonitorViewModel monitor(broker.services());
+    bag.insert(prices.transform({getData.asObservable(), del.asObservable(), std::nullopt}).list.drive(alerts.sink()));
+    bag.insert(monitor.transform({getData.asObservable(), close.asObservable(), std::nullopt}).list.drive(watches.sink()));
+    getData.onNext({});
+    time.scheduler->advanceBy(1s);
+
+    struct Post {
+        sys::NotificationCenter* centre;
+        QString name;
+        int priceLoads, watchLoads;  // the loads counted after the post
+    };
+    const Post posts[] = {
+        {&sys::NotificationCenter::defaultCenter(), BVNotificationName::updatePriceAlertList, 1, 1},
+        {&sys::NotificationCenter::defaultCenter(), BVNotificationName::updateWatchList, 1, 1},
+        {&broker.notifications, BVNotificationName::updatePriceAlertList, 2, 1},
+        {&broker.notifications, BVNotificationName::updateWatchList, 2, 2},
+    };
+    for (const Post& post : posts) {
+        post.centre->post(post.name);
+        time.scheduler->advanceBy(1s);
+        EXPECT_EQ(broker.requests->count("app.future/get_price_reminder"), post.priceLoads) << post.name.toStdString();
+        EXPECT_EQ(broker.requests->count("app.future/fixaction_product"), post.watchLoads) << post.name.toStdString();
+    }
+
+    del.onNext(0);
+    time.scheduler->advanceBy(1s);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.last(), (QVariantMap{{QStringLiteral("state"), false}}));
+    EXPECT_EQ(broker.requests->count("app.future/get_price_reminder"), 3);  // the delete's own notice reloads too
 }
 
 TEST(QuickAlertSheet, SendsTheCanonicalPriceForItsInstrumentOncePerConfirmation) {
