@@ -3,6 +3,8 @@
 #include "AlertViewModelsFixture.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "trade/keys/BVTradeNotificationNames.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
