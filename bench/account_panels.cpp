@@ -5,7 +5,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "rx/Rx.h"
 #include "support/BenchMain.h"

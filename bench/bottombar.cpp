@@ -1,7 +1,7 @@
 // The instrument page's positions fold-out on every quote of its instrument: 20 groups of 5 orders
 // repriced (profit rounded to cents per order) and their total summed for the strip.
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/PositionProfit.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // against the UIDs of 2,000 device events (target at most 1 ms), and a calendar file of 2,000
 // events read (target at most 50 ms).
 #include "home/calendar/BVCalendarDataModel.h"
-#include "home/calendar/BVCalendarManager.h"
-#include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/reminders/BVCalendarManager.h"
+#include "home/calendar/reminders/BVCalendarMarks.h"
 #include "sys/CalendarStore.h"
 
 #include <QDateTime>

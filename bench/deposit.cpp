@@ -5,8 +5,8 @@
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWayList.h"
 #include "foundation/formatting/NumericTextFilter.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "foundation/records/BVDepositModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositModel.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

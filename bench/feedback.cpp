@@ -1,7 +1,7 @@
 // The feedback history's layout pass: the card sizes of 150 entries, each with a text and a reply of
 // 200 characters, half of them expanded and a third with pictures. Aim: under 2 ms a pass.
-#include "account/support/BVFeedbackHistoryModel.h"
-#include "account/support/BVFeedbackHistoryViewController.h"
+#include "account/support/feedback/BVFeedbackHistoryModel.h"
+#include "account/support/feedback/BVFeedbackHistoryViewController.h"
 
 #include "support/BenchMain.h"
 

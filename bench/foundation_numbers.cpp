@@ -1,9 +1,9 @@
 // Price texts are formatted for every visible row on every quote; these figures show what the
 // formatter cache and the funds computation cost per call.
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVQuotePrice.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVQuotePrice.h"
 #include "foundation/rules/FundsComputation.h"
 
 #include <QLocale>

@@ -11,7 +11,7 @@
 #include "account/panels/BVAccountBalanceRightView.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "rx/Rx.h"

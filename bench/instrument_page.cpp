@@ -9,9 +9,9 @@
 #include "rx/SharingScheduler.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
-#include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailNavigationBar.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/page/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/page/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 
 #include <QJsonDocument>
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 //   build/bench/bench_positions [ORDERS...]
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/app/Application.h"

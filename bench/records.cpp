@@ -6,8 +6,8 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 
-#include "account/records/BVDepositRecordViewModel.h"
-#include "account/records/BVRecordDays.h"
+#include "account/records/lists/BVDepositRecordViewModel.h"
+#include "account/records/lists/BVRecordDays.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/UserEventRecords.h"

@@ -1,7 +1,7 @@
 // The simulator's alert check on one price step: 10,000 price alerts of one instrument, none of
 // them reached, and the same with a market watch on the instrument. The target is under 200 µs a
 // step.
-#include "simulator/SimAlertBook.h"
+#include "simulator/books/SimAlertBook.h"
 
 #include <benchmark/benchmark.h>
 #include "support/BenchMain.h"

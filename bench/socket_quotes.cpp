@@ -1,10 +1,10 @@
 // Quotes through the live path on one core: the text is decoded into a quote with its candles,
 // handed to the store, and the store revalues the matching positions and recomputes the funds
 // panel. Reports quotes per second.
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVQuotePrice.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVQuotePrice.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"

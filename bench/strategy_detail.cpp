@@ -1,7 +1,7 @@
 // A quote of its instrument through the running strategy's view model: the order price, the
 // take-profit and stop-loss validity, the margins and the expected results, delivered to the
 // screen's drivers (goal: under 50 µs a tick).
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -10,7 +10,7 @@
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "sys/JSON.h"
-#include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
+#include "trade/strategies/order/BVAIStrategyNowDetailViewModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

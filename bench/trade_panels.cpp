@@ -1,7 +1,7 @@
 // The technical summary recomputes its nine indicators whenever a candle list arrives: 300 candles
 // on the instrument page. These figures show what one pass costs, and how it grows with the list.
 #include "chart/model/KLineModel.h"
-#include "trade/instrument/BVTradeDetailIndicatorTools.h"
+#include "trade/instrument/summary/BVTradeDetailIndicatorTools.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>

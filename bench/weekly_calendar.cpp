@@ -6,8 +6,8 @@
 // growth than the records), and a scroll step of a screen height (goal 8 ms).
 //
 //   build/bench/bench_weekly_calendar [--benchmark_filter=NONE to skip the marks] [RELEASES A DAY...]
-#include "home/calendar/BVCalendarManager.h"
-#include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/reminders/BVCalendarManager.h"
+#include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "kit/collection/CollectionView.h"

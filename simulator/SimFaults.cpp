@@ -1,4 +1,4 @@
-#include "SimFaults.h"
+#include "simulator/SimFaults.h"
 
 void SimFaults::add(const QString& path, const SimFault& fault) {
     if (fault.remaining <= 0) {

@@ -1,4 +1,4 @@
-#include "SimHttp.h"
+#include "simulator/SimHttp.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "SimHttpConnection.h"
+#include "simulator/SimHttpConnection.h"
 
 #include <QHostAddress>
 #include <QPointer>

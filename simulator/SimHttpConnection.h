@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimHttp.h"
+#include "simulator/SimHttp.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "SimMarketClock.h"
+#include "simulator/SimMarketClock.h"
 
 #include <QTimeZone>
 

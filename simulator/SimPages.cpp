@@ -1,6 +1,6 @@
-#include "SimPages.h"
+#include "simulator/SimPages.h"
 
-#include "SimDepositBook.h"
+#include "simulator/books/SimDepositBook.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

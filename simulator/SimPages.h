@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimHttp.h"
+#include "simulator/SimHttp.h"
 
 // The broker's web pages the app shows in its web screens, under "/pages/", real pages with one style
 // sheet ("/pages/assets/pages.css") and one script ("/pages/assets/pages.js"): the AI pattern

@@ -1,9 +1,9 @@
-#include "SimRouter.h"
+#include "simulator/SimRouter.h"
 
-#include "SimAlertBook.h"
-#include "SimPages.h"
-#include "SimState.h"
-#include "SimTexts.h"
+#include "simulator/books/SimAlertBook.h"
+#include "simulator/SimPages.h"
+#include "simulator/SimState.h"
+#include "simulator/SimTexts.h"
 
 #include <QJsonDocument>
 

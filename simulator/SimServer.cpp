@@ -1,9 +1,9 @@
-#include "SimServer.h"
-#include "SimRecordRoutes.h"
-#include "SimMessageBook.h"
-#include "SimPages.h"
+#include "simulator/SimServer.h"
+#include "simulator/routes/SimRecordRoutes.h"
+#include "simulator/books/SimMessageBook.h"
+#include "simulator/SimPages.h"
 
-#include "SimHttpConnection.h"
+#include "simulator/SimHttpConnection.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "SimDepositBook.h"
-#include "SimMessageBook.h"
-#include "SimFaults.h"
-#include "SimOrderBook.h"
-#include "SimRouter.h"
-#include "SimState.h"
-#include "SimWithdrawBook.h"
+#include "simulator/books/SimDepositBook.h"
+#include "simulator/books/SimMessageBook.h"
+#include "simulator/SimFaults.h"
+#include "simulator/books/SimOrderBook.h"
+#include "simulator/SimRouter.h"
+#include "simulator/SimState.h"
+#include "simulator/books/SimWithdrawBook.h"
 #include "stream/SimStreamBackend.h"
 #include "stream/StreamServer.h"
 

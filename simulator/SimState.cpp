@@ -1,7 +1,7 @@
-#include "SimState.h"
+#include "simulator/SimState.h"
 
-#include "SimAvatarPicture.h"
-#include "SimMarketClock.h"
+#include "simulator/books/SimAvatarPicture.h"
+#include "simulator/SimMarketClock.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SimAlertBook.h"
-#include "SimKycBook.h"
-#include "SimLoginBook.h"
+#include "simulator/books/SimAlertBook.h"
+#include "simulator/books/SimKycBook.h"
+#include "simulator/books/SimLoginBook.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "SimTexts.h"
+#include "simulator/SimTexts.h"
 
-#include "SimHttp.h"
+#include "simulator/SimHttp.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

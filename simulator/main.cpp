@@ -1,5 +1,5 @@
 // brisvale-sim: the local broker. Prints its API base URL as the first line of standard output.
-#include "SimServer.h"
+#include "simulator/SimServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "Books.h"
 
 #include "../support/SimulatorSeeds.h"
-#include "simulator/SimDepositBook.h"
-#include "simulator/SimOrderBook.h"
+#include "simulator/books/SimDepositBook.h"
+#include "simulator/books/SimOrderBook.h"
 #include "simulator/SimServer.h"
 
 #include <algorithm>

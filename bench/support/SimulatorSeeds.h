@@ -1,9 +1,9 @@
 #pragma once
 
-#include "simulator/SimDepositBook.h"
-#include "simulator/SimMessageBook.h"
-#include "simulator/SimOrderBook.h"
-#include "simulator/SimOrderEntry.h"
+#include "simulator/books/SimDepositBook.h"
+#include "simulator/books/SimMessageBook.h"
+#include "simulator/books/SimOrderBook.h"
+#include "simulator/books/SimOrderEntry.h"
 #include "simulator/SimServer.h"
 
 #include <QDir>

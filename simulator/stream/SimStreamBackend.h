@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../SimPanelSeeds.h"
-#include "../SimState.h"
+#include "simulator/books/SimPanelSeeds.h"
+#include "simulator/SimState.h"
 #include "stream/StreamBackend.h"
 
 // The broker's state as the stream server sees it: instruments by quote code with their seeded

@@ -11,11 +11,11 @@ struct BVResponseNormalModel {
 };
 
 // The answer of an image upload: where the server stored the image.
-struct BVUploadModel {
+struct BVAuthenModel {
     QString url;
 
-    BVUploadModel() = default;
-    explicit BVUploadModel(const sys::JSON& json) : url(json["url"].stringValue()) {}
+    BVAuthenModel() = default;
+    explicit BVAuthenModel(const sys::JSON& json) : url(json["url"].stringValue()) {}
 };
 
 // The address of the live data streams, handed out at start-up.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The screens and view models of the positions area that the app makes by class name (routes, tabs,
-// the class registry), registered once at launch.
+// The layer's one list of areas: each area registers the screens the app makes by class name (routes,
+// tabs, the class registry), once at launch.
 namespace BVPositionsScreens {
 void registerScreens();
 } // namespace BVPositionsScreens

@@ -9,7 +9,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"

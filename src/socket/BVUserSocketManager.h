@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 #include "rx/PublishSubject.h"

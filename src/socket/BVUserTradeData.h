@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 
 #include <QList>
 #include <functional>

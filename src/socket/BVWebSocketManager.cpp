@@ -1,6 +1,6 @@
 #include "socket/BVWebSocketManager.h"
 
-#include "foundation/records/BVQuotePrice.h"
+#include "foundation/models/trade/BVQuotePrice.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "rx/Rx.h"
 #include "socket/BVLifeline.h"

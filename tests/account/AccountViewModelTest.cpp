@@ -3,7 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/me/BVAccountViewModel.h"
 #include "account/panels/BVAccountInfoViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"

@@ -28,7 +28,7 @@
 #include "account/palette/AccountPalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"

@@ -9,7 +9,7 @@
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "account/invite/BVMembersListViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "sys/Localization.h"
 #include "rx/Rx.h"
 

@@ -1,6 +1,6 @@
 // The article pages' scheme cache: a day's lifetime, the MIME types it keeps or sniffs, one file
 // per address, and tasks that are stopped or cannot be answered.
-#include "account/support/XRCWebViewSchemeHandler.h"
+#include "account/support/help/XRCWebViewSchemeHandler.h"
 #include "sys/UserDefaults.h"
 
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVStoreUpdates.h"

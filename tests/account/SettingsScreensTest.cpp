@@ -21,7 +21,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVNotificationSettingModel.h"
+#include "foundation/models/account/BVNotificationSettingModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVPositionsScreenNames.h"

@@ -1,12 +1,12 @@
 // The support records as the server sends them: terms pages, help-centre categories and articles,
 // feedback entries and service channels, every key lenient.
-#include "account/support/BVFAQModel.h"
-#include "account/support/BVFeedbackHistoryModel.h"
-#include "account/support/BVServiceModel.h"
+#include "account/support/help/BVFAQModel.h"
+#include "account/support/feedback/BVFeedbackHistoryModel.h"
+#include "account/support/help/BVServiceModel.h"
 #include "foundation/BVFAQDetailModel.h"
-#include "foundation/records/BVStatementModel.h"
-#include "foundation/records/BVWebViewUrlConfig.h"
-#include "foundation/records/BVTermsPreviewModel.h"
+#include "foundation/models/account/BVStatementModel.h"
+#include "foundation/models/home/BVWebViewUrlConfig.h"
+#include "foundation/models/account/BVTermsPreviewModel.h"
 #include "sys/JSON.h"
 
 #include <QJsonArray>

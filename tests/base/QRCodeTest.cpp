@@ -4,7 +4,7 @@
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareCodeView.h"
 #include "base/palette/BasePalette.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

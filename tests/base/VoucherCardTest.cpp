@@ -3,7 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVVoucherCard.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"

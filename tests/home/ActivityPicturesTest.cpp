@@ -9,7 +9,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"

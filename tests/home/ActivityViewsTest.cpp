@@ -13,7 +13,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"
 #include "sys/Localization.h"
 #include "kit/text/Label.h"

@@ -18,7 +18,7 @@
 #include "kit/control/Button.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityWebBridge.h"

@@ -1,10 +1,10 @@
 // The calendar's list view models headless, in virtual time: day windows, pages and footers,
 // reminder marks, the featured sections and the detail.
 #include "base/model/ErrorTracker.h"
-#include "home/calendar/BVCalendarDayListViewModel.h"
+#include "home/calendar/days/BVCalendarDayListViewModel.h"
 #include "home/calendar/BVCalendarDetailViewModel.h"
-#include "home/calendar/BVCalendarFeaturedViewModel.h"
-#include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
+#include "home/calendar/reminders/BVCalendarMarks.h"
 #include "network/BVAPI.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"

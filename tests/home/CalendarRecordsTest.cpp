@@ -1,6 +1,6 @@
 #include "home/calendar/BVCalendarDataModel.h"
-#include "home/calendar/BVCalendarFeaturedModel.h"
-#include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/featured/BVCalendarFeaturedModel.h"
+#include "home/calendar/reminders/BVCalendarMarks.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/news/BVHomeBreakingDetailViewController.h"
 #include "home/news/BVHomeBreakingShareViewController.h"

@@ -3,9 +3,9 @@
 // in Arabic. Written to $BV_SCREENSHOT_DIR, else into the test's data folder.
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/records/BVAfficheModel.h"
-#include "foundation/records/BVHomeCouponModel.h"
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/home/BVAfficheModel.h"
+#include "foundation/models/home/BVHomeCouponModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/home/BVHomeViewController.h"

@@ -1,6 +1,6 @@
 // The statement-update sheet: links for the changed statements only, in the statements' order; a
 // link index outside them opens nothing; the presenter's actions arrive as properties.
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "home/home/BVStatementUpdateViewController.h"
 #include "kit/control/Button.h"
 #include "kit/text/Label.h"

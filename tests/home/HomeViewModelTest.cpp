@@ -2,8 +2,8 @@
 // what a failure keeps, and that a newer load wins.
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/home/BVHomeButtonViewModel.h"
 #include "home/home/BVHomeViewModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Hot instruments for the home card's tests: `count` coins "C0", "C1", … priced 1.00.
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 
 #include <QList>
 

@@ -8,7 +8,7 @@
 #include "support/VirtualTime.h"
 
 #include "foundation/formatting/Rounding.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/messages/BVMessageDetailViewModel.h"
 #include "home/messages/BVMessageViewModel.h"

@@ -4,7 +4,7 @@
 #include "PositionsFixture.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/keys/BVBaseNotificationNames.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"

@@ -9,8 +9,8 @@
 #include "sys/NotificationCenter.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/Localization.h"
@@ -18,7 +18,7 @@
 #include <thread>
 #include <QCoreApplication>
 #include <QThread>
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "PositionsFixture.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "network/BVNetworkError.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"

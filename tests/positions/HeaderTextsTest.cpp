@@ -1,6 +1,6 @@
 // The positions header's texts, colour and margin gauge from a funds panel.
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "positions/tab/BVPSHeaderTexts.h"
 #include "support/TestSupport.h"

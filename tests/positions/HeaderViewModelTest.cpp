@@ -1,7 +1,7 @@
 // The funds card's view model: adverts, the deposit tap, the account kind and the panel's texts.
 #include "PositionsFixture.h"
-#include "foundation/records/BVUserModel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/BVUserModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "positions/tab/BVPSHeaderViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

@@ -3,7 +3,7 @@
 // "知道了" only closes it. Both buttons are as wide as their titles and 60 on either side.
 #include "base/sheet/BVPanModal.h"
 #include "base/text/AppFont.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"

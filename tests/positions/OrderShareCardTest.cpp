@@ -6,7 +6,7 @@
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"

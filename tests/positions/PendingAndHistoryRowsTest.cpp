@@ -2,7 +2,7 @@
 #include "PositionsFixture.h"
 #include "base/alert/BVAlertView.h"
 #include "base/recordfilter/BVDetailTimeFilterViewModel.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/text/Label.h"

@@ -5,7 +5,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"

@@ -1,7 +1,7 @@
 // The change of a pending order: seeds, limits, amounts, the order form's checks and one update
 // per confirmation.
 #include "PositionsFixture.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 #include "rx/BehaviorRelay.h"

@@ -1,7 +1,7 @@
 // The pending-order list view model: the store's rows, live side prices by quote code, edit
 // preparation and one cancellation per confirmation.
 #include "PositionsFixture.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "positions/pending/BVEntrustOrderViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

@@ -3,7 +3,7 @@
 #include "PositionsFixture.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"

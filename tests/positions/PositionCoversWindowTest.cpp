@@ -1,7 +1,7 @@
 // The covers of the positions tab driven by taps in a window: the unverified cover's button leads
 // by the user's verification state (and waits for a user record), its service button to customer
 // service, each from the screen's navigation; the signed-out cover's button to sign-in.
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The order-entry data the take-profit and stop-loss change is checked against in its tests.
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The open-positions list view model: the store's groups, live repricing by quote code, and the
 // close taps with and without quick close.
 #include "PositionsFixture.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "network/BVNetworkError.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/list/BVPSPositionViewModel.h"

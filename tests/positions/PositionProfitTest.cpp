@@ -1,8 +1,8 @@
 // Profit and loss of orders and groups: the records' own values, live repricing and the average
 // open price derived back from a group's profit.
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/rules/FundsComputation.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/trade/PositionProfit.h"
 #include "base/text/BVPLExplainItemWidth.h"
 #include "base/sheet/BVFormulaSheetViewController.h"
 #include "kit/text/Label.h"

@@ -2,7 +2,7 @@
 // verify first in the identity sheet, whose continue button leads to the verification step.
 #include "PositionsFixture.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"

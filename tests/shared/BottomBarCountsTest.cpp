@@ -2,7 +2,7 @@
 // margins, and the trading gate in front of the order form.
 #include "BottomBarFixture.h"
 
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"

@@ -2,7 +2,7 @@
 #include "NewUserRoadFixture.h"
 
 #include "foundation/stores/BVAccountStore.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -12,7 +12,7 @@
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "simulator/SimServer.h"
 #include "trade/bottombar/BVDetailBottomView.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"

@@ -14,7 +14,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/control/Switch.h"

@@ -1,11 +1,11 @@
 // The start-up load against the simulator: which requests go out for each session state, what
 // ends up in the store, and what a failed request leaves behind.
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "foundation/records/BVCountryModel.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVProductModel.h"
-#include "foundation/records/BVStatementModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVProductModel.h"
+#include "foundation/models/account/BVStatementModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"

@@ -17,6 +17,7 @@
 #include "shell/startup/BVStartupResults.h"
 #include "shell/ui/BVErrorCoverView.h"
 #include "shell/ui/BVSplashView.h"
+#include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"

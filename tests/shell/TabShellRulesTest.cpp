@@ -4,7 +4,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "shell/tabbar/BVStorageDefaults.h"

@@ -1,6 +1,6 @@
 // The simulator's price alerts and market watches: the book's firing rules on given prices and
 // times, and the routes over HTTP with the stream's price moved by the control route.
-#include "simulator/SimAlertBook.h"
+#include "simulator/books/SimAlertBook.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 

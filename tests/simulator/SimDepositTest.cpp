@@ -1,6 +1,6 @@
 // The simulator's deposits on the real account: the checks of a deposit order, its checkouts,
 // its voucher photo, settling, expiry and the loopback payment page.
-#include "simulator/SimDepositBook.h"
+#include "simulator/books/SimDepositBook.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 

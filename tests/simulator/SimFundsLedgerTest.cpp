@@ -1,6 +1,6 @@
 // The broker's funds ledger: one entry per balance change that chains with the bill, and the funds
 // changes routes over HTTP (kinds, pages, days, inclusive bounds, one change, the net of a kind).
-#include "simulator/SimOrderBook.h"
+#include "simulator/books/SimOrderBook.h"
 #include "simulator/SimServer.h"
 #include "simulator/SimState.h"
 #include "support/RunningSimulator.h"

@@ -1,6 +1,6 @@
 // The broker's order book: checks, fills at the current price, pending orders, the one close
 // routine with its stops, the bill, and the user events it queues.
-#include "simulator/SimOrderBook.h"
+#include "simulator/books/SimOrderBook.h"
 #include "simulator/SimState.h"
 
 #include <QDateTime>

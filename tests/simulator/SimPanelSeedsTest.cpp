@@ -1,6 +1,6 @@
 // The instruments whose records show each state of the instrument page's panels.
 #include "simulator/SimMarketClock.h"
-#include "simulator/SimPanelSeeds.h"
+#include "simulator/books/SimPanelSeeds.h"
 #include "simulator/SimServer.h"
 #include "simulator/stream/SimStreamBackend.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // The simulator's deposit records: the demo user's seeded orders by day, the status and time
 // filters, pages, the detail, and the delete of a cancelled order only.
-#include "simulator/SimDepositBook.h"
+#include "simulator/books/SimDepositBook.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The simulator's withdrawal orders: the hold booked into the real account's ledger, the review that
 // pays an order out, the refusal and the cancel that give the money back, and the exact price.
 #include "simulator/SimServer.h"
-#include "simulator/SimWithdrawBook.h"
+#include "simulator/books/SimWithdrawBook.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -145,7 +145,7 @@ TEST_F(StreamEndToEnd, UserEventsReachOnlyThatUsersValidSessions) {
 } // namespace
 
 #include "SimServer.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVRequestService.h"

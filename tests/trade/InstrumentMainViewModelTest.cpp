@@ -7,7 +7,7 @@
 #include "support/FakeRequests.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
-#include "trade/instrument/BVTradeDetailsMainViewModel.h"
+#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/text/Label.h"
@@ -13,9 +13,9 @@
 #include "rx/MainScheduler.h"
 #include "socket/BVQuoteFeed.h"
 #include "support/TestSupport.h"
-#include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailNavigationBar.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/page/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/page/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

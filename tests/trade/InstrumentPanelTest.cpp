@@ -6,10 +6,10 @@
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
-#include "trade/instrument/BVProtocolDetailDataModel.h"
-#include "trade/instrument/BVTradeDetailDataViewModel.h"
-#include "trade/instrument/BVTradeDetailIPanelDataViewModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/summary/BVProtocolDetailDataModel.h"
+#include "trade/instrument/page/BVTradeDetailDataViewModel.h"
+#include "trade/instrument/page/BVTradeDetailIPanelDataViewModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The view models of the add-instrument screens, headless: the search results and a category page,
 // against a fake request service and virtual time.
 #include "shared/MarketListFixture.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"

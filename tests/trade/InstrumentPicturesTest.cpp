@@ -8,11 +8,11 @@
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "support/TestSupport.h"
-#include "trade/instrument/BVTradeDetailNavCodeView.h"
-#include "trade/instrument/BVTradeDetailNavigationBar.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
-#include "trade/instrument/BVTradeShareImageViewController.h"
-#include "trade/instrument/TranslucentPopupViewController.h"
+#include "trade/instrument/page/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/page/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
+#include "trade/instrument/share/BVTradeShareImageViewController.h"
+#include "trade/instrument/menu/TranslucentPopupViewController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/JsonText.h"
-#include "foundation/records/BVProductTradeTimeModel.h"
-#include "trade/instrument/BVProtocolDetailDataModel.h"
-#include "foundation/records/BVTradeDetailInfoModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/models/trade/BVProductTradeTimeModel.h"
+#include "trade/instrument/summary/BVProtocolDetailDataModel.h"
+#include "foundation/models/trade/BVTradeDetailInfoModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
 #include <gtest/gtest.h>

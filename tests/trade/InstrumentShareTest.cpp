@@ -6,7 +6,7 @@
 #include "base/share/BVShareButton.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -18,10 +18,10 @@
 #include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
 #include "trade/bottombar/BVDetailBottomView.h"
-#include "trade/instrument/BVTradeDetailSlots.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
-#include "trade/instrument/BVTradeShareButtonViewController.h"
-#include "trade/instrument/BVTradeShareImageViewController.h"
+#include "trade/instrument/page/BVTradeDetailSlots.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
+#include "trade/instrument/share/BVTradeShareButtonViewController.h"
+#include "trade/instrument/share/BVTradeShareImageViewController.h"
 
 #include <QImageReader>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "kit/controller/Window.h"
 #include "support/VirtualTime.h"
 #include "support/TestSupport.h"
-#include "trade/instrument/TranslucentPopupViewController.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
-#include "trade/instrument/BVTradeScreenshotViewController.h"
+#include "trade/instrument/menu/TranslucentPopupViewController.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
+#include "trade/instrument/share/BVTradeScreenshotViewController.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 
 #include <QImage>

@@ -11,7 +11,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
-#include "trade/instrument/BVTradeDetailActivityView.h"
+#include "trade/instrument/page/BVTradeDetailActivityView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The market lists' view models, headless, against a fake request service and virtual time.
 #include "shared/MarketListFixture.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVProductModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVProductModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"

@@ -1,5 +1,5 @@
 #include "foundation/palette/StateColors.h"
-#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 
 #include "base/display/ScreenMetrics.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -13,7 +13,7 @@
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "support/Looks.h"
-#include "trade/instrument/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 
 #include <functional>

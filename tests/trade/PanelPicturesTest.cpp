@@ -11,7 +11,7 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "base/sheet/BVPanModal.h"
-#include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "trade/instrument/page/BVTradeDetailDataViewModel.h"
 #include "trade/panels/BVDataTradeSentimentView.h"
 #include "trade/panels/BVDataView.h"
 #include "trade/panels/BVDetailView.h"

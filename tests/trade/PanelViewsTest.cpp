@@ -22,7 +22,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/TimeZone.h"
-#include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "trade/instrument/page/BVTradeDetailDataViewModel.h"
 #include "trade/panels/BVDataPriceChangeView.h"
 #include "trade/panels/BVDataTradeSentimentView.h"
 #include "trade/panels/BVDataView.h"

@@ -21,8 +21,8 @@
 #include "sys/DataFolder.h"
 #include "sys/PhotoLibrary.h"
 #include "base/share/BVShareButton.h"
-#include "trade/instrument/BVTradeShareButtonViewController.h"
-#include "trade/instrument/BVTradeShareImageViewController.h"
+#include "trade/instrument/share/BVTradeShareButtonViewController.h"
+#include "trade/instrument/share/BVTradeShareImageViewController.h"
 
 #include <QDir>
 #include <QTemporaryDir>

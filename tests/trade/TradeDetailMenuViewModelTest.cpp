@@ -2,7 +2,7 @@
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
-#include "trade/instrument/BVTradeDetailMenuViewModel.h"
+#include "trade/instrument/menu/BVTradeDetailMenuViewModel.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -21,7 +21,7 @@
 #include "support/WindowTest.h"
 #include "support/TestSupport.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "trade/strategies/BVBaseRowView.h"
+#include "trade/strategies/order/BVBaseRowView.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
@@ -34,9 +34,9 @@
 #include "trade/order/BVOrderPlacedHandler.h"
 #include "shared/order/BVTradeConfigModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
-#include "trade/strategies/BVAIStrategyDetailNowView.h"
-#include "trade/strategies/BVStopLossRowView.h"
-#include "trade/strategies/BVTakeProfitRowView.h"
+#include "trade/strategies/order/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/order/BVStopLossRowView.h"
+#include "trade/strategies/order/BVTakeProfitRowView.h"
 
 #include <QFontMetricsF>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The watchlist tab's view model, headless.
 #include "shared/MarketListFixture.h"
-#include "foundation/records/BVProductModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/trade/BVProductModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"

@@ -2,8 +2,8 @@
 // cache, fetched from the server on the first open and answered from the cache on the next.
 #include "WebFixture.h"
 
-#include "account/support/BVFAQDetailViewController.h"
-#include "account/support/XRCWebViewSchemeHandler.h"
+#include "account/support/help/BVFAQDetailViewController.h"
+#include "account/support/help/XRCWebViewSchemeHandler.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
 #include "network/BVBaseURLManager.h"

@@ -4,14 +4,14 @@
 #include "WebFixture.h"
 
 #include "foundation/BVLanguageManager.h"
-#include "foundation/records/BVWebViewUrlConfig.h"
+#include "foundation/models/home/BVWebViewUrlConfig.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Screenshot.h"
 #include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyIntroduceViewController.h"
+#include "trade/strategies/ai/BVAIStrategyIntroduceViewController.h"
 
 #include <QJsonObject>
 #include <QPainter>

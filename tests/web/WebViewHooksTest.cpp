@@ -6,7 +6,7 @@
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/checkout/BVWebCheckoutPolicy.h"
 #include "base/popup/BVRewardDescriptionView.h"
-#include "foundation/records/BVAfficheModel.h"
+#include "foundation/models/home/BVAfficheModel.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
 #include "rx/Rx.h"
 #include "home/popups/BVPopupViews.h"

@@ -2,7 +2,7 @@
 
 #include "account/bindings/BVBindContactViewModel.h"
 #include "base/screen/BaseViewController.h"
-#include "foundation/records/BVCountryModel.h"
+#include "foundation/models/account/BVCountryModel.h"
 #include "kit/View.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishSubject.h"

@@ -7,7 +7,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/PhoneNumberParser.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"

@@ -2,7 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 #include <expected>
 #include <optional>

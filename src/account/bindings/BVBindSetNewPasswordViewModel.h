@@ -3,7 +3,7 @@
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVPasswordRuleOutputs.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 // The first password of an account that binds its second contact: the rules and the comparison
 // of the password change, then the password set and exchanged at once for the credential of the

@@ -4,7 +4,7 @@
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/device/BVClock.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"

@@ -3,7 +3,7 @@
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVPasswordRuleOutputs.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 #include <optional>
 

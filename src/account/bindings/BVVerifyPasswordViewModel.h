@@ -2,7 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 // The current password checked once more before a change of password or contact: Next needs one
 // character (a space counts); each check that the server accepts gives the credential of the

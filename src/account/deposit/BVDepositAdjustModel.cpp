@@ -1,6 +1,6 @@
 #include "account/deposit/BVDepositAdjustModel.h"
 
-#include "foundation/records/BVIpInfoModel.h"
+#include "foundation/models/account/BVIpInfoModel.h"
 #include "rx/Rx.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/AppInfo.h"

@@ -4,7 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"

@@ -2,9 +2,9 @@
 
 #include "account/checkout/BVCheckoutModels.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "foundation/records/BVDepositModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositModel.h"
 
 #include <QLocale>
 

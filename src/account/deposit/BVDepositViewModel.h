@@ -2,8 +2,8 @@
 
 #include "account/checkout/BVCheckoutModels.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "foundation/records/BVDepositModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositModel.h"
 #include "rx/Rx.h"
 
 #include <QList>

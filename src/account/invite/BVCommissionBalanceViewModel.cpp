@@ -1,7 +1,7 @@
 #include "account/invite/BVCommissionBalanceViewModel.h"
 
 #include "account/invite/BVCommissionTransferService.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 

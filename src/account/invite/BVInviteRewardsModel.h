@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "foundation/records/BVTermsPreviewModel.h"
+#include "foundation/models/account/BVTermsPreviewModel.h"
 
 namespace sys {
 class JSON;

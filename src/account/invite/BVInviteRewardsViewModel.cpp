@@ -4,7 +4,7 @@
 #include "account/invite/BVCommissionTransferService.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -6,7 +6,7 @@
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "account/invite/BVMembersListViewController.h"
 #include "account/invite/BVMembersListViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"

@@ -6,7 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

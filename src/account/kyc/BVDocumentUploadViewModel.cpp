@@ -106,7 +106,7 @@ rx::Observable<BVDocumentUploadViewModel::Submission> uploadDocument(const Docum
         const auto& photo = s.photos[slot];
         if (!photo || photo->isNull()) return rx::empty<Submission>();
         uploads.push_back(loading.track(services.uploadImage(*photo).asObservable())
-                              .map([](const sys::JSON& json) { return BVUploadModel(json).url; })
+                              .map([](const sys::JSON& json) { return BVAuthenModel(json).url; })
                               .filter([](const QString& url) { return !url.isEmpty(); })
                               .catchError([](const rx::Error&) { return rx::empty<QString>(); })
                               .take(1));

@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -38,7 +38,7 @@ rx::Observable<sys::JSON> verificationAttempt(const LiveServices& services, cons
     return services.kyc.uploadImage(face)
         .asObservable()
         .flatMap([](const sys::JSON& json) -> rx::Observable<QString> {
-            const QString url = BVUploadModel(json).url;
+            const QString url = BVAuthenModel(json).url;
             if (url.isEmpty()) return rx::error<QString>(rx::Error{QStringLiteral("upload"), 0, QStringLiteral("no address"), {}});
             return rx::just(url);
         })

@@ -3,7 +3,7 @@
 #include "account/kyc/BVKycRecords.h"
 #include "account/kyc/BVKycServices.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 
 #include <QImage>

@@ -16,7 +16,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

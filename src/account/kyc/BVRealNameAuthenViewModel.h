@@ -2,9 +2,9 @@
 
 #include "account/kyc/BVKycRecords.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCountryModel.h"
-#include "foundation/records/BVIpInfoModel.h"
-#include "foundation/records/BVRealStatusModel.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "foundation/models/account/BVIpInfoModel.h"
+#include "foundation/models/account/BVRealStatusModel.h"
 #include "rx/Rx.h"
 
 #include <memory>

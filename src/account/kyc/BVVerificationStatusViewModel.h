@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVRealStatusModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVRealStatusModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 
 #include <memory>

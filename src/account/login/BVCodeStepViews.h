@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVLoginInfoModel.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
 
 class BaseViewController;
 namespace rx { class DisposeBag; }

@@ -1,7 +1,7 @@
 #include "account/login/BVCountryViewModel.h"
 
 #include "foundation/BVLanguageManager.h"
-#include "foundation/records/BVCountryModel.h"
+#include "foundation/models/account/BVCountryModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/IndexedCollation.h"

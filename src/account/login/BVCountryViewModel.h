@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCountryModel.h"
+#include "foundation/models/account/BVCountryModel.h"
 #include "rx/Rx.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/records/BVCountryModel.h"
-#include "foundation/records/BVIpInfoModel.h"
-#include "foundation/records/BVLoginInfoModel.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "foundation/models/account/BVIpInfoModel.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
 #include "rx/Fwd.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/login/BVLoginServices.h"
-#include "foundation/records/BVLoginInfoModel.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
 #include "rx/Observable.h"
 #include "rx/Unit.h"
 

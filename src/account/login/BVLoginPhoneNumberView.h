@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVCountryModel.h"
+#include "foundation/models/account/BVCountryModel.h"
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"

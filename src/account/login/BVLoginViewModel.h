@@ -2,7 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCountryModel.h"
+#include "foundation/models/account/BVCountryModel.h"
 
 // The next step the account step hands on: kind, dialling code and the account as typed.
 struct BVLoginNextStep {

@@ -8,7 +8,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -22,7 +22,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"

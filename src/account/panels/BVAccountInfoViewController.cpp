@@ -11,7 +11,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

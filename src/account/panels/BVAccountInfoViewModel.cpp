@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "base/route/BVVerificationRoutes.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -11,7 +11,7 @@
 #include "base/screen/OwningViewController.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/text/Label.h"

@@ -8,7 +8,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"

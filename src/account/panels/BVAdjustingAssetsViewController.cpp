@@ -12,7 +12,7 @@
 #include "base/text/BVSecureLabel.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/text/Label.h"

@@ -2,7 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

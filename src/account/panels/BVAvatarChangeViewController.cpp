@@ -6,7 +6,7 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"

@@ -11,7 +11,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/media/ImagePickerController.h"
 #include "kit/text/Label.h"

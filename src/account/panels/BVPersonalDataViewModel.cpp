@@ -4,7 +4,7 @@
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

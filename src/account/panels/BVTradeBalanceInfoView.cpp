@@ -6,7 +6,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -1,10 +1,10 @@
 #include "account/records/BVRecordScreens.h"
 
-#include "account/records/BVDepositRecordDetailViewController.h"
-#include "account/records/BVDepositRecordOtherDetailViewController.h"
-#include "account/records/BVDepositRecordViewController.h"
-#include "account/records/BVWithdrawalRecordDetailViewController.h"
-#include "account/records/BVWithdrawalRecordViewController.h"
+#include "account/records/detail/BVDepositRecordDetailViewController.h"
+#include "account/records/detail/BVDepositRecordOtherDetailViewController.h"
+#include "account/records/lists/BVDepositRecordViewController.h"
+#include "account/records/detail/BVWithdrawalRecordDetailViewController.h"
+#include "account/records/lists/BVWithdrawalRecordViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 

@@ -2,7 +2,7 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 // The recovery code step, by SMS or by e-mail: the first code goes as the screen opens (event
 // "resetpwd"); a checked code gives the credential of the reset.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVLoginInfoModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "account/register/BVRegisterViewModel.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 // The registration's code step: a code for the event "register" (first sent on a tap), checked
 // for a credential of the scene "register".

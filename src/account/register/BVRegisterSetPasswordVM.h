@@ -2,8 +2,8 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVCodeCredentials.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "account/login/BVLoginAccount.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/PhoneNumberParser.h"
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"

@@ -2,8 +2,8 @@
 
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCountryModel.h"
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 
 // What the registration screen hands to its code step.
 struct RegisterCodeHandOver {

@@ -3,7 +3,7 @@
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/BVPasswordRuleOutputs.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 // The new password of a recovery: the three rules, the confirmation, the credential's expiry, and
 // the reset (a signed-in user's cloud-messaging token is withdrawn first).

@@ -11,7 +11,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextView.h"

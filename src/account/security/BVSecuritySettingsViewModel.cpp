@@ -1,7 +1,7 @@
 #include "account/security/BVSecuritySettingsViewModel.h"
 
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "sys/Localization.h"
 
 BVSecuritySettingsViewModel::BVSecuritySettingsViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user) : m_user(std::move(user)) {}

@@ -6,7 +6,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

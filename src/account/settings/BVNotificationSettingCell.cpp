@@ -6,7 +6,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/records/BVNotificationSettingModel.h"
+#include "foundation/models/account/BVNotificationSettingModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Switch.h"
 #include "kit/theme/Theme.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/funds/BVMoneyLogModel.h"
-#include "foundation/records/BVOrderTexts.h"
+#include "foundation/models/trade/BVOrderTexts.h"
 
 #include <QString>
 #include <optional>

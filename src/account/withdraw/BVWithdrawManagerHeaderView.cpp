@@ -2,7 +2,7 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 #include "rx/Rx.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVCodeCredentials.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 #include "rx/Rx.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "account/keys/BVAccountNotificationNames.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

@@ -1,7 +1,7 @@
 #include "account/withdraw/BVWithdrawalModels.h"
 
 #include "account/keys/BVAccountNotificationNames.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 

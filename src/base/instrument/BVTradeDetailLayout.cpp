@@ -6,9 +6,9 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "sys/Localization.h"
-#include "foundation/records/BVProductTradeTimeModel.h"
-#include "foundation/records/BVTradeDetailInfoModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/models/trade/BVProductTradeTimeModel.h"
+#include "foundation/models/trade/BVTradeDetailInfoModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 
 #include <algorithm>
 

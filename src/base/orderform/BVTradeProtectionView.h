@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/BehaviorSubject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/recordfilter/BVRecordFilterState.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 
 #include <QList>
 #include <functional>

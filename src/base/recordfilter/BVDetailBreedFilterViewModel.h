@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVRefreshViewModel.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/Rx.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 #include "base/capture/SnapshotKit.h"
 #include "base/model/SubscribeFor.h"
 #include "base/share/BVQRCodeView.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"

@@ -2,7 +2,7 @@
 
 #include "base/collection/BVLimitedOfferFlowLayout.h"
 #include "base/sheet/BVPanModalPresentable.h"
-#include "foundation/records/BVPLExplainModel.h"
+#include "foundation/models/trade/BVPLExplainModel.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"

@@ -5,7 +5,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/Color.h"
 #include "kit/Font.h"
 #include "kit/text/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVPLExplainModel.h"
+#include "foundation/models/trade/BVPLExplainModel.h"
 
 #include <QFont>
 

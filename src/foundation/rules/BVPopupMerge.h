@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/records/BVAfficheModel.h"
-#include "foundation/records/BVHomeActiveModel.h"
-#include "foundation/records/BVHomeCouponModel.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/home/BVAfficheModel.h"
+#include "foundation/models/home/BVHomeActiveModel.h"
+#include "foundation/models/home/BVHomeCouponModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 
 #include <QList>
 #include <optional>

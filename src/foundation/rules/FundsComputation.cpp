@@ -2,10 +2,10 @@
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVQuotePrice.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVQuotePrice.h"
+#include "foundation/models/trade/PositionProfit.h"
 
 std::optional<double> positionFloatingProfit(const BVPSPositionItemModel& position, double sellPrice, double buyPrice) {
     return orderProfitLoss(position, position.isBuy(), position.priceDigits, sellPrice, buyPrice, PLFee::Deducted);

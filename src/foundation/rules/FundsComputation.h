@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "foundation/rules/ProtectionRules.h"
 
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "foundation/rules/TradeOrderRules.h"
 
 namespace ProtectionRules {

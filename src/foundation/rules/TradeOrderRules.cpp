@@ -2,8 +2,8 @@
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "sys/Localization.h"
 
 #include <cmath>

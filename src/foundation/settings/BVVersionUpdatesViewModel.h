@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVVersionInfoModel.h"
+#include "foundation/models/account/BVVersionInfoModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
 #include "rx/Driver.h"

@@ -1,8 +1,8 @@
 #include "foundation/stores/BVAppInfoStore.h"
 
-#include "foundation/records/BVStatementModel.h"
-#include "foundation/records/BVVersionInfoModel.h"
-#include "foundation/records/BVWebViewUrlConfig.h"
+#include "foundation/models/account/BVStatementModel.h"
+#include "foundation/models/account/BVVersionInfoModel.h"
+#include "foundation/models/home/BVWebViewUrlConfig.h"
 #include "rx/BehaviorRelay.h"
 
 struct BVAppInfoStore::Private {

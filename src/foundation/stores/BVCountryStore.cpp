@@ -1,7 +1,7 @@
 #include "foundation/stores/BVCountryStore.h"
 
-#include "foundation/records/BVCountryModel.h"
-#include "foundation/records/BVIpInfoModel.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "foundation/models/account/BVIpInfoModel.h"
 #include "rx/BehaviorRelay.h"
 
 struct BVCountryStore::Private {

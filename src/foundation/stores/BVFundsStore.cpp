@@ -2,9 +2,9 @@
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVQuotePrice.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVQuotePrice.h"
 #include "foundation/rules/FundsComputation.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"

@@ -1,6 +1,6 @@
 #include "foundation/stores/BVInstrumentStore.h"
 
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 
 struct BVInstrumentStore::Private {

@@ -1,7 +1,7 @@
 #include "foundation/stores/BVPositionsStore.h"
 
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVQuotePrice.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVQuotePrice.h"
 #include "foundation/rules/FundsComputation.h"
 #include "rx/Rx.h"
 

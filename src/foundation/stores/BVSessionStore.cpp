@@ -1,6 +1,6 @@
 #include "foundation/stores/BVSessionStore.h"
 
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 
 struct BVSessionStore::Private {

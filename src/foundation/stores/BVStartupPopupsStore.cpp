@@ -1,8 +1,8 @@
 #include "foundation/stores/BVStartupPopupsStore.h"
 
-#include "foundation/records/BVAfficheModel.h"
-#include "foundation/records/BVHomeActiveModel.h"
-#include "foundation/records/BVHomeCouponModel.h"
+#include "foundation/models/home/BVAfficheModel.h"
+#include "foundation/models/home/BVHomeActiveModel.h"
+#include "foundation/models/home/BVHomeCouponModel.h"
 #include "rx/BehaviorRelay.h"
 
 struct BVStartupPopupsStore::Private {

@@ -12,7 +12,7 @@
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailHeaderView.h"

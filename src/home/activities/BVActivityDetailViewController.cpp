@@ -11,7 +11,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailHeaderView.h"

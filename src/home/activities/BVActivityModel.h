@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVTermsPreviewModel.h"
+#include "foundation/models/account/BVTermsPreviewModel.h"
 
 #include <QList>
 #include <QString>

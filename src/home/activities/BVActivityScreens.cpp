@@ -1,7 +1,7 @@
 #include "home/activities/BVActivityScreens.h"
 
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/screens/BVHomeScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/activities/BVActivityDetailModeViewController.h"

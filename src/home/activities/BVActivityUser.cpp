@@ -1,7 +1,7 @@
 #include "home/activities/BVActivityUser.h"
 
 #include "base/model/BVHasDisposeBag.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/Rx.h"
 
 #include <QPointer>

@@ -15,7 +15,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"

@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
-#include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "home/calendar/BVCalendarDataModel.h"
-#include "home/calendar/BVCalendarFeaturedViewModel.h"
+#include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 #include "rx/Rx.h"
 
 // One calendar entry by id, marked against the reminders: nothing until the first answer, then the

@@ -4,9 +4,9 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVHomeScreenNames.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
-#include "home/calendar/BVCalendarEconomyViewController.h"
-#include "home/calendar/BVCalendarFeaturedViewController.h"
-#include "home/calendar/BVCalendarPermissionsViewController.h"
+#include "home/calendar/featured/BVCalendarEconomyViewController.h"
+#include "home/calendar/featured/BVCalendarFeaturedViewController.h"
+#include "home/calendar/reminders/BVCalendarPermissionsViewController.h"
 #include "home/calendar/BVHomeCalendarSheetView.h"
 #include "home/calendar/BVHomeCalendarViewController.h"
 

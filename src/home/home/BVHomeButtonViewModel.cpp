@@ -1,7 +1,7 @@
 #include "home/home/BVHomeButtonViewModel.h"
 
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVUIConfigStore.h"

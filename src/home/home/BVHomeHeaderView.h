@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVAdvertModel.h"
+#include "foundation/models/home/BVAdvertModel.h"
 #include "kit/View.h"
 
 #include <QList>

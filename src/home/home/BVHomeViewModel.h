@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVAdvertModel.h"
+#include "foundation/models/home/BVAdvertModel.h"
 #include "home/home/BVHomeRecords.h"
 #include "rx/Fwd.h"
 #include "rx/Rx.h"

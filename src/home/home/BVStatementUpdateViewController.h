@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "kit/controller/ViewController.h"
 
 #include <QList>

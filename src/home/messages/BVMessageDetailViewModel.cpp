@@ -4,7 +4,7 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/messages/BVDetailDocument.h"

@@ -3,7 +3,7 @@
 #include "base/alert/BVToastService.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"

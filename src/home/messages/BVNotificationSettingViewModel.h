@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVNotificationSettingModel.h"
+#include "foundation/models/account/BVNotificationSettingModel.h"
 #include "home/messages/BVMessageServices.h"
 #include "rx/Rx.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
-#include "foundation/records/BVHomeCouponModel.h"
+#include "foundation/models/home/BVHomeCouponModel.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

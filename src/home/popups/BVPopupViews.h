@@ -2,7 +2,7 @@
 
 #include "kit/View.h"
 
-#include "foundation/records/BVAfficheModel.h"
+#include "foundation/models/home/BVAfficheModel.h"
 
 #include <functional>
 #include <memory>

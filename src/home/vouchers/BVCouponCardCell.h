@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVLimitedOfferViewController.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/theme/Theme.h"
 

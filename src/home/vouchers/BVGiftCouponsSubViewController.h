@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/controller/ViewController.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "rx/Rx.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "base/screen/OwningViewController.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "home/calendar/BVCalendarDayScreens.h"
+#include "home/calendar/days/BVCalendarDayScreens.h"
 #include "home/weekly/BVEconomicEventFooterCell.h"
 #include "home/weekly/BVEconomicEventHeaderCell.h"
 #include "home/weekly/BVEconomicEventIpadFooterCell.h"

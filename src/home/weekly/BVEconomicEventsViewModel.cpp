@@ -3,7 +3,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
-#include "home/calendar/BVCalendarMarks.h"
+#include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"

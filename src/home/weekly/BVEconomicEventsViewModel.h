@@ -2,7 +2,7 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "home/calendar/BVCalendarDataModel.h"
-#include "home/calendar/BVCalendarManager.h"
+#include "home/calendar/reminders/BVCalendarManager.h"
 
 #include <QDate>
 #include <QSet>

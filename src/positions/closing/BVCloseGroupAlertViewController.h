@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "positions/closing/BVCloseSheetViewController.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"

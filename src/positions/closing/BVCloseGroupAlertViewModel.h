@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "positions/closing/BVCloseSheetEngine.h"
 #include "positions/services/BVPositionsServices.h"
 

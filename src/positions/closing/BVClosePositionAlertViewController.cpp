@@ -1,7 +1,7 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 
 #include "base/model/ActivityIndicator.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/control/Button.h"
 #include "positions/closing/BVClosePositionAlertViewModel.h"

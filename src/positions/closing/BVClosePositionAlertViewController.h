@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "positions/closing/BVCloseSheetViewController.h"
 
 #include <memory>

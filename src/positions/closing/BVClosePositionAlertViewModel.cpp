@@ -1,7 +1,7 @@
 #include "positions/closing/BVClosePositionAlertViewModel.h"
 
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/trade/PositionProfit.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "positions/results/BVCloseSuccessManage.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "kit/View.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "positions/detail/BVPSPositionsEditViewModel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "positions/services/BVPositionsServices.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/trade/PositionProfit.h"
 #include "sys/Localization.h"
 
 namespace {

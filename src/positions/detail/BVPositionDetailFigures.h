@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVPLExplainModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPLExplainModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 
 #include <QList>

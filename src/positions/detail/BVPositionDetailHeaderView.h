@@ -4,9 +4,9 @@
 
 #include "chart/model/ChartOption.h"
 #include "chart/model/KLineModelV2.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "kit/View.h"
-#include "foundation/records/BVPLExplainModel.h"
+#include "foundation/models/trade/BVPLExplainModel.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"

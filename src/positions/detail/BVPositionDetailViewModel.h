@@ -4,8 +4,8 @@
 #include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModel.h"
 #include "chart/model/KLineModelV2.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "positions/detail/BVPositionDetailFigures.h"
 #include "positions/services/BVPositionsServices.h"
 

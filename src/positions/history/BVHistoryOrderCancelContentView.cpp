@@ -6,7 +6,7 @@
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"

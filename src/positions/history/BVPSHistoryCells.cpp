@@ -4,7 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -13,7 +13,7 @@
 #include "base/button/BVShareButton.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -4,7 +4,7 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "positions/detail/BVPositionDetailCell.h"
-#include "foundation/records/BVPLExplainModel.h"
+#include "foundation/models/trade/BVPLExplainModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "positions/history/BVHistoryOrderCancelContentView.h"
 #include "positions/history/BVPSHistoryCashCell.h"

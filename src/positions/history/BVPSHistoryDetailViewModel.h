@@ -2,8 +2,8 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVPLExplainModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPLExplainModel.h"
 #include "positions/services/BVPositionsServices.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 

@@ -2,7 +2,7 @@
 
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "positions/pending/BVEntrustOrderTexts.h"
 #include "sys/Localization.h"
 

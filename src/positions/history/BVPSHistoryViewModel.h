@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVRefreshViewModel.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "base/recordfilter/BVDetailTimeRange.h"
 #include "positions/services/BVPositionsServices.h"
 #include "base/model/ActivityIndicator.h"

@@ -6,7 +6,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/collection/CollectionView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "kit/View.h"
 #include "rx/PublishSubject.h"
 

@@ -1,7 +1,7 @@
 #include "positions/instrument/BVTradeNumberPendingViewController.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 

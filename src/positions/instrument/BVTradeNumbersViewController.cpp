@@ -5,7 +5,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/SegmentedControl.h"

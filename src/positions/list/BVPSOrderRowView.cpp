@@ -7,7 +7,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -1,6 +1,6 @@
 #include "positions/list/BVPSOrderTextCache.h"
 
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 
 #include <QLocale>
 

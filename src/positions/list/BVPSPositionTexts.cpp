@@ -4,8 +4,8 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/palette/StateColors.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/PositionProfit.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "sys/Localization.h"
 

@@ -3,8 +3,8 @@
 #include "positions/services/BVStoreListFollow.h"
 #include "base/model/ActivityIndicator.h"
 
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/PositionProfit.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/PositionProfit.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/services/BVCloseChain.h"

@@ -7,7 +7,7 @@
 #include "base/text/AppFont.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

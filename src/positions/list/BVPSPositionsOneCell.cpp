@@ -1,7 +1,7 @@
 #include "positions/list/BVPSPositionsOneCell.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "positions/list/BVPSGroupTitleRow.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionCardParts.h"

@@ -7,7 +7,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "kit/GradientView.h"

@@ -5,7 +5,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

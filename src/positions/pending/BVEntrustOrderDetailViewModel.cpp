@@ -8,7 +8,7 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/app/Application.h"

@@ -2,8 +2,8 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 #include "positions/services/BVPositionsServices.h"
 #include "base/instrument/BVTradeDetailLayout.h"

@@ -21,7 +21,7 @@
 #include "chart/view/ChartView.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"

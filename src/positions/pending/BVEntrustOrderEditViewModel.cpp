@@ -5,7 +5,7 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"

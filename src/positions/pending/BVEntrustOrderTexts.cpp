@@ -1,7 +1,7 @@
 #include "positions/pending/BVEntrustOrderTexts.h"
 
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "sys/Localization.h"
 
 QString positionDateText(const QString& seconds) {

@@ -3,7 +3,7 @@
 #include "base/model/ActivityIndicator.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"

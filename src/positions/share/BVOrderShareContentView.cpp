@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "base/share/BVShareActionBar.h"
 #include "kit/controller/ViewController.h"
 

@@ -4,7 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -4,7 +4,7 @@
 #include "foundation/formatting/LockedNumberFormatter.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 
 #include <charconv>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 
 // What the positions header shows of a funds panel: six texts, the floating profit's colour and the
 // margin-level gauge.

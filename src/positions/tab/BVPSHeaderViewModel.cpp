@@ -1,7 +1,7 @@
 #include "positions/tab/BVPSHeaderViewModel.h"
 
-#include "foundation/records/BVUserModel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/BVUserModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/theme/Theme.h"

@@ -19,7 +19,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"

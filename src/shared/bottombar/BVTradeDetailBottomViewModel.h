@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "foundation/rules/BVTradeMarginWarning.h"
 #include "rx/Fwd.h"
 #include "rx/Unit.h"

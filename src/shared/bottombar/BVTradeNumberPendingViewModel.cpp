@@ -3,7 +3,7 @@
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ActivityIndicator.h"
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "network/BVJSONAble.h"

@@ -1,6 +1,6 @@
 #include "shared/market/BVMarketListRows.h"
 
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "sys/JSON.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/model/BVFooterState.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 
 #include <QHash>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
 #include "network/BVAPI.h"

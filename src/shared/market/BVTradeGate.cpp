@@ -1,8 +1,8 @@
 #include "shared/market/BVTradeGate.h"
 
 #include "base/model/ActivityIndicator.h"
-#include "foundation/records/BVRealStatusModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVRealStatusModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

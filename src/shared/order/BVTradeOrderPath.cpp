@@ -2,8 +2,8 @@
 
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"

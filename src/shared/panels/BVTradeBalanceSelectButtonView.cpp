@@ -9,7 +9,7 @@
 #include "base/model/SubscribeFor.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVUIConfigStore.h"

@@ -1,7 +1,7 @@
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
 
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"

@@ -4,7 +4,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVOutsideServicesStore.h"

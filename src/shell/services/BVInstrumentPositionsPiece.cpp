@@ -1,15 +1,15 @@
 #include "shell/services/BVInstrumentPositionsPiece.h"
 
 #include "base/model/SubscribeFor.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "rx/Rx.h"
 #include "shared/bottombar/BVTradeDetailBottomViewModel.h"
-#include "trade/instrument/BVTradeDetailSlots.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/page/BVTradeDetailSlots.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 
 #include <QPointer>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "shell/tabbar/BVTabBarViewModel.h"
 
-#include "foundation/records/BVStatementModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVSignOut.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/account/BVUserModel.h"
 
 #include <QList>
 #include <QString>

@@ -4,10 +4,10 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVBaseScreenNames.h"
 #include "foundation/screens/BVTradeScreenNames.h"
-#include "trade/alerts/BVHubMarketAddViewController.h"
-#include "trade/alerts/BVHubMarketViewController.h"
+#include "trade/alerts/lists/BVHubMarketAddViewController.h"
+#include "trade/alerts/lists/BVHubMarketViewController.h"
 #include "trade/alerts/BVMarketWatchPopupViewController.h"
-#include "trade/alerts/BVPriceAlertsViewController.h"
+#include "trade/alerts/page/BVPriceAlertsViewController.h"
 
 namespace BVTradeAlertScreens {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVTradeScreenNames.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 
 namespace BVTradeInstrumentScreens {
 

@@ -5,9 +5,9 @@
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
-#include "trade/instrument/BVTradeDetailSlots.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
-#include "trade/instrument/BVTradeDetailsViewController.h"
+#include "trade/instrument/page/BVTradeDetailSlots.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/kline/BVChartView.h"
 
 #include <QPointer>

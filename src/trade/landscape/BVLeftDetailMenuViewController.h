@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/Geometry.h"
-#include "trade/instrument/BVInstrumentMenu.h"
-#include "trade/instrument/BVTradeDetailMenuViewModel.h"
+#include "trade/instrument/menu/BVInstrumentMenu.h"
+#include "trade/instrument/menu/BVTradeDetailMenuViewModel.h"
 
 #include <memory>
 

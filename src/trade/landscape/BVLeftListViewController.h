@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trade/instrument/BVProductListViewController.h"
+#include "trade/instrument/menu/BVProductListViewController.h"
 
 // A category page of the landscape chart's instrument menu: the category's instruments with live
 // prices, loaded 20 at a time, narrowed by the region tabs of the portrait menu's category pages,

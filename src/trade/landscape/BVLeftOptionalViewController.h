@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trade/instrument/BVTradeDetailOptionalViewController.h"
+#include "trade/instrument/menu/BVTradeDetailOptionalViewController.h"
 
 // The watchlist page of the landscape chart's instrument menu: a tap announces the instrument
 // ("sideProductDetailSwitch").

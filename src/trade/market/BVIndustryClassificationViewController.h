@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableViewCell.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "trade/market/BVMarketListViewModel.h"
 #include "rx/Observable.h"
 #include "rx/PublishRelay.h"

@@ -4,7 +4,7 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/popup/BVOperateTipsView.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVTradeScreenNames.h"

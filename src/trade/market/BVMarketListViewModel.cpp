@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketListViewModel.h"
 
-#include "foundation/records/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "network/BVAPI.h"

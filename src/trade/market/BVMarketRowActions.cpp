@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "base/alert/BVToastService.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

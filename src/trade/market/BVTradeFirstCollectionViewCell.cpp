@@ -5,7 +5,7 @@
 #include "base/chart/LineChartView.h"
 #include "base/display/ScreenMetrics.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

@@ -5,7 +5,7 @@
 #include "base/chart/LineChartView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"

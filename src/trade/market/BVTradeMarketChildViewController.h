@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseCollectionController.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "trade/market/BVMarketListViewModel.h"
 

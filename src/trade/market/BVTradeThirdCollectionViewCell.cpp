@@ -3,7 +3,7 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"

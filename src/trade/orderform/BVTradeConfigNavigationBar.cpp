@@ -14,7 +14,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "sys/NotificationCenter.h"
-#include "trade/instrument/BVTradeDetailNavCodeView.h"
+#include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/layout/Constraint.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"

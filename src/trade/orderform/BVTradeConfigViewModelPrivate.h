@@ -6,12 +6,12 @@
 #include "base/model/ErrorTracker.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 
-#include "foundation/records/BVBillInfo.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
-#include "foundation/records/BVTradeDetailInfoModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/models/trade/BVTradeDetailInfoModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
 

@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/badge/BVActivityTagViews.h"
 #include "foundation/formatting/CouponExpiryText.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/LeadingPlacer.h"

@@ -18,7 +18,7 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/instrument/BVTradeDetailDataViewModel.h"
+#include "trade/instrument/page/BVTradeDetailDataViewModel.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"

@@ -5,7 +5,7 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Fwd.h"
-#include "foundation/records/BVTradeDetailInfoModel.h"
+#include "foundation/models/trade/BVTradeDetailInfoModel.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 
 #include <QList>

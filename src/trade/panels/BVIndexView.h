@@ -3,7 +3,7 @@
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Fwd.h"
-#include "trade/instrument/BVProtocolDetailIndicatorModel.h"
+#include "trade/instrument/summary/BVProtocolDetailIndicatorModel.h"
 #include "trade/panels/BVIndicatorButtonViewV2.h"
 #include "trade/panels/BVIndicatorTitleView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/View.h"
-#include "trade/instrument/TradeSignal.h"
+#include "trade/instrument/summary/TradeSignal.h"
 
 #include <QList>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "kit/View.h"
 #include "rx/Fwd.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 #include "trade/panels/BVTradingHours.h"
 
 #include <QStringList>

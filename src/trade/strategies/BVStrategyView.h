@@ -2,7 +2,7 @@
 
 #include "kit/View.h"
 #include "rx/BehaviorRelay.h"
-#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/ai/BVAIStrategyModel.h"
 
 #include <QList>
 #include <functional>

@@ -12,8 +12,8 @@
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
 #include "trade/panels/BVPanelParts.h"
-#include "trade/strategies/BVAIStrategyDisplay.h"
-#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/ai/BVAIStrategyDisplay.h"
+#include "trade/strategies/ai/BVAIStrategyModel.h"
 #include "foundation/palette/TextColors.h"
 
 namespace {

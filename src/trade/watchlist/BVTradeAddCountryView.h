@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/View.h"
 
 #include <QStringList>

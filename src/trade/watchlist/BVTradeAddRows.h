@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/PublishRelay.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"

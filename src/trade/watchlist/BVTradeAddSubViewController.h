@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseTableViewController.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishRelay.h"
 #include "trade/watchlist/BVTradeAddSubViewModel.h"

@@ -6,7 +6,7 @@
 #include "base/button/ButtonLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/OwningViewController.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

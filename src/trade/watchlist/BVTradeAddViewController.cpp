@@ -7,7 +7,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/TextField.h"

@@ -4,7 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

@@ -9,7 +9,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

@@ -2,7 +2,7 @@
 
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableView.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishRelay.h"
 #include "trade/watchlist/BVTradeEditViewModel.h"

@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "shared/market/BVMarketListServices.h"
 #include "trade/market/BVMarketRowActions.h"
 

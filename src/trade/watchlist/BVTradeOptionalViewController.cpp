@@ -8,7 +8,7 @@
 #include "base/pager/BVLazyPages.h"
 #include "base/screen/OwningViewController.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/control/Button.h"

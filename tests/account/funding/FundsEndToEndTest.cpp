@@ -22,7 +22,7 @@
 #include "account/transactions/BVTransactionScreens.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/theme/Theme.h"

@@ -6,7 +6,7 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVBaseURLManager.h"
 #include "network/BVRequestService.h"

@@ -26,7 +26,7 @@
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"

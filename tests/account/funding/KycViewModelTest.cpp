@@ -7,7 +7,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"

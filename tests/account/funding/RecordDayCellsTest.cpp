@@ -1,10 +1,10 @@
 // The deposit records' day card in a window: what each row shows of its record, the coupon mark,
 // the states (an unknown one shows nothing), the funds-record rows, a reused row, and the bin
 // behind a cancelled order's swipe.
-#include "account/records/BVDepositRecordCell.h"
-#include "account/records/BVRecordAllView.h"
-#include "account/records/BVRecordFilterButtonView.h"
-#include "account/records/BVRecordOptionFilterView.h"
+#include "account/records/lists/BVDepositRecordCell.h"
+#include "account/records/lists/BVRecordAllView.h"
+#include "account/records/lists/BVRecordFilterButtonView.h"
+#include "account/records/lists/BVRecordOptionFilterView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
 #include "kit/control/Button.h"

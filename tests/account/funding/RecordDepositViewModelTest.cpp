@@ -7,7 +7,7 @@
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
 
-#include "account/records/BVDepositRecordViewModel.h"
+#include "account/records/lists/BVDepositRecordViewModel.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"

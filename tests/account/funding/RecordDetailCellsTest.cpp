@@ -1,11 +1,11 @@
 // The rows of the record details on their own: what each shows of a record, the state colours,
 // the pictures of each record type, the card's ends and the fitting rule.
-#include "account/records/BVDepositRecordAmountCell.h"
-#include "account/records/BVDepositRecordDetailCell.h"
-#include "account/records/BVDepositRecordDetailFailStateCell.h"
-#include "account/records/BVDepositRecordDetailStateCell.h"
-#include "account/records/BVDepositRecordDetailTypeCell.h"
-#include "account/records/BVWithdrawalRecordDetailStateCell.h"
+#include "account/records/detail/BVDepositRecordAmountCell.h"
+#include "account/records/detail/BVDepositRecordDetailCell.h"
+#include "account/records/detail/BVDepositRecordDetailFailStateCell.h"
+#include "account/records/detail/BVDepositRecordDetailStateCell.h"
+#include "account/records/detail/BVDepositRecordDetailTypeCell.h"
+#include "account/records/detail/BVWithdrawalRecordDetailStateCell.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

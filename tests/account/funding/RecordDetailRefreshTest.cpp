@@ -3,10 +3,10 @@
 // the pulled request off; the amounts a paid order shows, also when the server left them out; the
 // rows' hairlines; the coupon's ticket in either reading direction.
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "account/records/BVDepositRecordDetailCouponCell.h"
-#include "account/records/BVDepositRecordDetailViewController.h"
-#include "account/records/BVRecordDetailRowCell.h"
-#include "account/records/BVWithdrawalRecordDetailViewController.h"
+#include "account/records/detail/BVDepositRecordDetailCouponCell.h"
+#include "account/records/detail/BVDepositRecordDetailViewController.h"
+#include "account/records/detail/BVRecordDetailRowCell.h"
+#include "account/records/detail/BVWithdrawalRecordDetailViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/NavigationController.h"
 #include "base/display/ScreenMetrics.h"

@@ -5,9 +5,9 @@
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 
-#include "account/records/BVDepositRecordDetailViewModel.h"
-#include "account/records/BVDepositRecordAmountCell.h"
-#include "account/records/BVWithdrawalRecordDetailViewModel.h"
+#include "account/records/detail/BVDepositRecordDetailViewModel.h"
+#include "account/records/detail/BVDepositRecordAmountCell.h"
+#include "account/records/detail/BVWithdrawalRecordDetailViewModel.h"
 #include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "socket/UserEventRecords.h"

@@ -1,6 +1,6 @@
 // The deposit and withdrawal record decoding and the day-list rules both record lists share.
 #include "account/records/BVDepositRecordModel.h"
-#include "account/records/BVRecordDays.h"
+#include "account/records/lists/BVRecordDays.h"
 #include "account/records/BVWithdrawalRecordModel.h"
 #include "sys/JSON.h"
 

@@ -1,7 +1,7 @@
 // The records pages' option panels in a window, by taps: what a confirmed choice hands the page
 // (the button's title first, then the query value), and how a panel that closes without a
 // confirmation drops the choice as soon as it starts to slide away.
-#include "account/records/BVRecordOptionFilterView.h"
+#include "account/records/lists/BVRecordOptionFilterView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/palette/TextColors.h"

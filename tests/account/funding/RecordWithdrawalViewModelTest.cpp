@@ -6,7 +6,7 @@
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
 
-#include "account/records/BVWithdrawalRecordViewModel.h"
+#include "account/records/lists/BVWithdrawalRecordViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "socket/UserEventRecords.h"

@@ -6,7 +6,7 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"

@@ -4,7 +4,7 @@
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/navbar/BaseNavigationBar.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
 #include "account/endpoints/BVAccountEndpoints.h"

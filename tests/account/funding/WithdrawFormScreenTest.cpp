@@ -14,7 +14,7 @@
 #include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/Font.h"
 #include "account/endpoints/BVAccountEndpoints.h"

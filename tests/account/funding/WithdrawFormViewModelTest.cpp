@@ -3,7 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"

@@ -11,7 +11,7 @@
 #include "base/popup/BVOperateTipsView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

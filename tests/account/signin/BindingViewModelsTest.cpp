@@ -10,7 +10,7 @@
 #include "account/bindings/BVBindMobileVerifyPasswordViewModel.h"
 #include "account/bindings/BVChangeVerifyPasswordViewModel.h"
 #include "account/bindings/BVVerifyPasswordViewModel.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
 

@@ -1,9 +1,9 @@
 // The sign-in records and the rules every login and registration screen applies to what is typed.
 #include "account/login/BVCountryViewModel.h"
 #include "account/login/BVLoginAccount.h"
-#include "foundation/records/BVCodeCredentials.h"
-#include "foundation/records/BVLatestCouponModel.h"
-#include "foundation/records/BVLoginInfoModel.h"
+#include "foundation/models/account/BVCodeCredentials.h"
+#include "foundation/models/account/BVLatestCouponModel.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
 #include "foundation/rules/PasswordRules.h"
 #include "support/JsonText.h"
 #include "sys/IndexedCollation.h"

@@ -3,7 +3,7 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVRegisterViewModel.h"
 #include "account/register/BVResetPasswordViewModel.h"
-#include "foundation/records/BVIpInfoModel.h"
+#include "foundation/models/account/BVIpInfoModel.h"
 #include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"

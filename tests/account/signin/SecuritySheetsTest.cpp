@@ -25,7 +25,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"

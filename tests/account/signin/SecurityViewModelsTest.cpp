@@ -11,7 +11,7 @@
 #include "account/security/BVTwoFactorViewModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "network/BVNetworkError.h"
 #include "shared/order/BVLostAnswer.h"
 #include "support/FakeToast.h"

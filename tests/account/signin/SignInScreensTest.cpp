@@ -10,7 +10,7 @@
 #include "account/security/BVTwoFactorEmailCodeViewController.h"
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/palette/TextColors.h"
 

@@ -7,7 +7,7 @@
 #include "chart/view/ChartView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/controller/ViewController.h"
@@ -28,7 +28,7 @@
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/landscape/BVKLineRightMenuView.h"
 #include "trade/landscape/BVLandscapeScreenKLineVC.h"
-#include "trade/instrument/BVTradeMenuListPage.h"
+#include "trade/instrument/menu/BVTradeMenuListPage.h"
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
 

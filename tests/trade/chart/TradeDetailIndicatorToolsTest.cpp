@@ -5,9 +5,9 @@
 #include "support/FakeClock.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
-#include "trade/instrument/BVTradeDetailIndicatorTools.h"
-#include "trade/instrument/BVTradeDetailIndicatorViewModel.h"
-#include "foundation/records/BVTradeDetailsDefaultModel.h"
+#include "trade/instrument/summary/BVTradeDetailIndicatorTools.h"
+#include "trade/instrument/summary/BVTradeDetailIndicatorViewModel.h"
+#include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 
 #include <gtest/gtest.h>
 

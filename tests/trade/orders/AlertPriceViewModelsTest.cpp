@@ -6,9 +6,9 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
-#include "trade/alerts/BVPriceAlertsViewModel.h"
-#include "trade/alerts/BVPriceQuoteChange.h"
-#include "trade/alerts/BVSetPriceAlertsViewModel.h"
+#include "trade/alerts/page/BVPriceAlertsViewModel.h"
+#include "trade/alerts/page/BVPriceQuoteChange.h"
+#include "trade/alerts/page/BVSetPriceAlertsViewModel.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The price-alert view models' fake broker, answering in virtual time, and a sink that keeps the last
 // value a view model drives.
-#include "foundation/records/BVUserModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"

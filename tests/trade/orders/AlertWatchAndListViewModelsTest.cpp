@@ -8,12 +8,12 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
-#include "trade/alerts/BVAlertPriceText.h"
-#include "trade/alerts/BVAlertsListViewModel.h"
-#include "trade/alerts/BVHubMarketMonitorViewModel.h"
-#include "trade/alerts/BVHubMarketPriceViewModel.h"
+#include "trade/alerts/page/BVAlertPriceText.h"
+#include "trade/alerts/lists/BVAlertsListViewModel.h"
+#include "trade/alerts/lists/BVHubMarketMonitorViewModel.h"
+#include "trade/alerts/lists/BVHubMarketPriceViewModel.h"
 #include "trade/alerts/BVMarketWatchPopupViewModel.h"
-#include "trade/alerts/BVWatchPriceAlertsViewModel.h"
+#include "trade/alerts/page/BVWatchPriceAlertsViewModel.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

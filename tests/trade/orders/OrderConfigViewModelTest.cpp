@@ -1,8 +1,8 @@
 // The order form's view model on a fake broker: the page load, the checks of a confirmation in
 // their order, and one order per confirmation through the order path.
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

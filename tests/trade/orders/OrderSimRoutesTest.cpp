@@ -1,7 +1,7 @@
 // The simulator's order-entry answers, read back through the app's own records.
 #include "foundation/formatting/CouponExpiryText.h"
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 #include "sys/JSON.h"

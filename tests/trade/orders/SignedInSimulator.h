@@ -3,7 +3,7 @@
 // signed in; the store's instrument categories are the simulator's.
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVProductModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"

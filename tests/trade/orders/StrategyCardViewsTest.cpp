@@ -12,9 +12,9 @@
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyDetailFooterView.h"
-#include "trade/strategies/BVAIStrategyDetailTopView.h"
-#include "trade/strategies/BVAIStrategyModel.h"
+#include "trade/strategies/order/BVAIStrategyDetailFooterView.h"
+#include "trade/strategies/order/BVAIStrategyDetailTopView.h"
+#include "trade/strategies/ai/BVAIStrategyModel.h"
 #include "trade/strategies/BVStrategyViews.h"
 #include "foundation/palette/TextColors.h"
 

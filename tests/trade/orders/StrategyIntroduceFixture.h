@@ -1,7 +1,7 @@
 #pragma once
 // The AI pattern introduction page pushed over a root screen, with the web backend the test chooses,
 // and the page addresses it is configured with.
-#include "foundation/records/BVWebViewUrlConfig.h"
+#include "foundation/models/home/BVWebViewUrlConfig.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
@@ -10,7 +10,7 @@
 #include "kit/controller/Window.h"
 #include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
-#include "trade/strategies/BVAIStrategyIntroduceViewController.h"
+#include "trade/strategies/ai/BVAIStrategyIntroduceViewController.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "network/BVPageModel.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
-#include "trade/strategies/BVAIStrategyListViewModel.h"
+#include "trade/strategies/ai/BVAIStrategyListViewModel.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // the instrument's market is closed) that the broker opened.
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVPSPositionItemModel.h"
-#include "foundation/records/BVPSPositionModel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -19,9 +19,9 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "shared/order/BVTradeOrderPath.h"
-#include "trade/strategies/BVAIStrategyDetailNowView.h"
-#include "trade/strategies/BVAIStrategyLevelButton.h"
-#include "trade/strategies/BVAIStrategyDetailViewController.h"
+#include "trade/strategies/order/BVAIStrategyDetailNowView.h"
+#include "trade/strategies/order/BVAIStrategyLevelButton.h"
+#include "trade/strategies/order/BVAIStrategyDetailViewController.h"
 
 #include <QCoreApplication>
 #include <QPointer>

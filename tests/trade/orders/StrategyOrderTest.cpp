@@ -1,7 +1,7 @@
 // An order that follows a running strategy: its price and levels, margins and checks, and the
 // order request, on a fake broker in virtual time.
-#include "foundation/records/BVTradeInfoModel.h"
-#include "foundation/records/FundsPanelModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
+#include "foundation/models/account/FundsPanelModel.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "socket/BVMarketSocketModel.h"
@@ -12,8 +12,8 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyNowDetailViewModel.h"
-#include "trade/strategies/BVAIStrategyOrderRules.h"
+#include "trade/strategies/order/BVAIStrategyNowDetailViewModel.h"
+#include "trade/strategies/order/BVAIStrategyOrderRules.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The AI strategy record, its display rules and the analyst strategy records.
 #include "support/JsonText.h"
 #include "sys/Localization.h"
-#include "trade/strategies/BVAIStrategyDisplay.h"
-#include "trade/strategies/BVAIStrategyModel.h"
-#include "trade/strategies/BVHomeStrategyModel.h"
-#include "trade/strategies/BVTradeDetailStrategyModel.h"
+#include "trade/strategies/ai/BVAIStrategyDisplay.h"
+#include "trade/strategies/ai/BVAIStrategyModel.h"
+#include "trade/strategies/analyst/BVHomeStrategyModel.h"
+#include "trade/strategies/analyst/BVTradeDetailStrategyModel.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

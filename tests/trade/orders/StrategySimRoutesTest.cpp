@@ -3,8 +3,8 @@
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 #include "sys/JSON.h"
-#include "trade/strategies/BVAIStrategyModel.h"
-#include "trade/strategies/BVTradeDetailStrategyModel.h"
+#include "trade/strategies/ai/BVAIStrategyModel.h"
+#include "trade/strategies/analyst/BVTradeDetailStrategyModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

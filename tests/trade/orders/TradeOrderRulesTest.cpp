@@ -1,5 +1,5 @@
-#include "foundation/records/BVDepositCouponsItemModel.h"
-#include "foundation/records/BVTradeInfoModel.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "foundation/rules/TradeOrderRules.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"

@@ -19,7 +19,7 @@
 #include "account/deposit/BVDepositPanelView.h"
 #include "base/money/BVDepositPanelValueView.h"
 #include "account/deposit/BVDepositViewController.h"
-#include "account/records/BVDepositRecordDetailViewController.h"
+#include "account/records/detail/BVDepositRecordDetailViewController.h"
 #include "account/records/BVRecordScreens.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "base/alert/BVAlertView.h"

@@ -3,8 +3,8 @@
 #include "account/deposit/BVDepositAdjustModel.h"
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWayList.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVDepositModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/account/BVDepositModel.h"
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 

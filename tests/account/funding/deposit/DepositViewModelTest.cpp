@@ -2,8 +2,8 @@
 // and one deposit per confirmation with the values it is sent with.
 #include "account/deposit/BVDepositViewModel.h"
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "foundation/records/BVBillInfo.h"
-#include "foundation/records/BVIpInfoModel.h"
+#include "foundation/models/account/BVBillInfo.h"
+#include "foundation/models/account/BVIpInfoModel.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"

@@ -1,0 +1,78 @@
+#include "account/records/lists/BVWithdrawalRecordViewModel.h"
+
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "account/records/lists/BVRecordDays.h"
+#include "base/alert/BVToastService.h"
+#include "foundation/device/BVClock.h"
+#include "network/BVPageModel.h"
+#include "network/BVRequestService.h"
+#include "rx/MainScheduler.h"
+#include "rx/Rx.h"
+#include "socket/BVUserSocketManager.h"
+#include "sys/JSON.h"
+
+struct BVWithdrawalRecordViewModel::Private {
+    QList<BVWithdrawalRecordSectionModel> days;
+    rx::BehaviorRelay<QList<BVWithdrawalRecordSectionModel>> list{{}};
+
+    void publish() { list.accept(days); }
+};
+
+BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::live() {
+    Services services;
+    services.requests = BVRequestService::app();
+    services.toast = BVToastService::app();
+    services.clock = BVClock::app();
+    services.mainScheduler = rx::MainScheduler::instance();
+    services.withdrawEvents = [] { return BVUserSocketManager::shared().withdrawSubject.asObservable(); };
+    return services;
+}
+
+BVWithdrawalRecordViewModel::BVWithdrawalRecordViewModel(Services services)
+    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+
+BVWithdrawalRecordViewModel::~BVWithdrawalRecordViewModel() = default;
+
+BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::transform(const FundsDetailInput& input) {
+    const auto requests = m_services.requests;
+    Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
+    days.pageRequest = [requests](const QString&, double start, double end, const QString& status, int page) {
+        return requests->requestJSON(BVEndpoint::withdrawalRecord(start, end, status, page, pageSize)).asObservable();
+    };
+    days.totalRequest = [requests](const QString&, double start, double end) {
+        return requests->requestJSON(BVEndpoint::fundsAllAmount(QStringLiteral("7"), start, end)).asObservable();
+    };
+    days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::withdrawalRecordDelete(id)).asObservable(); };
+    days.filterTracker = &queryLoading;
+    days.listFor = [](Load) { return QString(); };
+    days.accepts = [](Load, const QString&) { return true; };
+    const std::shared_ptr<Private> s = d;
+    days.show = [s](Load kind, const QString&, const BVPageModel& model) {
+        QList<BVWithdrawalRecordSectionModel> page;
+        for (const sys::JSON& day : model.data) page.append(BVWithdrawalRecordSectionModel(day));
+        if (kind == Load::More) {
+            BVRecordDays::appendDays(s->days, page);
+        } else {
+            s->days = page;
+            BVRecordDays::expandLeadingDays(s->days);
+        }
+        return page.size();
+    };
+    days.toggle = [s](int, int day) {
+        if (day < 0 || day >= s->days.size()) return false;
+        s->days[day].isSelect = !s->days[day].isSelect;
+        return true;
+    };
+    days.idAt = [s](std::pair<int, int> at) { return BVRecordDays::idAt(s->days, at); };
+    days.remove = [s](const QString& id) { BVRecordDays::remove(s->days, id); };
+    days.settle = [s](QString& total, const QString& id, const QString& result) { return BVRecordDays::applyResult(s->days, total, id, result); };
+    days.publish = [s] { s->publish(); };
+
+    auto dayTaps = input.itemSelected.map([](int day) { return std::pair{0, day}; });
+    auto totals = bindDays(std::move(days), {input.reloadTrigger, input.getData, input.queryTime, input.queryState, dayTaps, input.deleteItem, {}});
+
+    if (m_services.withdrawEvents)
+        disposeBag().insert(m_services.withdrawEvents().subscribe([this](const BVMarketSocketWithdrawModel& event) { settleResult(event.id, event.state); }));
+
+    return {d->list.asObservable(), totals};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// An open position's detail.
+namespace BVPositionDetailScreens {
+void registerScreens();
+} // namespace BVPositionDetailScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// The position history and one closed position.
+namespace BVPositionHistoryScreens {
+void registerScreens();
+} // namespace BVPositionHistoryScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// An instrument's positions and pending orders.
+namespace BVTradeNumbersScreens {
+void registerScreens();
+} // namespace BVTradeNumbersScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// The pending orders and one pending order.
+namespace BVPendingOrderScreens {
+void registerScreens();
+} // namespace BVPendingOrderScreens

@@ -1,0 +1,6 @@
+#pragma once
+
+// The positions tab.
+namespace BVPositionsTabScreens {
+void registerScreens();
+} // namespace BVPositionsTabScreens

@@ -1,6 +1,0 @@
-#include "trade/strategies/BVAIStrategyNowViewController.h"
-
-BVAIStrategyNowViewController::BVAIStrategyNowViewController(QObject* parent)
-    : BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyNowViewModel>(false, parent) {}
-
-#include "moc_BVAIStrategyNowViewController.cpp"

@@ -1,6 +1,0 @@
-#include "trade/strategies/BVAIStrategyOverViewController.h"
-
-BVAIStrategyOverViewController::BVAIStrategyOverViewController(QObject* parent)
-    : BVPagedListScreen<BVAIStrategyListScreenCore, BVAIStrategyOverViewModel>(true, parent) {}
-
-#include "moc_BVAIStrategyOverViewController.cpp"
