@@ -8,8 +8,7 @@
 #include "account/login/BVCountryListViewController.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
-#include "base/alert/BVErrorView.h"
-#include "base/progress/BVLoading.h"
+#include "base/screen/LoadingBinding.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/picker/BVUserVerifySelectView.h"
@@ -138,12 +137,10 @@ void BVRealNameAuthenViewController::viewDidLoad() {
         weak->navigationController()->pushViewController(next, true);
     }));
     if (loadsStoredCase()) {
-        bag.insert(viewModel().loading.asObservable().subscribe([weak](bool on) {
-            if (weak) BVLoading::loadingBinder(weak->view(), on);
-        }));
-        bag.insert(viewModel().error.asObservable().subscribe([weak](const rx::Error&) {
-            if (weak) weak->errorView()->setHidden(false);
-        }));
+        // The case loads under the page's cover; a failure puts the error view in front of the rows.
+        LoadingBinding caseLoad;
+        caseLoad.overlay = false;
+        bindLoadingViews(this, viewModel(), caseLoad);
         // A user who submitted before gets the stored case, each time the user record is loaded anew.
         bag.insert(viewModel().user().subscribe([weak](const std::optional<BVUserModel>& user) {
             if (weak && user && user->isRealName != QLatin1String("3")) weak->getData.onNext(rx::Unit{});

@@ -19,6 +19,7 @@
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/kyc/BVVerificationStateScreen.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
+#include "base/alert/BVErrorView.h"
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -714,6 +715,39 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     EXPECT_EQ(documents->submitModel->realName, "Bea");
     EXPECT_EQ(documents->submitModel->sex, "0");
     EXPECT_EQ(documents->submitModel->date, "1990-05-06");
+}
+
+// A stored case that fails to load leaves the form under the error view, in front of the rows and
+// the next button; its retry loads the case again and the filled form comes back.
+TEST_F(KycScreensTest, AStoredCaseThatFailsShowsTheErrorViewWhoseRetryFillsTheForm) {
+    userRecordWithState("2");
+    requests->fail(BVCase::getRealauthStatus);
+    rx::BehaviorRelay<QList<BVCountryModel>> countries{{}};
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{std::nullopt};
+    auto* screen = new BVRealNameAuthenViewController;
+    screen->setViewModel(std::make_shared<BVRealNameAuthenViewModel>(BVRealNameAuthenViewModel::Services{
+        requests, countries.asObservable(), ip.asObservable(), BVSessionStore::shared().userModel().asObservable()}));
+    navigation->pushViewController(screen, false);
+    run();
+    ASSERT_EQ(requests->count(BVCase::getRealauthStatus), 1);
+    BVErrorView* error = screen->errorView();
+    ASSERT_FALSE(error->isHidden());
+    // What a finger meets at the retry button and over the rows is the error view.
+    for (kit::View* under : std::initializer_list<kit::View*>{error->reloadButton(), screen->familyNameEntryView(), screen->nextButton()}) {
+        const QPoint at = window->mapFromGlobal(under->mapToGlobal(under->rect().center()));
+        QWidget* hit = window->childAt(at);
+        EXPECT_TRUE(hit && (hit == error || error->isAncestorOf(hit))) << (hit ? hit->metaObject()->className() : "nothing");
+    }
+
+    requests->failures.clear();
+    requests->answers[BVCase::getRealauthStatus] =
+        QJsonObject{{"family_name", "Silva"}, {"realname", "Ana"}, {"gender", "0"}, {"birthday", "1990-05-06"}, {"status", "2"}};
+    tap(error->reloadButton());
+    run();
+    EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 2);
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_EQ(screen->familyNameEntryView()->textField()->text(), "Silva");
+    EXPECT_EQ(screen->realNameEntryView()->textField()->text(), "Ana");
 }
 
 // The status screen's state views as the user sees them: the in-review steps with their marks and
