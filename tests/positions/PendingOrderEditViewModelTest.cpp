@@ -104,6 +104,23 @@ TEST_F(EditTest, SeedsLimitsAndDefaultsFromTheOrder) {
     EXPECT_EQ(newPrice, "2.35");
 }
 
+// The screen binds the amounts before the price and lots; a typed price or lots still shows before
+// the amounts it changes.
+TEST_F(EditTest, ATypedPriceOrLotsIsToldBeforeTheAmountsItChanges) {
+    make(order());
+    QStringList told;
+    rx::DisposeBag screen;
+    out.cashDeposit.subscribe([&](double cash) { told.append(QString("cash %1").arg(cash)); }).disposed(screen);
+    out.totalAmount.subscribe([&](const QString& total) { told.append("total " + total); }).disposed(screen);
+    out.currentOrderPrice.subscribe([&](const QString& p) { told.append("price " + p); }).disposed(screen);
+    out.lotSize.subscribe([&](const QString& l) { told.append("lots " + l); }).disposed(screen);
+    EXPECT_EQ(told, (QStringList{"cash 300", "total 5.00", "price 2.00", "lots 1.50"})) << "each one's current value";
+    told.clear();
+    price.onNext("3.00");
+    lots.onNext("2");
+    EXPECT_EQ(told, (QStringList{"price 3.00", "cash 450", "total 6.50", "lots 2", "cash 600", "total 8.00"}));
+}
+
 TEST_F(EditTest, ChecksRunInOrderWithEqualityRulesAndFundsToTheCent) {
     make(order());
     funds(1000);

@@ -99,6 +99,9 @@ struct BVEntrustOrderEditViewModel::Private {
     ActivityIndicator saving;
     // The view model's end: a save under way ends with it, whoever still watches its outcomes.
     rx::PublishSubject<rx::Unit> ended;
+    // The current pending price and lots as the screen reads them: each value is told there before
+    // the amounts it changes.
+    rx::BehaviorRelay<QString> price{QString()}, lots{QString()};
 
     rx::Observable<EditSaveOutcome> save(BVEntrustOrderEditViewModel& owner, const BVPSPositionItemModel& order, const BVTradeInfoModel& info,
                                          const BVTradeMarginLevelModel& levels, const EditAmounts& amounts, const EditLevels& protection);
@@ -193,8 +196,11 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
     PositionsEditOutput out = editFixedOutputs(order, info);
     const int digits = out.priceDigits, direction = out.orderType == 1 ? 1 : 2;
 
-    const auto price = input.entrustPriceInput.startWith(out.defaultEntrustValue).shareReplay(1);
-    const auto lots = input.lotSize.startWith(order.nums).shareReplay(1);
+    const std::shared_ptr<Private> shared = d;
+    const auto price = input.entrustPriceInput.startWith(out.defaultEntrustValue)
+                           .doOnNext([shared](const QString& text) { shared->price.accept(text); })
+                           .shareReplay(1);
+    const auto lots = input.lotSize.startWith(order.nums).doOnNext([shared](const QString& text) { shared->lots.accept(text); }).shareReplay(1);
     const QString coupon = out.couponValue;
     const auto amounts = rx::combineLatest(price, lots, input.selectMulti.startWith(order.multi),
                                            [info, coupon](const QString& price, const QString& lots, const QString& multi) {
@@ -244,11 +250,11 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
                               .share();
 
     rx::keepRunning(disposeBag(), price, lots, amounts, takeProfitDefault, stopLossDefault, newPrice, delivered, outcomes);
-    out.currentOrderPrice = price;
+    out.currentOrderPrice = d->price.asObservable();
     out.cashDeposit = amounts.map([](const EditAmounts& a) { return a.cash; });
     out.payDeposit = amounts.map([](const EditAmounts& a) { return a.pay; });
     out.totalAmount = amounts.map([](const EditAmounts& a) { return a.total; });
-    out.lotSize = lots;
+    out.lotSize = d->lots.asObservable();
     out.defaultStopProfitPrice = takeProfitDefault;
     out.defaultStopLossPrice = stopLossDefault;
     out.newPrice = newPrice.filter([](const QString& text) { return !text.isEmpty(); });
