@@ -534,8 +534,11 @@ TEST_F(SecurityScreens, InArabicALoginsCardAndItsDetailReadFromTheRight) {
     const QRectF iconFrame = icon->convertRect(icon->bounds(), nullptr), arrowFrame = arrow->convertRect(arrow->bounds(), nullptr);
     EXPECT_NEAR(box.right() - iconFrame.right(), scaledToWidth(10), 0.5);
     EXPECT_NEAR(arrowFrame.left() - box.left(), scaledToWidth(16), 0.5);
-    for (kit::Label* label : card->findChildren<kit::Label*>())
-        if (!label->text().isEmpty()) EXPECT_NEAR(iconFrame.left() - label->convertRect(label->bounds(), nullptr).right(), scaledToWidth(6), 0.5);
+    for (kit::Label* label : card->findChildren<kit::Label*>()) {
+        if (!label->text().isEmpty()) {
+            EXPECT_NEAR(iconFrame.left() - label->convertRect(label->bounds(), nullptr).right(), scaledToWidth(6), 0.5);
+        }
+    }
     devices->selectRow(0);
     auto* detail = waitForTop<BVDeviceDetailViewController>();
     ASSERT_TRUE(detail);
