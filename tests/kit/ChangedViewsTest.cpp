@@ -1,6 +1,7 @@
 // What a change of one view costs the rest of the tree: a text of the same size asks for no
 // layout, a size read again reaches the views whose sizes follow it, and an opaque view spares
 // painting what lies under it only where it really covers it.
+#include "SampleColors.h"
 #include "kit/Font.h"
 #include "kit/GradientView.h"
 #include "kit/View.h"
@@ -92,7 +93,7 @@ TEST(ChangedViews, AViewWhoseSizeFollowsItsLabelIsMeasuredAgainWhenTheLabelChang
 TEST(ChangedViews, OnlyAViewThatCoversItsRectangleOpaquelyIsMarkedOpaque) {
     View root;
     root.setFrame({0, 0, 40, 40});
-    root.setBackgroundColor(Qt::white);
+    root.setBackgroundColor(sample::page);
     auto* parent = new View;
     auto* child = new View;
     root.addSubview(parent);
@@ -102,14 +103,14 @@ TEST(ChangedViews, OnlyAViewThatCoversItsRectangleOpaquelyIsMarkedOpaque) {
     const auto opaque = [](View* v) { return v->testAttribute(Qt::WA_OpaquePaintEvent); };
     EXPECT_TRUE(opaque(&root));
     EXPECT_FALSE(opaque(child)); // no background
-    child->setBackgroundColor(Qt::red);
+    child->setBackgroundColor(sample::red);
     EXPECT_TRUE(opaque(child));
     child->setCornerRadius(4);
     EXPECT_FALSE(opaque(child));
     child->setCornerRadius(0);
-    child->setBackgroundColor(QColor(255, 0, 0, 128));
+    child->setBackgroundColor(sample::halfRed);
     EXPECT_FALSE(opaque(child));
-    child->setBackgroundColor(Qt::red);
+    child->setBackgroundColor(sample::red);
     // A translucent superview makes everything below it translucent, and back.
     parent->setAlpha(0.5);
     EXPECT_FALSE(opaque(child));
@@ -125,7 +126,7 @@ TEST(ChangedViews, OnlyAViewThatCoversItsRectangleOpaquelyIsMarkedOpaque) {
     child->setFrame({0, 0, 40, 40});
     faded->setFrame({0, 0, 40, 40});
     QImage picture(40, 40, QImage::Format_ARGB32);
-    picture.fill(Qt::black);
+    picture.fill(sample::ink);
     root.render(&picture);
     const QColor middle = picture.pixelColor(20, 20);
     EXPECT_NEAR(middle.red(), 255, 2);
@@ -148,7 +149,7 @@ namespace {
 
 QImage drawn(const TextBlock& block, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(sample::page);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     block.draw(painter, QRectF(QPointF(), QSizeF(size)));
@@ -169,8 +170,8 @@ TEST(ChangedViews, AOneLineBlockFittedToAWidthDrawsAsTheBlockLaidOutForIt) {
             TextBlock measured(AttributedText(price), style, 0);
             const double width = measured.size().width() + 23.5;
             ASSERT_TRUE(measured.fitToWidth(width));
-            measured.setColor(QColor(200, 30, 90));
-            style.color = QColor(200, 30, 90);
+            measured.setColor(sample::rose);
+            style.color = sample::rose;
             const TextBlock laid(AttributedText(price), style, width);
             EXPECT_EQ(measured.size(), laid.size());
             EXPECT_EQ(measured.isTruncated(), laid.isTruncated());
@@ -194,13 +195,13 @@ public:
 QImage roundedBox(Label* label, const QString& text) {
     View root;
     root.setFrame({0, 0, 90, 40});
-    root.setBackgroundColor(Qt::white);
+    root.setBackgroundColor(sample::page);
     root.addSubview(label);
     label->setText(text);
     label->setFont(systemFont(13));
     label->setTextAlignment(TextAlignment::Center);
-    label->setTextColor(Qt::black);
-    label->setBackgroundColor(QColor(20, 160, 60));
+    label->setTextColor(sample::ink);
+    label->setBackgroundColor(sample::green);
     label->setCornerRadius(8);
     label->setClipsToBounds(true);
     label->setFrame({10, 7, 70, 26});
@@ -217,8 +218,8 @@ TEST(ChangedViews, ARoundedLabelWhoseTextKeepsClearOfItsCornersDrawsAsThroughIts
         const QImage shown = roundedBox(new Label, text);
         EXPECT_EQ(shown, roundedBox(new AlwaysClippedLabel, text));
         // Outside the rounded box, at its corners, the page's white shows.
-        EXPECT_EQ(shown.pixelColor(10, 7), QColor(Qt::white));
-        EXPECT_EQ(shown.pixelColor(79, 32), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor(10, 7), sample::page);
+        EXPECT_EQ(shown.pixelColor(79, 32), sample::page);
     }
 }
 
@@ -228,7 +229,7 @@ namespace {
 QImage gradientOnPage(GradientView* gradient, QRectF frame, double scale) {
     View root;
     root.setFrame({0, 0, 60, 30});
-    root.setBackgroundColor(Qt::white);
+    root.setBackgroundColor(sample::page);
     root.addSubview(gradient);
     gradient->setFrame(frame);
     QImage picture(QSize(60, 30) * scale, QImage::Format_ARGB32_Premultiplied);
@@ -241,7 +242,7 @@ QImage gradientOnPage(GradientView* gradient, QRectF frame, double scale) {
 QImage gradientPathOnPage(const std::vector<QColor>& colors, QPointF start, QPointF end, QRectF frame, double scale) {
     QImage picture(QSize(60, 30) * scale, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(scale);
-    picture.fill(Qt::white);
+    picture.fill(sample::page);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const auto at = [&](QPointF unit) { return QPointF(frame.x() + unit.x() * frame.width(), frame.y() + unit.y() * frame.height()); };
@@ -262,12 +263,12 @@ TEST(ChangedViews, AnUnroundedGradientDrawsThePixelsOfItsAntialiasedRectangle) {
         QRectF frame;
         double scale;
     };
-    QColor clear(220, 40, 40, 0), strong(220, 40, 40, 30);
+    const QColor clear = sample::clearRed, strong = sample::faintRed;
     const Case cases[] = {
         {{clear, strong}, {0, 0}, {1, 0}, {0, 0, 60, 30}, 2},       // a price flash over a whole row
         {{clear, strong}, {0, 0}, {1, 0}, {5, 3, 41, 17}, 1},
-        {{Qt::blue, QColor(0, 200, 90, 128), Qt::red}, {0.5, 0}, {0.5, 1}, {7, 2, 33, 21}, 2},
-        {{Qt::blue, Qt::red}, {0, 0}, {1, 1}, {3, 2, 20, 11}, 1},
+        {{sample::blue, sample::halfMint, sample::red}, {0.5, 0}, {0.5, 1}, {7, 2, 33, 21}, 2},
+        {{sample::blue, sample::red}, {0, 0}, {1, 1}, {3, 2, 20, 11}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame.x() * 10 + c.scale);
@@ -279,7 +280,7 @@ TEST(ChangedViews, AnUnroundedGradientDrawsThePixelsOfItsAntialiasedRectangle) {
         EXPECT_EQ(shown, gradientPathOnPage(c.colors, c.start, c.end, c.frame, c.scale));
         // The strong end shows over the page, the clear end lets it through.
         const QPoint middle = (c.frame.center() * c.scale).toPoint();
-        EXPECT_NE(shown.pixelColor(middle), QColor(Qt::white));
+        EXPECT_NE(shown.pixelColor(middle), sample::page);
     }
 }
 
@@ -293,19 +294,19 @@ TEST(ChangedViews, ARoundedBackgroundDrawsThePixelsOfItsAntialiasedPath) {
     };
     const unsigned top = TopLeftCorner | TopRightCorner;
     const Case cases[] = {
-        {{4, 6, 110, 40}, 20, AllCorners, QColor(30, 34, 40), 2},          // a floating capsule
-        {{4, 6, 110, 40}, 20, AllCorners, QColor(30, 34, 40, 200), 1},     // translucent
-        {{10, 3, 120, 60}, 10, AllCorners, QColor(20, 160, 60), 2},        // a card
-        {{10, 3, 120, 60}, 12, top, QColor(20, 160, 60), 2},               // rounded at the top only
-        {{20, 20, 30, 13}, 3, AllCorners, QColor(230, 240, 255), 2},       // a lever tag
-        {{20, 20, 30, 13}, 7, AllCorners, QColor(200, 30, 90), 2},         // corners meeting: the whole path
-        {{2, 2, 20, 70}, 10, AllCorners, QColor(200, 30, 90), 1},          // an upright capsule
+        {{4, 6, 110, 40}, 20, AllCorners, sample::night, 2},          // a floating capsule
+        {{4, 6, 110, 40}, 20, AllCorners, sample::nightTranslucent, 1},     // translucent
+        {{10, 3, 120, 60}, 10, AllCorners, sample::green, 2},        // a card
+        {{10, 3, 120, 60}, 12, top, sample::green, 2},               // rounded at the top only
+        {{20, 20, 30, 13}, 3, AllCorners, sample::pale, 2},       // a lever tag
+        {{20, 20, 30, 13}, 7, AllCorners, sample::rose, 2},         // corners meeting: the whole path
+        {{2, 2, 20, 70}, 10, AllCorners, sample::rose, 1},          // an upright capsule
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame.width() * 1000 + c.radius * 10 + c.scale);
         View root;
         root.setFrame({0, 0, 140, 80});
-        root.setBackgroundColor(Qt::white);
+        root.setBackgroundColor(sample::page);
         auto* box = new View;
         root.addSubview(box);
         box->setFrame(c.frame);
@@ -317,14 +318,14 @@ TEST(ChangedViews, ARoundedBackgroundDrawsThePixelsOfItsAntialiasedPath) {
         root.render(&shown);
         QImage path(shown.size(), QImage::Format_ARGB32_Premultiplied);
         path.setDevicePixelRatio(c.scale);
-        path.fill(Qt::white);
+        path.fill(sample::page);
         QPainter painter(&path);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(roundedPath(c.frame, c.radius, c.corners), c.colour);
         painter.end();
         EXPECT_EQ(shown, path);
         // The corner's tip is the page's; the box's middle is its colour.
-        EXPECT_EQ(shown.pixelColor((c.frame.topLeft() * c.scale).toPoint()), QColor(Qt::white));
-        EXPECT_NE(shown.pixelColor((c.frame.center() * c.scale).toPoint()), QColor(Qt::white));
+        EXPECT_EQ(shown.pixelColor((c.frame.topLeft() * c.scale).toPoint()), sample::page);
+        EXPECT_NE(shown.pixelColor((c.frame.center() * c.scale).toPoint()), sample::page);
     }
 }
