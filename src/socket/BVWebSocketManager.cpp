@@ -68,8 +68,8 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
     handTextsToTheDecoder();
 }
 
-// The server writes its quotes in bursts, and a task started on the decoding queue per text would
-// cost more than decoding it. The texts collect on the callbacks' thread; the first of a burst asks
+// The server writes its quotes in bursts, and handing each text over on its own would start a pool
+// task for nearly every quote, since the queue has mostly finished the one before. The texts collect on the callbacks' thread; the first of a burst asks
 // that thread to hand over, after the texts queued behind it, everything collected by then as one
 // task. The texts stay in arrival order: one list, handed over whole, to a serial queue.
 void BVWebSocketManager::handTextsToTheDecoder() {
