@@ -55,6 +55,7 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
       m_life(std::make_shared<BVLifeline<BVWebSocketManager>>(this)) {
     if (!m_env.makeURL) m_env.makeURL = [] { return userSocketURL(); };
     if (!m_env.backgroundScheduler) m_env.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
+    if (!m_env.socket.callbacks) m_env.socket.callbacks = rx::MainScheduler::instance();
 
     rx::combineLatest(currentSymbols.asObservable(), positionSymbols.asObservable(),
                       entrustOrderSymbols.asObservable(), tempSymbols.asObservable(), m_heldSymbols.asObservable(),
@@ -64,10 +65,28 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
         .subscribe([this](const QSet<QString>& symbols) { symbolsChanged(symbols); })
         .disposed(m_disposeBag);
 
+    handTextsToTheDecoder();
+}
+
+// The server writes its quotes in bursts, and handing each text over on its own would start a pool
+// task for nearly every quote, since the queue has mostly finished the one before. The texts collect on the callbacks' thread; the first of a burst asks
+// that thread to hand over, after the texts queued behind it, everything collected by then as one
+// task. The texts stay in arrival order: one list, handed over whole, to a serial queue.
+void BVWebSocketManager::handTextsToTheDecoder() {
+    auto collected = std::make_shared<QStringList>();
+    const auto handOver = [collected, decoder = m_env.backgroundScheduler,
+                           weak = std::weak_ptr<BVLifeline<BVWebSocketManager>>(m_life)] {
+        decoder->schedule([texts = std::exchange(*collected, {}), weak] {
+            if (auto life = weak.lock())
+                life->with([&texts](BVWebSocketManager& self) {
+                    for (const QString& text : texts) self.decodeSocketText(text);
+                });
+        });
+    };
     socketText.asObservable()
-        .observeOn(m_env.backgroundScheduler)
-        .subscribe([weak = std::weak_ptr<BVLifeline<BVWebSocketManager>>(m_life)](const QString& text) {
-            if (auto life = weak.lock()) life->with([&text](BVWebSocketManager& self) { self.decodeSocketText(text); });
+        .subscribe([collected, handOver, callbacks = m_env.socket.callbacks](const QString& text) {
+            collected->append(text);
+            if (collected->size() == 1) callbacks->schedule(handOver);
         })
         .disposed(m_disposeBag);
 }

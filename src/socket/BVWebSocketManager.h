@@ -23,7 +23,8 @@ class BVLifeline;
 // The app-wide market-quote stream. Four parties declare the instruments they need (the screen in
 // front, open positions, pending orders, side lists); the stream subscribes to their union and
 // publishes the latest quote and the latest instrument state. Texts are decoded one at a time, in
-// arrival order, off the main thread; the latest values are published on that decoding thread.
+// arrival order, off the main thread, a burst of them in one task of the decoding queue; the
+// latest values are published on that decoding thread.
 class BVWebSocketManager {
 public:
     struct Environment {
@@ -71,6 +72,7 @@ public:
 private:
     void symbolsChanged(const QSet<QString>& symbols);
     void sendSubscription(const QSet<QString>& symbols);
+    void handTextsToTheDecoder();
     void decodeSocketText(const QString& text);
 
     Environment m_env;

@@ -146,7 +146,7 @@ TEST(ChartModel, ReplacingTheLastOfNoBarsMakesTheFirst) {
     EXPECT_EQ(model.bars()[0], bar);
     const auto ma = model.values().get(MAConfiguration{1, Qt::red});
     ASSERT_TRUE(ma);
-    EXPECT_EQ(ma->storage, std::vector<double>{bar.close});
+    EXPECT_EQ(ma->storage, SeriesStorage<double>{bar.close});
 }
 
 // With every indicator on, a load of many bars is computed off the calling thread: the bars are

@@ -1,4 +1,5 @@
 // The tag views' shapes, texts, colours and transitions, and the alert button's routes.
+#include "chart/palette/ChartPalette.h"
 #include "chart/view/IndicatorLabel.h"
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/IndicatorLabelV2.h"
@@ -10,7 +11,9 @@
 #include "sys/Device.h"
 #include "sys/NotificationCenter.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -129,6 +132,27 @@ TEST_F(AlertButton, OffersTheWatchSheetOrTheLogin) {
     sys::Device::setProfile(QSize(812, 375), sys::Device::Idiom::Phone);
     tag->alertButtonAction(); // landscape phone: close the screen first, then tell the app
     EXPECT_EQ(events, (QStringList{"dismiss", "landscapeNoLogin"}));
+}
+
+// Every price tag's alert button shows the same drawing of the alert image, in the template fill.
+TEST(PriceTags, EveryAlertButtonShowsOneDrawingOfTheAlertImage) {
+    QWidget chart;
+    auto* first = new IndicatorLabelV2(&chart);
+    auto* second = new IndicatorLabelV2(&chart);
+    const QPixmap a = first->alertButton()->icon().pixmap(48, 48);
+    const QPixmap b = second->alertButton()->icon().pixmap(48, 48);
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    const QImage image = a.toImage();
+    int opaque = 0, otherColour = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255) {
+                ++opaque;
+                if (QColor(image.pixel(x, y)).rgb() != GlobalPicker::templateIconFill().rgb()) ++otherColour;
+            }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(otherColour, 0);
 }
 
 // A price too wide for its one-line tag loses its middle, not its ends; one that fits shows whole.

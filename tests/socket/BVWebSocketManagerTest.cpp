@@ -20,12 +20,41 @@ QSet<QString> subscribed(const QByteArray& message) {
     return QSet<QString>(codes.begin(), codes.end());
 }
 
+// The decoding queue: on the test's clock, or, once `idle` is set, like a queue whose thread is
+// waiting for work, so that each task it is given runs at once. Counts the tasks.
+class DecodingQueue : public rx::Scheduler {
+public:
+    explicit DecodingQueue(std::shared_ptr<rx::TestScheduler> clock) : m_clock(std::move(clock)) {}
+    rx::TimePoint now() const override { return m_clock->now(); }
+    rx::TimePoint monotonicNow() const override { return m_clock->monotonicNow(); }
+    rx::Disposable schedule(std::function<void()> action) override {
+        ++tasks;
+        if (!idle) return m_clock->schedule(std::move(action));
+        action();
+        return rx::Disposable::create();
+    }
+    rx::Disposable scheduleAfter(rx::Duration due, std::function<void()> action) override {
+        ++tasks;
+        return m_clock->scheduleAfter(due, std::move(action));
+    }
+    bool idle = false;
+    int tasks = 0;
+
+private:
+    std::shared_ptr<rx::TestScheduler> m_clock;
+};
+
+QString quoteText(const QString& code) {
+    return QStringLiteral(R"({"type":"quote","data":{"no":"%1","d":90061,"l":1,"h":2,"o":0.5,"bp1":1.2,"sp1":1.1,"op":1,"q":3}})")
+        .arg(code);
+}
+
 class MarketStreamTest : public testing::Test {
 protected:
     MarketStreamTest()
         : stream({{scheduler, scheduler, clients.factory()},
                   [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); },
-                  scheduler}) {}
+                  decoder}) {}
 
     void run() { scheduler->advanceBy(0ms); }
     void handshake() {
@@ -46,6 +75,7 @@ protected:
     }
 
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
+    std::shared_ptr<DecodingQueue> decoder = std::make_shared<DecodingQueue>(scheduler);
     FakeClientFactory clients;
     BVWebSocketManager stream;
 };
@@ -144,6 +174,30 @@ TEST_F(MarketStreamTest, PublishesQuotesAndStatesAndIgnoresEverythingElse) {
     receive(quote.arg("B"));
     EXPECT_EQ(quotes, (std::vector<QString>{"A", "B"}));
     EXPECT_EQ(stream.stateSubject.value()->quoteCode, "A");
+    subscription.dispose();
+}
+
+// Texts that arrive together are handed to the decoding queue in one task, also while the queue
+// would start on the first at once; they are decoded in arrival order, and the latest of them is
+// the quote the stream holds. A text after them is the next task.
+TEST_F(MarketStreamTest, TextsArrivingTogetherAreDecodedInOneTaskInArrivalOrder) {
+    handshake();
+    decoder->idle = true;
+    std::vector<QString> quotes;
+    auto subscription = stream.quoteSubject.subscribe([&](const std::optional<BVMarketSocketModel>& q) {
+        if (q) quotes.push_back(q->quoteCode);
+    });
+    const int before = decoder->tasks;
+
+    for (const char* code : {"C", "A", "B", "A"}) clients.last().fire(BVWebSocketEvent::textMessage(quoteText(code)));
+    run();
+    EXPECT_EQ(quotes, (std::vector<QString>{"C", "A", "B", "A"}));
+    EXPECT_EQ(decoder->tasks - before, 1);
+
+    receive(quoteText("D"));
+    EXPECT_EQ(quotes, (std::vector<QString>{"C", "A", "B", "A", "D"}));
+    EXPECT_EQ(stream.quoteSubject.value()->quoteCode, "D");
+    EXPECT_EQ(decoder->tasks - before, 2);
     subscription.dispose();
 }
 

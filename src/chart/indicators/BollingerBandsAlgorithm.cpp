@@ -126,7 +126,7 @@ __attribute__((target("avx"))) std::size_t bandsFourWide(const double* close, st
 void BollingerBandsAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
     const auto kernelOf = [period = period, k = standardDeviationMultiplier](auto close) {
         return [close, period, k](std::size_t from, std::size_t to, State& state,
-                                  std::vector<BOLLIndicator>& out) {
+                                  SeriesStorage<BOLLIndicator>& out) {
             if (period < 1) return;
             const std::size_t p = std::size_t(period);
             BOLLIndicator* const bands = series::appendSlots(out, from, to, p - 1);

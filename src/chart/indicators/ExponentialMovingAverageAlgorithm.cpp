@@ -4,7 +4,7 @@
 
 void ExponentialMovingAverageAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
     const auto kernelOf = [c = calculator](auto value) {
-        return [value, c](std::size_t from, std::size_t to, State& state, std::vector<double>& out) {
+        return [value, c](std::size_t from, std::size_t to, State& state, SeriesStorage<double>& out) {
             if (c.period < 1) return;
             const std::size_t p = std::size_t(c.period);
             series::makeRoom(out, from, to, p - 1);

@@ -17,7 +17,7 @@ std::pair<double, double> KDJIndicator::extremes(const ChartLineSwitches::KDJ& o
 
 void KDJAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
     const auto kernelOf = [a = *this](auto prices, const auto& windows) {
-        return [prices, &windows, a](std::size_t from, std::size_t to, State& state, std::vector<KDJIndicator>& out) {
+        return [prices, &windows, a](std::size_t from, std::size_t to, State& state, SeriesStorage<KDJIndicator>& out) {
             if (a.period < 1 || a.kPeriod < 1 || a.dPeriod < 1) return;
             const double kKeep = 1.0 - 1.0 / a.kPeriod, kTake = 1.0 / a.kPeriod;
             const double dKeep = 1.0 - 1.0 / a.dPeriod, dTake = 1.0 / a.dPeriod;

@@ -32,7 +32,7 @@ QString MACDIndicator::description() const {
 void MACDAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
     const auto kernelOf = [shorter = shorterPeriod, longer = longerPeriod, signal = deaPeriod](auto close) {
         return [close, shorter, longer, signal](std::size_t from, std::size_t to, State& state,
-                                                std::vector<MACDIndicator>& out) {
+                                                SeriesStorage<MACDIndicator>& out) {
             if (shorter < 1 || longer < 1 || signal < 1 || shorter > longer) return;
             const double fastMultiplier = 2.0 / (shorter + 1), slowMultiplier = 2.0 / (longer + 1);
             const double deaMultiplier = 2.0 / (signal + 1);

@@ -5,7 +5,7 @@
 void MovingAverageAlgorithm::runMean(const BarInput& bars, std::size_t resumeFrom, Series& s, int period,
                                      const std::vector<double> PriceColumns::*column, double KLineModelV2::*field) {
     const auto kernelOf = [period](auto value) {
-        return [value, period](std::size_t from, std::size_t to, State& state, std::vector<double>& out) {
+        return [value, period](std::size_t from, std::size_t to, State& state, SeriesStorage<double>& out) {
             if (period < 1) return;
             const std::size_t p = std::size_t(period);
             series::makeRoom(out, from, to, p - 1);

@@ -17,7 +17,7 @@ const auto strength = [](double rs) { return rs; };
 auto kernelOf(int period, auto value) {
     return [period, value](auto close) {
         return [close, period, value](std::size_t from, std::size_t to, RSIAlgorithm::State& state,
-                                      std::vector<double>& out) {
+                                      SeriesStorage<double>& out) {
             if (period < 1) return;
             const std::size_t n = std::size_t(period);
             double* slot = series::appendSlots(out, from, to, n);
@@ -53,7 +53,7 @@ auto kernelOf(int period, auto value) {
 std::vector<double> RSAlgorithm::compute(std::span<const double> closes) const {
     RSIAlgorithm::Series s;
     series::computeAll(s, closes.size(), kernelOf(period, strength)(ColumnValues{closes.data()}));
-    return std::move(s.storage);
+    return {s.storage.begin(), s.storage.end()};
 }
 
 void RSIAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/indicators/SeriesStorage.h"
 #include "chart/model/BarRange.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ double maxValue(const E& e) { return e.maxValue(); }
 template <class Element>
 struct ReadonlyOffsetArray {
     int offset = 0;
-    std::vector<Element> storage;
+    SeriesStorage<Element> storage;
 
     struct Slice {
         std::span<const Element> values;
@@ -74,5 +75,6 @@ template <class Algorithm, class Columns>
 auto elementsOf(const Algorithm& algorithm, const Columns& bars) {
     typename Algorithm::Series series;
     algorithm.run({&bars, {}}, 0, series);
-    return std::move(series.storage);
+    using Element = typename decltype(series.storage)::value_type;
+    return std::vector<Element>(series.storage.begin(), series.storage.end());
 }

@@ -6,7 +6,7 @@
 
 void SARAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
     const auto kernelOf = [a = *this](auto prices, const auto& windows) {
-        return [prices, &windows, a](std::size_t from, std::size_t to, State& state, std::vector<SARIndicator>& out) {
+        return [prices, &windows, a](std::size_t from, std::size_t to, State& state, SeriesStorage<SARIndicator>& out) {
             const std::size_t p = std::size_t(a.period);
             // The first element needs the close after it: the bars must exceed the period.
             if (a.period < 1 || prices.size() <= p) return;

@@ -7,7 +7,7 @@
 void SUPERAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& target) const {
     const auto kernelOf = [period = period, multiplier = multiplier](auto prices) {
         return [prices, period, multiplier](std::size_t from, std::size_t to, State& state,
-                                            std::vector<SUPERIndicator>& out) {
+                                            SeriesStorage<SUPERIndicator>& out) {
             if (period < 1) return;
             const std::size_t p = std::size_t(period);
             SUPERIndicator* slot = series::appendSlots(out, from, to, p);

@@ -93,16 +93,16 @@ void runWindowed(const BarInput& bars, int period, std::size_t from, Series& s, 
 // live bars appended one by one move it only now and then. For kernels whose loop waits on one
 // chain of arithmetic anyway, where appending costs nothing.
 template <class Element>
-void makeRoom(std::vector<Element>& out, std::size_t from, std::size_t to, std::size_t first) {
+void makeRoom(SeriesStorage<Element>& out, std::size_t from, std::size_t to, std::size_t first) {
     const std::size_t begin = std::max(from, first), needed = out.size() + (to > begin ? to - begin : 0);
     if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
 }
 
-// The same room filled with placeholders; returns where the first element goes. Kernels that keep
-// several numbers in registers write there: appending's growth path would have the compiler keep
-// them in memory.
+// The same room made into elements, which the kernel then writes, every one; returns where the first
+// goes. Kernels that keep several numbers in registers write there: appending's growth path would
+// have the compiler keep them in memory.
 template <class Element>
-Element* appendSlots(std::vector<Element>& out, std::size_t from, std::size_t to, std::size_t first) {
+Element* appendSlots(SeriesStorage<Element>& out, std::size_t from, std::size_t to, std::size_t first) {
     makeRoom(out, from, to, first);
     const std::size_t begin = std::max(from, first), at = out.size();
     out.resize(at + (to > begin ? to - begin : 0));

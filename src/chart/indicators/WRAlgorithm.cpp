@@ -4,7 +4,7 @@
 
 void WRAlgorithm::run(const BarInput& bars, std::size_t resumeFrom, Series& s) const {
     const auto kernelOf = [period = period](auto prices, const auto& windows) {
-        return [prices, &windows, period](std::size_t from, std::size_t to, State&, std::vector<double>& out) {
+        return [prices, &windows, period](std::size_t from, std::size_t to, State&, SeriesStorage<double>& out) {
             if (period < 1) return;
             const std::size_t first = std::max(from, std::size_t(period) - 1);
             double* slot = series::appendSlots(out, from, to, first);

@@ -12,18 +12,27 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QToolButton>
 
 namespace {
 
-// The alert image drawn in white, as a template image tinted by the button.
+// The alert image drawn in white, as a template image tinted by the button. Every price tag shows
+// it, so it is drawn once and kept in the pixmap cache, under its colour.
 QIcon whiteAlertIcon() {
     const QString path = QStringLiteral(":/images/trade_alert.svg");
+    const QColor& fill = GlobalPicker::templateIconFill();
+    const QString key = QStringLiteral("IndicatorLabelV2.alert.") + fill.name(QColor::HexArgb);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return QIcon(pixmap);
     if (!QFile::exists(path)) return {};
-    QPixmap pixmap = QIcon(path).pixmap(48, 48);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), GlobalPicker::templateIconFill());
+    pixmap = QIcon(path).pixmap(48, 48);
+    {
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), fill);
+    }
+    QPixmapCache::insert(key, pixmap);
     return QIcon(pixmap);
 }
 
