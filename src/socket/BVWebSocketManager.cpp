@@ -69,9 +69,9 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
 }
 
 // The server writes its quotes in bursts, and handing each text over on its own would start a pool
-// task for nearly every quote, since the queue has mostly finished the one before. The texts collect on the callbacks' thread; the first of a burst asks
-// that thread to hand over, after the texts queued behind it, everything collected by then as one
-// task. The texts stay in arrival order: one list, handed over whole, to a serial queue.
+// task for nearly every quote, since the queue has mostly finished the one before. The texts collect
+// on the callbacks' thread; the first of a burst asks that thread to hand over, after the texts
+// queued behind it, everything collected by then as one task. The texts stay in arrival order: one list, handed over whole, to a serial queue.
 void BVWebSocketManager::handTextsToTheDecoder() {
     auto collected = std::make_shared<QStringList>();
     const auto handOver = [collected, decoder = m_env.backgroundScheduler,
