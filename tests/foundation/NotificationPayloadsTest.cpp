@@ -1,5 +1,7 @@
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVOneClickSetting.h"
 #include "rx/DisposeBag.h"
 #include "sys/EventPosting.h"
@@ -20,6 +22,7 @@ TEST(NotificationPayloads, StoringOneClickAnnouncesTheSwitchTypedAndUnderItsKey)
 
     BVOneClickSetting::store(true);
     BVOneClickSetting::store(false);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::quickOrder);
 
     EXPECT_EQ(typed, (QList<std::optional<bool>>{true, false}));
     EXPECT_EQ(maps, (QList<QVariantMap>{{{"value", true}}, {{"value", false}}}));
