@@ -56,6 +56,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 #include "simulator/SimFaults.h"
 #include "simulator/SimServer.h"
 #include "socket/BVQuoteFeed.h"
@@ -64,6 +65,7 @@
 #include "socket/BVWebSocketManager.h"
 #include "support/RouteSheets.h"
 #include "support/TestSupport.h"
+#include "sys/EventPosting.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -279,4 +281,26 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     // The real account pulls to refresh as itself.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("0")));
     EXPECT_EQ(orderCount(positions.positionList().value()), 3);
+}
+
+// The order form's "see the list" sends the tab to a list by number; a post without a number moves nothing.
+TEST(PositionsEndToEnd, TheTabShowsTheListThatThePostedListPickNames) {
+    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
+    ASSERT_TRUE(sim.tab);
+    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
+    auto& center = sys::NotificationCenter::defaultCenter();
+    const auto shown = [&] {
+        sim.window->layoutIfNeeded();
+        return std::pair(sim.tab->pagingView()->titleBar()->selectedIndex(), !sim.tab->oneClickCloseButton()->isHidden());
+    };
+    ASSERT_EQ(shown(), std::pair(0, true));
+
+    sys::post(center, BVNotificationName::seePositionEntrustList, BVPositionsListPick{1});
+    EXPECT_EQ(shown(), std::pair(1, false));  // the pending orders, without the close-all button
+    center.post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), QVariantList{0}}});
+    center.post(QStringLiteral("seePositionEnturstList"));
+    sys::post(center, BVNotificationName::seePositionEntrustList, BVPositionsListPick{});
+    EXPECT_EQ(shown(), std::pair(1, false));
+    center.post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), 0}});
+    EXPECT_EQ(shown(), std::pair(0, true));
 }

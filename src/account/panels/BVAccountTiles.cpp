@@ -22,11 +22,9 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
-#include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/TextColors.h"
 #include "base/keys/BVBaseNotificationNames.h"
-#include "foundation/keys/BVNotificationKey.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -77,12 +75,12 @@ void followSecretMode(kit::View* owner, BVSecureLabel* label, kit::Button* eye) 
     QPointer<BVSecureLabel> weakLabel(label);
     QPointer<kit::Button> weakEye(eye);
     if (eye) eye->setSelected(secretModeOn());
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weakLabel, weakEye](const sys::Notification& note) {
-        const QVariant state = note.userInfo.value(BVNotificationKey::state);
-        const bool on = state.typeId() == QMetaType::Bool && state.toBool();
-        if (weakEye) weakEye->setSelected(on);
-        if (weakLabel) weakLabel->setSecureMode(on);
-    }, objectDisposeBag(owner));
+    sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::switchSecretMode)
+        .subscribe([weakLabel, weakEye](const BVSecretModeSwitch& change) {
+            if (weakEye) weakEye->setSelected(change.on);
+            if (weakLabel) weakLabel->setSecureMode(change.on);
+        })
+        .disposed(objectDisposeBag(owner));
 }
 
 void openEquityHelp(kit::View* from) { openGlossaryFrom(from, "净值"); }

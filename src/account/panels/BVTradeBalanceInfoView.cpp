@@ -20,12 +20,11 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/Localization.h"
+#include "sys/EventPosting.h"
 #include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
 #include "base/keys/BVBaseNotificationNames.h"
-#include "foundation/keys/BVNotificationKey.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 
@@ -121,10 +120,9 @@ BVTradeBalanceInfoView::BVTradeBalanceInfoView(BVAccountStore* account, BVFundsS
     center.addObserver(BVNotificationName::signOut, [weak](const sys::Notification&) {
         if (weak) weak->setHidden(true);
     }, bag);
-    center.addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
-        const QVariant state = note.userInfo.value(BVNotificationKey::state);
-        if (weak) weak->m_valueLabel->setSecureMode(state.typeId() == QMetaType::Bool && state.toBool());
-    }, bag);
+    sys::observe(center, BVNotificationName::switchSecretMode).subscribe([weak](const BVSecretModeSwitch& change) {
+        if (weak) weak->m_valueLabel->setSecureMode(change.on);
+    }).disposed(bag);
     center.addObserver(BVNotificationName::balanceTransform, [weak](const sys::Notification&) {
         if (!weak || !weak->m_isOpen) return;
         weak->m_isOpen = false;
@@ -190,8 +188,8 @@ void BVTradeBalanceInfoView::tapStep() {
     turnArrow(-std::numbers::pi);
     m_isOpen = !m_isOpen;
     sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    center.post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this), {{BVNotificationKey::state, m_isOpen}});
-    center.post(BVNotificationName::positionUser, {}, {{BVNotificationKey::state, false}, {BVNotificationKey::animation, false}});
+    sys::post(center, BVNotificationName::balanceInfo, BVPanelToggle{.open = m_isOpen}, QVariant::fromValue<QObject*>(this));
+    sys::post(center, BVNotificationName::positionUser, BVPanelToggle{.open = false, .animated = false});
 }
 
 void BVTradeBalanceInfoView::applyFonts() {

@@ -8,7 +8,7 @@
 #include "kit/anim/PropertyAnimator.h"
 #include "kit/controller/Window.h"
 #include "rx/Scheduler.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -101,8 +101,7 @@ void FSPagerView::scrollViewWillEndDragging(kit::ScrollView*, QPointF, QPointF* 
 }
 
 void FSPagerView::scrollViewDidEndDragging(kit::ScrollView*, bool) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {},
-                                                  {{QStringLiteral("value"), true}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{true});
 }
 
 void FSPagerView::scrollViewDidEndDecelerating(kit::ScrollView*) {

@@ -5,6 +5,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SettledSearchText.h"
+#include "base/model/SubscribeFor.h"
 #include "base/screen/OwningViewController.h"
 #include "base/palette/BasePalette.h"
 #include "kit/control/Button.h"
@@ -17,12 +18,10 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 #include "base/keys/BVBaseNotificationNames.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -94,15 +93,12 @@ BVTradeSearchNavigationBar::BVTradeSearchNavigationBar(QWidget* parent)
     // replace it when the wait ends.
     auto picked = std::make_shared<rx::PublishRelay<QString>>();
     settledSearchText(rx::merge(m_searchView->textField()->textValues(), picked->asObservable())).bind(searchText).disposed(bag);
-    QPointer<BVTradeSearchNavigationBar> weak(this);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::historySearchClick, [weak, picked](const sys::Notification& note) {
-        if (!weak) return;
-        const QVariant value = note.userInfo.value(QStringLiteral("value"));
-        const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
-        weak->m_searchView->textField()->setText(text);
-        picked->accept(text);
-        weak->searchText.accept(text);
-    }, bag);
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::historySearchClick),
+                 [picked](BVTradeSearchNavigationBar& bar, const BVHistorySearchPick& pick) {
+                     bar.m_searchView->textField()->setText(pick.text);
+                     picked->accept(pick.text);
+                     bar.searchText.accept(pick.text);
+                 });
 }
 
 BVTradeSearchNavigationBar::~BVTradeSearchNavigationBar() = default;

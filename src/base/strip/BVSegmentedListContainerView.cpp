@@ -3,14 +3,13 @@
 #include "base/keys/BVBaseNotificationNames.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/scroll/ScrollViewDelegate.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 
 #include <QDebug>
 
 namespace {
 void postHomeScrollEnabled(bool value) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {},
-                                                  {{QStringLiteral("value"), value}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{value});
 }
 } // namespace
 

@@ -2,22 +2,14 @@
 
 #include "base/keys/BVBaseNotificationNames.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "base/model/BVHasDisposeBag.h"
-#include "foundation/keys/BVNotificationKey.h"
+#include "base/model/SubscribeFor.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
-
-#include <QPointer>
+#include "sys/EventPosting.h"
 
 BVSecureLabel::BVSecureLabel(QWidget* parent) : kit::Label(parent), m_secure(secretModeOn()) {
     // Every masked amount follows a switch of secret mode made anywhere in the app.
-    QPointer<BVSecureLabel> weak(this);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
-        // A notification without a Boolean "state" counts as off.
-        const QVariant state = note.userInfo.value(BVNotificationKey::state);
-        if (weak) weak->setSecureMode(state.typeId() == QMetaType::Bool && state.toBool());
-    }, objectDisposeBag(this));
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::switchSecretMode),
+                 [](BVSecureLabel& label, const BVSecretModeSwitch& change) { label.setSecureMode(change.on); });
 }
 
 void BVSecureLabel::setValue(const QString& value) {
@@ -45,7 +37,7 @@ bool secretModeOn() { return BVUserDefaults::boolValue(BVUserDefaultsKey::equity
 bool toggleSecretMode() {
     const bool next = !secretModeOn();
     BVUserDefaults::set(next, BVUserDefaultsKey::equityKey);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchSecretMode, {}, {{BVNotificationKey::state, next}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::switchSecretMode, BVSecretModeSwitch{next});
     return next;
 }
 

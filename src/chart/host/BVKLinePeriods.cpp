@@ -2,11 +2,10 @@
 
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVNotificationKey.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 
 #include <optional>
 
@@ -42,14 +41,14 @@ QString storedPeriod() {
 
 bool isTimeShare() { return BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex) == 1; }
 
-void selectPeriod(int index, const QString& notification, const QVariant& sender) {
+void selectPeriod(int index, const sys::Event<BVPeriodChoice>& notification, const QVariant& sender) {
     if (index < 0 || index >= int(tabs().size())) return;
     const BVKLinePeriod& p = tabs()[size_t(index)];
     BVUserDefaults::set(QString::fromLatin1(p.period), BVUserDefaultsKey::kLinePeriod);
     BVUserDefaults::set(p.minutes, BVUserDefaultsKey::kLineInterval);
     BVUserDefaults::set(index + 1, BVUserDefaultsKey::kLineIndex);
     BVChartPreferences::shared().kLineInterval = p.minutes;
-    sys::NotificationCenter::defaultCenter().post(notification, sender, {{BVNotificationKey::state, index == 0}});
+    sys::post(sys::NotificationCenter::defaultCenter(), notification, BVPeriodChoice{index == 0}, sender);
 }
 
 } // namespace BVKLinePeriods

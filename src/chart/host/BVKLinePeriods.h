@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/keys/BVChartNotificationNames.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -30,9 +32,8 @@ bool isTimeShare();
 
 // Stores tab `index` (period, minutes and "KLineIndex" = index + 1), gives the app-wide store its
 // minutes and posts `notification` ("kLineTimePeriod" from the instrument page,
-// "landscapeKLineTimePeriod" from the landscape screen) with {"state": whether it is the
-// time-share tab}.
-void selectPeriod(int index, const QString& notification, const QVariant& sender = {});
+// "landscapeKLineTimePeriod" from the landscape screen), saying whether it is the time-share tab.
+void selectPeriod(int index, const sys::Event<BVPeriodChoice>& notification, const QVariant& sender = {});
 
 } // namespace BVKLinePeriods
 

@@ -1,6 +1,7 @@
 #include "chart/view/InfoPreviewPanels.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "chart/keys/BVChartNotificationNames.h"
 #include "chart/model/InstrumentReference.h"
 #include "chart/render/RendererContext.h"
 #include "chart/view/ChartFonts.h"
@@ -137,7 +138,7 @@ BVCandleInfoPreviewPanel::BVCandleInfoPreviewPanel(double width, double height)
       formatter(makeDateFormatter()) {
     m_owned.own({panelView});
     panelView->hide();
-    m_observer = sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("kLineTimePeriod"),
+    m_observer = sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::kLineTimePeriod,
                                                                       [this](const sys::Notification&) { periodChange(); });
 }
 

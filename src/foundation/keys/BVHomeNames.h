@@ -1,9 +1,18 @@
 #pragma once
 
+#include "sys/Event.h"
+
 #include <QString>
+#include <QtCore/qcontainerfwd.h>
+
+// "homeTabItemStyle": the home tab's item turns into the back-to-top picture or back ("backToTop").
+struct BVHomeTabStyle {
+    bool backToTop = false;
+    QVariantMap toUserInfo() const;
+    static BVHomeTabStyle fromUserInfo(const QVariantMap& userInfo);
+};
 
 // The home page's notification, kept beside the shared table until it joins it.
 namespace BVNotificationName {
-// The home tab's item turns into the back-to-top picture ({"backToTop": bool}).
-inline const QString homeTabItemStyle = QStringLiteral("homeTabItemStyle");
+inline const sys::Event<BVHomeTabStyle> homeTabItemStyle{QStringLiteral("homeTabItemStyle")};
 } // namespace BVNotificationName

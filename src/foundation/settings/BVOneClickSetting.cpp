@@ -3,13 +3,13 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 
 namespace BVOneClickSetting {
 
 void store(bool on) {
     BVUserDefaults::set(on, BVUserDefaultsKey::quickOrder);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::switchOneClickOpen, {}, {{QStringLiteral("value"), on}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::switchOneClickOpen, BVOneClickSwitch{on});
 }
 
 } // namespace BVOneClickSetting

@@ -5,16 +5,14 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
-#include "sys/NotificationCenter.h"
-
-#include <QVariantMap>
+#include "sys/EventPosting.h"
 
 namespace BVHomeBlocks {
 
 QString cellIdentifier() { return QStringLiteral("cell"); }
 
 void postScrollEnabled(bool value) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), value}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{value});
 }
 
 void openRoute(kit::View* view, const QString& route, bool onScreen) {

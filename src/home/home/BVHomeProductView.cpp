@@ -27,7 +27,7 @@
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -37,7 +37,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QUrl>
-#include <QVariantMap>
 #include <cmath>
 
 namespace {
@@ -114,7 +113,7 @@ BVHomePorductListCell::BVHomePorductListCell(QWidget* parent) : kit::Control(par
     QPointer<BVHomePorductListCell> weak(this);
     addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (!weak) return;
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::hotProductClick, {}, QVariantMap{{QStringLiteral("id"), weak->m_id}});
+        sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::hotProductClick, BVHotProductPick{weak->m_id});
     });
 }
 
@@ -216,10 +215,10 @@ struct BVHomeProductView::Private : kit::ScrollViewDelegate {
         dots->setCurrentPage(int(std::round(offset.x() / pageWidth())));
     }
     void scrollViewWillBeginDragging(kit::ScrollView*) override {
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), false}});
+        sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{false});
     }
     void scrollViewDidEndDragging(kit::ScrollView*, bool) override {
-        sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeScrollEnabled, {}, QVariantMap{{QStringLiteral("value"), true}});
+        sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{true});
     }
     void scrollViewDidEndDecelerating(kit::ScrollView* view) override {
         dots->setCurrentPage(int(std::round(view->contentOffset().x() / pageWidth())));

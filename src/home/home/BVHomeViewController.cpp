@@ -39,8 +39,7 @@
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Localization.h"
-#include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -262,16 +261,13 @@ void BVHomeViewController::viewDidLoad() {
 
     auto& centre = sys::NotificationCenter::defaultCenter();
     rx::DisposeBag& bag = objectDisposeBag(this);
-    centre.addObserver(BVNotificationName::homeScrollEnabled, [weak](const sys::Notification& note) {
-        const QVariant value = note.userInfo.value(QStringLiteral("value"));
-        if (weak && value.typeId() == QMetaType::Bool) weak->m_scroll->setScrollEnabled(value.toBool());
-    }, bag);
-    centre.addObserver(BVNotificationName::hotProductClick, [weak](const sys::Notification& note) {
+    sys::observe(centre, BVNotificationName::homeScrollEnabled).subscribe([weak](const BVScrollEnabling& change) {
+        if (weak && change.enabled) weak->m_scroll->setScrollEnabled(*change.enabled);
+    }).disposed(bag);
+    sys::observe(centre, BVNotificationName::hotProductClick).subscribe([weak](const BVHotProductPick& pick) {
         if (!weak) return;
-        const QVariant id = note.userInfo.value(QStringLiteral("id"));
-        const QString text = id.typeId() == QMetaType::QString ? id.toString() : QString();
-        openOnNavigation(weak, QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(text)));
-    }, bag);
+        openOnNavigation(weak, QStringLiteral("bv://trade/product/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(pick.id)));
+    }).disposed(bag);
     centre.addObserver(BVNotificationName::homeTopClickKey, [weak](const sys::Notification&) {
         if (!weak || weak->scrollRatio() < 1) return;
         if (kit::ScrollView* list = static_cast<BVHomeMainScrollView*>(weak->m_scroll.data())->currentList) list->setContentOffset({0, 0}, false);
@@ -352,8 +348,7 @@ void BVHomeViewController::scrolled() {
 }
 
 void BVHomeViewController::applyTabStyle(bool backToTop) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::homeTabItemStyle, {},
-                                                  QVariantMap{{QStringLiteral("backToTop"), backToTop}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeTabItemStyle, BVHomeTabStyle{backToTop});
 }
 
 void BVHomeViewController::viewWillAppear(bool animated) {

@@ -13,7 +13,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -103,8 +103,8 @@ void BVOrderDetailNavigationBar::setupUI() {
 }
 
 void BVOrderDetailNavigationBar::backAction() {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
-                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo,
+              BVPanelToggle{.open = false, .animated = false}, QVariant::fromValue<QObject*>(this));
     if (navigationBarBackTapped) {
         navigationBarBackTapped();
         return;

@@ -17,7 +17,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "chart/keys/BVChartNotificationNames.h"
 
@@ -136,7 +136,7 @@ void BVPSPositionsButtonView::applyExtraPeriod(int showIndex) {
     BVUserDefaults::set(QString::fromLatin1(extra.period), BVUserDefaultsKey::kLinePeriod);
     BVUserDefaults::set(extra.minutes, BVUserDefaultsKey::kLineInterval);
     BVChartPreferences::shared().kLineInterval = extra.minutes;
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineTimePeriod, {}, {{QStringLiteral("state"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::kLineTimePeriod, BVPeriodChoice{false});
 }
 
 void BVPSPositionsButtonView::moreButtonAction() {

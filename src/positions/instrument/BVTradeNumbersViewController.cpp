@@ -3,6 +3,7 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/SubscribeFor.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/button/BVSheetButton.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
@@ -17,7 +18,7 @@
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/list/BVPSPositionsViewController.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -123,19 +124,12 @@ void BVTradeNumbersViewController::viewDidLoad() {
     };
     addChild(m_pendingVC, m_scroll);
 
-    sys::NotificationCenter::defaultCenter().addObserver(
-        BVNotificationName::productDetailPositionClick,
-        [self](const sys::Notification& n) {
-            if (!self) return;
-            const QVariant ordersn = n.userInfo.value(QStringLiteral("ordersn"));
-            const QVariant futureId = n.userInfo.value(QStringLiteral("futureId"));
-            const QString number = ordersn.typeId() == QMetaType::QString ? ordersn.toString() : QString();
-            const QString instrument = futureId.typeId() == QMetaType::QString ? futureId.toString() : QString();
-            self->closeThen([click = self->positionClick, number, instrument] {
-                if (click) click(number, instrument);
-            });
-        },
-        objectDisposeBag(this));
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::productDetailPositionClick),
+                 [](BVTradeNumbersViewController& sheet, const BVPositionPick& pick) {
+                     sheet.closeThen([click = sheet.positionClick, pick] {
+                         if (click) click(pick.ordersn, pick.futureId);
+                     });
+                 });
 }
 
 // One hand-back per showing: taps that arrive while the sheet closes are ignored. The opener's

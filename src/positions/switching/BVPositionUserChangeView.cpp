@@ -12,8 +12,7 @@
 #include "positions/services/BVPositionsServices.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/palette/BackdropColors.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -46,9 +45,8 @@ constexpr double kUserChangeSheetRadius = 20;
 constexpr double kUserChangeRowInset = 16;
 
 void postClose(QObject* sender) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::positionUser,
-                                                  sender ? QVariant::fromValue<QObject*>(sender) : QVariant(),
-                                                  {{QStringLiteral("state"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::positionUser, BVPanelToggle{.open = false},
+              sender ? QVariant::fromValue<QObject*>(sender) : QVariant());
 }
 
 kit::View* tappable(std::function<void()> action) {
@@ -97,23 +95,20 @@ BVPositionUserChangeView::BVPositionUserChangeView(const BVPositionsServices& se
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    center.addObserver(BVNotificationName::positionUser, [weak](const sys::Notification& note) {
-        const QVariant state = note.userInfo.value(QStringLiteral("state"));
-        if (!weak || state.typeId() != QMetaType::Bool) return;
-        if (state.toBool()) {
+    sys::observe(center, BVNotificationName::positionUser).subscribe([weak](const BVPanelToggle& toggle) {
+        if (!weak || !toggle.open) return;
+        if (*toggle.open) {
             weak->show();
             return;
         }
-        const QVariant animation = note.userInfo.value(QStringLiteral("animation"));
-        weak->hide(animation.typeId() != QMetaType::Bool || animation.toBool());
-    }, bag);
-    center.addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
-        const QVariant state = note.userInfo.value(QStringLiteral("state"));
+        weak->hide(toggle.animated.value_or(true));
+    }).disposed(bag);
+    sys::observe(center, BVNotificationName::switchSecretMode).subscribe([weak](const BVSecretModeSwitch& change) {
         if (!weak) return;
-        weak->m_isSecureMode = state.typeId() == QMetaType::Bool && state.toBool();
+        weak->m_isSecureMode = change.on;
         for (int i = 0; i < int(weak->m_rows.size()) && i < weak->m_taps->list.size(); ++i)
             weak->m_rows[size_t(i)]->configure(weak->m_taps->list.at(i), weak->m_isSecureMode);
-    }, bag);
+    }).disposed(bag);
     bindViewModel();
 }
 

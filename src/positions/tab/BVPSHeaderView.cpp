@@ -4,6 +4,7 @@
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/SubscribeFor.h"
 #include "base/progress/BVProgressView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
@@ -28,8 +29,7 @@
 #include "positions/tab/BVPSHeaderViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -165,11 +165,8 @@ BVPSHeaderView::BVPSHeaderView(const BVPositionsServices& services, QWidget* par
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     setupUI();
     bindViewModel();
-    QPointer<BVPSHeaderView> weak(this);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchSecretMode, [weak](const sys::Notification& note) {
-        const QVariant state = note.userInfo.value(QStringLiteral("state"));
-        if (weak) weak->applySecretMode(state.typeId() == QMetaType::Bool && state.toBool());
-    }, objectDisposeBag(this));
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::switchSecretMode),
+                 [](BVPSHeaderView& header, const BVSecretModeSwitch& change) { header.applySecretMode(change.on); });
 }
 
 BVPSHeaderView::~BVPSHeaderView() = default;

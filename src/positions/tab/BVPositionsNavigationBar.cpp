@@ -17,8 +17,8 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "sys/EventPosting.h"
 #include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 #include "positions/keys/BVPositionsNotificationNames.h"
@@ -132,8 +132,8 @@ void BVPositionsNavigationBar::toggle() {
     turnTriangle();
     m_isOpen = !m_isOpen;
     sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    center.post(BVNotificationName::positionUser, QVariant::fromValue<QObject*>(this), {{QStringLiteral("state"), m_isOpen}});
-    center.post(BVNotificationName::balanceInfo, {}, {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    sys::post(center, BVNotificationName::positionUser, BVPanelToggle{.open = m_isOpen}, QVariant::fromValue<QObject*>(this));
+    sys::post(center, BVNotificationName::balanceInfo, BVPanelToggle{.open = false, .animated = false});
 }
 
 #include "moc_BVPositionsNavigationBar.cpp"

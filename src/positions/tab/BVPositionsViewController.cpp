@@ -43,14 +43,14 @@
 #include "positions/tab/BVPositionsViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "sys/EventPosting.h"
 #include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
-#include "positions/keys/BVPositionsNotificationNames.h"
+#include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -173,10 +173,11 @@ void BVPositionsViewController::viewDidLoad() {
     d->services.session->userModel().asObservable().subscribe([weak](const std::optional<BVUserModel>& user) {
         if (weak) weak->d->unloggedView->setHidden(user.has_value());
     }).disposed(bag);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::seePositionEntrustList, [weak](const sys::Notification& note) {
-        const QVariant index = note.userInfo.value(QStringLiteral("index"));
-        if (weak && index.canConvert<int>()) weak->selectSegment(index.toInt());
-    }, bag);
+    sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::seePositionEntrustList)
+        .subscribe([weak](const BVPositionsListPick& pick) {
+            if (weak && pick.index) weak->selectSegment(*pick.index);
+        })
+        .disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
         if (!weak) return;
         weak->d->pagingView->titleBar()->setNumbers(weak->d->pagingView->titleBar()->numbers());

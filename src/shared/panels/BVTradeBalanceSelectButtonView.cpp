@@ -23,10 +23,9 @@
 #include "rx/SharingScheduler.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
-#include "foundation/keys/BVNotificationKey.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
@@ -47,9 +46,8 @@ constexpr double kBalanceSelectButtonsRadius = 20;
 
 // Closes the funds drop-down at once.
 void closeDropDownAtOnce(QObject* sender) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo,
-                                                  sender ? QVariant::fromValue<QObject*>(sender) : QVariant(),
-                                                  {{BVNotificationKey::state, false}, {BVNotificationKey::animation, false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo,
+              BVPanelToggle{.open = false, .animated = false}, sender ? QVariant::fromValue<QObject*>(sender) : QVariant());
 }
 
 } // namespace

@@ -21,12 +21,11 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "sys/EventPosting.h"
 #include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
 #include "foundation/palette/BackdropColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "base/keys/BVBaseNotificationNames.h"
-#include "foundation/keys/BVNotificationKey.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 
 #include <QPointer>
@@ -48,8 +47,8 @@ constexpr BalanceSelectPanelStyle kBalanceSelectPanel{};
 constexpr double kBalanceTileWidthTrim = 1;
 
 void postBalanceClose(QObject* sender) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(sender),
-                                                  {{BVNotificationKey::state, false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo, BVPanelToggle{.open = false},
+              QVariant::fromValue<QObject*>(sender));
 }
 
 void onTap(kit::View* view, std::function<void()> action) {
@@ -69,7 +68,7 @@ struct BVTradeBalanceSelectView::Private {
     bool heardAny = false;
     QPointer<QObject> lastSender;
     bool lastHadSender = false;
-    QVariantMap lastInfo;
+    BVPanelToggle lastToggle;
 };
 
 BVTradeBalanceSelectView::BVTradeBalanceSelectView(QWidget* parent)
@@ -112,9 +111,9 @@ BVTradeBalanceSelectView::BVTradeBalanceSelectView(BVSessionStore* session, BVAc
 
     rx::DisposeBag& bag = objectDisposeBag(this);
     sys::NotificationCenter& center = sys::NotificationCenter::defaultCenter();
-    center.addObserver(BVNotificationName::balanceInfo, [weak](const sys::Notification& note) {
-        if (weak) weak->handleBalanceInfo(note.object.value<QObject*>(), note.userInfo);
-    }, bag);
+    sys::observePosts(center, BVNotificationName::balanceInfo).subscribe([weak](const sys::Posted<BVPanelToggle>& posted) {
+        if (weak) weak->handleBalanceInfo(posted.object.value<QObject*>(), posted.payload);
+    }).disposed(bag);
     center.addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {
         if (weak) weak->reloadRows();
     }, bag);
@@ -137,21 +136,18 @@ BVTradeBalanceSelectCell* BVTradeBalanceSelectView::cell(int index) const {
     return index >= 0 && index < int(m_cells.size()) ? m_cells[size_t(index)] : nullptr;
 }
 
-void BVTradeBalanceSelectView::handleBalanceInfo(QObject* sender, const QVariantMap& info) {
-    const bool repeat = d->heardAny && d->lastInfo == info && d->lastHadSender == (sender != nullptr) && d->lastSender == sender;
+void BVTradeBalanceSelectView::handleBalanceInfo(QObject* sender, const BVPanelToggle& toggle) {
+    const bool repeat = d->heardAny && d->lastToggle == toggle && d->lastHadSender == (sender != nullptr) && d->lastSender == sender;
     d->heardAny = true;
     d->lastSender = sender;
     d->lastHadSender = sender != nullptr;
-    d->lastInfo = info;
-    if (repeat) return;
-    const QVariant state = info.value(BVNotificationKey::state);
-    if (state.typeId() != QMetaType::Bool) return;
-    if (state.toBool()) {
+    d->lastToggle = toggle;
+    if (repeat || !toggle.open) return;
+    if (*toggle.open) {
         open();
         return;
     }
-    const QVariant animation = info.value(BVNotificationKey::animation);
-    close(animation.typeId() != QMetaType::Bool || animation.toBool());
+    close(toggle.animated.value_or(true));
 }
 
 void BVTradeBalanceSelectView::open() {

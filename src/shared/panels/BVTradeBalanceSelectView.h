@@ -8,6 +8,7 @@
 #include <vector>
 
 class BVAccountStore;
+struct BVPanelToggle;
 class BVFundsStore;
 class BVSessionStore;
 class BVUIConfigStore;
@@ -44,7 +45,7 @@ public:
 
 private:
     struct Private;
-    void handleBalanceInfo(QObject* sender, const QVariantMap& info);
+    void handleBalanceInfo(QObject* sender, const BVPanelToggle& toggle);
     void open();
     void close(bool animated);
     void reloadRows();

@@ -59,8 +59,8 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
+#include "sys/EventPosting.h"
 #include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
 #include "home/keys/BVHomeNotificationNames.h"
 
 namespace {
@@ -190,8 +190,8 @@ void BVTabBarViewController::buildTabs(bool floating) {
 // The home tab's item turns into a back-to-top picture while the home page's header is scrolled
 // away (the home page posts the change).
 void BVTabBarViewController::observeHomeItemStyle() {
-    const auto restyle = [](BVTabBarViewController& tabs, const sys::Notification& note) {
-        const bool backToTop = note.userInfo.value(QStringLiteral("backToTop")).toBool();
+    const auto restyle = [](BVTabBarViewController& tabs, const BVHomeTabStyle& style) {
+        const bool backToTop = style.backToTop;
         if (tabs.m_customTabBar && !tabs.m_customTabBar->items().isEmpty()) {
             tabs.m_customTabBar->items().first()->setStyle(
                 backToTop ? BVCustomTabBarItem::DisplayStyle::singleImage(QStringLiteral("home_sticky_lt"), QStringLiteral("home_sticky"), 0, 34)
@@ -206,7 +206,7 @@ void BVTabBarViewController::observeHomeItemStyle() {
             tabs.setItem(0, {sys::localized(QString::fromUtf8(home.title)), kit::Image::named(QLatin1String(home.image)),
                              kit::Image::named(QLatin1String(home.selectedImage)), {}});
     };
-    subscribeFor(this, sys::NotificationCenter::defaultCenter().observe(BVNotificationName::homeTabItemStyle), restyle);
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeTabItemStyle), restyle);
 }
 
 void BVTabBarViewController::setupCustomTabBar() {

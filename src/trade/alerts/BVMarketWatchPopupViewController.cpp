@@ -21,7 +21,7 @@
 #include "sys/Device.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/alerts/BVMarketWatchPopupViewModel.h"
 #include "trade/alerts/page/BVPriceAlertsFrequencyParts.h"
 #include "trade/alerts/page/SettingEveryButton.h"
@@ -203,7 +203,7 @@ void BVMarketWatchPopupViewController::bindViewModel() {
         .drive([weak](const rx::Unit&) {
             if (!weak) return;
             sys::Dispatch::mainAfter(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("创建成功"))); });
-            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), true}});
+            sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::updatePriceAlertList, BVAlertListChange{true});
             weak->dismiss(true);
         })
         .disposed(bag);

@@ -20,7 +20,7 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/bottombar/BVDetailOneClickCashView.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 #include "trade/bottombar/BVDetailOneClickLevelButton.h"
@@ -205,10 +205,9 @@ BVDetailBottomView::BVDetailBottomView(QWidget* parent) : kit::View(parent) {
     center.addObserver(BVNotificationName::signOut, [self](const sys::Notification&) {
         if (self) self->isUserLoggedIn.accept(false);
     }, bag);
-    center.addObserver(BVNotificationName::switchOneClickOpen, [self](const sys::Notification& n) {
-        const QVariant value = n.userInfo.value(QStringLiteral("value"));
-        if (self && value.typeId() == QMetaType::Bool) self->quickOrderEnabled.accept(value.toBool());
-    }, bag);
+    sys::observe(center, BVNotificationName::switchOneClickOpen).subscribe([self](const BVOneClickSwitch& change) {
+        if (self && change.on) self->quickOrderEnabled.accept(*change.on);
+    }).disposed(bag);
 }
 
 bool BVDetailBottomView::showsOneClick() const {

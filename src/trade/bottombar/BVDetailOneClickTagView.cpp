@@ -17,7 +17,7 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 
 #include <QPointer>
 
@@ -47,13 +47,11 @@ BVDetailOneClickTagView::BVDetailOneClickTagView(QWidget* parent) : kit::View(pa
     applyVisibility(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
     QPointer<BVDetailOneClickTagView> self(this);
     rx::DisposeBag& bag = objectDisposeBag(this);
-    sys::NotificationCenter::defaultCenter().addObserver(
-        BVNotificationName::switchOneClickOpen,
-        [self](const sys::Notification& n) {
-            const QVariant value = n.userInfo.value(QStringLiteral("value"));
-            if (self && value.typeId() == QMetaType::Bool) self->applyVisibility(value.toBool());
-        },
-        bag);
+    sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::switchOneClickOpen)
+        .subscribe([self](const BVOneClickSwitch& change) {
+            if (self && change.on) self->applyVisibility(*change.on);
+        })
+        .disposed(bag);
     sys::NotificationCenter::defaultCenter().addObserver(
         BVNotificationName::loginSuccess,
         [self](const sys::Notification&) {

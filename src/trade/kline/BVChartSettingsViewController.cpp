@@ -26,13 +26,12 @@
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/kline/BVChartSetPriceView.h"
 #include "trade/kline/BVChartSetTypeView.h"
 #include "trade/kline/BVChartSettingsParts.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
-#include "foundation/keys/BVNotificationKey.h"
 #include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QDebug>
@@ -232,7 +231,7 @@ void BVChartSettingsViewController::sliderDown() {
 }
 
 void BVChartSettingsViewController::sliderChanged(double value) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::kLineHeight, {}, {{BVNotificationKey::value, float(value)}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::kLineHeight, BVChartHeightChange{value});
 }
 
 void BVChartSettingsViewController::sliderUp() {

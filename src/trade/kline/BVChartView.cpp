@@ -28,7 +28,7 @@
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVMarketSocketModel.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartStreams.h"
 #include "trade/kline/BVChartViewModel.h"
@@ -37,7 +37,6 @@
 #include "trade/kline/BVKLineSwitchView.h"
 #include "trade/kline/BVLandscapeChart.h"
 #include "foundation/palette/SurfaceColors.h"
-#include "foundation/keys/BVNotificationKey.h"
 #include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QDebug>
@@ -105,10 +104,9 @@ BVChartView::BVChartView(QWidget* parent)
 
     rx::DisposeBag& bag = m_bindings->bag;
     auto& center = sys::NotificationCenter::defaultCenter();
-    center.addObserver(BVNotificationName::kLineHeight, [this](const sys::Notification& n) {
-        const QVariant value = n.userInfo.value(BVNotificationKey::value);
-        if (value.isValid()) heightChanged(value.toDouble());
-    }, bag);
+    sys::observe(center, BVNotificationName::kLineHeight).subscribe([this](const BVChartHeightChange& change) {
+        if (change.height) heightChanged(*change.height);
+    }).disposed(bag);
     m_streams->hasVolume.asObservable()
         .subscribe([this](bool hasVolume) {
             m_chartOptions = BVChartSetup::storedChartOptions(hasVolume);

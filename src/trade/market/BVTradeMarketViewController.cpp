@@ -12,7 +12,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/market/BVTradeMarketChildViewController.h"
 #include "trade/market/BVTradeMarketHeaderView.h"
 #include "trade/market/BVTradeMarketHotViewController.h"
@@ -79,10 +79,11 @@ void BVTradeMarketViewController::viewDidLoad() {
 
     // While a category's region tabs are dragged sideways the header holds still.
     QPointer<BVPagingListView> paging(m_pagingView);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::tradeCountryScrollEnabled, [paging](const sys::Notification& note) {
-        const QVariant value = note.userInfo.value(QStringLiteral("value"));
-        if (paging && value.typeId() == QMetaType::Bool) paging->headerScrollEnabled = value.toBool();
-    }, objectDisposeBag(this));
+    sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::tradeCountryScrollEnabled)
+        .subscribe([paging](const BVScrollEnabling& change) {
+            if (paging && change.enabled) paging->headerScrollEnabled = *change.enabled;
+        })
+        .disposed(objectDisposeBag(this));
 }
 
 #include "moc_BVTradeMarketViewController.cpp"

@@ -10,8 +10,9 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "sys/EventPosting.h"
 #include "sys/Notification.h"
-#include "sys/NotificationCenter.h"
 #include "foundation/palette/SurfaceColors.h"
 
 #include <QPointer>
@@ -103,8 +104,8 @@ void BVTradeNavigationBar::layoutSubviews() {
 }
 
 void BVTradeNavigationBar::titleSelected() {
-    sys::NotificationCenter::defaultCenter().post(QStringLiteral("balanceInfo"), QVariant::fromValue<QObject*>(this),
-                                                  {{QStringLiteral("state"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo, BVPanelToggle{.open = false},
+              QVariant::fromValue<QObject*>(this));
 }
 
 #include "moc_BVTradeNavigationBar.cpp"

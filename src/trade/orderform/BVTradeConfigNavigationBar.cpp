@@ -13,7 +13,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/palette/StateColors.h"
@@ -118,8 +118,8 @@ void BVTradeConfigNavigationBar::setPriceTrend(BVMarketTrend trend) {
 void BVTradeConfigNavigationBar::setPageIndex(int index) { pageScrollView()->showRow(index, true); }
 
 void BVTradeConfigNavigationBar::leftButtonAction() {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
-                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo,
+              BVPanelToggle{.open = false, .animated = false}, QVariant::fromValue<QObject*>(this));
     kit::ViewController* owner = owningViewController(this);
     if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
 }

@@ -23,7 +23,8 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "sys/EventPosting.h"
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -327,7 +328,7 @@ void BVTradeSuccessViewController::seeAction() {
     dismiss(true);
     if (after) after();
     BVPositionsStore::shared().positionIndex = index;
-    sys::NotificationCenter::defaultCenter().post(QStringLiteral("seePositionEnturstList"), {}, {{QStringLiteral("index"), index}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::seePositionEntrustList, BVPositionsListPick{index});
 }
 
 #include "moc_BVTradeSuccessViewController.cpp"

@@ -14,7 +14,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Observable.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/palette/TradePalette.h"
 #include "trade/watchlist/BVSearchHistory.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -139,8 +139,8 @@ void BVTradeAddHistoryView::deleteButtonAction() {
 
 void BVTradeAddHistoryView::tapChip(int index) {
     if (index < 0 || index >= m_historyList.size()) return;
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {},
-                                                  {{QStringLiteral("value"), m_historyList.at(index)}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::historySearchClick,
+              BVHistorySearchPick{m_historyList.at(index)});
 }
 
 int BVTradeAddHistoryView::numberOfItems(kit::CollectionView*, int) { return int(m_historyList.size()); }

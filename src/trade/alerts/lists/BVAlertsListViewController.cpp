@@ -16,7 +16,7 @@
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/alerts/page/BVAlertTabSupport.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -83,7 +83,7 @@ void BVAlertsListViewController::bindViewModel() {
     out.deleteSuccess
         .drive([](const rx::Unit&) {
             sys::Dispatch::mainAfter(100, [] { showDeleteSuccessToast(); });
-            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
+            sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::updatePriceAlertList, BVAlertListChange{false});
         })
         .disposed(bag);
     BVAlertTabSupport::bindScreenLoading(this, vm);

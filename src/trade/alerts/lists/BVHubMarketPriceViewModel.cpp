@@ -7,7 +7,7 @@
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/alerts/lists/BVAlertsListViewModel.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
@@ -34,7 +34,7 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
     bag.insert(list.deleted.subscribe([this, services](const QString&) {
         showToastSoon(services, 0, sys::localized(QStringLiteral("删除成功")), disposeBag());
         // The instrument page's alert count follows.
-        services.notifications->post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), false}});
+        sys::post(*services.notifications, BVNotificationName::updatePriceAlertList, BVAlertListChange{false});
     }));
     return {list.rows.asDriverOnErrorComplete()};
 }

@@ -10,7 +10,7 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/alerts/page/BVAlertTabSupport.h"
 #include "trade/alerts/page/BVPriceAlertsChangeView.h"
 #include "trade/alerts/page/BVPriceAlertsInfoView.h"
@@ -47,7 +47,7 @@ void BVSetPriceAlertsViewController::bindViewModel() {
     out.addSuccess
         .drive([this](const rx::Unit&) {
             showToastSoon(BVAlertServices::live(), 0, sys::localized(QStringLiteral("创建成功")), objectDisposeBag(this));
-            sys::NotificationCenter::defaultCenter().post(BVNotificationName::updatePriceAlertList, {}, {{QStringLiteral("state"), true}});
+            sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::updatePriceAlertList, BVAlertListChange{true});
         })
         .disposed(bag);
 }

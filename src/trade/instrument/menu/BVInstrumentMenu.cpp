@@ -12,7 +12,7 @@
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/instrument/menu/BVMenuSearchResults.h"
 #include "trade/instrument/menu/BVPageIndexObserver.h"
 #include "trade/instrument/menu/BVProductListViewController.h"
@@ -61,9 +61,8 @@ struct BVInstrumentMenu::Private {
     bool watchlistFirst = false;
     BVPageIndexObserver paging;
     BVMenuSearchResults search{[this] { return menu->productCode; }, [this](const BVProductModel& product) {
-                                   sys::NotificationCenter::defaultCenter().post(
-                                       table.pickNotification, {},
-                                       {{QStringLiteral("id"), product.id}, {QStringLiteral("prono"), product.productCode}});
+                                   sys::post(sys::NotificationCenter::defaultCenter(), table.pickNotification,
+                                             BVInstrumentPick{product.id, product.productCode});
                                }};
 
     Private(BVInstrumentMenu* m, const BVInstrumentMenuTable& t) : menu(m), table(t) {}
@@ -183,7 +182,7 @@ void BVInstrumentMenu::selectTab(int index) {
 
 void BVInstrumentMenu::refreshCurrentInstrument() {
     searchTableView()->reloadData();
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailSelected, {}, {{QStringLiteral("prono"), productCode}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::productDetailSelected, BVInstrumentShown{productCode});
 }
 
 void BVInstrumentMenu::viewDidLoad() {

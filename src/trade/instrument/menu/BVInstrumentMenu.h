@@ -2,6 +2,7 @@
 
 #include "foundation/models/trade/BVProductModel.h"
 #include "kit/controller/ViewController.h"
+#include "sys/Event.h"
 
 #include <QList>
 #include <QString>
@@ -18,13 +19,14 @@ class BVProductListViewController;
 class BVTradeDetailMenuViewModel;
 class BVTradeDetailOptionalViewController;
 class BVTradeDetailTabStrip;
+struct BVInstrumentPick;
 class BVTradeMenuHeaderView;
 
 // What tells one instrument menu from another: the portrait page's side menu and the landscape
 // chart's panel run on one engine, BVInstrumentMenu, and differ only in these and in their layout.
 struct BVInstrumentMenuTable {
-    // Posted with {"id", "prono"} when a search result is picked.
-    QString pickNotification;
+    // Posted when a search result is picked.
+    sys::Event<BVInstrumentPick> pickNotification;
     // Gives the switch button beside the search box its image (and touch area).
     void (*dressSwitchButton)(kit::Button* button);
     // The pages of the tabs: the watchlist, and the list of one category.

@@ -3,6 +3,7 @@
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/SubscribeFor.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/empty/EmptyState.h"
@@ -11,7 +12,7 @@
 #include "kit/list/TableViewDataSource.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/instrument/menu/BVLiveProductRows.h"
 #include "trade/instrument/menu/BVTradeMenuTableViewCell.h"
 #include "foundation/palette/StateColors.h"
@@ -56,8 +57,7 @@ struct BVTradeMenuListPage::Private : public kit::TableViewDataSource, public ki
     void didSelectRow(kit::TableView*, kit::IndexPath path) override {
         if (path.row < 0 || path.row >= page->dataSource.size()) return;
         const BVProductModel& model = page->dataSource[path.row];
-        sys::NotificationCenter::defaultCenter().post(page->switchNotification, {},
-                                                      {{QStringLiteral("id"), model.id}, {QStringLiteral("prono"), model.productCode}});
+        sys::post(sys::NotificationCenter::defaultCenter(), page->switchNotification, BVInstrumentPick{model.id, model.productCode});
     }
     kit::AttributedText emptyTitle(kit::ScrollView*) override {
         kit::TextAttributes look;
@@ -129,13 +129,11 @@ void BVTradeMenuListPage::viewDidLoad() {
     empty->setSource(d.get());
     empty->setItemCount([this] { return int(dataSource.size()); });
     bindViewModel();
-    QPointer<BVTradeMenuListPage> weak(this);
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSelected, [weak](const sys::Notification& n) {
-        if (!weak) return;
-        const QVariant code = n.userInfo.value(QStringLiteral("prono"));
-        weak->productCode = code.typeId() == QMetaType::QString ? code.toString() : QString();
-        weak->tableView()->reloadData();
-    }, objectDisposeBag(this));
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::productDetailSelected),
+                 [](BVTradeMenuListPage& page, const BVInstrumentShown& shown) {
+                     page.productCode = shown.productCode;
+                     page.tableView()->reloadData();
+                 });
 }
 
 void BVTradeMenuListPage::viewDidLayoutSubviews() { tableView()->setFrame(view()->bounds()); }

@@ -3,6 +3,7 @@
 #include "foundation/models/trade/BVProductModel.h"
 #include "kit/controller/ViewController.h"
 #include "rx/Fwd.h"
+#include "sys/Event.h"
 
 #include <QList>
 #include <memory>
@@ -13,6 +14,7 @@ class TableView;
 class View;
 } // namespace kit
 class BVRefreshHeader;
+struct BVInstrumentPick;
 struct BVMenuListOutput;
 
 // One list page of the instrument menu: instrument rows with the page's instrument marked, a tap
@@ -27,8 +29,8 @@ public:
 
     QString productCode;
     QList<BVProductModel> dataSource;
-    // What a tap on a row posts (with the instrument's "id" and "prono").
-    QString switchNotification;
+    // What a tap on a row posts, with the row's instrument.
+    sys::Event<BVInstrumentPick> switchNotification;
 
     kit::TableView* tableView();
     BVRefreshHeader* refreshHeader();

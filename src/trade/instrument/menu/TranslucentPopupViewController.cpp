@@ -10,7 +10,7 @@
 #include "base/model/SubscribeFor.h"
 #include "rx/Rx.h"
 #include "kit/layout/LeadingPlacer.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/instrument/menu/BVTradeDetailMenuViewController.h"
 #include "foundation/palette/BackdropColors.h"
 #include "trade/keys/BVTradeNotificationNames.h"
@@ -78,12 +78,11 @@ void TranslucentPopupViewController::viewDidLoad() {
     addChild(detailVC(), view());
     subscribeFor(this, detailVC()->switchButton()->controlEvent(kit::ControlEvent::TouchUpInside),
                  [](TranslucentPopupViewController& popup) { popup.slideOutAndDismiss(); });
-    sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::productDetailSwitch, [this](const sys::Notification& n) {
-        const QString id = n.userInfo.value(QStringLiteral("id")).toString();
-        const QString productCode = n.userInfo.value(QStringLiteral("prono")).toString();
-        if (onSwitchToDetail) onSwitchToDetail(id, productCode);
-        slideOutAndDismiss();
-    }, objectDisposeBag(this));
+    subscribeFor(this, sys::observe(sys::NotificationCenter::defaultCenter(), BVNotificationName::productDetailSwitch),
+                 [](TranslucentPopupViewController& popup, const BVInstrumentPick& pick) {
+                     if (popup.onSwitchToDetail) popup.onSwitchToDetail(pick.id, pick.productCode);
+                     popup.slideOutAndDismiss();
+                 });
 }
 
 QRectF TranslucentPopupViewController::panelFrame(bool shown, double beyond) const {

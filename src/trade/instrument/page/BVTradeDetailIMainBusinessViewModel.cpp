@@ -3,7 +3,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/keys/BVTradeNotificationNames.h"
@@ -70,10 +70,9 @@ struct BVTradeDetailIMainBusinessViewModel::Private {
         if (row != navCodeIndex.value()) navCodeIndex.accept(row);
     }
     // The chart settings' height slider; a value the same to two decimals as the last is ignored.
-    void takeSliderNotification(const QVariantMap& info) {
-        const QVariant value = info.value(QStringLiteral("value"));
-        if (value.typeId() != QMetaType::Float && value.typeId() != QMetaType::Double) return;
-        const double rounded = std::round(value.toDouble() * 100) / 100;
+    void takeSliderHeight(const BVChartHeightChange& change) {
+        if (!change.height) return;
+        const double rounded = std::round(*change.height * 100) / 100;
         if (lastSliderValue && *lastSliderValue == rounded) return;
         lastSliderValue = rounded;
         setKLine(rounded);
@@ -105,8 +104,8 @@ BVTradeDetailIMainBusinessViewModel::MainBusinessOutput BVTradeDetailIMainBusine
     bag.insert(input.klinkHeight.subscribe([p](const rx::Unit&) {
         p->setKLine(BVUserDefaults::floatValue(BVUserDefaultsKey::kLineSliderHeight));
     }));
-    bag.insert(p->services.notifications->observe(BVNotificationName::kLineHeight).subscribe([p](const sys::Notification& n) {
-        p->takeSliderNotification(n.userInfo);
+    bag.insert(sys::observe(*p->services.notifications, BVNotificationName::kLineHeight).subscribe([p](const BVChartHeightChange& change) {
+        p->takeSliderHeight(change);
     }));
     bag.insert(input.strategyHeight.subscribe([p](double s) { p->setHeights([s](BVTradeDetailSectionHeights& h) { h.strategy = s; }); }));
     bag.insert(input.detailHeight.subscribe([p](double x) { p->setHeights([x](BVTradeDetailSectionHeights& h) { h.detail = x; }); }));

@@ -14,7 +14,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/Priority.h"
 #include "kit/theme/Theme.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "foundation/palette/StateColors.h"
@@ -152,8 +152,8 @@ void BVTradeDetailNavigationBar::setupUI() {
 }
 
 void BVTradeDetailNavigationBar::leftButtonAction() {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
-                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo,
+              BVPanelToggle{.open = false, .animated = false}, QVariant::fromValue<QObject*>(this));
     kit::ViewController* owner = owningViewController(this);
     if (kit::NavigationController* navigation = owner ? owner->navigationController() : nullptr) navigation->popViewController(true);
 }

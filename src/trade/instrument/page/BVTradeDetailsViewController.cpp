@@ -29,7 +29,7 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "sys/BVOutsideServices.h"
-#include "sys/NotificationCenter.h"
+#include "sys/EventPosting.h"
 #include "trade/instrument/menu/BVTradeDetailMenuViewController.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/page/BVTradeDetailSlots.h"
@@ -194,19 +194,18 @@ void BVTradeDetailsViewController::viewDidLoad() {
     auto& center = sys::NotificationCenter::defaultCenter();
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVTradeDetailsViewController> weak(this);
-    center.addObserver(BVNotificationName::sideProductDetailSwitch, [weak](const sys::Notification& n) {
-        if (weak) weak->switchToInstrument(n.userInfo.value(QStringLiteral("id")).toString());
-    }, bag);
+    sys::observe(center, BVNotificationName::sideProductDetailSwitch).subscribe([weak](const BVInstrumentPick& pick) {
+        if (weak) weak->switchToInstrument(pick.id);
+    }).disposed(bag);
     // The bottom bar is taller while the one-click row shows, which takes the setting and a session:
     // the page lays its pieces out again when either changes while it is open. A sign-in reads the
     // stored setting again; a switch of the setting brings its new state along (without one it is
     // no switch).
-    center.addObserver(BVNotificationName::switchOneClickOpen, [weak](const sys::Notification& n) {
-        const QVariant value = n.userInfo.value(QStringLiteral("value"));
-        if (!weak || value.typeId() != QMetaType::Bool) return;
-        weak->d->quickOrderOn = value.toBool();
+    sys::observe(center, BVNotificationName::switchOneClickOpen).subscribe([weak](const BVOneClickSwitch& change) {
+        if (!weak || !change.on) return;
+        weak->d->quickOrderOn = *change.on;
         weak->layoutPage();
-    }, bag);
+    }).disposed(bag);
     center.addObserver(BVNotificationName::loginSuccess, [weak](const sys::Notification&) {
         if (!weak) return;
         weak->d->quickOrderOn = BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder);
@@ -428,8 +427,8 @@ void BVTradeDetailsViewController::setPositionsCount(int total) {
 }
 
 void BVTradeDetailsViewController::openMenu(const QString& code) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::balanceInfo, QVariant::fromValue<QObject*>(this),
-                                                  {{QStringLiteral("state"), false}, {QStringLiteral("animation"), false}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::balanceInfo,
+              BVPanelToggle{.open = false, .animated = false}, QVariant::fromValue<QObject*>(this));
     popupViewController()->currentProductCode = code;
     present(popupViewController(), false);
 }
