@@ -1,53 +1,61 @@
-// A change of the funds panel reaches the me page's balance tiles (equity and available balance of
-// the real and the demo panel: four tiles) and, while it is open, the funds drop-down's six rows.
-// What one change costs from the store to the texts of all ten.
+// The Me page's balance tiles under the live stream, as the trader sees them: the app's tab shell
+// in a phone window (offscreen, painted as the app paints) on the Me tab, against the broker
+// simulator on a thread of its own with the demo user's open orders, read by the app's start-up
+// load over REST. Each quote of the market stream on an instrument held moves the funds panel,
+// which reaches the tiles (equity and available balance of the real and the demo panel). For
+// each stream rate: the funds-panel changes a second, the main thread's CPU time per 60 Hz frame
+// and per change (the simulator's work is on its own thread), and the paint events of a frame in
+// all and of the tiles' header. Goal: at most 4 ms a frame at 1,000 quotes a second.
+//
+//   build/bench/bench_account_panels [--seconds S] [--rates 100,1000,...]
 #include "account/panels/BVAccountBalanceView.h"
-#include "foundation/settings/BVTradeColorManager.h"
-#include "shared/panels/BVTradeBalanceSelectViewModel.h"
+#include "account/panels/BVAccountHeaderView.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "rx/Rx.h"
-#include "support/BenchMain.h"
 #include "rx/SharingScheduler.h"
-#include "support/ImmediateScheduler.h"
+#include "support/AppBench.h"
 
-#include <QLocale>
-#include <benchmark/benchmark.h>
-#include <memory>
+#include <QApplication>
+#include <cstdio>
 
-static void FundsPanelChangeToTilesAndDropDown(benchmark::State& state) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    BVFundsStore& funds = BVFundsStore::shared();
-    const auto immediate = std::make_shared<bench::ImmediateScheduler>();
-    rx::SharingScheduler::Mock mock(immediate);  // the tiles take each panel at once
-    BVAccountBalanceView real;
-    BVAccountDemoBalanceView demo;
-    BVTradeBalanceSelectViewModel dropDown({&funds, immediate, &BVTradeColorManager::shared()});
-    rx::BehaviorSubject<bool> open(true);
-    QStringList rowTexts;
-    rx::DisposeBag bag;
-    dropDown.transform({open.asObservable()}).list.subscribe([&rowTexts](const QList<BVBalanceRow>& rows) {
-        rowTexts.clear();
-        for (int i = 0; i < rows.size(); ++i) rowTexts.append(balanceFigureText(i, rows.at(i).value));
-    }).disposed(bag);
-    FundsPanelModel panel;
-    panel.balance = 10000;
-    panel.margin = 1200;
-    double step = 0;
-    for (auto _ : state) {
-        step += 0.37;
-        panel.floatingPnL = -250 + step;
-        panel.equity = panel.balance + panel.floatingPnL;
-        panel.usableBalance = panel.equity - panel.margin;
-        panel.marginLevel = panel.equity / panel.margin;
-        funds.fundsPanel().accept(panel);
-        benchmark::DoNotOptimize(rowTexts);
+int main(int argc, char** argv) {
+    double seconds = 2;
+    std::vector<double> rates{100, 1000, 10000};
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (QByteArray(argv[i]) == "--seconds") seconds = std::max(0.5, QByteArray(argv[i + 1]).toDouble());
+        if (QByteArray(argv[i]) == "--rates") {
+            rates.clear();
+            for (const QByteArray& r : QByteArray(argv[i + 1]).split(',')) rates.push_back(r.toDouble());
+        }
     }
-    if (rowTexts.size() != 6) state.SkipWithError("the drop-down did not build six rows");
-    if (real.equityLabel()->text().isEmpty() || demo.usableLabel()->text().isEmpty()) state.SkipWithError("the tiles showed no amount");
-    funds.fundsPanel().accept(std::nullopt);
+    bench::prepareScreenBench();
+    QApplication qapp(argc, argv);
+    bench::AppBench app("account_panels", 3);
+    if (!app.ok()) return 1;
+    app.showTabs();
+    if (app.tabs()->selectedIndex() != 3) app.tapTab(3);
+    QList<BVAccountBalanceView*> tiles;
+    const bool shown = app.waitFor([&] {
+        tiles.clear();
+        for (BVAccountBalanceView* view : app.window().findChildren<BVAccountBalanceView*>())
+            if (view->isVisible() && !view->equityLabel()->text().isEmpty()) tiles.append(view);
+        return !tiles.isEmpty();
+    }, "the Me page shows no balance tile with an amount");
+    if (!shown) return 1;
+    bench::PaintCounter counter;
+    counter.watched = app.window().findChild<BVAccountHeaderView*>();
+    long long changes = 0;
+    rx::DisposeBag bag;
+    // The panels the screen takes, on the main thread as it takes them.
+    bag.insert(BVFundsStore::shared()
+                   .fundsPanel()
+                   .asObservable()
+                   .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
+                   .observeOn(rx::SharingScheduler::current())
+                   .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
+    std::printf("Me page, %d balance panels shown, %.0f s a run; the funds panel's changes and ms of main-thread CPU\n", int(tiles.size()),
+                seconds);
+    bench::streamTable(app, counter, rates, seconds, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
+    return 0;
 }
-BENCHMARK(FundsPanelChangeToTilesAndDropDown)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -4,6 +4,7 @@
 #include "simulator/books/SimMessageBook.h"
 #include "simulator/books/SimOrderBook.h"
 #include "simulator/books/SimOrderEntry.h"
+#include "simulator/books/SimWithdrawBook.h"
 #include "simulator/SimServer.h"
 
 #include <QDir>
@@ -62,6 +63,21 @@ inline void seedMessages(SimServer& server, const QString& userId, int count) {
     for (int i = 0; i < count; ++i)
         server.messages().add(userId, QStringLiteral("Account notice %1").arg(i), QStringLiteral("<p>Notice %1</p>").arg(i),
                               1767225600000 - qint64(i) * 60000);
+}
+
+// A bank account in yuan of `userId`'s to withdraw to, added a month before `now` (Unix seconds)
+// and made the default one.
+inline void seedWithdrawalAccount(SimServer& server, const QString& userId, qint64 now) {
+    SimWithdrawBook::Wallet bank;
+    bank.userId = userId;
+    bank.walletType = QStringLiteral("bank");
+    bank.currency = QStringLiteral("CNY");
+    bank.channelId = QStringLiteral("101");
+    bank.content = {{"name", "Alex Morgan"}, {"bank", "Agricultural Bank"}, {"country", "China"}, {"number", "6222021001987654321"},
+                    {"branch", "Harbour branch"}, {"route", "Local clearing"}};
+    bank.createTime = bank.updateTime = now - 30 * 86400;
+    const QString id = server.withdrawals().seedWallet(bank);
+    server.state().setUserValue(userId, QStringLiteral("default_wallet2_id"), id);
 }
 
 // The simulator's seed data written to `dir` with its market grown to `count` instruments: each

@@ -1,0 +1,270 @@
+#pragma once
+
+#include "base/popup/BVAppPresenters.h"
+#include "base/progress/BVProgressHUD.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/stores/BVAppInfoStore.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "shell/keys/BVShellUserDefaultsKeys.h"
+#include "home/popups/BVPopupViews.h"
+#include "base/popup/BVVersionUpdatesView.h"
+#include "shell/ads/BVOpenScreenAdsView.h"
+#include "kit/app/Application.h"
+#include "kit/controller/Window.h"
+#include "network/BVApiManager.h"
+#include "network/BVConsole.h"
+#include "rx/Rx.h"
+#include "shell/services/BVAppDelegate.h"
+#include "shell/startup/BVSplashViewModel.h"
+#include "shell/tabbar/BVTabBarViewController.h"
+#include "shell/ui/BVCustomTabBar.h"
+#include "shell/ui/BVCustomTabBarItem.h"
+#include "simulator/SimServer.h"
+#include "BenchMain.h"
+#include "SimulatorThread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+// Before the application is made: the offscreen platform unless another is asked for, and a
+// weekday and hour of the simulator's when every market is open, so that a run at the weekend or
+// at night streams the same quotes and shows the same screens.
+inline void prepareScreenBench() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
+}
+
+// The app's start-up load, as behind the splash screen: the user, the account's book into the
+// stores, the streams on. Whether it finished within `timeoutMs`.
+[[nodiscard]] inline bool startUpLoad(qint64 timeoutMs = 20000) {
+    BVSplashViewModel splash;
+    rx::PublishRelay<rx::Unit> trigger;
+    bool ready = false;
+    rx::DisposeBag bag;
+    bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
+    trigger.accept(rx::Unit{});
+    return runUntil([&ready] { return ready; }, timeoutMs);
+}
+
+// A tap at the middle of `view`, as the window's mouse events.
+inline void tap(kit::Window& window, kit::View* view) {
+    window.layoutIfNeeded();
+    const QPointF p = view->convertRect(view->bounds(), nullptr).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, window.mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &e);
+    }
+}
+
+// Closes the popups a tab shows over the window on its first visits (announcement, coupon, advert,
+// new version, open-screen advert) as a trader would, so that taps reach the screens under them.
+inline void closeLaunchPopups(kit::Window& window) {
+    for (int round = 0; round < 8; ++round) {
+        bool closed = false;
+        for (kit::View* view : window.subviews()) {
+            if (view->isHidden()) continue;
+            if (auto* v = qobject_cast<BVAfficheView*>(view)) v->closeButtonAction();
+            else if (auto* v = qobject_cast<BVHomeCouponView*>(view)) v->closeButtonAction();
+            else if (auto* v = qobject_cast<BVAdvertActiveView*>(view)) v->closeButtonAction();
+            else if (auto* v = qobject_cast<BVVersionUpdatesView*>(view)) v->closeButtonAction();
+            else if (auto* v = qobject_cast<BVOpenScreenAdsView*>(view)) v->closeButtonAction();
+            else continue;
+            closed = true;
+            break;
+        }
+        if (!closed) break;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Counts the paint events the application delivers: every widget's, and those of `watched` and
+// the widgets inside it.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QWidget* watched = nullptr;
+    long long paints = 0;
+    long long watchedPaints = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        ++paints;
+        auto* widget = static_cast<QWidget*>(object);
+        if (watched && (widget == watched || watched->isAncestorOf(widget))) ++watchedPaints;
+        return false;
+    }
+};
+
+// The app as a trader runs it, for a bench of one screen: launched, its request log quiet (a
+// terminal would make the figures of it), the broker simulator on a thread of its own with the demo
+// user signed in on the demo account, the start-up load in, and a phone window (offscreen, painted
+// as the app paints) for the screen. `name` begins what a failure prints.
+class AppBench {
+public:
+    explicit AppBench(const char* name, int tab = 1) : m_name(name), m_data(temporaryDataFolder()) {
+        BVConsole::setSink([](const QString&) {});
+        qInstallMessageHandler(quietDebugMessages);
+        BVAppDelegate::didFinishLaunching(kit::Application::shared());
+        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
+        installBasePresenters();
+        m_simulator = std::make_unique<SimulatorThread>();
+        if (!m_simulator->isRunning()) {
+            fail("the broker simulator did not start or the demo user cannot sign in");
+            return;
+        }
+        simulator().onServer([this](SimServer* server) {
+            server->state().setUserValue(simulator().userId(), QStringLiteral("moni"), QStringLiteral("1"));
+        });
+        BVUserDefaults::set(tab, BVUserDefaultsKey::tabBarIndex);
+        if (!startUpLoad()) fail("the start-up load did not finish");
+        m_window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
+    }
+    ~AppBench() {
+        if (m_simulator && m_simulator->isRunning()) m_simulator->onServer([](SimServer* server) { server->stream().setQuoteRate(2); });
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BVConsole::setSink({});
+    }
+    AppBench(const AppBench&) = delete;
+    AppBench& operator=(const AppBench&) = delete;
+
+    // The phone window the screen shows in (none when the start-up failed).
+    kit::Window& window() { return *m_window; }
+
+    // False once something failed (and was said).
+    bool ok() const { return m_ok; }
+    SimulatorThread& simulator() { return *m_simulator; }
+    // Says what failed, after the bench's name, and marks the run failed.
+    void fail(const char* what) {
+        std::fprintf(stderr, "%s: %s\n", m_name, what);
+        m_ok = false;
+    }
+    // Waits for `done`, or fails with `what`; whether it is done.
+    bool waitFor(const std::function<bool()>& done, const char* what, qint64 timeoutMs = 10000) {
+        if (!m_ok) return false;
+        if (runUntil(done, timeoutMs)) return true;
+        fail(what);
+        return false;
+    }
+
+    // The app's tab shell in the window, on the tab the bench was made with, once it has settled
+    // (its first loads, the popups of a first launch closed as they come).
+    BVTabBarViewController* showTabs() {
+        m_window->makeKeyAndVisible();
+        auto* tabs = new BVTabBarViewController;
+        m_window->setRootViewController(tabs);
+        pauseFor(1500);
+        // A trader who has agreed to the broker's current statement: the Me tab asks once.
+        if (const auto statement = BVAppInfoStore::shared().statement().value())
+            BVUserDefaults::set(statement->announcement.id, BVUserDefaultsKey::agreedStatementAnnouncementId);
+        closeLaunchPopups(*m_window);
+        return tabs;
+    }
+    BVTabBarViewController* tabs() const { return qobject_cast<BVTabBarViewController*>(m_window->rootViewController()); }
+    void tapTab(int index) {
+        closeLaunchPopups(*m_window);
+        tap(*m_window, tabs()->customTabBar()->items().at(index));
+        pauseFor(300);
+        closeLaunchPopups(*m_window);
+    }
+
+    // The stream's quotes a second for every subscribed instrument, `total` a second in all.
+    // Returns the instruments subscribed.
+    int setQuoteRate(double total) {
+        int subscribed = 0;
+        simulator().onServer([&](SimServer* server) {
+            subscribed = server->stream().subscribedCount();
+            server->stream().setQuoteRate(total / std::max(1, subscribed));
+        });
+        return subscribed;
+    }
+
+    // A stretch of the live stream: the main thread's CPU time per 60 Hz frame, the quotes the
+    // simulator sent a second, the paint events per frame in all and of the watched screen.
+    struct Stretch {
+        double cpuPerFrame = 0;
+        double quotesPerSecond = 0;
+        double paintsPerFrame = 0;
+        double watchedPaintsPerFrame = 0;
+    };
+    Stretch stream(double seconds, const PaintCounter& counter) {
+        long long sentBefore = 0, sentAfter = 0;
+        simulator().onServer([&](SimServer* server) { sentBefore = server->stream().quotesSent(); });
+        const long long paints = counter.paints, watched = counter.watchedPaints;
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = threadCpuMs();
+        pauseFor(qint64(seconds * 1000));
+        const double frames = double(wall.elapsed()) * 60 / 1000;
+        Stretch s;
+        s.cpuPerFrame = (threadCpuMs() - cpu) / frames;
+        simulator().onServer([&](SimServer* server) { sentAfter = server->stream().quotesSent(); });
+        s.quotesPerSecond = double(sentAfter - sentBefore) * 60 / frames;
+        s.paintsPerFrame = double(counter.paints - paints) / frames;
+        s.watchedPaintsPerFrame = double(counter.watchedPaints - watched) / frames;
+        return s;
+    }
+
+private:
+    // The app's debug and info lines (screens made and gone) would bury the figures.
+    static void quietDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    const char* m_name;
+    std::shared_ptr<void> m_data;
+    bool m_ok = true;
+    std::unique_ptr<SimulatorThread> m_simulator;
+    std::unique_ptr<kit::Window> m_window;
+};
+
+// The median of `values` (0 for none).
+inline double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A screen under the live stream at each of `rates` (quotes a second in all), three runs of
+// `seconds` each: prints a line a rate with the quotes sent, the screen's changes a second (what
+// `changes` has counted so far), the main thread's CPU ms per 60 Hz frame (min / median / max),
+// per change, the paint events of a frame (in all, and of the watched screen) and `goal` on the
+// line of the rate it is for (`goalRate`).
+inline void streamTable(AppBench& app, const PaintCounter& counter, const std::vector<double>& rates, double seconds,
+                        const std::function<long long()>& changes, const char* goal, double goalRate) {
+    std::printf("%10s %10s %10s %24s %12s %12s %12s  %s\n", "quotes/s", "sent/s", "changes/s", "cpu ms/frame min/med/max",
+                "cpu us/change", "paints/frame", "screen/frame", "goal");
+    for (double rate : rates) {
+        app.setQuoteRate(rate);
+        pauseFor(500);
+        std::vector<double> cpu, sent, changed, perChange, paints, watched;
+        for (int run = 0; run < 3; ++run) {
+            const long long before = changes();
+            const AppBench::Stretch s = app.stream(seconds, counter);
+            const double perSecond = double(changes() - before) / seconds;
+            cpu.push_back(s.cpuPerFrame);
+            sent.push_back(s.quotesPerSecond);
+            changed.push_back(perSecond);
+            perChange.push_back(perSecond > 0 ? s.cpuPerFrame * 60 * 1000 / perSecond : 0);
+            paints.push_back(s.paintsPerFrame);
+            watched.push_back(s.watchedPaintsPerFrame);
+        }
+        std::printf("%10.0f %10.0f %10.0f %8.2f /%6.2f /%6.2f %12.1f %12.1f %12.1f  %s\n", rate, medianOf(sent), medianOf(changed),
+                    *std::min_element(cpu.begin(), cpu.end()), medianOf(cpu), *std::max_element(cpu.begin(), cpu.end()),
+                    medianOf(perChange), medianOf(paints), medianOf(watched), rate == goalRate ? goal : "");
+        std::fflush(stdout);
+    }
+}
+
+} // namespace bench
