@@ -20,15 +20,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    double seconds = 2;
-    std::vector<double> rates{100, 1000, 10000};
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--seconds") seconds = std::max(0.5, QByteArray(argv[i + 1]).toDouble());
-        if (QByteArray(argv[i]) == "--rates") {
-            rates.clear();
-            for (const QByteArray& r : QByteArray(argv[i + 1]).split(',')) rates.push_back(r.toDouble());
-        }
-    }
+    const bench::StreamOptions options(argc, argv);
     bench::prepareScreenBench();
     QApplication qapp(argc, argv);
     bench::AppBench app("account_panels", 3);
@@ -55,7 +47,7 @@ int main(int argc, char** argv) {
                    .observeOn(rx::SharingScheduler::current())
                    .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
     std::printf("Me page, %d balance panels shown, %.0f s a run; the funds panel's changes and ms of main-thread CPU\n", int(tiles.size()),
-                seconds);
-    bench::streamTable(app, counter, rates, seconds, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
+                options.seconds);
+    bench::streamTable(app, counter, options, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;
 }

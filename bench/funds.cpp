@@ -36,15 +36,7 @@ double figureTextMicroseconds() {
 } // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 2;
-    std::vector<double> rates{100, 1000, 10000};
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--seconds") seconds = std::max(0.5, QByteArray(argv[i + 1]).toDouble());
-        if (QByteArray(argv[i]) == "--rates") {
-            rates.clear();
-            for (const QByteArray& r : QByteArray(argv[i + 1]).split(',')) rates.push_back(r.toDouble());
-        }
-    }
+    const bench::StreamOptions options(argc, argv);
     bench::prepareScreenBench();
     QApplication qapp(argc, argv);
     bench::AppBench app("funds", 1);
@@ -78,8 +70,8 @@ int main(int argc, char** argv) {
                    .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
                    .observeOn(rx::SharingScheduler::current())
                    .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
-    std::printf("trade tab, funds drop-down open, %.0f s a run; the funds panel's changes and ms of main-thread CPU\n", seconds);
-    bench::streamTable(app, counter, rates, seconds, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
+    std::printf("trade tab, funds drop-down open, %.0f s a run; the funds panel's changes and ms of main-thread CPU\n", options.seconds);
+    bench::streamTable(app, counter, options, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
     std::printf("figure text: %.2f us a figure  goal <= 2 us\n", figureTextMicroseconds());
     return 0;
 }

@@ -16,25 +16,14 @@
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "shell/routing/BVCommandLineRoute.h"
-#include "socket/BVMarketSocketModel.h"
-#include "socket/BVQuoteFeed.h"
 #include "support/AppBench.h"
 
 #include <QApplication>
 #include <QUrl>
-#include <atomic>
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    double seconds = 2;
-    std::vector<double> rates{100, 1000, 10000};
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--seconds") seconds = std::max(0.5, QByteArray(argv[i + 1]).toDouble());
-        if (QByteArray(argv[i]) == "--rates") {
-            rates.clear();
-            for (const QByteArray& r : QByteArray(argv[i + 1]).split(',')) rates.push_back(r.toDouble());
-        }
-    }
+    const bench::StreamOptions options(argc, argv);
     bench::prepareScreenBench();
     QApplication qapp(argc, argv);
     bench::AppBench app("position_detail", 2);
@@ -58,11 +47,9 @@ int main(int argc, char** argv) {
         return 1;
     bench::PaintCounter counter;
     counter.watched = detail->headerView();
-    std::atomic<long long> ticks = 0; // counted on the thread that decodes them
-    rx::DisposeBag bag;
-    bag.insert(BVQuoteFeed::app()->quotesFor(order.quoteCode).subscribe([&ticks](const BVMarketSocketModel&) { ++ticks; }));
+    const bench::QuoteCount ticks({order.quoteCode});
     std::printf("position detail of %s (%s), %.0f s a run; ticks of its instrument and ms of main-thread CPU\n", qPrintable(order.ordersn),
-                qPrintable(order.quoteCode), seconds);
-    bench::streamTable(app, counter, rates, seconds, [&ticks] { return ticks.load(); }, "<= 4 ms a frame at 1k/s", 1000);
+                qPrintable(order.quoteCode), options.seconds);
+    bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;
 }

@@ -21,14 +21,18 @@
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "simulator/SimServer.h"
+#include "socket/BVMarketSocketModel.h"
+#include "socket/BVQuoteFeed.h"
 #include "BenchMain.h"
 #include "SimulatorThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <cstdio>
 #include <memory>
@@ -105,6 +109,23 @@ public:
         if (watched && (widget == watched || watched->isAncestorOf(widget))) ++watchedPaints;
         return false;
     }
+};
+
+// Counts the quotes of `codes` (of every code when empty) the app's market stream decodes, on
+// whatever thread it decodes them, from its making on.
+class QuoteCount {
+public:
+    explicit QuoteCount(QSet<QString> codes = {}) {
+        auto count = m_count;
+        m_bag.insert(BVQuoteFeed::app()->quotes().subscribe([count, codes = std::move(codes)](const BVMarketSocketModel& quote) {
+            if (codes.isEmpty() || codes.contains(quote.quoteCode)) ++*count;
+        }));
+    }
+    long long value() const { return m_count->load(); }
+
+private:
+    std::shared_ptr<std::atomic<long long>> m_count = std::make_shared<std::atomic<long long>>(0);
+    rx::DisposeBag m_bag;
 };
 
 // The app as a trader runs it, for a bench of one screen: launched, its request log quiet (a
@@ -236,16 +257,31 @@ inline double medianOf(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A screen under the live stream at each of `rates` (quotes a second in all), three runs of
-// `seconds` each: prints a line a rate with the quotes sent, the screen's changes a second (what
+// A live-stream bench's options: `--seconds S` a run, `--rates R1,R2,...` quotes a second in all.
+struct StreamOptions {
+    double seconds = 2;
+    std::vector<double> rates{100, 1000, 10000};
+    StreamOptions(int argc, char** argv) {
+        for (int i = 1; i + 1 < argc; ++i) {
+            if (QByteArray(argv[i]) == "--seconds") seconds = std::max(0.5, QByteArray(argv[i + 1]).toDouble());
+            if (QByteArray(argv[i]) == "--rates") {
+                rates.clear();
+                for (const QByteArray& r : QByteArray(argv[i + 1]).split(',')) rates.push_back(r.toDouble());
+            }
+        }
+    }
+};
+
+// A screen under the live stream at each of the options' rates, three runs of their seconds each: prints a line a rate with the quotes sent, the screen's changes a second (what
 // `changes` has counted so far), the main thread's CPU ms per 60 Hz frame (min / median / max),
 // per change, the paint events of a frame (in all, and of the watched screen) and `goal` on the
 // line of the rate it is for (`goalRate`).
-inline void streamTable(AppBench& app, const PaintCounter& counter, const std::vector<double>& rates, double seconds,
-                        const std::function<long long()>& changes, const char* goal, double goalRate) {
+inline void streamTable(AppBench& app, const PaintCounter& counter, const StreamOptions& options, const std::function<long long()>& changes,
+                        const char* goal, double goalRate) {
+    const double seconds = options.seconds;
     std::printf("%10s %10s %10s %24s %12s %12s %12s  %s\n", "quotes/s", "sent/s", "changes/s", "cpu ms/frame min/med/max",
                 "cpu us/change", "paints/frame", "screen/frame", "goal");
-    for (double rate : rates) {
+    for (double rate : options.rates) {
         app.setQuoteRate(rate);
         pauseFor(500);
         std::vector<double> cpu, sent, changed, perChange, paints, watched;
