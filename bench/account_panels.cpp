@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                    .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
                    .observeOn(rx::SharingScheduler::current())
                    .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
-    std::printf("Me page, %d balance panels shown, %.0f s a run; the funds panel's changes and ms of main-thread CPU\n", int(tiles.size()),
+    std::printf("Me page, %d balance panels shown, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", int(tiles.size()),
                 options.seconds);
     bench::streamTable(app, counter, options, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;

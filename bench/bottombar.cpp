@@ -12,11 +12,9 @@
 //   build/bench/bench_bottombar [--seconds S] [--rates 100,1000,...]
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "kit/controller/NavigationController.h"
 #include "kit/text/Label.h"
 #include "positions/instrument/BVTradePositionBottomView.h"
 #include "positions/list/BVPSPositionsViewController.h"
-#include "shell/routing/BVCommandLineRoute.h"
 #include "support/AppBench.h"
 #include "support/SimulatorSeeds.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
@@ -61,17 +59,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     app.showTabs();
-    bench::closeLaunchPopups(app.window());
-    (void)BVCommandLineRoute::open(QStringLiteral("bv://trade/product/detail?a=") + futureId);
-    auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
-    BVTradeDetailsViewController* page = nullptr;
     BVTradePositionBottomView* foldOut = nullptr;
-    if (!app.waitFor([&] {
-            page = nav ? qobject_cast<BVTradeDetailsViewController*>(nav->topViewController()) : nullptr;
-            foldOut = page && page->isViewLoaded() ? page->view()->findChild<BVTradePositionBottomView*>() : nullptr;
-            return foldOut && foldOut->isVisible() && page->navBar()->pageScrollView()->valueLabel()->text().contains(QLatin1Char('.'));
-        }, "the instrument page shows no positions fold-out"))
-        return 1;
+    auto* page = app.openRoute<BVTradeDetailsViewController>(QStringLiteral("bv://trade/product/detail?a=") + futureId, [&foldOut](auto* page) {
+        foldOut = page->view()->template findChild<BVTradePositionBottomView*>();
+        return foldOut && foldOut->isVisible() && page->navBar()->pageScrollView()->valueLabel()->text().contains(QLatin1Char('.'));
+    }, "the instrument page shows no positions fold-out");
+    if (!page) return 1;
     bench::pauseFor(500); // its other first answers
     bench::tap(app.window(), foldOut->titleView());
     BVPSPositionsViewController* list = nullptr;
@@ -84,7 +77,7 @@ int main(int argc, char** argv) {
     bench::PaintCounter counter;
     counter.watched = foldOut;
     const bench::QuoteCount ticks({kCode});
-    std::printf("instrument page of %s, positions fold-out unfolded over %d orders, %.0f s a run; ticks of the instrument and ms of main-thread CPU\n",
+    std::printf("instrument page of %s, positions fold-out unfolded over %d orders, %.1f s a run; ticks of the instrument and ms of main-thread CPU\n",
                 qPrintable(kCode), ordersIn(list->dataList()), options.seconds);
     bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;

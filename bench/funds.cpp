@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
                    .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
                    .observeOn(rx::SharingScheduler::current())
                    .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
-    std::printf("trade tab, funds drop-down open, %.0f s a run; the funds panel's changes and ms of main-thread CPU\n", options.seconds);
+    std::printf("trade tab, funds drop-down open, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", options.seconds);
     bench::streamTable(app, counter, options, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
     std::printf("figure text: %.2f us a figure  goal <= 2 us\n", figureTextMicroseconds());
     return 0;

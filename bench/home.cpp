@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     bench::PaintCounter counter;
     counter.watched = card;
     const bench::QuoteCount quotes(shown);
-    std::printf("home page, hot-instrument card on page %d of %d (%d instruments shown), %.0f s a run; their quotes and ms of main-thread CPU\n",
+    std::printf("home page, hot-instrument card on page %d of %d (%d instruments shown), %.1f s a run; their quotes and ms of main-thread CPU\n",
                 card->currentPage() + 1, card->pageCount(), int(shown.size()), options.seconds);
     bench::streamTable(app, counter, options, [&quotes] { return quotes.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;

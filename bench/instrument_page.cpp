@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     counter.watched = page->view();
     const QString code = list->presenter()->rows().front().quoteCode;
     const bench::QuoteCount ticks({code});
-    std::printf("instrument page of %s, %.0f s a run; ticks of its instrument and ms of main-thread CPU\n", qPrintable(code), options.seconds);
+    std::printf("instrument page of %s, %.1f s a run; ticks of its instrument and ms of main-thread CPU\n", qPrintable(code), options.seconds);
     bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;
 }

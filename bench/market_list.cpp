@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         FrameWork work;
         work.window = &window;
         qapp.installEventFilter(&work);
-        std::printf("market page, %d rows, %d instruments subscribed, %.0f s a run; ms of main-thread CPU per 60 Hz frame\n",
+        std::printf("market page, %d rows, %d instruments subscribed, %.1f s a run; ms of main-thread CPU per 60 Hz frame\n",
                     int(list->presenter()->rows().size()), subscribed, seconds);
         std::printf("%12s %10s %22s %14s %14s %s\n", "quotes/s", "arrived/s", "cpu ms/frame min/med/max", "paints/frame", "layouts/frame", "goal");
         for (double rate : rates) {

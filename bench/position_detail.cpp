@@ -11,11 +11,9 @@
 //   build/bench/bench_position_detail [--seconds S] [--rates 100,1000,...]
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "kit/controller/NavigationController.h"
 #include "kit/text/Label.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"
 #include "positions/detail/BVPositionDetailViewController.h"
-#include "shell/routing/BVCommandLineRoute.h"
 #include "support/AppBench.h"
 
 #include <QApplication>
@@ -36,19 +34,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const BVPSPositionItemModel order = groups.front().list.front();
-    bench::closeLaunchPopups(app.window());
-    (void)BVCommandLineRoute::open(QStringLiteral("bv://position/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(order.ordersn)));
-    BVPositionDetailViewController* detail = nullptr;
-    if (!app.waitFor([&] {
-            auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
-            detail = nav ? qobject_cast<BVPositionDetailViewController*>(nav->topViewController()) : nullptr;
-            return detail && detail->isViewLoaded() && detail->headerView()->infoView()->nowValueLabel()->text().contains(QLatin1Char('.'));
-        }, "the order's detail shows no current price"))
-        return 1;
+    auto* detail = app.openRoute<BVPositionDetailViewController>(
+        QStringLiteral("bv://position/order/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(order.ordersn)),
+        [](auto* detail) { return detail->headerView()->infoView()->nowValueLabel()->text().contains(QLatin1Char('.')); },
+        "the order's detail shows no current price");
+    if (!detail) return 1;
     bench::PaintCounter counter;
     counter.watched = detail->headerView();
     const bench::QuoteCount ticks({order.quoteCode});
-    std::printf("position detail of %s (%s), %.0f s a run; ticks of its instrument and ms of main-thread CPU\n", qPrintable(order.ordersn),
+    std::printf("position detail of %s (%s), %.1f s a run; ticks of its instrument and ms of main-thread CPU\n", qPrintable(order.ordersn),
                 qPrintable(order.quoteCode), options.seconds);
     bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;

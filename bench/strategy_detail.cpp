@@ -9,8 +9,6 @@
 // the screen. Goal: at most 4 ms a frame at 1,000 quotes a second.
 //
 //   build/bench/bench_strategy_detail [--seconds S] [--rates 100,1000,...]
-#include "kit/controller/NavigationController.h"
-#include "shell/routing/BVCommandLineRoute.h"
 #include "support/AppBench.h"
 #include "trade/strategies/order/BVAIStrategyDetailViewController.h"
 
@@ -36,20 +34,14 @@ int main(int argc, char** argv) {
             code = inst->value(QStringLiteral("hq_prono")).toString();
     });
     app.showTabs();
-    bench::closeLaunchPopups(app.window());
-    (void)BVCommandLineRoute::open(QStringLiteral("bv://trade/ai/strategy/detail?a=") + QLatin1String(kStrategy));
-    auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
-    BVAIStrategyDetailViewController* screen = nullptr;
-    if (!app.waitFor([&] {
-            screen = nav ? qobject_cast<BVAIStrategyDetailViewController*>(nav->topViewController()) : nullptr;
-            return screen && screen->isViewLoaded() && !screen->viewModel().orderPrice().isEmpty();
-        }, "the strategy's route opened no strategy with an order price"))
-        return 1;
+    auto* screen = app.openRoute<BVAIStrategyDetailViewController>(QStringLiteral("bv://trade/ai/strategy/detail?a=") + QLatin1String(kStrategy),
+        [](auto* screen) { return !screen->viewModel().orderPrice().isEmpty(); }, "the strategy's route opened no strategy with an order price");
+    if (!screen) return 1;
     bench::pauseFor(1000); // its other first answers
     bench::PaintCounter counter;
     counter.watched = screen->view();
     const bench::QuoteCount ticks({code});
-    std::printf("running strategy %s on %s, %.0f s a run; ticks of its instrument and ms of main-thread CPU\n", kStrategy, qPrintable(code),
+    std::printf("running strategy %s on %s, %.1f s a run; ticks of its instrument and ms of main-thread CPU\n", kStrategy, qPrintable(code),
                 options.seconds);
     bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;

@@ -8,31 +8,16 @@
 // within 4 ms (half a 120 Hz frame); the converted price within 100 µs.
 //
 //   build/bench/bench_withdraw [--keys N]
-#include "account/withdraw/BVWFAmountView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawRules.h"
-#include "account/withdraw/BVWithdrawalReceivedView.h"
-#include "kit/control/TextField.h"
-#include "kit/controller/NavigationController.h"
-#include "kit/text/Label.h"
-#include "shell/routing/BVCommandLineRoute.h"
 #include "support/AppBench.h"
 #include "support/SimulatorSeeds.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
-
-void press(QWidget* editor, Qt::Key key, const QString& text) {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent e(type, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(editor, &e);
-    }
-}
 
 double convertedPriceMicroseconds() {
     constexpr int kCalls = 100'000;
@@ -56,50 +41,15 @@ int main(int argc, char** argv) {
         bench::seedWithdrawalAccount(*server, app.simulator().userId(), server->state().loginBook().now());
     });
     app.showTabs();
-    bench::closeLaunchPopups(app.window());
-    (void)BVCommandLineRoute::open(QStringLiteral("bv://account/withdraw/funds"));
-    BVWithdrawFundsViewController* screen = nullptr;
-    if (!app.waitFor([&] {
-            auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
-            screen = nav ? qobject_cast<BVWithdrawFundsViewController*>(nav->topViewController()) : nullptr;
-            return screen && screen->isViewLoaded() && !screen->balanceLabel()->text().isEmpty()
-                   && !screen->methodNameLabel()->text().isEmpty();
-        }, "the withdraw screen shows no balance or no chosen account"))
-        return 1;
+    auto* screen = app.openRoute<BVWithdrawFundsViewController>(QStringLiteral("bv://account/withdraw/funds"), [](auto* screen) {
+        return !screen->balanceLabel()->text().isEmpty() && !screen->methodNameLabel()->text().isEmpty();
+    }, "the withdraw screen shows no balance or no chosen account");
+    if (!screen) return 1;
     bench::pauseFor(500); // its other first answers
-    kit::TextField* field = screen->amountField();
-    auto* editor = field->findChild<QLineEdit*>();
-    if (!editor) {
-        app.fail("the amount field has no editor");
-        return 1;
-    }
-    field->becomeFirstResponder();
-    bench::PaintCounter counter;
-    counter.watched = field; // the keyboard covers the received amount's card
-    kit::Label* received = screen->receivedLabel();
-    static const char* const kDigits = "1234";
-    std::vector<double> typed;
-    for (int k = 0; k < keys && app.ok(); ++k) {
-        const int step = k % 8;  // four digits in, four out
-        const QString before = received->text();
-        const double start = bench::threadCpuMs();
-        if (step < 4) press(editor, Qt::Key(Qt::Key_0 + (kDigits[step] - '0')), QString(QLatin1Char(kDigits[step])));
-        else press(editor, Qt::Key_Backspace, QString());
-        // The received amount computed, and the field painted with the new amount.
-        const long long paints = counter.watchedPaints;
-        if (!bench::runUntil([&] { return received->text() != before && counter.watchedPaints > paints; }, 2000)) {
-            std::fprintf(stderr, "withdraw: key %d did not change the received amount (\"%s\", typed \"%s\")\n", k, qPrintable(before),
-                         qPrintable(field->text()));
-            return 1;
-        }
-        typed.push_back(bench::threadCpuMs() - start);
-        bench::pauseFor(30); // a trader's pace
-    }
-    std::sort(typed.begin(), typed.end());
+    const std::vector<double> typed = bench::typeAmounts(screen->amountField(), screen->receivedLabel(), keys);
+    if (int(typed.size()) < keys) return 1;
     std::printf("withdraw funds, %d keys into the amount; ms of main-thread CPU from a key to its frame\n", keys);
-    std::printf("%12s %12s %12s  %s\n", "median", "90th", "slowest", "goal");
-    std::printf("%12.3f %12.3f %12.3f  every key <= 4 ms (%s)\n", bench::medianOf(typed), typed[typed.size() * 9 / 10], typed.back(),
-                typed.back() <= 4 ? "met" : "missed");
+    bench::printKeys(typed, 4);
     std::printf("converted price: %.2f us  goal <= 100 us\n", convertedPriceMicroseconds());
     return 0;
 }

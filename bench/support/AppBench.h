@@ -11,10 +11,14 @@
 #include "base/popup/BVVersionUpdatesView.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
 #include "kit/app/Application.h"
+#include "kit/control/TextField.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
+#include "kit/text/Label.h"
 #include "network/BVApiManager.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
+#include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "shell/tabbar/BVTabBarViewController.h"
@@ -28,6 +32,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSet>
 #include <QWidget>
@@ -194,6 +200,21 @@ public:
         return tabs;
     }
     BVTabBarViewController* tabs() const { return qobject_cast<BVTabBarViewController*>(m_window->rootViewController()); }
+    // The selected tab's top screen when it is a loaded T.
+    template <class T> T* topScreen() const {
+        auto* nav = qobject_cast<kit::NavigationController*>(tabs()->selectedViewController());
+        auto* screen = nav ? qobject_cast<T*>(nav->topViewController()) : nullptr;
+        return screen && screen->isViewLoaded() ? screen : nullptr;
+    }
+    // Opens `route` and waits for its screen, a T, on top of the selected tab with `ready` holding
+    // for it; null when it did not come (said as `what`).
+    template <class T> T* openRoute(const QString& route, const std::function<bool(T*)>& ready, const char* what) {
+        closeLaunchPopups(*m_window);
+        (void)BVCommandLineRoute::open(route);
+        T* screen = nullptr;
+        const bool shown = waitFor([&] { return (screen = topScreen<T>()) && (!ready || ready(screen)); }, what);
+        return shown ? screen : nullptr;
+    }
     void tapTab(int index) {
         closeLaunchPopups(*m_window);
         tap(*m_window, tabs()->customTabBar()->items().at(index));
@@ -249,6 +270,51 @@ private:
     std::unique_ptr<SimulatorThread> m_simulator;
     std::unique_ptr<kit::Window> m_window;
 };
+
+// Keys typed into the real editor of `field`, a trader's pace apart: "1234" and back again, over
+// and over, `count` keys. For each key, the main thread's CPU ms from the key to its frame: `shown`
+// (the screen's figure of the typed amount) changed and the field painted with the new amount.
+// Stops at a key that changed nothing, and says so.
+inline std::vector<double> typeAmounts(kit::TextField* field, kit::Label* shown, int count) {
+    std::vector<double> keys;
+    auto* editor = field->findChild<QLineEdit*>();
+    if (!editor) {
+        std::fprintf(stderr, "the amount field has no editor\n");
+        return keys;
+    }
+    field->becomeFirstResponder();
+    PaintCounter counter;
+    counter.watched = field;
+    static const char kDigits[] = "1234";
+    for (int k = 0; k < count; ++k) {
+        const int step = k % 8; // four digits in, four out
+        const QString before = shown->text();
+        const long long paints = counter.watchedPaints;
+        const double start = threadCpuMs();
+        const bool digit = step < 4;
+        const Qt::Key key = digit ? Qt::Key(Qt::Key_1 + step) : Qt::Key_Backspace;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, key, Qt::NoModifier, digit ? QString(QLatin1Char(kDigits[step])) : QString());
+            QCoreApplication::sendEvent(editor, &e);
+        }
+        if (!runUntil([&] { return shown->text() != before && counter.watchedPaints > paints; }, 2000)) {
+            std::fprintf(stderr, "key %d changed nothing (\"%s\", typed \"%s\")\n", k, qPrintable(before), qPrintable(field->text()));
+            break;
+        }
+        keys.push_back(threadCpuMs() - start);
+        pauseFor(30); // a trader's pace
+    }
+    return keys;
+}
+
+// The median, 90th percentile and slowest of the keys' figures and whether each is within `goalMs`.
+inline void printKeys(std::vector<double> keys, double goalMs) {
+    if (keys.empty()) return;
+    std::sort(keys.begin(), keys.end());
+    std::printf("%12s %12s %12s  %s\n", "median", "90th", "slowest", "goal");
+    std::printf("%12.3f %12.3f %12.3f  every key <= %.0f ms (%s)\n", keys[keys.size() / 2], keys[keys.size() * 9 / 10], keys.back(), goalMs,
+                keys.back() <= goalMs ? "met" : "missed");
+}
 
 // The median of `values` (0 for none).
 inline double medianOf(std::vector<double> values) {
