@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     }, "the deposit page shows no method");
     if (!screen) return 1;
     bench::pauseFor(500); // its other first answers
-    const std::vector<double> typed = bench::typeAmounts(screen->amountField(), screen->realView()->valueLabel(), keys);
+    const std::vector<double> typed = bench::typeKeys(screen->amountField(), screen->realView()->valueLabel(), keys);
     if (int(typed.size()) < keys) return 1;
     std::printf("deposit, %d keys into the amount; ms of main-thread CPU from a key to its frame\n", keys);
     bench::printKeys(typed, 4);

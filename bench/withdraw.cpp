@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     }, "the withdraw screen shows no balance or no chosen account");
     if (!screen) return 1;
     bench::pauseFor(500); // its other first answers
-    const std::vector<double> typed = bench::typeAmounts(screen->amountField(), screen->receivedLabel(), keys);
+    const std::vector<double> typed = bench::typeKeys(screen->amountField(), screen->receivedLabel(), keys);
     if (int(typed.size()) < keys) return 1;
     std::printf("withdraw funds, %d keys into the amount; ms of main-thread CPU from a key to its frame\n", keys);
     bench::printKeys(typed, 4);

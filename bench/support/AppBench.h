@@ -273,9 +273,10 @@ private:
 
 // Keys typed into the real editor of `field`, a trader's pace apart: "1234" and back again, over
 // and over, `count` keys. For each key, the main thread's CPU ms from the key to its frame: `shown`
-// (the screen's figure of the typed amount) changed and the field painted with the new amount.
+// (the screen's figure of the typed amount; the field's own text when null) changed and the field
+// painted with the new text.
 // Stops at a key that changed nothing, and says so.
-inline std::vector<double> typeAmounts(kit::TextField* field, kit::Label* shown, int count) {
+inline std::vector<double> typeKeys(kit::TextField* field, kit::Label* shown, int count) {
     std::vector<double> keys;
     auto* editor = field->findChild<QLineEdit*>();
     if (!editor) {
@@ -288,7 +289,8 @@ inline std::vector<double> typeAmounts(kit::TextField* field, kit::Label* shown,
     static const char kDigits[] = "1234";
     for (int k = 0; k < count; ++k) {
         const int step = k % 8; // four digits in, four out
-        const QString before = shown->text();
+        const auto now = [field, shown] { return shown ? shown->text() : field->text(); };
+        const QString before = now();
         const long long paints = counter.watchedPaints;
         const double start = threadCpuMs();
         const bool digit = step < 4;
@@ -297,7 +299,7 @@ inline std::vector<double> typeAmounts(kit::TextField* field, kit::Label* shown,
             QKeyEvent e(type, key, Qt::NoModifier, digit ? QString(QLatin1Char(kDigits[step])) : QString());
             QCoreApplication::sendEvent(editor, &e);
         }
-        if (!runUntil([&] { return shown->text() != before && counter.watchedPaints > paints; }, 2000)) {
+        if (!runUntil([&] { return now() != before && counter.watchedPaints > paints; }, 2000)) {
             std::fprintf(stderr, "key %d changed nothing (\"%s\", typed \"%s\")\n", k, qPrintable(before), qPrintable(field->text()));
             break;
         }
