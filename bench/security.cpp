@@ -48,33 +48,13 @@ int main(int argc, char** argv) {
     app.showTabs();
 
     // The device list: each open from the Me tab to its rows painted.
-    std::vector<double> lists;
-    bench::PaintCounter counter;
-    for (int run = 0; run < opens; ++run) {
-        auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
-        nav->popToRootViewController(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        bench::pauseFor(200);
-        const double start = bench::threadCpuMs();
-        long long paints = 0;
-        auto* screen = app.openRoute<BVDeviceManagementViewController>(QStringLiteral("bv://account/device/management"), [&](auto* screen) {
-            if (counter.watched != screen->view()) {
-                counter.watched = screen->view();
-                paints = counter.watchedPaints;
-            }
-            return screen->list().size() >= kDevices && counter.watchedPaints > paints;
-        }, "the login devices screen showed no list of the 20 devices");
-        if (!screen) return 1;
-        lists.push_back(bench::threadCpuMs() - start);
-        counter.watched = nullptr;
-    }
-    const double cold = lists.front();
-    lists.erase(lists.begin());
-    std::sort(lists.begin(), lists.end());
-    std::printf("login devices (%d), %d opens; ms of main-thread CPU from the route to the list painted\n", kDevices, opens);
-    std::printf("%12s %12s %12s  %s\n", "first", "median", "slowest", "goal");
-    std::printf("%12.2f %12.2f %12.2f  warm <= 20 ms (%s)\n", cold, bench::medianOf(lists), lists.back(),
-                bench::medianOf(lists) <= 20 ? "met" : "missed");
+    std::printf("login devices (%d); ms of main-thread CPU from the route to the list painted\n", kDevices);
+    bench::printOpensHeader("screen");
+    const std::vector<double> lists = app.timeOpens<BVDeviceManagementViewController>(
+        QStringLiteral("bv://account/device/management"), opens,
+        [](BVDeviceManagementViewController* screen) { return screen->list().size() >= kDevices; },
+        "the login devices screen showed no list of the 20 devices");
+    if (!bench::printOpens("devices", lists, 20)) return 1;
 
     // The code keys of the e-mail binding.
     qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController())->popToRootViewController(false);

@@ -222,6 +222,32 @@ public:
         closeLaunchPopups(*m_window);
     }
 
+    // `count` opens of `route` from the selected tab's first screen, a short pause apart: for each,
+    // the main thread's CPU ms from the route to its screen (a T) painted with `ready` holding for
+    // it. Empty when one did not show.
+    template <class T> std::vector<double> timeOpens(const QString& route, int count, const std::function<bool(T*)>& ready, const char* what) {
+        std::vector<double> runs;
+        PaintCounter counter;
+        for (int run = 0; run < count; ++run) {
+            qobject_cast<kit::NavigationController*>(tabs()->selectedViewController())->popToRootViewController(false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            pauseFor(200);
+            counter.watched = nullptr;
+            long long paints = 0;
+            const double start = threadCpuMs();
+            T* screen = openRoute<T>(route, [&](T* screen) {
+                if (counter.watched != screen->view()) {
+                    counter.watched = screen->view();
+                    paints = counter.watchedPaints;
+                }
+                return counter.watchedPaints > paints && (!ready || ready(screen));
+            }, what);
+            if (!screen) return {};
+            runs.push_back(threadCpuMs() - start);
+        }
+        return runs;
+    }
+
     // The stream's quotes a second for every subscribed instrument, `total` a second in all.
     // Returns the instruments subscribed.
     int setQuoteRate(double total) {
@@ -317,6 +343,20 @@ inline void printKeys(std::vector<double> keys, double goalMs) {
     std::printf("%12.3f %12.3f %12.3f  every key <= %.0f ms (%s)\n", keys[keys.size() / 2], keys[keys.size() * 9 / 10], keys.back(), goalMs,
                 keys.back() <= goalMs ? "met" : "missed");
 }
+
+// A line of opens' figures headed `what`: the first (cold) open, and the median and slowest of the
+// others, against the goal of `goalMs` warm. False when there were too few opens to tell.
+inline bool printOpens(const char* what, std::vector<double> opens, double goalMs) {
+    if (opens.size() < 2) return false;
+    const double first = opens.front();
+    opens.erase(opens.begin());
+    std::sort(opens.begin(), opens.end());
+    const double median = opens[opens.size() / 2];
+    std::printf("%-10s %12.2f %12.2f %12.2f  warm <= %.0f ms (%s)\n", what, first, median, opens.back(), goalMs, median <= goalMs ? "met" : "missed");
+    std::fflush(stdout);
+    return true;
+}
+inline void printOpensHeader(const char* what) { std::printf("%-10s %12s %12s %12s  %s\n", what, "first", "median", "slowest", "goal"); }
 
 // The median of `values` (0 for none).
 inline double medianOf(std::vector<double> values) {
