@@ -78,28 +78,11 @@ int main(int argc, char** argv) {
 
     // Screen-height steps to the end of the list, and there the next page, five pages deep.
     kit::CollectionView* list = page->collectionView();
-    std::vector<double> steps, nextPages;
-    const double height = list->frame().height();
-    int shown = firstPage;
-    bool stalled = false;
-    while (nextPages.size() < 4 && !stalled && steps.size() < 2000) {
-        const double end = list->maximumContentOffset().y(); // the footer's end, under the last card
-        const double y = std::min(list->contentOffset().y() + height, end);
-        const double start = bench::threadCpuMs();
-        list->setContentOffset({0, y});
-        app.window().layoutIfNeeded();
-        QCoreApplication::sendPostedEvents();
-        app.window().repaint();
-        steps.push_back(bench::threadCpuMs() - start);
-        if (y < end) continue;
-        // At the end: the next page, if it comes, laid out and painted.
-        stalled = !bench::runUntil([&] { return shownOrders(page->sections()) > shown; }, 3000);
-        if (stalled) break;
-        app.window().layoutIfNeeded();
-        app.window().repaint();
-        nextPages.push_back(bench::threadCpuMs() - start);
-        shown = shownOrders(page->sections());
-    }
+    bench::ScrolledPages scrolled = bench::scrollThroughPages(app.window(), list, [page] { return shownOrders(page->sections()); }, 4);
+    std::vector<double>& steps = scrolled.steps;
+    const std::vector<double>& nextPages = scrolled.pages;
+    const bool stalled = scrolled.stalled;
+    const int shown = shownOrders(page->sections());
     list->setContentOffset({0, 0});
     app.window().layoutIfNeeded();
     bench::pauseFor(300);

@@ -13,6 +13,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
 #include "kit/text/Label.h"
 #include "network/BVApiManager.h"
@@ -342,6 +343,47 @@ inline void printKeys(std::vector<double> keys, double goalMs) {
     std::printf("%12s %12s %12s  %s\n", "median", "90th", "slowest", "goal");
     std::printf("%12.3f %12.3f %12.3f  every key <= %.0f ms (%s)\n", keys[keys.size() / 2], keys[keys.size() * 9 / 10], keys.back(), goalMs,
                 keys.back() <= goalMs ? "met" : "missed");
+}
+
+// One scroll step of `list` to `y` as a finger's drag ends there: the offset set, the window laid
+// out and painted; the main thread's CPU ms it took.
+inline double scrollStep(kit::Window& window, kit::ScrollView* list, double y) {
+    const double start = threadCpuMs();
+    list->setContentOffset({0, y});
+    window.layoutIfNeeded();
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+    return threadCpuMs() - start;
+}
+
+// A list scrolled a screen height at a time from where it is to its end and on as each next page
+// comes, until `pages` pages have come or the end brings none (waiting `waitMs` for one): the
+// main thread's CPU ms of each step, and of each next page (from the step that reached the end to
+// the page's rows shown, as `shown` counts them, laid out and painted).
+struct ScrolledPages {
+    std::vector<double> steps;
+    std::vector<double> pages;
+    bool stalled = false; // the end brought no further page
+};
+inline ScrolledPages scrollThroughPages(kit::Window& window, kit::ScrollView* list, const std::function<int()>& shown, int pages,
+                                        qint64 waitMs = 3000) {
+    ScrolledPages out;
+    const double height = list->frame().height();
+    int rows = shown();
+    while (int(out.pages.size()) < pages && out.steps.size() < 2000) {
+        const double end = list->maximumContentOffset().y(); // the load-more footer's end, under the last row
+        const double y = std::min(list->contentOffset().y() + height, end);
+        const double start = threadCpuMs();
+        out.steps.push_back(scrollStep(window, list, y));
+        if (y < end) continue;
+        out.stalled = !runUntil([&] { return shown() > rows; }, waitMs);
+        if (out.stalled) break;
+        window.layoutIfNeeded();
+        window.repaint();
+        out.pages.push_back(threadCpuMs() - start);
+        rows = shown();
+    }
+    return out;
 }
 
 // A line of opens' figures headed `what`: the first (cold) open, and the median and slowest of the
