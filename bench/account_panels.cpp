@@ -11,22 +11,15 @@
 #include "account/panels/BVAccountBalanceView.h"
 #include "account/panels/BVAccountHeaderView.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/models/account/FundsPanelModel.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "rx/SharingScheduler.h"
 #include "support/AppBench.h"
+#include "support/FundsPanelChanges.h"
 
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("account_panels", 3);
-    if (!app.ok()) return 1;
-    app.showTabs();
-    if (app.tabs()->selectedIndex() != 3) app.tapTab(3);
+    bench::AppBench app(argc, argv, "account_panels", 3);
+    if (!app.showTabs()) return 1;
     QList<BVAccountBalanceView*> tiles;
     const bool shown = app.waitFor([&] {
         tiles.clear();
@@ -37,17 +30,9 @@ int main(int argc, char** argv) {
     if (!shown) return 1;
     bench::PaintCounter counter;
     counter.watched = app.window().findChild<BVAccountHeaderView*>();
-    long long changes = 0;
-    rx::DisposeBag bag;
-    // The panels the screen takes, on the main thread as it takes them.
-    bag.insert(BVFundsStore::shared()
-                   .fundsPanel()
-                   .asObservable()
-                   .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
-                   .observeOn(rx::SharingScheduler::current())
-                   .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
+    const bench::FundsPanelChanges changes;
     std::printf("Me page, %d balance panels shown, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", int(tiles.size()),
                 options.seconds);
-    bench::streamTable(app, counter, options, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
+    bench::streamTable(app, counter, options, [&changes] { return changes.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     return 0;
 }

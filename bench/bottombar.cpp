@@ -21,7 +21,6 @@
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -40,9 +39,7 @@ int ordersIn(const QList<BVPSPositionModel>& groups) {
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("bottombar", 1);
+    bench::AppBench app(argc, argv, "bottombar", 1);
     if (!app.ok()) return 1;
     // The book: the seeded orders of the instrument topped up to a hundred, then loaded again.
     QString futureId;
@@ -58,7 +55,7 @@ int main(int argc, char** argv) {
         app.fail("the demo account does not hold the instrument's hundred orders");
         return 1;
     }
-    app.showTabs();
+    if (!app.showTabs()) return 1;
     BVTradePositionBottomView* foldOut = nullptr;
     auto* page = app.openRoute<BVTradeDetailsViewController>(QStringLiteral("bv://trade/product/detail?a=") + futureId, [&foldOut](auto* page) {
         foldOut = page->view()->template findChild<BVTradePositionBottomView*>();

@@ -15,7 +15,6 @@
 #include "foundation/models/account/BVDepositModel.h"
 #include "support/AppBench.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -43,14 +42,9 @@ double methodRowsMicroseconds() {
 } // namespace
 
 int main(int argc, char** argv) {
-    int keys = 200;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--keys") keys = std::max(8, QByteArray(argv[i + 1]).toInt());
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("deposit", 3);
-    if (!app.ok()) return 1;
-    app.showTabs();
+    const int keys = bench::intOption(argc, argv, "--keys", 200, 8);
+    bench::AppBench app(argc, argv, "deposit", 3);
+    if (!app.showTabs()) return 1;
     auto* screen = app.openRoute<BVDepositViewController>(QStringLiteral("bv://account/deposit"), [](auto* screen) {
         return !screen->wayNameLabel()->text().isEmpty();
     }, "the deposit page shows no method");

@@ -17,7 +17,6 @@
 #include "network/BVRequestService.h"
 #include "support/AppBench.h"
 
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -46,14 +45,9 @@ std::pair<double, double> medianAndSlowest(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int opens = 10;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--opens") opens = std::max(2, QByteArray(argv[i + 1]).toInt());
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("feedback", 3);
-    if (!app.ok()) return 1;
-    app.showTabs();
+    const int opens = bench::intOption(argc, argv, "--opens", 10, 2);
+    bench::AppBench app(argc, argv, "feedback", 3);
+    if (!app.showTabs()) return 1;
     // The history's first look makes the simulator's own suggestions; the trader's come on top.
     if (!sendSuggestions(kEntries - kSeeded)) {
         app.fail("the suggestions could not be sent");

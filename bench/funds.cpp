@@ -12,14 +12,11 @@
 //   build/bench/bench_funds [--seconds S] [--rates 100,1000,...]
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/models/account/FundsPanelModel.h"
-#include "foundation/stores/BVFundsStore.h"
 #include "shared/panels/BVTradeBalanceSelectView.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
-#include "rx/SharingScheduler.h"
 #include "support/AppBench.h"
+#include "support/FundsPanelChanges.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -37,12 +34,8 @@ double figureTextMicroseconds() {
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("funds", 1);
-    if (!app.ok()) return 1;
-    app.showTabs();
-    if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+    bench::AppBench app(argc, argv, "funds", 1);
+    if (!app.showTabs()) return 1;
     BVTradeBalanceInfoView* button = nullptr;
     if (!app.waitFor([&] {
             for (BVTradeBalanceInfoView* view : app.window().findChildren<BVTradeBalanceInfoView*>())
@@ -61,17 +54,9 @@ int main(int argc, char** argv) {
         return 1;
     bench::PaintCounter counter;
     counter.watched = dropDown;
-    long long changes = 0;
-    rx::DisposeBag bag;
-    // The panels the screen takes, on the main thread as it takes them.
-    bag.insert(BVFundsStore::shared()
-                   .fundsPanel()
-                   .asObservable()
-                   .compactMap([](const std::optional<FundsPanelModel>& panel) { return panel; })
-                   .observeOn(rx::SharingScheduler::current())
-                   .subscribe([&changes](const FundsPanelModel&) { ++changes; }));
+    const bench::FundsPanelChanges changes;
     std::printf("trade tab, funds drop-down open, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", options.seconds);
-    bench::streamTable(app, counter, options, [&changes] { return changes; }, "<= 4 ms a frame at 1k/s", 1000);
+    bench::streamTable(app, counter, options, [&changes] { return changes.value(); }, "<= 4 ms a frame at 1k/s", 1000);
     std::printf("figure text: %.2f us a figure  goal <= 2 us\n", figureTextMicroseconds());
     return 0;
 }

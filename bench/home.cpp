@@ -14,17 +14,12 @@
 #include "home/home/BVHomeProductView.h"
 #include "support/AppBench.h"
 
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("home", 0);
-    if (!app.ok()) return 1;
-    app.showTabs();
-    if (app.tabs()->selectedIndex() != 0) app.tapTab(0);
+    bench::AppBench app(argc, argv, "home", 0);
+    if (!app.showTabs()) return 1;
     BVHomeProductView* card = nullptr;
     if (!app.waitFor([&] {
             for (BVHomeProductView* view : app.window().findChildren<BVHomeProductView*>())

@@ -23,17 +23,12 @@
 #include "trade/tab/BVTradeViewController.h"
 #include "support/AppBench.h"
 
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("instrument_page", 1);
-    if (!app.ok()) return 1;
-    app.showTabs();
-    if (app.tabs()->selectedIndex() != 1) app.tapTab(1);
+    bench::AppBench app(argc, argv, "instrument_page", 1);
+    if (!app.showTabs()) return 1;
     auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
     auto* trade = nav ? qobject_cast<BVTradeViewController*>(nav->viewControllers().front()) : nullptr;
     if (!trade) {

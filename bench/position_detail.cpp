@@ -16,18 +16,13 @@
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "support/AppBench.h"
 
-#include <QApplication>
 #include <QUrl>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("position_detail", 2);
-    if (!app.ok()) return 1;
-    app.showTabs();
-    if (app.tabs()->selectedIndex() != 2) app.tapTab(2);
+    bench::AppBench app(argc, argv, "position_detail", 2);
+    if (!app.showTabs()) return 1;
     const QList<BVPSPositionModel> groups = BVPositionsStore::shared().positionList().value();
     if (groups.isEmpty() || groups.front().list.isEmpty()) {
         app.fail("the demo account holds no open order");

@@ -85,15 +85,7 @@ struct Tab {
         return shown ? bench::threadCpuMs() - start : -1;
     }
     // One step: the offset set, the list laid out, the window painted.
-    double step(double y) {
-        kit::CollectionView* list = page()->collectionView();
-        const double start = bench::threadCpuMs();
-        list->setContentOffset({0, y});
-        window.layoutIfNeeded();
-        QCoreApplication::sendPostedEvents();
-        window.repaint();
-        return bench::threadCpuMs() - start;
-    }
+    double step(double y) { return bench::scrollStep(window, page()->collectionView(), y); }
     // Screen-height steps from the top to the end of the list.
     std::vector<double> scrollThrough() {
         kit::CollectionView* list = page()->collectionView();

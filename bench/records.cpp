@@ -19,7 +19,6 @@
 #include "support/AppBench.h"
 #include "support/SimulatorSeeds.h"
 
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -48,14 +47,12 @@ BVDepositRecordViewController* shownPage(kit::Window& window) {
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10'000;
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("records", 3);
+    bench::AppBench app(argc, argv, "records", 3);
     if (!app.ok()) return 1;
     app.simulator().onServer([&app, count](SimServer* server) {
         bench::seedDepositOrders(*server, app.simulator().userId(), count, server->state().loginBook().now() - 600);
     });
-    app.showTabs();
+    if (!app.showTabs()) return 1;
     bench::PaintCounter counter;
     bench::closeLaunchPopups(app.window());
 

@@ -15,7 +15,6 @@
 #include "simulator/books/SimLoginBook.h"
 #include "support/AppBench.h"
 
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -34,18 +33,12 @@ void seedLoginDevices(SimServer& server, const QString& userId, qint64 now) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int opens = 20;
-    int keys = 80;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--opens") opens = std::max(2, QByteArray(argv[i + 1]).toInt());
-        if (QByteArray(argv[i]) == "--keys") keys = std::max(8, QByteArray(argv[i + 1]).toInt());
-    }
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("security", 3);
+    const int opens = bench::intOption(argc, argv, "--opens", 20, 2);
+    const int keys = bench::intOption(argc, argv, "--keys", 80, 8);
+    bench::AppBench app(argc, argv, "security", 3);
     if (!app.ok()) return 1;
     app.simulator().onServer([&app](SimServer* server) { seedLoginDevices(*server, app.simulator().userId(), server->state().loginBook().now()); });
-    app.showTabs();
+    if (!app.showTabs()) return 1;
 
     // The device list: each open from the Me tab to its rows painted.
     std::printf("login devices (%d); ms of main-thread CPU from the route to the list painted\n", kDevices);

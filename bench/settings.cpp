@@ -11,7 +11,6 @@
 #include "support/AppBench.h"
 #include "sys/DataFolder.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
@@ -32,14 +31,9 @@ void fillCaches(int from, int files) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int opens = 10;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--opens") opens = std::max(2, QByteArray(argv[i + 1]).toInt());
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("settings", 3);
-    if (!app.ok()) return 1;
-    app.showTabs();
+    const int opens = bench::intOption(argc, argv, "--opens", 10, 2);
+    bench::AppBench app(argc, argv, "settings", 3);
+    if (!app.showTabs()) return 1;
     std::printf("general settings over the caches folder; ms of main-thread CPU from the route to the screen painted\n");
     bench::printOpensHeader("files");
     int filled = 0;

@@ -12,7 +12,6 @@
 #include "support/AppBench.h"
 #include "trade/strategies/order/BVAIStrategyDetailViewController.h"
 
-#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -24,16 +23,14 @@ constexpr const char* kStrategy = "10101";
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("strategy_detail", 1);
+    bench::AppBench app(argc, argv, "strategy_detail", 1);
     if (!app.ok()) return 1;
     QString code;
     app.simulator().onServer([&code](SimServer* server) {
         if (const auto inst = server->state().instrument(QString::fromLatin1(kStrategy).chopped(2)))
             code = inst->value(QStringLiteral("hq_prono")).toString();
     });
-    app.showTabs();
+    if (!app.showTabs()) return 1;
     auto* screen = app.openRoute<BVAIStrategyDetailViewController>(QStringLiteral("bv://trade/ai/strategy/detail?a=") + QLatin1String(kStrategy),
         [](auto* screen) { return !screen->viewModel().orderPrice().isEmpty(); }, "the strategy's route opened no strategy with an order price");
     if (!screen) return 1;

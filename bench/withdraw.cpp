@@ -13,7 +13,6 @@
 #include "support/AppBench.h"
 #include "support/SimulatorSeeds.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -29,18 +28,14 @@ double convertedPriceMicroseconds() {
 } // namespace
 
 int main(int argc, char** argv) {
-    int keys = 200;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--keys") keys = std::max(8, QByteArray(argv[i + 1]).toInt());
-    bench::prepareScreenBench();
-    QApplication qapp(argc, argv);
-    bench::AppBench app("withdraw", 3);
+    const int keys = bench::intOption(argc, argv, "--keys", 200, 8);
+    bench::AppBench app(argc, argv, "withdraw", 3);
     if (!app.ok()) return 1;
     // The trader has added the account to withdraw to.
     app.simulator().onServer([&app](SimServer* server) {
         bench::seedWithdrawalAccount(*server, app.simulator().userId(), server->state().loginBook().now());
     });
-    app.showTabs();
+    if (!app.showTabs()) return 1;
     auto* screen = app.openRoute<BVWithdrawFundsViewController>(QStringLiteral("bv://account/withdraw/funds"), [](auto* screen) {
         return !screen->balanceLabel()->text().isEmpty() && !screen->methodNameLabel()->text().isEmpty();
     }, "the withdraw screen shows no balance or no chosen account");

@@ -31,6 +31,7 @@
 #include "BenchMain.h"
 #include "SimulatorThread.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -47,13 +48,22 @@
 
 namespace bench {
 
-// Before the application is made: the offscreen platform unless another is asked for, and a
-// weekday and hour of the simulator's when every market is open, so that a run at the weekend or
-// at night streams the same quotes and shows the same screens.
-inline void prepareScreenBench() {
+// The widget application of a screen's bench: on the offscreen platform unless another is asked
+// for, with the simulator told a weekday and hour when every market is open, so that a run at the
+// weekend or at night streams the same quotes and shows the same screens.
+inline std::unique_ptr<QApplication> screenBenchApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
     if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The whole number after the option `name` among the arguments, at least `least`; `fallback`
+// without it.
+inline int intOption(int argc, char** argv, const char* name, int fallback, int least) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == name) return std::max(least, QByteArray(argv[i + 1]).toInt());
+    return fallback;
 }
 
 // The app's start-up load, as behind the splash screen: the user, the account's book into the
@@ -135,13 +145,15 @@ private:
     rx::DisposeBag m_bag;
 };
 
-// The app as a trader runs it, for a bench of one screen: launched, its request log quiet (a
+// The app as a trader runs it, for a bench of one screen: its application made, launched, its request log quiet (a
 // terminal would make the figures of it), the broker simulator on a thread of its own with the demo
 // user signed in on the demo account, the start-up load in, and a phone window (offscreen, painted
-// as the app paints) for the screen. `name` begins what a failure prints.
+// as the app paints) for the screen, on tab `tab` (the app's launch tab). `name` begins what a
+// failure prints.
 class AppBench {
 public:
-    explicit AppBench(const char* name, int tab = 1) : m_name(name), m_data(temporaryDataFolder()) {
+    AppBench(int& argc, char** argv, const char* name, int tab)
+        : m_name(name), m_tab(tab), m_application(screenBenchApplication(argc, argv)), m_data(temporaryDataFolder()) {
         BVConsole::setSink([](const QString&) {});
         qInstallMessageHandler(quietDebugMessages);
         BVAppDelegate::didFinishLaunching(kit::Application::shared());
@@ -187,9 +199,10 @@ public:
         return false;
     }
 
-    // The app's tab shell in the window, on the tab the bench was made with, once it has settled
-    // (its first loads, the popups of a first launch closed as they come).
-    BVTabBarViewController* showTabs() {
+    // The app's tab shell in the window, on the bench's tab, once it has settled (its first loads,
+    // the popups of a first launch closed as they come); false when something failed before.
+    bool showTabs() {
+        if (!m_ok) return false;
         m_window->makeKeyAndVisible();
         auto* tabs = new BVTabBarViewController;
         m_window->setRootViewController(tabs);
@@ -198,7 +211,8 @@ public:
         if (const auto statement = BVAppInfoStore::shared().statement().value())
             BVUserDefaults::set(statement->announcement.id, BVUserDefaultsKey::agreedStatementAnnouncementId);
         closeLaunchPopups(*m_window);
-        return tabs;
+        if (tabs->selectedIndex() != m_tab) tapTab(m_tab);
+        return m_ok;
     }
     BVTabBarViewController* tabs() const { return qobject_cast<BVTabBarViewController*>(m_window->rootViewController()); }
     // The selected tab's top screen when it is a loaded T.
@@ -292,6 +306,8 @@ private:
         if (type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
     }
     const char* m_name;
+    int m_tab;
+    std::unique_ptr<QApplication> m_application;
     std::shared_ptr<void> m_data;
     bool m_ok = true;
     std::unique_ptr<SimulatorThread> m_simulator;
