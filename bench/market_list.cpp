@@ -30,7 +30,7 @@
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "simulator/SimServer.h"
-#include "support/AppBench.h"
+#include "support/AppSteps.h"
 #include "support/SimulatorThread.h"
 #include "sys/DataFolder.h"
 #include "trade/market/BVLiveListHost.h"

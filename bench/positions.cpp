@@ -27,7 +27,7 @@
 #include "shell/services/BVAppDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "simulator/SimServer.h"
-#include "support/AppBench.h"
+#include "support/AppSteps.h"
 #include "support/BenchMain.h"
 #include "support/SimulatorSeeds.h"
 #include "support/SimulatorThread.h"

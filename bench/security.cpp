@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     if (!bench::printOpens("devices", lists, 20)) return 1;
 
     // The code keys of the e-mail binding.
-    qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController())->popToRootViewController(false);
+    app.backToTabRoot();
     auto* bind = app.openRoute<BVBindEmailViewController>(QStringLiteral("bv://dev/screen?a=BVBindEmailViewController"), nullptr,
                                                           "the e-mail binding did not open");
     if (!bind) return 1;

@@ -67,7 +67,7 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
-#include "../support/AppBench.h"
+#include "../support/AppSteps.h"
 #include "../support/SimulatorThread.h"
 #include "Books.h"
 #include "simulator/SimServer.h"

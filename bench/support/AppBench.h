@@ -7,9 +7,6 @@
 #include "foundation/stores/BVAppInfoStore.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/keys/BVShellUserDefaultsKeys.h"
-#include "home/popups/BVPopupViews.h"
-#include "base/popup/BVVersionUpdatesView.h"
-#include "shell/ads/BVOpenScreenAdsView.h"
 #include "kit/app/Application.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
@@ -21,13 +18,13 @@
 #include "rx/Rx.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
-#include "shell/startup/BVSplashViewModel.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "simulator/SimServer.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
+#include "AppSteps.h"
 #include "BenchMain.h"
 #include "SimulatorThread.h"
 
@@ -36,7 +33,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -64,50 +60,6 @@ inline int intOption(int argc, char** argv, const char* name, int fallback, int 
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == name) return std::max(least, QByteArray(argv[i + 1]).toInt());
     return fallback;
-}
-
-// The app's start-up load, as behind the splash screen: the user, the account's book into the
-// stores, the streams on. Whether it finished within `timeoutMs`.
-[[nodiscard]] inline bool startUpLoad(qint64 timeoutMs = 20000) {
-    BVSplashViewModel splash;
-    rx::PublishRelay<rx::Unit> trigger;
-    bool ready = false;
-    rx::DisposeBag bag;
-    bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
-    trigger.accept(rx::Unit{});
-    return runUntil([&ready] { return ready; }, timeoutMs);
-}
-
-// A tap at the middle of `view`, as the window's mouse events.
-inline void tap(kit::Window& window, kit::View* view) {
-    window.layoutIfNeeded();
-    const QPointF p = view->convertRect(view->bounds(), nullptr).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, p, window.mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &e);
-    }
-}
-
-// Closes the popups a tab shows over the window on its first visits (announcement, coupon, advert,
-// new version, open-screen advert) as a trader would, so that taps reach the screens under them.
-inline void closeLaunchPopups(kit::Window& window) {
-    for (int round = 0; round < 8; ++round) {
-        bool closed = false;
-        for (kit::View* view : window.subviews()) {
-            if (view->isHidden()) continue;
-            if (auto* v = qobject_cast<BVAfficheView*>(view)) v->closeButtonAction();
-            else if (auto* v = qobject_cast<BVHomeCouponView*>(view)) v->closeButtonAction();
-            else if (auto* v = qobject_cast<BVAdvertActiveView*>(view)) v->closeButtonAction();
-            else if (auto* v = qobject_cast<BVVersionUpdatesView*>(view)) v->closeButtonAction();
-            else if (auto* v = qobject_cast<BVOpenScreenAdsView*>(view)) v->closeButtonAction();
-            else continue;
-            closed = true;
-            break;
-        }
-        if (!closed) break;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 // Counts the paint events the application delivers: every widget's, and those of `watched` and
@@ -215,11 +167,19 @@ public:
         return m_ok;
     }
     BVTabBarViewController* tabs() const { return qobject_cast<BVTabBarViewController*>(m_window->rootViewController()); }
-    // The selected tab's top screen when it is a loaded T.
+    // The screen in front (pushed on the selected tab or presented over it) when it is a loaded T.
     template <class T> T* topScreen() const {
-        auto* nav = qobject_cast<kit::NavigationController*>(tabs()->selectedViewController());
-        auto* screen = nav ? qobject_cast<T*>(nav->topViewController()) : nullptr;
+        auto* screen = qobject_cast<T*>(kit::topViewController(m_window->rootViewController()));
         return screen && screen->isViewLoaded() ? screen : nullptr;
+    }
+    // Back to the selected tab's first screen: what covers it dismissed, what was pushed popped.
+    void backToTabRoot() {
+        closeLaunchPopups(*m_window);
+        auto* nav = qobject_cast<kit::NavigationController*>(tabs()->selectedViewController());
+        if (nav && nav->presentedViewController()) nav->presentedViewController()->dismiss(false);
+        if (auto* covering = tabs()->presentedViewController()) covering->dismiss(false);
+        if (nav) nav->popToRootViewController(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Opens `route` and waits for its screen, a T, on top of the selected tab with `ready` holding
     // for it; null when it did not come (said as `what`).
@@ -244,8 +204,7 @@ public:
         std::vector<double> runs;
         PaintCounter counter;
         for (int run = 0; run < count; ++run) {
-            qobject_cast<kit::NavigationController*>(tabs()->selectedViewController())->popToRootViewController(false);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            backToTabRoot();
             pauseFor(200);
             counter.watched = nullptr;
             long long paints = 0;
@@ -359,17 +318,6 @@ inline void printKeys(std::vector<double> keys, double goalMs) {
     std::printf("%12s %12s %12s  %s\n", "median", "90th", "slowest", "goal");
     std::printf("%12.3f %12.3f %12.3f  every key <= %.0f ms (%s)\n", keys[keys.size() / 2], keys[keys.size() * 9 / 10], keys.back(), goalMs,
                 keys.back() <= goalMs ? "met" : "missed");
-}
-
-// One scroll step of `list` to `y` as a finger's drag ends there: the offset set, the window laid
-// out and painted; the main thread's CPU ms it took.
-inline double scrollStep(kit::Window& window, kit::ScrollView* list, double y) {
-    const double start = threadCpuMs();
-    list->setContentOffset({0, y});
-    window.layoutIfNeeded();
-    QCoreApplication::sendPostedEvents();
-    window.repaint();
-    return threadCpuMs() - start;
 }
 
 // A list scrolled a screen height at a time from where it is to its end and on as each next page
