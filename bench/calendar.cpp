@@ -45,6 +45,7 @@ bool fillDeviceCalendar() {
 int main(int argc, char** argv) {
     const int opens = bench::intOption(argc, argv, "--opens", 10, 2);
     bench::AppBench app(argc, argv, "calendar", 0);
+    if (!app.ok()) return 1;
     app.simulator().onServer([](SimServer* server) { server->state().calendarReleasesPerDay = kReleasesPerDay; });
     if (!app.showTabs()) return 1;
     if (!fillDeviceCalendar()) {

@@ -5,17 +5,17 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAppInfoStore.h"
-#include "shared/keys/BVSharedUserDefaultsKeys.h"
-#include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "kit/app/Application.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/scroll/ScrollView.h"
 #include "kit/controller/Window.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/text/Label.h"
 #include "network/BVApiManager.h"
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
+#include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
 #include "shell/tabbar/BVTabBarViewController.h"
@@ -37,8 +37,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,11 +97,11 @@ private:
     rx::DisposeBag m_bag;
 };
 
-// The app as a trader runs it, for a bench of one screen: its application made, launched, its request log quiet (a
-// terminal would make the figures of it), the broker simulator on a thread of its own with the demo
-// user signed in on the demo account, the start-up load in, and a phone window (offscreen, painted
-// as the app paints) for the screen, on tab `tab` (the app's launch tab). `name` begins what a
-// failure prints.
+// The app as a trader runs it, for a bench of one screen: its application made, launched, its
+// request log quiet (a terminal would make the figures of it), the broker simulator on a thread of
+// its own with the demo user signed in on the demo account, the start-up load in, and a phone
+// window (offscreen, painted as the app paints) for the screen, on tab `tab` (the app's launch
+// tab). `name` begins what a failure prints.
 class AppBench {
 public:
     AppBench(int& argc, char** argv, const char* name, int tab)
@@ -132,7 +132,7 @@ public:
     AppBench(const AppBench&) = delete;
     AppBench& operator=(const AppBench&) = delete;
 
-    // The phone window the screen shows in (none when the start-up failed).
+    // The phone window the screen shows in (none when the simulator did not start).
     kit::Window& window() { return *m_window; }
 
     // False once something failed (and was said).
