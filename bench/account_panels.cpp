@@ -1,53 +1,38 @@
-// A change of the funds panel reaches the me page's balance tiles (equity and available balance of
-// the real and the demo panel: four tiles) and, while it is open, the funds drop-down's six rows.
-// What one change costs from the store to the texts of all ten.
+// The Me page's balance tiles under the live stream, as the trader sees them: the app's tab shell
+// in a phone window (offscreen, painted as the app paints) on the Me tab, against the broker
+// simulator on a thread of its own with the demo user's open orders, read by the app's start-up
+// load over REST. Each quote of the market stream on an instrument held moves the funds panel,
+// which reaches the tiles (equity and available balance of the real and the demo panel). For
+// each stream rate: the funds-panel changes a second, the main thread's CPU time per 60 Hz frame
+// and per change (the simulator's work is on its own thread), and the paint events of a frame in
+// all and of the tiles' header. Goal: at most 4 ms a frame at 1,000 quotes a second.
+//
+//   build/bench/bench_account_panels [--seconds S] [--rates 100,1000,...]
 #include "account/panels/BVAccountBalanceView.h"
-#include "foundation/settings/BVTradeColorManager.h"
-#include "shared/panels/BVTradeBalanceSelectViewModel.h"
+#include "account/panels/BVAccountHeaderView.h"
 #include "base/text/BVSecureLabel.h"
-#include "foundation/models/account/FundsPanelModel.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "rx/Rx.h"
-#include "support/BenchMain.h"
-#include "rx/SharingScheduler.h"
-#include "support/ImmediateScheduler.h"
+#include "support/AppBench.h"
+#include "support/FundsPanelChanges.h"
 
-#include <QLocale>
-#include <benchmark/benchmark.h>
-#include <memory>
+#include <cstdio>
 
-static void FundsPanelChangeToTilesAndDropDown(benchmark::State& state) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    BVFundsStore& funds = BVFundsStore::shared();
-    const auto immediate = std::make_shared<bench::ImmediateScheduler>();
-    rx::SharingScheduler::Mock mock(immediate);  // the tiles take each panel at once
-    BVAccountBalanceView real;
-    BVAccountDemoBalanceView demo;
-    BVTradeBalanceSelectViewModel dropDown({&funds, immediate, &BVTradeColorManager::shared()});
-    rx::BehaviorSubject<bool> open(true);
-    QStringList rowTexts;
-    rx::DisposeBag bag;
-    dropDown.transform({open.asObservable()}).list.subscribe([&rowTexts](const QList<BVBalanceRow>& rows) {
-        rowTexts.clear();
-        for (int i = 0; i < rows.size(); ++i) rowTexts.append(balanceFigureText(i, rows.at(i).value));
-    }).disposed(bag);
-    FundsPanelModel panel;
-    panel.balance = 10000;
-    panel.margin = 1200;
-    double step = 0;
-    for (auto _ : state) {
-        step += 0.37;
-        panel.floatingPnL = -250 + step;
-        panel.equity = panel.balance + panel.floatingPnL;
-        panel.usableBalance = panel.equity - panel.margin;
-        panel.marginLevel = panel.equity / panel.margin;
-        funds.fundsPanel().accept(panel);
-        benchmark::DoNotOptimize(rowTexts);
-    }
-    if (rowTexts.size() != 6) state.SkipWithError("the drop-down did not build six rows");
-    if (real.equityLabel()->text().isEmpty() || demo.usableLabel()->text().isEmpty()) state.SkipWithError("the tiles showed no amount");
-    funds.fundsPanel().accept(std::nullopt);
+int main(int argc, char** argv) {
+    const bench::StreamOptions options(argc, argv);
+    bench::AppBench app(argc, argv, "account_panels", 3);
+    if (!app.showTabs()) return 1;
+    QList<BVAccountBalanceView*> tiles;
+    const bool shown = app.waitFor([&] {
+        tiles.clear();
+        for (BVAccountBalanceView* view : app.window().findChildren<BVAccountBalanceView*>())
+            if (view->isVisible() && !view->equityLabel()->text().isEmpty()) tiles.append(view);
+        return !tiles.isEmpty();
+    }, "the Me page shows no balance tile with an amount");
+    if (!shown) return 1;
+    bench::PaintCounter counter;
+    counter.watched = app.window().findChild<BVAccountHeaderView*>();
+    const bench::FundsPanelChanges changes;
+    std::printf("Me page, %d balance panels shown, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", int(tiles.size()),
+                options.seconds);
+    bench::streamTable(app, counter, options, [&changes] { return changes.value(); }, "<= 4 ms a frame at 1k/s", 1000);
+    return 0;
 }
-BENCHMARK(FundsPanelChangeToTilesAndDropDown)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -1,67 +1,87 @@
-// The economic calendar's reminder marks and its device calendar file: 1,000 records marked
-// against the UIDs of 2,000 device events (target at most 1 ms), and a calendar file of 2,000
-// events read (target at most 50 ms).
-#include "home/calendar/BVCalendarDataModel.h"
+// The economic calendar over a full device calendar, as the trader sees it: the app's tab shell
+// in a phone window (offscreen, painted as the app paints) on the home tab, against the broker
+// simulator on a thread of its own giving each day 1,000 releases, with 2,000 events in the app's
+// calendar of the device's calendar file. Figures are the main thread's CPU time (the simulator's
+// work is on its own thread): the calendar opened by its route to its day's list painted, its
+// records marked against the device events (the first open, and the median and slowest of the
+// later ones); and a return to the app, which reads the calendar file of 2,000 events again and
+// marks the shown records anew, to what changed painted. Goals: the calendar within 150 ms warm;
+// a return within 50 ms.
+//
+//   build/bench/bench_calendar [--opens N]
+#include "home/calendar/BVHomeCalendarViewController.h"
 #include "home/calendar/reminders/BVCalendarManager.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
+#include "kit/scroll/ScrollView.h"
+#include "support/AppBench.h"
 #include "sys/CalendarStore.h"
 
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <QTimeZone>
-#include <benchmark/benchmark.h>
-#include "support/BenchMain.h"
+#include <cstdio>
 
 namespace {
 
-constexpr int kCalendarRecords = 1'000;
-constexpr int kCalendarEvents = 2'000;
+constexpr int kReleasesPerDay = 1'000;
+constexpr int kDeviceEvents = 2'000;
 
-QList<sys::CalendarStore::Event> calendarBenchEvents() {
+// The device events in the app's calendar, ten minutes apart from an hour ago on, each the
+// reminder of a release.
+bool fillDeviceCalendar() {
+    sys::CalendarStore::setAccess(sys::CalendarStore::Access::granted);
+    const auto own = BVCalendarManager::shared().appCalendar();
+    if (!own) return false;
     QList<sys::CalendarStore::Event> events;
-    for (int i = 0; i < kCalendarEvents; ++i) {
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(1'760'000'000 + i * 600, QTimeZone::utc());
-        events.append({reminderUid(qint64(i * 3 + 1)), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, QStringLiteral("C")});
+    const qint64 from = QDateTime::currentSecsSinceEpoch() - 3600;
+    for (int i = 0; i < kDeviceEvents; ++i) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(from + qint64(i) * 600, QTimeZone::utc());
+        events.append({reminderUid(qint64(i * 3 + 1)), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, own->identifier});
     }
-    return events;
+    return sys::CalendarStore::shared().saveEvents(events);
 }
-
-void BM_MarkRecordsAgainstDeviceEvents(benchmark::State& state) {
-    const QList<sys::CalendarStore::Event> events = calendarBenchEvents();
-    QList<BVCalendarDataModel> records(kCalendarRecords);
-    for (int i = 0; i < kCalendarRecords; ++i) {
-        records[i].id = i + 1;
-        records[i].title = QStringLiteral("United States Indicator %1").arg(i);
-    }
-    for (auto _ : state) {
-        // What a list does on each change of the device events: the UIDs, then the marks.
-        const QList<BVCalendarDataModel> marked = calendarMarked(records, BVCalendarManager::uidsOf(events));
-        benchmark::DoNotOptimize(marked.constData());
-    }
-}
-BENCHMARK(BM_MarkRecordsAgainstDeviceEvents)->Unit(benchmark::kMicrosecond);
-
-void BM_LoadCalendarFileOf2000Events(benchmark::State& state) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Calendars.ics"));
-    {
-        // One save writes the whole file: fill a store's calendar, then save the last event.
-        sys::CalendarStore store(path);
-        sys::CalendarStore::Calendar own{QString(), QStringLiteral("Brisvale"), sys::CalendarStore::CalendarType::local,
-                                         store.sources().first().identifier};
-        store.saveCalendar(own);
-        QList<sys::CalendarStore::Event> events = calendarBenchEvents();
-        for (sys::CalendarStore::Event& event : events) event.calendarIdentifier = own.identifier;
-        store.saveEvents(events);
-    }
-    for (auto _ : state) {
-        sys::CalendarStore store(path);
-        store.reload();
-        benchmark::DoNotOptimize(store.events(QDateTime::fromSecsSinceEpoch(0), QDateTime::fromSecsSinceEpoch(4'000'000'000LL)).size());
-    }
-}
-BENCHMARK(BM_LoadCalendarFileOf2000Events)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv, false); }
+int main(int argc, char** argv) {
+    const int opens = bench::intOption(argc, argv, "--opens", 10, 2);
+    bench::AppBench app(argc, argv, "calendar", 0);
+    if (!app.ok()) return 1;
+    app.simulator().onServer([](SimServer* server) { server->state().calendarReleasesPerDay = kReleasesPerDay; });
+    if (!app.showTabs()) return 1;
+    if (!fillDeviceCalendar()) {
+        app.fail("the device calendar could not be filled");
+        return 1;
+    }
+    BVCalendarManager::shared().appDidBecomeActive();
+    std::printf("economic calendar, %d releases a day, %d device events; ms of main-thread CPU\n", kReleasesPerDay, kDeviceEvents);
+    bench::printOpensHeader("open");
+    const std::vector<double> runs = app.timeOpens<BVHomeCalendarViewController>(
+        QStringLiteral("bv://dev/screen?a=BVHomeCalendarViewController"), opens,
+        [](BVHomeCalendarViewController* screen) {
+            kit::ScrollView* list = screen->currentListView();
+            return list && list->contentSize().height() > list->frame().height();
+        },
+        "the calendar showed no list of the day's releases");
+    if (!bench::printOpens("calendar", runs, 150)) return 1;
+
+    // Returns to the app: the calendar file read again, the marks made anew, what changed painted.
+    std::vector<double> returns;
+    for (int run = 0; run < opens; ++run) {
+        bench::pauseFor(200);
+        int told = 0;
+        rx::DisposeBag bag;
+        bag.insert(BVCalendarManager::shared().systemCalendarEvent().asObservable().skip(1).subscribe(
+            [&told](const QList<BVCalendarManager::Event>&) { ++told; }));
+        const double start = bench::threadCpuMs();
+        BVCalendarManager::shared().appDidBecomeActive();
+        if (!bench::runUntil([&told] { return told > 0; }, 2000)) {
+            app.fail("a return to the app told the calendar no device events");
+            return 1;
+        }
+        QCoreApplication::processEvents(); // the marks' chains, and the paints they ask for
+        QCoreApplication::processEvents();
+        returns.push_back(bench::threadCpuMs() - start);
+    }
+    if (!bench::printOpens("return", returns, 50)) return 1;
+    return 0;
+}

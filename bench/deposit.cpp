@@ -1,42 +1,27 @@
-// The deposit page's work per keystroke (the amount rule, the pay-button and credited-amount rules,
-// the payment in the method's currency, the preset match) and the method rows of 200 methods.
-// Aims: a keystroke under 100 µs; the rows of 200 methods under 200 µs.
-#include "account/checkout/BVCheckoutModels.h"
-#include "account/deposit/BVDepositRules.h"
+// The deposit page's amount keystrokes, as the trader types them: the app's tab shell in a phone
+// window (offscreen, painted as the app paints) with the page opened by its route against the
+// broker simulator on a thread of its own (the methods, presets and vouchers read over REST). Keys
+// typed into the real amount field, a trader's pace apart: "1234" and back again, over and over.
+// For each key: the main thread's CPU time from the key to its frame (the amount rule, the
+// pay-button and credited-amount rules, the payment in the method's currency, the preset match,
+// the credited amount's text, the field painted with the new amount). Then the method rows of 200
+// methods made alone, as the method chooser makes them. Goals: a keystroke within 4 ms (half a
+// 120 Hz frame); the rows of 200 methods within 200 µs.
+//
+//   build/bench/bench_deposit [--keys N]
+#include "account/deposit/BVDepositRealView.h"
+#include "account/deposit/BVDepositViewController.h"
 #include "account/deposit/BVDepositWayList.h"
-#include "foundation/formatting/NumericTextFilter.h"
-#include "foundation/models/account/BVDepositCouponsItemModel.h"
 #include "foundation/models/account/BVDepositModel.h"
+#include "support/AppBench.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
-void BM_DepositKeystroke(benchmark::State& state) {
-    QList<BVDepositItemModel> presets;
-    for (const char* money : {"50", "100", "200", "500", "1000", "2000", "5000", "10000"}) {
-        BVDepositItemModel item;
-        item.money = QString::fromLatin1(money);
-        presets.append(item);
-    }
-    BVDepositWayModel way;
-    way.moneyRate = QStringLiteral("7.25");
-    way.currencySymbol = QStringLiteral("¥");
-    BVDepositCouponsItemModel voucher;
-    voucher.minAmount = QStringLiteral("100");
-    const std::optional<BVDepositCouponsItemModel> chosen = voucher;
-    for (auto _ : state) {
-        const QString kept = sanitizedAmountText(QStringLiteral("0250.253"));
-        benchmark::DoNotOptimize(BVDepositRules::reachesMinimum(kept));
-        benchmark::DoNotOptimize(BVDepositRules::voucherApplies(chosen, kept));
-        benchmark::DoNotOptimize(BVDepositRules::payAmountText(kept, way));
-        benchmark::DoNotOptimize(BVDepositRules::matchingPresetIndex(kept, presets));
-    }
-}
-BENCHMARK(BM_DepositKeystroke)->Unit(benchmark::kMicrosecond);
-
-void BM_MethodRows(benchmark::State& state) {
+// Main-thread µs of the method rows of 200 methods, a third of them in twelve groups.
+double methodRowsMicroseconds() {
     QList<BVDepositWayModel> ways;
     for (int i = 0; i < 200; ++i) {
         BVDepositWayModel way;
@@ -48,16 +33,27 @@ void BM_MethodRows(benchmark::State& state) {
         }
         ways.append(way);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(makeWayListItems(ways).size());
+    constexpr int kRuns = 2'000;
+    const double start = bench::threadCpuMs();
+    for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(makeWayListItems(ways).size());
+    return (bench::threadCpuMs() - start) * 1000 / kRuns;
 }
-BENCHMARK(BM_MethodRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int keys = bench::intOption(argc, argv, "--keys", 200, 8);
+    bench::AppBench app(argc, argv, "deposit", 3);
+    if (!app.showTabs()) return 1;
+    auto* screen = app.openRoute<BVDepositViewController>(QStringLiteral("bv://account/deposit"), [](auto* screen) {
+        return !screen->wayNameLabel()->text().isEmpty();
+    }, "the deposit page shows no method");
+    if (!screen) return 1;
+    bench::pauseFor(500); // its other first answers
+    const std::vector<double> typed = bench::typeKeys(screen->amountField(), screen->realView()->valueLabel(), keys);
+    if (int(typed.size()) < keys) return 1;
+    std::printf("deposit, %d keys into the amount; ms of main-thread CPU from a key to its frame\n", keys);
+    bench::printKeys(typed, 4);
+    std::printf("method rows of 200 methods: %.1f us  goal <= 200 us\n", methodRowsMicroseconds());
     return 0;
 }

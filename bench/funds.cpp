@@ -1,64 +1,62 @@
-// The funds figures' hot path: one funds-panel change (each quote moves it) through the trade bars'
-// balance button, the six rows of an open funds drop-down and the Me header's three tiles; and the
-// figure text alone.
-// Aims: the whole change under 80 µs median; one figure text under 2 µs.
-#include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/stores/BVPositionsStore.h"
-#include "support/BenchMain.h"
-#include "support/ImmediateScheduler.h"
-
-#include "account/panels/BVAccountBalanceLeftView.h"
-#include "account/panels/BVAccountBalanceRightView.h"
+// The funds figures under the live stream, as the trader sees them: the app's tab shell in a phone
+// window (offscreen, painted as the app paints) on the trade tab with the funds drop-down opened
+// by a tap on the bar's balance button, against the broker simulator on a thread of its own with
+// the demo user's open orders, read by the app's start-up load over REST. Each quote of the market
+// stream on an instrument held moves the funds panel, which reaches the balance button and the
+// drop-down's six rows. For each stream rate: the funds-panel changes a second, the main thread's
+// CPU time per 60 Hz frame and per change (the simulator's work is on its own thread), and the
+// paint events of a frame in all and of the drop-down. Then one figure's text alone, as the rows
+// and tiles make it. Goals: at most 4 ms a frame at 1,000 quotes a second; a figure's text
+// within 2 µs.
+//
+//   build/bench/bench_funds [--seconds S] [--rates 100,1000,...]
 #include "account/panels/BVTradeBalanceInfoView.h"
+#include "base/text/BVSecureLabel.h"
+#include "shared/panels/BVTradeBalanceSelectView.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
-#include "foundation/models/account/FundsPanelModel.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVFundsStore.h"
-#include "rx/Rx.h"
-#include "rx/SharingScheduler.h"
+#include "support/AppBench.h"
+#include "support/FundsPanelChanges.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
-FundsPanelModel benchPanel(int step) {
-    FundsPanelModel panel;
-    panel.balance = 10000;
-    panel.floatingPnL = -120.5 + step % 400 * 0.73;
-    panel.equity = panel.balance + panel.floatingPnL;
-    panel.margin = 2500;
-    panel.usableBalance = panel.equity - panel.margin;
-    panel.marginLevel = panel.equity / panel.margin;
-    return panel;
+// Main-thread µs of one figure's text, over many.
+double figureTextMicroseconds() {
+    constexpr int kCalls = 200'000;
+    const double start = bench::threadCpuMs();
+    for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(balanceFigureText(i % 6, 1234567.891 + i));
+    return (bench::threadCpuMs() - start) * 1000 / kCalls;
 }
-
-void BM_FundsPanelChange(benchmark::State& state) {
-    auto immediate = std::make_shared<bench::ImmediateScheduler>();
-    rx::SharingScheduler::Mock mock(immediate);
-    BVAccountStore account;
-    BVPositionsStore positions;
-    BVFundsStore funds{{immediate, &account, &positions}};
-    account.demoAccount().accept(QStringLiteral("0"));
-    BVTradeBalanceInfoView button(&account, &funds);
-    button.setFrame({200, 44, 160, 44});
-    BVTradeBalanceSelectViewModel dropDown({&funds, immediate, &BVTradeColorManager::shared()});
-    rx::BehaviorRelay<bool> open(true);
-    int rows = 0;
-    rx::DisposeBag bag;
-    bag.insert(dropDown.transform({open.asObservable()}).list.subscribe([&rows](const QList<BVBalanceRow>& list) { rows = int(list.size()); }));
-    BVAccountBalanceLeftView equity(&funds);
-    BVAccountBalanceRightView available(&funds);
-    BVAccountDemoBalanceRightView demo(&funds);
-    int step = 0;
-    for (auto _ : state) funds.fundsPanel().accept(benchPanel(step++));
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_FundsPanelChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_BalanceFigureText(benchmark::State& state) {
-    int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(balanceFigureText(i++ % 6, 1234567.891 + i));
-}
-BENCHMARK(BM_BalanceFigureText)->Unit(benchmark::kNanosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }
+int main(int argc, char** argv) {
+    const bench::StreamOptions options(argc, argv);
+    bench::AppBench app(argc, argv, "funds", 1);
+    if (!app.showTabs()) return 1;
+    BVTradeBalanceInfoView* button = nullptr;
+    if (!app.waitFor([&] {
+            for (BVTradeBalanceInfoView* view : app.window().findChildren<BVTradeBalanceInfoView*>())
+                if (view->isVisible() && !view->valueLabel()->text().isEmpty()) button = view;
+            return button != nullptr;
+        }, "the trade bar shows no balance button with an amount"))
+        return 1;
+    bench::closeLaunchPopups(app.window());
+    bench::tap(app.window(), button);
+    BVTradeBalanceSelectView* dropDown = nullptr;
+    if (!app.waitFor([&] {
+            for (BVTradeBalanceSelectView* view : app.window().findChildren<BVTradeBalanceSelectView*>())
+                if (view->isVisible() && view->isExpanded() && view->cell(5)) dropDown = view;
+            return dropDown != nullptr;
+        }, "the balance button's tap opened no funds drop-down with six rows"))
+        return 1;
+    bench::PaintCounter counter;
+    counter.watched = dropDown;
+    const bench::FundsPanelChanges changes;
+    std::printf("trade tab, funds drop-down open, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", options.seconds);
+    bench::streamTable(app, counter, options, [&changes] { return changes.value(); }, "<= 4 ms a frame at 1k/s", 1000);
+    std::printf("figure text: %.2f us a figure  goal <= 2 us\n", figureTextMicroseconds());
+    return 0;
+}

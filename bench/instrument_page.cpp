@@ -1,72 +1,70 @@
-// One quote tick through the instrument page: the main view model picks it by its quote code,
-// the price panel, data tab and bar strip recompute, and the bound views take the new texts.
-// Everything runs on the calling thread. Reports the time per tick (median of the repetitions).
+// The instrument page under the live stream, as the trader sees it: the app's tab shell in a phone
+// window (offscreen, painted as the app paints), the page of the market list's first instrument
+// opened by a tap on its row, against the broker simulator on a thread of its own: the page's
+// details, prices and bars read over REST, its quotes streamed by the simulator's market socket
+// and decoded by the app's socket layer. Each tick of its instrument moves the price panel, the
+// data tab, the chart's last bar and the bottom bar's prices. For each stream rate: the ticks of
+// the page's instrument a second, the main thread's CPU time per 60 Hz frame and per tick (the
+// simulator's work is on its own thread), and the paint events of a frame in all and of the page.
+// Goal: at most 4 ms a frame at 1,000 quotes a second.
+//
+//   build/bench/bench_instrument_page [--seconds S] [--rates 100,1000,...]
+#include "base/strip/BVPagingListView.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/text/Label.h"
-#include "kit/controller/Window.h"
-#include "network/BVAPI.h"
-#include "rx/Disposable.h"
-#include "rx/Rx.h"
-#include "rx/SharingScheduler.h"
-#include "socket/BVMarketSocketModel.h"
-#include "socket/BVMarketSocketStateModel.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
+#include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketListPresenter.h"
+#include "trade/tab/BVTradeViewController.h"
+#include "support/AppBench.h"
 
-#include <QJsonDocument>
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include "support/BenchMain.h"
-#include "support/FakeQuoteFeed.h"
-#include "support/FakeRequests.h"
-#include "support/ImmediateScheduler.h"
+#include <cstdio>
 
-namespace {
-
-sys::JSON instrumentAnswer(const QString& path) {
-    const auto parse = [](const char* text) { return sys::JSON::parse(QByteArray(text)); };
-    if (path == "app.future/base_detail")
-        return parse(R"({"id":"101","name":"Euro / US Dollar","prono":"EURUSD","hq_prono":"EURUSD","feature":"EURUSD","status":"1","trade_status":"1","jingdu":"5"})");
-    if (path == "app.future/price")
-        return parse(R"({"open_price":"1.08400","close_price":"1.08350","max_price":"1.08700","min_price":"1.08200","buy_price":"1.08550","sale_price":"1.08538"})");
-    if (path == "app.future/pro_sentiment")
-        return parse(R"({"sentiment":{"buyer":"55","seller":"45"},"price_interval":{"five_minutes":{"close":1.0852,"max":1.0858,"min":1.0849},"sixty_minutes":{"close":1.0845,"max":1.0862,"min":1.0838},"day":{"close":1.0835,"max":1.0870,"min":1.0820}}})");
-    if (path == "app.future/get_thread_data" || path == "app.call_ai/getAnalyzingProductList") return parse("[]");
-    return parse("{}");
-}
-
-void InstrumentQuoteTick(benchmark::State& state) {
-    auto scheduler = std::make_shared<bench::ImmediateScheduler>();
-    rx::SharingScheduler::Mock mock(scheduler);
-    auto quotes = std::make_shared<bvtest::FakeQuoteFeed>();
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->respond = [](const BVAPI& api) { return std::optional(rx::Single<sys::JSON>::just(instrumentAnswer(api.path()))); };
-    BVTradeDetailsMainViewModel::Services services{requests, quotes};
-    kit::Window window;
-    auto* page = new BVTradeDetailsViewController;
-    page->setFutureId("101");
-    page->setViewModel(std::make_shared<BVTradeDetailsMainViewModel>(services));
-    window.setRootViewController(page);
-    window.layoutIfNeeded();
-
-    BVMarketSocketModel quote;
-    quote.quoteCode = "EURUSD";
-    quote.closePrice = 1.0835;
-    quote.openPrice = 1.0840;
-    quote.maxPrice = 1.0870;
-    quote.minPrice = 1.0820;
-    int n = 0;
-    for (auto _ : state) {
-        quote.buyPrice = 1.08550 + (n % 40) * 0.00001;
-        quote.salePrice = quote.buyPrice - 0.00012;
-        quotes->publish(quote);
-        ++n;
+int main(int argc, char** argv) {
+    const bench::StreamOptions options(argc, argv);
+    bench::AppBench app(argc, argv, "instrument_page", 1);
+    if (!app.showTabs()) return 1;
+    auto* nav = qobject_cast<kit::NavigationController*>(app.tabs()->selectedViewController());
+    auto* trade = nav ? qobject_cast<BVTradeViewController*>(nav->viewControllers().front()) : nullptr;
+    if (!trade) {
+        app.fail("the trade tab is not the trade screen");
+        return 1;
     }
-    benchmark::DoNotOptimize(page->navBar()->pageScrollView()->valueLabel()->text());
-    state.SetItemsProcessed(state.iterations());
+    const QList<kit::Button*> titles = trade->pagingView()->titleBar()->findChildren<kit::Button*>();
+    if (titles.size() > 1) bench::tap(app.window(), titles[1]); // the market page
+    BVLiveListHost* list = nullptr;
+    if (!app.waitFor([&] {
+            for (BVLiveListHost* host : trade->page(1)->findChildren<BVLiveListHost*>())
+                if (host->collectionView()->isVisible() && !host->presenter()->rows().isEmpty() && !host->presenter()->isShowingSkeleton()) list = host;
+            return list != nullptr;
+        }, "the market page shows no rows"))
+        return 1;
+    bench::pauseFor(500); // the pages' slide to the market settles
+    app.window().layoutIfNeeded();
+    kit::CollectionViewCell* row = list->collectionView()->cellForItem(kit::IndexPath(0, 0));
+    if (!row) {
+        app.fail("the market list shows no first row");
+        return 1;
+    }
+    bench::closeLaunchPopups(app.window());
+    bench::tap(app.window(), row);
+    BVTradeDetailsViewController* page = nullptr;
+    if (!app.waitFor([&] {
+            page = qobject_cast<BVTradeDetailsViewController*>(nav->topViewController());
+            return page && page->isViewLoaded() && page->navBar()->pageScrollView()->valueLabel()->text().contains(QLatin1Char('.'));
+        }, "the market row's tap opened no instrument page with a price"))
+        return 1;
+    bench::pauseFor(1000); // its other first answers
+    bench::PaintCounter counter;
+    counter.watched = page->view();
+    const QString code = list->presenter()->rows().front().quoteCode;
+    const bench::QuoteCount ticks({code});
+    std::printf("instrument page of %s, %.1f s a run; ticks of its instrument and ms of main-thread CPU\n", qPrintable(code), options.seconds);
+    bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
+    return 0;
 }
-BENCHMARK(InstrumentQuoteTick)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-
-} // namespace
-
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }

@@ -1,27 +1,79 @@
-// The invite poster's QR code: the code of a 60-character invite link with the app's logo in its
-// middle, at the poster's size on a 3x screen. Aim: under 2 ms.
+// The invite poster, as the trader opens it to share: the app's tab shell in a phone window
+// (offscreen, painted as the app paints) on the Me tab, the invite rewards page opened by its
+// route against the broker simulator on a thread of its own (the invite link read over REST), and
+// its share sheet opened by a tap on the invite button, its poster drawn with the QR code of the
+// link and the app's logo in its middle. Figures are the main thread's CPU time (the simulator's
+// work is on its own thread): the sheet from the tap to its poster painted with the code (the first open, and the median and slowest of the later ones); then the code of a
+// 60-character link alone at the poster's size on a 3x screen, as the poster makes it. Goals: the
+// sheet within 50 ms warm; the code within 2 ms.
+//
+//   build/bench/bench_invite [--opens N]
+#include "account/invite/BVInviteRewardsCodeView.h"
+#include "account/invite/BVInviteRewardsShareViewControllerV2.h"
+#include "account/invite/BVInviteRewardsViewController.h"
 #include "base/share/BVQRCode.h"
+#include "base/share/BVQRCodeView.h"
 #include "kit/image/Image.h"
+#include "support/AppBench.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
-void BM_InvitePosterCode(benchmark::State& state) {
+// Main-thread ms of one code of a 60-character link with the logo, at 66 points on a 3x screen.
+double posterCodeMs() {
     const QString link = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K&lang=en&s=app");
     const QString sixty = link.leftJustified(60, QLatin1Char('x'), true);
     const kit::Image logo = kit::Image::named(QStringLiteral("app_logo"));
-    for (auto _ : state) benchmark::DoNotOptimize(BVQRCode::encode(sixty).imageFitting(66 * 3, logo));
+    constexpr int kCodes = 200;
+    const double start = bench::threadCpuMs();
+    for (int i = 0; i < kCodes; ++i) benchmark::DoNotOptimize(BVQRCode::encode(sixty).imageFitting(66 * 3, logo));
+    return (bench::threadCpuMs() - start) / kCodes;
 }
-BENCHMARK(BM_InvitePosterCode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int opens = bench::intOption(argc, argv, "--opens", 10, 2);
+    bench::AppBench app(argc, argv, "invite", 3);
+    if (!app.showTabs()) return 1;
+    auto* page = app.openRoute<BVInviteRewardsViewController>(QStringLiteral("bv://dev/screen?a=BVInviteRewardsViewController"),
+        [](BVInviteRewardsViewController* page) {
+            auto* button = page->view()->findChild<BVInviteRewardButton*>();
+            return button && button->isVisible() && button->recomUrl && !button->recomUrl->isEmpty();
+        },
+        "the invite rewards page showed no invite button with a link");
+    if (!page) return 1;
+    bench::pauseFor(500); // its other first answers
+    auto* button = page->view()->findChild<BVInviteRewardButton*>();
+    page->bgScrollView()->scrollRectToVisible(button->convertRect(button->bounds(), page->bgScrollView()), false);
+    std::printf("invite poster; ms of main-thread CPU from the invite button's tap to the poster painted with its code\n");
+    bench::printOpensHeader("open");
+    std::vector<double> runs;
+    bench::PaintCounter counter;
+    for (int run = 0; run < opens; ++run) {
+        if (auto* sheet = page->presentedViewController()) sheet->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::pauseFor(300);
+        counter.watched = nullptr;
+        long long paints = 0;
+        const double start = bench::threadCpuMs();
+        bench::tap(app.window(), button);
+        if (!app.waitFor([&] {
+                auto* sheet = app.topScreen<BVInviteRewardsShareViewControllerV2>();
+                if (!sheet) return false;
+                if (counter.watched != sheet->view()) {
+                    counter.watched = sheet->view();
+                    paints = counter.watchedPaints;
+                }
+                return counter.watchedPaints > paints && !sheet->bottomView()->codeImageView()->code().isNull();
+            }, "the invite button's tap showed no poster with a code"))
+            return 1;
+        runs.push_back(bench::threadCpuMs() - start);
+    }
+    if (!bench::printOpens("poster", runs, 50)) return 1;
+    app.backToTabRoot();
+    std::printf("poster code: %.2f ms  goal <= 2 ms\n", posterCodeMs());
     return 0;
 }

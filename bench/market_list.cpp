@@ -30,6 +30,7 @@
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "simulator/SimServer.h"
+#include "support/AppSteps.h"
 #include "support/SimulatorThread.h"
 #include "sys/DataFolder.h"
 #include "trade/market/BVLiveListHost.h"
@@ -49,15 +50,7 @@
 
 namespace {
 
-void tap(kit::Window& window, kit::View* view) {
-    window.layoutIfNeeded();
-    const QPointF p = view->convertRect(view->bounds(), nullptr).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, p, window.mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &e);
-    }
-}
+using bench::tap;
 
 // Counts the widgets painted and the layout passes of the window.
 class FrameWork : public QObject {
@@ -124,17 +117,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex);
-        {
-            BVSplashViewModel splash; // the start-up load, as behind the splash screen
-            rx::PublishRelay<rx::Unit> trigger;
-            bool ready = false;
-            rx::DisposeBag bag;
-            bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
-            trigger.accept(rx::Unit{});
-            if (!bench::runUntil([&ready] { return ready; }, 10000)) {
-                std::fprintf(stderr, "market_list: the start-up load did not finish\n");
-                return 1;
-            }
+        if (!bench::startUpLoad(10000)) { // as behind the splash screen
+            std::fprintf(stderr, "market_list: the start-up load did not finish\n");
+            return 1;
         }
         kit::Window window;
         window.makeKeyAndVisible();
@@ -168,7 +153,7 @@ int main(int argc, char** argv) {
         FrameWork work;
         work.window = &window;
         qapp.installEventFilter(&work);
-        std::printf("market page, %d rows, %d instruments subscribed, %.0f s a run; ms of main-thread CPU per 60 Hz frame\n",
+        std::printf("market page, %d rows, %d instruments subscribed, %.1f s a run; ms of main-thread CPU per 60 Hz frame\n",
                     int(list->presenter()->rows().size()), subscribed, seconds);
         std::printf("%12s %10s %22s %14s %14s %s\n", "quotes/s", "arrived/s", "cpu ms/frame min/med/max", "paints/frame", "layouts/frame", "goal");
         for (double rate : rates) {

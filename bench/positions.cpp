@@ -27,6 +27,7 @@
 #include "shell/services/BVAppDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
 #include "simulator/SimServer.h"
+#include "support/AppSteps.h"
 #include "support/BenchMain.h"
 #include "support/SimulatorSeeds.h"
 #include "support/SimulatorThread.h"
@@ -52,17 +53,6 @@ Figures figuresOf(std::vector<double> ms) {
     if (ms.empty()) return {};
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back()};
-}
-
-// The app's start-up load, as behind the splash screen: the book into the store, the streams on.
-bool startUpLoad() {
-    BVSplashViewModel splash;
-    rx::PublishRelay<rx::Unit> trigger;
-    bool ready = false;
-    rx::DisposeBag bag;
-    bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
-    trigger.accept(rx::Unit{});
-    return bench::runUntil([&ready] { return ready; });
 }
 
 int orderCount(const QList<BVPSPositionModel>& groups) {
@@ -95,15 +85,7 @@ struct Tab {
         return shown ? bench::threadCpuMs() - start : -1;
     }
     // One step: the offset set, the list laid out, the window painted.
-    double step(double y) {
-        kit::CollectionView* list = page()->collectionView();
-        const double start = bench::threadCpuMs();
-        list->setContentOffset({0, y});
-        window.layoutIfNeeded();
-        QCoreApplication::sendPostedEvents();
-        window.repaint();
-        return bench::threadCpuMs() - start;
-    }
+    double step(double y) { return bench::scrollStep(window, page()->collectionView(), y); }
     // Screen-height steps from the top to the end of the list.
     std::vector<double> scrollThrough() {
         kit::CollectionView* list = page()->collectionView();
@@ -156,7 +138,7 @@ int main(int argc, char** argv) {
     for (int count : counts) {
         simulator.onServer([&](SimServer* server) { bench::seedOpenOrders(*server, simulator.userId(), count - seeded); });
         seeded = count;
-        if (!startUpLoad() || orderCount(BVPositionsStore::shared().positionList().value()) != count) {
+        if (!bench::startUpLoad() || orderCount(BVPositionsStore::shared().positionList().value()) != count) {
             std::fprintf(stderr, "positions: the start-up load did not bring the %d orders (%d)\n", count,
                          orderCount(BVPositionsStore::shared().positionList().value()));
             return 1;

@@ -1,91 +1,114 @@
-// The deposit records' work per page and per live result: a page of 100 orders in 10 days decoded,
-// its leading days opened, and the list published through the view model; one live result over
-// 500 shown orders. Aims: the page under 3 ms; a live result under 100 µs.
-#include "account/endpoints/BVAccountEndpoints.h"
-#include "support/FakeClock.h"
-#include "support/FakeRequests.h"
-#include "support/FakeToast.h"
+// The deposit records of a large account, as the trader sees them: the app's tab shell in a phone
+// window (offscreen, painted as the app paints) with the funds details opened on their deposit
+// records by the route, against the broker simulator on a thread of its own holding 10,000 past
+// deposit orders of the demo user (an hour apart, one in three waiting for payment), read page by
+// page over REST; payments settled by the simulator reach the list over the user stream. Figures
+// are the main thread's CPU time (the simulator's work is on its own thread): the page opened (the
+// route to its first page of days painted); a scroll step of a screen height (the offset set, the
+// cards laid out, the window painted), from the top to the list's end and on as each next page
+// comes, five pages deep; a next page (from the step that reached the end to its days shown and
+// painted); and a live result (a waiting order of the open day paid at the simulator, to its
+// card's new state painted). Whether the list's end loads the next page is said. Goals: the first
+// page within 50 ms, a step within 8 ms, a live result within 2 ms.
+//
+//   build/bench/bench_records [ORDERS]
+#include "account/records/lists/BVDepositRecordViewController.h"
+#include "kit/collection/CollectionView.h"
+#include "shell/routing/BVCommandLineRoute.h"
+#include "simulator/books/SimDepositBook.h"
+#include "support/AppBench.h"
+#include "support/SimulatorSeeds.h"
 
-#include "account/records/lists/BVDepositRecordViewModel.h"
-#include "account/records/lists/BVRecordDays.h"
-#include "rx/Rx.h"
-#include "rx/TestScheduler.h"
-#include "socket/UserEventRecords.h"
-
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QTimeZone>
-#include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
-QJsonObject recordsPage(int days, int perDay) {
-    QJsonArray data;
-    int id = 1;
-    for (int d = 0; d < days; ++d) {
-        QJsonArray list;
-        for (int i = 0; i < perDay; ++i)
-            list.append(QJsonObject{{"id", QString::number(id++)}, {"status", "0"}, {"price", "125.50"}, {"payprice", "909.88"},
-                                    {"paytype_text", "Bank transfer"}, {"createtime", "1766016000"}, {"ordersn", "CZ90001"},
-                                    {"currency_symbol", "¥"}, {"logo_img_text", ""}, {"coupon_id", "0"}});
-        data.append(QJsonObject{{"date", QString::number(1766016000 - d * 86400)}, {"list", list}});
-    }
-    return {{"last_page", "3"}, {"data", data}};
-}
-
-void BM_RecordsPagePublished(benchmark::State& state) {
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVCase::depositRecord, sys::JSON(recordsPage(10, 10)));
-    requests->answers.insert_or_assign(BVCase::fundsAllAmount, sys::JSON(QJsonObject{{"total_change", "1000"}}));
-    BVDepositRecordViewModel vm({requests, std::make_shared<bvtest::FakeToast>(),
-                                 std::make_shared<bvtest::FakeClock>(QDateTime(QDate(2026, 5, 31), QTime(10, 30), QTimeZone::utc())),
-                                 rx::TestScheduler::make(), {}});
-    rx::PublishSubject<rx::Unit> reload, getData;
-    rx::PublishSubject<std::pair<int, int>> deleteItem;
-    rx::PublishSubject<std::pair<int, int>> itemSelected;
-    rx::PublishSubject<QString> channel, status;
-    rx::PublishSubject<BVDetailTimeRange> range;
-    qsizetype shown = 0;
-    rx::DisposeBag bag;
-    vm.transform({reload.asObservable(), getData.asObservable(), deleteItem.asObservable(), itemSelected.asObservable(),
-                  channel.asObservable(), range.asObservable(), status.asObservable()})
-        .dataSource.subscribe([&shown](const BVDepositSections& s) { shown = s.deposits.size(); })
-        .disposed(bag);
-    for (auto _ : state) {
-        reload.onNext(rx::Unit());
-        benchmark::DoNotOptimize(shown);
-    }
-}
-BENCHMARK(BM_RecordsPagePublished)->Unit(benchmark::kMicrosecond);
-
-void BM_LiveResultOver500Orders(benchmark::State& state) {
-    QList<BVDepositRecordSectionModel> days;
-    for (int d = 0; d < 50; ++d) {
-        BVDepositRecordSectionModel day;
-        day.date = QString::number(d);
-        for (int i = 0; i < 10; ++i) {
-            BVDepositRecordModel order;
-            order.id = QString::number(d * 10 + i);
-            order.status = QStringLiteral("0");
-            order.price = QStringLiteral("125.50");
-            day.list.append(order);
-        }
-        days.append(day);
-    }
+int shownOrders(const BVDepositSections& sections) {
     int n = 0;
-    for (auto _ : state) {
-        QString total = QStringLiteral("1000.00");
-        QList<BVDepositRecordSectionModel> copy = days;  // the list is published as a copy
-        benchmark::DoNotOptimize(BVRecordDays::applyResult(copy, total, QString::number(n++ % 500), QStringLiteral("1")));
-    }
+    for (const auto& day : sections.deposits) n += int(day.list.size());
+    return n;
 }
-BENCHMARK(BM_LiveResultOver500Orders)->Unit(benchmark::kMicrosecond);
+
+// The state of order `id` on the page ("" when it is not shown).
+QString shownState(const BVDepositSections& sections, const QString& id) {
+    for (const auto& day : sections.deposits)
+        for (const auto& order : day.list)
+            if (order.id == id) return order.status;
+    return {};
+}
+
+BVDepositRecordViewController* shownPage(kit::Window& window) {
+    for (auto* page : window.findChildren<BVDepositRecordViewController*>())
+        if (page->isViewLoaded() && page->view()->isVisible()) return page;
+    return nullptr;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int count = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10'000;
+    bench::AppBench app(argc, argv, "records", 3);
+    if (!app.ok()) return 1;
+    app.simulator().onServer([&app, count](SimServer* server) {
+        bench::seedDepositOrders(*server, app.simulator().userId(), count, server->state().loginBook().now() - 600);
+    });
+    if (!app.showTabs()) return 1;
+    bench::PaintCounter counter;
+    bench::closeLaunchPopups(app.window());
+
+    // The page opened.
+    const double openStart = bench::threadCpuMs();
+    (void)BVCommandLineRoute::open(QStringLiteral("bv://account/transaction/details?a=2"));
+    BVDepositRecordViewController* page = nullptr;
+    long long paintsBefore = 0;
+    if (!app.waitFor([&] {
+            page = page ? page : shownPage(app.window());
+            if (page && !counter.watched) {
+                counter.watched = page->view();
+                paintsBefore = counter.watchedPaints;
+            }
+            return page && !page->sections().deposits.isEmpty() && counter.watchedPaints > paintsBefore;
+        }, "the deposit records showed no day"))
+        return 1;
+    const double openMs = bench::threadCpuMs() - openStart;
+    const int firstPage = shownOrders(page->sections());
+
+    // Screen-height steps to the end of the list, and there the next page, five pages deep.
+    kit::CollectionView* list = page->collectionView();
+    bench::ScrolledPages scrolled = bench::scrollThroughPages(app.window(), list, [page] { return shownOrders(page->sections()); }, 4);
+    std::vector<double>& steps = scrolled.steps;
+    const std::vector<double>& nextPages = scrolled.pages;
+    const bool stalled = scrolled.stalled;
+    const int shown = shownOrders(page->sections());
+    list->setContentOffset({0, 0});
+    app.window().layoutIfNeeded();
+    bench::pauseFor(300);
+
+    // Live results: waiting orders of the open first day paid at the simulator.
+    std::vector<double> results;
+    QStringList waiting;
+    if (!page->sections().deposits.isEmpty())
+        for (const auto& order : page->sections().deposits.first().list)
+            if (order.status == QLatin1String("0")) waiting << order.id;
+    for (const QString& id : waiting.mid(0, 5)) {
+        const long long paints = counter.watchedPaints;
+        const double start = bench::threadCpuMs();
+        app.simulator().onServer([&id](SimServer* server) { (void)server->deposits().payFromPage(id); });
+        if (!bench::runUntil([&] { return shownState(page->sections(), id) != QLatin1String("0") && counter.watchedPaints > paints; }, 3000)) {
+            std::fprintf(stderr, "records: the payment of order %s did not reach its card\n", qPrintable(id));
+            break;
+        }
+        results.push_back(bench::threadCpuMs() - start);
+    }
+
+    std::sort(steps.begin(), steps.end());
+    std::printf("deposit records, %d orders at the simulator; ms of main-thread CPU\n", count);
+    std::printf("%10s %8s %10s %10s %7s %10s %10s %10s  %s\n", "open", "orders", "step med", "step max", "steps", "next pages",
+                "page med", "live med", "goal");
+    std::printf("%10.1f %8d %10.2f %10.2f %7d %10d %10.1f %10.2f  first page <= 50, step <= 8, live <= 2\n", openMs, firstPage,
+                bench::medianOf(steps), steps.empty() ? 0.0 : steps.back(), int(steps.size()), int(nextPages.size()),
+                bench::medianOf(nextPages), bench::medianOf(results));
+    if (nextPages.empty()) std::printf("the list's end loaded no second page\n");
+    else if (stalled) std::printf("the list stopped after %d orders: its end loaded no further page\n", shown);
     return 0;
 }

@@ -1,70 +1,63 @@
-// The security centre: the login device list decodes its 20 records and lays them out, and a code
-// keystroke goes through the bind core to its auto-submit decision. Aims: under 2 ms for the
-// device list, under 50 µs for a keystroke.
-#include "account/bindings/BVBindContactViewModel.h"
-#include "account/security/BVDeviceManagementModel.h"
+// The security centre's screens, as the trader opens and types in them: the app's tab shell in a
+// phone window (offscreen, painted as the app paints) on the Me tab, against the broker simulator
+// on a thread of its own with 20 login devices of the demo user's. The login devices screen opened
+// by its route, its list read over REST, decoded, laid out and painted (the first open, and the
+// median and slowest of the later ones); then code keys typed into the e-mail binding's real code
+// field, "1234" and back again, each through the bind core to its submit decision and the field
+// painted. Figures are the main thread's CPU time (the simulator's work is on its own thread).
+// Goals: the device list within 20 ms warm; a code key within 4 ms.
+//
+//   build/bench/bench_security [--opens N] [--keys N]
+#include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindEmailViewController.h"
+#include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/security/BVDeviceManagementViewController.h"
-#include "foundation/stores/BVSessionStore.h"
-#include "kit/controller/Window.h"
-#include "support/BenchMain.h"
-#include "support/FakeClock.h"
-#include "support/FakeRequests.h"
-#include "support/FakeToast.h"
-#include "sys/JSON.h"
+#include "simulator/books/SimLoginBook.h"
+#include "support/AppBench.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <cstdio>
 
 namespace {
 
-QJsonArray loginDevices() {
-    QJsonArray list;
-    for (int i = 0; i < 20; ++i)
-        list.append(QJsonObject{{"id", QString::number(i)}, {"ip", "192.168.1.20"}, {"country_name", "United Kingdom"},
-                                {"device_name", QStringLiteral("Phone %1").arg(i)}, {"device_type", QString::number(1 + i % 3)},
-                                {"createtime", QString::number(1700000000 + i * 60)}});
-    return list;
-}
+constexpr int kDevices = 20;
 
-void BM_LoginDevicesDecodedAndShown(benchmark::State& state) {
-    const QJsonArray answer = loginDevices();
-    kit::Window window;
-    auto* screen = new BVDeviceManagementViewController;
-    window.setRootViewController(screen);
-    window.layoutIfNeeded();
-    for (auto _ : state) {
-        QList<BVDeviceManagementModel> list;
-        for (const QJsonValue& item : answer) list.append(BVDeviceManagementModel(sys::JSON(item)));
-        screen->showList(list);
-        window.layoutIfNeeded();
+// The trader's phones and tablets signed in from a few places, a day apart back from `now`.
+void seedLoginDevices(SimServer& server, const QString& userId, qint64 now) {
+    for (int i = 0; i < kDevices; ++i) {
+        SimLoginBook::LoginDevice device{QStringLiteral("192.168.1.%1").arg(20 + i), i % 2 ? QStringLiteral("United Kingdom") : QStringLiteral("Germany"),
+                                         QStringLiteral("Phone %1").arg(i), QString::number(1 + i % 3), now - qint64(kDevices - i) * 86400};
+        server.state().loginBook().addLoginDevice(userId, device);
     }
 }
-BENCHMARK(BM_LoginDevicesDecodedAndShown)->Unit(benchmark::kMicrosecond);
-
-void BM_CodeKeystrokeThroughTheBindCore(benchmark::State& state) {
-    BVSessionStore session;
-    BVLoginServices services;
-    services.requests = std::make_shared<bvtest::FakeRequests>();
-    services.session = &session;
-    services.toast = std::make_shared<bvtest::FakeToast>();
-    services.clock = bvtest::FakeClock::atSeconds(1'700'000'000);
-    auto vm = std::make_shared<BVBindContactViewModel>(BVBindContactViewModel::Channel::email, services);
-    rx::PublishSubject<QString> account, captcha;
-    rx::PublishSubject<rx::Unit> send, confirm;
-    BVCodeCredentials credential;
-    credential.expiretime = "2000000000";
-    const auto out = vm->transform({credential, account.asObservable(), rx::just(QString()), captcha.asObservable(), send.asObservable(),
-                                    confirm.asObservable()});
-    rx::DisposeBag bag;
-    bag.insert(out.submitEnable.subscribe([](bool) {}));
-    bag.insert(out.bindSuccess.subscribe([](const rx::Unit&) {}));
-    account.onNext("bench@x.example");
-    const QString typed[] = {"1", "12", "123", "1234", "12345"};
-    int i = 0;
-    for (auto _ : state) captcha.onNext(typed[i++ % 5]);
-}
-BENCHMARK(BM_CodeKeystrokeThroughTheBindCore)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::run(argc, argv, true); }
+int main(int argc, char** argv) {
+    const int opens = bench::intOption(argc, argv, "--opens", 20, 2);
+    const int keys = bench::intOption(argc, argv, "--keys", 80, 8);
+    bench::AppBench app(argc, argv, "security", 3);
+    if (!app.ok()) return 1;
+    app.simulator().onServer([&app](SimServer* server) { seedLoginDevices(*server, app.simulator().userId(), server->state().loginBook().now()); });
+    if (!app.showTabs()) return 1;
+
+    // The device list: each open from the Me tab to its rows painted.
+    std::printf("login devices (%d); ms of main-thread CPU from the route to the list painted\n", kDevices);
+    bench::printOpensHeader("screen");
+    const std::vector<double> lists = app.timeOpens<BVDeviceManagementViewController>(
+        QStringLiteral("bv://account/device/management"), opens,
+        [](BVDeviceManagementViewController* screen) { return screen->list().size() >= kDevices; },
+        "the login devices screen showed no list of the 20 devices");
+    if (!bench::printOpens("devices", lists, 20)) return 1;
+
+    // The code keys of the e-mail binding.
+    app.backToTabRoot();
+    auto* bind = app.openRoute<BVBindEmailViewController>(QStringLiteral("bv://dev/screen?a=BVBindEmailViewController"), nullptr,
+                                                          "the e-mail binding did not open");
+    if (!bind) return 1;
+    bench::pauseFor(500); // its first answers
+    const std::vector<double> typed = bench::typeKeys(bind->codeView()->textField(), nullptr, keys);
+    if (int(typed.size()) < keys) return 1;
+    std::printf("e-mail binding, %d code keys; ms of main-thread CPU from a key to its frame\n", keys);
+    bench::printKeys(typed, 4);
+    return 0;
+}

@@ -1,68 +1,50 @@
-// The withdraw funds screen's work per amount keystroke: the amount rule, then the view model from
-// the typed amount to the received amount and the next button. Aim: under 100 µs.
-#include "account/endpoints/BVAccountEndpoints.h"
-#include "account/withdraw/BVWithdrawFundsViewModel.h"
+// The withdraw funds screen's amount keystrokes, as the trader types them: the app's tab shell in
+// a phone window (offscreen, painted as the app paints) with the screen opened by its route
+// against the broker simulator on a thread of its own (the demo user's balance, withdrawal
+// accounts and rate read over REST). Keys typed into the real amount field, a trader's pace apart:
+// "1234" and back again, over and over. For each key: the main thread's CPU time from the key to
+// its frame (the amount rule, the view model, the received amount and the next button, the field
+// painted with the new amount; the keyboard covers the received amount's card). Then the amount rule's converted price alone. Goals: a keystroke
+// within 4 ms (half a 120 Hz frame); the converted price within 100 µs.
+//
+//   build/bench/bench_withdraw [--keys N]
+#include "account/withdraw/BVWithdrawFundsViewController.h"
 #include "account/withdraw/BVWithdrawRules.h"
-#include "foundation/device/BVClock.h"
-#include "foundation/formatting/NumericTextFilter.h"
-#include "foundation/models/account/BVBillInfo.h"
-#include "foundation/models/account/BVUserModel.h"
-#include "rx/MainScheduler.h"
-#include "rx/Rx.h"
-#include "support/FakeRequests.h"
-#include "sys/NotificationCenter.h"
+#include "support/AppBench.h"
+#include "support/SimulatorSeeds.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
-void BM_WithdrawKeystroke(benchmark::State& state) {
-    auto requests = std::make_shared<bvtest::FakeRequests>();
-    requests->answers.insert_or_assign(BVCase::withdrawalMethods, sys::JSON::parse(R"([{"wallet_type":"bank","user_wallets":[
-        {"id":"1","createtime":"1000","updatetime":"1000","currency_code":"CNY","rate":"19.80275"}]}])"));
-    requests->answers.insert_or_assign(BVCase::updateDefaultWithdrawalMethods, sys::JSON::parse("{}"));
-    BVUserModel user;
-    user.passwordUpdatetime = QStringLiteral("1000");
-    rx::BehaviorRelay<std::optional<BVUserModel>> users{user};
-    BVBillInfo bill;
-    bill.amount = QStringLiteral("100000");
-    rx::BehaviorRelay<std::optional<BVBillInfo>> bills{bill};
-    BVWithdrawFundsViewModel vm({requests, nullptr, BVClock::app(), rx::MainScheduler::instance(), users.asObservable(), {},
-                                 bills.asObservable(), {}, &sys::NotificationCenter::defaultCenter()});
-    rx::PublishSubject<rx::Unit> getData, none;
-    rx::PublishSubject<BVWithdrawalUserWallets> select;
-    rx::PublishSubject<QString> amount;
-    const auto out = vm.transform({getData.asObservable(), select.asObservable(), none.asObservable(), none.asObservable(),
-                                   amount.asObservable(), none.asObservable()});
-    QString received;
-    bool enabled = false;
-    rx::DisposeBag bag;
-    bag.insert(out.receiveMoney.drive([&received](const QString& text) { received = text; }));
-    bag.insert(out.buttonEnable.drive([&enabled](bool on) { enabled = on; }));
-    getData.onNext({});
-    QCoreApplication::processEvents();
-    int i = 0;
-    for (auto _ : state) {
-        const QString kept = sanitizedAmountText(QStringLiteral("70589.6") + QString::number(i++ % 10));
-        amount.onNext(kept);
-        benchmark::DoNotOptimize(received);
-        benchmark::DoNotOptimize(enabled);
-    }
+double convertedPriceMicroseconds() {
+    constexpr int kCalls = 100'000;
+    const double start = bench::threadCpuMs();
+    for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(BVWithdrawRules::convertedPrice(QStringLiteral("70589.69"), QStringLiteral("19.80275")));
+    return (bench::threadCpuMs() - start) * 1000 / kCalls;
 }
-BENCHMARK(BM_WithdrawKeystroke)->Unit(benchmark::kMicrosecond);
-
-void BM_WithdrawConvertedPrice(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(BVWithdrawRules::convertedPrice(QStringLiteral("70589.69"), QStringLiteral("19.80275")));
-}
-BENCHMARK(BM_WithdrawConvertedPrice)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int keys = bench::intOption(argc, argv, "--keys", 200, 8);
+    bench::AppBench app(argc, argv, "withdraw", 3);
+    if (!app.ok()) return 1;
+    // The trader has added the account to withdraw to.
+    app.simulator().onServer([&app](SimServer* server) {
+        bench::seedWithdrawalAccount(*server, app.simulator().userId(), server->state().loginBook().now());
+    });
+    if (!app.showTabs()) return 1;
+    auto* screen = app.openRoute<BVWithdrawFundsViewController>(QStringLiteral("bv://account/withdraw/funds"), [](auto* screen) {
+        return !screen->balanceLabel()->text().isEmpty() && !screen->methodNameLabel()->text().isEmpty();
+    }, "the withdraw screen shows no balance or no chosen account");
+    if (!screen) return 1;
+    bench::pauseFor(500); // its other first answers
+    const std::vector<double> typed = bench::typeKeys(screen->amountField(), screen->receivedLabel(), keys);
+    if (int(typed.size()) < keys) return 1;
+    std::printf("withdraw funds, %d keys into the amount; ms of main-thread CPU from a key to its frame\n", keys);
+    bench::printKeys(typed, 4);
+    std::printf("converted price: %.2f us  goal <= 100 us\n", convertedPriceMicroseconds());
     return 0;
 }

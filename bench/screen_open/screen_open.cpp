@@ -28,7 +28,6 @@
 // heap may rise until those are full and should stay flat after.
 #include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/login/BVLoginViewController.h"
-#include "base/popup/BVVersionUpdatesView.h"
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
@@ -41,7 +40,6 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "home/popups/BVPopupViews.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
@@ -61,7 +59,6 @@
 #include "positions/tab/BVPositionsViewController.h"
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
-#include "shell/ads/BVOpenScreenAdsView.h"
 #include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "shell/services/BVAppDelegate.h"
@@ -70,6 +67,7 @@
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
+#include "../support/AppSteps.h"
 #include "../support/SimulatorThread.h"
 #include "Books.h"
 #include "simulator/SimServer.h"
@@ -349,24 +347,7 @@ struct App {
     // The popups a tab shows over the window on its first visits (announcement, coupon, advert,
     // new version, open-screen advert) are closed as a trader would, so that the taps reach the
     // screens under them.
-    void closePopups() {
-        for (int round = 0; round < 8; ++round) {
-            bool closed = false;
-            for (kit::View* view : window.subviews()) {
-                if (view->isHidden()) continue;
-                if (auto* v = qobject_cast<BVAfficheView*>(view)) v->closeButtonAction();
-                else if (auto* v = qobject_cast<BVHomeCouponView*>(view)) v->closeButtonAction();
-                else if (auto* v = qobject_cast<BVAdvertActiveView*>(view)) v->closeButtonAction();
-                else if (auto* v = qobject_cast<BVVersionUpdatesView*>(view)) v->closeButtonAction();
-                else if (auto* v = qobject_cast<BVOpenScreenAdsView*>(view)) v->closeButtonAction();
-                else continue;
-                closed = true;
-                break;
-            }
-            if (!closed) break;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void closePopups() { bench::closeLaunchPopups(window); }
     void backToRoot() {
         closePopups();
         kit::NavigationController* nav = selectedStack();
@@ -725,18 +706,9 @@ int main(int argc, char** argv) {
                     screen_open::kScaleMessages);
     BVUserDefaults::set(1, BVUserDefaultsKey::tabBarIndex); // a trader's app opens on the trade tab
 
-    // The start-up load, as behind the splash screen.
-    {
-        BVSplashViewModel splash; // the app's: its requests, store and streams
-        rx::PublishRelay<rx::Unit> trigger;
-        bool ready = false;
-        rx::DisposeBag bag;
-        bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
-        trigger.accept(rx::Unit{});
-        if (!runUntil([&ready] { return ready; }, kTimeoutMs)) {
-            std::fprintf(stderr, "screen_open: the start-up load did not finish\n");
-            return 1;
-        }
+    if (!bench::startUpLoad(kTimeoutMs)) { // as behind the splash screen: the app's requests, store and streams
+        std::fprintf(stderr, "screen_open: the start-up load did not finish\n");
+        return 1;
     }
 
     if (BVAccountStore::shared().demoAccount().value() != QLatin1String("1")) {

@@ -4,6 +4,7 @@
 #include "simulator/books/SimMessageBook.h"
 #include "simulator/books/SimOrderBook.h"
 #include "simulator/books/SimOrderEntry.h"
+#include "simulator/books/SimWithdrawBook.h"
 #include "simulator/SimServer.h"
 
 #include <QDir>
@@ -33,26 +34,37 @@ inline void seedDepositOrders(SimServer& server, const QString& userId, int coun
     }
 }
 
+// An open order of `userId`'s demo account on instrument `inst`, bought or sold, opened at
+// `createTime` (Unix seconds).
+inline SimOrderBook::Order demoOpenOrder(const QString& userId, const QJsonObject& inst, bool buy, qint64 createTime) {
+    SimOrderBook::Order order;
+    order.userId = userId;
+    order.demoMode = QStringLiteral("1");
+    order.futureId = inst.value(QStringLiteral("id")).toString();
+    order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
+    order.buy = buy;
+    order.nums = QStringLiteral("0.01");
+    order.multi = simTradeInfo(inst).value(QStringLiteral("default_multi")).toString();
+    order.price = inst.value(QStringLiteral("price")).toVariant().toDouble();
+    order.margin = 10;
+    order.fee = 2.5;
+    order.createTime = createTime;
+    return order;
+}
+
 // `count` open orders of `userId`'s demo account spread over every instrument, two on each in
 // turn, bought and sold, a minute apart back from `newest` (Unix seconds).
 inline void seedOpenOrders(SimServer& server, const QString& userId, int count, qint64 newest = 1'767'000'000) {
     const QList<QJsonObject> instruments = server.state().instruments();
-    for (int i = 0; i < count; ++i) {
-        const QJsonObject& inst = instruments.at(i / 2 % instruments.size());
-        SimOrderBook::Order order;
-        order.userId = userId;
-        order.demoMode = QStringLiteral("1");
-        order.futureId = inst.value(QStringLiteral("id")).toString();
-        order.quoteCode = inst.value(QStringLiteral("hq_prono")).toString();
-        order.buy = i % 2 == 0;
-        order.nums = QStringLiteral("0.01");
-        order.multi = simTradeInfo(inst).value(QStringLiteral("default_multi")).toString();
-        order.price = inst.value(QStringLiteral("price")).toVariant().toDouble();
-        order.margin = 10;
-        order.fee = 2.5;
-        order.createTime = newest - qint64(i) * 60;
-        server.book().seed(order);
-    }
+    for (int i = 0; i < count; ++i)
+        server.book().seed(demoOpenOrder(userId, instruments.at(i / 2 % instruments.size()), i % 2 == 0, newest - qint64(i) * 60));
+}
+
+// The instrument whose quote code is `code` (empty when there is none).
+inline QJsonObject simInstrument(SimServer& server, const QString& code) {
+    for (const QJsonObject& inst : server.state().instruments())
+        if (inst.value(QStringLiteral("hq_prono")).toString() == code) return inst;
+    return {};
 }
 
 // `userId`'s messages replaced by `count` account notices, a minute apart back from the first of
@@ -62,6 +74,21 @@ inline void seedMessages(SimServer& server, const QString& userId, int count) {
     for (int i = 0; i < count; ++i)
         server.messages().add(userId, QStringLiteral("Account notice %1").arg(i), QStringLiteral("<p>Notice %1</p>").arg(i),
                               1767225600000 - qint64(i) * 60000);
+}
+
+// A bank account in yuan of `userId`'s to withdraw to, added a month before `now` (Unix seconds)
+// and made the default one.
+inline void seedWithdrawalAccount(SimServer& server, const QString& userId, qint64 now) {
+    SimWithdrawBook::Wallet bank;
+    bank.userId = userId;
+    bank.walletType = QStringLiteral("bank");
+    bank.currency = QStringLiteral("CNY");
+    bank.channelId = QStringLiteral("101");
+    bank.content = {{"name", "Alex Morgan"}, {"bank", "Agricultural Bank"}, {"country", "China"}, {"number", "6222021001987654321"},
+                    {"branch", "Harbour branch"}, {"route", "Local clearing"}};
+    bank.createTime = bank.updateTime = now - 30 * 86400;
+    const QString id = server.withdrawals().seedWallet(bank);
+    server.state().setUserValue(userId, QStringLiteral("default_wallet2_id"), id);
 }
 
 // The simulator's seed data written to `dir` with its market grown to `count` instruments: each
