@@ -11,6 +11,7 @@
 #include "socket/BVMarketSocketStateModel.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 
 #include <QJsonDocument>
