@@ -17,6 +17,7 @@
 #include "kit/text/Label.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"

@@ -2,6 +2,7 @@
 // poster sheet, the rules, the rebates page, the transfer dialog or the identity prompt), and the
 // transfer dialog's own rules; the ranking rows' places.
 #include "base/progress/BVProgressHUD.h"
+#include "account/invite/BVInviteRewardsViewModel.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"

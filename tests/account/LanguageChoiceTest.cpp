@@ -4,6 +4,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/settings/BVAccountLanguageCell.h"
 #include "account/settings/BVAccountSetViewController.h"
+#include "account/settings/BVAccountSetViewModel.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/progress/BVProgressHUD.h"
 #include "account/settings/BVChooseLanguageViewController.h"

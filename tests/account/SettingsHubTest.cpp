@@ -2,6 +2,7 @@
 // they feed, the value texts, the cache row and the logout through the prompt.
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVAccountSetViewController.h"
+#include "account/settings/BVAccountSetViewModel.h"
 #include "account/settings/BVCacheFolder.h"
 #include "account/settings/BVLogoutPromptViewController.h"
 #include "base/progress/BVProgressHUD.h"

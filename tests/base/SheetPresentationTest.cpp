@@ -6,6 +6,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "base/sheet/BVPanNavigationController.h"
+#include "foundation/palette/BackdropColors.h"
 #include "kit/control/Button.h"
 #include "rx/Observable.h"
 #include "kit/control/TextField.h"
@@ -385,6 +386,21 @@ TEST(SheetBackdrop, DimStatesAndConfigurations) {
     }
     blur.setDimState(D::off());
     EXPECT_FALSE(blur.isBlurred());
+}
+
+// A dimmed backdrop dims towards the palette's backdrop base unless its configuration names a colour.
+TEST(SheetBackdrop, DimsTowardsThePaletteBackdropUnlessToldAnother) {
+    struct Case { const char* name; BVPanModalBackgroundConfig config; QColor dim; };
+    const QColor named = Qt::blue;
+    for (const auto& c : {Case{"default", BVPanModalBackgroundConfig::defaultConfig(), GlobalPicker::backdropBase()},
+                          Case{"dimmed", BVPanModalBackgroundConfig::dimmed(0.4), GlobalPicker::backdropBase()},
+                          Case{"dimmed, named", BVPanModalBackgroundConfig::dimmed(0.4, named), named}}) {
+        BVDimmedView dim(c.config);
+        ASSERT_NE(dim.dimView(), nullptr) << c.name;
+        EXPECT_EQ(dim.dimView()->backgroundColor(), c.dim) << c.name;
+    }
+    EXPECT_EQ(BVPanModalBackgroundConfig::systemBlur(BVPanModalBackgroundConfig::darkBlur).dimColor,
+              GlobalPicker::backdropBase());
 }
 
 TEST_F(SheetPresentationTest, FittingFormTakesTheContentsOwnHeight) {

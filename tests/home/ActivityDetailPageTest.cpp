@@ -4,6 +4,7 @@
 // verified one goes to the deposit; another task opens its own route. Pulled down at its top the
 // table stays; the bar and its title fade in over one bar height of scrolling.
 #include "base/progress/BVProgressHUD.h"
+#include "home/activities/BVActivityDetailViewModel.h"
 #include "kit/control/Button.h"
 #include "kit/theme/Theme.h"
 #include "support/Looks.h"

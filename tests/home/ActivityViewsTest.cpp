@@ -1,6 +1,7 @@
 // The activity views in a window: the pass-through tag row, the limited-offer sheet, and the
 // activity sheet over a page, which hands every route to its delegate and closes.
 #include "foundation/palette/TextColors.h"
+#include "home/activities/BVActivityDetailViewModel.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"

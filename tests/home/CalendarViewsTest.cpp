@@ -15,6 +15,7 @@
 #include "home/calendar/days/BVCalendarEventViewController.h"
 #include "home/calendar/days/BVCalendarHolidayViewController.h"
 #include "home/calendar/days/BVCalendarDataCell.h"
+#include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 #include "kit/empty/EmptyState.h"
 #include "home/calendar/featured/BVCalendarEconomyViewController.h"
 #include "home/calendar/days/BVCalendarDayCell.h"

@@ -17,6 +17,7 @@
 #include "home/news/BVHomeBreakingCell.h"
 #include "home/news/BVHomeBreakingHeaderView.h"
 #include "home/news/BVHomeBreakingViewController.h"
+#include "home/news/BVHomeBreakingViewModel.h"
 #include "kit/control/Button.h"
 #include "kit/alert/ShareSheet.h"
 #include "kit/list/ContextMenuOverlay.h"

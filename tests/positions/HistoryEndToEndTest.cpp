@@ -10,6 +10,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/TextField.h"
+#include "positions/history/BVPSHistoryViewModel.h"
 #include "simulator/books/SimOrderBook.h"
 #include "simulator/SimServer.h"
 #include "kit/control/Button.h"

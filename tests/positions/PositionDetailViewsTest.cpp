@@ -27,6 +27,7 @@
 #include "positions/closing/BVClosePositionAlertViewController.h"
 #include "positions/closing/BVCloseGroupAlertViewController.h"
 #include "positions/closing/BVPositionDeliveredViewController.h"
+#include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/sheets/BVOrderNoticeViewController.h"
 #include "positions/detail/BVEntrustEditNavigationBar.h"
 #include "positions/detail/BVPSPositionsEditViewController.h"

@@ -15,6 +15,7 @@
 #include "support/TestSupport.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
+#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 
 #include <QCoreApplication>

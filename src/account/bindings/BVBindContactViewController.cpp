@@ -1,4 +1,5 @@
 #include "account/bindings/BVBindContactViewController.h"
+#include "account/bindings/BVBindContactViewModel.h"
 #include "account/bindings/BVBindMobileViewController.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/palette/StateColors.h"

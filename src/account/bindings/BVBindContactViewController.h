@@ -1,15 +1,17 @@
 #pragma once
 
-#include "account/bindings/BVBindContactViewModel.h"
 #include "base/screen/BaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "kit/View.h"
 #include "rx/DisposeBag.h"
+#include "rx/Observable.h"
 #include "rx/PublishSubject.h"
 
 #include <memory>
 #include <optional>
 
+class BVBindContactViewModel;
 class BVLoginPhoneSelect;
 class BVSecurityVerifyCodeView;
 namespace kit {

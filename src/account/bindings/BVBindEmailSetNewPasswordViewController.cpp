@@ -1,6 +1,7 @@
 #include "account/bindings/BVBindEmailSetNewPasswordViewController.h"
 
 #include "account/bindings/BVBindEmailViewController.h"
+#include "account/bindings/BVBindSetNewPasswordViewModel.h"
 
 BVBindEmailSetNewPasswordViewController::BVBindEmailSetNewPasswordViewController(QObject* parent)
     : BVBindSetNewPasswordViewController(QStringLiteral("bind_email"), parent) {}

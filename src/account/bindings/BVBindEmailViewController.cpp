@@ -1,5 +1,6 @@
 #include "account/bindings/BVBindEmailViewController.h"
 
+#include "account/bindings/BVBindContactViewModel.h"
 #include "sys/Localization.h"
 
 BVBindEmailViewController::BVBindEmailViewController(QObject* parent)

@@ -1,6 +1,7 @@
 #include "account/bindings/BVBindMobileSetNewPasswordViewController.h"
 
 #include "account/bindings/BVBindMobileViewController.h"
+#include "account/bindings/BVBindSetNewPasswordViewModel.h"
 
 BVBindMobileSetNewPasswordViewController::BVBindMobileSetNewPasswordViewController(QObject* parent)
     : BVBindSetNewPasswordViewController(QStringLiteral("bind_mobile"), parent) {}

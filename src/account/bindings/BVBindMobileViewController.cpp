@@ -1,5 +1,6 @@
 #include "account/bindings/BVBindMobileViewController.h"
 
+#include "account/bindings/BVBindContactViewModel.h"
 #include "account/login/BVCountryListViewController.h"
 #include "account/login/BVLoginAccount.h"
 #include "account/login/BVLoginPhoneNumberView.h"

@@ -3,6 +3,7 @@
 #include "account/bindings/BVBindContactViewController.h"
 #include "account/bindings/BVBindEmailViewController.h"
 #include "account/bindings/BVBindMobileViewController.h"
+#include "account/bindings/BVBindSetNewPasswordViewModel.h"
 #include "account/bindings/BVChangePasswordViewController.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/bindings/BVRegisterSetCheckView.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "kit/View.h"
-#include "account/bindings/BVBindSetNewPasswordViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
+#include "kit/View.h"
 
+class BVBindSetNewPasswordViewModel;
 class BVRegisterSetCheckView;
 class BVResetPasswordView;
 namespace kit { class Button; }

@@ -1,6 +1,7 @@
 #include "account/bindings/BVChangePasswordViewController.h"
 
 #include "account/bindings/BVBindingNavigation.h"
+#include "account/bindings/BVChangePasswordViewModel.h"
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/bindings/BVRegisterSetCheckView.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "kit/View.h"
-#include "account/bindings/BVChangePasswordViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
+#include "kit/View.h"
 
 #include <optional>
 
+class BVChangePasswordViewModel;
 class BVRegisterSetCheckView;
 class BVResetPasswordView;
 namespace kit { class Button; }

@@ -2,6 +2,7 @@
 
 #include "account/bindings/BVBindContactViewController.h"
 #include "account/bindings/BVChangePasswordViewController.h"
+#include "account/bindings/BVVerifyPasswordViewModel.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVVerifyPasswordView.h"
 #include "base/progress/BVProgressHUD.h"

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "kit/View.h"
-#include "account/bindings/BVVerifyPasswordViewModel.h"
 #include "base/screen/BaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
+#include "kit/View.h"
 #include "rx/DisposeBag.h"
 
 #include <memory>
 
+class BVVerifyPasswordViewModel;
 class BVVerifyPasswordView;
 namespace kit {
 class Button;

@@ -2,6 +2,7 @@
 
 #include "account/funds/BVFundsChangeAmountView.h"
 #include "account/funds/BVFundsChangeDefaultView.h"
+#include "account/funds/BVFundsChangeDetailViewModel.h"
 #include "account/funds/BVFundsChangeOrderIdView.h"
 #include "account/funds/BVFundsChangeRelevanceView.h"
 #include "account/funds/BVFundsChangeTopView.h"

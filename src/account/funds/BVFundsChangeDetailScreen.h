@@ -1,10 +1,11 @@
 #pragma once
 
-#include "account/funds/BVFundsChangeDetailViewModel.h"
+#include "account/funds/BVFundsDetailModel.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QString>
 
+class BVFundsChangeDetailViewModel;
 class BVFundsChangeAmountView;
 class BVFundsChangeDefaultView;
 class BVFundsChangeOrderIdView;

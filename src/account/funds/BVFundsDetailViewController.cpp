@@ -2,6 +2,7 @@
 
 #include "account/funds/BVFundsDetailCell.h"
 #include "account/funds/BVFundsDetailStateFilterView.h"
+#include "account/funds/BVFundsDetailViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "foundation/routing/BVRouteScreens.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "account/funds/BVFundsDetailFilterButtonView.h"
-#include "account/funds/BVFundsDetailViewModel.h"
+#include "account/funds/BVFundsDetailModel.h"
 #include "account/funds/BVRecordListPage.h"
 
 #include <QList>
 
+class BVFundsDetailViewModel;
 class BVDetailTimeFilterView;
 class BVFundsDetailStateFilterView;
 

@@ -4,6 +4,7 @@
 #include "account/invite/BVCommissionTransferService.h"
 #include "account/invite/BVInviteRewardsCodeView.h"
 #include "account/invite/BVInviteRewardsRankView.h"
+#include "account/invite/BVInviteRewardsViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/popup/BVRewardDescriptionView.h"
 #include "account/invite/BVRewardsInfoView.h"

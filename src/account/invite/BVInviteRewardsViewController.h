@@ -1,10 +1,10 @@
 #pragma once
 
-#include "account/invite/BVInviteRewardsViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/scroll/ScrollViewDelegate.h"
 #include "rx/Rx.h"
 
+class BVInviteRewardsViewModel;
 class BVInviteRewardsCodeView;
 class BVInviteRewardsRankView;
 namespace kit {

@@ -2,6 +2,7 @@
 
 #include "account/kyc/BVDocumentAskView.h"
 #include "account/kyc/BVDocumentPhotoViews.h"
+#include "account/kyc/BVDocumentUploadViewModel.h"
 #include "account/kyc/BVDocumentValidityDateSelectView.h"
 #include "account/kyc/BVKycFlow.h"
 #include "account/kyc/BVKycFormRows.h"

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "account/kyc/BVDocumentUploadViewModel.h"
+#include "account/kyc/BVKycRecords.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <optional>
 
+class BVDocumentUploadViewModel;
 class BVDocumentAskView;
 class BVDrivingLicenseView;
 class BVIdCardView;

@@ -1,6 +1,7 @@
 #include "account/kyc/BVLiveDetectViewController.h"
 
 #include "account/kyc/BVFaceMaskView.h"
+#include "account/kyc/BVLiveDetectViewModel.h"
 #include "account/kyc/BVUnderReviewViewController.h"
 #include "account/kyc/BVVerificationStatusViewController.h"
 #include "base/progress/BVProgressHUD.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/kyc/BVLiveDetectViewModel.h"
+#include "account/kyc/BVKycRecords.h"
 #include "account/kyc/BVLiveDetection.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/BehaviorRelay.h"
@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class BVLiveDetectViewModel;
 class BVFaceMaskView;
 namespace kit {
 class Camera;

@@ -3,6 +3,7 @@
 #include "account/kyc/BVDocumentUploadViewController.h"
 #include "account/kyc/BVKycFlow.h"
 #include "account/kyc/BVKycFormRows.h"
+#include "account/kyc/BVRealNameAuthenViewModel.h"
 #include "account/kyc/BVUserDateSelectView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVCountryListViewController.h"

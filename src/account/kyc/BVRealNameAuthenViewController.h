@@ -1,9 +1,10 @@
 #pragma once
 
-#include "account/kyc/BVRealNameAuthenViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCountryModel.h"
 #include "rx/PublishSubject.h"
 
+class BVRealNameAuthenViewModel;
 class BVAuthenAreaView;
 class BVUserDateSelectView;
 class BVUserVerifyEntryView;

@@ -1,5 +1,6 @@
 #include "account/kyc/BVVerificationStatusViewController.h"
 
+#include "account/kyc/BVVerificationStatusViewModel.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"

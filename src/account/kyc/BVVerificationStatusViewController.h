@@ -1,8 +1,9 @@
 #pragma once
 
 #include "account/kyc/BVVerificationStateScreen.h"
-#include "account/kyc/BVVerificationStatusViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+
+class BVVerificationStatusViewModel;
 
 // The status screen of a submitted verification ("bv://account/verification/status").
 class BVVerificationStatusViewController : public BVBaseViewController<BVVerificationStatusViewModel> {

@@ -1,6 +1,7 @@
 #include "account/login/BVCountryListViewController.h"
 
 #include "account/login/BVCountryIndexBar.h"
+#include "account/login/BVCountryViewModel.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPhoneNumberView.h"
 #include "base/display/DesignValues.h"

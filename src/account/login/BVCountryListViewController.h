@@ -1,17 +1,14 @@
 #pragma once
 
-#include "account/login/BVCountryViewModel.h"
+#include "account/login/BVCountryIndexBar.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "kit/list/TableView.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
 
-#include <QPointer>
-#include <memory>
-
-class BVCountryIndexBar;
-#include "kit/list/TableView.h"
-
+class BVCountryViewModel;
 namespace kit {
 class Button;
 class ImageView;

@@ -1,5 +1,6 @@
 #include "account/login/BVLoginCodeViewController.h"
 
+#include "account/login/BVLoginCodeViewModel.h"
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginScreens.h"

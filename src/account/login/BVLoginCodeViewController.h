@@ -1,9 +1,10 @@
 #pragma once
 
 #include "account/login/BVCodeStepViews.h"
-#include "account/login/BVLoginCodeViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/Rx.h"
+
+class BVLoginCodeViewModel;
 
 // The login's second step ("双重验证"), pushed with the answer that asked for it; the first code
 // is sent as it opens.

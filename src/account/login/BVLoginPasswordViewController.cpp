@@ -1,6 +1,7 @@
 #include "account/login/BVLoginPasswordViewController.h"
 
 #include "account/login/BVLoginForm.h"
+#include "account/login/BVLoginPasswordViewModel.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
 #include "base/progress/BVProgressHUD.h"

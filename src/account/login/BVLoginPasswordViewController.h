@@ -1,10 +1,11 @@
 #pragma once
 
-#include "account/login/BVLoginPasswordViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
 
 #include <optional>
 
+class BVLoginPasswordViewModel;
 class BVVerifyPasswordView;
 namespace kit {
 class Button;

@@ -6,6 +6,7 @@
 #include "account/login/BVLoginPhoneSelect.h"
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVLoginTopView.h"
+#include "account/login/BVLoginViewModel.h"
 #include "account/login/BVVerifyPasswordView.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"

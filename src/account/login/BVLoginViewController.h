@@ -1,9 +1,10 @@
 #pragma once
 
-#include "account/login/BVLoginViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCountryModel.h"
 #include "rx/PublishSubject.h"
 
+class BVLoginViewModel;
 class BVLoginTopView;
 class BVLoginPhoneNumberView;
 namespace kit {

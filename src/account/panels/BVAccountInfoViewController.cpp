@@ -1,6 +1,7 @@
 #include "account/panels/BVAccountInfoViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "account/panels/BVAccountInfoViewModel.h"
 #include "account/panels/BVAccountTable.h"
 #include "account/panels/BVAccountRowCells.h"
 #include "account/panels/BVAccountUserInfoView.h"

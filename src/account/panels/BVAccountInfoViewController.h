@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/panels/BVAccountInfoViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Rx.h"
@@ -10,6 +9,8 @@
 
 #include "kit/View.h"
 #include "kit/list/TableViewCell.h"
+
+class BVAccountInfoViewModel;
 
 struct BVUserModel;
 namespace kit {

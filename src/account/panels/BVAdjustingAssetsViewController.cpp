@@ -1,6 +1,7 @@
 #include "account/panels/BVAdjustingAssetsViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "account/panels/BVAdjustingAssetsViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "account/panels/BVAdjustingAssetsViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "rx/Rx.h"
 
 #include <memory>
 
+class BVAdjustingAssetsViewModel;
 class BVSecureLabel;
 namespace kit {
 class Button;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/panels/BVAvatarChangeViewController.h"
-#include "account/panels/BVPersonalDataViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/Rx.h"
@@ -10,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class BVPersonalDataViewModel;
 namespace kit {
 class AlertController;
 class TableView;

@@ -2,6 +2,7 @@
 
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVForgotPasswordCodeViewController.h"
+#include "account/register/BVForgotPasswordViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account/register/BVForgotPasswordViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVLoginInfoModel.h"
 
+class BVForgotPasswordViewModel;
 namespace kit {
 class Button;
 class ImageView;

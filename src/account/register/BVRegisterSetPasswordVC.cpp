@@ -3,6 +3,7 @@
 #include "account/login/BVLoginChain.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVVerifyPasswordView.h"
+#include "account/register/BVRegisterSetPasswordVM.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"

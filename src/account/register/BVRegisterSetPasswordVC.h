@@ -1,10 +1,11 @@
 #pragma once
 
 #include "account/bindings/BVRegisterSetCheckView.h"
-#include "account/register/BVRegisterSetPasswordVM.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 #include "kit/View.h"
 
+class BVRegisterSetPasswordVM;
 class BVVerifyPasswordView;
 namespace kit {
 class Button;

@@ -6,6 +6,7 @@
 #include "account/login/BVLoginScreens.h"
 #include "account/login/BVVerifyPasswordView.h"
 #include "account/register/BVRegisterCodeViewController.h"
+#include "account/register/BVRegisterViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"

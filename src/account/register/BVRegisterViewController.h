@@ -1,10 +1,12 @@
 #pragma once
 
-#include "account/register/BVRegisterViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCountryModel.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
 
+class BVRegisterViewModel;
 class BVLoginPhoneNumberView;
 namespace kit {
 class Button;

@@ -3,6 +3,7 @@
 #include "account/bindings/BVResetPasswordView.h"
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVRegisterSetPasswordVC.h"
+#include "account/register/BVResetPasswordViewModel.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account/register/BVResetPasswordViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
+class BVResetPasswordViewModel;
 class BVRegisterSetCheckView;
 class BVResetPasswordView;
 namespace kit { class Button; }

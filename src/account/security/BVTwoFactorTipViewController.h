@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/security/BVTwoFactorViewModel.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "kit/controller/ViewController.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class BVTwoFactorViewModel;
 namespace kit {
 class Button;
 class Label;

@@ -8,6 +8,7 @@
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/security/BVTwoFactorCodeViewController.h"
 #include "account/security/BVTwoFactorTipViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/palette/TextColors.h"
 

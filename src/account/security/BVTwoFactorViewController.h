@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/security/BVTwoFactorSwitchRow.h"
-#include "account/security/BVTwoFactorViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/View.h"
@@ -12,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class BVTwoFactorViewModel;
 class BVSecurityVerifyCodeView;
 namespace kit {
 class Button;

@@ -1,6 +1,7 @@
 #include "account/settings/BVAccountSetViewController.h"
 
 #include "account/settings/BVAccountSetCell.h"
+#include "account/settings/BVAccountSetViewModel.h"
 #include "account/settings/BVCacheFolder.h"
 #include "account/settings/BVLogoutPromptViewController.h"
 #include "base/display/DesignValues.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/settings/BVAccountSetViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "kit/View.h"
@@ -14,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class BVAccountSetViewModel;
 namespace kit {
 class Button;
 class TableView;

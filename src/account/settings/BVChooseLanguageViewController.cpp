@@ -1,6 +1,7 @@
 #include "account/settings/BVChooseLanguageViewController.h"
 
 #include "account/palette/AccountPalette.h"
+#include "account/settings/BVChooseLanguageViewModel.h"
 #include "account/settings/BVSettingsList.h"
 #include "account/settings/BVAccountSetCell.h"
 #include "base/display/DesignValues.h"

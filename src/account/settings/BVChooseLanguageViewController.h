@@ -1,15 +1,16 @@
 #pragma once
 
-#include "account/settings/BVChooseLanguageViewModel.h"
 #include "base/screen/BVBaseViewController.h"
-#include "kit/collection/CollectionViewCell.h"
+#include "foundation/BVLanguageManager.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "rx/PublishRelay.h"
 #include "rx/Rx.h"
 
 #include <QPointer>
 
+class BVChooseLanguageViewModel;
 namespace kit {
 class Button;
 class ImageView;

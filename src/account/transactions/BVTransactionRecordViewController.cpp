@@ -2,6 +2,7 @@
 
 #include "account/transactions/BVTransactionDetailFilterButtonView.h"
 #include "account/transactions/BVTransactionDetailsCells.h"
+#include "account/transactions/BVTransactionRecordViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"

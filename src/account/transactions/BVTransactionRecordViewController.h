@@ -1,11 +1,12 @@
 #pragma once
 
 #include "account/funds/BVRecordListPage.h"
-#include "account/transactions/BVTransactionRecordViewModel.h"
+#include "account/transactions/BVTransactionRecordModel.h"
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 
 #include <QList>
 
+class BVTransactionRecordViewModel;
 class BVDetailBreedFilterView;
 class BVDetailOrderFilterView;
 class BVDetailTimeFilterView;

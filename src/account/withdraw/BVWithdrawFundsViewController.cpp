@@ -2,6 +2,7 @@
 
 #include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWFAmountView.h"
+#include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawalReceivedView.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawRules.h"

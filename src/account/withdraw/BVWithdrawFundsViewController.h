@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account/withdraw/BVWithdrawFundsViewModel.h"
+#include "account/withdraw/BVWithdrawalModels.h"
 #include "base/screen/BVBaseViewController.h"
 
+class BVWithdrawFundsViewModel;
 class BVWDWayView;
 class BVWFAmountView;
 class BVWithdrawalReceivedView;

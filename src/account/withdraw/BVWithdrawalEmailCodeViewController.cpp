@@ -3,6 +3,7 @@
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeNotFoundViewController.h"
 #include "account/withdraw/BVWithdrawButtons.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 
 #include <functional>
 #include <optional>
 
+class BVWithdrawalEmailCodeViewModel;
 class BVSecurityVerifyCodeView;
 
 namespace kit {

@@ -4,6 +4,7 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/palette/AccountPalette.h"
+#include "account/withdraw/BVWithdrawalManagerViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/withdraw/BVWithdrawalManagerViewModel.h"
+#include "account/withdraw/BVWithdrawalModels.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "kit/list/TableViewDataSource.h"
@@ -8,6 +8,7 @@
 #include <QList>
 #include <functional>
 
+class BVWithdrawalManagerViewModel;
 class BVRefreshHeader;
 class BVWithdrawManagerHeaderView;
 class BVWithdrawTableViewCell;

@@ -119,11 +119,10 @@ private:
 };
 
 // A list screen of kind Core with a paged view model of type VM, made on first use with its plain
-// constructor and kept for the screen's life.
+// constructor and kept for the screen's life. As with BVBaseViewController, a screen's header may
+// name VM by a forward declaration only.
 template <class Core, class VM>
 class BVPagedListScreen : public Core {
-    static_assert(std::is_base_of_v<BVRefreshViewModel, VM>, "a list screen's view model is a BVRefreshViewModel");
-
 public:
     using Core::Core;
     // The screen stops listening before its view model goes: what the view model sends as its
@@ -149,7 +148,10 @@ public:
     }
 
 protected:
-    BVRefreshViewModel& refreshViewModel() override { return viewModel(); }
+    BVRefreshViewModel& refreshViewModel() override {
+        static_assert(std::is_base_of_v<BVRefreshViewModel, VM>, "a list screen's view model is a BVRefreshViewModel");
+        return viewModel();
+    }
 
 private:
     std::shared_ptr<VM> m_viewModel;

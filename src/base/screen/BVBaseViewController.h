@@ -42,10 +42,11 @@ private:
 // The base of screens with a view model of type VM. The view model is made on first use: the
 // factory registered under VM's type name when it makes a VM (or a subclass), else VM itself;
 // it lives as long as the screen. The base binds none of its outputs: each screen does.
+//
+// A screen's header may name VM by a forward declaration only: what needs the whole type is in
+// functions, which compile where the screen's source includes the view model's header.
 template <class VM>
 class BVBaseViewController : public BVBaseViewControllerCore {
-    static_assert(std::is_base_of_v<BVBaseViewModel, VM>, "a screen's view model derives from BVBaseViewModel");
-
 public:
     using BVBaseViewControllerCore::BVBaseViewControllerCore;
 
@@ -64,7 +65,10 @@ public:
     }
 
 protected:
-    BVBaseViewModel& baseViewModel() override { return viewModel(); }
+    BVBaseViewModel& baseViewModel() override {
+        static_assert(std::is_base_of_v<BVBaseViewModel, VM>, "a screen's view model derives from BVBaseViewModel");
+        return viewModel();
+    }
 
 private:
     std::shared_ptr<VM> m_viewModel;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "foundation/palette/BackdropColors.h"
-
-
 #include <QColor>
 
 // The backdrop behind a sheet: dimmed to an alpha, or blurred.
@@ -11,16 +8,18 @@ struct BVPanModalBackgroundConfig {
     Behavior behavior = Behavior::dimmed;
     double alpha = 0.7;  // the fully dimmed alpha (dimmed), or the custom blur's amount
     int blurStyle = 0;   // systemBlur
-    QColor dimColor = GlobalPicker::backdropBase();
+    QColor dimColor = defaultDimColor();
 
     // Blur styles, darkest last.
     static constexpr int extraLightBlur = 0, lightBlur = 1, darkBlur = 2;
 
+    // The palette's backdrop base, which a sheet dims towards unless it names another colour.
+    static QColor defaultDimColor();
     static BVPanModalBackgroundConfig defaultConfig() { return {}; }
-    static BVPanModalBackgroundConfig dimmed(double alpha, QColor color = GlobalPicker::backdropBase()) {
+    static BVPanModalBackgroundConfig dimmed(double alpha, QColor color = defaultDimColor()) {
         return {Behavior::dimmed, alpha, 0, color};
     }
-    static BVPanModalBackgroundConfig systemBlur(int style, QColor color = GlobalPicker::backdropBase()) {
+    static BVPanModalBackgroundConfig systemBlur(int style, QColor color = defaultDimColor()) {
         return {Behavior::systemBlur, 0.7, style, color};
     }
     // The alpha of the dim layer at a dim fraction (0 off, 1 max); blurs have none.

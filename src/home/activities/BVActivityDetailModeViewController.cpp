@@ -13,6 +13,7 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "home/activities/BVActivityDetailViewModel.h"
 #include "home/palette/HomePalette.h"
 #include "home/activities/BVActivityDetailDemoView.h"
 #include "home/activities/BVActivityDetailHeaderView.h"

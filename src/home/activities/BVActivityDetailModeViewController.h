@@ -2,13 +2,14 @@
 
 #include "base/screen/BVBaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
-#include "home/activities/BVActivityDetailViewModel.h"
+#include "home/activities/BVActivityModel.h"
 #include "home/activities/BVActivityUser.h"
 #include "rx/Observable.h"
 #include "rx/PublishSubject.h"
 
 #include <QPointer>
 
+class BVActivityDetailViewModel;
 class BVActivityDetailDemoView;
 class BVActivityDetailTable;
 

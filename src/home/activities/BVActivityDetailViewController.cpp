@@ -12,6 +12,7 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "home/activities/BVActivityDetailViewModel.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "home/activities/BVActivityDetailHeaderView.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "home/activities/BVActivityDetailViewModel.h"
+#include "home/activities/BVActivityModel.h"
 #include "home/activities/BVActivityUser.h"
 #include "rx/Observable.h"
 #include "rx/PublishSubject.h"
 
+class BVActivityDetailViewModel;
 class BVActivityDetailTable;
 
 // One activity on its own page ("bv://home/active/detail?a=<id>"): the header, one card per

@@ -5,6 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/activities/BVActivityListCollectionViewCell.h"
+#include "home/activities/BVActivityListViewModel.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewLayout.h"

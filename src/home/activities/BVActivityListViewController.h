@@ -1,10 +1,12 @@
 #pragma once
 
-#include "kit/View.h"
 #include "base/screen/BVBaseCollectionController.h"
-#include "home/activities/BVActivityListViewModel.h"
+#include "home/activities/BVActivityModel.h"
+#include "kit/View.h"
 
 #include <memory>
+
+class BVActivityListViewModel;
 
 // The activity centre ("bv://home/active/list"): one banner card per campaign, in pages with pull
 // to refresh. A card opens the campaign's own route, or, for a campaign that needs a signed-in

@@ -1,6 +1,7 @@
 #include "home/messages/BVMessageDetailViewController.h"
 
 #include "foundation/palette/SurfaceColors.h"
+#include "home/messages/BVMessageDetailViewModel.h"
 #include "home/messages/BVNoticeDetailViewModel.h"
 
 #include "base/model/BVHasDisposeBag.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "home/messages/BVMessageDetailViewModel.h"
 #include "rx/PublishSubject.h"
 
 #include <QPointer>
 
+class BVMessageDetailViewModel;
 class BVWebForegroundReveal;
 namespace kit {
 class WebView;

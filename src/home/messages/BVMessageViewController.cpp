@@ -4,6 +4,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "home/messages/BVMessageViewModel.h"
 #include "home/palette/HomePalette.h"
 #include "home/messages/BVMessageDetailViewController.h"
 #include "home/messages/BVMessageListBinding.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/screen/BVBaseTableViewController.h"
-#include "home/messages/BVMessageViewModel.h"
+#include "home/messages/BVSystemInfoModel.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/PublishRelay.h"
 
+class BVMessageViewModel;
 namespace kit {
 class Button;
 }

@@ -20,4 +20,5 @@ BVNoticeDetailViewController::BVNoticeDetailViewController(QObject* parent)
 BVNoticeMenuDetailViewController::BVNoticeMenuDetailViewController(QObject* parent)
     : BVDetailPageController<BVNoticeDetailViewModel>(noticeDetailOptions(true), parent) {}
 
+#include "home/messages/BVNoticeDetailViewModel.h"
 #include "moc_BVNoticeDetailViewController.cpp"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "home/messages/BVMessageDetailViewController.h"
-#include "home/messages/BVNoticeDetailViewModel.h"
+
+class BVNoticeDetailViewModel;
 
 // One announcement ("bv://account/notice/detail?a=<id>").
 class BVNoticeDetailViewController : public BVDetailPageController<BVNoticeDetailViewModel> {

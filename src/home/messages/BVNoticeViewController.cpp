@@ -11,6 +11,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/messages/BVMessageListBinding.h"
 #include "home/messages/BVMessageViewController.h"
+#include "home/messages/BVNoticeViewModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

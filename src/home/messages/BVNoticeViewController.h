@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/screen/BVBaseTableViewController.h"
-#include "home/messages/BVNoticeViewModel.h"
+#include "home/home/BVHomeRecords.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/PublishRelay.h"
 
+class BVNoticeViewModel;
 namespace kit {
 class Button;
 class ImageView;

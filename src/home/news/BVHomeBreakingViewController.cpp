@@ -4,6 +4,7 @@
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
+#include "home/news/BVHomeBreakingViewModel.h"
 #include "kit/text/Label.h"
 #include "home/news/BVHomeBreakingCell.h"
 #include "home/news/BVHomeBreakingDetailViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/screen/BVBaseTableViewController.h"
-#include "home/news/BVHomeBreakingViewModel.h"
+#include "home/news/BVHomeNewsModel.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/BehaviorRelay.h"
@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class BVHomeBreakingViewModel;
 class BVHomeBreakingHeaderView;
 
 // The flash-news list: a tap opens the item's detail with its commentary; a long press previews that

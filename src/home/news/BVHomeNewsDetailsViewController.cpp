@@ -12,6 +12,7 @@
 #include "base/web/BVWebDetailSupport.h"
 #include "base/button/BVShareButton.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "home/news/BVHomeNewsDetailsViewModel.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"

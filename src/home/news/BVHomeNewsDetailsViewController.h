@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "home/news/BVHomeNewsDetailsViewModel.h"
 
 #include <QPointer>
 #include <QRectF>
 #include <optional>
 
+class BVHomeNewsDetailsViewModel;
 class BVShareCodeView;
 class BVShareLogoView;
 namespace kit {

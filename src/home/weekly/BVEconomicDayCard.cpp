@@ -12,6 +12,7 @@
 #include "home/weekly/BVEconomicEventRowCell.h"
 #include "home/weekly/BVEconomicEventsIpadItemCell.h"
 #include "home/weekly/BVEconomicEventsItemCell.h"
+#include "home/weekly/BVEconomicEventsViewModel.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/VisibleWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/weekly/BVEconomicEventsViewModel.h"
+#include "home/calendar/BVCalendarDataModel.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 
@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class BVEconomicEventsViewModel;
 namespace kit {
 class TableView;
 class VisibleWindow;

@@ -1,6 +1,7 @@
 #include "home/weekly/BVEconomicEventsViewController.h"
 
 #include "base/collection/RightToLeftFlowLayout.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"

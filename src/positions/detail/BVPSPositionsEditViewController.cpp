@@ -17,6 +17,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
+#include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"

@@ -5,13 +5,13 @@
 #include "foundation/models/trade/BVTradeInfoModel.h"
 #include "kit/View.h"
 #include "kit/scroll/ScrollViewDelegate.h"
-#include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "rx/DisposeBag.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class BVPSPositionsEditViewModel;
 class BVPositionLeverView;
 class BVPositionTypeStateView;
 class BVTradeStopLossView;

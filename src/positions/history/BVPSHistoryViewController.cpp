@@ -21,6 +21,7 @@
 #include "positions/history/BVPSHistoryBreedFilterViewModel.h"
 #include "positions/history/BVPSHistoryCells.h"
 #include "positions/history/BVPSHistoryFilterViews.h"
+#include "positions/history/BVPSHistoryViewModel.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"

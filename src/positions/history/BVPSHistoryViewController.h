@@ -1,13 +1,16 @@
 #pragma once
 
+#include "base/recordfilter/BVDetailTimeRange.h"
 #include "base/screen/BVBaseCollectionController.h"
-#include "positions/history/BVPSHistoryViewModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "positions/history/BVPSHistoryHeaderView.h"
+#include "rx/Observable.h"
 
 #include <QList>
 #include <functional>
 #include <optional>
 
+class BVPSHistoryViewModel;
 class BVDetailBreedFilterView;
 class BVPSHistoryOrderFilterView;
 class BVPSHistoryTimeFilterView;

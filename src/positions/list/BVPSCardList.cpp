@@ -2,6 +2,7 @@
 
 #include "base/display/DesignValues.h"
 #include "base/navbar/BaseNavigationBar.h"
+#include "foundation/palette/SurfaceColors.h"
 
 namespace {
 
@@ -13,6 +14,20 @@ struct PSCardListStyle {
 constexpr PSCardListStyle kPSCardList{};
 
 } // namespace
+
+kit::CollectionView* BVPSCardList::collectionView(double bottomInset, std::function<int()> count) {
+    if (collection) return collection;
+    collection = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
+    kit::themeBackgroundColor(collection, GlobalPicker::themeBackgroundPage());
+    collection->setAlwaysBounceVertical(true);
+    collection->setDataSource(this);
+    collection->setCollectionDelegate(this);
+    collection->setContentInset({0, 0, bottomInset, 0});
+    kit::EmptyState* empty = kit::EmptyState::of(collection);
+    empty->setSource(this);
+    empty->setItemCount(std::move(count));
+    return collection;
+}
 
 double BVPSCardList::cardWidth() { return screenWidth() - scaledToWidth(2 * kPSCardList.sideInset); }
 

@@ -3,7 +3,6 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/BaseViewController.h"
-#include "foundation/palette/SurfaceColors.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
@@ -54,19 +53,7 @@ struct BVPSCardList : kit::CollectionViewDataSource, kit::CollectionViewDelegate
 
     // The collection, made on first use with `bottomInset` below the last card; the empty state
     // counts `count()` cards.
-    kit::CollectionView* collectionView(double bottomInset, std::function<int()> count) {
-        if (collection) return collection;
-        collection = new kit::CollectionView(std::make_unique<RightToLeftFlowLayout>());
-        kit::themeBackgroundColor(collection, GlobalPicker::themeBackgroundPage());
-        collection->setAlwaysBounceVertical(true);
-        collection->setDataSource(this);
-        collection->setCollectionDelegate(this);
-        collection->setContentInset({0, 0, bottomInset, 0});
-        kit::EmptyState* empty = kit::EmptyState::of(collection);
-        empty->setSource(this);
-        empty->setItemCount(std::move(count));
-        return collection;
-    }
+    kit::CollectionView* collectionView(double bottomInset, std::function<int()> count);
 
     // A card's width: the screen's between the list's side insets.
     static double cardWidth();

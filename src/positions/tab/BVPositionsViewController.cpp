@@ -1,6 +1,7 @@
 #include "positions/tab/BVPositionsViewController.h"
 
 #include "base/display/DesignValues.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
 #include "foundation/screens/BVShellScreenNames.h"
 #include "foundation/stores/BVPositionsStore.h"

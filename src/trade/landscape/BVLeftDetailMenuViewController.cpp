@@ -13,6 +13,7 @@
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "network/BVConsole.h"
+#include "trade/instrument/menu/BVTradeDetailMenuViewModel.h"
 #include "trade/instrument/page/BVTradeDetailTabStrip.h"
 #include "trade/instrument/menu/BVTradeMenuHeaderView.h"
 #include "trade/landscape/BVLeftListViewController.h"

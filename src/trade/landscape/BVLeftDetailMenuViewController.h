@@ -2,9 +2,10 @@
 
 #include "kit/Geometry.h"
 #include "trade/instrument/menu/BVInstrumentMenu.h"
-#include "trade/instrument/menu/BVTradeDetailMenuViewModel.h"
 
 #include <memory>
+
+class BVTradeDetailMenuViewModel;
 
 // The search box of the landscape instrument menu: the typed text, settled for 300 ms.
 using BVKLineLeftMenuSearchView = BVTradeMenuHeaderView;

@@ -14,6 +14,7 @@
 #include "base/orderform/BVInsufficientFundsAlertView.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeProtectionView.h"
+#include "trade/orderform/BVTradeConfigViewModel.h"
 #include "trade/orderform/BVTradeSuccessViewController.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"

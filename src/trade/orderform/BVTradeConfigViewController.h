@@ -6,10 +6,10 @@
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"
-#include "trade/orderform/BVTradeConfigViewModel.h"
 
 #include <optional>
 
+class BVTradeConfigViewModel;
 namespace kit {
 class Button;
 class ScrollView;

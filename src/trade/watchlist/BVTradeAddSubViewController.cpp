@@ -12,6 +12,7 @@
 #include "trade/market/BVMarketListPresenter.h"
 #include "trade/watchlist/BVTradeAddCountryView.h"
 #include "trade/watchlist/BVTradeAddRows.h"
+#include "trade/watchlist/BVTradeAddSubViewModel.h"
 #include "trade/watchlist/BVTradeAddTableViewCell.h"
 #include "foundation/palette/SurfaceColors.h"
 

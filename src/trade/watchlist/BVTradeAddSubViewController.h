@@ -4,12 +4,12 @@
 #include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishRelay.h"
-#include "trade/watchlist/BVTradeAddSubViewModel.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class BVTradeAddSubViewModel;
 class BVTradeAddCountryView;
 class BVTradeAddRows;
 class BVTradeAddTableViewCell;

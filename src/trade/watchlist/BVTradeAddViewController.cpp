@@ -19,6 +19,7 @@
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVMarketListPresenter.h"
+#include "trade/market/BVTradeAddViewModel.h"
 #include "trade/market/BVTradeMarketViewController.h"
 #include "trade/watchlist/BVSearchHistory.h"
 #include "trade/watchlist/BVTradeAddHistoryView.h"

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/screen/BVBaseTableViewController.h"
-#include "trade/market/BVTradeAddViewModel.h"
+#include "foundation/models/trade/BVProductModel.h"
 
 #include <QStringList>
 #include <memory>
 
+class BVTradeAddViewModel;
 class BVLazyPages;
 class BVPagingListView;
 class BVTradeAddHistoryView;

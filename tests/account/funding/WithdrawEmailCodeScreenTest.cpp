@@ -4,6 +4,7 @@
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
+#include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/models/account/BVUserModel.h"

@@ -3,10 +3,12 @@
 // lowered; a dropped answer is not sent again and says so; the customer-service link.
 #include "account/withdraw/BVWDWayView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
+#include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawalFormViewController.h"
 #include "account/withdraw/BVWithdrawManagerHeaderView.h"
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "account/withdraw/BVWithdrawalManagerViewModel.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/list/TableView.h"
 #include "base/alert/BVAlertView.h"

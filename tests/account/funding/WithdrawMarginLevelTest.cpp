@@ -3,6 +3,7 @@
 // caption is empty and the value hidden.
 #include "account/withdraw/BVWFAmountView.h"
 #include "account/withdraw/BVWithdrawFundsViewController.h"
+#include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawalReceivedView.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"

@@ -57,6 +57,7 @@
 #include "trade/orderform/BVTradeConfigViewController.h"
 #include "base/orderform/BVTradeMarginLevelViewController.h"
 #include "base/orderform/BVTradeNumbersView.h"
+#include "trade/orderform/BVTradeConfigViewModel.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
 #include "base/orderform/BVTradeStopLossView.h"
 #include "base/orderform/BVTradeTakeProfitView.h"

@@ -2,6 +2,7 @@
 
 #include "account/records/lists/BVRecordDaysSource.h"
 #include "account/records/lists/BVRecordOptionFilterView.h"
+#include "account/records/lists/BVWithdrawalRecordViewModel.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/model/SubscribeFor.h"

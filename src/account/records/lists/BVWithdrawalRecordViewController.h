@@ -1,7 +1,8 @@
 #pragma once
 
 #include "account/records/lists/BVRecordDaysPage.h"
-#include "account/records/lists/BVWithdrawalRecordViewModel.h"
+
+class BVWithdrawalRecordViewModel;
 
 // The withdrawal records page of the funds details: the date-range and status buttons with their
 // panels, the total withdrawn over the range, and the days as cards that open, delete and preview

@@ -1,5 +1,6 @@
 #include "account/support/feedback/BVFeedbackHistoryViewController.h"
 
+#include "account/support/feedback/BVFeedbackHistoryViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"

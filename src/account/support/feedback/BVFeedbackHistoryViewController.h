@@ -1,9 +1,10 @@
 #pragma once
 
 #include "account/support/feedback/BVFeedbackHistoryCell.h"
-#include "account/support/feedback/BVFeedbackHistoryViewModel.h"
 #include "base/screen/BVBaseCollectionController.h"
 #include "rx/PublishSubject.h"
+
+class BVFeedbackHistoryViewModel;
 
 // "历史建议": the user's suggestions as cards, with pull to refresh and load-more; a tap on a card's
 // bottom strip expands or collapses it.

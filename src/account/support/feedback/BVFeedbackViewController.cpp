@@ -2,6 +2,7 @@
 
 #include "account/support/feedback/BVFeedbackSelectView.h"
 #include "account/support/BVSupportLayout.h"
+#include "account/support/feedback/BVFeedbackViewModel.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/support/feedback/BVFeedbackViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/BehaviorRelay.h"
 
+class BVFeedbackViewModel;
 namespace kit {
 class Button;
 class Label;

@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "account/support/BVSupportLayout.h"
+#include "account/support/help/BVCustomerServiceViewModel.h"
 #include "account/support/help/BVSupportListBinding.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"

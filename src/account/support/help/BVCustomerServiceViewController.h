@@ -1,10 +1,11 @@
 #pragma once
 
-#include "account/support/help/BVCustomerServiceViewModel.h"
+#include "account/support/help/BVServiceModel.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QPointer>
 
+class BVCustomerServiceViewModel;
 namespace kit {
 class CollectionView;
 }

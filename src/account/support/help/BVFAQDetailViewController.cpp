@@ -1,5 +1,6 @@
 #include "account/support/help/BVFAQDetailViewController.h"
 
+#include "account/support/help/BVFAQDetailViewModel.h"
 #include "account/support/help/XRCWebViewSchemeHandler.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "account/support/help/BVFAQDetailViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/PublishSubject.h"
 
 #include <QPointer>
 
+class BVFAQDetailViewModel;
 class BVWebForegroundReveal;
 namespace kit {
 class WebView;

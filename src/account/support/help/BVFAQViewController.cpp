@@ -1,6 +1,7 @@
 #include "account/support/help/BVFAQViewController.h"
 
 #include "account/support/help/BVFAQCell.h"
+#include "account/support/help/BVFAQViewModel.h"
 #include "account/support/help/BVSupportListBinding.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"

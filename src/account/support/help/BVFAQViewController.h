@@ -1,11 +1,12 @@
 #pragma once
 
-#include "account/support/help/BVFAQViewModel.h"
+#include "account/support/help/BVFAQModel.h"
 #include "base/screen/BVBaseViewController.h"
 #include "rx/PublishSubject.h"
 
 #include <QPointer>
 
+class BVFAQViewModel;
 namespace kit {
 class CollectionView;
 }

@@ -1,6 +1,7 @@
 #include "account/support/pages/BVAboutUsViewController.h"
 
 #include "account/settings/BVAccountSetCell.h"
+#include "account/support/pages/BVAboutUsViewModel.h"
 #include "account/support/pages/BVAboutWebViewController.h"
 #include "account/support/help/BVContactUsViewController.h"
 #include "base/display/DesignValues.h"

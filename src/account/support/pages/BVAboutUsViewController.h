@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/support/pages/BVAboutUsViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "kit/View.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/PublishSubject.h"
@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class BVAboutUsViewModel;
 namespace kit {
 class ImageView;
 class Label;

@@ -1,5 +1,6 @@
 #include "account/support/pages/BVTermsPreviewViewController.h"
 
+#include "account/support/pages/BVTermsPreviewViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/screen/LoadingBinding.h"

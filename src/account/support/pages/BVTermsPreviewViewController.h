@@ -1,10 +1,10 @@
 #pragma once
 
-#include "account/support/pages/BVTermsPreviewViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QPointer>
 
+class BVTermsPreviewViewModel;
 namespace kit {
 class WebView;
 }

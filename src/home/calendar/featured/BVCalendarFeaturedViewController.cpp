@@ -1,5 +1,6 @@
 #include "home/calendar/featured/BVCalendarFeaturedViewController.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/alert/BVErrorView.h"
 #include "base/display/ScreenMetrics.h"
@@ -9,6 +10,7 @@
 #include "home/calendar/days/BVCalendarDayScreens.h"
 #include "home/calendar/BVCalendarDetailViewController.h"
 #include "home/calendar/featured/BVCalendarEconomyViewController.h"
+#include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"

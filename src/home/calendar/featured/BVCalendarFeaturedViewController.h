@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/screen/BVBaseCollectionController.h"
-#include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 #include "home/calendar/featured/BVCalendarFeaturedPresenter.h"
 
 #include <functional>
 #include <memory>
 
+class BVCalendarFeaturedViewModel;
 class BVErrorView;
 namespace kit {
 class ScrollView;

@@ -17,6 +17,8 @@
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
 #include "sys/EventPosting.h"
+#include "sys/NotificationCenter.h"
+#include "trade/alerts/lists/BVAlertsListViewModel.h"
 #include "trade/alerts/page/BVAlertTabSupport.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"

@@ -3,11 +3,13 @@
 #include "base/screen/BVBaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/list/TableViewDataSource.h"
-#include "trade/alerts/lists/BVAlertsListViewModel.h"
+#include "rx/PublishSubject.h"
+#include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/lists/BVAlertRows.h"
 
 #include <optional>
 
+class BVAlertsListViewModel;
 namespace kit {
 class Label;
 class TableView;

@@ -8,7 +8,9 @@
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"
 #include "trade/alerts/page/BVPriceAlertsViewController.h"
+#include "trade/market/BVTradeAddViewModel.h"
 #include "trade/palette/TradePalette.h"
+#include "trade/watchlist/BVTradeAddSubViewModel.h"
 
 // One category page of the hub's picker.
 class BVHubMarketAddSubViewController : public BVTradeAddSubViewController {

@@ -19,6 +19,8 @@
 #include "network/BVConsole.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "trade/alerts/lists/BVHubMarketMonitorViewModel.h"
+#include "trade/alerts/lists/BVHubMarketPriceViewModel.h"
 #include "trade/alerts/page/BVAlertTabSupport.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"

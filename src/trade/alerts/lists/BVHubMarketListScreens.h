@@ -2,12 +2,14 @@
 
 #include "base/screen/BVBaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
+#include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/lists/BVAlertRows.h"
-#include "trade/alerts/lists/BVHubMarketMonitorViewModel.h"
-#include "trade/alerts/lists/BVHubMarketPriceViewModel.h"
+#include "trade/alerts/lists/BVHubMarketMonitorModel.h"
 
 #include <optional>
 
+class BVHubMarketMonitorViewModel;
+class BVHubMarketPriceViewModel;
 namespace kit {
 class Label;
 class Switch;

@@ -24,6 +24,7 @@
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/page/BVAlertTabSupport.h"
 #include "trade/alerts/lists/BVAlertsListViewController.h"
+#include "trade/alerts/page/BVPriceAlertsViewModel.h"
 #include "trade/alerts/page/BVSetPriceAlertsViewController.h"
 #include "trade/alerts/page/BVWatchPriceAlertsViewController.h"
 #include "foundation/palette/SurfaceColors.h"

@@ -2,11 +2,12 @@
 
 #include "base/screen/BVBaseViewController.h"
 #include "rx/Rx.h"
+#include "trade/alerts/BVAlertServices.h"
 #include "trade/alerts/page/BVPermissionDeniedView.h"
-#include "trade/alerts/page/BVPriceAlertsViewModel.h"
 
 #include <optional>
 
+class BVPriceAlertsViewModel;
 class BVSetPriceAlertsViewController;
 class BVWatchPriceAlertsViewController;
 namespace kit {

@@ -10,6 +10,7 @@
 #include "base/share/BVShareLogoView.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/screen/BVDetailViews.h"
+#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"

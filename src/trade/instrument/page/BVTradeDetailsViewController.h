@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 
 #include <QImage>
 #include <functional>
 
+class BVTradeDetailsMainViewModel;
 namespace kit {
 class ScrollView;
 class View;

@@ -9,6 +9,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "trade/strategies/ai/BVAIStrategyOverDetailViewModel.h"
 #include "trade/strategies/order/BVAIStrategyDetailTopView.h"
 #include "trade/strategies/order/BVAIStrategyDetailFooterView.h"
 #include "trade/strategies/analyst/BVStrategyDetailScroll.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "trade/strategies/ai/BVAIStrategyOverDetailViewModel.h"
 
+class BVAIStrategyOverDetailViewModel;
 namespace kit {
 class ScrollView;
 }

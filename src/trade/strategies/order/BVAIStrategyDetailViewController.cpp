@@ -27,6 +27,7 @@
 #include "base/orderform/BVTradeTipView.h"
 #include "trade/strategies/order/BVAIStrategyDetailNowView.h"
 #include "trade/strategies/order/BVAIStrategyLevelButton.h"
+#include "trade/strategies/order/BVAIStrategyNowDetailViewModel.h"
 #include "trade/strategies/order/BVBaseRowView.h"
 #include "trade/strategies/order/BVPendingRowView.h"
 #include "trade/strategies/order/BVStopLossRowView.h"

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "trade/strategies/order/BVAIStrategyNowDetailViewModel.h"
+#include "shared/order/BVTradeConfigModel.h"
 
 #include <memory>
 
+class BVAIStrategyNowDetailViewModel;
 class BVAIStrategyDetailTopView;
 class BVAIStrategyDetailNowView;
 class BVAIStrategyDetailFooterView;
