@@ -11,6 +11,7 @@
 //   build/bench/bench_strategy_detail [--seconds S] [--rates 100,1000,...]
 #include "support/AppBench.h"
 #include "trade/strategies/order/BVAIStrategyDetailViewController.h"
+#include "trade/strategies/order/BVAIStrategyNowDetailViewModel.h"
 
 #include <cstdio>
 
