@@ -1,6 +1,7 @@
 // The instrument chart's landscape screen against the simulator: the shared streams, the instrument
 // menu, the trade buttons, and opening and closing it by turning the device.
 #include "ChartHostFixture.h"
+#include "sys/JSON.h"
 #include "trade/keys/BVTradeNotificationNames.h"
 
 #include "base/display/ScreenMetrics.h"

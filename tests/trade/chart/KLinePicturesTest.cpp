@@ -18,6 +18,7 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/JSON.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartSetPriceView.h"
 #include "trade/kline/BVChartSetTypeView.h"
