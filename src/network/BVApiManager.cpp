@@ -11,9 +11,11 @@
 #include "network/BVLoggerPlugin.h"
 #include "network/BVNetworkEndpoints.h"
 #include "network/BVNetworkError.h"
+#include "network/BVPageModel.h"
 #include "network/BVRequestErrorText.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/MainScheduler.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "network/BVHttpSession.h"
-#include "network/BVPageModel.h"
 #include "rx/Single.h"
-#include "sys/JSON.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +9,9 @@
 #include <memory>
 
 class BVAPI;
+struct BVPageModel;
 class QImage;
+namespace sys { class JSON; }
 
 // The app's one gateway to the REST API. Each request form returns a Single that sends the request
 // when subscribed, delivers exactly one value or one error, and cancels the request when disposed

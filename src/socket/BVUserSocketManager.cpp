@@ -1,5 +1,7 @@
 #include "socket/BVUserSocketManager.h"
 
+#include "foundation/models/trade/BVPSPositionItemModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "socket/BVLifeline.h"
 #include "socket/BVSignOut.h"

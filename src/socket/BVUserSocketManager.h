@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/models/account/BVBillInfo.h"
-#include "foundation/models/trade/BVPSPositionModel.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 #include "rx/PublishSubject.h"

@@ -3,6 +3,7 @@
 #include "base/model/ErrorTracker.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/screen/BVBaseCollectionController.h"
+#include "base/screen/BVClassRegistry.h"
 #include "base/screen/BVBaseTableViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
@@ -66,6 +67,9 @@ public:
 private:
     rx::PublishSubject<std::vector<QString>> m_request;
 };
+
+// What a test registers in place of the screens' own view model.
+class FakePageModel : public PageModel {};
 
 class RowsScreen : public BVBaseTableViewController<PageModel>, private kit::TableViewDataSource {
 protected:
@@ -319,4 +323,32 @@ TEST(ListScreenKeyboard, ATapOnTheEmptyTableEndsEditing) {
     EXPECT_FALSE(field->isFirstResponder());
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Both list screens take the view model registered under their model's type name when it is of
+// that type (tests hand in their fakes so), else one of their own type, and keep the one they made.
+TEST(ListScreenViewModel, ComesFromTheRegistryWhenItFitsElseFromItsOwnType) {
+    const QString name = QStringLiteral("PageModel");
+    struct Case {
+        const char* what;
+        BVClassRegistry::ViewModelFactory factory;
+        bool fake;
+    };
+    const std::vector<Case> cases{
+        {"nothing registered", {}, false},
+        {"a subclass registered", [] { return std::make_shared<FakePageModel>(); }, true},
+        {"another type registered", [] { return std::make_shared<BVBaseViewModel>(); }, false},
+    };
+    for (const Case& c : cases) {
+        BVClassRegistry::registerViewModel(name, c.factory);
+        RowsScreen rows;
+        ItemsScreen items;
+        PageModel& rowsModel = rows.viewModel();
+        PageModel& itemsModel = items.viewModel();
+        EXPECT_EQ(dynamic_cast<FakePageModel*>(&rowsModel) != nullptr, c.fake) << c.what;
+        EXPECT_EQ(dynamic_cast<FakePageModel*>(&itemsModel) != nullptr, c.fake) << c.what;
+        EXPECT_EQ(&rows.viewModel(), &rowsModel) << c.what;
+        EXPECT_EQ(&items.viewModel(), &itemsModel) << c.what;
+    }
+    BVClassRegistry::registerViewModel(name, {});
 }

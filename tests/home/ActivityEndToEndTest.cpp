@@ -53,6 +53,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 

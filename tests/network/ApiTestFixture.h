@@ -13,6 +13,7 @@
 #include "rx/TestScheduler.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
+#include "sys/JSON.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -1,5 +1,6 @@
 // The request manager against simulators on the loopback interface.
 #include "ApiTestFixture.h"
+#include "network/BVPageModel.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"

@@ -15,7 +15,6 @@
 #include "support/TestStores.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
-#include "sys/JSON.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -23,6 +23,7 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/FakeRequests.h"
+#include "sys/JSON.h"
 #include "sys/Reachability.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "shell/services/BVAppDelegate.h"
 #include "support/FakeRequests.h"
 #include "sys/BVOutsideServices.h"
+#include "sys/JSON.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,8 @@
 #include "base/refresh/BVRefreshBinding.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "base/screen/BVClassRegistry.h"
+#include "base/screen/TypeName.h"
 #include "kit/View.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -38,6 +40,10 @@ BVBaseListController::BVBaseListController(const Defaults& defaults, QObject* pa
       m_spacing(defaults.imageTitleSpacing) {}
 
 BVBaseListController::~BVBaseListController() = default;
+
+std::shared_ptr<BVBaseViewModel> BVBaseListController::registeredViewModel(const std::type_info& viewModelType) {
+    return BVClassRegistry::makeViewModel(unqualifiedTypeName(viewModelType));
+}
 
 kit::RefreshHeader* BVBaseListController::refreshHeader() const { return m_header; }
 BVRefreshFooter* BVBaseListController::refreshFooter() const { return m_footer; }

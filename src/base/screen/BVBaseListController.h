@@ -1,8 +1,6 @@
 #pragma once
 
-#include "base/screen/BVClassRegistry.h"
 #include "base/screen/BVListState.h"
-#include "base/screen/TypeName.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/empty/EmptyState.h"
 #include "rx/BehaviorRelay.h"
@@ -15,7 +13,9 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <typeinfo>
 
+class BVBaseViewModel;
 class BVRefreshFooter;
 class BVRefreshViewModel;
 namespace kit {
@@ -95,6 +95,8 @@ protected:
     void followViewModel(BVRefreshViewModel& viewModel);
     // Ends every subscription of the screen's own bag.
     void endSubscriptions();
+    // The view model registered under the type's name (BVClassRegistry), or none.
+    static std::shared_ptr<BVBaseViewModel> registeredViewModel(const std::type_info& viewModelType);
 
     // The empty state's answers.
     kit::AttributedText emptyTitle(kit::ScrollView*) override;
@@ -133,7 +135,7 @@ public:
     // their fakes so), else VM itself.
     VM& viewModel() {
         if (!m_viewModel) {
-            m_viewModel = std::dynamic_pointer_cast<VM>(BVClassRegistry::makeViewModel(unqualifiedTypeName(typeid(VM))));
+            m_viewModel = std::dynamic_pointer_cast<VM>(this->registeredViewModel(typeid(VM)));
             if (!m_viewModel) m_viewModel = std::make_shared<VM>();
             this->followViewModel(*m_viewModel);
         }

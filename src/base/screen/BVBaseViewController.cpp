@@ -5,6 +5,8 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
+#include "base/screen/BVClassRegistry.h"
+#include "base/screen/TypeName.h"
 #include "base/screen/LoadingBinding.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -15,6 +17,10 @@
 BVBaseViewControllerCore::BVBaseViewControllerCore(QObject* parent) : BaseViewController(parent) {}
 
 BVBaseViewControllerCore::~BVBaseViewControllerCore() = default;
+
+std::shared_ptr<BVBaseViewModel> BVBaseViewControllerCore::registeredViewModel(const std::type_info& viewModelType) {
+    return BVClassRegistry::makeViewModel(unqualifiedTypeName(viewModelType));
+}
 
 BVErrorView* BVBaseViewControllerCore::errorView() {
     if (m_errorView) return m_errorView;

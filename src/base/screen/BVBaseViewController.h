@@ -1,12 +1,11 @@
 #pragma once
 
-#include "base/screen/BVClassRegistry.h"
 #include "base/screen/BaseViewController.h"
-#include "base/screen/TypeName.h"
 
 #include <QPointer>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 class BVBaseViewModel;
 class BVErrorView;
@@ -34,6 +33,8 @@ protected:
     // The error view covers the content below the bar, at least 200 high.
     void viewDidLoad() override;
     virtual BVBaseViewModel& baseViewModel() = 0;
+    // The view model registered under the type's name (BVClassRegistry), or none.
+    static std::shared_ptr<BVBaseViewModel> registeredViewModel(const std::type_info& viewModelType);
 
 private:
     QPointer<BVErrorView> m_errorView;
@@ -58,7 +59,7 @@ public:
     void setViewModel(std::shared_ptr<VM> viewModel) { m_viewModel = std::move(viewModel); }
 
     static std::shared_ptr<VM> makeViewModel() {
-        if (auto made = std::dynamic_pointer_cast<VM>(BVClassRegistry::makeViewModel(unqualifiedTypeName(typeid(VM)))))
+        if (auto made = std::dynamic_pointer_cast<VM>(registeredViewModel(typeid(VM))))
             return made;
         if constexpr (std::is_default_constructible_v<VM>) return std::make_shared<VM>();
         else static_assert(std::is_default_constructible_v<VM>, "register a factory for view models built with services");

@@ -6,7 +6,6 @@
 #include "rx/PublishRelay.h"
 #include "rx/Single.h"
 #include "rx/Unit.h"
-#include "sys/JSON.h"
 
 #include <QString>
 #include <QUrl>

@@ -7,7 +7,6 @@
 #include "rx/Single.h"
 #include "rx/Unit.h"
 #include "shell/startup/BVStartupRecords.h"
-#include "sys/JSON.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,6 @@
 #include "rx/Observable.h"
 #include "rx/Single.h"
 #include "rx/Unit.h"
-#include "sys/JSON.h"
 
 #include <memory>
 

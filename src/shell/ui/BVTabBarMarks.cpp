@@ -1,5 +1,8 @@
 #include "shell/ui/BVTabBarMarks.h"
 
+#include "foundation/models/account/BVUserModel.h"
+#include "foundation/models/trade/BVPSPositionModel.h"
+
 namespace BVTabBarMarks {
 
 int positionsBadgeCount(const QList<BVPSPositionModel>& groups) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/models/trade/BVPSPositionModel.h"
-#include "foundation/models/account/BVUserModel.h"
-
 #include <QList>
 #include <QString>
 #include <optional>
+
+struct BVPSPositionModel;
+struct BVUserModel;
 
 namespace BVTabBarMarks {
 

@@ -10,6 +10,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>

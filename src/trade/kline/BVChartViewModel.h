@@ -3,7 +3,6 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
 #include "chart/model/KLineModelV2.h"
-#include "sys/JSON.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +11,7 @@
 class BVAPI;
 class BVRequestService;
 namespace sys {
+class JSON;
 class NotificationCenter;
 }
 

@@ -3,7 +3,6 @@
 #include "chart/model/KLineModelV2.h"
 #include "rx/Driver.h"
 #include "rx/Observable.h"
-#include "sys/JSON.h"
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "network/BVAPI.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/JSON.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
 void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& self, const rx::Observable<rx::Unit>& getData,

@@ -20,6 +20,7 @@
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "sys/JSON.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
-#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"

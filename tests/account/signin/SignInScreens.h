@@ -27,7 +27,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "kit/text/AttributedText.h"
 #include "foundation/models/account/BVStatementModel.h"

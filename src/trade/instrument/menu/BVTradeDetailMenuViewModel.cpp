@@ -4,6 +4,7 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
+#include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

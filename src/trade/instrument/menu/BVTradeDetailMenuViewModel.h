@@ -3,7 +3,6 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "foundation/models/trade/BVProductModel.h"
-#include "network/BVPageModel.h"
 #include "rx/Rx.h"
 
 #include <QList>
