@@ -68,7 +68,6 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
     m_tip->setText(sys::localized(QString::fromUtf8(t.tip)));
     m_tip->setNumberOfLines(0);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
-    m_tip->setAlpha(0.5);
     m_button->setTitle(sys::localized(QString::fromUtf8(t.button)));
     m_button->setTitleColor(GlobalPicker::textOnAccent());
     m_button->setBackgroundColor(GlobalPicker::themeBlueColor());
@@ -84,9 +83,8 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
 void BVErrorCoverView::applyTheme(int index) {
     setBackgroundColor(GlobalPicker::themeBackdropErrorCover().at(index));
     m_card->setBackgroundColor(GlobalPicker::themeBackgroundElevated().at(index));
-    const QColor text = GlobalPicker::themeTextPrimary().at(index);
-    m_title->setTextColor(text);
-    m_tip->setTextColor(text);
+    m_title->setTextColor(GlobalPicker::themeTextPrimary().at(index));
+    m_tip->setTextColor(GlobalPicker::themeTextFaded().at(index));
 }
 
 void BVErrorCoverView::layoutSubviews() {
