@@ -26,10 +26,12 @@ inline constexpr double disabledControl = 0.5;
 inline constexpr double unchosenOption = 0.7;
 // A text button in the navigation bar at rest: a records link, the done button before anything changed.
 inline constexpr double restingBarButton = 0.6;
-// A text laid at half strength as a whole view: a tip of several colours, a prompt's tip, a review step
-// passed, a value not set or already bound, a voucher tip while no voucher is chosen.
+// A label laid at a share of its colour as a whole view, at 0.9.
+inline constexpr double prominentText = 0.9;
+// A text laid at half strength as a whole view: a tip of several colours, a prompt's or error cover's tip, a
+// review step passed, a value not set or already bound, a voucher tip while no voucher is chosen.
 inline constexpr double fadedText = 0.5;
-// The voucher tip once a voucher is chosen.
+// The voucher tip once a voucher is chosen, an expired voucher's title.
 inline constexpr double secondaryText = 0.8;
 // A password rule before its first result, and a rule not met once checked.
 inline constexpr double pendingRule = 0.6;

@@ -54,8 +54,6 @@ const QColor& activityDemoCover();
 const QColor& couponUsedRed();
 const QColor& couponCardTitle();
 const QColor& couponExpiredValue();
-// The title of an expired voucher's card.
-const QColor& couponExpiredTitle();
 const QColor& couponTimeText();
 const kit::ColorPicker& themeCouponSegment();
 // Behind my vouchers' pages.

@@ -81,7 +81,8 @@ BVCouponCardCell::BVCouponCardCell(BVCouponCardStyle style, QWidget* parent)
         view->setImage(kit::Image::named(picker.nameAt(index)), isInterfaceRightToLeft());
     });
     m_titleLabel = new kit::Label;
-    m_titleLabel->setTextColor(m_style.kind == BVCouponCardStyle::Kind::Expired ? GlobalPicker::couponExpiredTitle() : GlobalPicker::couponCardTitle());
+    m_titleLabel->setTextColor(m_style.kind == BVCouponCardStyle::Kind::Expired ? GlobalPicker::textOnAccent() : GlobalPicker::couponCardTitle());
+    if (m_style.kind == BVCouponCardStyle::Kind::Expired) m_titleLabel->setAlpha(Opacity::secondaryText);
     m_idLabel = new kit::Label;
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
     m_idLabel->setTextColor(GlobalPicker::themeBlueColor());

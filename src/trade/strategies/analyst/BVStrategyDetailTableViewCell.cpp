@@ -1,6 +1,7 @@
 #include "trade/strategies/analyst/BVStrategyDetailTableViewCell.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -38,7 +39,8 @@ BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reus
     : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
-    m_titleLabel = BVStrategyViews::makeTextLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextProminent());
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyDetailRow.textFont);
+    m_titleLabel->setAlpha(Opacity::prominentText);
     m_circleView = BVStrategyViews::makeAccentDot();
     m_disLabel = BVStrategyViews::makeTextLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_disLabel->setNumberOfLines(0);
