@@ -23,7 +23,9 @@ THEME_PAIR(themeBackgroundVerify, QColor(255, 151, 31, 51), QColor(255, 143, 31,
 // ---- Text and tints
 THEME_PAIR(themeTextPrimary, hex("#FFFFFF"), hex("#333333"))
 THEME_PAIR(themeTextStrong, QColor(255, 255, 255), QColor(0, 0, 0))
+THEME_PAIR(themeTextProminent, themeTextPrimary().withAlpha(0.9).at(0), themeTextPrimary().withAlpha(0.9).at(1))
 THEME_PAIR(themeTextSecondary, QColor(255, 255, 255, 204), QColor(51, 51, 51, 204))
+THEME_PAIR(themeTextSoftened, themeTextPrimary().withAlpha(0.7).at(0), themeTextPrimary().withAlpha(0.7).at(1))
 THEME_PAIR(themeTextTertiary, QColor(255, 255, 255, 153), QColor(51, 51, 51, 153))
 THEME_PAIR(themeTextFaded, QColor(255, 255, 255, 128), QColor(51, 51, 51, 128))
 THEME_PAIR(themeTextPlaceholder, QColor(255, 255, 255, 77), QColor(51, 51, 51, 77))

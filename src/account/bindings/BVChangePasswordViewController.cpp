@@ -8,12 +8,14 @@
 #include "base/route/BVCredentialsExpired.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Window.h"
 #include "kit/control/KeyboardToolbar.h"
+#include "kit/theme/Theme.h"
 #include "socket/BVSignOut.h"
 #include "sys/Dispatch.h"
 #include "sys/Localization.h"
@@ -25,13 +27,13 @@ BVNewPasswordForm BVNewPasswordForm::build(kit::ViewController* screen) {
     BVNewPasswordForm form{};
     auto* title = BVLoginForm::title(QStringLiteral("设置新密码"));
     auto* newTip = BVLoginForm::caption(QStringLiteral("新密码"));
-    newTip->setAlpha(1);
+    kit::themeTextColor(newTip, GlobalPicker::themeTextPrimary());
     form.reset = new BVResetPasswordView;
     form.reset->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     const QList<BVRegisterSetCheckView*> rows = makePasswordRuleRows();
     for (int i = 0; i < 3; ++i) form.checks[i] = rows[i];
     auto* verifyTip = BVLoginForm::caption(QStringLiteral("确认新密码"));
-    verifyTip->setAlpha(1);
+    kit::themeTextColor(verifyTip, GlobalPicker::themeTextPrimary());
     form.verify = new BVResetPasswordView;
     form.verify->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     form.next = BVLoginForm::nextButton(QStringLiteral("确认"), 14);

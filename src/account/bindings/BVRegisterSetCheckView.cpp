@@ -1,5 +1,6 @@
 #include "account/bindings/BVRegisterSetCheckView.h"
 
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"
@@ -28,7 +29,7 @@ BVRegisterSetCheckView::BVRegisterSetCheckView(const QString& source, QWidget* p
     addSubview(m_label);
     m_label->setNumberOfLines(0);
     kit::Theme::bind(this, QStringLiteral("ruleRow"), [this](int) { restyle(); });
-    m_label->setAlpha(0.6);  // until the first rule result
+    m_label->setAlpha(Opacity::pendingRule);  // until the first rule result
 }
 
 void BVRegisterSetCheckView::setCheck(bool on) {
@@ -42,8 +43,8 @@ void BVRegisterSetCheckView::restyle() {
     const QColor colour = m_check ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().current();
     m_label->setTextColor(colour);
     m_mark->setTintColor(colour);
-    m_mark->setAlpha(m_check ? 1 : kit::Theme::index() == 0 ? 0.3 : 0.1);
-    if (m_checked) m_label->setAlpha(m_check ? 1 : 0.9);
+    m_mark->setAlpha(m_check ? 1 : kit::Theme::index() == 0 ? Opacity::unmetRuleMarkDark : Opacity::unmetRuleMarkLight);
+    if (m_checked) m_label->setAlpha(m_check ? 1 : Opacity::unmetRule);
 }
 
 QSizeF BVRegisterSetCheckView::intrinsicContentSize() const {

@@ -59,9 +59,8 @@ BVCryptoCheckoutDeniedView::BVCryptoCheckoutDeniedView(QWidget* parent) : kit::V
     kit::themeTextColor(title, GlobalPicker::themeTextPrimary());
     auto* tip = new kit::Label(sys::localized(QStringLiteral("请在设置中开启相册访问权限")));
     tip->setFont(appFont(scaledToWidth(kCS.rowFont)));
-    tip->setAlpha(0.5);
     tip->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(tip, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(tip, GlobalPicker::themeTextFaded());
     m_sure = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sure->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_sure->setCornerRadius(kButtonCornerRadius);

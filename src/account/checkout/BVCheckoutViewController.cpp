@@ -1,6 +1,7 @@
 #include "account/checkout/BVCheckoutViewController.h"
 
 #include "account/checkout/BVCheckoutContentView.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -81,7 +82,7 @@ void BVCheckoutViewController::viewDidLoad() {
     m_content = makeContent();
     m_tip = new kit::Label;
     m_tip->setNumberOfLines(0);
-    m_tip->setAlpha(0.5);
+    m_tip->setAlpha(Opacity::fadedText);
     kit::Theme::bind(m_tip, QStringLiteral("checkoutTips"), [this](int theme) {
         m_tip->setAttributedText(checkoutTipsText(sys::localized(tipsSource()), tipsColor(theme), scaledToWidth(kCheckoutPage.tipsLineSpacing), tipsMarks(),
                                                   GlobalPicker::depositCreditedRed()));

@@ -166,11 +166,10 @@ void BVDepositPanelView::setupUI() {
     m_lowTips->setText(sys::localized(QStringLiteral("单笔入金金额最低$10")));
     m_lowTips->setHidden(true);
     m_rate = panelLabel(s.rateFont, kit::FontWeight::Regular);
-    m_rate->setAlpha(0.5);
+    kit::themeTextColor(m_rate, GlobalPicker::themeTextFaded());
     m_coupon = new BVDepositPanelButton;
     m_line = new kit::View;
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
-    m_line->setAlpha(0.1);
+    kit::themeBackgroundColor(m_line, GlobalPicker::themeRowSeparator());
     // Later views lie above earlier ones: the tip's band covers the payment line, not the rate.
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_customAmount, m_grid, m_amountTitle, m_amountValue, m_lowTips, m_rate, m_coupon, m_line})
         addSubview(v);

@@ -12,6 +12,7 @@
 #include "account/deposit/BVDepositWaysView.h"
 #include "account/palette/AccountPalette.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVLoading.h"
@@ -168,7 +169,7 @@ void BVDepositViewController::buildViews() {
     kit::Theme::bind(m_records, QStringLiteral("recordsTitle"), [button = m_records](int theme) {
         button->setTitleColor(GlobalPicker::themeTextSecondary().at(theme));
     });
-    m_records->setAlpha(0.6);
+    m_records->setAlpha(Opacity::restingBarButton);
     xNavBar()->contentView()->addSubview(m_records);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
 

@@ -1,6 +1,7 @@
 #include "account/invite/BVInviteRewardsAllView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -36,13 +37,12 @@ constexpr double kInviteAllLineWidth = 0.5;
 BVInviteRewardsAllButton::BVInviteRewardsAllButton(QWidget* parent)
     : kit::Button(parent), m_valueLabel(new kit::Label), m_bottomLabel(new kit::Label), m_iconImageView(new kit::ImageView) {
     kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
-    kit::themeTextColor(m_bottomLabel, GlobalPicker::themeTextPrimary());
-    m_bottomLabel->setAlpha(0.7);
+    kit::themeTextColor(m_bottomLabel, GlobalPicker::themeTextSoftened());
     m_iconImageView->setImage(kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_iconImageView, QStringLiteral("inviteArrow"), [icon = QPointer<kit::ImageView>(m_iconImageView)](int index) {
         if (icon) icon->setTintColor(GlobalPicker::themeTextPrimary().at(index));
     });
-    m_iconImageView->setAlpha(0.7);
+    m_iconImageView->setAlpha(Opacity::softenedIcon);
     // The arrow's direction is decided once, when it is made.
     if (isInterfaceRightToLeft()) m_iconImageView->setScale(-1);
     for (kit::View* v : std::initializer_list<kit::View*>{m_valueLabel, m_bottomLabel, m_iconImageView}) addSubview(v);
@@ -77,8 +77,7 @@ BVInviteRewardsAllView::BVInviteRewardsAllView(QWidget* parent)
     kit::themeBackgroundColor(this, GlobalPicker::themeInviteRow());
     m_leftButton->bottomLabel()->setText(sys::localized(QStringLiteral("邀请人数")));
     m_rightButton->bottomLabel()->setText(sys::localized(QStringLiteral("明细")));
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary());
-    m_lineView->setAlpha(0.2);
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeInviteDivider());
     for (kit::View* v : std::initializer_list<kit::View*>{m_leftButton, m_rightButton, m_lineView}) addSubview(v);
 }
 

@@ -102,8 +102,7 @@ public:
         m_caption->setText(model.title);
         m_caption->setNumberOfLines(0);
         m_caption->setTextAlignment(kit::TextAlignment::Center);
-        m_caption->setAlpha(0.9);
-        kit::themeTextColor(m_caption, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(m_caption, GlobalPicker::themeTextProminent());
         m_circle->addSubview(m_icon);
         addSubview(m_circle);
         addSubview(m_caption);

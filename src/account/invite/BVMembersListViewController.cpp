@@ -70,15 +70,13 @@ public:
         addSubview(m_card);
         for (const BVMembersListModel& member : members) {
             auto* label = new kit::Label(member.maskedName());
-            kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-            label->setAlpha(0.9);
+            kit::themeTextColor(label, GlobalPicker::themeTextProminent());
             m_card->addSubview(label);
             m_labels.append(label);
             // A hairline under every row but the last.
             if (m_labels.size() == members.size()) continue;
             auto* line = new kit::View;
-            kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary());
-            line->setAlpha(0.1);
+            kit::themeBackgroundColor(line, GlobalPicker::themeRowSeparator());
             m_card->addSubview(line);
             m_lines.append(line);
         }

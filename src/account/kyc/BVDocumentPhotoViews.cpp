@@ -2,6 +2,7 @@
 
 #include "account/kyc/BVCameraViewController.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -53,7 +54,7 @@ BVDocumentPhotoSlot::BVDocumentPhotoSlot(int shotType, const QString& placeholde
     setCornerRadius(kSlotCornerRadius);
     setClipsToBounds(true);
     m_icon = new kit::ImageView(kit::Image::named(QStringLiteral("authen_add")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_icon->setAlpha(0.8);
+    m_icon->setAlpha(Opacity::secondaryIcon);
     kit::Theme::bind(m_icon, QStringLiteral("tint"), [icon = m_icon](int theme) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
     m_label = new kit::Label(sys::localized(placeholderSource));
     m_label->setFont(appFont(scaledToWidth(kDocumentPhoto.textFont)));

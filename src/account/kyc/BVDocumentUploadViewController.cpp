@@ -71,7 +71,7 @@ void BVDocumentUploadViewController::viewDidLoad() {
     m_scroll->setShowsVerticalScrollIndicator(false);
     m_scroll->setKeyboardDismissMode(kit::KeyboardDismissMode::OnDrag);
     m_tip = documentCaption(QStringLiteral("请确保以下信息与您的身份证件保持一致"), 12);
-    m_tip->setAlpha(0.6);
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextTertiary());
     m_tip->setNumberOfLines(0);
     m_type = new BVUserVerifySelectView(BVKycDocumentTypes::localisedNames());
     m_number = new BVUserVerifyEntryView;

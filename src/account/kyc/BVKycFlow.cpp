@@ -1,6 +1,7 @@
 #include "account/kyc/BVKycFlow.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/Opacities.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/control/Button.h"
@@ -46,7 +47,7 @@ void leaveThenOpen(kit::ViewController* screen, const char* route) {
 kit::Button* makeServiceButton(kit::ViewController* screen) {
     auto* button = new kit::Button;
     button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
-    button->setAlpha(0.8);
+    button->setAlpha(Opacity::secondaryIcon);
     kit::Theme::bind(button, QStringLiteral("tint"), [button](int theme) { button->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
     button->addAction(kit::ControlEvent::TouchUpInside, [weak = QPointer<kit::ViewController>(screen)] {
         if (weak) BVURLNavigator::shared().open(QStringLiteral("bv://account/customer/service"), weak->navigationController());

@@ -1,6 +1,7 @@
 #include "account/kyc/BVVerificationStateScreen.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
@@ -101,7 +102,7 @@ BVVerificationingView::BVVerificationingView(QWidget* parent) : kit::View(parent
     m_title = reviewLabel(sys::localized(QStringLiteral("身份验证中")), GlobalPicker::themeTextSecondary(), true);
     m_title->setTextAlignment(kit::TextAlignment::Center);
     m_firstLabel = reviewLabel(sys::localized(QStringLiteral("资料提交成功")), GlobalPicker::themeTextPrimary(), false);
-    m_firstLabel->setAlpha(0.5);
+    m_firstLabel->setAlpha(Opacity::fadedText);
     m_firstView = reviewMark(ReviewProgressStyle::dotSide / 2, GlobalPicker::themeBlueColor());
     m_secondLabel = reviewLabel(sys::localized(QStringLiteral("身份验证中")), GlobalPicker::themeTextCurrentStep(), false);
     m_secondView = reviewMark(ReviewProgressStyle::ringSide / 2, Qt::transparent);

@@ -77,13 +77,11 @@ void BVCodeNotFoundViewController::viewDidLoad() {
     m_title = new kit::Label(m_titleText);
     m_title->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
     m_title->setNumberOfLines(m_channel == Channel::sms ? 1 : 0);
-    m_title->setAlpha(0.9);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextProminent());
     m_top = new kit::Label(m_topText);
     m_top->setFont(appFont(scaledToWidth(st.textFont)));
     m_top->setNumberOfLines(0);
-    m_top->setAlpha(0.9);
-    kit::themeTextColor(m_top, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_top, GlobalPicker::themeTextProminent());
     m_tips = new kit::Label;
     m_tips->setNumberOfLines(0);
     m_tips->setFont(appFont(scaledToWidth(st.textFont)));

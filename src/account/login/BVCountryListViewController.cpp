@@ -4,6 +4,7 @@
 #include "account/login/BVCountryViewModel.h"
 #include "account/login/BVLoginForm.h"
 #include "account/login/BVLoginPhoneNumberView.h"
+#include "account/palette/AccountPalette.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -75,8 +76,7 @@ public:
         setSelectionStyle(kit::CellSelectionStyle::None);
         kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundBase());
         for (kit::View* v : std::initializer_list<kit::View*>{m_flag, m_name, m_number, m_line}) contentView()->addSubview(v);
-        kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
-        m_line->setAlpha(0.1);
+        kit::themeBackgroundColor(m_line, GlobalPicker::themeRowSeparator());
         kit::Theme::bind(this, QStringLiteral("rowColour"), [this](int) { restyle(); });
     }
     void configure(const BVCountryModel& model, const QString& selectCode) {

@@ -50,8 +50,7 @@ kit::Label* caption(const QString& source) {
     auto* label = new kit::Label(source.isEmpty() ? QString() : sys::localized(source));
     label->setFont(appFont(scaledToWidth(kLoginForm.captionFont)));
     label->setNumberOfLines(0);
-    label->setAlpha(0.5);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(label, GlobalPicker::themeTextFaded());
     return label;
 }
 

@@ -78,8 +78,7 @@ BVLoginLineView::BVLoginLineView(QWidget* parent)
     addSubview(m_tip);
     addSubview(m_left);
     addSubview(m_right);
-    m_tip->setAlpha(0.5);
-    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextFaded());
     kit::themeBackgroundColor(m_left, GlobalPicker::themeFillToggle());
     kit::themeBackgroundColor(m_right, GlobalPicker::themeFillToggle());
 }

@@ -68,11 +68,9 @@ public:
         logo->setClipsToBounds(true);
         logo->setCornerRadius(kLogoCornerRadius);
         name = new kit::Label(sys::localized(QStringLiteral("欢迎来到Brisvale")));
-        kit::themeTextColor(name, GlobalPicker::themeTextPrimary());
-        name->setAlpha(0.9);
+        kit::themeTextColor(name, GlobalPicker::themeTextProminent());
         tel = new kit::Label(sys::localized(QStringLiteral("请登录您的账户或注册一个新账户")));
-        kit::themeTextColor(tel, GlobalPicker::themeTextPrimary());
-        tel->setAlpha(0.5);
+        kit::themeTextColor(tel, GlobalPicker::themeTextFaded());
         tel->setNumberOfLines(2);
         tel->setAdjustsFontSizeToFitWidth(true);
         signIn = new kit::Button(sys::localized(QStringLiteral("注册")));

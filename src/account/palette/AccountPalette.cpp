@@ -93,6 +93,7 @@ FIXED(verifiedDepositGreen, QColor(94, 213, 168))
 // ---- Named opacities of support, identity checks, sign-in, registration, withdrawal, deposit, checkout and me
 // (src/account/{support,kyc,login,register,withdraw,deposit,checkout,me})
 FIXED(accentDisabled, kit::withAlpha(themeBlueColor(), 0.5))
+FIXED(couponTicketDetail, kit::withAlpha(textOnLight(), 0.9))
 THEME_PAIR(themeTextServiceAccount, themeTextPrimary().withAlpha(0.6).at(0), themeTextPrimary().withAlpha(0.6).at(1))
 THEME_PAIR(themeTextKeywordTitle, themeTextPrimary().withAlpha(0.9).at(0), themeTextPrimary().withAlpha(0.9).at(1))
 THEME_PAIR(themeTextKeywordBody, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
@@ -116,6 +117,7 @@ THEME_PAIR(themeCheckoutRowLine, themeTextPrimary().withAlpha(0.1).at(0), themeT
 
 // ---- Bindings, records, panels, settings, funds, security, invite, rebates and transactions
 THEME_PAIR(themeRowSeparator, kit::withAlpha(themeTextPrimary().at(0), 0.1), kit::withAlpha(themeTextPrimary().at(1), 0.1))
+THEME_PAIR(themeInviteDivider, themeTextPrimary().withAlpha(0.2).at(0), themeTextPrimary().withAlpha(0.2).at(1))
 THEME_PAIR(themeTextSheetTitle, kit::withAlpha(themeTextPrimary().at(0), 0.9), kit::withAlpha(themeTextPrimary().at(1), 0.9))
 THEME_PAIR(themeTextSheetMessage, kit::withAlpha(themeTextPrimary().at(0), 0.8), kit::withAlpha(themeTextPrimary().at(1), 0.8))
 THEME_PAIR(themeTextSheetDetail, kit::withAlpha(themeTextPrimary().at(0), 0.6), kit::withAlpha(themeTextPrimary().at(1), 0.6))

@@ -137,6 +137,8 @@ const QColor& verifiedDepositGreen();
 // (src/account/{support,kyc,login,register,withdraw,deposit,checkout,me})
 // The accent at one half: a disabled accent button's fill or title.
 const QColor& accentDisabled();
+// The tip and time of a deposit voucher's ticket, on its light paper in both themes.
+const QColor& couponTicketDetail();
 // The account line of a customer-service row.
 const kit::ColorPicker& themeTextServiceAccount();
 // The term and the explanation of the keyword sheet.
@@ -172,6 +174,8 @@ const kit::ColorPicker& themeCheckoutRowLine();
 // The text colour at the opacities these screens give it, named for what they show.
 // The hairline under a row of the records, settings, security and profile lists: the text colour at 0.1.
 const kit::ColorPicker& themeRowSeparator();
+// The line between the two figures of the invite card: the text colour at 0.2.
+const kit::ColorPicker& themeInviteDivider();
 // The title of a prompt or explanation sheet, and its leading line: the text colour at 0.9.
 const kit::ColorPicker& themeTextSheetTitle();
 // The message under a prompt's title: the text colour at 0.8.

@@ -7,6 +7,7 @@
 #include "account/panels/BVAccountUserInfoView.h"
 #include "account/settings/BVAccountLanguageCell.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -87,7 +88,7 @@ BVAccountInfoHeaderView::BVAccountInfoHeaderView(const rx::Observable<std::optio
     kit::themeTextColor(m_uid, GlobalPicker::themeTextUserID());
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-    m_copy->setAlpha(0.6);
+    m_copy->setAlpha(Opacity::tertiaryIcon);
     m_copy->setHitAreaInsets(kInfoCopyHitArea);
     QPointer<BVAccountInfoHeaderView> weak(this);
     m_copy->addAction(kit::ControlEvent::TouchUpInside, [weak] {

@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "shared/panels/BVTradeBalanceSelectViewModel.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -113,7 +114,7 @@ BVSecureLabel* makeValueLabel() {
 kit::Button* makeQueryButton() {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withTintColor(GlobalPicker::textOnAccent()));
-    button->setAlpha(0.5);
+    button->setAlpha(Opacity::fadedIcon);
     const auto& st = kAccountTiles;
     setHitAreaInsets(button, {scaledToWidth(st.hitVertical), scaledToWidth(st.queryHitSide), scaledToWidth(st.hitVertical), scaledToWidth(st.queryHitSide)});
     return button;
@@ -124,7 +125,7 @@ kit::Button* makeEyeButton() {
     button->setBackgroundImage(kit::Image::named(QStringLiteral("account_eyes_show")).withTintColor(GlobalPicker::textOnAccent()));
     button->setBackgroundImage(kit::Image::named(QStringLiteral("account_eyes_hide")).withTintColor(GlobalPicker::textOnAccent()),
                                kit::StateSelected);
-    button->setAlpha(0.5);
+    button->setAlpha(Opacity::fadedIcon);
     const auto& st = kAccountTiles;
     setHitAreaInsets(button, {scaledToWidth(st.hitVertical), scaledToWidth(st.eyeHitLeading), scaledToWidth(st.hitVertical), scaledToWidth(st.eyeHitTrailing)});
     return button;

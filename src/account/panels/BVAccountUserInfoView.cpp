@@ -3,6 +3,7 @@
 #include "account/palette/AccountPalette.h"
 #include "account/settings/BVAccountLanguageCell.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -96,7 +97,7 @@ BVAccountUserInfoView::BVAccountUserInfoView(const rx::Observable<std::optional<
     m_copy = new kit::Button;
     m_copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(m_copy, QStringLiteral("copyTint"), [copy = m_copy](int index) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-    m_copy->setAlpha(0.6);
+    m_copy->setAlpha(Opacity::tertiaryIcon);
     m_copy->setHitAreaInsets(kUserInfoCopyHitArea);
     m_arrow = makeRightArrowImageView();
     for (kit::View* v : std::initializer_list<kit::View*>{m_avatar, m_name, m_group, m_badge, m_badgeIcon, m_uid, m_copy, m_arrow}) addSubview(v);

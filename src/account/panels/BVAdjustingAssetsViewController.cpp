@@ -101,8 +101,7 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
     m_amount = new BVSecureLabel;
     kit::themeTextColor(m_amount, GlobalPicker::themeTextPrimary());
     m_amountTitle = new kit::Label(sys::localized(QStringLiteral("资产")));
-    kit::themeTextColor(m_amountTitle, GlobalPicker::themeTextPrimary());
-    m_amountTitle->setAlpha(0.8);
+    kit::themeTextColor(m_amountTitle, GlobalPicker::themeTextSecondary());
     m_demo = new kit::Label(sys::localized(QStringLiteral("模拟")));
     m_demo->setTextColor(GlobalPicker::textOnAccent());
     m_demo->setBackgroundColor(GlobalPicker::demoPurple());
@@ -113,7 +112,7 @@ void BVAdjustingAssetsViewController::viewDidLoad() {
     m_tip = centredLabel(sys::localized(QStringLiteral("模拟账户资产少于USD50,000.00时才能调整")));
     m_tipCan = centredLabel(sys::localized(QStringLiteral("加点钱再来，赚钱是早晚的事")));
     m_continueTip = centredLabel(sys::localized(QStringLiteral("调整后，资产恢复至USD 50,5000.00")));
-    m_continueTip->setAlpha(0.6);
+    kit::themeTextColor(m_continueTip, GlobalPicker::themeTextTertiary());
     m_glossary = new kit::Button(sys::localized(QStringLiteral("什么是资产")));
     m_glossary->setTitleColor(GlobalPicker::themeBlueColor());
     m_continue = new kit::Button(sys::localized(QStringLiteral("调整资产")));

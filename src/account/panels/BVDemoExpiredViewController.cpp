@@ -67,16 +67,14 @@ void BVDemoExpiredViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     m_title = new kit::Label(sys::localized(QStringLiteral("模拟账户到期")));
     m_title->setFont(appFont(scaledToWidth(kDemoExpired.titleFont), kit::FontWeight::Medium));
-    m_title->setAlpha(0.9);
     m_title->setNumberOfLines(0);
     m_title->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_title, GlobalPicker::themeTextProminent());
     m_subTitle = new kit::Label(descriptionText(expireTime));
     m_subTitle->setFont(appFont(scaledToWidth(kDemoExpired.descriptionFont)));
-    m_subTitle->setAlpha(0.5);
     m_subTitle->setNumberOfLines(0);
     m_subTitle->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextFaded());
     m_check = new kit::Button(sys::localized(QStringLiteral("立即验证")));
     m_check->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_check->setTitleColor(GlobalPicker::textOnAccent());

@@ -139,8 +139,7 @@ BVTradeBalanceInfoView::~BVTradeBalanceInfoView() = default;
 
 void BVTradeBalanceInfoView::setupUI() {
     m_titleLabel = new kit::Label;
-    m_titleLabel->setAlpha(0.8);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
     // The name hugs the trailing side in either script direction.
     m_titleLabel->setTextAlignment(isInterfaceRightToLeft() ? kit::TextAlignment::Left : kit::TextAlignment::Right);
     m_valueLabel = new BVSecureLabel;

@@ -8,6 +8,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/graphic/DashedLineView.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/palette/Opacities.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
@@ -230,7 +231,7 @@ BVEarningsDetailInfoCell::BVEarningsDetailInfoCell(QWidget* parent) : kit::View(
     d->copyButton = new kit::Button;
     d->copyButton->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(d->copyButton, QStringLiteral("tint"), [copy = d->copyButton](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-    d->copyButton->setAlpha(0.5);
+    d->copyButton->setAlpha(Opacity::fadedIcon);
     panel->addSubview(d->copyButton);
     d->setFonts();
 

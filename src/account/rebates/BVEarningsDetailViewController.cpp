@@ -4,6 +4,7 @@
 #include "account/rebates/BVEarningsDetailInfoCell.h"
 #include "account/rebates/BVEarningsExplainViewController.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "kit/anim/Animate.h"
 #include "base/model/SubscribeFor.h"
 #include "base/model/ActivityIndicator.h"
@@ -181,8 +182,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
     const auto addRow = [this](const QString& title, const QString& value, const QColor& valueColor) {
         EarningsRow row;
         row.title = new kit::Label(title);
-        kit::themeTextColor(row.title, GlobalPicker::themeTextPrimary());
-        row.title->setAlpha(0.6);
+        kit::themeTextColor(row.title, GlobalPicker::themeTextTertiary());
         row.value = new kit::Label(value);
         row.value->setNumberOfLines(0);
         row.value->setTextAlignment(kit::TextAlignment::Right);
@@ -198,7 +198,7 @@ void BVEarningsDetailViewController::show(const QList<BVEarningsDetailItemModel>
         auto* copy = new kit::Button;
         copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
         kit::Theme::bind(copy, QStringLiteral("tint"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-        copy->setAlpha(0.5);
+        copy->setAlpha(Opacity::fadedIcon);
         setHitAreaInsets(copy, {scaledToWidth(kEarningsDetail.copyReachY), scaledToWidth(kEarningsDetail.copyReachX), scaledToWidth(kEarningsDetail.copyReachY), scaledToWidth(kEarningsDetail.copyReachX)});
         copy->tap().subscribe([value](const rx::Unit&) {
             if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);

@@ -4,6 +4,7 @@
 #include "account/register/BVForgotPasswordCodeViewController.h"
 #include "account/register/BVForgotPasswordViewModel.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -56,14 +57,12 @@ void BVForgotPasswordViewController::viewDidLoad() {
     auto* title = BVLoginForm::title(QStringLiteral("重置密码"));
     m_avatar = new kit::Label;
     m_avatar->setFont(appFont(scaledToWidth(st.accountFont)));
-    m_avatar->setAlpha(0.9);
-    kit::themeTextColor(m_avatar, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_avatar, GlobalPicker::themeTextProminent());
     m_tip = new kit::Label;
     m_tip->setFont(appFont(scaledToWidth(st.tipFont)));
-    m_tip->setAlpha(0.5);
     m_tip->setNumberOfLines(0);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextFaded());
     m_cancel = new kit::Button(sys::localized(QStringLiteral("取消")));
     m_cancel->setTitleColor(GlobalPicker::themeBlueColor());
     m_cancel->titleLabel()->setFont(appFont(scaledToWidth(st.buttonFont), kit::FontWeight::Medium));
@@ -85,7 +84,7 @@ void BVForgotPasswordViewController::viewDidLoad() {
     auto* accountRow = new kit::View;
     root->addSubview(accountRow);
     m_avatarIcon = new kit::ImageView(kit::Image::named(QStringLiteral("content-feed-avatar-light")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_avatarIcon->setAlpha(0.9);
+    m_avatarIcon->setAlpha(Opacity::prominentIcon);
     kit::Theme::bind(m_avatarIcon, QStringLiteral("tintColor"),
                      [icon = m_avatarIcon](int index) { icon->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     accountRow->addSubview(m_avatarIcon);

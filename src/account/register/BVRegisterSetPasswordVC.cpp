@@ -7,6 +7,7 @@
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
@@ -32,7 +33,7 @@ void BVRegisterSetPasswordVC::viewDidLoad() {
     BVLoginForm::paintPage(this);
     auto* title = BVLoginForm::title(QStringLiteral("设置登录密码"));
     auto* tip = BVLoginForm::caption(QStringLiteral("密码"));
-    tip->setAlpha(1);
+    kit::themeTextColor(tip, GlobalPicker::themeTextPrimary());
     m_password = new BVVerifyPasswordView;
     const QList<BVRegisterSetCheckView*> rows = makePasswordRuleRows();
     for (int i = 0; i < 3; ++i) m_checks[i] = rows[i];

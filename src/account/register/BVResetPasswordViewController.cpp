@@ -6,12 +6,14 @@
 #include "account/register/BVResetPasswordViewModel.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/Window.h"
 #include "kit/control/KeyboardToolbar.h"
+#include "kit/theme/Theme.h"
 #include "socket/BVSignOut.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/Dispatch.h"
@@ -29,13 +31,13 @@ void BVResetPasswordViewController::viewDidLoad() {
     BVLoginForm::paintPage(this);
     auto* title = BVLoginForm::title(QStringLiteral("重置密码"));
     auto* newTip = BVLoginForm::caption(QStringLiteral("密码"));
-    newTip->setAlpha(1);
+    kit::themeTextColor(newTip, GlobalPicker::themeTextPrimary());
     m_reset = new BVResetPasswordView;
     m_reset->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     const QList<BVRegisterSetCheckView*> rows = makePasswordRuleRows();
     for (int i = 0; i < 3; ++i) m_checks[i] = rows[i];
     auto* verifyTip = BVLoginForm::caption(QStringLiteral("确认密码"));
-    verifyTip->setAlpha(1);
+    kit::themeTextColor(verifyTip, GlobalPicker::themeTextPrimary());
     m_verify = new BVResetPasswordView;
     m_verify->setPlaceholder(sys::localized(QStringLiteral("请输入")));
     m_next = BVLoginForm::nextButton(QStringLiteral("确认"), 14);

@@ -1,6 +1,7 @@
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"
+#include "base/palette/Opacities.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 
@@ -90,7 +91,7 @@ kit::Button* serviceIcon(bool reach) {
     auto* button = new kit::Button;
     button->setImage(kit::Image::named(QStringLiteral("nav_service")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(button, QStringLiteral("serviceTint"), [button](int index) { button->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
-    button->setAlpha(0.8);
+    button->setAlpha(Opacity::secondaryIcon);
     if (reach) {
         const double slack = scaledToWidth(kDeletion.serviceReach);
         button->setHitAreaInsets({-slack, -slack, -slack, -slack});

@@ -17,8 +17,7 @@ QRectF mirrored(const QRectF& frame, double width) {
 
 kit::Label* rowTitle(const QString& text) {
     auto* label = new kit::Label(text);
-    label->setAlpha(0.9);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(label, GlobalPicker::themeTextProminent());
     return label;
 }
 

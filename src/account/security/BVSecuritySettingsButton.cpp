@@ -8,6 +8,7 @@
 #include "account/security/BVSecurityRowParts.h"
 #include "account/security/BVSecuritySafetyShowViewController.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/button/ButtonLayout.h"
@@ -75,7 +76,7 @@ void BVSecuritySettingsButton::setBound(bool bound) {
         m_state->setImage(kit::Image::named(QStringLiteral("security_ok")).withTintColor(GlobalPicker::contactVerifiedMark()));
     else
         m_state->setImage(kit::Image::named(QStringLiteral("security_no")));
-    m_value->setAlpha(bound ? 0.5 : 1.0);
+    m_value->setAlpha(bound ? Opacity::fadedText : 1.0);
     setNeedsLayout();
 }
 

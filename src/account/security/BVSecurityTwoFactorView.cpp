@@ -18,6 +18,7 @@
 #include "base/graphic/BVSecurityArrow.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "foundation/palette/TextColors.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
@@ -58,7 +59,7 @@ BVSecurityTwoFactorView::BVSecurityTwoFactorView(QWidget* parent)
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kTwoFactorRowRadius);
     setClipsToBounds(true);
-    m_subTitle->setAlpha(0.5);
+    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextFaded());
     m_subTitle->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_title, m_subTitle, m_arrow}) {
         v->setUserInteractionEnabled(false);

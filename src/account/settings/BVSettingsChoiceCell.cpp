@@ -58,16 +58,13 @@ void BVSettingsChoiceCell::applyCheck() {
     if (m_isCheck) {
         kit::Theme::unbind(m_titleLabel, QStringLiteral("textColor"));
         m_titleLabel->setTextColor(GlobalPicker::themeBlueColor());
-        m_titleLabel->setAlpha(1);
         m_iconImageView->setTintColor(GlobalPicker::themeBlueColor());
     } else if (m_look.greyWhenOff) {
         kit::Theme::unbind(m_titleLabel, QStringLiteral("textColor"));
         m_titleLabel->setTextColor(GlobalPicker::inactiveGrey());
-        m_titleLabel->setAlpha(1);
         m_iconImageView->setTintColor(GlobalPicker::inactiveGrey());
     } else {
-        kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-        m_titleLabel->setAlpha(0.9);
+        kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextProminent());
     }
 }
 

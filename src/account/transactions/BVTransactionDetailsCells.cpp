@@ -2,6 +2,7 @@
 
 #include "account/palette/AccountPalette.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/button/BVOrderIdCopy.h"
 #include "base/display/RightToLeft.h"
@@ -124,7 +125,7 @@ BVTransactionDetailsItemCell::BVTransactionDetailsItemCell(const QString& reuseI
         if (copy && kit::Image::exists(QStringLiteral("trade_copy")))
             copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withTintColor(GlobalPicker::themeTextPrimary().at(index)));
     });
-    m_copyButton->setAlpha(0.8);
+    m_copyButton->setAlpha(Opacity::secondaryIcon);
     m_copyButton->setHitAreaInsets({-scaledToWidth(kTransactionCell.copyReach), -scaledToWidth(kTransactionCell.copyReach), -scaledToWidth(kTransactionCell.copyReach), -scaledToWidth(kTransactionCell.copyReach)});
     m_timeLabel = transactionLabel(GlobalPicker::themeTextTransactionTime());
     m_valueLabel = transactionLabel(GlobalPicker::themeTextPrimary());

@@ -8,6 +8,7 @@
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/route/BVCustomerService.h"
 #include "base/alert/BVErrorView.h"
@@ -110,7 +111,7 @@ void BVWithdrawFundsViewController::buildViews() {
     m_records = new kit::Button(sys::localized(QStringLiteral("出金记录")));
     m_records->titleLabel()->setFont(appFont(scaledToWidth(s.recordsFont)));
     kit::themeTitleColor(m_records, GlobalPicker::themeTextWithdrawRecords());
-    m_records->setAlpha(0.6);
+    m_records->setAlpha(Opacity::restingBarButton);
     xNavBar()->contentView()->addSubview(m_records);
     m_records->makeConstraints([&](kit::ConstraintMaker& make) {
         make.trailing().equalToSuperview().offset(-scaledToWidth(s.recordsTrailing));

@@ -43,8 +43,7 @@ BVWithdrawManagerHeaderView::BVWithdrawManagerHeaderView(const rx::Observable<st
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label;
     m_titleLabel->setFont(kit::systemFont(scaledToWidth(kWithdrawHeader.titleFont), kit::FontWeight::Medium));
-    m_titleLabel->setAlpha(0.6);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextTertiary());
     m_addButton = new kit::Button;
     m_addButton->setBackgroundImage(kit::Image::named(QStringLiteral("withdraw_plus")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_addButton->setTintColor(GlobalPicker::themeBlueColor());

@@ -65,8 +65,7 @@ BVWithdrawTableViewCell::BVWithdrawTableViewCell(QWidget* parent) : kit::TableVi
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
     m_subTitleLabel = new kit::Label;
     m_subTitleLabel->setFont(appFont(scaledToWidth(s.subtitleFont)));
-    m_subTitleLabel->setAlpha(0.5);
-    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextFaded());
     m_editButton = new kit::Button;
     m_editButton->setBackgroundImage(kit::Image::named(QStringLiteral("authen_edit")).withRenderingMode(kit::Image::RenderingMode::Template));
     QPointer<kit::Button> edit(m_editButton);

@@ -121,11 +121,9 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_subTitle = new kit::Label;
     m_subTitle->setNumberOfLines(0);
-    m_subTitle->setAlpha(0.5);
-    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_subTitle, GlobalPicker::themeTextFaded());
     m_tip = new kit::Label(sys::localized(QStringLiteral("邮箱验证码")));
-    m_tip->setAlpha(0.5);
-    kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_tip, GlobalPicker::themeTextFaded());
     m_verify = new BVSecurityVerifyCodeView;
     m_help = new kit::Button(sys::localized(QStringLiteral("没有收到验证码?")));
     m_help->setTitleColor(GlobalPicker::themeBlueColor());

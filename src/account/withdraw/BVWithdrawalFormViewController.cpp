@@ -69,8 +69,7 @@ kit::Label* formNote(const QString& source) {
     auto* label = new kit::Label;
     label->setNumberOfLines(0);
     label->setFont(appFont(scaledToWidth(kFormStyle.noteFont)));
-    label->setAlpha(0.5);
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(label, GlobalPicker::themeTextFaded());
     label->setText(sys::localized(source));
     return label;
 }

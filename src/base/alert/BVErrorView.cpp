@@ -45,8 +45,7 @@ BVFailureParts::BVFailureParts(QWidget* parent)
     : kit::View(parent), m_imageView(new kit::ImageView), m_tipLabel(new kit::Label(sys::localized(QStringLiteral("加载失败")))),
       m_reloadButton(new kit::Button(sys::localized(QStringLiteral("重试")))) {
     kit::themeImage(m_imageView, failureImage);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
-    m_tipLabel->setAlpha(0.9);
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextProminent());
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
     m_reloadButton->setClipsToBounds(true);

@@ -82,9 +82,8 @@ kit::Button* BVAlertsNotPassedViewController::notCheckButton() {
 kit::Label* BVAlertsNotPassedViewController::subTitleLabel() {
     if (!m_subTitleLabel) {
         m_subTitleLabel = new kit::Label;
-        kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(m_subTitleLabel, GlobalPicker::themeTextFaded());
         m_subTitleLabel->setFont(appFont(scaledToWidth(kNotPassed.tipFont)));
-        m_subTitleLabel->setAlpha(0.5);
         m_subTitleLabel->setNumberOfLines(0);
         m_subTitleLabel->setTextAlignment(kit::TextAlignment::Center);
     }
@@ -108,10 +107,9 @@ void BVAlertsNotPassedViewController::setupUI() {
     m_cardImageView = new kit::ImageView(kit::Image::named(QStringLiteral("trade_user_card")));
     m_titleLabel = new kit::Label(notPassedTitle());
     m_titleLabel->setFont(appFont(scaledToWidth(kNotPassed.titleFont), kit::FontWeight::Medium));
-    m_titleLabel->setAlpha(0.9);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextProminent());
     for (kit::View* v : std::initializer_list<kit::View*>{m_cardImageView, m_titleLabel, subTitleLabel(), checkButton(), notCheckButton()})
         view()->addSubview(v);
     m_cardImageView->makeConstraints([](kit::ConstraintMaker& make) {

@@ -1,6 +1,7 @@
 #include "base/popup/BVOperateTipsView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/alert/BVAlertView.h"
 #include "base/display/ScreenMetrics.h"
@@ -56,7 +57,7 @@ BVOperateTipsView::BVOperateTipsView(const QString& tip, std::function<void()> s
     m_tip = new kit::Label(tip);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
     m_tip->setNumberOfLines(0);
-    m_tip->setAlpha(0.5);
+    m_tip->setAlpha(Opacity::fadedText);
     kit::themeTextColor(m_tip, GlobalPicker::themeTextPrimary());
     m_sure = new kit::Button(sys::localized(QStringLiteral("确定")));
     m_sure->setBackgroundColor(GlobalPicker::themeBlueColor());

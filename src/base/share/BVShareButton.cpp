@@ -38,10 +38,9 @@ BVShareButton::BVShareButton(const QString& imageName, const QString& title, QWi
     m_nameLabel = new kit::Label(title);
     m_nameLabel->setUserInteractionEnabled(false);
     m_nameLabel->setFont(appFont(scaledToWidth(kShareActionButton.nameFontSize)));
-    m_nameLabel->setAlpha(0.9);
     m_nameLabel->setNumberOfLines(0);
     m_nameLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_nameLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_nameLabel, GlobalPicker::themeTextProminent());
     m_bgView->addSubview(m_nameImageView);
     addSubview(m_bgView);
     addSubview(m_nameLabel);

@@ -46,8 +46,7 @@ BVChartLoadingView::BVChartLoadingView(QWidget* parent)
     m_loadingDarkView->setHidden(!dark);
 
     m_tipsLabel->setFont(appFont(scaledToWidth(kChartLoading.tipsFont)));
-    kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextPrimary());
-    m_tipsLabel->setAlpha(0.6);
+    kit::themeTextColor(m_tipsLabel, GlobalPicker::themeTextTertiary());
     m_tipsLabel->setText(sys::localized(QStringLiteral("加载中")) + QStringLiteral("..."));
     addSubview(m_tipsLabel);
     m_tipsLabel->makeConstraints([this](kit::ConstraintMaker& make) {

@@ -1,5 +1,6 @@
 #include "chart/host/BVKLineIndicatorCell.h"
 
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "kit/text/Label.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -16,7 +17,7 @@ BVKLineIndicatorCell::BVKLineIndicatorCell(const QString& reuseIdentifier, QWidg
 
 void BVKLineIndicatorCell::configure(const QString& title, bool isSelected) {
     m_titleLabel->setText(title);
-    m_titleLabel->setAlpha(isSelected ? 1.0 : 0.7);
+    m_titleLabel->setAlpha(isSelected ? 1.0 : Opacity::unchosenOption);
     m_titleLabel->setFont(appFont(10, isSelected ? kit::FontWeight::Medium : kit::FontWeight::Regular));
     if (isSelected) {
         kit::Theme::unbind(m_titleLabel, QStringLiteral("textColor"));

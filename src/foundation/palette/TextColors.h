@@ -14,8 +14,12 @@ namespace GlobalPicker {
 const kit::ColorPicker& themeTextPrimary();
 // Chosen titles in pure white or black.
 const kit::ColorPicker& themeTextStrong();
+// Titles of sheets, prompts and rows a shade under the text colour: the text colour at 0.9.
+const kit::ColorPicker& themeTextProminent();
 // Secondary titles: the text colour at 0.8.
 const kit::ColorPicker& themeTextSecondary();
+// Captions and notes between secondary and tertiary: the text colour at 0.7.
+const kit::ColorPicker& themeTextSoftened();
 // Tertiary text: the text colour at 0.6.
 const kit::ColorPicker& themeTextTertiary();
 // Faded text, icons and borders: the text colour at one half.

@@ -163,8 +163,7 @@ BVActivityDetailItemTableViewCell::BVActivityDetailItemTableViewCell(const QStri
     m_checkImageView = new kit::ImageView(kit::Image::named(QStringLiteral("activity_check")));
     m_checkImageView->setHidden(true);
     m_valueLabel = new kit::Label;
-    m_valueLabel->setAlpha(0.5);
-    kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_valueLabel, GlobalPicker::themeTextFaded());
     m_planValueSlider = new kit::ProgressView;
     m_planValueSlider->setProgressTintColor(GlobalPicker::themeBlueColor());
     m_planValueSlider->setTrackTintColor(GlobalPicker::themeActivityProgressTrack().current());

@@ -107,8 +107,7 @@ BVActivityDetailSectionFooterView::BVActivityDetailSectionFooterView(QWidget* pa
     m_tagView->addSubview(m_tagLabel);
     m_tipLabel = new kit::Label;
     m_tipLabel->setNumberOfLines(0);
-    m_tipLabel->setAlpha(0.8);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextSecondary());
     m_seeButton = new kit::Button;
     m_seeButton->setBackgroundColor(Qt::transparent);
     m_seeButton->setTitle(sys::localized(QStringLiteral("查阅通用法律声明")));

@@ -86,7 +86,6 @@ void BVActivityDetailSectionHeaderView::configure(const BVActivityCoupon& model)
     m_titleLabel->setText(model.name);
     kit::Theme::unbind(m_tiggerView, QStringLiteral("backgroundColor"));
     kit::Theme::unbind(m_tiggerLabel, QStringLiteral("textColor"));
-    m_tiggerLabel->setAlpha(1);
     m_isGet = model.isGet == QLatin1String("1");
     if (m_isGet) {
         m_tiggerView->setBackgroundColor(GlobalPicker::activityTaskDoneFill());
@@ -102,9 +101,8 @@ void BVActivityDetailSectionHeaderView::configure(const BVActivityCoupon& model)
         // An open task, and a voucher without tasks, which nothing can complete.
         m_isComplete = false;
         kit::themeBackgroundColor(m_tiggerView, GlobalPicker::themeActivityButtonIdle());
-        kit::themeTextColor(m_tiggerLabel, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(m_tiggerLabel, GlobalPicker::themeTextSoftened());
         m_tiggerLabel->setText(sys::localized(QStringLiteral("未完成")));
-        m_tiggerLabel->setAlpha(0.7);
     }
     setNeedsLayout();
 }

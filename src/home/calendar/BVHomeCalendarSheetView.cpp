@@ -66,8 +66,7 @@ void BVHomeCalendarSheetView::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevated());
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("选择日期")));
     m_titleLabel->setFont(appFont(scaledToWidth(kDateSheet.titleFont), kit::FontWeight::Medium));
-    m_titleLabel->setAlpha(0.9);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextProminent());
     view()->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(kDateSheet.titleTop));

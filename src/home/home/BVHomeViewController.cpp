@@ -1,6 +1,7 @@
 #include "home/home/BVHomeViewController.h"
 
 #include "base/model/BVHasDisposeBag.h"
+#include "base/palette/Opacities.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/InterfaceStyle.h"
 #include "base/display/RightToLeft.h"
@@ -90,7 +91,7 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
         kit::Theme::bind(button, QStringLiteral("homeBarIcon"), [weak, image](int theme) {
             if (!weak) return;
             weak->setBackgroundImage(kit::Image::named(image).withTintColor(GlobalPicker::themeHomeBarIcon().at(theme)));
-            weak->setAlpha(theme == 0 ? 0.8 : 1.0);
+            weak->setAlpha(theme == 0 ? Opacity::secondaryIcon : 1.0);
         });
         button->setHitAreaInsets({-5, -scaledToWidth(kBar.iconHitOutset), -5, -scaledToWidth(kBar.iconHitOutset)});
         return button;

@@ -1,5 +1,6 @@
 #include "home/messages/BVNotificationSettingViewController.h"
 
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -104,7 +105,7 @@ void BVNotificationSettingRow::configureSwitch(const BVNotificationSettingItemMo
     m_titleLabel->setText(channelTitle(item.type));
     m_stateSwitch->setOn(item.value == QLatin1String("1"), false);
     m_stateSwitch->setHidden(false);
-    m_stateSwitch->setAlpha(locked ? 0.5 : 1);
+    m_stateSwitch->setAlpha(locked ? Opacity::disabledControl : 1);
     m_stateSwitch->setUserInteractionEnabled(!locked);
     m_bindButton->setHidden(true);
     setNeedsLayout();

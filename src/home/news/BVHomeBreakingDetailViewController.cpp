@@ -63,8 +63,7 @@ void BVHomeBreakingDetailViewController::viewDidLoad() {
     if (model && model->isImportant()) m_summaryLabel->setTextColor(GlobalPicker::themeBlueColor());
     else kit::themeTextColor(m_summaryLabel, GlobalPicker::themeTextPrimary());
     m_timeLabel = new kit::Label(model ? timestampDateTimeText(model->createTime) : QString());
-    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextPrimary());
-    m_timeLabel->setAlpha(0.6);
+    kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextTertiary());
     m_avatar = new kit::ImageView(kit::Image::named(QStringLiteral("flash_ai_avatar")));
     m_assistantLabel = new kit::Label(sys::localized(QStringLiteral("AI快讯助手")));
     m_assistantLabel->setNumberOfLines(0);
@@ -81,13 +80,11 @@ void BVHomeBreakingDetailViewController::viewDidLoad() {
     m_card->setClipsToBounds(true);
     m_narrateLabel = new kit::Label;
     m_narrateLabel->setNumberOfLines(0);
-    kit::themeTextColor(m_narrateLabel, GlobalPicker::themeTextPrimary());
-    m_narrateLabel->setAlpha(0.9);
+    kit::themeTextColor(m_narrateLabel, GlobalPicker::themeTextProminent());
     m_disclaimerLabel = new kit::Label(sys::localized(QStringLiteral("AI快讯免责声明")));
     m_disclaimerLabel->setNumberOfLines(0);
     m_disclaimerLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_disclaimerLabel, GlobalPicker::themeTextPrimary());
-    m_disclaimerLabel->setAlpha(0.5);
+    kit::themeTextColor(m_disclaimerLabel, GlobalPicker::themeTextFaded());
     for (kit::View* v : std::initializer_list<kit::View*>{m_summaryLabel, m_timeLabel, m_avatar, m_assistantLabel, m_card, m_arrow})
         m_scroll->addSubview(v);
     m_card->addSubview(m_narrateLabel);

@@ -1,6 +1,7 @@
 #include "home/vouchers/BVCouponCardCell.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
 #include "home/vouchers/BVCouponCardBackground.h"
@@ -81,7 +82,7 @@ BVCouponCardCell::BVCouponCardCell(BVCouponCardStyle style, QWidget* parent)
     });
     m_titleLabel = new kit::Label;
     m_titleLabel->setTextColor(m_style.kind == BVCouponCardStyle::Kind::Expired ? GlobalPicker::textOnAccent() : GlobalPicker::couponCardTitle());
-    if (m_style.kind == BVCouponCardStyle::Kind::Expired) m_titleLabel->setAlpha(0.8);
+    if (m_style.kind == BVCouponCardStyle::Kind::Expired) m_titleLabel->setAlpha(Opacity::secondaryText);
     m_idLabel = new kit::Label;
     m_idLabel->setTextAlignment(kit::TextAlignment::Center);
     m_idLabel->setTextColor(GlobalPicker::themeBlueColor());
@@ -110,7 +111,7 @@ BVCouponCardCell::BVCouponCardCell(BVCouponCardStyle style, QWidget* parent)
         m_getButton->setBackgroundColor(Qt::transparent);
         m_getButton->setBorderWidth(kMarkBorderWidth);
         m_getButton->setBorderColor(GlobalPicker::couponUsedRed());
-        m_getButton->setAlpha(0.5);
+        m_getButton->setAlpha(Opacity::disabledControl);
         m_getButton->setUserInteractionEnabled(false);
     }
     m_timeLabel = new kit::Label;

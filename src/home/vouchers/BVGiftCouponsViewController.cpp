@@ -1,6 +1,7 @@
 #include "home/vouchers/BVGiftCouponsViewController.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -65,7 +66,7 @@ void BVGiftCouponsViewController::viewDidLoad() {
                                        .withRenderingMode(kit::Image::RenderingMode::Template)
                                        .withTintColor(GlobalPicker::themeTextPrimary().at(index)));
     });
-    m_serviceButton->setAlpha(0.8);
+    m_serviceButton->setAlpha(Opacity::secondaryIcon);
     xNavBar()->contentView()->addSubview(m_serviceButton);
     QPointer<BVGiftCouponsViewController> weak(this);
     m_serviceButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {

@@ -11,6 +11,7 @@
 #include "kit/theme/Theme.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
+#include "positions/palette/PositionsPalette.h"
 
 kit::Label* detailRowLabel(kit::View* parent, double alpha) {
     using namespace BVPositionDetailRowParts;
@@ -25,8 +26,7 @@ kit::Label* detailRowLabel(kit::View* parent, double alpha) {
 void detailRowHairline(kit::View* parent) {
     using namespace BVPositionDetailRowParts;
     auto* line = new kit::View;
-    kit::themeBackgroundColor(line, GlobalPicker::themeTextPrimary());
-    line->setAlpha(0.1);
+    kit::themeBackgroundColor(line, GlobalPicker::themePositionsDivider());
     parent->addSubview(line);
     line->makeConstraints([](kit::ConstraintMaker& make) {
         make.leading().equalToSuperview().offset(scaledToWidth(kDetailRow.sideInset));

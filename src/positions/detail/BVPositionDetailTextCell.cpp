@@ -1,6 +1,7 @@
 #include "positions/detail/BVPositionDetailTextCell.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/Opacities.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -39,7 +40,7 @@ BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifie
         kit::Theme::bind(m_copyButton, QStringLiteral("tintColor"), [copy = m_copyButton](int theme) {
             copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme));
         });
-        m_copyButton->setAlpha(0.5);
+        m_copyButton->setAlpha(Opacity::fadedIcon);
         const double hitVertical = scaledToWidth(kPositionDetailTextCell.copyHitVertical);
         const double hitHorizontal = scaledToWidth(kPositionDetailTextCell.copyHitHorizontal);
         m_copyButton->setHitAreaInsets({-hitVertical, -hitHorizontal, -hitVertical, -hitHorizontal});
@@ -68,7 +69,7 @@ BVPositionDetailTextCell::BVPositionDetailTextCell(const QString& reuseIdentifie
 void BVPositionDetailTextCell::configure(const QString& title, const QString& value) {
     m_titleLabel->setText(title);
     m_valueLabel->setText(value);
-    m_valueLabel->setAlpha(value == sys::localized(QStringLiteral("未设置")) ? 0.5 : 1);
+    m_valueLabel->setAlpha(value == sys::localized(QStringLiteral("未设置")) ? Opacity::fadedText : 1);
 }
 
 #include "moc_BVPositionDetailTextCell.cpp"

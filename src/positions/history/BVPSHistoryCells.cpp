@@ -1,6 +1,7 @@
 #include "positions/history/BVPSHistoryCells.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "positions/palette/PositionsPalette.h"
@@ -118,7 +119,7 @@ BVPSHistoryOverCell::BVPSHistoryOverCell(const QString& reuseIdentifier, QWidget
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
-    m_rightImageView->setAlpha(0.6);
+    m_rightImageView->setAlpha(Opacity::tertiaryIcon);
     m_openLabel = BVOrderCardStyle::label(kSharedCard.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_plLabel = new kit::Label;
     m_plLabel->setFont(appFont(scaledToWidth(kHistoryRow.resultFont), kit::FontWeight::Semibold));

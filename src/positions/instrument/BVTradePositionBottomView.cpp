@@ -1,6 +1,7 @@
 #include "positions/instrument/BVTradePositionBottomView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/InterfaceStyle.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -20,6 +21,7 @@
 #include "kit/theme/Theme.h"
 #include "positions/instrument/BVTradeNumberPendingView.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "positions/palette/PositionsPalette.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "foundation/palette/BackdropColors.h"
@@ -86,7 +88,7 @@ BVTradePositionTitleView::BVTradePositionTitleView(QWidget* parent) : kit::View(
     kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
     m_numberBG = BVTradeCountPill::make(this, GlobalPicker::themeBlueColor(), &m_number);
     m_arrow = new kit::ImageView;
-    m_arrow->setAlpha(0.9);
+    m_arrow->setAlpha(Opacity::prominentIcon);
     kit::Theme::bind(m_arrow, QStringLiteral("tint"), [arrow = m_arrow](int index) { arrow->setTintColor(GlobalPicker::themeTextPrimary().at(index)); });
     addSubview(m_arrow);
     m_value = foldLabel(this, kFoldOut.stripFont, kit::FontWeight::Medium);
@@ -213,8 +215,7 @@ BVTradePositionBottomView::BVTradePositionBottomView(QWidget* parent) : kit::Vie
     m_title = new BVTradePositionTitleView;
     addSubview(m_title);
     m_line = new kit::View;
-    m_line->setAlpha(0.1);
-    kit::themeBackgroundColor(m_line, GlobalPicker::themeTextPrimary());
+    kit::themeBackgroundColor(m_line, GlobalPicker::themePositionsDivider());
     addSubview(m_line);
     auto* tap = new kit::TapGestureRecognizer(m_title);
     tap->addAction([this](kit::GestureRecognizer*) { toggleExpand(); });

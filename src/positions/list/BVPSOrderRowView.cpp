@@ -1,6 +1,7 @@
 #include "positions/list/BVPSOrderRowView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -113,7 +114,7 @@ BVPSOrderRowView::BVPSOrderRowView(double dotTop, QWidget* parent)
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
-    m_rightImageView->setAlpha(0.6);
+    m_rightImageView->setAlpha(Opacity::tertiaryIcon);
     m_openLabel = orderRowLabel(kOrderRow.textFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     // The wide side is the leading one, mirrored for a right-to-left language like the row.

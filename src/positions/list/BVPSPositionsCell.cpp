@@ -4,6 +4,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/display/RightToLeft.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
@@ -78,7 +79,7 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_title = new BVPSGroupTitleRow;
     m_arrowImageView = new kit::ImageView(
         kit::Image::named(QStringLiteral("position_arrow_down")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_arrowImageView->setAlpha(0.9);
+    m_arrowImageView->setAlpha(Opacity::prominentIcon);
     m_effortLabel = BVPSPositionCard::cardLabel(kGroupCard.lotsFont, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary());
     m_newView = new kit::View;
     m_newView->setBackgroundColor(GlobalPicker::badgeRed());
@@ -89,7 +90,7 @@ BVPSPositionsCell::BVPSPositionsCell(const QString& reuseIdentifier, QWidget* pa
     m_rightImageView = new kit::ImageView(kit::Image::named(QStringLiteral("position_arrow_right"))
                                               .withRenderingMode(kit::Image::RenderingMode::Template)
                                               .imageFlippedForRightToLeftLayoutDirection());
-    m_rightImageView->setAlpha(0.6);
+    m_rightImageView->setAlpha(Opacity::tertiaryIcon);
     m_nowLabel = BVPSPositionCard::cardLabel(kGroupCard.priceFont, kit::FontWeight::Regular, GlobalPicker::themePositionsSecondaryText());
     m_closeButton = new kit::Button;
     m_closeButton->setBackgroundImage(kit::Image::named(QStringLiteral("close_all")));

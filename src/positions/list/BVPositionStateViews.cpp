@@ -225,8 +225,7 @@ public:
         subTitleLabel = new kit::Label;
         subTitleLabel->setNumberOfLines(0);
         subTitleLabel->setFont(appFont(scaledToWidth(kPositionState.pointTextFont)));
-        subTitleLabel->setAlpha(0.6);
-        kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextTertiary());
         kit::View* content = contentView();
         for (kit::View* view : std::initializer_list<kit::View*>{showImageView, titleLabel, subTitleLabel}) content->addSubview(view);
         showImageView->makeConstraints([](kit::ConstraintMaker& make) {
@@ -257,11 +256,10 @@ public:
 
 kit::GradientView* fadingLine(QPointF from, QPointF to) {
     auto* line = new kit::GradientView;
-    line->setAlpha(0.6);
     line->setStartPoint(from);
     line->setEndPoint(to);
     kit::Theme::bind(line, QStringLiteral("colors"), [line](int index) {
-        const QColor colour = GlobalPicker::themeTextPrimary().at(index);
+        const QColor colour = GlobalPicker::themeTextTertiary().at(index);
         QColor clear = colour;
         clear.setAlpha(0);
         line->setColors({colour, clear});
@@ -320,8 +318,7 @@ BVPositionUnloggedView::BVPositionUnloggedView(QWidget* parent) : kit::View(pare
     m_rightLineView = fadingLine({0, 0.5}, {1, 0.5});
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("让交易更简便")));
     m_titleLabel->setFont(appFont(scaledToWidth(kPositionState.sloganFont)));
-    m_titleLabel->setAlpha(0.8);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
     m_loginButton = accentButton();
     m_loginButton->setTitle(sys::localized(QStringLiteral("登录")));
     m_showTableView = new kit::TableView(kit::TableStyle::Plain);

@@ -2,6 +2,7 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/Opacities.h"
 #include "base/progress/BVProgressHUD.h"
 #include "positions/palette/PositionsPalette.h"
 #include "foundation/formatting/NumberText.h"
@@ -67,7 +68,7 @@ void BVDetailRowsView::setRows(const QList<BVTradeSuccessModel>& rows) {
             copy->setObjectName(QStringLiteral("copy"));
             copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
             kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-            copy->setAlpha(0.5);
+            copy->setAlpha(Opacity::fadedIcon);
             copy->setHitAreaInsets({-scaledToWidth(kDetailRows.copyHitVertical), -scaledToWidth(kDetailRows.copyHitSide), -scaledToWidth(kDetailRows.copyHitVertical), -scaledToWidth(kDetailRows.copyHitSide)});
             const QString number = row.value;
             copy->addAction(kit::ControlEvent::TouchUpInside, [number] {

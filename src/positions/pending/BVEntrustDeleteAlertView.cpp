@@ -14,8 +14,7 @@ BVEntrustDeleteAlertView::BVEntrustDeleteAlertView(const QString& title, std::fu
     : BVStackedConfirmView(16, parent) {
     sureBlock = std::move(sure);
     m_tipLabel = makeLine(questionText(title), 14);
-    m_tipLabel->setAlpha(0.5);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextFaded());
     layOut({{m_tipLabel, 30, 20}});
 }
 

@@ -41,8 +41,7 @@ constexpr double kCloseBannerIconSide = 32;
 kit::Label* bannerLabel(const QString& text = {}) {
     auto* label = new kit::Label(text);
     label->setFont(appFont(scaledToWidth(kCloseBanner.textFont)));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-    label->setAlpha(0.8);
+    kit::themeTextColor(label, GlobalPicker::themeTextSecondary());
     label->setAdjustsFontSizeToFitWidth(true);
     return label;
 }

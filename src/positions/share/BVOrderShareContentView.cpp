@@ -84,7 +84,7 @@ BVOrderShareContentView::BVOrderShareContentView(const BVPSPositionItemModel& mo
     m_titleLabel->setText(model.futureName);
     m_bgView = new kit::View;
     m_orderTitle = shareLabel(kOrderShareContent.orderTitleFont, kit::FontWeight::Regular);
-    m_orderTitle->setAlpha(0.8);
+    kit::themeTextColor(m_orderTitle, GlobalPicker::themeTextSecondary());
     const char* title = pl ? (m_inProfit ? "当前订单盈利" : "当前订单亏损") : (m_inProfit ? "订单盈利" : "订单亏损");
     m_orderTitle->setText(sys::localized(QString::fromUtf8(title)));
     m_stateView = new BVPositionTypeStateView;

@@ -72,8 +72,7 @@ BVShareLineChartView::BVShareLineChartView(QWidget* parent) : kit::View(parent) 
     const auto priceLabel = [] {
         auto* label = new kit::Label;
         label->setFont(appFont(scaledToWidth(kShareLineChart.priceFont)));
-        label->setAlpha(0.6);
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
+        kit::themeTextColor(label, GlobalPicker::themeTextTertiary());
         return label;
     };
     m_selLabel = priceLabel();

@@ -57,8 +57,7 @@ void BVOrderNoticeViewController::viewDidLoad() {
     m_tipLabel->setFont(appFont(scaledToWidth(kOrderNotice.tipFont)));
     m_tipLabel->setTextAlignment(kit::TextAlignment::Center);
     m_tipLabel->setNumberOfLines(0);
-    m_tipLabel->setAlpha(0.5);
-    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextFaded());
     m_detailButton = new kit::Button(sys::localized(QStringLiteral("查看详情")));
     m_detailButton->setBackgroundColor(GlobalPicker::themeBlueColor());
     m_detailButton->setTitleColor(GlobalPicker::textOnAccent());

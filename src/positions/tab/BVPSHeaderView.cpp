@@ -1,6 +1,7 @@
 #include "positions/tab/BVPSHeaderView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/route/BVVerificationRoutes.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
@@ -98,7 +99,7 @@ BVSecureLabel* valueLabel(double size, kit::FontWeight weight) {
 kit::Button* glossaryButton() {
     auto* button = new kit::Button;
     button->setBackgroundImage(kit::Image::named(QStringLiteral("secFloor_dialog")).withRenderingMode(kit::Image::RenderingMode::Template));
-    button->setAlpha(0.5);
+    button->setAlpha(Opacity::fadedIcon);
     button->setHitAreaInsets({-scaledToWidth(kFundsHeader.glossaryReachY), -scaledToWidth(kFundsHeader.glossaryReachX), -scaledToWidth(kFundsHeader.glossaryReachY),
                               -scaledToWidth(kFundsHeader.glossaryReachX)});
     QPointer<kit::Button> weak(button);
@@ -207,7 +208,7 @@ void BVPSHeaderView::setupUI() {
     d->equityButton = glossaryButton();
     d->equityValueLabel = valueLabel(kFundsHeader.equityValueFont, kit::FontWeight::Semibold);
     d->hideButton = new kit::Button;
-    d->hideButton->setAlpha(0.5);
+    d->hideButton->setAlpha(Opacity::fadedIcon);
     d->hideButton->setHitAreaInsets(kFundsEyeReach);
     d->hideButton->setSelected(secretModeOn());
     QPointer<kit::Button> eye(d->hideButton);

@@ -1,6 +1,7 @@
 #include "shell/ui/BVErrorCoverView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "shell/palette/ShellPalette.h"
@@ -68,7 +69,7 @@ BVErrorCoverView::BVErrorCoverView(Kind kind, QWidget* parent)
     m_tip->setText(sys::localized(QString::fromUtf8(t.tip)));
     m_tip->setNumberOfLines(0);
     m_tip->setTextAlignment(kit::TextAlignment::Center);
-    m_tip->setAlpha(0.5);
+    m_tip->setAlpha(Opacity::fadedText);
     m_button->setTitle(sys::localized(QString::fromUtf8(t.button)));
     m_button->setTitleColor(GlobalPicker::textOnAccent());
     m_button->setBackgroundColor(GlobalPicker::themeBlueColor());

@@ -126,8 +126,7 @@ void BVMarketWatchPopupViewController::viewDidLoad() {
     const double width = popupButtonWidth();
     m_titleLabel = new kit::Label(sys::localized(QStringLiteral("频率设置")));
     m_titleLabel->setFont(appFont(scaledToWidth(kWatchPopup.titleFontSize), kit::FontWeight::Medium));
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
-    m_titleLabel->setAlpha(0.9);
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextProminent());
     view()->addSubview(m_titleLabel);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(scaledToWidth(kWatchPopup.titleTop));

@@ -1,6 +1,7 @@
 #include "trade/bottombar/BVDetailOneClickEditView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 #include "trade/bottombar/BVDetailOneClickParts.h"
@@ -158,9 +159,9 @@ void BVDetailOneClickEditView::updateStepButtons(const QString& value) {
     const double v = parsedDouble(value).value_or(0);
     const bool minus = v > m_step, plus = v < m_max;
     m_minus->setUserInteractionEnabled(minus);
-    m_minus->setAlpha(minus ? 1 : 0.5);
+    m_minus->setAlpha(minus ? 1 : Opacity::disabledControl);
     m_plus->setUserInteractionEnabled(plus);
-    m_plus->setAlpha(plus ? 1 : 0.5);
+    m_plus->setAlpha(plus ? 1 : Opacity::disabledControl);
 }
 
 void BVDetailOneClickEditView::layoutSubviews() {

@@ -57,8 +57,7 @@ void BVOneClickSheetBase::viewDidLoad() {
     m_tipLabel = new kit::Label(tipStr);
     m_tipLabel->setFont(appFont(scaledToWidth(kOneClickSheet.tipFont)));
     m_tipLabel->setNumberOfLines(0);
-    m_tipLabel->setAlpha(0.8);
-    kit::themeTextColor(m_tipLabel, text);
+    kit::themeTextColor(m_tipLabel, GlobalPicker::themeTextSecondary());
     m_scrollView->addSubview(m_tipLabel);
     m_loadingView = new kit::LottieView(QStringLiteral("quick_open_light"));
     m_loadingView->setLoopMode(kit::LottieLoopMode::Loop);

@@ -96,8 +96,7 @@ void BVChartSettingsViewController::setupUI() {
     auto sectionLabel = [](const QString& source) {
         auto* label = new kit::Label(sys::localized(source));
         label->setFont(appFont(BVChartSettingsParts::kFontSize, kit::FontWeight::Medium));
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-        label->setAlpha(0.9);
+        kit::themeTextColor(label, GlobalPicker::themeTextProminent());
         return label;
     };
     m_titleLabel = sectionLabel(QStringLiteral("价格显示"));

@@ -126,8 +126,7 @@ BVKLineRightMenuView::BVKLineRightMenuView(QWidget* parent)
     const auto section = [&](const char* source, double gap) {
         auto* label = new kit::Label(sys::localized(QString::fromUtf8(source)));
         label->setFont(appFont(scaledToWidth(st.sectionFontSize)));
-        kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-        label->setAlpha(0.9);
+        kit::themeTextColor(label, GlobalPicker::themeTextProminent());
         addRow(label, gap, 0);
     };
     section("价格显示", st.firstSectionTop);

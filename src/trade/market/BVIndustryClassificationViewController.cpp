@@ -44,7 +44,6 @@ BVTradeScreenCell::BVTradeScreenCell(const QString& reuseIdentifier, QWidget* pa
     setSelectionStyle(kit::CellSelectionStyle::None);
     setBackgroundColor(Qt::transparent);
     m_titleLabel = new kit::Label;
-    m_titleLabel->setAlpha(0.8);
     m_stateImageView = new kit::ImageView;
     m_lineView = new kit::View;
     kit::themeBackgroundColor(m_lineView, GlobalPicker::themeHairline());
@@ -54,7 +53,7 @@ BVTradeScreenCell::BVTradeScreenCell(const QString& reuseIdentifier, QWidget* pa
 void BVTradeScreenCell::configure(const QString& title, bool check, bool last) {
     m_titleLabel->setText(title);
     m_check = check;
-    kit::themeTextColor(m_titleLabel, check ? kit::ColorPicker({GlobalPicker::themeBlueColor()}) : GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, check ? kit::ColorPicker({GlobalPicker::industryChosenTitle()}) : GlobalPicker::themeTextSecondary());
     m_stateImageView->setImage(check ? kit::Image::named(QStringLiteral("mg_sel")) : kit::Image());
     m_lineView->setHidden(last);
 }

@@ -1,5 +1,6 @@
 #include "trade/market/BVMarketCountryView.h"
 
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -78,7 +79,7 @@ BVMarketCountryView::BVMarketCountryView(QWidget* parent)
     addSubview(m_scrollView);
     kit::themeBackgroundColor(m_screenButton, GlobalPicker::themeBackgroundBase());
     m_buttonImageView->setImage(kit::Image::named(QStringLiteral("trade_screen")).withRenderingMode(kit::Image::RenderingMode::Template));
-    m_buttonImageView->setAlpha(0.6);
+    m_buttonImageView->setAlpha(Opacity::tertiaryIcon);
     m_buttonImageView->setUserInteractionEnabled(false);
     m_screenButton->addSubview(m_buttonImageView);
     addSubview(m_screenButton);

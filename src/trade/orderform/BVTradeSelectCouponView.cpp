@@ -2,6 +2,7 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/money/BVDepositPanelValueView.h"
@@ -74,7 +75,7 @@ BVTradeSelectCouponView::BVTradeSelectCouponView(QWidget* parent) : kit::Button(
 void BVTradeSelectCouponView::couponEnable(bool on) {
     m_valueView->setEnable(on);
     m_icon->setTintColor(on ? GlobalPicker::highlightOrange() : GlobalPicker::themeTextFaded().current());
-    m_tip->setAlpha(on ? 0.8 : 0.5);
+    m_tip->setAlpha(on ? Opacity::secondaryText : Opacity::fadedText);
 }
 
 void BVTradeSelectCouponView::couponValue(const QString& value) {

@@ -1,6 +1,7 @@
 #include "trade/orderform/BVTradeSuccessViewController.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
@@ -295,7 +296,7 @@ kit::View* BVTradeSuccessViewController::makeRow(const BVTradeSuccessModel& row)
     auto* copy = new kit::Button;
     copy->setBackgroundImage(kit::Image::named(QStringLiteral("trade_copy")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::Theme::bind(copy, QStringLiteral("tintColor"), [copy](int theme) { copy->setTintColor(GlobalPicker::themeTextPrimary().at(theme)); });
-    copy->setAlpha(0.5);
+    copy->setAlpha(Opacity::fadedIcon);
     copy->setHitAreaInsets({-scaledToWidth(kSuccess.copyTouchVertical), -scaledToWidth(kSuccess.copyTouchHorizontal), -scaledToWidth(kSuccess.copyTouchVertical), -scaledToWidth(kSuccess.copyTouchHorizontal)});
     cell->addSubview(copy);
     copy->makeConstraints([](kit::ConstraintMaker& make) {

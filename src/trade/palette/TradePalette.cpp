@@ -50,6 +50,8 @@ THEME_PAIR(themeOneClickDivider, translucentPrimaryText(0, 0.8), translucentPrim
 THEME_PAIR(themeTextCaption, translucentPrimaryText(0, 0.6), translucentPrimaryText(1, 0.6))
 THEME_PAIR(themeTextHint, translucentPrimaryText(0, 0.5), translucentPrimaryText(1, 0.5))
 THEME_PAIR(themeTextPanelTitle, translucentPrimaryText(0, 0.9), translucentPrimaryText(1, 0.9))
+THEME_PAIR(themeTextDisclaimer, translucentPrimaryText(0, 0.4), translucentPrimaryText(1, 0.4))
+FIXED(industryChosenTitle, kit::withAlpha(themeBlueColor(), 0.8))
 THEME_PAIR(themeTextIndicatorIdle, translucentPrimaryText(0, 0.8), translucentPrimaryText(1, 0.8))
 THEME_PAIR(themeTextSearchPrompt, translucentPrimaryText(0, 0.3), translucentPrimaryText(1, 0.3))
 THEME_PAIR(themeIndicatorButtonHighlight, translucentPrimaryText(0, 0.12), translucentPrimaryText(1, 0.12))

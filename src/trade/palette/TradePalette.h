@@ -75,6 +75,10 @@ const kit::ColorPicker& themeTextCaption();
 const kit::ColorPicker& themeTextHint();
 // The titles of the closed-market details.
 const kit::ColorPicker& themeTextPanelTitle();
+// The disclaimer of a strategy's notes.
+const kit::ColorPicker& themeTextDisclaimer();
+// The chosen industry of the market's industry sheet.
+const QColor& industryChosenTitle();
 // An indicator name not chosen on the landscape indicator screen.
 const kit::ColorPicker& themeTextIndicatorIdle();
 // The prompt of the instrument search field.

@@ -1,6 +1,7 @@
 #include "trade/panels/BVDataPriceChangeView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
@@ -151,7 +152,7 @@ BVDataPriceChangeView::BVDataPriceChangeView(QWidget* parent) : kit::View(parent
     m_titleLabel = BVPanelParts::label(kDataPriceChange.titleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextPrimary(),
                                        sys::localized(QStringLiteral("价格涨跌幅")));
     m_warnButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
-    m_warnButton->setAlpha(0.5);
+    m_warnButton->setAlpha(Opacity::fadedIcon);
     m_sixtyView = new BVDataPriceChangeSixtyView;
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());

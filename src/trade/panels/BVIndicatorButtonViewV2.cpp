@@ -1,5 +1,6 @@
 #include "trade/panels/BVIndicatorButtonViewV2.h"
 
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -61,7 +62,7 @@ BVIndicatorButtonViewV2::BVIndicatorButtonViewV2(QWidget* parent) : kit::View(pa
         button->titleLabel()->setFont(appFont(scaledToWidth(kSummaryPeriods.fontSize), kit::FontWeight::Medium));
         kit::Theme::bind(button, QStringLiteral("titleColor"), [button](int index) { button->setTitleColor(GlobalPicker::themeTextPrimary().at(index)); });
         button->setTag(i + 1);
-        button->setAlpha(0.7);
+        button->setAlpha(Opacity::unchosenOption);
         addSubview(button);
         button->makeConstraints([&](kit::ConstraintMaker& make) {
             if (previous) make.leading().equalTo(previous->anchors().trailing()).offset(scaledToWidth(kSummaryPeriods.gap));
@@ -86,7 +87,7 @@ void BVIndicatorButtonViewV2::highlight(int tag, bool animated) {
     m_selectedTag = tag;
     for (kit::Button* b : m_buttons) {
         b->setSelected(b->tag() == tag);
-        b->setAlpha(b->tag() == tag ? 1.0 : 0.7);
+        b->setAlpha(b->tag() == tag ? 1.0 : Opacity::unchosenOption);
     }
     kit::Button* chosen = button(tag);
     m_highlight->remakeConstraints([chosen](kit::ConstraintMaker& make) {

@@ -1,6 +1,7 @@
 #include "trade/panels/BVIndicatorTitleView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -47,7 +48,7 @@ BVIndicatorTitleView::BVIndicatorTitleView(QWidget* parent) : kit::View(parent) 
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
     m_titleLabel = BVPanelParts::label(kIndicatorHeading.titleFontSize, kit::FontWeight::Medium, text, sys::localized(QStringLiteral("指标")));
     m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
-    m_infoButton->setAlpha(0.5);
+    m_infoButton->setAlpha(Opacity::fadedIcon);
     m_subTitleLabel = BVPanelParts::label(kIndicatorHeading.subtitleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextHint());
     addSubview(m_titleLabel);
     addSubview(m_infoButton);

@@ -2,6 +2,7 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/Opacities.h"
 #include "foundation/formatting/DateText.h"
 #include "kit/Binder.h"
 #include "kit/text/Label.h"
@@ -34,7 +35,7 @@ BVNextOpenTimeView::BVNextOpenTimeView(QWidget* parent) : kit::View(parent) {
     const kit::ColorPicker& text = GlobalPicker::themeTextPrimary();
     m_titleLabel = BVPanelParts::label(kNextOpenLine.fontSize, kit::FontWeight::Regular, text, sys::localized(QStringLiteral("休市时间")));
     m_infoButton = BVPanelParts::infoButton(QStringLiteral("trade_info"), true);
-    m_infoButton->setAlpha(0.5);
+    m_infoButton->setAlpha(Opacity::fadedIcon);
     m_semicolonLabel = BVPanelParts::label(kNextOpenLine.fontSize, kit::FontWeight::Regular, text, QStringLiteral(":"));
     m_valueLabel = BVPanelParts::label(kNextOpenLine.fontSize, kit::FontWeight::Regular, text);
     m_lineView = BVPanelParts::hairline();

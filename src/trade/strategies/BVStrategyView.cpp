@@ -184,7 +184,7 @@ BVStrategyView::BVStrategyView(QWidget* parent) : kit::View(parent) {
     kit::Label* title = makePrimaryLabel(kStrategySection.titleFont, kit::FontWeight::Medium);
     title->setText(sys::localized(QStringLiteral("策略")));
     m_card = new BVTradeAIStrategyView;
-    kit::Label* tips = makePrimaryLabel(kStrategySection.tipsFont, kit::FontWeight::Regular, 0.5);
+    kit::Label* tips = makeTextLabel(kStrategySection.tipsFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     tips->setNumberOfLines(0);
     tips->setText(note);
     m_tipHeight = std::ceil(wrappedTextHeight(note, appFont(scaledToWidth(kStrategySection.tipsFont)), screenWidth() - scaledToWidth(kStrategySection.tipsWidthLess)));

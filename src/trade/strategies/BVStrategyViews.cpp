@@ -62,13 +62,14 @@ kit::View* makeAccentDot() {
     return dot;
 }
 
-kit::Label* makePrimaryLabel(double size, AppFontWeight weight, double alpha) {
+kit::Label* makeTextLabel(double size, AppFontWeight weight, const kit::ColorPicker& colour) {
     auto* label = new kit::Label;
     label->setFont(appFont(scaledToWidth(size), weight));
-    kit::themeTextColor(label, GlobalPicker::themeTextPrimary());
-    if (alpha < 1) label->setAlpha(alpha);
+    kit::themeTextColor(label, colour);
     return label;
 }
+
+kit::Label* makePrimaryLabel(double size, AppFontWeight weight) { return makeTextLabel(size, weight, GlobalPicker::themeTextPrimary()); }
 
 kit::Label* lazyLabelPrimary(kit::Label*& storage, AppFontWeight weight, double size) {
     if (!storage) storage = makePrimaryLabel(size, weight);
@@ -106,10 +107,9 @@ kit::View* makePatternTagBackgroundView() {
 BVAIStrategyCardHead::BVAIStrategyCardHead(kit::View* parent, const Placement& placement) {
     using namespace BVStrategyViews;
     lazyLabelPrimary(nameLabel, kit::FontWeight::Medium, kStrategyCard.headNameFont);
-    dateLabel = makePrimaryLabel(kStrategyCard.headDateFont, kit::FontWeight::Regular, 0.6);
+    dateLabel = makeTextLabel(kStrategyCard.headDateFont, kit::FontWeight::Regular, GlobalPicker::themeTextTertiary());
     lineView = new kit::View;
-    kit::themeBackgroundColor(lineView, GlobalPicker::themeTextPrimary());
-    lineView->setAlpha(0.1);
+    kit::themeBackgroundColor(lineView, GlobalPicker::themeHairline());
     periodBgView = new kit::View;
     periodBgView->setClipsToBounds(true);
     periodBgView->setCornerRadius(scaledToWidth(kStrategyCard.pillRadius));
@@ -219,7 +219,7 @@ kit::Label* strategyValueLabel(kit::TextAlignment alignment) {
 
 BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* above) {
     using namespace BVStrategyViews;
-    entryTitleLabel = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
+    entryTitleLabel = makeTextLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, GlobalPicker::themeTextTertiary());
     entryTitleLabel->setText(sys::localized(QStringLiteral("信号入场")));
     takeProfitTitleLabel = strategyMutedLabel(QStringLiteral("止盈"), kit::TextAlignment::Center);
     stopLossTitleLabel = strategyMutedLabel(QStringLiteral("止损"), kit::TextAlignment::Right);
@@ -227,7 +227,7 @@ BVAIStrategyLevelsBody::BVAIStrategyLevelsBody(kit::View* parent, kit::View* abo
     entryPriceLabel->setFont(appFont(scaledToWidth(kStrategyCard.levelValueFont), kit::FontWeight::Medium));
     takeProfitValueLabel = strategyValueLabel(kit::TextAlignment::Center);
     stopLossValueLabel = strategyValueLabel(kit::TextAlignment::Right);
-    analysisTitleLabel = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
+    analysisTitleLabel = makeTextLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, GlobalPicker::themeTextTertiary());
     analysisTitleLabel->setText(sys::localized(QStringLiteral("形态解析")));
     analysisContentLabel = makePrimaryLabel(kStrategyCard.analysisFont);
     analysisContentLabel->setNumberOfLines(1);
@@ -302,7 +302,7 @@ void BVAIStrategyLevelsBody::configure(const BVAIStrategyModel& model) {
 BVAIStrategyOutcomeRows::BVAIStrategyOutcomeRows(kit::View* parent, kit::View* above, double gap) {
     using namespace BVStrategyViews;
     const auto title = [](const QString& source) {
-        kit::Label* label = makePrimaryLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, 0.6);
+        kit::Label* label = makeTextLabel(kStrategyCard.captionFont, kit::FontWeight::Regular, GlobalPicker::themeTextTertiary());
         label->setText(sys::localized(source));
         return label;
     };

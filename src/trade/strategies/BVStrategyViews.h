@@ -6,6 +6,7 @@
 
 struct BVAIStrategyModel;
 namespace kit {
+class ColorPicker;
 class ImageView;
 class Label;
 class View;
@@ -25,8 +26,10 @@ kit::ImageView* lazyTemplateImageView(kit::ImageView*& storage, const QString& i
 kit::View* makePatternTagBackgroundView();
 // A dot of 6 (scaled) in the accent colour, marking a titled row.
 kit::View* makeAccentDot();
-// A label of `size` and `weight` in the primary colour at `alpha`.
-kit::Label* makePrimaryLabel(double size, AppFontWeight weight = kit::FontWeight::Regular, double alpha = 1);
+// A label of `size` and `weight` in the primary text colour.
+kit::Label* makePrimaryLabel(double size, AppFontWeight weight = kit::FontWeight::Regular);
+// A label of `size` and `weight` in `colour` (a translucent text colour of the palette for the fainter lines).
+kit::Label* makeTextLabel(double size, AppFontWeight weight, const kit::ColorPicker& colour);
 // The arrow after a link's text, pointing along the reading direction.
 QString forwardArrow();
 

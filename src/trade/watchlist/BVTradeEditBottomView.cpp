@@ -1,6 +1,7 @@
 #include "trade/watchlist/BVTradeEditBottomView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/button/ButtonLayout.h"
@@ -63,7 +64,7 @@ BVTradeEditBottomView::BVTradeEditBottomView(QWidget* parent)
     m_deleteButton->setTitle(sys::localized(QStringLiteral("删除")));
     m_deleteButton->titleLabel()->setFont(appFont(scaledToWidth(kEditBottomBar.deleteFont), kit::FontWeight::Medium));
     m_deleteButton->setTitleColor(GlobalPicker::textOnAccent());
-    m_deleteButton->setAlpha(0.5);
+    m_deleteButton->setAlpha(Opacity::disabledControl);
     addSubview(m_deleteButton);
 
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -75,7 +76,7 @@ BVTradeEditBottomView::~BVTradeEditBottomView() = default;
 
 void BVTradeEditBottomView::allButtonClick() {
     m_allButton->setSelected(!m_allButton->isSelected());
-    m_deleteButton->setAlpha(m_allButton->isSelected() ? 1 : 0.5);
+    m_deleteButton->setAlpha(m_allButton->isSelected() ? 1 : Opacity::disabledControl);
     allSelectedRelay.accept(m_allButton->isSelected());
 }
 
@@ -85,7 +86,7 @@ void BVTradeEditBottomView::deleteButtonClick() {
 
 void BVTradeEditBottomView::setAllSelected(bool selected) { m_allButton->setSelected(selected); }
 
-void BVTradeEditBottomView::setDeleteActive(bool active) { m_deleteButton->setAlpha(active ? 1 : 0.5); }
+void BVTradeEditBottomView::setDeleteActive(bool active) { m_deleteButton->setAlpha(active ? 1 : Opacity::disabledControl); }
 
 void BVTradeEditBottomView::layoutSubviews() {
     const QRectF b = bounds();

@@ -1,6 +1,7 @@
 #include "trade/watchlist/BVTradeEditViewController.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
@@ -141,7 +142,7 @@ void BVTradeEditViewController::viewDidLoad() {
     m_rightButton->titleLabel()->setFont(appFont(scaledToWidth(kTradeEdit.doneFontSize)));
     kit::themeTitleColor(m_rightButton, GlobalPicker::themeTextPrimary());
     m_rightButton->setTitleColor(GlobalPicker::themeBlueColor(), kit::StateSelected);
-    m_rightButton->setAlpha(0.6);
+    m_rightButton->setAlpha(Opacity::restingBarButton);
     BaseNavigationBar* bar = xNavBar();
     bar->contentView()->addSubview(m_rightButton);
     m_rightButton->makeConstraints([](kit::ConstraintMaker& make) {
@@ -232,7 +233,7 @@ void BVTradeEditViewController::bindViewModel() {
     });
     subscribeFor(this, output.hasChange, [](Screen& screen, bool changed) {
         screen.m_rightButton->setSelected(changed);
-        screen.m_rightButton->setAlpha(changed ? 1 : 0.6);
+        screen.m_rightButton->setAlpha(changed ? 1 : Opacity::restingBarButton);
     });
     subscribeFor(this, output.isAllSelected, [](Screen& screen, bool all) { screen.m_bottomView->setAllSelected(all); });
     subscribeFor(this, output.isAnySelected, [](Screen& screen, bool any) { screen.m_bottomView->setDeleteActive(any); });

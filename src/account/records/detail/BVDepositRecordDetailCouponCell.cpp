@@ -67,11 +67,9 @@ BVDepositRecordDetailCouponCell::BVDepositRecordDetailCouponCell(const QString& 
     m_valueLabel = ticketLabel(appFont(scaledToWidth(st.valueFont), kit::FontWeight::Bold), GlobalPicker::highlightOrange());
     m_unitLabel = ticketLabel(appFont(scaledToWidth(st.unitFont), kit::FontWeight::Medium), GlobalPicker::highlightOrange());
     m_unitLabel->setText(QStringLiteral("USD"));
-    m_tipLabel = ticketLabel(appFont(scaledToWidth(st.textFont)), GlobalPicker::textOnLight());
+    m_tipLabel = ticketLabel(appFont(scaledToWidth(st.textFont)), GlobalPicker::couponTicketDetail());
     m_tipLabel->setNumberOfLines(0);
-    m_tipLabel->setAlpha(0.9);
-    m_timeLabel = ticketLabel(appFont(scaledToWidth(st.textFont)), GlobalPicker::textOnLight());
-    m_timeLabel->setAlpha(0.9);
+    m_timeLabel = ticketLabel(appFont(scaledToWidth(st.textFont)), GlobalPicker::couponTicketDetail());
     for (kit::View* label : std::initializer_list<kit::View*>{m_nameLabel, m_idLabel, m_valueLabel, m_unitLabel, m_tipLabel, m_timeLabel})
         m_bgImageView->addSubview(label);
 }

@@ -111,8 +111,7 @@ BVFeedbackHistoryCell::BVFeedbackHistoryCell(const QString& reuseIdentifier, QWi
     m_deLabel->setTextColor(GlobalPicker::themeBlueColor());
     m_deLabel->setText(sys::localized(QStringLiteral("系统回复")) + QStringLiteral(": "));
     m_revertLabel->setNumberOfLines(0);
-    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeTextPrimary());
-    m_lineView->setAlpha(0.1);
+    kit::themeBackgroundColor(m_lineView, GlobalPicker::themeRowSeparator());
     m_tapView->setBackgroundColor(Qt::transparent);
     for (kit::View* v : std::initializer_list<kit::View*>{m_contentLabel, m_deLabel, m_revertLabel, m_lineView, m_stateLabel, m_stateImageView,
                                                           m_timeLabel, m_tapView})

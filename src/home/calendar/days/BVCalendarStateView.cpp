@@ -1,5 +1,6 @@
 #include "home/calendar/days/BVCalendarStateView.h"
 
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/screen/OwningViewController.h"
@@ -60,7 +61,7 @@ double tagTextHeight(const kit::Label* label) { return std::ceil(QFontMetricsF(l
 BVCalendarStateView::BVCalendarStateView(QWidget* parent) : kit::View(parent), m_titleLabel(calendarTagLabel(this)), m_icon(new kit::ImageView) {
     m_icon->setImage(kit::Image::named(QStringLiteral("home_state")).withRenderingMode(kit::Image::RenderingMode::Template));
     m_icon->setTintColor(BVTradeColorManager::shared().selfUpColor());
-    m_icon->setAlpha(0.5);
+    m_icon->setAlpha(Opacity::fadedIcon);
     addSubview(m_icon);
     auto* tap = new kit::TapGestureRecognizer;
     QPointer<BVCalendarStateView> weak(this);

@@ -52,10 +52,9 @@ void BVCalendarPermissionsViewController::viewDidLoad() {
     m_titleLabel = new kit::Label(calendarPermissionTitle());
     const CalendarPermissionStyle& st = kCalendarPermission;
     m_titleLabel->setFont(appFont(scaledToWidth(st.titleFont), kit::FontWeight::Medium));
-    m_titleLabel->setAlpha(0.9);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextProminent());
     m_enableButton = makeSheetButton(sys::localized(QStringLiteral("去开启")), true);
     m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("稍后")), false);
     view()->addSubview(m_titleLabel);

@@ -1,5 +1,6 @@
 #include "home/calendar/reminders/BVCalendarReminders.h"
 
+#include "base/palette/Opacities.h"
 #include "foundation/palette/TextColors.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
 
@@ -139,7 +140,7 @@ bool isBellHidden(const QString& datetime, qint64 nowSeconds) { return wholeSeco
 
 void configureBell(kit::Button* bell, const QString& datetime, bool isAdd, qint64 nowSeconds) {
     bell->setSelected(isAdd);
-    bell->setAlpha(isAdd ? 1.0 : 0.8);
+    bell->setAlpha(isAdd ? 1.0 : Opacity::secondaryIcon);
     bell->setHidden(isBellHidden(datetime, nowSeconds));
     kit::Theme::bind(bell, QStringLiteral("reminderBell"), [bell](int theme) {
         bell->setTintColor(bell->isSelected() ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(theme));
@@ -157,7 +158,7 @@ kit::Button* makeReminderBellButton(std::function<void()> action) {
     };
     bell->setBackgroundImage(templated("calendar_bell"), kit::StateNormal);
     bell->setBackgroundImage(templated("calendar_bell_fill"), kit::StateSelected);
-    bell->setAlpha(0.8);
+    bell->setAlpha(Opacity::secondaryIcon);
     kit::Theme::bind(bell, QStringLiteral("reminderBell"), [bell](int theme) {
         bell->setTintColor(bell->isSelected() ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(theme));
     });

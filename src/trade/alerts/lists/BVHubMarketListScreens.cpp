@@ -69,8 +69,7 @@ kit::Label* lazyLocalizedLabelRegular12Dim(kit::Label*& slot, const QString& key
     if (slot) return slot;
     slot = new kit::Label(sys::localized(key));
     slot->setFont(appFont(scaledToWidth(kHubList.captionFont)));
-    kit::themeTextColor(slot, GlobalPicker::themeTextPrimary());
-    slot->setAlpha(0.6);
+    kit::themeTextColor(slot, GlobalPicker::themeTextTertiary());
     return slot;
 }
 
@@ -151,8 +150,7 @@ BVHubMarketMonitorCell::BVHubMarketMonitorCell(const QString& reuseIdentifier, Q
     kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
     subTitleLabel = new kit::Label(sys::localized(QStringLiteral("买入价")));
     subTitleLabel->setFont(appFont(scaledToWidth(kHubList.monitorFont)));
-    subTitleLabel->setAlpha(0.5);
-    kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextFaded());
     contentView()->addSubview(selectSwitch);
     lineView = addAlertRowFrame(contentView(), titleLabel, subTitleLabel);
     selectSwitch->makeConstraints([](kit::ConstraintMaker& make) {

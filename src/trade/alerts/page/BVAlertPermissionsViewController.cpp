@@ -62,10 +62,9 @@ void BVAlertPermissionsViewController::viewDidLoad() {
 void BVAlertPermissionsViewController::setupUI() {
     m_titleLabel = new kit::Label(permissionPromptTitle());
     m_titleLabel->setFont(appFont(scaledToWidth(kPushPrompt.titleFontSize), kit::FontWeight::Medium));
-    m_titleLabel->setAlpha(0.9);
     m_titleLabel->setNumberOfLines(0);
     m_titleLabel->setTextAlignment(kit::TextAlignment::Center);
-    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextProminent());
     m_enableButton = makeSheetButton(sys::localized(QStringLiteral("开启并设置提醒")), true);
     m_cancelButton = makeSheetButton(sys::localized(QStringLiteral("取消")), false);
     view()->addSubview(m_titleLabel);

@@ -1,6 +1,7 @@
 #include "trade/alerts/page/BVPriceAlertsChangeView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
@@ -118,7 +119,7 @@ BVPriceAlertsChangeView::BVPriceAlertsChangeView(QWidget* parent)
         .subscribe([this](const QString& text) {
             const bool usable = parsedDouble(text).value_or(0) > 0;
             minusButton()->setUserInteractionEnabled(usable);
-            minusButton()->setAlpha(usable ? 1 : 0.5);
+            minusButton()->setAlpha(usable ? 1 : Opacity::disabledControl);
         })
         .disposed(objectDisposeBag(this));
 }

@@ -51,9 +51,8 @@ BVWatchAlertsSetView::BVWatchAlertsSetView(QWidget* parent) : kit::View(parent) 
     kit::themeTextColor(titleLabel, GlobalPicker::themeTextPrimary());
     subTitleLabel = new kit::Label;
     subTitleLabel->setFont(appFont(scaledToWidth(kWatchChange.descriptionFont)));
-    subTitleLabel->setAlpha(0.5);
     subTitleLabel->setNumberOfLines(0);
-    kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextPrimary());
+    kit::themeTextColor(subTitleLabel, GlobalPicker::themeTextFaded());
     offSwitch = new kit::Switch;
     offSwitch->setScale(0.8);
     offSwitch->setOnTintColor(GlobalPicker::themeBlueColor());

@@ -1,6 +1,7 @@
 #include "trade/strategies/analyst/BVStrategyDetailBottomView.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
@@ -78,7 +79,7 @@ BVStrategyDetailBottomInfoView::BVStrategyDetailBottomInfoView(QWidget* parent) 
     leftLabel->setText(QStringLiteral("USOIL"));
     iconImageView = new kit::ImageView(kit::Image::named(QStringLiteral("arrow_right")).withRenderingMode(kit::Image::RenderingMode::Template));
     kit::themeTintColor(iconImageView, GlobalPicker::themeTextPrimary());
-    iconImageView->setAlpha(0.7);
+    iconImageView->setAlpha(Opacity::softenedIcon);
     rightLabel = new kit::Label;
     rightLabel->setFont(appFont(scaledToWidth(kStrategyBar.infoFont)));
     rightLabel->setTextColor(BVTradeColorManager::shared().selfUpColor());

@@ -4,6 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -45,9 +46,9 @@ QString BVStrategyDetailFooterView::disclaimer(Text text) {
 BVStrategyDetailFooterView::BVStrategyDetailFooterView(QWidget* parent) : kit::View(parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     const double width = screenWidth();
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyDisclaimer.titleFont, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = BVStrategyViews::makeTextLabel(kStrategyDisclaimer.titleFont, kit::FontWeight::Regular, GlobalPicker::themeTextProminent());
     m_titleLabel->setText(sys::localized(QStringLiteral("免责声明")));
-    m_disLabel = BVStrategyViews::makePrimaryLabel(kStrategyDisclaimer.textFont, kit::FontWeight::Regular, 0.5);
+    m_disLabel = BVStrategyViews::makeTextLabel(kStrategyDisclaimer.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_disLabel->setNumberOfLines(0);
     m_disLabel->setText(disclaimer());
     addSubview(m_titleLabel);

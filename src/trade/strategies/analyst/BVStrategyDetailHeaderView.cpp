@@ -4,6 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -83,9 +84,9 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     m_descriptionLabel->setNumberOfLines(0);
     m_descriptionLabel->setText(QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45 。"));
     m_descriptionView->addSubview(m_descriptionLabel);
-    m_timeLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, 0.5);
+    m_timeLabel = BVStrategyViews::makeTextLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_timeLabel->setText(QStringLiteral("2024年7月1日 22:55:22"));
-    m_formLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, 0.5);
+    m_formLabel = BVStrategyViews::makeTextLabel(kStrategyHeader.timeFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_formLabel->setText(QStringLiteral("来自:") + BVStrategyAnalysisSource::providerName());
     m_imageView = new kit::ImageView;
     m_imageView->setContentMode(kit::ContentMode::ScaleAspectFill);

@@ -1,9 +1,11 @@
 #include "trade/strategies/analyst/BVStrategyDetailTableViewCell.h"
 
 #include "base/display/DesignValues.h"
+#include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -37,9 +39,10 @@ BVStrategyDetailTableViewCell::BVStrategyDetailTableViewCell(const QString& reus
     : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = BVStrategyViews::makePrimaryLabel(kStrategyDetailRow.textFont);
+    m_titleLabel->setAlpha(Opacity::prominentText);
     m_circleView = BVStrategyViews::makeAccentDot();
-    m_disLabel = BVStrategyViews::makePrimaryLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, 0.5);
+    m_disLabel = BVStrategyViews::makeTextLabel(kStrategyDetailRow.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_disLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_circleView, m_disLabel}) contentView()->addSubview(v);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {

@@ -126,7 +126,7 @@ BVStrategyReportTitleView::BVStrategyReportTitleView(const QString& title, const
     titleLabel = BVStrategyViews::makePrimaryLabel(kReport.paragraphTitleFont, kit::FontWeight::Medium);
     titleLabel->setText(title);
     circleView = BVStrategyViews::makeAccentDot();
-    disLabel = BVStrategyViews::makePrimaryLabel(kReport.paragraphFont, kit::FontWeight::Regular, 0.5);
+    disLabel = BVStrategyViews::makeTextLabel(kReport.paragraphFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     disLabel->setNumberOfLines(0);
     disLabel->setText(paragraph);
     for (kit::View* v : std::initializer_list<kit::View*>{titleLabel, circleView, disLabel}) addSubview(v);
@@ -155,7 +155,7 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
     gradientView = makeReportStripe({-1, 0});
     titleLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::themeBlueColor(), QStringLiteral("美国原油(WTI)期货(U4)当日内："));
     stateLabel = makeReportLabel(kReport.cardTitleFont, kit::FontWeight::Semibold, GlobalPicker::safeGreen(), QStringLiteral("下跌趋势"));
-    turningPointLabel = BVStrategyViews::makePrimaryLabel(kReport.turningPointFont, kit::FontWeight::Medium, 0.9);
+    turningPointLabel = BVStrategyViews::makeTextLabel(kReport.turningPointFont, kit::FontWeight::Medium, GlobalPicker::themeTextProminent());
     turningPointLabel->setText(QStringLiteral("转折点：1.4567"));
     title1View = new BVStrategyReportTitleView(QStringLiteral("交易策略"), QStringLiteral("在 77.50 之下，看跌，目标价位为 76.00 ，然后为 75.45。"));
     title2View = new BVStrategyReportTitleView(QStringLiteral("备选策略"), QStringLiteral("在 77.50 上，看涨，目标价位定在 78.10 ，然后为 78.60。"));
@@ -212,9 +212,9 @@ BVStrategyReportCollectionViewCell::BVStrategyReportCollectionViewCell(const QSt
 
 BVStrategyReportFooterView::BVStrategyReportFooterView(const QString& reuseIdentifier, QWidget* parent)
     : kit::CollectionReusableView(reuseIdentifier, parent) {
-    titleLabel = BVStrategyViews::makePrimaryLabel(kReport.footerTitleFont, kit::FontWeight::Regular, 0.9);
+    titleLabel = BVStrategyViews::makeTextLabel(kReport.footerTitleFont, kit::FontWeight::Regular, GlobalPicker::themeTextProminent());
     titleLabel->setText(QStringLiteral("免责声明"));
-    tipLabel = BVStrategyViews::makePrimaryLabel(kReport.footerTipFont, kit::FontWeight::Regular, 0.5);
+    tipLabel = BVStrategyViews::makeTextLabel(kReport.footerTipFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     tipLabel->setNumberOfLines(0);
     tipLabel->setText(BVStrategyDetailFooterView::disclaimer(BVStrategyDetailFooterView::Text::AsWritten));
     addSubview(titleLabel);

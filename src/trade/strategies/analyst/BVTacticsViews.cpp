@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/palette/TextColors.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/image/Image.h"
@@ -98,9 +99,9 @@ void BVTacticsStateView::setTagStr(const QString& text) {
 BVTacticsTableViewCell::BVTacticsTableViewCell(const QString& reuseIdentifier, QWidget* parent) : kit::TableViewCell(reuseIdentifier, parent) {
     setBackgroundColor(Qt::transparent);
     setSelectionStyle(kit::CellSelectionStyle::None);
-    m_titleLabel = BVStrategyViews::makePrimaryLabel(kTactics.textFont, kit::FontWeight::Regular, 0.9);
+    m_titleLabel = BVStrategyViews::makeTextLabel(kTactics.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextProminent());
     m_dotView = BVStrategyViews::makeAccentDot();
-    m_subTitleLabel = BVStrategyViews::makePrimaryLabel(kTactics.textFont, kit::FontWeight::Regular, 0.5);
+    m_subTitleLabel = BVStrategyViews::makeTextLabel(kTactics.textFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_subTitleLabel->setNumberOfLines(0);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_dotView, m_subTitleLabel}) contentView()->addSubview(v);
     m_titleLabel->makeConstraints([](kit::ConstraintMaker& make) {

@@ -16,6 +16,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "sys/Localization.h"
+#include "trade/palette/TradePalette.h"
 #include "trade/panels/BVPanelParts.h"
 #include "trade/strategies/ai/BVAIStrategyChart.h"
 #include "trade/strategies/ai/BVAIStrategyDisplay.h"
@@ -64,6 +65,7 @@ BVAIStrategyDetailFooterView::Keys BVAIStrategyDetailFooterView::endedKeys() {
 
 BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWidget* parent) : kit::View(parent), m_keys(keys) {
     using BVStrategyViews::makePrimaryLabel;
+    using BVStrategyViews::makeTextLabel;
     setBackgroundColor(Qt::transparent);
     const auto titled = [](kit::Label* label, const QString& key) {
         label->setText(sys::localized(key));
@@ -75,12 +77,12 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     };
     kit::Label* analysisTitle = titled(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium), QStringLiteral("形态解析"));
     m_analysisSubtitleLabel = wrapped(makePrimaryLabel(kStrategyNotes.bodyFont));
-    m_analysisContentLabel = wrapped(makePrimaryLabel(kStrategyNotes.noteFont, kit::FontWeight::Regular, 0.7));
+    m_analysisContentLabel = wrapped(makeTextLabel(kStrategyNotes.noteFont, kit::FontWeight::Regular, GlobalPicker::themeTextSoftened()));
     kit::Label* positionTitle = titled(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium), QStringLiteral("仓位管理"));
     kit::Label* positionContent = wrapped(titled(makePrimaryLabel(kStrategyNotes.bodyFont), keys.positionContent));
-    kit::Label* positionNote = wrapped(titled(makePrimaryLabel(kStrategyNotes.noteFont, kit::FontWeight::Regular, 0.5), keys.positionNote));
+    kit::Label* positionNote = wrapped(titled(makeTextLabel(kStrategyNotes.noteFont, kit::FontWeight::Regular, GlobalPicker::themeTextFaded()), keys.positionNote));
     m_patternTitleLabel = wrapped(makePrimaryLabel(kStrategyNotes.titleFont, kit::FontWeight::Medium));
-    m_patternContentLabel = wrapped(makePrimaryLabel(kStrategyNotes.bodyFont, kit::FontWeight::Regular, 0.7));
+    m_patternContentLabel = wrapped(makeTextLabel(kStrategyNotes.bodyFont, kit::FontWeight::Regular, GlobalPicker::themeTextSoftened()));
     m_guideButton = new kit::Button;
     // Grown on the leading side and below; right to left the sides follow the reading direction.
     setHitAreaInsets(m_guideButton, {scaledToWidth(kStrategyNotes.guideHitTopRight), scaledToWidth(kStrategyNotes.guideHitLeftBottom), scaledToWidth(kStrategyNotes.guideHitLeftBottom),
@@ -99,8 +101,8 @@ BVAIStrategyDetailFooterView::BVAIStrategyDetailFooterView(const Keys& keys, QWi
     m_guideButton->addSubview(bookIcon);
     m_guideButton->addSubview(guideLabel);
     m_guideButton->addAction(kit::ControlEvent::TouchUpInside, [this] { guideButtonAction(); });
-    kit::Label* disclaimerTitle = titled(makePrimaryLabel(kStrategyNotes.disclaimerTitleFont, kit::FontWeight::Medium, 0.4), QStringLiteral("免责声明"));
-    kit::Label* disclaimerContent = wrapped(titled(makePrimaryLabel(kStrategyNotes.disclaimerFont, kit::FontWeight::Regular, 0.4), keys.disclaimer));
+    kit::Label* disclaimerTitle = titled(makeTextLabel(kStrategyNotes.disclaimerTitleFont, kit::FontWeight::Medium, GlobalPicker::themeTextDisclaimer()), QStringLiteral("免责声明"));
+    kit::Label* disclaimerContent = wrapped(titled(makeTextLabel(kStrategyNotes.disclaimerFont, kit::FontWeight::Regular, GlobalPicker::themeTextDisclaimer()), keys.disclaimer));
 
     // Top to bottom, each at its gap under the one before.
     const std::pair<kit::View*, double> column[] = {

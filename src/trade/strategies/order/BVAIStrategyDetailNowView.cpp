@@ -82,10 +82,10 @@ BVAIStrategyDetailNowView::BVAIStrategyDetailNowView(QWidget* parent) : kit::Vie
     actionButton->setBackgroundColor(BVTradeColorManager::shared().selfUpColor());
     actionButton->setCornerRadius(kStrategyNowCardRadius);
     actionButton->setClipsToBounds(true);
-    kit::Label* availableTitle = makePrimaryLabel(kNowCard.marginTitleFontSize, kit::FontWeight::Regular, 0.5);
+    kit::Label* availableTitle = makeTextLabel(kNowCard.marginTitleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     availableTitle->setText(sys::localized(QStringLiteral("可用保证金")));
     availableMarginValueLabel = makePrimaryLabel(kNowCard.marginValueFontSize);
-    kit::Label* requiredTitle = makePrimaryLabel(kNowCard.marginTitleFontSize, kit::FontWeight::Regular, 0.5);
+    kit::Label* requiredTitle = makeTextLabel(kNowCard.marginTitleFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     requiredTitle->setText(sys::localized(QStringLiteral("需付保证金")));
     requiredMarginValueLabel = makePrimaryLabel(kNowCard.marginValueFontSize);
     for (kit::View* v : std::initializer_list<kit::View*>{levelButton, editView, tipView, line1, tpView, slView, pendingView, actionButton,

@@ -1,6 +1,7 @@
 #include "trade/strategies/order/BVBaseRowView.h"
 
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -32,7 +33,7 @@ BVBaseRowView::BVBaseRowView(QWidget* parent) : kit::View(parent) {
     setBackgroundColor(Qt::transparent);
     lazyLabelRegular14Primary(m_title);
     lazyLabelRegular14Primary(m_value);
-    m_sub = makePrimaryLabel(kBaseRow.subFontSize, kit::FontWeight::Regular, 0.5);
+    m_sub = makeTextLabel(kBaseRow.subFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_sub->setText(QStringLiteral("预期盈亏: -3.91 USD"));
     kit::View* line = BVPanelParts::hairline();
     m_switch = BVAIStrategyRowParts::makeSwitch();

@@ -2,6 +2,7 @@
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/palette/TextColors.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -40,7 +41,7 @@ BVPendingRowView::BVPendingRowView(QWidget* parent) : kit::View(parent) {
     kit::Label* title = makePrimaryLabel(kPendingRow.titleFontSize);
     title->setNumberOfLines(0);
     title->setText(sys::localized(QStringLiteral("信号入场价挂单")));
-    m_sub = makePrimaryLabel(kPendingRow.subFontSize, kit::FontWeight::Regular, 0.5);
+    m_sub = makeTextLabel(kPendingRow.subFontSize, kit::FontWeight::Regular, GlobalPicker::themeTextFaded());
     m_sub->setText(QStringLiteral("买入 @211.191"));
     for (kit::View* v : std::initializer_list<kit::View*>{m_switch, m_warn, title, m_sub}) addSubview(v);
     BVAIStrategyRowParts::placeSwitch(m_switch, m_warn);
