@@ -58,6 +58,12 @@ public:
     // `keyOrEqual` is either a key function (T -> K, compared with ==) or a comparator (T, T -> bool).
     template <class F> Observable distinctUntilChanged(F keyOrEqual) const;
     template <class A, class F> Observable<A> scan(A seed, F accumulator) const;
+    // As scan, with the state changed where it lives: `accumulator(A& state, const T& element)`
+    // edits the state, which then goes out; nothing copies it between elements, so that a large
+    // state (a list edited at a few places) costs what the edit costs. Each subscriber keeps its
+    // own state, from a copy of `seed`. What goes out is the state itself, changed again by the
+    // next element: a step that keeps a part of it takes a copy (before an observeOn, the part it needs).
+    template <class A, class F> Observable<A> scanInto(A seed, F accumulator) const;
     // Emits the given elements first, in order, then this stream.
     template <class... Rest>
         requires(std::is_convertible_v<Rest, T> && ...)
@@ -90,6 +96,11 @@ public:
     template <class F> Observable<detail::InnerOf<F, T>> flatMap(F f) const;
     template <class F> Observable<detail::InnerOf<F, T>> flatMapLatest(F f) const;
     template <class F> Observable<detail::InnerOf<F, T>> flatMapFirst(F f) const;
+    // As flatMapFirst for each key apart: an element is dropped while the inner stream of an
+    // element with an equal key (`keyOf(element)`, compared with ==) runs, and an element of
+    // another key starts its own meanwhile. A key is free again once its inner stream has ended
+    // (completed, failed or been disposed).
+    template <class K, class F> Observable<detail::InnerOf<F, T>> flatMapFirstPerKey(K keyOf, F f) const;
     template <class F> Observable<detail::InnerOf<F, T>> concatMap(F f) const;
     template <class U> Observable<U> withLatestFrom(const Observable<U>& other) const;
     template <class U, class F>

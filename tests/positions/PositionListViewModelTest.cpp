@@ -162,6 +162,49 @@ TEST_F(PositionListTest, QuickCloseOfAGroupSendsTheAccountFlagAndIgnoresTapsWhil
     EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrders), 2);
 }
 
+// Quick closes run one at a time for each group and each order, and side by side for different ones.
+TEST_F(PositionListTest, QuickClosesOfDifferentGroupsAndOrdersRunSideBySide) {
+    struct Tap {
+        std::optional<BVPSGroupKey> group;
+        QString order;
+    };
+    struct Case {
+        const char* name;
+        Tap first, second;
+        int groupCloses, orderCloses;
+    };
+    const Case cases[] = {
+        {"two groups", {BVPSGroupKey{"7", "1"}, {}}, {BVPSGroupKey{"7", "2"}, {}}, 2, 0},
+        {"two orders", {std::nullopt, "A1"}, {std::nullopt, "S1"}, 0, 2},
+        {"the same order", {std::nullopt, "A1"}, {std::nullopt, "A1"}, 0, 1},
+        {"a group and one of its orders", {BVPSGroupKey{"7", "1"}, {}}, {std::nullopt, "A1"}, 1, 1},
+    };
+    quickClose = true;
+    publishThreeGroups();
+    requests->hold(BVCase::tradeCloseOrders);
+    requests->hold(BVCase::tradeCloseOrder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto closesBefore = [this](BVAPI::Case kind) { return requests->kinds().count(kind); };
+        const qsizetype groupsBefore = closesBefore(BVCase::tradeCloseOrders), ordersBefore = closesBefore(BVCase::tradeCloseOrder);
+        for (const Tap& tap : {c.first, c.second}) {
+            if (tap.group) closeGroup.onNext(*tap.group);
+            else closeOrder.onNext(tap.order);
+        }
+        flush();
+        EXPECT_EQ(closesBefore(BVCase::tradeCloseOrders) - groupsBefore, c.groupCloses);
+        EXPECT_EQ(closesBefore(BVCase::tradeCloseOrder) - ordersBefore, c.orderCloses);
+        // The closes end, so that the next case starts with none running.
+        requests->answers[BVCase::positionList] = sys::JSON(QJsonArray());
+        requests->release(BVCase::tradeCloseOrders, sys::JSON(QJsonObject()));
+        requests->release(BVCase::tradeCloseOrder, sys::JSON(QJsonObject()));
+        flush();
+        publishThreeGroups();
+        requests->hold(BVCase::tradeCloseOrders);
+        requests->hold(BVCase::tradeCloseOrder);
+    }
+}
+
 // A quick close whose answer is lost: its notice is the one message, held until the reloaded
 // positions have shown what the broker closed; nothing is sent again.
 TEST_F(PositionListTest, ALostQuickCloseAnswerHoldsTheNoticeUntilThePositionsAreReloaded) {

@@ -90,3 +90,87 @@ TEST(FlatMapFirst, ACaughtFailureEndsOnlyItsRequestAndTheTapsGoOn) {
     EXPECT_EQ(r.values, V{9});
     EXPECT_FALSE(requests[1].hasObservers());
 }
+
+namespace {
+
+// Taps into requests, one request at a time for each key: a tap names its key and its request.
+struct KeyedTaps {
+    struct Tap {
+        char key;
+        int request;
+    };
+    rx::PublishSubject<Tap> taps;
+    std::vector<rx::PublishSubject<int>> requests{4};
+    std::vector<int> started;
+    rx::Observable<int> answers = taps.asObservable().flatMapFirstPerKey([](const Tap& tap) { return tap.key; }, [this](const Tap& tap) {
+        started.push_back(tap.request);
+        return requests[tap.request].asObservable();
+    });
+};
+
+} // namespace
+
+// A tap waits for nothing: it is dropped while its key's request runs, another key's starts at
+// once, and the key is free again when its request has ended; each subscriber keeps its own keys.
+TEST(FlatMapFirstPerKey, DropsATapWhileItsKeysRequestRunsAndStartsOtherKeys) {
+    KeyedTaps t;
+    Recorder<int> r;
+    r.subscribe(t.answers);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        V started;
+        V values;
+    };
+    const std::vector<Step> steps = {
+        {"a first tap of a starts", [&] { t.taps.onNext({'a', 0}); }, {0}, {}},
+        {"a second tap of a is dropped", [&] { t.taps.onNext({'a', 1}); }, {0}, {}},
+        {"a tap of b starts meanwhile", [&] { t.taps.onNext({'b', 2}); }, {0, 2}, {}},
+        {"a's answer", [&] { t.requests[0].onNext(5); }, {0, 2}, {5}},
+        {"a still runs until its request ends", [&] { t.taps.onNext({'a', 1}); }, {0, 2}, {5}},
+        {"a's request ends", [&] { t.requests[0].onCompleted(); }, {0, 2}, {5}},
+        {"a starts again", [&] { t.taps.onNext({'a', 1}); }, {0, 2, 1}, {5}},
+        {"b is still held", [&] { t.taps.onNext({'b', 3}); }, {0, 2, 1}, {5}},
+        {"both answer", [&] {
+             t.requests[2].onNext(7);
+             t.requests[1].onNext(6);
+         }, {0, 2, 1}, {5, 7, 6}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(t.started, step.started) << step.what;
+        EXPECT_EQ(r.values, step.values) << step.what;
+    }
+    EXPECT_EQ(r.completed, 0);
+
+    // A second subscriber: b runs for the first one, not for it.
+    Recorder<int> other;
+    other.subscribe(t.answers);
+    t.taps.onNext({'b', 3});
+    EXPECT_EQ(t.started, (V{0, 2, 1, 3}));
+    t.requests[3].onNext(8);
+    EXPECT_EQ(other.values, V{8});
+    EXPECT_EQ(r.values, (V{5, 7, 6})) << "the first subscriber dropped that tap";
+}
+
+// A failed request ends the stream with its failure, as flatMapFirst does; a subscriber that
+// leaves ends the requests it started.
+TEST(FlatMapFirstPerKey, AFailureEndsTheStreamAndLeavingEndsTheRequests) {
+    KeyedTaps t;
+    Recorder<int> r;
+    r.subscribe(t.answers);
+    t.taps.onNext({'a', 0});
+    t.requests[0].onError(failure());
+    EXPECT_EQ(r.errors.size(), 1u);
+    t.taps.onNext({'b', 1});
+    EXPECT_EQ(t.started, V{0}) << "nothing after the failure";
+
+    Recorder<int> second;
+    rx::Disposable running = second.subscribe(t.answers);
+    t.taps.onNext({'a', 2});
+    t.taps.onNext({'b', 3});
+    EXPECT_TRUE(t.requests[2].hasObservers());
+    running.dispose();
+    EXPECT_FALSE(t.requests[2].hasObservers());
+    EXPECT_FALSE(t.requests[3].hasObservers());
+}

@@ -2,6 +2,7 @@
 #include "rx/MapTo.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using rxtest::failure;
 using rxtest::Recorder;
@@ -26,6 +27,7 @@ TEST(Observable, ElementOperatorsTransformInOrder) {
          [](auto o) { return o.distinctUntilChanged([](int a, int b) { return std::abs(a - b) <= 1; }); },
          {1, 3, 1}},
         {"scan", [](auto o) { return o.scan(0, [](int acc, int x) { return acc + x; }); }, {1, 3, 5, 8, 9}},
+        {"scanInto", [](auto o) { return o.scanInto(0, [](int& sum, int x) { sum += x; }); }, {1, 3, 5, 8, 9}},
         {"startWith", [](auto o) { return o.startWith(7, 8); }, {7, 8, 1, 2, 2, 3, 1}},
         {"skip", [](auto o) { return o.skip(3); }, {3, 1}},
         {"skip past the end", [](auto o) { return o.skip(9); }, {}},
@@ -40,6 +42,50 @@ TEST(Observable, ElementOperatorsTransformInOrder) {
         EXPECT_EQ(r.values, c.expected) << c.name;
         EXPECT_EQ(r.completed, 1) << c.name;
     }
+}
+
+// A state that counts the copies made of it.
+struct CopyCountedList {
+    std::shared_ptr<int> copies;
+    V items;
+    CopyCountedList(std::shared_ptr<int> counter) : copies(std::move(counter)) {}
+    CopyCountedList(const CopyCountedList& other) : copies(other.copies), items(other.items) { ++*copies; }
+    CopyCountedList& operator=(const CopyCountedList& other) {
+        copies = other.copies;
+        items = other.items;
+        ++*copies;
+        return *this;
+    }
+};
+
+// scanInto edits one state per subscriber where it lives and sends that state out: no copy
+// between elements, each subscriber from the seed, a failure passed on after the states so far.
+TEST(Observable, ScanIntoEditsEachSubscribersStateInPlace) {
+    const auto copies = std::make_shared<int>(0);
+    rx::PublishSubject<int> source;
+    const auto lists = source.asObservable().scanInto(CopyCountedList(copies), [](CopyCountedList& list, int x) { list.items.push_back(x); });
+    std::vector<V> first, second;
+    std::vector<const CopyCountedList*> firstStates;
+    int failures = 0;
+    rx::DisposeBag bag;
+    bag.insert(lists.subscribe(
+        [&](const CopyCountedList& list) {
+            first.push_back(list.items);
+            firstStates.push_back(&list);
+        },
+        [&failures](const rx::Error&) { ++failures; }));
+    source.onNext(1);
+    bag.insert(lists.subscribe([&second](const CopyCountedList& list) { second.push_back(list.items); }));
+    const int copiesAtSubscribing = *copies;
+    source.onNext(2);
+    source.onNext(3);
+    EXPECT_EQ(*copies, copiesAtSubscribing) << "an element edits the state, it does not copy it";
+    EXPECT_EQ(first, (std::vector<V>{{1}, {1, 2}, {1, 2, 3}}));
+    EXPECT_EQ(second, (std::vector<V>{{2}, {2, 3}})) << "a later subscriber starts from the seed";
+    EXPECT_EQ(std::set(firstStates.begin(), firstStates.end()).size(), 1u) << "one state goes out each time";
+    source.onError(failure());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(first.size(), 3u);
 }
 
 // Every subscriber gets the one value for each element, of the value's own type; a failure goes on.

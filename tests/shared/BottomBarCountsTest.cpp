@@ -7,6 +7,8 @@
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
+#include <QJsonObject>
+
 namespace {
 
 using bvtest::BottomBarViewModelTest;
@@ -118,6 +120,34 @@ TEST_F(BottomBarViewModelTest, GateStopsPausedTradingExpiredDemoAndMissingContac
     ASSERT_EQ(forms->size(), 1);
     time.flush();
     EXPECT_EQ(forms->last(), (VM::OrderFormTarget{"7", "Q7", 1, "0.5"}));
+}
+
+// Buy and sell taps while the identity answer is out: the latest tap's answer opens its form,
+// an older tap's is dropped, whichever button it was.
+TEST_F(BottomBarViewModelTest, TheLatestTapsGateAnswerOpensTheForm) {
+    struct Case {
+        const char* taps;  // 'b' buy, 's' sell, in order
+        int buys, sells;
+    };
+    rx::PublishSubject<sys::JSON> status;
+    answer = [&status](const BVAPI& api) {
+        if (api.kind() == BVCase::getRealauthStatus) return status.asObservable().take(1).asSingle();
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject()));
+    };
+    for (const Case& c : {Case{"bs", 0, 1}, Case{"sb", 1, 0}, Case{"bb", 1, 0}}) {
+        SCOPED_TRACE(c.taps);
+        rx::DisposeBag bag;
+        const auto buys = collect(out->pushBuy, bag);
+        const auto sells = collect(out->pushSell, bag);
+        signIn("0", false);
+        records.onNext(record("7", ""));
+        for (const char* tap = c.taps; *tap; ++tap) (*tap == 'b' ? buy : sell).onNext({});
+        time.flush();
+        status.onNext(sys::JSON(QJsonObject{{"status", "1"}}));
+        time.flush();
+        EXPECT_EQ(buys->size(), c.buys);
+        EXPECT_EQ(sells->size(), c.sells);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The instrument bottom bar's one-click orders: the funds and margin-level stops, the order sent
 // through the order path, and the price text it carries.
 #include "BottomBarFixture.h"
+#include "base/model/ActivityIndicator.h"
 #include "shared/order/BVTradeConfigModel.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/JsonText.h"
@@ -160,6 +161,24 @@ TEST_F(BottomBarViewModelTest, AWaitingOneClickTapChecksTheFundsThatCame) {
     EXPECT_EQ(*deposit, QStringList{"1"});
     EXPECT_TRUE(orders.isEmpty());
     EXPECT_FALSE(vm->isPlacingOneClickOrder());
+}
+
+// The order's answer at once; its success only after the reloaded lists, and after the overlay
+// and the one-click hold have ended, so that a success screen opens over a page that takes taps.
+TEST_F(BottomBarViewModelTest, OneClickSuccessComesAfterTheOverlayAndTheHoldHaveEnded) {
+    rx::DisposeBag bag;
+    std::vector<std::string> seen;
+    const auto note = [&](const char* what) {
+        seen.push_back(std::string(what) + (vm->isPlacingOneClickOrder() ? ", holding" : "") + (vm->hudLoading.count() > 0 ? ", overlay" : ""));
+    };
+    bag.insert(out->orderPlaced.subscribe([&](const BVTradeConfigModel&) { note("placed"); }));
+    bag.insert(out->orderSuccessSubject.subscribe([&](const BVTradeConfigModel&) { note("success"); }));
+    signIn("1");
+    ready(100000);
+    buyOne.onNext({});
+    orderAnswer.onNext(sys::JSON(QJsonObject{{"ordersn", "S1"}, {"ordertype", "1"}}));
+    time.flush();
+    EXPECT_EQ(seen, (std::vector<std::string>{"placed, holding, overlay", "success"}));
 }
 
 TEST(OrderPriceText, PlainShortestDecimals) {

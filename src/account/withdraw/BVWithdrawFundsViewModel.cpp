@@ -69,16 +69,43 @@ struct WithdrawForm {
     bool enabled = false;
 };
 
+// What the list's loads report to: the loading cover, the error view and the pull's end.
+struct WithdrawLoadTrackers {
+    const ActivityIndicator* loading;
+    const ErrorTracker* errors;
+    rx::Observer<rx::Unit> endHeader;
+};
+
 // One load of the list: counted loads under the loading cover, a pull's end told once it has come.
-rx::Observable<MethodList> withdrawList(const WithdrawServices& s, WithdrawLoad kind, const ActivityIndicator* loadingIndicator,
-                                        const ErrorTracker* errors, const rx::Observer<rx::Unit>& endHeader) {
-    auto request = errors->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable());
-    if (kind == WithdrawLoad::counted) request = loadingIndicator->track(request);
+rx::Observable<MethodList> withdrawList(const WithdrawServices& s, WithdrawLoad kind, const WithdrawLoadTrackers& trackers) {
+    auto request = trackers.errors->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable());
+    if (kind == WithdrawLoad::counted) request = trackers.loading->track(request);
+    const rx::Observer<rx::Unit> endHeader = trackers.endHeader;
     return request.map(&withdrawalMethodList)
         .doOnNext([kind, endHeader](const MethodList&) {
             if (kind == WithdrawLoad::pulled) endHeader.onNext(rx::Unit{});
         })
         .catchError([](const rx::Error&) { return rx::empty<MethodList>(); });
+}
+
+// The loaded lists: a newer load abandons the one still running.
+rx::Observable<MethodList> withdrawLists(const WithdrawServices& s, const rx::Observable<WithdrawLoad>& loads,
+                                         const WithdrawLoadTrackers& trackers) {
+    return loads.flatMapLatest([s, trackers](WithdrawLoad kind) { return withdrawList(s, kind, trackers); }).share();
+}
+
+bool hasWithdrawAccount(const MethodList& list) {
+    return std::any_of(list.begin(), list.end(), [](const BVWithdrawalManagerModel& kind) { return !kind.userWallets.isEmpty(); });
+}
+
+QString walletCurrency(const Wallet& wallet) { return wallet ? wallet->currencyCode : QString(); }
+
+std::pair<QString, QString> walletRate(const Wallet& wallet) {
+    return wallet ? std::pair{wallet->currencyRate, wallet->currencyCode} : std::pair{QString(), QString()};
+}
+
+QString receivedForWallet(const QString& amount, const Wallet& wallet) {
+    return BVWithdrawRules::receiveMoney(amount, wallet ? wallet->currencyRate : QString());
 }
 
 // The hold for a list and a user, evaluated now and again when a hold in force ends.
@@ -170,24 +197,18 @@ rx::Observable<rx::Unit> withdrawalSent(const WithdrawServices& s, const Withdra
 BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transform(const WithdrawFundsInput& input) {
     const Services s = d->services;
     rx::DisposeBag& bag = disposeBag();
-    const ActivityIndicator* loadingIndicator = &loading;
     const ActivityIndicator* hudIndicator = &hudLoading;
-    const ErrorTracker* errors = &error;
-    const rx::Observer<rx::Unit> endHeader = baseRefreshInputs.endHeaderRefresh;
     // A withdrawal whose answer was lost, and the bill reloaded after it.
     const rx::PublishSubject<rx::Unit> lost, settled;
 
-    // The list: a newer load abandons the one still running; the notification's list replaces it.
-    const auto loaded = rx::merge(rx::mapTo(input.getData, WithdrawLoad::counted),
-                                  rx::mapTo(reloadTrigger.asObservable(), WithdrawLoad::counted),
-                                  rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), WithdrawLoad::pulled),
-                                  rx::mapTo(lost.asObservable(), WithdrawLoad::quiet))
-                            .flatMapLatest([s, loadingIndicator, errors, endHeader](WithdrawLoad kind) {
-                                return withdrawList(s, kind, loadingIndicator, errors, endHeader);
-                            })
-                            .share();
-    const auto methods = rx::merge(loaded, s.notifications->observe(BVNotificationName::updateWithdrawalMethod)
-                                               .map([](const sys::Notification& n) { return methodList(n); }))
+    // The list: the loads, and the notification's list in place of the loaded one.
+    const auto loaded = withdrawLists(s,
+                                      rx::merge(rx::mapTo(input.getData, WithdrawLoad::counted),
+                                                rx::mapTo(reloadTrigger.asObservable(), WithdrawLoad::counted),
+                                                rx::mapTo(baserefreshOutputs.headerRefreshRespond.asObservable(), WithdrawLoad::pulled),
+                                                rx::mapTo(lost.asObservable(), WithdrawLoad::quiet)),
+                                      {&loading, &error, baseRefreshInputs.endHeaderRefresh});
+    const auto methods = rx::merge(loaded, s.notifications->observe(BVNotificationName::updateWithdrawalMethod).map(&methodList))
                              .startWith(MethodList())
                              .shareReplay(1);
     // The user once known; a later empty value keeps the last one.
@@ -202,11 +223,8 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                           .shareReplay(1);
     const auto allowWithdraw = hold.map([](const BVWithdrawRules::Hold& h) { return h.allowWithdraw; });
     // Off from a lost answer until the bill has loaded again.
-    const auto unsettled = rx::merge(rx::mapTo(lost.asObservable(), true),
-                                     rx::mapTo(settled.asObservable(), false))
-                               .startWith(false)
-                               .shareReplay(1);
-    bag.insert(unsettled.subscribe([](bool) {}));  // first: a lost answer reaches it before the loads it starts
+    const auto unsettled = rx::merge(rx::mapTo(lost.asObservable(), true), rx::mapTo(settled.asObservable(), false)).startWith(false).shareReplay(1);
+    rx::keepRunning(bag, unsettled);  // first: a lost answer reaches it before the loads it starts
     const auto amount = rx::merge(input.amount, rx::mapTo(lost.asObservable(), QString())).startWith(QString()).shareReplay(1);
     const auto buttonEnable = rx::combineLatest(amount, chosen, allowWithdraw, unsettled,
                                                 [](const QString& a, const Wallet& w, bool allowed, bool off) {
@@ -220,8 +238,7 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
     bag.insert(storeWithdrawDefaults(s, chosen));
 
     // After a lost answer the bill is loaded, and again after each list load until one answers.
-    bag.insert(rx::merge(lost.asObservable(),
-                         loaded.withLatestFrom(unsettled, [](const MethodList&, bool off) { return off; }).filter([](bool off) { return off; }).mapToUnit())
+    bag.insert(rx::merge(lost.asObservable(), loaded.withLatestFrom(unsettled).filter([](bool off) { return off; }).mapToUnit())
                    .flatMap([s](const rx::Unit&) { return storedWithdrawBill(s); })
                    .bind(settled));
 
@@ -234,26 +251,17 @@ BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transfor
                                               }))
             .flatMapFirst([s, hudIndicator, lost](const WithdrawForm& form) { return withdrawalSent(s, form, hudIndicator, lost); })
             .share();
-    // The page's state runs from here on, whoever watches it.
-    bag.insert(submitted.subscribe([](const rx::Unit&) {}));
-    bag.insert(buttonEnable.subscribe([](bool) {}));
-    bag.insert(hold.subscribe([](const BVWithdrawRules::Hold&) {}));
+    rx::keepRunning(bag, submitted, buttonEnable, hold);  // the page's state runs from here on, whoever watches it
 
-    const auto hasAccount = [](const MethodList& list) {
-        return std::any_of(list.begin(), list.end(), [](const auto& kind) { return !kind.userWallets.isEmpty(); });
-    };
     return {hold.map([](const BVWithdrawRules::Hold& h) { return h.warning; }).asDriver(QString()),
             allowWithdraw.asDriver(false),
-            methods.map(hasAccount).asDriver(false),
+            methods.map(&hasWithdrawAccount).asDriver(false),
             chosen.asDriver(Wallet()),
             rx::merge(input.addMethod, input.changeMethod).withLatestFrom(methods).asDriverOnErrorComplete(),
             buttonEnable.asDriver(false),
-            chosen.map([](const Wallet& w) { return w ? w->currencyCode : QString(); }).asDriver(QString()),
-            rx::combineLatest(amount, chosen, [](const QString& a, const Wallet& w) {
-                return BVWithdrawRules::receiveMoney(a, w ? w->currencyRate : QString());
-            }).asDriver(QStringLiteral("0")),
-            chosen.map([](const Wallet& w) { return w ? std::pair{w->currencyRate, w->currencyCode} : std::pair{QString(), QString()}; })
-                .asDriver(std::pair<QString, QString>()),
+            chosen.map(&walletCurrency).asDriver(QString()),
+            rx::combineLatest(amount, chosen, &receivedForWallet).asDriver(QStringLiteral("0")),
+            chosen.map(&walletRate).asDriver(std::pair<QString, QString>()),
             amount.map(&BVWithdrawRules::below).asDriver(true),
             userAmount.asDriver(QString()),
             submitted.asDriverOnErrorComplete(),

@@ -7,8 +7,10 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
+#include "rx/MapTo.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 
 namespace {
 
@@ -22,6 +24,39 @@ const BVWithdrawalChannel* bankAuthChannel(const BVWithdrawalCurrencyForm& form,
     for (const BVWithdrawalChannel& channel : form.channels)
         if (channel.id == id) return &channel;
     return fallBack && !form.channels.isEmpty() ? &form.channels.first() : nullptr;
+}
+
+// The account's currency, else the one holding its channel, else the first.
+QString initialCurrencyCode(const QList<BVWithdrawalCurrencyForm>& forms, const std::optional<BVWithdrawalUserWallets>& wallet) {
+    QString code;
+    if (wallet) {
+        if (bankAuthForm(forms, wallet->currencyCode)) code = wallet->currencyCode;
+        else
+            for (const BVWithdrawalCurrencyForm& form : forms)
+                if (bankAuthChannel(form, wallet->withdrawChannelId, false)) {
+                    code = form.currencyCode;
+                    break;
+                }
+    }
+    if (code.isEmpty() && !forms.isEmpty()) code = forms.first().currencyCode;
+    return code;
+}
+
+enum class FormAction { save, remove };
+
+// A save or delete, then the list again, posted to the other pages before it goes out; a failure
+// of either ends quietly.
+rx::Observable<QList<BVWithdrawalManagerModel>> savedThenListed(const BVWithdrawalFormViewModel::Services& s, const BVAPI& api,
+                                                                const ActivityIndicator* hud) {
+    using MethodList = QList<BVWithdrawalManagerModel>;
+    return hud->track(s.requests->requestJSON(api).asObservable())
+        .flatMap([s, hud](const sys::JSON&) { return hud->track(s.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable()); })
+        .map([s](const QList<sys::JSON>& list) {
+            const MethodList methods = withdrawalMethodList(list);
+            if (s.notifications) postMethodList(*s.notifications, methods);
+            return methods;
+        })
+        .catchError([](const rx::Error&) { return rx::empty<MethodList>(); });
 }
 
 } // namespace
@@ -40,9 +75,6 @@ struct BVWithdrawalFormViewModel::Private {
     rx::BehaviorRelay<QList<BVBankAuthFormItem>> items{{}};
     rx::BehaviorRelay<bool> enabled{false};
     rx::PublishRelay<rx::Unit> expired;
-    rx::PublishRelay<QList<BVWithdrawalManagerModel>> updated;
-    bool busy = false;  // a save or delete (and its re-fetch) runs
-    rx::DisposeBag requests;
 
     void rebuild() {
         const BVWithdrawalCurrencyForm* form = bankAuthForm(forms, code);
@@ -124,10 +156,21 @@ struct BVWithdrawalFormViewModel::Private {
         }
         return true;
     }
+    // The request of a tap, or none when the form may not send it: a save needs the button on and
+    // a credential in force; the server judges the credential of a deletion.
+    std::optional<BVAPI> requestFor(FormAction action) {
+        if (action == FormAction::remove) {
+            if (!wallet) return std::nullopt;
+            return BVEndpoint::deleteWithdrawalMethods(credential.credentials, wallet->id);
+        }
+        if (!enabled.value() || !credentialValid()) return std::nullopt;
+        if (wallet) return BVEndpoint::editWithdrawalMethods(credential.credentials, wallet->id, method.walletType, code, channelId, values);
+        return BVEndpoint::addWithdrawalMethods(credential.credentials, method.walletType, code, channelId, values);
+    }
 };
 
 BVWithdrawalFormViewModel::Services BVWithdrawalFormViewModel::Services::live() {
-    return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable()};
+    return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable(), &sys::NotificationCenter::defaultCenter()};
 }
 
 BVWithdrawalFormViewModel::BVWithdrawalFormViewModel() : BVWithdrawalFormViewModel(Services::live()) {}
@@ -137,10 +180,7 @@ BVWithdrawalFormViewModel::BVWithdrawalFormViewModel(Services services) : d(std:
     d->owner = this;
 }
 
-BVWithdrawalFormViewModel::~BVWithdrawalFormViewModel() {
-    d->requests = rx::DisposeBag();
-    setDisposeBag(rx::DisposeBag());
-}
+BVWithdrawalFormViewModel::~BVWithdrawalFormViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 bool BVWithdrawalFormViewModel::canSubmit(const QMap<QString, QString>& values, const QString& code, const QString& channelId,
                                     const QList<BVWithdrawalCurrencyForm>& forms, const std::optional<BVWithdrawalUserWallets>& wallet) {
@@ -177,7 +217,6 @@ void BVWithdrawalFormViewModel::fieldValueChanged(const QString& key, const QStr
 
 BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(const BankAuthInput& input) {
     const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = p;
     rx::DisposeBag& bag = disposeBag();
     const ActivityIndicator* hud = &hudLoading;
     p->method = input.managerModel;
@@ -185,67 +224,23 @@ BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(c
     p->credential = input.model;
     p->forms = input.managerModel.currencyForms;
 
-    bag.insert(p->services.user.subscribe([weak](const std::optional<BVUserModel>& user) {
-        const auto p = weak.lock();
-        if (!p || !user) return;
-        p->userName = user->lastName + user->familyName;
+    bag.insert(p->services.user.compactMap([](const std::optional<BVUserModel>& user) { return user; }).subscribe([p](const BVUserModel& user) {
+        p->userName = user.lastName + user.familyName;
         p->rebuild();
     }));
+    p->chooseCode(initialCurrencyCode(p->forms, p->wallet));
 
-    // The account's currency, else the one holding its channel, else the first.
-    QString code;
-    if (p->wallet) {
-        if (bankAuthForm(p->forms, p->wallet->currencyCode)) code = p->wallet->currencyCode;
-        else
-            for (const BVWithdrawalCurrencyForm& form : p->forms)
-                if (bankAuthChannel(form, p->wallet->withdrawChannelId, false)) {
-                    code = form.currencyCode;
-                    break;
-                }
-    }
-    if (code.isEmpty() && !p->forms.isEmpty()) code = p->forms.first().currencyCode;
-    p->chooseCode(code);
+    // One save or delete at a time: a tap while one runs (with the list loaded after it) is
+    // dropped before it is checked; after one has succeeded the form sends nothing more.
+    const auto saved = rx::merge(rx::mapTo(input.configTrigger, FormAction::save), rx::mapTo(input.deleteTrigger, FormAction::remove))
+                           .flatMapFirst([p, hud](FormAction action) {
+                               const std::optional<BVAPI> api = p->requestFor(action);
+                               if (!api) return rx::empty<QList<BVWithdrawalManagerModel>>();
+                               return savedThenListed(p->services, *api, hud);
+                           })
+                           .take(1)
+                           .share();
+    rx::keepRunning(bag, saved);
 
-    // After a save or delete: the list again; the result is kept even when the form has gone.
-    const auto finish = [weak, hud] {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->requests.insert(hud->track(p->services.requests->requestList(BVEndpoint::withdrawalMethods()).asObservable())
-                               .subscribe(
-                                   [weak](const QList<sys::JSON>& list) {
-                                       const auto methods = withdrawalMethodList(list);
-                                       postMethodList(methods);
-                                       if (const auto p = weak.lock()) p->updated.accept(methods);
-                                   },
-                                   [weak](const rx::Error&) {
-                                       if (const auto p = weak.lock()) p->busy = false;
-                                   }));
-    };
-    const auto send = [weak, hud, finish](const BVAPI& api) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->busy = true;
-        p->requests.insert(hud->track(p->services.requests->requestJSON(api).asObservable())
-                               .subscribe([finish](const sys::JSON&) { finish(); },
-                                          [weak](const rx::Error&) {
-                                              if (const auto p = weak.lock()) p->busy = false;
-                                          }));
-    };
-    bag.insert(input.configTrigger.subscribe([weak, send](const rx::Unit&) {
-        const auto p = weak.lock();
-        if (!p || p->busy || !p->enabled.value() || !p->credentialValid()) return;
-        QMap<QString, QString> content = p->values;
-        if (p->wallet)
-            send(BVEndpoint::editWithdrawalMethods(p->credential.credentials, p->wallet->id, p->method.walletType, p->code, p->channelId, content));
-        else
-            send(BVEndpoint::addWithdrawalMethods(p->credential.credentials, p->method.walletType, p->code, p->channelId, content));
-    }));
-    bag.insert(input.deleteTrigger.subscribe([weak, send](const rx::Unit&) {
-        const auto p = weak.lock();
-        // The server judges the credential of a deletion; the form does not test its expiry.
-        if (!p || p->busy || !p->wallet) return;
-        send(BVEndpoint::deleteWithdrawalMethods(p->credential.credentials, p->wallet->id));
-    }));
-
-    return {p->items.asDriver(), p->enabled.asDriver(), p->expired.asDriver(), p->updated.asDriver()};
+    return {p->items.asDriver(), p->enabled.asDriver(), p->expired.asDriver(), saved.asDriverOnErrorComplete()};
 }

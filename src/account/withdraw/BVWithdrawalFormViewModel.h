@@ -14,6 +14,9 @@
 class BVClock;
 class BVRequestService;
 struct BVUserModel;
+namespace sys {
+class NotificationCenter;
+}
 
 // One row of a withdrawal account form.
 struct BVBankAuthFormItem {
@@ -40,6 +43,7 @@ public:
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVClock> clock;
         rx::Observable<std::optional<BVUserModel>> user;
+        sys::NotificationCenter* notifications = nullptr;  // where a changed methods list is posted
         static Services live();
     };
     struct BankAuthInput {

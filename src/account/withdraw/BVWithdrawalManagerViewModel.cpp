@@ -66,8 +66,8 @@ BVWithdrawalManagerViewModel::ManagerOutput BVWithdrawalManagerViewModel::transf
                                return rx::empty<MethodList>();
                            });
                    })
-                   .subscribe([list, endHeader](const MethodList& methods) {
-                       postMethodList(methods);
+                   .subscribe([s, list, endHeader](const MethodList& methods) {
+                       postMethodList(*s.notifications, methods);
                        list.accept(methods);
                        endHeader.onNext(rx::Unit{});
                    }));

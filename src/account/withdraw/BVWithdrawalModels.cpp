@@ -152,9 +152,8 @@ std::optional<BVWithdrawalUserWallets> pickSelectedWallet(const QList<BVWithdraw
     return defaultWallet(list, *user);
 }
 
-void postMethodList(const QList<BVWithdrawalManagerModel>& list) {
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::updateWithdrawalMethod, {},
-                                                  {{QStringLiteral("list"), QVariant::fromValue(list)}});
+void postMethodList(sys::NotificationCenter& center, const QList<BVWithdrawalManagerModel>& list) {
+    center.post(BVNotificationName::updateWithdrawalMethod, {}, {{QStringLiteral("list"), QVariant::fromValue(list)}});
 }
 
 std::optional<qint64> latestWalletChange(const QList<BVWithdrawalManagerModel>& list) {

@@ -9,6 +9,7 @@
 
 namespace sys {
 class JSON;
+class NotificationCenter;
 struct Notification;
 } // namespace sys
 struct BVUserModel;
@@ -145,8 +146,8 @@ template <class Relay>
 void applyMethodListNotification(const sys::Notification& notification, const Relay& to) {
     to.accept(methodList(notification));
 }
-// Posts "updateWithdrawalMethod" with the list.
-void postMethodList(const QList<BVWithdrawalManagerModel>& list);
+// Posts "updateWithdrawalMethod" with the list on `center`.
+void postMethodList(sys::NotificationCenter& center, const QList<BVWithdrawalManagerModel>& list);
 // The latest change (creation or update) over every account; none without accounts.
 std::optional<qint64> latestWalletChange(const QList<BVWithdrawalManagerModel>& list);
 // Whether a kind may take another account: the add button hides exactly when `limit` reads as a

@@ -1,6 +1,5 @@
 #include "positions/list/BVPSPositionViewModel.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "positions/services/BVStoreListFollow.h"
 #include "base/model/ActivityIndicator.h"
 
 #include "foundation/models/trade/BVPSPositionModel.h"
@@ -12,146 +11,156 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 
-#include <mutex>
+#include <variant>
 
 namespace {
 
-QString groupCloseKey(const BVPSGroupKey& key) { return QStringLiteral("group:%1:%2").arg(key.futureId, key.orderType); }
-QString orderCloseKey(const QString& ordersn) { return QStringLiteral("order:") + ordersn; }
+using PositionGroups = QList<BVPSPositionModel>;
+using PositionUpdate = BVPSPositionViewModel::Update;
 
-} // namespace
+// What changes the rows on the list queue: a list from the store, or a quote.
+using PositionRowsChange = std::variant<PositionGroups, BVMarketSocketModel>;
 
-namespace {
-std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Private> weak, QString key);
-}
-
-// `work` is touched only on the list queue, `shown` and `running` only on the main thread.
-struct BVPSPositionViewModel::Private {
-    QList<BVPSPositionModel> work;
-    QList<BVPSPositionModel> shown;
-    QSet<QString> running;
-    QString account;
-    QString onlyCode;  // "" for every instrument
-    // Both replay their latest to a new subscriber: the screen binds after the store's first list.
-    rx::BehaviorRelay<QList<BVPSPositionModel>> list{{}};
-    rx::BehaviorRelay<rx::Unit> reload{rx::Unit()};
-    rx::PublishSubject<Update> updates;
-    rx::PublishSubject<BVPSPositionModel> presentGroup;
-    rx::PublishSubject<BVPSPositionItemModel> presentOrder;
+// The rows quotes reprice, on the list queue, and what the last change did to them: replaced
+// them, or repriced some groups.
+struct PositionRowsWork {
+    PositionGroups rows;
+    bool replaced = false;
+    QList<PositionUpdate> updates;
 };
 
-namespace {
-// Forgets a quick close once it ended, so that the order or group can be closed again.
-std::function<void()> releaseRunning(std::weak_ptr<BVPSPositionViewModel::Private> weak, QString key) {
-    return [weak, key] {
-        if (auto shared = weak.lock()) shared->running.remove(key);
-    };
+// A store list replaces the rows, so that no quote writes into a replaced list; a quote reprices
+// the groups of its instrument where they are.
+void positionRowsStep(PositionRowsWork& work, const PositionRowsChange& change) {
+    work.updates.clear();
+    work.replaced = false;
+    if (const auto* rows = std::get_if<PositionGroups>(&change)) {
+        work.rows = *rows;
+        work.replaced = true;
+        return;
+    }
+    const auto& quote = std::get<BVMarketSocketModel>(change);
+    for (qsizetype index : repriceGroupsForQuote(work.rows, quote.quoteCode, quote.buyPrice, quote.salePrice))
+        work.updates.append({int(index), work.rows.at(index)});
 }
+
+// What a step hands the main thread: the new list, or the repriced groups (never the rows a
+// quote reprices, which the next quote changes on the list queue).
+struct PositionRowsChanged {
+    std::optional<PositionGroups> replaced;
+    QList<PositionUpdate> updates;
+};
+
+PositionRowsChanged positionRowsChanged(const PositionRowsWork& work) {
+    return {work.replaced ? std::optional(work.rows) : std::nullopt, work.updates};
+}
+
+PositionGroups groupsOfInstrument(PositionGroups groups, const QString& quoteCode) {
+    if (!quoteCode.isEmpty()) groups.removeIf([&quoteCode](const BVPSPositionModel& group) { return group.quoteCode != quoteCode; });
+    return groups;
+}
+
+std::optional<BVPSPositionModel> groupWithKey(const PositionGroups& groups, const BVPSGroupKey& key) {
+    const auto found = std::find_if(groups.cbegin(), groups.cend(), [&key](const BVPSPositionModel& group) { return BVPSGroupKey::of(group) == key; });
+    return found == groups.cend() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<BVPSPositionItemModel> orderWithNumber(const PositionGroups& groups, const QString& ordersn) {
+    std::optional<BVPSPositionItemModel> order;
+    for (const BVPSPositionModel& group : groups)
+        for (const BVPSPositionItemModel& item : group.list)
+            if (item.ordersn == ordersn) order = item;
+    return order;
+}
+
 } // namespace
+
+// The rows shown, on the main thread; the list's chains write them, `currentList()` reads them.
+struct BVPSPositionViewModel::Private {
+    PositionGroups shown;
+    QString onlyCode;  // "" for every instrument
+
+    // A new list always; a repriced group only while the row at its index is still that group.
+    PositionRowsChanged show(const PositionRowsChanged& change) {
+        if (change.replaced) {
+            shown = *change.replaced;
+            return change;
+        }
+        PositionRowsChanged applied;
+        for (const PositionUpdate& update : change.updates) {
+            if (update.index >= shown.size()) continue;
+            BVPSPositionModel& row = shown[update.index];
+            if (!(BVPSGroupKey::of(row) == BVPSGroupKey::of(update.group))) continue;
+            row = update.group;
+            applied.updates.append(update);
+        }
+        return applied;
+    }
+};
 
 BVPSPositionViewModel::BVPSPositionViewModel(BVPositionsServices services)
     : m_services(std::move(services)), d(std::make_shared<Private>()) {}
 
-BVPSPositionViewModel::~BVPSPositionViewModel() = default;
+BVPSPositionViewModel::~BVPSPositionViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return d->shown; }
 
 void BVPSPositionViewModel::showOnly(const QString& quoteCode) { d->onlyCode = quoteCode; }
 
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
-    std::weak_ptr<Private> weak = d;
+    const std::shared_ptr<Private> p = d;
     const rx::SchedulerPtr listQueue = m_services.backgroundScheduler;
-    const rx::SchedulerPtr main = m_services.mainScheduler;
-    rx::DisposeBag& bag = disposeBag();
-    BVPositionsStore& store = *m_services.positions;
-
-    // A list from the store (only the instrument's groups when one is set) replaces the one
-    // quotes reprice; the screen then gets the list and a reload.
     const QString onlyCode = d->onlyCode;
-    followStoreList(m_services, store.positionList().asObservable().map([onlyCode](const QList<BVPSPositionModel>& all) {
-        QList<BVPSPositionModel> groups = all;
-        if (!onlyCode.isEmpty())
-            groups.removeIf([&onlyCode](const BVPSPositionModel& group) { return group.quoteCode != onlyCode; });
-        return groups;
-    }), weak, bag);
-    // A quote reprices the groups of its instrument in the list being written; the main thread
-    // takes each changed group by its index when it is still the same group there.
-    bag.insert(m_services.quoteFeed->quotes().subscribe([weak, listQueue, main](const BVMarketSocketModel& quote) {
-        listQueue->schedule([weak, main, quote] {
-            auto shared = weak.lock();
-            if (!shared) return;
-            const QList<qsizetype> changed = repriceGroupsForQuote(shared->work, quote.quoteCode, quote.buyPrice, quote.salePrice);
-            if (changed.isEmpty()) return;
-            QList<Update> updates;
-            updates.reserve(changed.size());
-            for (qsizetype index : changed) updates.append({int(index), shared->work.at(index)});
-            main->schedule([weak, updates] {
-                auto shared = weak.lock();
-                if (!shared) return;
-                for (const Update& update : updates) {
-                    if (update.index >= shared->shown.size()) continue;
-                    BVPSPositionModel& shown = shared->shown[update.index];
-                    if (!(BVPSGroupKey::of(shown) == BVPSGroupKey::of(update.group))) continue;
-                    shown = update.group;
-                    shared->updates.onNext(update);
-                }
-            });
-        });
-    }));
+    const auto account = demoFlags(m_services).startWith(QString()).shareReplay(1);
 
-    bag.insert(input.closeGroupTrigger.subscribe([this, weak](const BVPSGroupKey& key) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        const auto found = std::find_if(shared->shown.cbegin(), shared->shown.cend(),
-                                        [&key](const BVPSPositionModel& group) { return BVPSGroupKey::of(group) == key; });
-        if (found == shared->shown.cend()) return;
-        if (!m_services.quickClose()) {
-            shared->presentGroup.onNext(*found);
-            return;
-        }
-        const QString running = groupCloseKey(key);
-        if (shared->running.contains(running)) return;
-        shared->running.insert(running);
-        disposeBag().insert(quickCloseGroup(*found)
-.doOn({}, {}, releaseRunning(weak, running), {}, releaseRunning(weak, running))
-                                .subscribe([](const rx::Unit&) {}));
-    }));
-    bag.insert(input.closeTrigger.subscribe([this, weak](const QString& ordersn) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        std::optional<BVPSPositionItemModel> order;
-        for (const BVPSPositionModel& group : shared->shown)
-            for (const BVPSPositionItemModel& item : group.list)
-                if (item.ordersn == ordersn) order = item;
-        if (!order) return;
-        if (!m_services.quickClose()) {
-            shared->presentOrder.onNext(*order);
-            return;
-        }
-        const QString running = orderCloseKey(ordersn);
-        if (shared->running.contains(running)) return;
-        shared->running.insert(running);
-        disposeBag().insert(quickCloseOrder(*order)
-.doOn({}, {}, releaseRunning(weak, running), {}, releaseRunning(weak, running))
-                                .subscribe([](const rx::Unit&) {}));
-    }));
+    // Store lists (only the instrument's groups when one is set) and quotes meet on the list
+    // queue, one at a time; what they changed reaches the rows shown on the main thread.
+    const auto storeLists = m_services.positions->positionList().asObservable().map([onlyCode](const PositionGroups& all) {
+        return groupsOfInstrument(all, onlyCode);
+    });
+    const auto shown = rx::merge(storeLists.observeOn(listQueue).map([](const PositionGroups& rows) { return PositionRowsChange(rows); }),
+                                 m_services.quoteFeed->quotes().observeOn(listQueue).map([](const BVMarketSocketModel& quote) {
+                                     return PositionRowsChange(quote);
+                                 }))
+                           .scanInto(PositionRowsWork(), &positionRowsStep)
+                           .filter([](const PositionRowsWork& work) { return work.replaced || !work.updates.isEmpty(); })
+                           .map(&positionRowsChanged)
+                           .observeOn(m_services.mainScheduler)
+                           .map([p](const PositionRowsChanged& change) { return p->show(change); })
+                           .share();
+    // The list goes out before its reload.
+    const auto list = shown.compactMap([](const PositionRowsChanged& change) { return change.replaced; }).startWith(PositionGroups()).shareReplay(1);
+    const auto reload = shown.filter([](const PositionRowsChanged& change) { return change.replaced.has_value(); }).mapToUnit().startWith(rx::Unit()).shareReplay(1);
+    const auto updated = shown.flatMap([](const PositionRowsChanged& change) { return rx::from(change.updates); }).share();
 
-    PSPositionOutput output;
-    output.list = d->list.asObservable();
-    output.reloadData = d->reload.asObservable();
-    output.updateItemCell = d->updates.asObservable();
-    output.presentGroupOrder = d->presentGroup.asObservable();
-    output.presentOrder = d->presentOrder.asObservable();
-    return output;
+    // A close tap names a group or order of the rows shown: with quick close it is closed at once,
+    // one close at a time for each group or order; else the screen confirms it first.
+    const auto groupTaps = input.closeGroupTrigger.compactMap([p](const BVPSGroupKey& key) { return groupWithKey(p->shown, key); })
+                               .map([this](const BVPSPositionModel& group) { return std::pair(group, m_services.quickClose()); })
+                               .share();
+    const auto orderTaps = input.closeTrigger.compactMap([p](const QString& ordersn) { return orderWithNumber(p->shown, ordersn); })
+                               .map([this](const BVPSPositionItemModel& order) { return std::pair(order, m_services.quickClose()); })
+                               .share();
+    const auto isQuick = [](const auto& tap) { return tap.second; };
+    const auto confirmed = [](const auto& tap) { return tap.second ? std::nullopt : std::optional(tap.first); };
+    const auto groupsClosed = groupTaps.filter(isQuick)
+                                  .withLatestFrom(account, [](const auto& tap, const QString& flag) { return std::pair(tap.first, flag); })
+                                  .flatMapFirstPerKey([](const auto& tap) { return BVPSGroupKey::of(tap.first); },
+                                                      [this](const auto& tap) { return quickCloseGroup(tap.first, tap.second); });
+    const auto ordersClosed = orderTaps.filter(isQuick).flatMapFirstPerKey([](const auto& tap) { return tap.first.ordersn; },
+                                                                             [this](const auto& tap) { return quickCloseOrder(tap.first); });
+
+    rx::keepRunning(disposeBag(), account, list, reload, updated, groupsClosed, ordersClosed);
+    return {list, reload, updated, groupTaps.compactMap(confirmed), orderTaps.compactMap(confirmed)};
 }
 
 // The collector waits for the close events; the chain sends the close once and reloads after it.
-rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositionModel& group) {
+rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseGroup(const BVPSPositionModel& group, const QString& account) {
     QStringList numbers;
     for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
     m_services.closer->waitForGroup(numbers);
-    const BVCloseChain chain{&m_services, &hudLoading, &error, d->account, numbers, true};
-    return chain.run(BVEndpoint::tradeCloseOrders(group.futureId, group.orderType, d->account));
+    const BVCloseChain chain{&m_services, &hudLoading, &error, account, numbers, true};
+    return chain.run(BVEndpoint::tradeCloseOrders(group.futureId, group.orderType, account));
 }
 
 rx::Observable<rx::Unit> BVPSPositionViewModel::quickCloseOrder(const BVPSPositionItemModel& order) {

@@ -52,7 +52,7 @@ public:
     struct Private;
 
 private:
-    rx::Observable<rx::Unit> quickCloseGroup(const BVPSPositionModel& group);
+    rx::Observable<rx::Unit> quickCloseGroup(const BVPSPositionModel& group, const QString& account);
     rx::Observable<rx::Unit> quickCloseOrder(const BVPSPositionItemModel& order);
     BVPositionsServices m_services;
     std::shared_ptr<Private> d;

@@ -1,8 +1,14 @@
 #pragma once
 // Operators over streams of streams, and operators that watch a second stream.
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace rx {
 
@@ -44,6 +50,54 @@ template <class T>
 template <class F>
 Observable<detail::InnerOf<F, T>> Observable<T>::flatMapFirst(F f) const {
     return Observable<detail::InnerOf<F, T>>(flatMapFirstSource(m_source, makeSelector<T>(std::move(f))));
+}
+
+namespace detail {
+
+// The keys whose inner streams run, for flatMapFirstPerKey: one list per subscriber, which its
+// inner streams leave when they end, on whatever thread that is.
+template <class K>
+class RunningKeys {
+public:
+    bool start(const K& key) {
+        std::lock_guard lock(m_mutex);
+        if (std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end()) return false;
+        m_keys.push_back(key);
+        return true;
+    }
+    void end(const K& key) {
+        std::lock_guard lock(m_mutex);
+        const auto found = std::find(m_keys.begin(), m_keys.end(), key);
+        if (found != m_keys.end()) m_keys.erase(found);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<K> m_keys;
+};
+
+} // namespace detail
+
+template <class T>
+template <class K, class F>
+Observable<detail::InnerOf<F, T>> Observable<T>::flatMapFirstPerKey(K keyOf, F f) const {
+    using U = detail::InnerOf<F, T>;
+    using Key = std::decay_t<detail::ResultOf<K, const T&>>;
+    const Observable upstream = *this;
+    return rx::deferred([upstream, keyOf, f] {
+        const auto running = std::make_shared<detail::RunningKeys<Key>>();
+        return upstream.flatMap([running, keyOf, f](const T& element) -> Observable<U> {
+            const Key key = keyOf(element);
+            if (!running->start(key)) return rx::empty<U>();
+            // Whichever end comes first frees the key, once: a later end must not free the key
+            // of a newer inner stream.
+            const auto freed = std::make_shared<std::atomic<bool>>(false);
+            const std::function<void()> end = [running, key, freed] {
+                if (!freed->exchange(true)) running->end(key);
+            };
+            return Observable<U>(f(element).asObservable()).doOn({}, [end](const Error&) { end(); }, end, {}, end);
+        });
+    });
 }
 
 template <class T>

@@ -100,6 +100,21 @@ private:
     A m_acc = this->m_params.seed;
 };
 
+template <class T, class A, class F>
+class ScanIntoStage final : public StageOf<ScanIntoStage<T, A, F>, ScanParams<A, F>> {
+public:
+    using StageOf<ScanIntoStage, ScanParams<A, F>>::StageOf;
+
+protected:
+    void next(const void* element) override {
+        this->m_params.f(m_state, *static_cast<const T*>(element));
+        this->m_down->onNext(&m_state);
+    }
+
+private:
+    A m_state = this->m_params.seed;
+};
+
 template <class T>
 class ToArrayStage final : public StageOf<ToArrayStage<T>> {
 public:
@@ -179,6 +194,13 @@ template <class T>
 template <class A, class F>
 Observable<A> Observable<T>::scan(A seed, F accumulator) const {
     return Observable<A>(lift(m_source, makeRef<ScanStage<T, A, F>>(ScanParams<A, F>{std::move(seed), std::move(accumulator)})));
+}
+
+template <class T>
+template <class A, class F>
+Observable<A> Observable<T>::scanInto(A seed, F accumulator) const {
+    static_assert(std::is_invocable_v<F&, A&, const T&>, "scanInto's accumulator edits the state: (A&, const T&)");
+    return Observable<A>(lift(m_source, makeRef<ScanIntoStage<T, A, F>>(ScanParams<A, F>{std::move(seed), std::move(accumulator)})));
 }
 
 template <class T>

@@ -29,6 +29,7 @@
 #include "shared/order/BVTradeOrderPath.h"
 #include "base/model/ActivityIndicator.h"
 #include "shared/keys/BVSharedNotificationNames.h"
+#include "rx/MapTo.h"
 
 #include <charconv>
 
@@ -65,99 +66,115 @@ BVTradeDetailBottomViewModel::Services BVTradeDetailBottomViewModel::Services::l
     return s;
 }
 
+namespace {
+
+using BottomRecord = BVTradeDetailsDefaultModel;
+using BottomPanel = BVTradeDetailsPanelDataModel;
+
+// A change of the price-alert count: a new instrument's record sets it, an added or removed
+// alert moves it by one (never below 0).
+struct AlertCountChange {
+    std::optional<qint64> reset;
+    bool added = false;
+};
+
+qint64 nextAlertCount(qint64 count, const AlertCountChange& change) {
+    if (change.reset) return *change.reset;
+    return change.added ? count + 1 : std::max<qint64>(count - 1, 0);
+}
+
+AlertCountChange alertListChange(const sys::Notification& notification) {
+    const QVariant state = notification.userInfo.value(QStringLiteral("state"));
+    return {std::nullopt, state.typeId() == QMetaType::Bool && state.toBool()};
+}
+
+// The order-entry data and the leverage one-click orders use with it.
+struct BottomLeverage {
+    BVTradeInfoModel info;
+    QString multi;
+};
+
+// The margins of the lot size at the latest prices and leverage: (0, 0) before the first prices.
+struct BottomPricing {
+    std::optional<BottomPanel> panel;
+    QString lots;
+    QString multi;
+    std::pair<double, double> cash;
+    std::pair<QString, QString> pay;
+};
+
+BottomPricing bottomPricing(const QString& lots, const std::optional<BottomPanel>& panel, const BottomLeverage& leverage) {
+    const double factor = parsedDouble(lots).value_or(0) * parsedDouble(leverage.info.unitNum).value_or(1) * parsedDouble(leverage.info.rate).value_or(1);
+    const std::pair<double, double> cash = panel ? std::pair(panel->buyPrice * factor, panel->salePrice * factor) : std::pair(0.0, 0.0);
+    const double multi = parsedDouble(leverage.multi).value_or(1);
+    return {panel, lots, leverage.multi, cash, {formattedText(cash.first / multi, 2, true), formattedText(cash.second / multi, 2, true)}};
+}
+
+// What a one-click order checks and sends.
+struct OneClickData {
+    BottomPricing pricing;
+    BVTradeMarginLevelModel levels;
+    FundsPanelModel funds;
+};
+
+using BottomVM = BVTradeDetailBottomViewModel;
+
+BottomVM::EarlyTarget earlyTarget(const rx::Unit&, const BottomRecord& r) { return {r.id, r.quoteCode, r.name, r.priceDigits}; }
+
+BottomVM::PositionListTarget positionListTarget(const rx::Unit&, const std::tuple<BottomRecord, std::pair<int, int>>& now) {
+    const auto& [r, counts] = now;
+    return {r.quoteCode, r.name, counts.first, counts.second};
+}
+
+} // namespace
+
 struct BVTradeDetailBottomViewModel::Private {
     Services s;
-    std::optional<BVTradeDetailsDefaultModel> instrument;
-    QString instrumentId;
-    QString lots;
-    std::optional<BVTradeInfoModel> tradeInfo;
-    std::optional<BVTradeDetailsPanelDataModel> panel;
-    std::optional<BVTradeMarginLevelModel> levels;
-    int positionCount = 0, pendingCount = 0;
-    quint64 formGate = 0;        // the latest buy or sell tap; older gate answers are dropped
-    bool placing = false;        // a one-click order runs (gate, data, warning, request, reload)
-    // The rest of a tap that passed the gate before the prices, the margins, the margin levels
-    // or the funds had come: run once each of them is present.
-    std::function<void()> awaitingData;
-    const ActivityIndicator* hudTracker = nullptr;
-    rx::PublishSubject<rx::Unit> holdSource;  // never emits: held only to count as running
-    rx::Disposable hudHold;                   // the overlay while a one-click order is out
-
-    rx::BehaviorRelay<bool> isSelected{false};
-    rx::BehaviorRelay<qint64> fixationNums{0};
-    rx::BehaviorRelay<std::optional<std::pair<int, int>>> ordersCount{std::nullopt};
-    rx::BehaviorRelay<QString> lotSizeUnit{QString()}, currentMulti{QString()};
-    rx::BehaviorRelay<std::optional<std::pair<QString, QString>>> minMax{std::nullopt}, pay{std::nullopt};
-    rx::BehaviorRelay<QStringList> multis{{}};
-    rx::BehaviorRelay<std::optional<std::pair<double, double>>> cash{std::nullopt};
-    rx::PublishSubject<EarlyTarget> pushEarly;
-    rx::PublishSubject<PositionListTarget> pushPositionList;
-    rx::PublishSubject<OrderFormTarget> pushBuy, pushSell;
+    ActivityIndicator placing;  // a one-click order runs (gate, data, warning, request, reload)
     rx::PublishSubject<std::pair<QString, QString>> openDemoExpired;
     rx::PublishSubject<QString> openVerifytipVC, openBinderTipVC, pushDeposit;
     rx::PublishSubject<BVTradeMarginWarning> pushMargin;
-    rx::PublishSubject<BVTradeConfigModel> placed, success;
+    rx::PublishSubject<BVTradeConfigModel> success;
 
     explicit Private(Services services) : s(std::move(services)) {}
 
     QString demoFlag() const { return ::demoFlag(s.market); }
 
-    void applyInstrument(const BVTradeDetailsDefaultModel& record) {
-        if (!instrument || instrument->id != record.id) fixationNums.accept(alertCountFromText(record.fixationNums));
-        instrument = record;
-        instrumentId = record.id;
-        isSelected.accept(record.selected == QLatin1String("1"));
-        recount();
-    }
-
-    void recount() {
-        const std::pair<int, int> counts =
-            instrumentOrderCounts(s.market.positions->positionList().value(), s.market.positions->entrustOrderList().value(), instrumentId);
-        positionCount = counts.first;
-        pendingCount = counts.second;
-        if (ordersCount.value() != counts) ordersCount.accept(counts);
-    }
-
-    void applyTradeInfo(const BVTradeInfoModel& info) {
-        tradeInfo = info;
-        minMax.accept(std::pair(localizedDecimalText(info.minNums), localizedDecimalText(info.limitNums)));
-        const QStringList choices = info.multi.split(QLatin1Char(','));
-        multis.accept(choices);
-        // A remembered leverage no longer offered gives way to the default.
-        const QString stored = s.setting(QStringLiteral("Config") + info.quoteCode);
-        currentMulti.accept(!stored.isEmpty() && choices.contains(stored) ? stored : info.defaultMulti);
-        reprice();
-    }
-
-    bool hasOrderData() const { return panel && pay.value() && levels && s.market.funds->fundsPanel().value(); }
-    void resumeWaitingTap() {
-        if (!awaitingData || !hasOrderData()) return;
-        const std::function<void()> next = std::move(awaitingData);
-        awaitingData = nullptr;
-        next();
-    }
-
-    void reprice() {
-        if (!tradeInfo) return;
-        const double lotsValue = parsedDouble(lots).value_or(0);
-        const double unit = parsedDouble(tradeInfo->unitNum).value_or(1);
-        const double rate = parsedDouble(tradeInfo->rate).value_or(1);
-        const double factor = lotsValue * unit * rate;
-        const std::pair<double, double> values = panel ? std::pair(panel->buyPrice * factor, panel->salePrice * factor)
-                                                       : std::pair(0.0, 0.0);
-        cash.accept(values);
-        const double leverage = parsedDouble(currentMulti.value()).value_or(1);
-        pay.accept(std::pair(formattedText(values.first / leverage, 2, true), formattedText(values.second / leverage, 2, true)));
-        resumeWaitingTap();
-    }
+    // The price-alert count: from each new instrument's record, then one up or down per alert
+    // added or removed.
+    rx::Observable<qint64> alertCounts(const rx::Observable<BottomRecord>& instrument) const;
+    // (open positions, pending orders) of the instrument, once per change.
+    rx::Observable<std::pair<int, int>> orderCounts(const rx::Observable<QString>& instrumentId) const;
+    // Each star tap's change: whether the instrument was in the watchlist, and the reloaded list,
+    // stored.
+    rx::Observable<std::pair<bool, QList<BVProductModel>>> starChanges(const rx::Observable<bool>& taps, const rx::Observable<QString>& instrumentId,
+                                                                       const ActivityIndicator& hud) const;
+    void toastStarChange(bool removed) const;
+    // The leverage of each order-entry data (a remembered one no longer offered gives way to the
+    // default) and each pick, stored; picks before the data are dropped.
+    rx::Observable<BottomLeverage> leverages(const rx::Observable<BVTradeInfoModel>& tradeInfo, const rx::Observable<QString>& picks) const;
+    // What a one-click tap checks, once all of it is there: a tap made before it waits for the
+    // last. The funds change off the main thread; they are read as they are when a change of any
+    // part (theirs on the main thread) comes.
+    rx::Observable<OneClickData> oneClickData(const rx::Observable<BottomPricing>& pricing, const rx::Observable<BVTradeMarginLevelModel>& levels) const;
 
     // The trading gate: paused trading, the demo account's state, then the real account's identity
-    // and contacts. `pass` runs once when the tap may go on.
-    void gate(const std::shared_ptr<Private>& self, std::function<void()> pass, std::function<void()> stopped);
-    void openForm(const std::shared_ptr<Private>& self, int side);
-    void oneClick(const std::shared_ptr<Private>& self, int side);
-    void checkOneClick(const std::shared_ptr<Private>& self, int side);
-    void placeOneClick(const std::shared_ptr<Private>& self, int side, const QString& margin);
+    // and contacts. One element when the tap may go on; a stop says why on its output.
+    rx::Observable<rx::Unit> gate(const BVUserModel& user, const BottomRecord& instrument, const ActivityIndicator& hud) const;
+    // The order form of a buy (1) or sell (2) tap once it passed the gate, with the instrument
+    // and lot size then.
+    rx::Observable<OrderFormTarget> openedForm(int side, const BottomRecord& instrument, const rx::Observable<OrderFormTarget>& forms,
+                                               const ActivityIndicator& hud) const;
+    // A one-click order: the gate, the data it checks once all there, the funds and margin-level
+    // checks, then the order through the app's order path.
+    rx::Observable<BVTradeConfigModel> oneClickOrder(int side, const BottomRecord& instrument, const rx::Observable<OneClickData>& data,
+                                               const rx::Observable<std::pair<BottomPricing, QString>>& orderValues,
+                                               const ActivityIndicator& hud) const;
+    // The margin to send once the funds cover it and a low margin level was confirmed; nothing
+    // after a stop.
+    rx::Observable<QString> checkedMargin(int side, const OneClickData& data) const;
+    rx::Observable<BVTradeConfigModel> placedOrder(int side, const QString& margin, const BottomPricing& pricing, const QString& instrumentId,
+                                             const ActivityIndicator& hud) const;
 };
 
 BVTradeDetailBottomViewModel::BVTradeDetailBottomViewModel() : BVTradeDetailBottomViewModel(Services::live()) {}
@@ -168,223 +185,240 @@ BVTradeDetailBottomViewModel::~BVTradeDetailBottomViewModel() {
     qDebug().noquote() << "deinit BVTradeDetailBottomViewModel";
 }
 
-bool BVTradeDetailBottomViewModel::isPlacingOneClickOrder() const { return d->placing; }
+bool BVTradeDetailBottomViewModel::isPlacingOneClickOrder() const { return d->placing.count() > 0; }
 
-void BVTradeDetailBottomViewModel::Private::gate(const std::shared_ptr<Private>& self, std::function<void()> pass,
-                                                 std::function<void()> stopped) {
-    const std::optional<BVUserModel> user = s.market.session->userModel().value();
-    if (!user || !instrument) return stopped();
-    if (instrument->tradeStatus == QLatin1String("0")) {
+rx::Observable<qint64> BVTradeDetailBottomViewModel::Private::alertCounts(const rx::Observable<BottomRecord>& instrument) const {
+    const auto newInstrument = instrument.distinctUntilChanged([](const BottomRecord& r) { return r.id; });
+    return rx::merge(newInstrument.map([](const BottomRecord& r) { return AlertCountChange{alertCountFromText(r.fixationNums)}; }),
+                     s.alertListChanges.map(&alertListChange))
+        .scan(qint64(0), &nextAlertCount)
+        .startWith(0);
+}
+
+rx::Observable<std::pair<int, int>> BVTradeDetailBottomViewModel::Private::orderCounts(const rx::Observable<QString>& instrumentId) const {
+    const BVPositionsStore& positions = *s.market.positions;
+    return rx::combineLatest(instrumentId, positions.positionList().asObservable(), positions.entrustOrderList().asObservable(),
+                             [](const QString& id, const auto& open, const auto& pending) { return instrumentOrderCounts(open, pending, id); })
+        .distinctUntilChanged();
+}
+
+rx::Observable<std::pair<bool, QList<BVProductModel>>> BVTradeDetailBottomViewModel::Private::starChanges(
+    const rx::Observable<bool>& taps, const rx::Observable<QString>& instrumentId, const ActivityIndicator& hud) const {
+    const BVMarketListServices market = s.market;
+    return taps.withLatestFrom(instrumentId, [](bool selected, const QString& id) { return std::pair(selected, id); })
+        .flatMapFirst([market, &hud](const std::pair<bool, QString>& tap) {
+            const BVAPI change = tap.first ? BVEndpoint::deleteUserProduct(tap.second) : BVEndpoint::addUserProduct(tap.second);
+            return hud.track(updateWatchlistThenReload(market, change, ::demoFlag(market))).map([selected = tap.first](const QList<BVProductModel>& list) {
+                return std::pair(selected, list);
+            });
+        })
+        .doOnNext([market](const std::pair<bool, QList<BVProductModel>>& answer) { market.instruments->userProductList().accept(answer.second); });
+}
+
+void BVTradeDetailBottomViewModel::Private::toastStarChange(bool removed) const {
+    const QString text = sys::localized(removed ? QStringLiteral("已从自选移除") : QStringLiteral("已添加到自选"));
+    const auto toast = s.market.toast;
+    dispatchMainAfterShortDelay(s.market, [toast, text] {
+        if (toast) toast->show(BVToastService::Success, text);
+    });
+}
+
+rx::Observable<BottomLeverage> BVTradeDetailBottomViewModel::Private::leverages(const rx::Observable<BVTradeInfoModel>& tradeInfo,
+                                                                                const rx::Observable<QString>& picks) const {
+    const auto setting = s.setting;
+    return rx::merge(tradeInfo.map([setting](const BVTradeInfoModel& info) {
+                         const QString stored = setting(QStringLiteral("Config") + info.quoteCode);
+                         const bool offered = !stored.isEmpty() && info.multi.split(QLatin1Char(',')).contains(stored);
+                         return BottomLeverage{info, offered ? stored : info.defaultMulti};
+                     }),
+                     picks.withLatestFrom(tradeInfo, [](const QString& pick, const BVTradeInfoModel& info) {
+                         saveSelectedMulti(pick, info.quoteCode);
+                         return BottomLeverage{info, pick};
+                     }));
+}
+
+rx::Observable<OneClickData> BVTradeDetailBottomViewModel::Private::oneClickData(const rx::Observable<BottomPricing>& pricing,
+                                                                                 const rx::Observable<BVTradeMarginLevelModel>& levels) const {
+    const BVFundsStore* funds = s.market.funds;
+    const auto fundsChanges = funds->fundsPanel().asObservable().observeOn(s.market.mainScheduler).mapToUnit().startWith(rx::Unit());
+    return rx::combineLatest(pricing, levels, fundsChanges,
+                             [funds](const BottomPricing& now, const BVTradeMarginLevelModel& l, const rx::Unit&) {
+                                 const std::optional<FundsPanelModel> panel = funds->fundsPanel().value();
+                                 return now.panel && panel ? std::optional(OneClickData{now, l, *panel}) : std::nullopt;
+                             })
+        .compactMap([](const std::optional<OneClickData>& data) { return data; });
+}
+
+rx::Observable<rx::Unit> BVTradeDetailBottomViewModel::Private::gate(const BVUserModel& user, const BottomRecord& instrument,
+                                                                     const ActivityIndicator& hud) const {
+    if (instrument.tradeStatus == QLatin1String("0")) {
         s.market.toast->show(BVToastService::Failure, sys::localized(QStringLiteral("暂停交易-仅提供报价参考，不支持交易")));
-        return stopped();
+        return rx::empty<rx::Unit>();
     }
     if (demoFlag() == QLatin1String("1")) {
-        if (user->demoOpen) return pass();
-        openDemoExpired.onNext(std::pair(user->isRealName, user->demoExpireTime));
-        return stopped();
+        if (user.demoOpen) return rx::just(rx::Unit());
+        openDemoExpired.onNext(std::pair(user.isRealName, user.demoExpireTime));
+        return rx::empty<rx::Unit>();
     }
-    const std::weak_ptr<Private> weak = self;
-    auto passed = std::make_shared<bool>(false);
+    const auto binder = openBinderTipVC;
+    const auto verify = openVerifytipVC;
     // A real account: the demo rule is done, so the gate is asked as for the real account.
-    checkTradeAccess(QStringLiteral("0"), *user, *s.market.requests, *s.market.session, *hudTracker)
+    return checkTradeAccess(QStringLiteral("0"), user, *s.market.requests, *s.market.session, hud)
         .take(1)
-        .subscribe(
-            [weak, pass, passed](const BVTradeGateOutcome& outcome) {
-                auto p = weak.lock();
-                if (!p) return;
-                using Kind = BVTradeGateOutcome::Kind;
-                if (outcome.kind == Kind::allowed) {
-                    *passed = true;
-                    return pass();
-                }
-                if (outcome.kind == Kind::bindContact) p->openBinderTipVC.onNext(outcome.value);
-                else p->openVerifytipVC.onNext(outcome.value);
-            },
-            [stopped](const rx::Error&) { stopped(); },
-            [stopped, passed] {
-                if (!*passed) stopped();
-            });
+        .compactMap([binder, verify](const BVTradeGateOutcome& outcome) -> std::optional<rx::Unit> {
+            using Kind = BVTradeGateOutcome::Kind;
+            if (outcome.kind == Kind::allowed) return rx::Unit();
+            (outcome.kind == Kind::bindContact ? binder : verify).onNext(outcome.value);
+            return std::nullopt;
+        })
+        .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
 }
 
-void BVTradeDetailBottomViewModel::Private::openForm(const std::shared_ptr<Private>& self, int side) {
-    if (!s.market.session->userModel().value() || !instrument) return;
-    const quint64 tap = ++formGate;
-    const std::weak_ptr<Private> weak = self;
-    gate(
-        self,
-        [weak, tap, side] {
-            auto p = weak.lock();
-            if (!p || p->formGate != tap || !p->instrument) return;
-            const OrderFormTarget target{p->instrument->id, p->instrument->quoteCode, side, p->lots};
-            (side == 1 ? p->pushBuy : p->pushSell).onNext(target);
-        },
-        [] {});
+rx::Observable<BVTradeDetailBottomViewModel::OrderFormTarget> BVTradeDetailBottomViewModel::Private::openedForm(
+    int side, const BottomRecord& instrument, const rx::Observable<OrderFormTarget>& forms, const ActivityIndicator& hud) const {
+    const std::optional<BVUserModel> user = s.market.session->userModel().value();
+    if (!user) return rx::empty<OrderFormTarget>();
+    return gate(*user, instrument, hud).flatMap([forms, side](const rx::Unit&) {
+        return forms.take(1).map([side](OrderFormTarget target) {
+            target.orderType = side;
+            return target;
+        });
+    });
 }
 
-void BVTradeDetailBottomViewModel::Private::oneClick(const std::shared_ptr<Private>& self, int side) {
-    // One order per tap: nothing new starts while one runs.
-    if (placing || !s.market.session->userModel().value() || !instrument) return;
-    placing = true;
-    const std::weak_ptr<Private> weak = self;
-    const auto stop = [weak] {
-        if (auto p = weak.lock()) p->placing = false;
-    };
-    gate(
-        self,
-        [weak, side] {
-            auto p = weak.lock();
-            if (!p) return;
-            // A tap made before the data it checks has come waits for it.
-            if (!p->hasOrderData()) {
-                p->awaitingData = [weak, side] {
-                    if (auto q = weak.lock()) q->checkOneClick(q, side);
-                };
-                return;
-            }
-            p->checkOneClick(p, side);
-        },
-        stop);
+rx::Observable<BVTradeConfigModel> BVTradeDetailBottomViewModel::Private::oneClickOrder(
+    int side, const BottomRecord& instrument, const rx::Observable<OneClickData>& data,
+    const rx::Observable<std::pair<BottomPricing, QString>>& orderValues, const ActivityIndicator& hud) const {
+    const std::optional<BVUserModel> user = s.market.session->userModel().value();
+    if (!user) return rx::empty<BVTradeConfigModel>();
+    return placing.track(gate(*user, instrument, hud)
+                             .flatMap([data](const rx::Unit&) { return data.take(1); })
+                             .flatMap([this, side](const OneClickData& now) { return checkedMargin(side, now); })
+                             .flatMap([this, side, orderValues, &hud](const QString& margin) {
+                                 return orderValues.take(1).flatMap([this, side, margin, &hud](const std::pair<BottomPricing, QString>& now) {
+                                     return placedOrder(side, margin, now.first, now.second, hud);
+                                 });
+                             }));
 }
 
-// The funds check, then the margin-level check, on the latest values.
-void BVTradeDetailBottomViewModel::Private::checkOneClick(const std::shared_ptr<Private>& self, int side) {
-    const std::weak_ptr<Private> weak = self;
-    const auto stop = [weak] {
-        if (auto p = weak.lock()) p->placing = false;
-    };
-    const FundsPanelModel funds = *s.market.funds->fundsPanel().value();
-    const QString margin = side == 1 ? pay.value()->first : pay.value()->second;
-    if (!TradeOrderRules::fundsCheck(margin, funds.usableBalance)) {
+// The funds check, then the margin-level check, on the values of the moment.
+rx::Observable<QString> BVTradeDetailBottomViewModel::Private::checkedMargin(int side, const OneClickData& data) const {
+    const QString margin = side == 1 ? data.pricing.pay.first : data.pricing.pay.second;
+    if (!TradeOrderRules::fundsCheck(margin, data.funds.usableBalance)) {
         pushDeposit.onNext(demoFlag());
-        return stop();
+        return rx::empty<QString>();
     }
-    const auto check = TradeOrderRules::marginLevelCheck(s.marginReminderOn(), margin, funds.equity, funds.margin, *levels);
-    if (!check.warn) return placeOneClick(self, side, margin);
-    pushMargin.onNext({std::optional(1), check.nowLevel, check.tipLevel,
-                       [weak, side, margin] {
-                           if (auto q = weak.lock()) q->placeOneClick(q, side, margin);
-                       },
-                       stop});
+    const auto check = TradeOrderRules::marginLevelCheck(s.marginReminderOn(), margin, data.funds.equity, data.funds.margin, data.levels);
+    if (!check.warn) return rx::just(margin);
+    const auto warnings = pushMargin;
+    return rx::Observable<QString>::create([warnings, check, margin](const rx::Observer<QString>& answer) {
+        warnings.onNext({std::optional(1), check.nowLevel, check.tipLevel,
+                         [answer, margin] {
+                             answer.onNext(margin);
+                             answer.onCompleted();
+                         },
+                         [answer] { answer.onCompleted(); }});
+        return rx::Disposable();
+    });
 }
 
-void BVTradeDetailBottomViewModel::Private::placeOneClick(const std::shared_ptr<Private>& self, int side, const QString& margin) {
-    const double price = side == 1 ? panel->buyPrice : panel->salePrice;
+rx::Observable<BVTradeConfigModel> BVTradeDetailBottomViewModel::Private::placedOrder(int side, const QString& margin, const BottomPricing& pricing,
+                                                                                const QString& instrumentId, const ActivityIndicator& hud) const {
+    const double price = side == 1 ? pricing.panel->buyPrice : pricing.panel->salePrice;
     const QString demoMode = demoFlag();
-    const BVAPI order = BVEndpoint::tradeOrder(instrumentId, orderPriceText(price), canonicalDecimalString(lots), currentMulti.value(),
-                                          canonicalDecimalString(margin), QString(), side == 1 ? QStringLiteral("1") : QStringLiteral("2"),
-                                          QString(), QString(), QString(), QStringLiteral("1"), demoMode);
-    const std::weak_ptr<Private> weak = self;
-    hudHold = hudTracker->track(holdSource.asObservable()).subscribe([](const rx::Unit&) {});
+    const BVAPI order = BVEndpoint::tradeOrder(instrumentId, orderPriceText(price), canonicalDecimalString(pricing.lots), pricing.multi,
+                                               canonicalDecimalString(margin), QString(), side == 1 ? QStringLiteral("1") : QStringLiteral("2"),
+                                               QString(), QString(), QString(), QStringLiteral("1"), demoMode);
+    const auto orderPath = s.orderPath;
+    const auto succeeded = success;
     // The path outlives the page: the store learns of the order also after the page has gone.
-    s.orderPath().place(order, demoMode,
-                        {[weak](const BVTradeConfigModel& placedOrder) {
-                             if (auto p = weak.lock()) p->placed.onNext(placedOrder);
-                         },
-                         [weak](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& placedOrder, bool reloaded) {
-                             auto p = weak.lock();
-                             if (!p) return;
-                             p->hudHold.dispose();
-                             p->placing = false;
-                             // Success only once the lists show the order.
-                             if (outcome == BVTradeOrderPath::Outcome::placed && placedOrder && reloaded) p->success.onNext(*placedOrder);
-                         }});
+    // The order holds the overlay and the one-click buttons until the path has ended; success
+    // is told after that, and only once the lists show the order.
+    return hud.track(rx::Observable<BVTradeConfigModel>::create([orderPath, order, demoMode, succeeded](const rx::Observer<BVTradeConfigModel>& running) {
+        orderPath().place(order, demoMode,
+                          {[running](const BVTradeConfigModel& placed) { running.onNext(placed); },
+                           [running, succeeded](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& placed, bool reloaded) {
+                               const bool watched = !running.isStopped();
+                               running.onCompleted();
+                               if (watched && outcome == BVTradeOrderPath::Outcome::placed && placed && reloaded) succeeded.onNext(*placed);
+                           }});
+        return rx::Disposable();
+    }));
 }
 
 BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transform(const BottomInput& input) {
     const std::shared_ptr<Private> p = d;
-    p->hudTracker = &hudLoading;
+    const ActivityIndicator* hud = &hudLoading;
+    const auto id = [](const BottomRecord& r) { return r.id; };
+    const auto withInstrument = [](int side, const BottomRecord& r) { return std::pair(side, r); };
+
+    // The instrument shown, its counts and its watchlist star.
+    const auto instrument = input.defaultModel.shareReplay(1);
+    const auto instrumentId = instrument.map(id).startWith(QString()).shareReplay(1);
+    const auto fixationNums = p->alertCounts(instrument).shareReplay(1);
+    const auto ordersCount = p->orderCounts(instrumentId).shareReplay(1);
+    // The change writes the server's list, so a tap while one runs is dropped: a replaced change
+    // could still be carried out. Then the store's watchlist, the star, and the toast.
+    const auto starChanged = p->starChanges(input.optionalTrigger, instrumentId, *hud).share();
+    const auto isSelected = rx::merge(instrument.map([](const BottomRecord& r) { return r.selected == QLatin1String("1"); }),
+                                      starChanged.map([](const auto& answer) { return !answer.first; }))
+                                .startWith(false)
+                                .shareReplay(1);
+
+    // The order-entry data, the leverage and the margins of the lot size at the latest prices.
+    const auto tradeInfo = input.tradeInfoModel.shareReplay(1);
+    const auto leverage = p->leverages(tradeInfo, input.selectMulti).shareReplay(1);
+    const auto lots = input.lotSize.startWith(QString()).shareReplay(1);
+    const auto panel = input.panelDataModel.map([](const BottomPanel& m) { return std::optional(m); }).startWith(std::nullopt);
+    const auto pricing = rx::combineLatest(lots, panel, leverage, &bottomPricing).shareReplay(1);
+    const auto levels = input.marginLevelModel.shareReplay(1);
+    const auto lotSizeUnit = input.infoModel.map([](const BVTradeDetailInfoModel& m) { return m.tradeUnit; }).startWith(QString()).shareReplay(1);
+    const auto minMax = tradeInfo.map([](const BVTradeInfoModel& i) { return std::pair(localizedDecimalText(i.minNums), localizedDecimalText(i.limitNums)); })
+                            .shareReplay(1);
+    const auto multis = tradeInfo.map([](const BVTradeInfoModel& i) { return i.multi.split(QLatin1Char(',')); }).startWith(QStringList()).shareReplay(1);
+    const auto currentMulti = leverage.map([](const BottomLeverage& l) { return l.multi; }).startWith(QString()).shareReplay(1);
+
+    // Buy and sell through the gate to the order form: an older tap's gate answer is dropped.
+    const auto formValues = rx::combineLatest(instrument, lots, [](const BottomRecord& r, const QString& l) { return OrderFormTarget{r.id, r.quoteCode, 1, l}; });
+    const auto forms = rx::merge(rx::mapTo(input.buyTrigger, 1), rx::mapTo(input.sellTrigger, 2))
+                           .withLatestFrom(instrument, withInstrument)
+                           .flatMapLatest([p, hud, formValues](const auto& tap) { return p->openedForm(tap.first, tap.second, formValues, *hud); })
+                           .share();
+    // One one-click order at a time: taps while one runs (gate, data, warning, request, reload)
+    // are dropped.
+    const auto oneClickData = p->oneClickData(pricing, levels);
+    const auto orderValues = rx::combineLatest(pricing, instrumentId, [](const BottomPricing& now, const QString& i) { return std::pair(now, i); });
+    const auto placed = rx::merge(rx::mapTo(input.buyOneClickTrigger, 1), rx::mapTo(input.sellOneClickTrigger, 2))
+                            .withLatestFrom(instrument, withInstrument)
+                            .flatMapFirst([p, hud, oneClickData, orderValues](const auto& tap) {
+                                return p->oneClickOrder(tap.first, tap.second, oneClickData, orderValues, *hud);
+                            })
+                            .share();
+
     rx::DisposeBag& bag = disposeBag();
-    const BVPositionsStore& positions = *p->s.market.positions;
+    rx::keepRunning(bag, instrument, instrumentId, fixationNums, ordersCount, isSelected, tradeInfo, leverage, lots, pricing, levels, lotSizeUnit,
+                    minMax, multis, currentMulti, forms, placed);
+    bag.insert(starChanged.subscribe([p](const auto& answer) { p->toastStarChange(answer.first); }));
 
-    bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->applyInstrument(m); }));
-    bag.insert(p->s.alertListChanges.subscribe([p](const sys::Notification& n) {
-        const QVariant state = n.userInfo.value(QStringLiteral("state"));
-        const bool added = state.typeId() == QMetaType::Bool && state.toBool();
-        p->fixationNums.accept(added ? p->fixationNums.value() + 1 : std::max<qint64>(p->fixationNums.value() - 1, 0));
-    }));
-
-    // Watchlist: the change, the reloaded watchlist into the store, the star, then the toast;
-    // nothing after a failure. The change writes the server's list, so a tap while one runs is
-    // dropped: a replaced change could still be carried out.
-    const ActivityIndicator* tracker = &hudLoading;
-    bag.insert(input.optionalTrigger
-                   .flatMapFirst([p, tracker](bool selected) {
-                       const BVAPI change = selected ? BVEndpoint::deleteUserProduct(p->instrumentId) : BVEndpoint::addUserProduct(p->instrumentId);
-                       return tracker->track(updateWatchlistThenReload(p->s.market, change, p->demoFlag()))
-                           .map([selected](const QList<BVProductModel>& list) { return std::pair(selected, list); });
-                   })
-                   .subscribe([p](const std::pair<bool, QList<BVProductModel>>& answer) {
-                       p->s.market.instruments->userProductList().accept(answer.second);
-                       p->isSelected.accept(!answer.first);
-                       const QString text = sys::localized(answer.first ? QStringLiteral("已从自选移除") : QStringLiteral("已添加到自选"));
-                       const auto toast = p->s.market.toast;
-                       dispatchMainAfterShortDelay(p->s.market, [toast, text] {
-                           if (toast) toast->show(BVToastService::Success, text);
-                       });
-                   }));
-
-    bag.insert(positions.positionList().asObservable().subscribe([p](const auto&) { p->recount(); }));
-    bag.insert(positions.entrustOrderList().asObservable().subscribe([p](const auto&) { p->recount(); }));
-
-    bag.insert(input.earlyTrigger.subscribe([p](const rx::Unit&) {
-        if (p->instrument)
-            p->pushEarly.onNext({p->instrument->id, p->instrument->quoteCode, p->instrument->name, p->instrument->priceDigits});
-    }));
-    bag.insert(input.positionTrigger.subscribe([p](const rx::Unit&) {
-        if (p->instrument)
-            p->pushPositionList.onNext({p->instrument->quoteCode, p->instrument->name, p->positionCount, p->pendingCount});
-    }));
-    bag.insert(input.buyTrigger.subscribe([p](const rx::Unit&) { p->openForm(p, 1); }));
-    bag.insert(input.sellTrigger.subscribe([p](const rx::Unit&) { p->openForm(p, 2); }));
-    bag.insert(input.buyOneClickTrigger.subscribe([p](const rx::Unit&) { p->oneClick(p, 1); }));
-    bag.insert(input.sellOneClickTrigger.subscribe([p](const rx::Unit&) { p->oneClick(p, 2); }));
-
-    bag.insert(input.infoModel.subscribe([p](const BVTradeDetailInfoModel& m) { p->lotSizeUnit.accept(m.tradeUnit); }));
-    bag.insert(input.tradeInfoModel.subscribe([p](const BVTradeInfoModel& m) { p->applyTradeInfo(m); }));
-    bag.insert(input.marginLevelModel.subscribe([p](const BVTradeMarginLevelModel& m) {
-        p->levels = m;
-        p->resumeWaitingTap();
-    }));
-    bag.insert(input.panelDataModel.subscribe([p](const BVTradeDetailsPanelDataModel& m) {
-        p->panel = m;
-        p->reprice();
-        p->resumeWaitingTap();
-    }));
-    // The panel is repriced off the main thread; a waiting tap goes on on the main thread.
-    bag.insert(p->s.market.funds->fundsPanel().asObservable().observeOn(p->s.market.mainScheduler).subscribe([p](const std::optional<FundsPanelModel>&) {
-        p->resumeWaitingTap();
-    }));
-    bag.insert(input.lotSize.subscribe([p](const QString& lots) {
-        p->lots = lots;
-        p->reprice();
-    }));
-    bag.insert(input.selectMulti.subscribe([p](const QString& pick) {
-        if (!p->tradeInfo) return;  // picks before the order-entry data are dropped
-        saveSelectedMulti(pick, p->tradeInfo->quoteCode, p->currentMulti);
-        p->reprice();
-    }));
-
-    const auto present = [](const auto& optional) { return optional; };
-    return {
-        p->isSelected.asDriver(),
-        p->fixationNums.asDriver(),
-        p->ordersCount.asDriver().compactMap(present),
-        p->pushEarly.asObservable(),
-        p->pushPositionList.asObservable(),
-        p->pushBuy.asObservable(),
-        p->pushSell.asObservable(),
-        p->openDemoExpired.asObservable(),
-        p->openVerifytipVC.asObservable(),
-        p->openBinderTipVC.asObservable(),
-        p->lotSizeUnit.asDriver(),
-        p->minMax.asDriver().compactMap(present),
-        p->currentMulti.asDriver(),
-        p->multis.asDriver(),
-        p->cash.asDriver().compactMap(present),
-        p->pay.asDriver().compactMap(present),
-        p->pushDeposit.asObservable(),
-        p->pushMargin.asObservable(),
-        p->placed.asObservable(),
-        p->success.asObservable(),
-    };
+    const auto side = [](int wanted) { return [wanted](const OrderFormTarget& target) { return target.orderType == wanted; }; };
+    return {isSelected.asDriverOnErrorComplete(),
+            fixationNums.asDriverOnErrorComplete(),
+            ordersCount.asDriverOnErrorComplete(),
+            input.earlyTrigger.withLatestFrom(instrument, &earlyTarget),
+            input.positionTrigger.withLatestFrom(rx::combineLatest(instrument, ordersCount), &positionListTarget),
+            forms.filter(side(1)),
+            forms.filter(side(2)),
+            p->openDemoExpired.asObservable(),
+            p->openVerifytipVC.asObservable(),
+            p->openBinderTipVC.asObservable(),
+            lotSizeUnit.asDriverOnErrorComplete(),
+            minMax.asDriverOnErrorComplete(),
+            currentMulti.asDriverOnErrorComplete(),
+            multis.asDriverOnErrorComplete(),
+            pricing.map([](const BottomPricing& now) { return now.cash; }).asDriverOnErrorComplete(),
+            pricing.map([](const BottomPricing& now) { return now.pay; }).asDriverOnErrorComplete(),
+            p->pushDeposit.asObservable(),
+            p->pushMargin.asObservable(),
+            placed,
+            p->success.asObservable()};
 }

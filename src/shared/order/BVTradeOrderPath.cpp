@@ -24,8 +24,7 @@ void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSP
     publishPositions(BVAppStores::positions(), BVAppStores::funds(), positions, bill, pending);
 }
 
-void saveSelectedMulti(const QString& pick, const QString& quoteCode, const rx::BehaviorRelay<QString>& target) {
-    target.accept(pick);
+void saveSelectedMulti(const QString& pick, const QString& quoteCode) {
     sys::UserDefaults::standard().set(pick, QStringLiteral("Config") + quoteCode);
 }
 

@@ -25,9 +25,8 @@ class JSON;
 void storeTradeData(const QList<BVPSPositionModel>& positions, const QList<BVPSPositionItemModel>& pending,
                     const BVBillInfo& bill);
 
-// A leverage picked for an instrument: into `target`, and remembered under "Config" followed by
-// the quote code.
-void saveSelectedMulti(const QString& pick, const QString& quoteCode, const rx::BehaviorRelay<QString>& target);
+// A leverage picked for an instrument, remembered under "Config" followed by the quote code.
+void saveSelectedMulti(const QString& pick, const QString& quoteCode);
 
 // The one way an order leaves the app. `tradeOrder` goes out once and is never sent again; after
 // an answer, or when the answer was lost after the request had gone (a time-out, a connection

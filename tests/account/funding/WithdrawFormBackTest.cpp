@@ -15,6 +15,7 @@
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/NotificationCenter.h"
 
 #include <QPointer>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ protected:
         form->model.credentials = QStringLiteral("cred");
         form->model.expiretime = QStringLiteral("4000000000");
         form->setViewModel(std::make_shared<BVWithdrawalFormViewModel>(BVWithdrawalFormViewModel::Services{
-            requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
+            requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>()), &sys::NotificationCenter::defaultCenter()}));
         window->makeKeyAndVisible();
         navigation = new kit::NavigationController(methods);
         window->setRootViewController(navigation);

@@ -30,6 +30,7 @@
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/NotificationCenter.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -66,7 +67,8 @@ protected:
         form->model.credentials = QStringLiteral("cred");
         form->model.expiretime = expiry;
         form->setViewModel(std::make_shared<BVWithdrawalFormViewModel>(
-            BVWithdrawalFormViewModel::Services{requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>())}));
+            BVWithdrawalFormViewModel::Services{requests, bvtest::FakeClock::atSeconds(1'800'000'000), rx::just(std::optional<BVUserModel>()),
+                                                &sys::NotificationCenter::defaultCenter()}));
         navigation = new kit::NavigationController(new kit::ViewController);
         window->setRootViewController(navigation);
         window->makeKeyAndVisible();

@@ -42,7 +42,7 @@ struct FormPage {
     std::shared_ptr<bvtest::FakeClock> clock = bvtest::FakeClock::atSeconds(kFormNow);
     rx::BehaviorRelay<std::optional<BVUserModel>> user{std::nullopt};
     std::shared_ptr<BVWithdrawalFormViewModel> vm =
-        std::make_shared<BVWithdrawalFormViewModel>(BVWithdrawalFormViewModel::Services{requests, clock, user.asObservable()});
+        std::make_shared<BVWithdrawalFormViewModel>(BVWithdrawalFormViewModel::Services{requests, clock, user.asObservable(), &sys::NotificationCenter::defaultCenter()});
     rx::PublishSubject<rx::Unit> save, remove;
     std::optional<BVWithdrawalFormViewModel::BankAuthOutput> out;
     int expiries = 0;

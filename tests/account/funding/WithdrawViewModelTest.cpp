@@ -4,6 +4,7 @@
 #include "account/keys/BVAccountNotificationNames.h"
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 #include "account/withdraw/BVWithdrawRules.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/model/BVBaseRefresh.h"
@@ -269,7 +270,7 @@ TEST(WithdrawFundsViewModel, ChoosesTheDefaultAndStoresItOnce) {
     page.time.flush();
     ASSERT_TRUE(pushed);
     EXPECT_EQ(pushed->size(), 3);
-    postMethodList({});
+    postMethodList(sys::NotificationCenter::defaultCenter(), {});
     page.time.flush();
     EXPECT_FALSE(page.latest(page.out->hasMethod));
     EXPECT_EQ(page.latest(page.out->warningMessage), "");
@@ -428,4 +429,40 @@ TEST(WithdrawalManagerViewModel, ANewerPullAbandonsTheRunningOneAndOnlyItsListIs
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(lists, (std::vector<qsizetype>{0, 3, 3}));
     EXPECT_EQ(picks, (std::vector<QString>{"22", "22"}));
+}
+
+// A methods list changed by a pull or by a deletion goes out on the centre its view model was
+// handed, which the pages of that centre hear, and not on the app's.
+TEST(WithdrawalMethodsList, AChangedListIsPostedOnTheCentreTheViewModelWasHanded) {
+    bvtest::VirtualTime time;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->answers.insert_or_assign(BVCase::withdrawalMethods, sys::JSON::parse(withdrawMethodsJson()));
+    requests->answers.insert_or_assign(BVCase::deleteWithdrawalMethods, json("{}"));
+    rx::BehaviorRelay<std::optional<BVUserModel>> user{std::optional(BVUserModel())};
+    sys::NotificationCenter own;
+    std::vector<qsizetype> heard, heardByTheApp;
+    rx::DisposeBag bag;
+    own.addObserver(BVNotificationName::updateWithdrawalMethod, [&heard](const sys::Notification& n) { heard.push_back(methodList(n).size()); }, bag);
+    sys::NotificationCenter::defaultCenter().addObserver(
+        BVNotificationName::updateWithdrawalMethod, [&heardByTheApp](const sys::Notification& n) { heardByTheApp.push_back(methodList(n).size()); }, bag);
+
+    auto manager = std::make_shared<BVWithdrawalManagerViewModel>(BVWithdrawalManagerViewModel::Services{requests, user.asObservable(), &own});
+    const auto managerOut = manager->transform({rx::never<QList<BVWithdrawalManagerModel>>()});
+    bag.insert(managerOut.list.drive([](const auto&) {}));
+    manager->baseRefreshInputs.beginHeaderRefresh.onNext({});
+    time.flush();
+    EXPECT_EQ(heard, std::vector<qsizetype>{3}) << "the pull's list";
+
+    auto form = std::make_shared<BVWithdrawalFormViewModel>(
+        BVWithdrawalFormViewModel::Services{requests, bvtest::FakeClock::atSeconds(kWithdrawNow), user.asObservable(), &own});
+    BVWithdrawalUserWallets wallet;
+    wallet.id = QStringLiteral("21");
+    rx::PublishSubject<rx::Unit> remove;
+    const auto formOut = form->transform({BVWithdrawalManagerModel(), wallet, BVCodeCredentials(), rx::never<rx::Unit>(), remove.asObservable()});
+    bag.insert(formOut.updateSuccess.drive([](const auto&) {}));
+    remove.onNext({});
+    time.flush();
+    ASSERT_EQ(requests->count(BVCase::deleteWithdrawalMethods), 1);
+    EXPECT_EQ(heard, (std::vector<qsizetype>{3, 3})) << "and the list after the deletion";
+    EXPECT_TRUE(heardByTheApp.empty());
 }
