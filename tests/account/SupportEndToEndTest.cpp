@@ -340,8 +340,12 @@ TEST(SupportEndToEnd, FeedbackPicturesDraggedToANewPlaceAreSentInThatOrder) {
     ASSERT_TRUE(card);
     broker.tapOn(card->tapView());
     const QList<QRgb> expected{qRgb(60, 140, 90), qRgb(120, 80, 90), qRgb(0, 200, 90)};
+    const auto near = [](const QColor& shown, const QColor& want) {
+        return std::abs(shown.red() - want.red()) + std::abs(shown.green() - want.green()) + std::abs(shown.blue() - want.blue());
+    };
     QList<QColor> shown;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
+    // Each thumbnail shows its placeholder until its picture has arrived: wait for the pictures.
+    const bool arrived = bvtest::waitUntil([&] {
         broker.window->layoutIfNeeded();
         auto* open = dynamic_cast<BVFeedbackHistoryInImageCell*>(history->collectionView()->cellForItem({0, 0}));
         shown.clear();
@@ -352,13 +356,14 @@ TEST(SupportEndToEnd, FeedbackPicturesDraggedToANewPlaceAreSentInThatOrder) {
             const QImage picture = image->image().toImage();
             shown << picture.pixelColor(picture.width() / 2, picture.height() / 2);
         }
+        for (int i = 0; i < shown.size(); ++i)
+            if (near(shown.at(i), QColor(expected.at(i))) >= 30) return false;
         return shown.size() == 3;
-    }, 10000));
-    for (int i = 0; i < 3; ++i) {
-        const QColor want(expected.at(i));
-        EXPECT_LT(std::abs(shown.at(i).red() - want.red()) + std::abs(shown.at(i).green() - want.green()) + std::abs(shown.at(i).blue() - want.blue()), 30)
-            << i << " " << shown.at(i).name().toStdString();
-    }
+    }, 10000);
+    ASSERT_EQ(shown.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(near(shown.at(i), QColor(expected.at(i))), 30) << i << " " << shown.at(i).name().toStdString();
+    EXPECT_TRUE(arrived);
     for (const QString& path : album) QFile::remove(path);
 }
 
