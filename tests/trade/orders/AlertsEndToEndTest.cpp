@@ -225,6 +225,38 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     EXPECT_EQ(sim.book().alertCount(), 0);
 }
 
+// The instrument's alert list stands still under a finger pulled down over it, from its title or
+// from a row, and is still shown after the release.
+TEST(AlertsEndToEnd, TheAlertListSheetCannotBeDragged) {
+    auto* page = alertPage(QStringLiteral("101"), 0);
+    AlertsOnSimulator sim(page);
+    sim.book().addAlert(kAlertDemoUser, {QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5}, 1, QStringLiteral("1.2"), 1.2, 1, 1.08);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page); }));
+    sim.tap(page->rightButton());
+    BVAlertsListViewController* list = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        list = qobject_cast<BVAlertsListViewController*>(page->presentedViewController());
+        return list && list->rows().size() == 1;
+    }));
+    sim.time.settle(600);  // the sheet has risen
+    sim.window->layoutIfNeeded();
+    const double top = list->view()->convertRect(list->view()->bounds(), nullptr).top();
+    const QRectF sheet = list->view()->convertRect(list->view()->bounds(), nullptr);
+    const QRectF row = list->tableView()->convertRect(list->tableView()->rectForRow({0, 0}), nullptr);
+    for (const QPointF from : {QPointF(sheet.center().x(), sheet.top() + 20), QPointF(row.left() + 40, row.center().y())}) {
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 10; ++step) {
+            sim.time.settle(16);
+            bvtest::mouse(sim.window.get(), QEvent::MouseMove, from + QPointF(0, 20 * step));
+            EXPECT_NEAR(list->view()->convertRect(list->view()->bounds(), nullptr).top(), top, 0.5) << from.y() << " step " << step;
+        }
+        bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 200));
+        sim.time.settle(800);
+        ASSERT_EQ(page->presentedViewController(), list);
+        EXPECT_NEAR(list->view()->convertRect(list->view()->bounds(), nullptr).top(), top, 0.5);
+    }
+}
+
 // Each watch row keeps its whole switch beside a description long enough to wrap (the 48-hour
 // row's switch was squeezed to a sliver by its one-line description), in English and Japanese.
 TEST(AlertsEndToEnd, TheWatchRowsKeepTheirSwitchesWhole) {

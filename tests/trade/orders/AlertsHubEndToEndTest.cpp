@@ -3,11 +3,16 @@
 // $BV_SCREENSHOT_DIR (else the test's data folder) as alerts-<screen>-<device>-<theme>.png.
 
 #include "AlertsOnSimulator.h"
+#include "chart/view/IndicatorLabelV2.h"
+#include "chart/view/PriceAlertRoutes.h"
 #include "foundation/palette/TextColors.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/Font.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
+
+#include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -231,6 +236,43 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
     EXPECT_EQ(alert["frequency"].toString(), "2");
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
     BVUserDefaults::set(0, BVUserDefaultsKey::priceDisplayKey);
+}
+
+// The bell of a chart's price tag, tapped in the window of a logged-in user, presents the quick
+// sheet for the screen's instrument at the tag's price; its choices, tapped, make the alert.
+TEST(AlertsEndToEnd, ATapOnATagsBellPresentsTheQuickSheetAtTheTagsPrice) {
+    const PriceAlertRoutes saved = PriceAlertRoutes::shared();
+    BVMarketWatchPopupViewController::installChartRoutes();
+    auto* host = new kit::ViewController;
+    host->setProperty("futureId", QStringLiteral("102"));
+    AlertsOnSimulator sim(host);
+    auto* chart = new kit::View;
+    host->view()->addSubview(chart);
+    chart->setFrame(QRectF(0, 200, 375, 200));
+    auto* tag = new IndicatorLabelV2(chart);
+    tag->label()->setText(QStringLiteral("1,234.5"));
+    tag->setGeometry(20, 80, 100, 16);
+    tag->show();
+    sim.window->layoutIfNeeded();
+    QTest::mouseClick(tag->alertButton(), Qt::LeftButton);
+    BVMarketWatchPopupViewController* popup = nullptr;
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        popup = qobject_cast<BVMarketWatchPopupViewController*>(host->presentedViewController());
+        return popup && popup->isViewLoaded();
+    })) << "the bell presents the sheet over the screen that shows the chart";
+    EXPECT_EQ(popup->price.value_or(QString()), "1,234.5");
+    sim.time.settle(600);  // the sheet has risen
+    sim.tap(popup->everyButton());
+    sim.tap(popup->settingButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
+    const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("102"))[0].toObject();
+    EXPECT_EQ(alert["price"].toString(), "1234.5");
+    EXPECT_EQ(alert["frequency"].toString(), "2");
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
+    EXPECT_EQ(sim.alertChanges.last(), (QVariantMap{{QStringLiteral("state"), true}}));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return host->presentedViewController() == nullptr; })) << "the sheet closes after the success";
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/price_reminder")), 1);
+    PriceAlertRoutes::shared() = saved;
 }
 
 // Pictures of every screen of the feature in both themes, on a phone and a tablet, and the page once in Arabic.

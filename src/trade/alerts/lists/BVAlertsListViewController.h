@@ -33,6 +33,7 @@ public:
     BVPanModalFormHeight longForm() const override;
     kit::ScrollView* trackedScrollView() const override;
     bool allowsDragToDismiss() const override { return false; }
+    bool canHandlePan(kit::PanGestureRecognizer*) const override { return false; }  // the sheet stands still under a drag
     bool anchorsAtLongForm() const override { return true; }
 
     int numberOfRows(kit::TableView*, int) override { return int(m_list.rows.size()); }
