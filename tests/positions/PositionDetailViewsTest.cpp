@@ -45,7 +45,9 @@
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "chart/keys/BVChartNotificationNames.h"
+#include "sys/EventPosting.h"
 #include <QScopeGuard>
+#include <functional>
 #include <QUrlQuery>
 #include "base/sheet/BVFormulaSheetViewController.h"
 #include "kit/collection/CollectionView.h"
@@ -719,6 +721,57 @@ TEST(DetailPeriodStrip, TheTappedPeriodsPillIsAFlatFillOfTheTheme) {
     BVUserDefaults::set(2, K::kLineIndex);
     BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
     BVUserDefaults::set(5, K::kLineInterval);
+}
+
+// Every period bar of the details announces a tapped period with itself as the sender, and whether
+// it is the time-share line.
+TEST(DetailPeriodBars, ATappedPeriodIsAnnouncedByItsBar) {
+    namespace K = BVUserDefaultsKey;
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(1, K::kLineShowIndex);  // "4时" on the more button
+    kit::Window window(kit::DeviceProfile::phone());
+    window.setRootViewController(new kit::ViewController);
+    window.makeKeyAndVisible();
+    auto* buttons = new BVPSPositionsButtonView;
+    auto* strip = new BVPSPositionsButtonViewV2;
+    window.rootViewController()->view()->addSubview(buttons);
+    window.rootViewController()->view()->addSubview(strip);
+    buttons->setFrame({0, 100, 375, 24});
+    strip->setFrame({0, 200, 375, 40});
+    window.layoutIfNeeded();
+    QList<std::pair<QObject*, bool>> posts;
+    rx::DisposeBag bag;
+    sys::observePosts(sys::NotificationCenter::defaultCenter(), BVNotificationName::kLineTimePeriod)
+        .subscribe([&](const sys::Posted<BVPeriodChoice>& p) { posts.append({p.object.value<QObject*>(), p.payload.timeShare}); })
+        .disposed(bag);
+    const auto centre = [](kit::View* v) { return v->convertRect(v->bounds(), nullptr).center(); };
+    kit::SegmentedControl* control = strip->segmentedView();
+    const double cell = control->frame().width() / 7;
+
+    struct Case {
+        const char* what;
+        std::function<QPointF()> where;
+        QObject* sender;
+        bool timeShare;
+    };
+    const Case cases[] = {
+        {"a period button", [&] { return centre(buttons->button(3)); }, buttons, false},
+        {"the more button's own period", [&] { return centre(buttons->moreButton()); }, buttons, false},
+        {"the time-share button", [&] { return centre(buttons->button(1)); }, buttons, true},
+        {"the strip's time-share period", [&] { return control->convertRect(control->bounds(), nullptr).topLeft() + QPointF(cell * 0.5, 20); }, strip, true},
+        {"another of the strip's periods", [&] { return control->convertRect(control->bounds(), nullptr).topLeft() + QPointF(cell * 4.5, 20); }, strip, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        posts.clear();
+        bvtest::tap(&window, c.where());
+        window.layoutIfNeeded();
+        EXPECT_EQ(posts, (QList<std::pair<QObject*, bool>>{{c.sender, c.timeShare}}));
+    }
+    BVUserDefaults::set(2, K::kLineIndex);
+    BVUserDefaults::set(QStringLiteral("5m"), K::kLinePeriod);
+    BVUserDefaults::set(5, K::kLineInterval);
+    BVUserDefaults::set(100, K::kLineShowIndex);
 }
 
 // A tapped period's pill slides there from the period shown before over 0.3 s, the titles blending

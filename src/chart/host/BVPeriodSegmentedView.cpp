@@ -53,7 +53,7 @@ BVPeriodSegmentedView::BVPeriodSegmentedView(const kit::ColorPicker& background,
         .skip(1)
         .subscribe([weak](int index) {
             if (weak) weak->slideTo(index);
-            BVKLinePeriods::selectPeriod(index, BVNotificationName::kLineTimePeriod);
+            BVKLinePeriods::selectPeriod(index, BVNotificationName::kLineTimePeriod, QVariant::fromValue<QObject*>(weak.data()));
         })
         .disposed(m_bag);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::landscapeKLineTimePeriod, [weak](const sys::Notification&) {

@@ -11,7 +11,7 @@ class SegmentedControl;
 // The seven chart periods on a segmented bar with a pill behind the chosen title, as the small
 // charts of the order form and the position and pending-order details show them. It opens on the
 // stored period, follows a period chosen on the landscape screen, and a tap chooses the period
-// for every chart of the app (BVKLinePeriods::selectPeriod, announced as "kLineTimePeriod"); the
+// for every chart of the app (BVKLinePeriods::selectPeriod, announced as "kLineTimePeriod" from the bar); the
 // pill slides to a tapped period over 0.3 s.
 class BVPeriodSegmentedView : public kit::View {
     Q_OBJECT

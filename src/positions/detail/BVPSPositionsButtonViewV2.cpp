@@ -127,7 +127,7 @@ void BVPSPositionsButtonView::buttonAction(int tag) {
     kit::Button* button = m_buttons.at(size_t(tag - 1));
     selectOnly(button);
     moveIndicator(button, true);
-    BVKLinePeriods::selectPeriod(tag - 1, BVNotificationName::kLineTimePeriod);
+    BVKLinePeriods::selectPeriod(tag - 1, BVNotificationName::kLineTimePeriod, QVariant::fromValue<QObject*>(this));
 }
 
 void BVPSPositionsButtonView::applyExtraPeriod(int showIndex) {
@@ -136,7 +136,8 @@ void BVPSPositionsButtonView::applyExtraPeriod(int showIndex) {
     BVUserDefaults::set(QString::fromLatin1(extra.period), BVUserDefaultsKey::kLinePeriod);
     BVUserDefaults::set(extra.minutes, BVUserDefaultsKey::kLineInterval);
     BVChartPreferences::shared().kLineInterval = extra.minutes;
-    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::kLineTimePeriod, BVPeriodChoice{false});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::kLineTimePeriod, BVPeriodChoice{false},
+              QVariant::fromValue<QObject*>(this));
 }
 
 void BVPSPositionsButtonView::moreButtonAction() {
