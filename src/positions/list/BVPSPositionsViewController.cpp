@@ -27,6 +27,7 @@
 #include "positions/list/BVPositionStateViews.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
+#include "sys/EventPosting.h"
 #include "sys/NotificationCenter.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/palette/StateColors.h"
@@ -264,8 +265,7 @@ void BVPSPositionsViewController::openOrder(const QString& ordersn) {
         BVURLNavigator::shared().open(route, navigation);
         return;
     }
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::productDetailPositionClick, {},
-                                                  {{QStringLiteral("ordersn"), ordersn}});
+    sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::productDetailPositionClick, BVPositionPick{ordersn, {}});
 }
 
 #include "moc_BVPSPositionsViewController.cpp"
