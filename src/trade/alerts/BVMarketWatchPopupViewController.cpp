@@ -68,10 +68,17 @@ double popupButtonWidth() {
     return screenWidth() - scaledToWidth(landscapePhone ? kWatchPopup.landscapeButtonMargins : kWatchPopup.buttonMargins);
 }
 
+// The nearest view among `widget` and its parents: a chart's tag is a plain widget inside the chart.
+kit::View* nearestView(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* view = qobject_cast<kit::View*>(w)) return view;
+    return nullptr;
+}
+
 QString chartInstrumentOf(QWidget* tag) {
     for (QWidget* w = tag; w; w = w->parentWidget())
         if (auto* host = qobject_cast<BVChartView*>(w)) return host->streams()->futureIdBehavior.value().value_or(QString());
-    auto* view = qobject_cast<kit::View*>(tag);
+    kit::View* view = nearestView(tag);
     for (kit::ViewController* c = view ? owningViewController(view) : nullptr; c; c = c->parentViewController()) {
         if (auto* landscape = qobject_cast<BVLandscapeScreenKLineVC*>(c))
             return landscape->streams() ? landscape->streams()->futureIdBehavior.value().value_or(QString()) : QString();
@@ -88,7 +95,7 @@ void BVMarketWatchPopupViewController::installChartRoutes() {
     routes.isLoggedIn = [] { return ::isLoggedIn(); };
     routes.instrumentOf = chartInstrumentOf;
     routes.owningScreen = [](QWidget* widget) -> QWidget* {
-        auto* view = qobject_cast<kit::View*>(widget);
+        kit::View* view = nearestView(widget);
         kit::ViewController* screen = view ? owningViewController(view) : nullptr;
         return screen ? screen->view() : (widget ? widget->window() : nullptr);
     };
