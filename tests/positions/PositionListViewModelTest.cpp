@@ -98,6 +98,29 @@ TEST_F(PositionListTest, AQuoteRepricesBothDirectionsOfItsInstrumentOnly) {
     EXPECT_EQ(viewModel->currentList().at(0).totalProfitLoss, buy.totalProfitLoss);
 }
 
+// Store lists and quotes are taken in the order they came: a quote that came after a new list
+// reprices that list, also while an earlier quote still waits on the list queue.
+TEST_F(PositionListTest, AQuoteAfterANewListRepricesTheNewList) {
+    publishThreeGroups();
+    const QList<BVPSPositionModel> groups = positions.positionList().value();
+    const auto publishQuote = [this](double buy, double sale) {
+        BVMarketSocketModel q;
+        q.quoteCode = "Q7";
+        q.buyPrice = buy;
+        q.salePrice = sale;
+        quotes->publish(q);
+    };
+    publishQuote(1.3, 1.29);
+    positions.positionList().accept(groups);
+    publishQuote(1.4, 1.39);
+    flush();
+    ASSERT_EQ(viewModel->currentList().size(), 3);
+    EXPECT_EQ(viewModel->currentList().at(0).buyPrice, 1.4);
+    EXPECT_EQ(viewModel->currentList().at(1).salePrice, 1.39);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_EQ(updates.last().group.buyPrice, 1.4);
+}
+
 TEST_F(PositionListTest, PricesRoundHalfAwayFromZeroAtTheInstrumentsDigits) {
     QJsonObject order = positionOrder("R1", "5", "1", "1", 1.2349);
     order["jingdu"] = "2";

@@ -150,6 +150,29 @@ TEST_F(BottomBarViewModelTest, TheLatestTapsGateAnswerOpensTheForm) {
     }
 }
 
+// A second tap of the same button while the identity answer is out abandons the first tap's
+// check: one answer refusing the user tells why once, from the newest tap.
+TEST_F(BottomBarViewModelTest, ANewerTapAbandonsTheOlderTapsIdentityCheck) {
+    rx::PublishSubject<sys::JSON> status;
+    answer = [&status](const BVAPI& api) {
+        if (api.kind() == BVCase::getRealauthStatus) return status.asObservable().take(1).asSingle();
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject()));
+    };
+    rx::DisposeBag bag;
+    const auto verify = collect(out->openVerifytipVC, bag);
+    const auto forms = collect(out->pushBuy, bag);
+    signIn("0", false);
+    records.onNext(record("7", ""));
+    buy.onNext({});
+    buy.onNext({});
+    time.flush();
+    status.onNext(sys::JSON(QJsonObject{{"status", "2"}}));
+    time.flush();
+    EXPECT_EQ(*verify, QStringList{"2"});
+    EXPECT_TRUE(forms->isEmpty());
+    EXPECT_EQ(session.userModel().value()->isRealName, "2");
+}
+
 } // namespace
 
 // The star's change writes the server's watchlist: a tap while it runs sends nothing, and the first

@@ -181,6 +181,30 @@ TEST_F(BottomBarViewModelTest, OneClickSuccessComesAfterTheOverlayAndTheHoldHave
     EXPECT_EQ(seen, (std::vector<std::string>{"placed, holding, overlay", "success"}));
 }
 
+// A margin warning answered after the page has gone: continuing sends no order and cancelling
+// leaves nothing behind, whichever the user picks.
+TEST_F(BottomBarViewModelTest, AMarginWarningAnsweredAfterThePageHasGoneSendsNoOrder) {
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "continue" : "cancel");
+        if (!vm) SetUp();
+        rx::DisposeBag bag;
+        const auto warnings = collect(out->pushMarginVC, bag);
+        const auto successes = collect(out->orderSuccessSubject, bag);
+        signIn("1");
+        ready(100000, 0.5, 0.0, "200");
+        buyOne.onNext({});
+        time.flush();
+        ASSERT_EQ(warnings->size(), 1);
+        const BVTradeMarginWarning sheet = warnings->first();
+        out.reset();
+        vm.reset();
+        (confirm ? sheet.sure : sheet.cancel)();
+        time.flush();
+        EXPECT_TRUE(orders.isEmpty());
+        EXPECT_TRUE(successes->isEmpty());
+    }
+}
+
 TEST(OrderPriceText, PlainShortestDecimals) {
     EXPECT_EQ(orderPriceText(2), "2.0");
     EXPECT_EQ(orderPriceText(1.08), "1.08");

@@ -114,14 +114,14 @@ BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const P
     const auto account = demoFlags(m_services).startWith(QString()).shareReplay(1);
 
     // Store lists (only the instrument's groups when one is set) and quotes meet on the list
-    // queue, one at a time; what they changed reaches the rows shown on the main thread.
+    // queue, one at a time in the order they came: they go there as one stream, since two would
+    // each be drained in turn, and a quote that came after a new list could reprice the old one.
+    // What they changed reaches the rows shown on the main thread.
     const auto storeLists = m_services.positions->positionList().asObservable().map([onlyCode](const PositionGroups& all) {
-        return groupsOfInstrument(all, onlyCode);
+        return PositionRowsChange(groupsOfInstrument(all, onlyCode));
     });
-    const auto shown = rx::merge(storeLists.observeOn(listQueue).map([](const PositionGroups& rows) { return PositionRowsChange(rows); }),
-                                 m_services.quoteFeed->quotes().observeOn(listQueue).map([](const BVMarketSocketModel& quote) {
-                                     return PositionRowsChange(quote);
-                                 }))
+    const auto shown = rx::merge(storeLists, m_services.quoteFeed->quotes().map([](const BVMarketSocketModel& quote) { return PositionRowsChange(quote); }))
+                           .observeOn(listQueue)
                            .scanInto(PositionRowsWork(), &positionRowsStep)
                            .filter([](const PositionRowsWork& work) { return work.replaced || !work.updates.isEmpty(); })
                            .map(&positionRowsChanged)
