@@ -54,6 +54,29 @@ struct PendingListTest : bvtest::PositionsFixture {
     }
 };
 
+// Store lists and quotes are taken in the order they came: a quote that came after a new list
+// reprices that list, also while an earlier quote still waits on the list queue.
+TEST_F(PendingListTest, AQuoteAfterANewListRepricesTheNewList) {
+    publishThree();
+    const QList<BVPSPositionItemModel> rows = positions.entrustOrderList().value();
+    const auto publishQuote = [this](double buy, double sale) {
+        BVMarketSocketModel q;
+        q.quoteCode = "Q7";
+        q.buyPrice = buy;
+        q.salePrice = sale;
+        quotes->publish(q);
+    };
+    publishQuote(1.3, 1.29);
+    positions.entrustOrderList().accept(rows);
+    publishQuote(1.4, 1.39);
+    flush();
+    ASSERT_EQ(lists.last().size(), 3);
+    EXPECT_EQ(lists.last().at(0).buyPrice, 1.4);
+    EXPECT_EQ(lists.last().at(2).sellPrice, 1.39);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_EQ(updates.last().row.buyPrice, 1.4);
+}
+
 TEST_F(PendingListTest, AnEmptyStoreGivesAnEmptyListOneReloadAndIgnoresQuotes) {
     ASSERT_FALSE(lists.isEmpty());
     EXPECT_TRUE(lists.last().isEmpty());

@@ -133,11 +133,14 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     const BVPositionsStore* store = services.positions;
     const auto account = demoFlags(services).startWith(QString()).shareReplay(1);
 
-    // Store lists and quotes meet on the list queue; what they change reaches the main thread.
-    const auto shown = rx::merge(store->entrustOrderList().asObservable().observeOn(listQueue).map([](const QList<BVPSPositionItemModel>& rows) {
+    // Store lists and quotes meet on the list queue in the order they came: they go there as one
+    // stream, since two would each be drained in turn, and a quote that came after a new list could
+    // reprice the old one. What they change reaches the main thread.
+    const auto shown = rx::merge(store->entrustOrderList().asObservable().map([](const QList<BVPSPositionItemModel>& rows) {
                                      return PendingRowsChange(rows);
                                  }),
-                                 services.quoteFeed->quotes().observeOn(listQueue).map([](const BVMarketSocketModel& quote) { return PendingRowsChange(quote); }))
+                                 services.quoteFeed->quotes().map([](const BVMarketSocketModel& quote) { return PendingRowsChange(quote); }))
+                           .observeOn(listQueue)
                            .scan(PendingRowsWork(), &pendingRowsStep)
                            .filter([](const PendingRowsWork& work) { return work.replaced || !work.updates.isEmpty(); })
                            .observeOn(services.mainScheduler)
