@@ -467,7 +467,7 @@ TEST(ActivityEndToEnd, AUsableVoucherWithOneUnitLeftReadsWithoutAWrongPlural) {
         {"fr", {"1 jours", "1 heures", "1 minutes"}},         {"es", {"1 días", "1 horas", "1 minutos"}},
         {"pt-BR", {"1 dias", "1 horas", "1 minutos"}},        {"pl", {"1 dni", "1 godz"}},
     };
-    const std::pair<qint64, const char*> lefts[] = {{86400 + 3600, "优惠券到期天"}, {3600 + 120, "优惠券到期时"}, {120, "优惠券到期分"}};
+    const std::pair<qint64, const char*> lefts[] = {{86400 + 3600, "优惠券到期天"}, {3600 + 120, "优惠券到期时"}, {90, "优惠券到期分"}};
     kit::Window window;
     window.makeKeyAndVisible();
     for (const Language& language : languages) {
