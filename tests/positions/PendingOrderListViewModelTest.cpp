@@ -40,11 +40,7 @@ struct PendingListTest : bvtest::PositionsFixture {
         flush();
     }
     void quote(const QString& quoteCode, double buy, double sale) {
-        BVMarketSocketModel q;
-        q.quoteCode = quoteCode;
-        q.buyPrice = buy;
-        q.salePrice = sale;
-        quotes->publish(q);
+        sendQuote(quoteCode, buy, sale);
         flush();
     }
     // Two pending orders of instrument 7 and one of instrument 8.
@@ -59,16 +55,9 @@ struct PendingListTest : bvtest::PositionsFixture {
 TEST_F(PendingListTest, AQuoteAfterANewListRepricesTheNewList) {
     publishThree();
     const QList<BVPSPositionItemModel> rows = positions.entrustOrderList().value();
-    const auto publishQuote = [this](double buy, double sale) {
-        BVMarketSocketModel q;
-        q.quoteCode = "Q7";
-        q.buyPrice = buy;
-        q.salePrice = sale;
-        quotes->publish(q);
-    };
-    publishQuote(1.3, 1.29);
+    sendQuote("Q7", 1.3, 1.29);
     positions.entrustOrderList().accept(rows);
-    publishQuote(1.4, 1.39);
+    sendQuote("Q7", 1.4, 1.39);
     flush();
     ASSERT_EQ(lists.last().size(), 3);
     EXPECT_EQ(lists.last().at(0).buyPrice, 1.4);

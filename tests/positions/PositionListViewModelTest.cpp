@@ -50,11 +50,7 @@ struct PositionListTest : bvtest::PositionsFixture {
         flush();
     }
     void quote(const QString& quoteCode, double buy, double sale) {
-        BVMarketSocketModel q;
-        q.quoteCode = quoteCode;
-        q.buyPrice = buy;
-        q.salePrice = sale;
-        quotes->publish(q);
+        sendQuote(quoteCode, buy, sale);
         flush();
     }
     // A buy and a sell group of instrument 7, and a buy group of instrument 8.
@@ -103,16 +99,9 @@ TEST_F(PositionListTest, AQuoteRepricesBothDirectionsOfItsInstrumentOnly) {
 TEST_F(PositionListTest, AQuoteAfterANewListRepricesTheNewList) {
     publishThreeGroups();
     const QList<BVPSPositionModel> groups = positions.positionList().value();
-    const auto publishQuote = [this](double buy, double sale) {
-        BVMarketSocketModel q;
-        q.quoteCode = "Q7";
-        q.buyPrice = buy;
-        q.salePrice = sale;
-        quotes->publish(q);
-    };
-    publishQuote(1.3, 1.29);
+    sendQuote("Q7", 1.3, 1.29);
     positions.positionList().accept(groups);
-    publishQuote(1.4, 1.39);
+    sendQuote("Q7", 1.4, 1.39);
     flush();
     ASSERT_EQ(viewModel->currentList().size(), 3);
     EXPECT_EQ(viewModel->currentList().at(0).buyPrice, 1.4);

@@ -60,6 +60,14 @@ struct PositionsFixture : testing::Test {
     void SetUp() override;
     BVPositionsServices services();
     void flush() { time.flush(); }
+    // A quote of `quoteCode` on the feed, left waiting on the list queue until the next flush().
+    void sendQuote(const QString& quoteCode, double buy, double sale) {
+        BVMarketSocketModel q;
+        q.quoteCode = quoteCode;
+        q.buyPrice = buy;
+        q.salePrice = sale;
+        quotes->publish(q);
+    }
 };
 
 } // namespace bvtest
