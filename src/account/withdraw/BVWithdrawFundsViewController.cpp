@@ -30,6 +30,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
+#include "kit/anim/Clock.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -38,7 +39,6 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
-#include "rx/MainScheduler.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -321,7 +321,7 @@ void BVWithdrawFundsViewController::bindViewModel() {
     }));
     bag.insert(out.submitSuccess.drive([weak](const rx::Unit&) {
         if (!weak) return;
-        rx::MainScheduler::instance()->scheduleAfter(rx::Duration(100), [] {
+        kit::Clock::scheduler()->scheduleAfter(rx::Duration(100), [] {
             BVToastService::app()->show(BVToastService::Message, sys::localized(QStringLiteral("订单提交成功")));
         });
         // The order is made: its amount leaves the field, so that coming back offers no second

@@ -14,6 +14,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/money/BVDepositSSLView.h"
 #include "account/palette/AccountPalette.h"
+#include "kit/anim/Clock.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"
@@ -21,7 +22,6 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "rx/MainScheduler.h"
 #include "sys/Localization.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/palette/TextColors.h"
@@ -164,7 +164,7 @@ void BVWithdrawalEmailCodeViewController::viewDidLoad() {
         if (!weak) return;
         auto* sheet = new BVEmailCodeNotFoundViewController;
         sheet->didTapOnlineService = [weak] {
-            rx::MainScheduler::instance()->scheduleAfter(rx::Duration(100), [weak] {
+            kit::Clock::scheduler()->scheduleAfter(rx::Duration(100), [weak] {
                 if (weak) openCustomerService(weak);
             });
         };

@@ -14,6 +14,7 @@
 #include "account/withdraw/BVWithdrawTableViewCell.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
+#include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/list/TableView.h"
 #include "base/display/ScreenMetrics.h"
@@ -182,6 +183,10 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         time.settle(600);
         tap(page->nextButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
+        // The records open, and a tenth of a second later the order's toast shows.
+        time.settle(100);
+        EXPECT_TRUE(BVProgressHUD::isShowNow());
+        EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("订单提交成功")));
         ASSERT_TRUE(bvtest::waitUntil([&] { return BVFundsStore::shared().userBillInfo().value()->amount != before; }));
         EXPECT_EQ(BVFundsStore::shared().userBillInfo().value()->amount, QString::number(before.toDouble() - 52.5, 'f', 2));
         const auto orders = server->withdrawals().orders(userId);
