@@ -245,6 +245,10 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     QStringList inStore;
     for (const BVProductModel& row : BVInstrumentStore::shared().userProductList().value()) inStore.append(row.id);
     EXPECT_EQ(inStore, expected);
+    // A tenth of a second after the list is saved, the toast says so.
+    time.settle(100);
+    EXPECT_TRUE(BVProgressHUD::isShowNow());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("保存成功")));
 }
 
 namespace {

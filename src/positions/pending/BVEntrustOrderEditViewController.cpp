@@ -10,6 +10,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/formatting/NumberText.h"
+#include "kit/anim/Clock.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"
 #include "kit/control/Button.h"
@@ -35,7 +36,6 @@
 #include "foundation/palette/TextColors.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -288,7 +288,7 @@ void BVEntrustOrderEditViewController::bindViewModel() {
             if (weak->callback) weak->callback(change);
             if (kit::NavigationController* navigation = weak->navigationController()) navigation->popViewController(true);
         }
-        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("挂单修改成功"))); });
+        kit::Clock::scheduler()->scheduleAfter(rx::Duration(100), [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("挂单修改成功"))); });
     }));
     bag.insert(out.entrustDeliveredSubject.subscribe([weak](const QString& ordersn) {
         if (!weak) return;

@@ -12,6 +12,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
+#include "kit/anim/Clock.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -33,7 +34,6 @@
 #include "foundation/palette/TextColors.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -242,7 +242,7 @@ void BVTradeEditViewController::bindViewModel() {
         screen.m_emptyView->setHidden(!empty);
     });
     bag.insert(output.confirmSuccess.subscribe([weak](const rx::Unit&) {
-        QTimer::singleShot(100, [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("保存成功"))); });
+        kit::Clock::scheduler()->scheduleAfter(rx::Duration(100), [] { BVProgressHUD::show(0, sys::localized(QStringLiteral("保存成功"))); });
         if (!weak) return;
         BVInstrumentStore::shared().userProductList().accept(weak->m_dataList);
         if (weak->navigationController()) weak->navigationController()->popViewController(true);
