@@ -1,13 +1,18 @@
 #include "Recorder.h"
 #include "base/model/BVBaseRefresh.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "base/model/BVViewModelProtocol.h"
+#include "rx/DisposeBag.h"
+#include "rx/Disposable.h"
 #include "rx/TestScheduler.h"
 #include "support/VirtualTime.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using basetest::Recorder;
 using namespace std::chrono_literals;
@@ -22,6 +27,31 @@ struct EchoViewModel : BVBaseViewModel {
     Output transform(const Input& in) { return {in.value.map([](int v) { return v * 2; }).asDriver(0)}; }
 };
 static_assert(BVViewModelProtocol<EchoViewModel>);
+
+// A list view model with data of its own, kept in the base's one `d`; it writes down what ends when.
+class NotingViewModel : public BVRefreshViewModel {
+public:
+    explicit NotingViewModel(std::vector<std::string>* notes) : BVRefreshViewModel(std::make_shared<Private>(notes)) {}
+
+    // A subscription whose end reads the view model's data through a weak hold, as closures do.
+    void keepSubscription() {
+        const std::weak_ptr<Private> weak = sharedD<Private>();
+        std::vector<std::string>* notes = d_func()->notes;
+        disposeBag().insert(rx::Disposable::create([weak, notes] {
+            notes->push_back(weak.lock() ? "subscription ended, data there" : "subscription ended, data gone");
+        }));
+    }
+    std::weak_ptr<const void> weakData() const { return sharedD<Private>(); }
+
+private:
+    struct Private : BVBaseViewModel::Private {
+        explicit Private(std::vector<std::string>* notes) : notes(notes) {}
+        ~Private() override { notes->push_back("data gone"); }
+        std::vector<std::string>* notes;
+    };
+    Private* d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+};
+
 
 } // namespace
 
@@ -56,6 +86,16 @@ TEST(DisposeBags, AFreshBagEndsTheOldSubscriptionsAtOnceAndReleaseEndsTheRest) {
     subject.subscribe([&](int) { ++received; }).disposed(vm->disposeBag());
     vm->setDisposeBag(rx::DisposeBag());
     EXPECT_FALSE(subject.hasObservers());
+}
+
+TEST(ViewModelData, TheDataOfASubclassLivesUntilItsSubscriptionsHaveEnded) {
+    std::vector<std::string> notes;
+    auto vm = std::make_unique<NotingViewModel>(&notes);
+    vm->keepSubscription();
+    const std::weak_ptr<const void> data = vm->weakData();
+    vm.reset();
+    EXPECT_EQ(notes, (std::vector<std::string>{"subscription ended, data there", "data gone"}));
+    EXPECT_TRUE(data.expired());
 }
 
 TEST(RefreshViewModel, HeaderPairsStayApartAndFooterStatesPassUnchanged) {

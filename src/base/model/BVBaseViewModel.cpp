@@ -1,25 +1,11 @@
-#include "base/model/BVBaseViewModel.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 
-#include "base/model/ActivityIndicator.h"
-#include "base/model/BVBaseRefresh.h"
-#include "base/model/ErrorTracker.h"
 #include "rx/DisposeBag.h"
-#include "rx/PublishSubject.h"
 
-struct BVBaseViewModel::Private {
-    rx::PublishSubject<rx::Unit> beginHeaderRefresh;
-    rx::PublishSubject<rx::Unit> endHeaderRefresh;
-    ActivityIndicator loading;
-    ActivityIndicator hudLoading;
-    ErrorTracker error;
-    rx::PublishSubject<rx::Unit> reloadTrigger;
-    const BaseRefreshInput refreshInput{beginHeaderRefresh.asObserver(), endHeaderRefresh.asObserver()};
-    const BaseRefreshOutput refreshOutput{beginHeaderRefresh.asObservable().asDriverOnErrorComplete(),
-                                          endHeaderRefresh.asObservable().asDriverOnErrorComplete()};
-};
+BVBaseViewModel::BVBaseViewModel() : BVBaseViewModel(std::make_shared<Private>()) {}
 
-BVBaseViewModel::BVBaseViewModel()
-    : d(std::make_unique<Private>()),
+BVBaseViewModel::BVBaseViewModel(std::shared_ptr<Private> data)
+    : d(std::move(data)),
       loading(d->loading),
       hudLoading(d->hudLoading),
       error(d->error),
@@ -28,6 +14,7 @@ BVBaseViewModel::BVBaseViewModel()
       baserefreshOutputs(d->refreshOutput) {}
 
 BVBaseViewModel::~BVBaseViewModel() {
-    // What transform() subscribed ends before the trackers and subjects it reads from go.
+    // What transform() subscribed ends before the trackers and subjects it reads from go, and
+    // before a subclass's part of d that its closures read.
     setDisposeBag(rx::DisposeBag());
 }

@@ -16,11 +16,12 @@ class ErrorTracker;
 // The trackers and subjects live in `d`, so that this header names the stream types only; a file
 // that uses one includes its header (base/model/ActivityIndicator.h, base/model/ErrorTracker.h,
 // rx/PublishSubject.h, and base/model/BVBaseRefresh.h for the refresh pair).
+//
+// A view model with data of its own adds no pointer of its own: its `Private` derives from this
+// class's (base/model/BVBaseViewModelPrivate.h), it hands that in through the protected
+// constructor, and it reaches its part through its `Private* d_func() const`, or through
+// `sharedD<Private>()` where a closure keeps a shared or weak hold of it.
 class BVBaseViewModel : public BVHasDisposeBag {
-    struct Private;
-    // Declared before the references below, which it is made before and which name its members.
-    std::unique_ptr<Private> d;
-
 public:
     struct BaseRefreshInput;
     struct BaseRefreshOutput;
@@ -28,6 +29,22 @@ public:
     BVBaseViewModel();
     ~BVBaseViewModel() override;
 
+protected:
+    struct Private;
+    explicit BVBaseViewModel(std::shared_ptr<Private> data);
+
+    Private* viewModelPrivate() const { return d.get(); }
+    // `d` as the subclass's Private (its .cpp, where Part is complete, instantiates it).
+    template <class Part>
+    std::shared_ptr<Part> sharedD() const {
+        return std::static_pointer_cast<Part>(d);
+    }
+
+private:
+    // Declared before the references below, which it is made before and which name its members.
+    std::shared_ptr<Private> d;
+
+public:
     ActivityIndicator& loading;
     ActivityIndicator& hudLoading;
     ErrorTracker& error;

@@ -25,6 +25,10 @@ public:
 
     BVRefreshViewModel();
 
+protected:
+    // For a subclass with data of its own (see BVBaseViewModel).
+    explicit BVRefreshViewModel(std::shared_ptr<Private> data);
+
 private:
     rx::PublishSubject<rx::Unit> m_beginHeaderRefresh;
     rx::PublishSubject<rx::Unit> m_beginFooterRefresh;

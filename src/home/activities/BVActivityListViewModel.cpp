@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityListViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -10,12 +11,10 @@
 #include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
-#include "base/model/ActivityIndicator.h"
-#include "base/model/ErrorTracker.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 
 
-struct BVActivityListViewModel::Private {
+struct BVActivityListViewModel::Private : BVBaseViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> loginSuccess;
     int page = 1;
@@ -37,19 +36,22 @@ BVActivityListViewModel::Services BVActivityListViewModel::Services::live() {
     return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::loginSuccess).mapToUnit()};
 }
 
-BVActivityListViewModel::BVActivityListViewModel(Services services) : d(std::make_shared<Private>()) {
+BVActivityListViewModel::BVActivityListViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->requests = std::move(services.requests);
     d->loginSuccess = std::move(services.loginSuccess);
 }
 
 BVActivityListViewModel::~BVActivityListViewModel() = default;
 
-int BVActivityListViewModel::page() const { return d->page; }
-int BVActivityListViewModel::total() const { return d->total; }
+BVActivityListViewModel::Private* BVActivityListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+int BVActivityListViewModel::page() const { return d_func()->page; }
+int BVActivityListViewModel::total() const { return d_func()->total; }
 
 BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(const ActivityListInput& input) {
     rx::DisposeBag& bag = disposeBag();
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
     const rx::Observer<BVFooterState> endFooter = refreshInputs.endFooterRefresh;
     const auto pageOf = [this, p](int page, bool hud) {

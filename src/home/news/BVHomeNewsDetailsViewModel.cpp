@@ -1,5 +1,6 @@
 #include "home/news/BVHomeNewsDetailsViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/palette/HomePalette.h"
@@ -10,8 +11,6 @@
 #include "rx/Rx.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "base/model/ActivityIndicator.h"
-#include "base/model/ErrorTracker.h"
 #include "foundation/palette/FeatureColors.h"
 
 #include <QUrl>
@@ -29,7 +28,7 @@ QString articleImageAddress(const QString& address) {
 
 } // namespace
 
-struct BVHomeNewsDetailsViewModel::Private {
+struct BVHomeNewsDetailsViewModel::Private : BVBaseViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
     std::optional<BVHomeNewsModel> article;
     rx::BehaviorRelay<QString> html{QString()};
@@ -40,11 +39,13 @@ BVHomeNewsDetailsViewModel::Services BVHomeNewsDetailsViewModel::Services::live(
 }
 
 BVHomeNewsDetailsViewModel::BVHomeNewsDetailsViewModel(Services services)
-    : m_requests(std::move(services.requests)), d(std::make_shared<Private>()) {
-    d->themeChanges = std::move(services.themeChanges);
+    : BVBaseViewModel(std::make_shared<Private>()), m_requests(std::move(services.requests)) {
+    d_func()->themeChanges = std::move(services.themeChanges);
 }
 
 BVHomeNewsDetailsViewModel::~BVHomeNewsDetailsViewModel() = default;
+
+BVHomeNewsDetailsViewModel::Private* BVHomeNewsDetailsViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QString BVHomeNewsDetailsViewModel::makeArticleHTML(const BVHomeNewsModel& article, int themeIndex, std::optional<double> width) {
     const int theme = themeIndex == 0 ? 0 : 1;
@@ -100,7 +101,8 @@ QString BVHomeNewsDetailsViewModel::makeArticleHTML(const BVHomeNewsModel& artic
 }
 
 BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::transform(const HomeNewsDetailsInput& input) {
-    std::weak_ptr<Private> weak = d;
+    auto* d = d_func();
+    const std::weak_ptr<Private> weak = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const auto requests = m_requests;
     const QString id = input.id;

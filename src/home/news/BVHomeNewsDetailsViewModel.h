@@ -40,6 +40,7 @@ public:
     struct Private;
 
 private:
+    Private* d_func() const;
+
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<Private> d;
 };
