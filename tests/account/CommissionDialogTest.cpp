@@ -7,6 +7,7 @@
 #include "kit/text/Label.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <QLineEdit>
@@ -71,7 +72,7 @@ TEST_F(CommissionDialogWindow, ConfirmHandsOnTheAmountAsShownAndCancelNothing) {
     EXPECT_EQ(BVAlertView::shared().showView(), dialog);
     EXPECT_NE(dialog->superview(), nullptr);
     kit::View* sure = dialog->sureButton();
-    bvtest::tap(window.get(), sure->convertRect(sure->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), sure);
     run();
     EXPECT_EQ(confirmed, std::optional<QString>("250.5"));
     EXPECT_EQ(dialog->superview(), nullptr) << "gone from the window";
@@ -79,7 +80,7 @@ TEST_F(CommissionDialogWindow, ConfirmHandsOnTheAmountAsShownAndCancelNothing) {
     show("100");
     type("5");
     kit::View* cancel = dialog->cancelButton();
-    bvtest::tap(window.get(), cancel->convertRect(cancel->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), cancel);
     run();
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(dialog->superview(), nullptr) << "gone from the window";

@@ -19,6 +19,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
 
@@ -53,7 +54,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     static QRectF inCell(kit::View* v, BVEarningsDetailInfoCell* cell) { return v->convertRect(v->bounds(), cell); }
@@ -126,7 +127,7 @@ TEST_F(EarningsInfoCell, FoldsOutOnATapToTheTradesRowsAndBackOverAQuarterOfASeco
     EXPECT_NEAR(inCell(cell->amountColonLabel(), cell).left(), info.right() + scaledToWidth(2), 0.5);
 
     // Folding in takes a quarter of a second; the rows keep their values.
-    bvtest::tap(window.get(), cell->titleLabel()->convertRect(cell->titleLabel()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), cell->titleLabel());
     clock->advanceBy(std::chrono::milliseconds(125));
     window->layoutIfNeeded();
     const double halfway = cell->contentBgView()->presentationFrame().height();

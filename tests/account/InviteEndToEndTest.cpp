@@ -47,6 +47,7 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
 
@@ -107,7 +108,7 @@ struct InviteBroker {
     }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         time.settle(400);
     }
     BVInviteRewardsViewController* openInvitePage() {

@@ -55,6 +55,7 @@
 #include "support/QrReader.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -161,7 +162,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     void showOnScreen(kit::View* v) {
@@ -742,7 +743,7 @@ TEST_F(InviteScreens, TheFriendsTradeFoldsOnATapAnywhereOnItAndTheCardGrowsToIt)
     }
     kit::Label* line = trade->titleLabel();
     ASSERT_EQ(line->text(), sys::localized("好友交易明细") + ": ");
-    bvtest::tap(window.get(), line->convertRect(line->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), line);
     run(50);
     EXPECT_TRUE(detail->isSelect());
     const double growing = card->presentationFrame().height();

@@ -31,6 +31,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/palette/TextColors.h"
@@ -230,13 +231,13 @@ TEST_F(LanguageScreenTest, TappingARowAndDoneRebuildsTheRoot) {
 
     BVChooseLanguageCell* german = screen->row(rowOf("de"));
     ASSERT_TRUE(german);
-    bvtest::tap(window.get(), german->convertRect(german->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), german);
     run();
     EXPECT_FALSE(screen->row(rowOf("de"))->stateImageView()->isHidden());
     EXPECT_TRUE(screen->row(0)->stateImageView()->isHidden());
     EXPECT_EQ(screen->rightButton()->alpha(), 1.0);
     kit::Button* done = screen->rightButton();
-    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), done);
     run();
     EXPECT_EQ(requests->sent.size(), 8);
     EXPECT_NE(window->rootViewController(), nav) << "a new root";
@@ -259,7 +260,7 @@ TEST_F(LanguageScreenTest, DoneTakesTheAccentOnlyForAnotherLanguageAndTheLastRow
         run();
         BVChooseLanguageCell* cell = screen->row(index);
         ASSERT_TRUE(cell);
-        bvtest::tap(window.get(), cell->convertRect(cell->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), cell);
         run();
     };
     const int last = int(BVLanguageManager::shared().data().size()) - 1;
@@ -299,10 +300,10 @@ TEST_F(LanguageScreenTest, AFailedBatchKeepsTheScreenAndASecondDoneRebuilds) {
     BVChooseLanguageViewController* screen = openScreen(requests);
     BVChooseLanguageCell* german = screen->row(rowOf("de"));
     ASSERT_TRUE(german);
-    bvtest::tap(window.get(), german->convertRect(german->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), german);
     run();
     kit::Button* done = screen->rightButton();
-    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), done);
     run(100);
     EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the batch runs under the overlay";
     EXPECT_EQ(BVLanguageManager::shared().currentLanguage(), "de") << "switched before the batch";
@@ -317,7 +318,7 @@ TEST_F(LanguageScreenTest, AFailedBatchKeepsTheScreenAndASecondDoneRebuilds) {
 
     failing = false;
     const qsizetype before = requests->sent.size();
-    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), done);
     run();
     EXPECT_EQ(requests->sent.size() - before, 8);
     EXPECT_NE(window->rootViewController(), nav) << "rebuilt";
@@ -334,7 +335,7 @@ TEST_F(LanguageScreenTest, AfterATapEveryNameShowsInFull) {
         SCOPED_TRACE(code);
         BVChooseLanguageCell* picked = screen->row(rowOf(code));
         ASSERT_TRUE(picked);
-        bvtest::tap(window.get(), picked->convertRect(picked->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), picked);
         run();
         int shown = 0;
         const auto& table = BVLanguageManager::shared().data();
@@ -366,10 +367,10 @@ TEST_F(LanguageScreenTest, SwitchingToArabicMirrorsTheRebuiltScreens) {
     run();
     BVChooseLanguageCell* row = screen->row(arabic);
     ASSERT_TRUE(row);
-    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), row);
     run();
     kit::Button* done = screen->rightButton();
-    bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), done);
     run();
     auto* rebuilt = dynamic_cast<kit::NavigationController*>(window->rootViewController());
     ASSERT_TRUE(rebuilt);

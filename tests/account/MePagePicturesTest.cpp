@@ -111,7 +111,7 @@ protected:
     void picture(const QString& name, const PictureLook& look) {
         time.settle(1200);
         // The avatars' and adverts' pictures come from the simulator: drawn once they are in.
-        EXPECT_TRUE(bvtest::waitUntil([] { return kit::ImageLoader::shared().downloadsInFlight() == 0; }, 3000))
+        EXPECT_TRUE(bvtest::waitUntil([] { return kit::ImageLoader::shared().downloadsInFlight() == 0; }))
             << "the avatars' and adverts' pictures came";
         time.settle(200);
         window->layoutIfNeeded();

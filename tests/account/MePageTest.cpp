@@ -69,6 +69,7 @@
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -245,7 +246,7 @@ TEST_F(MePageTest, LoggedOutTheThemeButtonTakesTheThemesTint) {
         EXPECT_NEAR(inkiest.blue(), tint.blue(), 4);
     }
     kit::Theme::setIndex(0);
-    bvtest::tap(&window, button->convertRect(button->bounds(), nullptr).center());
+    bvtest::tapOn(&window, button);
     settle();
     EXPECT_EQ(opened, QStringList{"bv://account/theme"});
 }
@@ -328,7 +329,7 @@ TEST_F(MePageTest, TheUserBlockStacksNameUidAndPillWithTheBadge) {
         EXPECT_NEAR(arrowTrailing, scaledToWidth(34), 0.5);
         EXPECT_NEAR(leading(block->avatarView()), scaledToWidth(28), 0.5);
         kit::Button* copy = block->copyButton();
-        bvtest::tap(&window, copy->convertRect(copy->bounds(), nullptr).center());
+        bvtest::tapOn(&window, copy);
         settle();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101");
         clearLoginSession();
@@ -677,7 +678,7 @@ TEST_F(MePanelsTest, IdentityPanelTextsAndRouteFollowTheUser) {
         EXPECT_EQ(panel->triggerLabel()->text(), sys::localized(QString::fromUtf8(c.trigger))) << c.isRealName;
         window.layoutIfNeeded();
         kit::Label* capsule = panel->triggerLabel();
-        bvtest::tap(&window, capsule->convertRect(capsule->bounds(), nullptr).center());  // a finger on the capsule
+        bvtest::tapOn(&window, capsule);  // a finger on the capsule
         settle();
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.route)}) << c.isRealName;
     }
@@ -699,7 +700,7 @@ TEST_F(MePanelsTest, IdentityPanelWaitsForAUserAndTakesItsOrangeInBothThemes) {
     EXPECT_TRUE(panel->tipLabel()->text().isEmpty());
     EXPECT_TRUE(panel->triggerLabel()->text().isEmpty());
     kit::Label* capsule = panel->triggerLabel();
-    bvtest::tap(&window, capsule->convertRect(capsule->bounds(), nullptr).center());
+    bvtest::tapOn(&window, capsule);
     settle();
     EXPECT_TRUE(opened.isEmpty()) << "no user yet";
     for (const auto& [theme, alpha] : {std::pair(0, 0.2), std::pair(1, 0.1)}) {
@@ -1162,7 +1163,7 @@ TEST_F(MePanelsTest, DemoResetIgnoresTapsWhileOneRunsAndStaysWhenTheBillReloadFa
     EXPECT_TRUE(reset->tipLabel()->isHidden());
     EXPECT_EQ(reset->amountValueLabel()->value(), "12,000.00");
 
-    const auto tapReset = [&] { bvtest::tap(&window, reset->continueButton()->convertRect(reset->continueButton()->bounds(), nullptr).center()); };
+    const auto tapReset = [&] { bvtest::tapOn(&window, reset->continueButton()); };
     requests->hold(BVCase::resetDemoAmount);
     tapReset();
     settle();
@@ -1362,7 +1363,7 @@ TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
     EXPECT_NEAR(name.top(), header->avatarView()->frame().top(), 0.5);
     EXPECT_LT(header->avatarView()->frame().right(), name.left());
     EXPECT_GT(header->arrowView()->frame().left(), name.right());
-    bvtest::tap(&window, header->copyButton()->convertRect(header->copyButton()->bounds(), nullptr).center());
+    bvtest::tapOn(&window, header->copyButton());
     settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "10101") << "the bare user id";
 
@@ -1395,7 +1396,7 @@ TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
     }
 
     const auto tapRow = [&](BVAccountInfoCell* row) {
-        bvtest::tap(&window, row->convertRect(row->bounds(), nullptr).center());
+        bvtest::tapOn(&window, row);
         settle();
     };
     opened.clear();
@@ -1403,7 +1404,7 @@ TEST_F(MePanelsTest, AccountInformationShowsTheCardTheLevelTagAndTheBadge) {
     EXPECT_TRUE(opened.isEmpty()) << "the level row opens nothing";
     tapRow(check);
     EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
-    bvtest::tap(&window, header->nameLabel()->convertRect(header->nameLabel()->bounds(), nullptr).center());
+    bvtest::tapOn(&window, header->nameLabel());
     settle();
     EXPECT_EQ(opened.last(), "bv://account/user/personal/data");
 
@@ -1481,7 +1482,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
     EXPECT_EQ(data->rows().first().first(), sys::localized(QStringLiteral("头像")));
     const auto tapOn = [this](kit::View* v) {
         window.layoutIfNeeded();
-        bvtest::tap(&window, v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(&window, v);
         settle();
     };
     const auto avatarSheet = [data] { return qobject_cast<BVAvatarChangeViewController*>(data->presentedViewController()); };

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "support/FakeRequests.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "account/rebates/BVRebateListViewControllers.h"
@@ -66,7 +67,7 @@ protected:
     void tapRow(BVRebateTableCore* list, int row) {
         kit::TableViewCell* cell = list->tableView()->cellForRow({0, row});
         ASSERT_NE(cell, nullptr);
-        bvtest::tap(window.get(), cell->convertRect(cell->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), cell);
         run();
     }
 };

@@ -23,6 +23,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/BVServiceLog.h"
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
@@ -78,7 +79,7 @@ protected:
         run();
     }
     BVAccountSetCell* row(int section, int r) { return dynamic_cast<BVAccountSetCell*>(screen->tableView()->cellForRow({section, r})); }
-    void tapView(kit::View* v) { bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center()); run(); }
+    void tapView(kit::View* v) { bvtest::tapOn(window.get(), v); run(); }
     void tapRow(int section, int r) {
         BVAccountSetCell* cell = row(section, r);
         ASSERT_TRUE(cell);

@@ -42,6 +42,7 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/palette/TextColors.h"
@@ -106,7 +107,7 @@ protected:
         return screen;
     }
     void tapView(kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
 };

@@ -41,6 +41,7 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/PhotoLibrary.h"
 #include "sys/UserDefaults.h"
@@ -117,7 +118,7 @@ struct SupportBroker {
     }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         time.settle(600);
         window->layoutIfNeeded();
     }

@@ -62,6 +62,7 @@
 #include "support/TestSupport.h"
 #include "kit/controller/Screenshot.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/StoreReview.h"
@@ -130,7 +131,7 @@ protected:
         return screen;
     }
     void tapView(kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     TitledWebBackend* lastBackend() const { return backends.isEmpty() ? nullptr : backends.last(); }
@@ -887,7 +888,7 @@ TEST_F(SupportScreensTest, GlossarySheetFitsItsTextUpToTheCapAndScrollsBeyond) {
     EXPECT_GT(textHeight, sheet->contentLabel()->font().pixelSize() * 1.5) << "two lines at least";
     EXPECT_NEAR(sheet->scrollView()->bounds().height(), textHeight, 1.0);
     EXPECT_FALSE(sheet->contentLabel()->isTruncated());
-    bvtest::tap(window.get(), sheet->dismissButton()->convertRect(sheet->dismissButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), sheet->dismissButton());
     run();
     flushDeletes();
     EXPECT_EQ(host->presentedViewController(), nullptr);

@@ -39,7 +39,7 @@ struct AlbumOnScreen {
     std::optional<bool> save(const QImage& image) {
         std::optional<bool> result;
         saveImageToAlbum(image, true, [&](bool ok) { result = ok; });
-        EXPECT_TRUE(bvtest::waitUntil([&] { return result.has_value(); }, 2000)) << "the save reported its end";
+        EXPECT_TRUE(bvtest::waitUntil([&] { return result.has_value(); })) << "the save reported its end";
         return result;
     }
 };

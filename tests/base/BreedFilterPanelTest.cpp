@@ -2,6 +2,7 @@
 // typing rests, lists what was found, a tap on a row chooses it; an emptied field and a tap
 // outside lift the choice.
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 #include "base/display/ScreenMetrics.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
@@ -71,7 +72,7 @@ struct BreedPanel : bvtest::WindowTest {
     }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         run(400);
     }
 };

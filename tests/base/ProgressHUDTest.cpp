@@ -18,6 +18,7 @@
 #include "rx/DisposeBag.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -295,7 +296,7 @@ TEST(ProgressHUD, AHeldNoticeStandsOnItsScreenUntilTheUserTapsIt) {
     screen.window.layoutIfNeeded();
     const QPointF middle = held->convertRect(held->bounds(), nullptr).center();
     ASSERT_TRUE(field->convertRect(field->bounds(), nullptr).contains(middle));
-    bvtest::tap(&screen.window, button->convertRect(button->bounds(), nullptr).center());
+    bvtest::tapOn(&screen.window, button);
     EXPECT_EQ(taps, 1) << "the loading that ended blocks nothing";
     EXPECT_EQ(BVHeldNoticeView::current(), held);
 
@@ -391,7 +392,7 @@ TEST(ProgressHUD, EveryBindingIsAClaimThatEndsWithItsScreen) {
     root->view()->addSubview(button);
     button->setFrame({100, 300, 175, 50});
     screen.window.layoutIfNeeded();
-    const auto tapButton = [&] { bvtest::tap(&screen.window, button->convertRect(button->bounds(), nullptr).center()); };
+    const auto tapButton = [&] { bvtest::tapOn(&screen.window, button); };
 
     const rx::BehaviorRelay<bool> first{false}, second{false};
     auto* one = new LoadingScreen(first);

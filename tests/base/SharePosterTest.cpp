@@ -9,6 +9,7 @@
 #include "kit/controller/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 #include <QPainter>
 
@@ -98,7 +99,7 @@ TEST_F(SharePosterTest, TheShareSheetPointsAtTheBarOnATablet) {
         SCOPED_TRACE(tablet ? "tablet" : "phone");
         show(bandedPoster(750, 1500), tablet ? kit::DeviceProfile::tablet() : kit::DeviceProfile::phone());
         BVShareButton* share = poster->bottomView()->shareButton();
-        bvtest::tap(window.get(), share->convertRect(share->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), share);
         run();
         auto* sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController());
         ASSERT_NE(sheet, nullptr);
@@ -114,7 +115,7 @@ TEST_F(SharePosterTest, TheShareSheetPointsAtTheBarOnATablet) {
         }
         kit::View* cancel = sheet->buttonForAction(1);
         ASSERT_NE(cancel, nullptr);
-        bvtest::tap(window.get(), cancel->convertRect(cancel->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), cancel);
         run();
         EXPECT_EQ(poster->presentedViewController(), nullptr);
         EXPECT_EQ(root->presentedViewController(), poster) << "the poster stays open";

@@ -112,7 +112,7 @@ QImage picture() {
 std::optional<bool> saveAndWait(bool showToast) {
     std::optional<bool> result;
     saveImageToAlbum(picture(), showToast, [&](bool saved) { result = saved; });
-    EXPECT_TRUE(bvtest::waitUntil([&] { return result.has_value(); }, 2000)) << "the save reported its end";
+    EXPECT_TRUE(bvtest::waitUntil([&] { return result.has_value(); })) << "the save reported its end";
     return result;
 }
 
@@ -156,7 +156,7 @@ TEST(SaveImageToAlbum, FailedSaveReportsFailure) {
     AlbumScope scope(sys::PhotoLibrary::Status::authorized);
     std::optional<bool> result;
     saveImageToAlbum(QImage(), true, [&](bool saved) { result = saved; });
-    ASSERT_TRUE(bvtest::waitUntil([&] { return result.has_value(); }, 2000)) << "the save reported its end";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return result.has_value(); })) << "the save reported its end";
     EXPECT_EQ(result, false);
     EXPECT_EQ(scope.toasts, QStringList{"3:Saving the picture failed"});
 }

@@ -36,6 +36,7 @@
 #include "support/FakeRequests.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -114,7 +115,7 @@ struct DetailPage {
         kit::TableView* table = page->table()->tableView();
         kit::TableViewCell* cell = table->cellForRow({0, row});
         ASSERT_NE(cell, nullptr) << row;
-        bvtest::tap(window.get(), cell->convertRect(cell->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), cell);
         QCoreApplication::processEvents();
         window->layoutIfNeeded();
     }
@@ -242,7 +243,7 @@ TEST(ActivityDetailPage, TheRulesCardShowsItsBulletsAndItsLinkShowsTheStatement)
         const QRectF linkRect = link->convertRect(link->bounds(), card);
         EXPECT_NEAR(linkRect.center().x(), card->bounds().width() / 2, 0.5);
         EXPECT_NEAR(linkRect.top(), footer->tipLabel()->frame().bottom() + scaledToWidth(16), 0.5);
-        bvtest::tap(screen.window.get(), link->convertRect(link->bounds(), nullptr).center());
+        bvtest::tapOn(screen.window.get(), link);
         QCoreApplication::processEvents();
         auto* statement = qobject_cast<BVRewardDescriptionView*>(BVAlertView::shared().showView());
         ASSERT_NE(statement, nullptr) << "the statement shows";

@@ -53,6 +53,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -111,7 +112,7 @@ struct ActivityBroker : bvtest::SimulatorWindow {
     }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     }
 };
 

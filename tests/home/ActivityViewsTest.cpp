@@ -33,6 +33,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "base/sheet/BVPanModalPresentationController.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "foundation/BVLanguageManager.h"
@@ -131,7 +132,7 @@ TEST(LimitedOfferSheet, AChipClosesTheSheetThenNamesItsIndex) {
     EXPECT_EQ(first->frame.left(), 16);
     EXPECT_DOUBLE_EQ(second->frame.left(), first->frame.right() + 8);
     EXPECT_EQ(third->frame.top(), first->frame.top());
-    bvtest::tap(&window, sheet->collectionView()->cellForItem({0, 1})->convertRect(sheet->collectionView()->cellForItem({0, 1})->bounds(), nullptr).center());
+    bvtest::tapOn(&window, sheet->collectionView()->cellForItem({0, 1}));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !choice.chosen.isEmpty(); }));
     EXPECT_EQ(choice.chosen, QList<int>{1});
     EXPECT_EQ(page->presentedViewController(), nullptr);
@@ -234,7 +235,7 @@ TEST(LimitedOfferSheet, ItsLooksItsHeightAndAFingerThatCannotMoveIt) {
         }));
         EXPECT_NEAR(sheet->flowLayout()->layoutAttributesForItem({0, 0})->frame.left(), scaledToWidth(16), 0.5);
 
-        bvtest::tap(&window, button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(&window, button);
         ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
         EXPECT_TRUE(choice.chosen.isEmpty());
     }
@@ -433,7 +434,7 @@ TEST(ActivitySheet, RoundTopAndADemoNoticeWithinReach) {
             EXPECT_NEAR(cancel->height(), scaledToWidth(47), 0.5);
             EXPECT_NEAR(cancel->frame().bottom(), card->height(), 0.5);
             kit::Button* button = confirm ? sure : cancel;
-            bvtest::tap(&window, button->convertRect(button->bounds(), nullptr).center());
+            bvtest::tapOn(&window, button);
             QCoreApplication::processEvents();
             EXPECT_TRUE(bvtest::waitUntil([&] { return notice->isHidden(); }));
             EXPECT_EQ(switches, 1) << "only the switch button switches";

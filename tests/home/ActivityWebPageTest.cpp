@@ -32,6 +32,7 @@
 #include "network/BVBaseURLManager.h"
 #include "support/QrReader.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/Analytics.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
@@ -242,7 +243,7 @@ TEST_F(ActivityWebScreen, AFailedLoadShowsTheErrorViewUntilARetryLoads) {
 
 namespace {
 void tapOn(kit::Window* window, kit::View* view) {
-    bvtest::tap(window, view->convertRect(view->bounds(), nullptr).center());
+    bvtest::tapOn(window, view);
     QCoreApplication::processEvents();
 }
 } // namespace

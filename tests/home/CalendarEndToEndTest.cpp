@@ -49,6 +49,7 @@
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/CalendarStore.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -175,7 +176,7 @@ TEST(CalendarEndToEnd, TheBarsTapsAndTheSwipesShowOrCoverTheStrip) {
         app.window->layoutIfNeeded();
         kit::CollectionViewCell* title = bar->collectionView()->cellForItem(kit::IndexPath::forItem(index, 0));
         ASSERT_NE(title, nullptr) << index;
-        bvtest::tap(app.window.get(), title->convertRect(title->bounds(), nullptr).center());
+        bvtest::tapOn(app.window.get(), title);
         app.time.settle(600);
         app.window->layoutIfNeeded();
     };
@@ -277,7 +278,7 @@ TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
     const QDate nextMonthDay = grid->firstShownDay().addDays(greyed);
     ASSERT_EQ(nextMonthDay.month(), picked.addMonths(1).month());
     EXPECT_EQ(grid->dayButton(greyed)->titleColor(), grid->dimmedTextColor);
-    bvtest::tap(app.window.get(), grid->dayButton(greyed)->convertRect(grid->dayButton(greyed)->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), grid->dayButton(greyed));
     ASSERT_TRUE(app.wait([&] { return tab->presentedViewController() == nullptr; }));
     EXPECT_EQ(strip->currentDate.value().date(), nextMonthDay);
     EXPECT_EQ(strip->modelList().at(60).date.date(), nextMonthDay);
@@ -316,7 +317,7 @@ TEST(CalendarStrip, RightToLeftEachTouchAreaIsTheDayShownUnderIt) {
         const QDate day = today.addDays(offset);
         kit::CollectionViewCell* cell = dayAt(day);
         ASSERT_NE(cell, nullptr) << offset;
-        bvtest::tap(&window, cell->convertRect(cell->bounds(), nullptr).center());
+        bvtest::tapOn(&window, cell);
         window.layoutIfNeeded();
         EXPECT_EQ(strip->currentDate.value().date(), day) << offset;
     }
@@ -358,7 +359,7 @@ TEST(CalendarStrip, TheSelectedDaysPillStandsInTheMiddleOfTheStrip) {
         checkSelected("at first");
         kit::CollectionViewCell* next = strip->collectionView()->cellForItem(kit::IndexPath::forItem(BVHomeCalendarModel::selectedIndex + 1, 0));
         ASSERT_NE(next, nullptr);
-        bvtest::tap(&window, next->convertRect(next->bounds(), nullptr).center());
+        bvtest::tapOn(&window, next);
         EXPECT_EQ(strip->selectedIndex(), BVHomeCalendarModel::selectedIndex + 1);
         EXPECT_EQ(strip->currentDate.value().date(), strip->modelList().at(BVHomeCalendarModel::selectedIndex + 1).date.date());
         checkSelected("after a tap");
@@ -397,7 +398,7 @@ TEST(CalendarSheet, TheHeadersButtonsStayInTheRangeAndTodayReportsTheMoment) {
     strip->currentDate.accept(QDateTime(QDate(2019, 3, 14), QTime(9, 30)));
     const auto tapOn = [&](kit::View* view) {
         window.layoutIfNeeded();
-        bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(&window, view);
         time.settle(600);
         window.layoutIfNeeded();
     };
@@ -418,7 +419,7 @@ TEST(CalendarSheet, TheHeadersButtonsStayInTheRangeAndTodayReportsTheMoment) {
     // A turn of the page slides the next month in from the right.
     window.layoutIfNeeded();
     const QRectF place = grid->dayButton(10)->frame();
-    bvtest::tap(&window, header->nextMonthButton()->convertRect(header->nextMonthButton()->bounds(), nullptr).center());
+    bvtest::tapOn(&window, header->nextMonthButton());
     time.settle(100);
     EXPECT_GT(grid->dayButton(10)->presentationFrame().left(), place.left() + 1) << "on its way in";
     EXPECT_EQ(grid->dayButton(10)->frame(), place);
@@ -625,7 +626,7 @@ TEST(CalendarEndToEnd, TheFeaturedTitlesAreHeaderViewsAndAnEconomysGridScrollsTo
     cell->stripView()->setContentOffset({0, cell->stripView()->contentSize().height() - cell->stripView()->bounds().height()});
     app.window->layoutIfNeeded();
     BVCalendarEconomyItemCell* last = tiles.last();
-    bvtest::tap(app.window.get(), last->convertRect(last->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), last);
     ASSERT_TRUE(app.wait([&] { return !app.opened.isEmpty(); }));
     EXPECT_EQ(app.opened.last(), QStringLiteral("bv://calendar/detail?a=") + economy.list.last().id);
 }
@@ -694,7 +695,7 @@ TEST(CalendarEndToEnd, AFailedFeaturedPageShowsTheErrorViewWhoseRetryLoadsIt) {
     EXPECT_NEAR(shown.top(), navigationBarTotalHeight(), 0.5);
     app.server->faults().reset();
     kit::Button* retry = featured->errorView()->reloadButton();
-    bvtest::tap(app.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), retry);
     ASSERT_TRUE(app.wait([&] { return featured->errorView()->isHidden(); })) << "the retry hides the error view";
     ASSERT_TRUE(app.wait([&] { return featured->presenter()->sections().size() == 2; }));
     EXPECT_EQ(featured->view()->viewWithTag(BVLoading::coverTag), nullptr);

@@ -16,6 +16,7 @@
 #include "support/FileTrouble.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
 
@@ -306,7 +307,7 @@ TEST(CalendarReminders, TheDetailsBellWritesAnEntryAnotherProgramReads) {
             kit::Button* bell = header->msgButton();
             ASSERT_FALSE(bell->isHidden());
             const bool before = model.isAdd;
-            bvtest::tap(&window, bell->convertRect(bell->bounds(), nullptr).center());
+            bvtest::tapOn(&window, bell);
             ASSERT_TRUE(bvtest::waitUntil([&] { return manager.reminderUids().contains(reminderUid(model.id)) != before; }));
         };
         tapBell();

@@ -38,6 +38,7 @@
 #include "rx/BehaviorRelay.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "kit/control/Button.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
@@ -185,7 +186,7 @@ TEST(CalendarViews, EffectTagTakesTheUsersColoursAndOpensTheDisclaimer) {
         EXPECT_EQ(context, screen);
         return true;
     });
-    bvtest::tap(&window, tag->convertRect(tag->bounds(), nullptr).center());
+    bvtest::tapOn(&window, tag);
     EXPECT_EQ(opened, (QStringList{sys::localized("免责声明"), sys::localized("日历列表免责声明")}));
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -455,7 +456,7 @@ TEST(CalendarViews, EventAndHolidayPagesDrawOneCardAndFollowTheDay) {
             return true;
         });
         kit::CollectionViewCell* row = screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
-        bvtest::tap(&window, row->convertRect(row->bounds(), nullptr).center());
+        bvtest::tapOn(&window, row);
         EXPECT_EQ(opened, QStringList{QStringLiteral("bv://calendar/detail?a=57")});
 
         // Another day: the overlay blocks until its one row arrives.
@@ -529,7 +530,7 @@ TEST(CalendarViews, AnEconomysPageAsksForItsCodeAndItsCardsOpenTheirDetail) {
     });
     for (int i : {0, 1}) {
         kit::CollectionViewCell* card = list->cellForItem(kit::IndexPath::forItem(i, 0));
-        bvtest::tap(&window, card->convertRect(card->bounds(), nullptr).center());
+        bvtest::tapOn(&window, card);
     }
     EXPECT_EQ(opened, (QStringList{QStringLiteral("bv://calendar/detail?a=20815069"), QStringLiteral("bv://calendar/detail?a=")}));
     EXPECT_FALSE(kit::EmptyState::of(list)->isShown());

@@ -39,6 +39,7 @@
 #include "support/QrReader.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/JSON.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -87,7 +88,7 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     EXPECT_FALSE(flashRow->timeLabel()->text().isEmpty());
     EXPECT_GT(flashRow->timeLabel()->frame().height(), 0);
     EXPECT_GE(flashRow->titleLabel()->frame().top(), flashRow->timeLabel()->frame().bottom());
-    bvtest::tap(sim.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(sim.window.get(), row);
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController()) != nullptr; }));
     auto* detail = qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController());
     ASSERT_TRUE(detail->model.has_value());
@@ -283,7 +284,7 @@ TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
     window->makeKeyAndVisible();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->aiNarrate().isEmpty(); }));
 
-    bvtest::tap(window.get(), detail->shareButton()->convertRect(detail->shareButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), detail->shareButton());
     EXPECT_EQ(opened, QStringList{"bv://user/login"});
     const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
     BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
@@ -414,7 +415,7 @@ TEST(FlashScreens, ThePosterKeepsItsInsetsAndGapsAndTheTabletsSheetPointsAtTheMi
         EXPECT_NEAR(poster->bgScrollView()->contentSize().height(), poster->codeView()->frame().bottom(), 0.01);
 
         const qsizetype pictures = sys::PhotoLibrary::imagePaths().size();
-        bvtest::tap(window.get(), poster->bottomView()->saveButton()->convertRect(poster->bottomView()->saveButton()->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), poster->bottomView()->saveButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return sys::PhotoLibrary::imagePaths().size() == pictures + 1; }));
         const QImage saved(sys::PhotoLibrary::imagePaths().last());
         ASSERT_FALSE(saved.isNull());
@@ -429,7 +430,7 @@ TEST(FlashScreens, ThePosterKeepsItsInsetsAndGapsAndTheTabletsSheetPointsAtTheMi
                 blue += saved.pixelColor(x, y) == GlobalPicker::themeBlueColor();
         EXPECT_GT(blue, 20) << "the important text in the saved picture is blue";
 
-        bvtest::tap(window.get(), poster->bottomView()->shareButton()->convertRect(poster->bottomView()->shareButton()->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), poster->bottomView()->shareButton());
         kit::ShareSheet* sheet = nullptr;
         ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController())) != nullptr; }));
         EXPECT_EQ(poster->captures(), 1);

@@ -48,6 +48,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -148,7 +149,7 @@ TEST_F(HomeAdvertTest, TheCarouselCountsItsAdvertsOpensThemAndClosesByItsCornerB
     EXPECT_EQ(signIns, QStringList{"bv://user/login"}) << "the first advert asks a signed-out user to sign in";
     EXPECT_TRUE(opened.isEmpty());
 
-    bvtest::tap(window.get(), close->convertRect(close->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), close);
     run();
     EXPECT_FALSE(header->isShowAdvert());
     EXPECT_EQ(advert->superview(), nullptr);
@@ -334,7 +335,7 @@ TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {
     home->endAppearanceTransition();
     kit::Button* button = home->navBar()->giftButton();
     EXPECT_EQ(gift->frame().size(), button->bounds().size());
-    bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), button);
     run();
     EXPECT_TRUE(routes.isEmpty()) << "the activity centre comes without a route";
     ASSERT_NE(home->navigationController()->topViewController(), nullptr);

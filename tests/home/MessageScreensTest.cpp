@@ -42,6 +42,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -82,7 +83,7 @@ struct MessageBroker : bvtest::SimulatorWindow {
     }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     }
     int serverTotal() { return server->messages().page(userId, 1, 15, QString()).value("total").toString().toInt(); }
 };

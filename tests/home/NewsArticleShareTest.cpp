@@ -22,6 +22,7 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -167,7 +168,7 @@ TEST(NewsArticleShare, AFailedArticleShowsTheErrorViewWhoseRetryLoadsItOnTheThem
     app.server->faults().reset();
     app.window->layoutIfNeeded();
     kit::View* reload = app.screen->errorView()->reloadButton();
-    bvtest::tap(app.window.get(), reload->convertRect(reload->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), reload);
     ASSERT_TRUE(app.wait([&] { return !app.page->htmls.isEmpty() && app.page->htmls.last().contains("class=\"title\""); }));
     EXPECT_TRUE(app.screen->errorView()->isHidden());
     // The article's page and its bar are white in the light theme.

@@ -28,6 +28,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 
@@ -82,7 +83,7 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_DOUBLE_EQ(middle->contentView()->cornerRadius(), 0);
     kit::TableViewCell* row = first->tableView()->cellForRow({0, 2});
     ASSERT_NE(row, nullptr);
-    bvtest::tap(sim.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(sim.window.get(), row);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), first->list().at(2).id);
 
@@ -126,8 +127,7 @@ TEST(NewsTab, AFailedFirstPageRetriesFromTheFailureViewAndTheListsClearTheTabBar
         }));
         EXPECT_EQ(c.rows(list), 0);
         sim.server->faults().reset();
-        kit::Button* retry = failure->reloadButton();
-        bvtest::tap(sim.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+        sim.tapOn(failure->reloadButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return c.rows(list) == 20; }));
         EXPECT_GE(sim.server->requestCount(QString::fromLatin1(c.path)), 1) << "the retry asked again";
         sim.window->layoutIfNeeded();

@@ -38,6 +38,7 @@
 #include "support/FakeToast.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 
 #include <QImage>
@@ -181,7 +182,7 @@ TEST_F(PopupChainTest, TheActivityAdvertsPictureSignsInFirstThenOpensItsPageOnTh
         });
     const auto tapPicture = [this](BVAdvertActiveView* popup) {
         kit::Button* picture = popup->pictureButton();
-        bvtest::tap(window.get(), picture->convertRect(picture->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), picture);
         run();
         flushDeletes();
     };

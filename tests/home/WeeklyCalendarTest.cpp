@@ -46,6 +46,7 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "support/Taps.h"
 #include "sys/CalendarStore.h"
 #include "sys/Localization.h"
 #include "base/model/ErrorTracker.h"
@@ -529,7 +530,7 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     card->layoutIfNeeded();
     kit::TableViewCell* row = card->tableView()->cellForRow({0, 0});
     ASSERT_NE(row, nullptr);
-    bvtest::tap(app.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), row);
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().first().id));
 
@@ -556,7 +557,7 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     }
     if (!first) GTEST_SKIP() << "every record of this week has passed";
     const auto id = first->infoModel->id;
-    bvtest::tap(app.window.get(), first->msgButton()->convertRect(first->msgButton()->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), first->msgButton());
     const auto marked = [&] {
         for (const BVEconomicEventsDay& day : screen->list())
             for (const BVCalendarDataModel& record : day.data + day.event)
@@ -598,7 +599,7 @@ TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
     auto* record = qobject_cast<BVEconomicEventRowCell*>(row);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->infoModel->id, card->allList().at(30).id);
-    bvtest::tap(app.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), row);
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().at(30).id));
 }
@@ -612,12 +613,12 @@ TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {
     ASSERT_NE(card, nullptr);
     EXPECT_DOUBLE_EQ(card->frame().width(), screen->collectionView()->width() - 2 * scaledToWidth(30));
 
-    bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), screen->shareButton());
     EXPECT_EQ(app.opened, QStringList{"bv://user/login"});
     EXPECT_FALSE(BVProgressHUD::isShowNow());
 
     app.signIn();
-    bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
+    bvtest::tapOn(app.window.get(), screen->shareButton());
     EXPECT_TRUE(screen->isCapturing());
     EXPECT_FALSE(screen->collectionView()->isScrollEnabled());
     BVCalendarShareV2ViewController* poster = nullptr;
@@ -638,7 +639,7 @@ TEST(WeeklyCalendarScreen, ThePosterStartsWithTheListAtTheSharePicturesScale) {
         app.show(screen);
         ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
         app.signIn();
-        bvtest::tap(app.window.get(), screen->shareButton()->convertRect(screen->shareButton()->bounds(), nullptr).center());
+        bvtest::tapOn(app.window.get(), screen->shareButton());
         BVCalendarShareV2ViewController* poster = nullptr;
         ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(screen->presentedViewController())) != nullptr; }));
         const QImage picture = poster->centerImage;

@@ -16,6 +16,7 @@
 
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
 };

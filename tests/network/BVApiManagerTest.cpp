@@ -334,7 +334,7 @@ TEST_F(ApiTest, AnOfflineRequestWaitsForTheNetwork) {
     EXPECT_FALSE(late->done());
     EXPECT_EQ(sentTo(*primary), 0);
     network.setPath({true, true, false});
-    ASSERT_TRUE(bvtest::waitUntil([&] { return late->done(); }, 5000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return late->done(); }));
     EXPECT_TRUE(late->value);
     EXPECT_EQ(primary->requestCount(statementPath), 1);
     EXPECT_TRUE(takeToasts().isEmpty());

@@ -17,6 +17,7 @@
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct AccountSwitchPanelTest : bvtest::PositionsFixture {
     }
     void tap(kit::View* v) {
         window.layoutIfNeeded();
-        bvtest::tap(&window, v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(&window, v);
     }
     // The sheet holds the rows: where it is, and where it is shown while it moves.
     kit::View* sheet() const { return static_cast<kit::View*>(panel->row(0)->parentWidget()); }

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include "foundation/models/account/FundsPanelModel.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(SwitchViewModelTest, WithTheFlagStillEmptyATapOnEitherRowOnlyClosesTheSwi
         time.scheduler->advanceBy(std::chrono::milliseconds(1000));
         window.layoutIfNeeded();
         ASSERT_TRUE(panel->isOpen());
-        bvtest::tap(&window, panel->row(row)->convertRect(panel->row(row)->bounds(), nullptr).center());
+        bvtest::tapOn(&window, panel->row(row));
         time.scheduler->advanceBy(std::chrono::milliseconds(1000));
         window.layoutIfNeeded();
         EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 0) << "no switch without a known account";

@@ -29,6 +29,7 @@
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "positions/share/BVOrderShareViewController.h"
 #include "sys/Localization.h"
+#include "support/Taps.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     // the list and name the choice on the button.
     const auto tapOn = [&](kit::View* view) {
         broker.window->layoutIfNeeded();
-        bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(broker.window.get(), view);
     };
     BVPSHistoryOrderFilterView* orders = history->orderFilter();
     tapOn(history->headerView()->orderButton());
@@ -166,7 +167,7 @@ TEST(HistoryEndToEnd, TheTimeAndInstrumentFiltersNarrowTheListAndARowOpensItsDet
     const auto tapOn = [&](kit::View* view) {
         broker.time.settle(400);
         broker.window->layoutIfNeeded();
-        bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(broker.window.get(), view);
     };
     const QList<SimOrderBook::Order> all = broker.server->book().history(QStringLiteral("10086"), QStringLiteral("1"));
     const qint64 weekAgo = QDateTime::currentSecsSinceEpoch() - 7 * 24 * 3600;
@@ -235,7 +236,7 @@ TEST(HistoryEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
     EXPECT_TRUE(detail->rows().isEmpty());
     broker.time.settle(600);
     broker.window->layoutIfNeeded();
-    bvtest::tap(broker.window.get(), error->reloadButton()->convertRect(error->reloadButton()->bounds(), nullptr).center());
+    bvtest::tapOn(broker.window.get(), error->reloadButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 13; }, 15000));
     EXPECT_TRUE(error->isHidden());
     EXPECT_EQ(broker.server->requestCount(path), 2);

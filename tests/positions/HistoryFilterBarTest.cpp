@@ -18,6 +18,7 @@
 #include "positions/history/BVPSHistoryHeaderView.h"
 #include "positions/history/BVPSHistoryViewController.h"
 #include "sys/Localization.h"
+#include "support/Taps.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ struct HistoryBarOnBroker {
     // A tap as the user makes it; the bar acts when the event loop gets to it.
     void tap(kit::View* view) {
         broker.window->layoutIfNeeded();
-        bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(broker.window.get(), view);
         QCoreApplication::processEvents();
     }
     // Where a panel's content is shown: above the bar while closed, under it once open.

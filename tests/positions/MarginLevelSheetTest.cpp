@@ -19,6 +19,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
             EXPECT_NEAR(button->frame().center().x(), sheet->view()->bounds().center().x(), 1) << title;
         }
         kit::Button* button = bvtest::buttonTitled(sheet, c.button);
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run(1000);
         EXPECT_EQ(page->presentedViewController(), nullptr) << c.button << " " << c.demoMode;
         EXPECT_EQ(demoCalls, c.demoCalls) << c.button << " " << c.demoMode;

@@ -26,6 +26,7 @@
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/palette/SurfaceColors.h"
@@ -54,7 +55,7 @@ struct PendingBarTest : bvtest::WindowTest {
     }
     void tap(kit::View* v) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     BVEntrustDeleteAlertView* question() const { return qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView()); }

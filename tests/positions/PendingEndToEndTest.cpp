@@ -41,6 +41,7 @@
 #include "sys/Localization.h"
 #include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVSelectLevelView.h"
+#include "support/Taps.h"
 
 #include <QUrlQuery>
 #include <QPointer>
@@ -276,7 +277,7 @@ TEST(PendingEndToEnd, AFillDuringTheChangeShowsTheNoticeAndLeavesTwoScreensDown)
         broker.time.settle(1000);  // the notice has come in
         broker.window->layoutIfNeeded();
         kit::View* button = c.details ? notice->detailButton() : notice->cancelButton();
-        bvtest::tap(broker.window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(broker.window.get(), button);
         ASSERT_TRUE(bvtest::waitUntil([&] { return !edit->presentedViewController() && int(broker.navigation->viewControllers().size()) == c.left; }))
             << c.screensBelow << c.details;
         if (c.opensPosition) {
@@ -327,7 +328,7 @@ TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
     // The broker offers this instrument less leverage than the order was seeded with: the
     // highest it offers, picked in the leverage sheet.
     BVSelectLevelView* leverage = edit->selectLevelView();
-    bvtest::tap(broker.window.get(), leverage->convertRect(leverage->bounds(), nullptr).center());
+    bvtest::tapOn(broker.window.get(), leverage);
     BVTradeLevelViewController* levels = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         levels = qobject_cast<BVTradeLevelViewController*>(edit->presentedViewController());
@@ -349,7 +350,7 @@ namespace {
 // Taps the centre of a view in the broker's window, after a layout pass.
 void tapOn(BrokerOnWindow& broker, kit::View* view) {
     broker.window->layoutIfNeeded();
-    bvtest::tap(broker.window.get(), view->convertRect(view->bounds(), nullptr).center());
+    bvtest::tapOn(broker.window.get(), view);
 }
 
 // The cancel confirmation on screen, its confirm button tapped.

@@ -11,6 +11,7 @@
 #include "rx/BehaviorRelay.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <QUrl>
@@ -53,7 +54,7 @@ struct PositionCoversWindow : bvtest::WindowTest {
         return view;
     }
     void tap(kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
 };

@@ -69,6 +69,7 @@
 #include "socket/BVWebSocketManager.h"
 #include "support/RouteSheets.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -93,7 +94,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(number);
     sim.tab->navigationController()->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }));
     const auto shot = [&](const QString& name) {
         sim.time.settle(400);
         sim.window->layoutIfNeeded();
@@ -108,7 +109,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
         if (!detail->presentedViewController()) detail->headerView()->shareTrigger.onNext(rx::Unit());
         card = qobject_cast<BVOrderShareViewController*>(detail->presentedViewController());
         return card != nullptr;
-    }, 8000));
+    }));
     EXPECT_EQ(card->model->ordersn, number);
     EXPECT_TRUE(card->pl.has_value());
     EXPECT_TRUE(card->closePrice.has_value());
@@ -132,7 +133,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
             for (const QJsonValue& order : group[QStringLiteral("list")].toArray())
                 if (order[QStringLiteral("ordersn")].toString() == number) return false;
         return true;
-    }, 8000));
+    }));
     sim.time.settle(60000);  // past any back-off or time-out
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang")));
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 1);
@@ -150,14 +151,14 @@ TEST(PositionsEndToEnd, TheDetailsProfitRowAndInfoCardOpenWhatTheyExplain) {
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(sim.positions.positionList().value().first().list.first().ordersn);
     sim.tab->navigationController()->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }));
     detail->listTableView()->scrollToRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss), kit::ScrollPosition::Middle, false);
     sim.window->layoutIfNeeded();
     BVPositionDetailCell* row = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         row = dynamic_cast<BVPositionDetailCell*>(detail->listTableView()->cellForRow(kit::IndexPath(0, BVPositionDetailRow::profitLoss)));
         return row && row->valueLabel()->text().startsWith(QLatin1Char('$'));
-    }, 8000)) << (row ? row->valueLabel()->text().toStdString() : "no row on screen");
+    })) << (row ? row->valueLabel()->text().toStdString() : "no row on screen");
     // The amount shows in its sign's colour.
     const QString shown = row->valueLabel()->text();
     const double value = strictDouble(QString(shown).remove(QLatin1Char('$')).remove(QLatin1Char(','))).value_or(0);
@@ -230,7 +231,7 @@ TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsT
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(number);
     navigation->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }));
     BVMarketSocketTradeModel closed;
     closed.ordersn = number;
 
@@ -253,8 +254,8 @@ TEST(PositionsEndToEnd, TheDetailShowsTheClosedNoticeOnlyWhileVisibleAndItLeadsT
     sim.time.settle(600);
     sim.window->layoutIfNeeded();
     kit::Button* button = notice->detailButton();
-    bvtest::tap(sim.window.get(), button->convertRect(button->bounds(), nullptr).center());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); }, 8000));
+    bvtest::tapOn(sim.window.get(), button);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !opened->isEmpty(); }));
     EXPECT_EQ(*opened, QStringList{QStringLiteral("bv://position/history/detail?a=") + number});
     EXPECT_EQ(navigation->topViewController(), sim.tab) << "the detail left before the history opened";
     BVURLNavigator::shared().reset();
@@ -272,7 +273,7 @@ TEST(PositionsEndToEnd, TheDetailOfAnOrderThatNoLongerExistsOffersOnlyTheRetry) 
     detail->setOrdersn(QStringLiteral("BV-NO-SUCH-ORDER"));
     sim.tab->navigationController()->pushViewController(detail, false);
     BVErrorView* error = detail->errorView();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }));
     sim.time.settle(400);
     sim.window->layoutIfNeeded();
     EXPECT_TRUE(toasts.contains(QStringLiteral("The order does not exist"))) << toasts.join('|').toStdString();
@@ -286,9 +287,9 @@ TEST(PositionsEndToEnd, TheDetailOfAnOrderThatNoLongerExistsOffersOnlyTheRetry) 
     EXPECT_TRUE(hitsWithin(error->reloadButton(), error->reloadButton()));
 
     const int asked = sim.server->requestCount(QStringLiteral("app.trading/chicang_detail"));
-    bvtest::tap(sim.window.get(), error->reloadButton()->convertRect(error->reloadButton()->bounds(), nullptr).center());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.trading/chicang_detail")) == asked + 1; }, 8000));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); }, 8000)) << "still gone: the failure again";
+    bvtest::tapOn(sim.window.get(), error->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.trading/chicang_detail")) == asked + 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !error->isHidden(); })) << "still gone: the failure again";
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang")), 0);
     EXPECT_TRUE(detail->rows().isEmpty());
 }
@@ -307,18 +308,18 @@ TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailS
     auto* detail = new BVPositionDetailViewController;
     detail->setOrdersn(order->ordersn);
     navigation->pushViewController(detail, false);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }));
     const auto tapCentre = [&](kit::View* view) {
         sim.time.settle(400);
         sim.window->layoutIfNeeded();
-        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(sim.window.get(), view);
     };
     tapCentre(detail->bottomView()->resumeButton());
     BVPSPositionsEditViewController* edit = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         edit = qobject_cast<BVPSPositionsEditViewController*>(navigation->topViewController());
         return edit && edit->isViewLoaded();
-    }, 8000));
+    }));
     sim.time.settle(600);
     sim.window->layoutIfNeeded();
     if (!edit->takeProfitView()->offSwitch()->isOn()) tapCentre(edit->takeProfitView()->offSwitch());
@@ -341,7 +342,7 @@ TEST(PositionsEndToEnd, TheDetailsChangeScreenSavesATypedTakeProfitAndTheDetailS
     sim.time.settle(400);
     tapCentre(edit->configButton());
     ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/loss_profit")));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == detail; }, 8000)) << "back to the detail";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == detail; })) << "back to the detail";
     const QString takeProfitTitle = sys::localized(QStringLiteral("止盈"));
     const auto takeProfitRow = [&] {
         for (const BVTradeSuccessModel& row : detail->rows())
@@ -379,7 +380,7 @@ TEST(PositionsEndToEnd, AcceptedStopsShowAtOnceAndALostAnswerWaitsForTheReloaded
     int saved = 0;
     bag.insert(out.currentPrice.subscribe([&](const QString& price) { current = price; }));
     bag.insert(out.setSuccess.subscribe([&](const std::pair<QString, QString>&) { ++saved; }));
-    ASSERT_TRUE(bvtest::waitUntil([&] { return parsedDouble(current).value_or(0) > 0; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return parsedDouble(current).value_or(0) > 0; }));
     const auto storedStop = [&] {
         for (const BVPSPositionModel& group : sim.positions.positionList().value())
             for (const BVPSPositionItemModel& item : group.list)

@@ -105,7 +105,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         auto* detail = new BVPositionDetailViewController;
         detail->setOrdersn(number);
         shots.navigation()->pushViewController(detail, false);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }, 8000));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 11; }));
         shots.picture(QStringLiteral("position-detail"));
 
         detail->positionDetailCellDidTapInfo();
@@ -132,7 +132,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         ASSERT_NE(detail->introView(), nullptr);
         EXPECT_FALSE(detail->introView()->isHidden());
         detail->bottomView()->resumeButton()->sendActions(kit::ControlEvent::TouchUpInside);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPSPositionsEditViewController*>(shots.top()); }, 8000));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPSPositionsEditViewController*>(shots.top()); }));
         EXPECT_FALSE(BVPositionIntroView::shouldShow());
         EXPECT_TRUE(!detail->introView() || !detail->introView()->superview());
         shots.picture(QStringLiteral("position-edit"));
@@ -212,7 +212,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         auto* closed = new BVPSHistoryDetailViewController;
         closed->setOrdersn(history.first().ordersn);
         shots.navigation()->pushViewController(closed, false);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return closed->rows().size() == 13; }, 8000));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return closed->rows().size() == 13; }));
         shots.picture(QStringLiteral("history-detail"));
         BVWebSocketManager::shared().socketManager()->disconnect();
     }

@@ -64,6 +64,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPSPositionsButtonViewV2.h"
@@ -169,13 +170,13 @@ TEST_F(DetailViewsTest, TheEnableSheetsButtonsDecideTheQuickCloseSwitch) {
         SCOPED_TRACE(c.name);
         BVClosePositionAlertViewController* sheet = presentCloseSheet();
         kit::Switch* toggle = sheet->stateSwitch();
-        bvtest::tap(window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), toggle);
         run();
         auto* confirm = dynamic_cast<BVCloseAllOpenAlertViewController*>(sheet->presentedViewController());
         ASSERT_NE(confirm, nullptr);
         EXPECT_FALSE(toggle->isOn()) << "off while asking";
         kit::Button* button = (confirm->*c.button)();
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run();
         EXPECT_EQ(sheet->presentedViewController(), nullptr);
         EXPECT_EQ(toggle->isOn(), c.on);
@@ -220,7 +221,7 @@ TEST_F(DetailViewsTest, OnlyTheOneOrderCloseSheetSaysWhenItGoes) {
         run();
         sheetConsole.clear();
         const auto old = qInstallMessageHandler(captureSheetConsole);
-        bvtest::tap(window.get(), sheet->closeButton()->convertRect(sheet->closeButton()->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), sheet->closeButton());
         run();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qInstallMessageHandler(old);
@@ -285,7 +286,7 @@ TEST_F(DetailViewsTest, TheClosedAndFilledNoticesLeaveOnlyThroughTheirButtons) {
         EXPECT_NEAR(know->frame().width(), know->titleLabel()->intrinsicContentSize().width() + scaledToWidth(120), 1);
         EXPECT_LT(know->frame().width(), sheet.width() - 44);
         EXPECT_EQ(calls, 0);
-        bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), know);
         run();
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(root->presentedViewController(), nullptr);
@@ -351,7 +352,7 @@ TEST_F(DetailViewsTest, TheAdvicesButtonTakesItAwayForGood) {
     });
     run();
     kit::Button* know = tip->contentView()->knowButton();
-    bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), know);
     run();
     EXPECT_TRUE(!tip || !tip->superview());
     EXPECT_FALSE(BVPositionIntroView::shouldShow());
@@ -1193,7 +1194,7 @@ TEST_F(DetailViewsTest, TheProfitExplanationColoursItsResultAndFollowsItsRows) {
     bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 300));
     run();
     EXPECT_EQ(root->presentedViewController(), sheet) << "dragging does not close it";
-    bvtest::tap(window.get(), sheet->closeButton()->convertRect(sheet->closeButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), sheet->closeButton());
     run();
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
@@ -1273,7 +1274,7 @@ TEST_F(DetailScreensTest, TheDetailsListStaysAtItsTopAndTheTipGoesWithTheFirstCh
     kit::View* bar = detail->bottomView();
     EXPECT_NEAR(tip.bottom(), bar->convertRect(bar->bounds(), nullptr).top(), 0.5) << "over the bottom bar";
     kit::Button* change = detail->bottomView()->resumeButton();
-    bvtest::tap(window.get(), change->convertRect(change->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), change);
     run();
     ASSERT_TRUE(qobject_cast<BVPSPositionsEditViewController*>(navigation->topViewController())) << "the change screen";
     EXPECT_TRUE(!detail->introView() || !detail->introView()->superview());
@@ -1300,7 +1301,7 @@ TEST_F(DetailScreensTest, TheChangeScreensBlocksSaveAndReturn) {
         return edit;
     };
     const auto tapOn = [&](kit::View* view) {
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         run();
     };
     QList<std::pair<QString, QString>> saved;
@@ -1367,7 +1368,7 @@ TEST_F(DetailScreensTest, TheChangeScreensClosedNoticeReturnsBelowTheDetail) {
         auto* notice = qobject_cast<BVPositionDeliveredViewController*>(edit->presentedViewController());
         ASSERT_NE(notice, nullptr) << "the closed notice";
         kit::Button* button = details ? notice->detailButton() : notice->cancelButton();
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run();
         EXPECT_EQ(navigation->topViewController(), below) << details;
         EXPECT_EQ(opened->size(), details ? 1 : 0);

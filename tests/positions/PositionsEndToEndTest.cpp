@@ -65,6 +65,7 @@
 #include "socket/BVWebSocketManager.h"
 #include "support/RouteSheets.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/EventPosting.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -106,14 +107,14 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     // The funds panel and the cards follow the stream's quotes.
     ASSERT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value().has_value(); }));
     const double first = funds.fundsPanel().value()->floatingPnL;
-    EXPECT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value() && funds.fundsPanel().value()->floatingPnL != first; }, 5000));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return funds.fundsPanel().value() && funds.fundsPanel().value()->floatingPnL != first; }));
     const auto groupProfits = [&] {
         QList<double> profits;
         for (const BVPSPositionModel& group : sim.tab->positionsPage()->viewModel()->currentList()) profits.append(group.totalProfitLoss);
         return profits;
     };
     const QList<double> before = groupProfits();
-    EXPECT_TRUE(bvtest::waitUntil([&] { return groupProfits() != before; }, 5000));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return groupProfits() != before; }));
 
     // A second pull reloads; nothing changed on the broker, so the same orders show.
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
@@ -124,7 +125,7 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     // confirmation while the first runs sends nothing.
     sim.tab->confirmCloseAll();
     sim.tab->confirmCloseAll();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.summaries.size() == 1; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.summaries.size() == 1; }));
     EXPECT_FALSE(sim.summaries.first().isEmpty());
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_all")), 1);
     ASSERT_TRUE(bvtest::waitUntil([&] {
@@ -154,7 +155,7 @@ TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
     ASSERT_TRUE(sim.tab);
     ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
     const auto tapCentre = [&](kit::View* view) {
-        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(sim.window.get(), view);
         sim.time.settle(400);
         sim.window->layoutIfNeeded();
     };
@@ -176,7 +177,7 @@ TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
         else sim.time.settle(2000);
         EXPECT_EQ(sim.server->requestCount(closeAll), confirm ? 1 : 0) << confirm;
     }
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.closer->isExecutingOneKeyClose.value(); }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.closer->isExecutingOneKeyClose.value(); }));
 }
 
 // A group card's close button by taps: the group's confirmation opens from the list, and its
@@ -200,7 +201,7 @@ TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheG
         }));
         const auto tapCentre = [&](kit::View* view) {
             sim.window->layoutIfNeeded();
-            bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+            bvtest::tapOn(sim.window.get(), view);
         };
         tapCentre(card->closeButton());
         BVCloseGroupAlertViewController* sheet = nullptr;
@@ -215,7 +216,7 @@ TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheG
         sim.time.settle(600);
         tapCentre(sheet->sureButton());
         ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_pro")));
-        ASSERT_TRUE(bvtest::waitUntil([&] { return orderCount(sim.brokerPositions(QStringLiteral("1"))) == 6 - groupOrders; }, 8000));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return orderCount(sim.brokerPositions(QStringLiteral("1"))) == 6 - groupOrders; }));
         sim.time.settle(2000);
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_pro")), 1);
     }

@@ -22,6 +22,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -249,7 +250,7 @@ TEST_F(RatingPanelWindow, APhonesSheetIsItsTitleAndButtonsHighStaysUnderADragAnd
     ASSERT_EQ(page->presentedViewController(), panel) << "the sheet cannot be swiped away";
     EXPECT_EQ(sheetFrame(), frame);
 
-    bvtest::tap(window.get(), panel->cancelButton()->convertRect(panel->cancelButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), panel->cancelButton());
     run(2000);
     EXPECT_EQ(page->presentedViewController(), nullptr);
     EXPECT_EQ(later, 1);

@@ -13,6 +13,7 @@
 #include "shared/panels/BVPositionSelectCell.h"
 #include "simulator/SimServer.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/EventPosting.h"
 #include "sys/NotificationCenter.h"
 
@@ -34,7 +35,7 @@ TEST(PositionsEndToEnd, TheVerifiedUserSwitchesToTheRealAccountAndItsPositions) 
     BVPositionUserChangeView* panel = sim.tab->selectView();
     const auto tapCentre = [&](kit::View* view) {
         sim.window->layoutIfNeeded();
-        bvtest::tap(sim.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(sim.window.get(), view);
     };
     tapCentre(sim.tab->navBar()->switchButton());
     ASSERT_TRUE(bvtest::waitUntil([&] {

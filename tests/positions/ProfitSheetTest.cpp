@@ -10,6 +10,7 @@
 #include "positions/closing/BVClosePositionProfitViewController.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
@@ -47,7 +48,7 @@ TEST_F(ProfitSheetTest, ContinueRunsTheCompletionAfterClosingAndLaterOnlyCloses)
         const QPointer<kit::LottieView> animation = sheet->loadingView();
         kit::Button* button = bvtest::buttonTitled(sheet, c.button);
         ASSERT_NE(button, nullptr) << c.button;
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run(1000);
         EXPECT_EQ(page->presentedViewController(), nullptr) << c.button;
         EXPECT_EQ(completions, c.completions) << c.button;

@@ -17,6 +17,7 @@
 #include "kit/device/DeviceProfile.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 #include <QFontMetricsF>
 #include <QVariant>
@@ -97,7 +98,7 @@ TEST_F(QuickCloseSheetTest, ARotatedTabletSheetIsLaidOutAnewAndStillConfirms) {
     EXPECT_EQ(sheet->saveButton()->titleLabel()->font(), appFont(scaledToWidth(14), kit::FontWeight::Medium));
     EXPECT_NEAR(sheet->scrollView()->frame().width(), BVCloseAllAffirmAlertIpadViewController::contentWidth(), 0.5);
     kit::Button* save = sheet->saveButton();
-    bvtest::tap(window.get(), save->convertRect(save->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), save);
     run();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(page->presentedViewController(), nullptr);
@@ -146,7 +147,7 @@ TEST_F(QuickCloseSheetTest, TheGuideAndTheEnableConfirmationAreScaledAnewOnARota
         EXPECT_EQ(c.title(sheet)->font(), appFont(scaledToWidth(18), kit::FontWeight::Medium));
         EXPECT_NEAR(c.length(sheet), c.expected(), 0.5);
         kit::Button* button = c.button(sheet);
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run();
         EXPECT_EQ(page->presentedViewController(), nullptr);
     }
@@ -179,7 +180,7 @@ TEST_F(QuickCloseSheetTest, OnlyTheTabletGuideFollowsASwitchOfTheme) {
         run();
         EXPECT_EQ(guide->gifImageView()->gifName(), QString::fromLatin1(c.afterSwitch));
         kit::Button* next = guide->nextButton();
-        bvtest::tap(window.get(), next->convertRect(next->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), next);
         run();
         EXPECT_EQ(page->presentedViewController(), nullptr);
     }

@@ -172,7 +172,7 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
             bvtest::PacedTime::Finger held(sim.time);
             sim.tap(fold->titleView());
             // The clock stands while the finger is held, so waiting here moves no animation on.
-            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->positionsExpanded(); }, 2000)) << "the tap unfolds the strip";
+            ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->positionsExpanded(); })) << "the tap unfolds the strip";
             EXPECT_FALSE(dimCover->isHidden());
             sim.time.settle(125);
             EXPECT_GT(shownHeight(), scaledToWidth(36) + 20);
@@ -311,7 +311,7 @@ TEST(InstrumentFoldOut, WhileUnfoldedTheBarStaysInFrontAndItsBackGoesBack) {
         ASSERT_TRUE(bvtest::waitUntil([&] { return !fold->isHidden(); }));
         sim.window->layoutIfNeeded();
         sim.tap(fold->titleView());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->positionsExpanded(); }, 2000));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->positionsExpanded(); }));
         sim.time.settle(300);
         ASSERT_FALSE(sim.page->positionsCover()->isHidden());
         kit::Button* back = sim.page->navBar()->leftButton();
@@ -319,7 +319,7 @@ TEST(InstrumentFoldOut, WhileUnfoldedTheBarStaysInFrontAndItsBackGoesBack) {
         kit::View* hit = sim.window->hitTest(chevron);
         EXPECT_TRUE(hit == back || (hit && back->isAncestorOf(hit)));
         sim.tap(back);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; }, 3000)) << "the tap folded the strip instead";
+        ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->topViewController() == below; })) << "the tap folded the strip instead";
     }
     BVTradeDetailSlots::reset();
     positions.positionList().accept({});

@@ -45,6 +45,7 @@
 #include "support/RouteSheets.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/NotificationCenter.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
@@ -446,7 +447,7 @@ TEST_F(PositionsSheetTest, TheFoldOutStripCountsTogglesByTapAndColoursTheResult)
     run();
     kit::View* strip = fold->titleView();
     for (bool expanded : {true, false}) {
-        bvtest::tap(window.get(), strip->convertRect(strip->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), strip);
         run();
         EXPECT_EQ(fold->isExpand(), expanded);
         EXPECT_EQ(fold->titleView()->arrowImageView()->image().name(), expanded ? "position_arrow_down" : "position_arrow_up");

@@ -101,6 +101,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorClock.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -298,7 +299,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     EXPECT_EQ(lostNotice->hintLabel()->text(), sys::localized(QStringLiteral("轻触关闭"))) << "it says how it closes";
     EXPECT_FALSE(deposit->nextButton()->isEnabled()) << "off until the reload says where things stand";
     window->layoutIfNeeded();
-    bvtest::tap(window.get(), deposit->nextButton()->convertRect(deposit->nextButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), deposit->nextButton());
     time.settle(400);
     EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "a second tap before the reload sends nothing";
     ASSERT_TRUE(bvtest::waitUntil([&] { return deposit->nextButton()->isEnabled(); })) << "the reload answered";
@@ -311,7 +312,7 @@ TEST_F(NewUserRoad, SignUpVerifyDepositTradeWithdrawChangeThePasswordAndSignInAg
     EXPECT_EQ(top(), deposit) << "nothing opens on a lost answer";
     EXPECT_EQ(server->requestCount("app.user/recharge"), 1) << "never resent";
     window->layoutIfNeeded();
-    bvtest::tap(window.get(), lostNotice->convertRect(lostNotice->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), lostNotice);
     time.settle(600);
     EXPECT_EQ(BVHeldNoticeView::current(), nullptr) << "read and tapped away";
     EXPECT_FALSE(deposit->amountField()->isFirstResponder()) << "the tap that closes it opens no keyboard";

@@ -69,6 +69,7 @@
 #include "foundation/stores/BVAppInfoStore.h"
 #include "support/FakeRequests.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -602,7 +603,7 @@ TEST_F(TabBarControllerTest, TheStatementSheetClosesOnlyByItsButtons) {
     EXPECT_TRUE(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId).isEmpty());
     window.layoutIfNeeded();
     kit::Button* agree = sheet->agreeButton();
-    bvtest::tap(&window, agree->convertRect(agree->bounds(), nullptr).center());
+    bvtest::tapOn(&window, agree);
     scheduler->advanceBy(2s);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(BVUserDefaults::string(BVUserDefaultsKey::agreedStatementAnnouncementId), "a3");

@@ -215,7 +215,7 @@ TEST(SimStreamClosing, AClientThatNeverClosesIsClosedAfterTheWait) {
     EXPECT_TRUE(bvtest::waitUntil([&] {
         got += socket.readAll();
         return socket.state() == QAbstractSocket::UnconnectedState;
-    }, 3000));
+    }));
     got += socket.readAll();
     EXPECT_TRUE(got.startsWith("HTTP/1.1 101 ")) << got.left(40).toStdString();
     EXPECT_TRUE(got.contains("Unknown opcode 3"));

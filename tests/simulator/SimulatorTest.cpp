@@ -595,7 +595,7 @@ TEST_F(SimulatorTest, ConnectionOptionsHostAndMethodAsRfc9112Says) {
         ASSERT_TRUE(bvtest::waitUntil([&] {
             got += socket.readAll();
             return (answer = takeAnswer(got)).has_value() || socket.state() == QAbstractSocket::UnconnectedState;
-        }, 3000)) << "no answer";
+        })) << "no answer";
         ASSERT_TRUE(answer) << got.left(80).toStdString();
         EXPECT_TRUE(answer->head.startsWith("HTTP/1.1 " + QByteArray(c.status) + "\r\n")) << answer->head.toStdString();
         EXPECT_TRUE(isDateOfNow(answer->header("Date"))) << answer->head.toStdString();
@@ -604,7 +604,7 @@ TEST_F(SimulatorTest, ConnectionOptionsHostAndMethodAsRfc9112Says) {
             EXPECT_TRUE(bvtest::waitUntil([&] {
                 got += socket.readAll();
                 return socket.state() == QAbstractSocket::UnconnectedState;
-            }, 3000)) << "the connection stayed open";
+            })) << "the connection stayed open";
             EXPECT_TRUE(got.isEmpty()) << "answered after the close: " << got.left(80).toStdString();
         } else {
             // Still open: the next request on it is answered.
@@ -613,7 +613,7 @@ TEST_F(SimulatorTest, ConnectionOptionsHostAndMethodAsRfc9112Says) {
             EXPECT_TRUE(bvtest::waitUntil([&] {
                 got += socket.readAll();
                 return (second = takeAnswer(got)).has_value() || socket.state() == QAbstractSocket::UnconnectedState;
-            }, 3000));
+            }));
             EXPECT_TRUE(second && second->head.startsWith("HTTP/1.1 200 OK\r\n"));
         }
     }
@@ -649,7 +649,7 @@ TEST_F(SimulatorTest, AnswersGoOutInRequestOrderAndExpectContinueIsAnswered) {
         got += socket.readAll();
         if (!first) first = takeAnswer(got);
         return (first && got.startsWith("HTTP/1.1 100 Continue\r\n\r\n")) || socket.state() == QAbstractSocket::UnconnectedState;
-    }, 3000)) << "no 100 Continue after the held answer: " << got.left(80).toStdString();
+    })) << "no 100 Continue after the held answer: " << got.left(80).toStdString();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->head.startsWith("HTTP/1.1 200 OK\r\n")) << "the held answer before the 100: " << first->head.toStdString();
     got.remove(0, qsizetype(strlen("HTTP/1.1 100 Continue\r\n\r\n")));
@@ -658,7 +658,7 @@ TEST_F(SimulatorTest, AnswersGoOutInRequestOrderAndExpectContinueIsAnswered) {
     ASSERT_TRUE(bvtest::waitUntil([&] {
         got += socket.readAll();
         return (signedIn = takeAnswer(got)).has_value() || socket.state() == QAbstractSocket::UnconnectedState;
-    }, 3000));
+    }));
     ASSERT_TRUE(signedIn);
     EXPECT_TRUE(signedIn->head.startsWith("HTTP/1.1 200 OK\r\n")) << signedIn->head.toStdString();
     EXPECT_FALSE(QJsonDocument::fromJson(signedIn->body).object().value("response").toObject().value("token").toString().isEmpty());
@@ -716,7 +716,7 @@ TEST(SimulatorReadTimeout, AnIncompleteRequestIsClosedAfterTheReadTimeOut) {
         ASSERT_TRUE(bvtest::waitUntil([&] {
             answer += socket.readAll();
             return socket.state() == QAbstractSocket::UnconnectedState;
-        }, 3000)) << "the connection stayed open";
+        })) << "the connection stayed open";
         answer += socket.readAll();
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 408 Request Timeout\r\n")) << answer.left(80).toStdString();
     }

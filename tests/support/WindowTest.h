@@ -6,6 +6,7 @@
 #include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
 };

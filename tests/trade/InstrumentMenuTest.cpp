@@ -26,6 +26,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
@@ -558,7 +559,7 @@ TEST(InstrumentMenuPage, TabsCentreRowsAnnounceAndTheMarkFollowsThePage) {
         BVNotificationName::productDetailSwitch, [&](const sys::Notification& n) { picked = n.userInfo; }, bag);
     kit::TableViewCell* third = table->cellForRow({0, 3});
     ASSERT_TRUE(third);
-    bvtest::tap(&window, third->convertRect(third->bounds(), nullptr).center());
+    bvtest::tapOn(&window, third);
     EXPECT_EQ(picked, (QVariantMap{{"id", "103"}, {"prono", "P3"}}));
     EXPECT_EQ(marked(), QList<int>({1})) << "a tap alone moves no mark";
 
@@ -640,7 +641,7 @@ TEST(LandscapeCategoryPageTest, AFailedFirstPageOffersARetry) {
 
     shown.server.failing = false;
     kit::Button* retry = failure->reloadButton();
-    bvtest::tap(&shown.window, retry->convertRect(retry->bounds(), nullptr).center());
+    bvtest::tapOn(&shown.window, retry);
     shown.settle();
     EXPECT_EQ(shown.server.pages, QList<int>({1, 1}));
     EXPECT_EQ(shown.page->tableView()->numberOfRows(0), 20);

@@ -53,7 +53,7 @@ TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return name() == "Bitcoin / US Dollar"; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return price() != "2--  --  --%"; }));
     const QString first = price();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return price() != first; }, 8000)) << "no live quote moved the price";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return price() != first; })) << "no live quote moved the price";
     // While the page shows, a swipe back starts only near the edge and the keyboard manager is off.
     kit::NavigationController* navigation = page->navigationController();
     ASSERT_NE(navigation, nullptr);

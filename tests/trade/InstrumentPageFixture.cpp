@@ -13,6 +13,7 @@
 #include "rx/MainScheduler.h"
 #include "socket/BVQuoteFeed.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
@@ -62,7 +63,7 @@ QString InstrumentPageOnSimulator::name() const { return page->navBar()->titleLa
 QString InstrumentPageOnSimulator::price() const { return page->navBar()->pageScrollView()->valueLabel()->text(); }
 
 void InstrumentPageOnSimulator::tap(kit::View* view) {
-    bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), view);
 }
 
 void InstrumentPageOnSimulator::signIn() {

@@ -10,6 +10,7 @@
 #include "kit/lottie/LottieView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "trade/instrument/page/BVTradeDetailActivityView.h"
 
@@ -67,7 +68,7 @@ TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {
     banner->setActivity(BVTradeProductActivity(sys::JSON(QJsonObject{{"activity_id", "7"}, {"product_detail_title", "Rebates"}})));
     run();
     // Without the sheet a tap does nothing.
-    bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), banner);
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr);
 
@@ -78,7 +79,7 @@ TEST_F(InviteActivityBanner, ATapOpensTheSheetWhoseCallsReachThePage) {
     });
     QStringList switched;
     banner->onSwitchToDetail = [&switched](const QString& id) { switched << id; };
-    bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), banner);
     run();
     kit::ViewController* sheet = page->presentedViewController() ? page->presentedViewController() : navigation->presentedViewController();
     ASSERT_NE(sheet, nullptr);
@@ -106,7 +107,7 @@ TEST_F(InviteActivityBanner, OpensOnATapNotOnADrag) {
     bvtest::mouse(window.get(), QEvent::MouseButtonRelease, centre + QPointF(50, 0));
     run();
     EXPECT_EQ(presented(), nullptr);
-    bvtest::tap(window.get(), banner->iconView()->convertRect(banner->iconView()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), banner->iconView());
     run();
     EXPECT_NE(presented(), nullptr);
 }

@@ -27,6 +27,7 @@
 #include "trade/orders/SignedInSimulator.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketCell.h"
 #include "trade/market/BVMarketListPresenter.h"
@@ -228,12 +229,12 @@ TEST_F(MarketOnSimulator, AFailedLoadShowsTheFailureStateAndATapLoadsTheRows) {
     ASSERT_TRUE(bvtest::waitUntil([&] {
         window->layoutIfNeeded();
         return screen->isError.value().has_value() && state->isShown();
-    }, 8000));
+    }));
     EXPECT_TRUE(screen->host()->presenter()->rows().isEmpty());
     EXPECT_EQ(state->titleLabel()->text(), screen->noConnectionTitle());
     sim.server->faults().reset();
-    bvtest::tap(window.get(), state->view()->convertRect(state->view()->bounds(), nullptr).center());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().size() == 14; }, 8000));
+    bvtest::tapOn(window.get(), state->view());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().size() == 14; }));
     EXPECT_FALSE(screen->isError.value().has_value());
 }
 
@@ -353,7 +354,7 @@ TEST_F(MarketOnSimulator, TheCategoryListNarrowsToTheTappedRegionAndPickedIndust
     EXPECT_GT(top.red(), page.red() + 10) << "the top hairline, white at 0.1 over the page";
     const auto tapOn = [&](kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     };
     BVMarketCountryView* regions = screen->countryView();
     tapOn(regions->chips()[1]);
@@ -405,7 +406,7 @@ TEST_F(MarketOnSimulator, TheIdentityBannerFollowsTheSignedInUsersState) {
         EXPECT_NEAR(banner->bounds().width() - text.right(), s(4 + 8 + 10), 0.5) << state;
         EXPECT_NEAR(screen->collectionView()->frame().top(), banner->frame().bottom(), 0.5) << "the list starts below the banner";
         routes->clear();
-        bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), banner);
         EXPECT_EQ(*routes, QStringList{QString::fromLatin1(state == QLatin1String("0") ? "bv://account/verification/status"
                                                                                        : "bv://account/user/real/name/verifi")});
     }

@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "support/Looks.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
@@ -130,7 +131,7 @@ TEST_F(MarketRegionBar, AnIndustryPickIsStoredToldAndTintsTheFilter) {
     EXPECT_FALSE(row(picker, 2)->isCheck());
     EXPECT_EQ(picker->longForm(), BVPanModalFormHeight::content(screenHeight() / 2));
 
-    bvtest::tap(window.get(), row(picker, 2)->convertRect(row(picker, 2)->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), row(picker, 2));
     run();
     EXPECT_EQ(industries, QStringList{"tech"});
     EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("MarketCategory4-us")), 2);
@@ -158,7 +159,7 @@ TEST_F(MarketRegionBar, ChipTapsReportTheRegionsOwnIndustryAndASecondTapClearsIt
     show("4");
     EXPECT_EQ(iconTint(), GlobalPicker::themeBlueColor());
     kit::Button* first = bar->chips()[0];
-    bvtest::tap(window.get(), first->convertRect(first->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), first);
     ASSERT_FALSE(regions.isEmpty()) << "a tap on the chip";
     EXPECT_EQ(regions.back(), std::make_pair(int(BVMarketCountryView::noRegion), QString()));
     EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("Market4")), BVMarketCountryView::noRegion);
@@ -247,7 +248,7 @@ TEST_F(MarketRegionBar, AStylePreviewTapStoresTheStyleAndTellsTheLists) {
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->previews().size(), 4u);
     kit::Button* third = sheet->previews()[2];
-    bvtest::tap(window.get(), third->convertRect(third->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), third);
     EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::tradeDisplayTypeKey), 2);
     EXPECT_EQ(sheet->selectIndex(), 2);
     EXPECT_EQ(announced, 1);

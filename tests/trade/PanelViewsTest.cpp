@@ -19,6 +19,7 @@
 #include "support/TestSupport.h"
 #include "support/Looks.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/TimeZone.h"
@@ -223,7 +224,7 @@ TEST_F(PanelViewTest, SummaryCountsOnlyBuySellAndNeutral) {
     panel->indexIndicatorTrigger().subscribe([&](const rx::Unit&) { ++triggers; });
     kit::Button* fifteen = panel->buttonView()->button(3);
     for (int expected : {1, 2}) {
-        bvtest::tap(window.get(), fifteen->convertRect(fifteen->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), fifteen);
         run(0);
         EXPECT_EQ(triggers, expected);
     }
@@ -729,7 +730,7 @@ TEST_F(ClosedBannerTest, ATapOpensTheHoursUnlessTradingIsPaused) {
     banner->weekTimeArrayBinder().onNext(week);
     banner->tdateTypeBinder().onNext(QStringLiteral("1"));
     const auto tapBanner = [&] {
-        bvtest::tap(window.get(), banner->convertRect(banner->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), banner);
         run();
         auto* sheet = qobject_cast<BVTradeClosedDetailViewController*>(screen->presentedViewController());
         const bool opened = sheet != nullptr;
@@ -795,7 +796,7 @@ TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
         opened.clear();
         kit::Button* button = c.button();
         ASSERT_NE(button, nullptr);
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run();
         ASSERT_EQ(opened.size(), 1u);
         const QUrlQuery query(opened.front().first);
@@ -808,7 +809,7 @@ TEST_F(PanelViewTest, InfoButtonsOpenTheirExplanationFromThePage) {
     opened.clear();
     kit::Button* sessions = rowButton(3);
     ASSERT_NE(sessions, nullptr);
-    bvtest::tap(window.get(), sessions->convertRect(sessions->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), sessions);
     run();
     EXPECT_TRUE(opened.empty());
     EXPECT_NE(qobject_cast<BVTradeClosedDetailViewController*>(screen->presentedViewController()), nullptr);

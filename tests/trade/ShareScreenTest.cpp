@@ -18,6 +18,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/DataFolder.h"
 #include "sys/PhotoLibrary.h"
 #include "base/share/BVShareButton.h"
@@ -51,7 +52,7 @@ struct ShareScreenTest : bvtest::WindowTest {
         run();
     }
     void tap(kit::View* view) {
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         run();
     }
 };

@@ -54,6 +54,7 @@
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Analytics.h"
 #include "sys/BVServiceLog.h"
 #include "sys/JSON.h"
@@ -331,7 +332,7 @@ protected:
         run();
         kit::CollectionViewCell* card = sheet->collectionView()->cellForItem(kit::IndexPath(0, 1));
         EXPECT_TRUE(card);
-        if (card) bvtest::tap(window.get(), card->convertRect(card->bounds(), nullptr).center());
+        if (card) bvtest::tapOn(window.get(), card);
         return sheet;
     }
 };
@@ -881,7 +882,7 @@ TEST(StrategyScreens, ATappedOrderIsSentOnceAndItsBannerShows) {
     detail.sim.server->faults().add(QStringLiteral("app.trading/create_order"), slow);
     detail.sim.tapOn(card->actionButton);
     EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the order runs under the blocking overlay";
-    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }, 8000));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeOpenSuccessView*>(BVFloatingEntry::current()) != nullptr; }));
     // The reload that follows the order lands here: the bill it stores holds the order's margin. Left
     // on its way, it would be sent again to the next test's broker and fill that test's store.
     ASSERT_TRUE(bvtest::waitUntil([&] {

@@ -20,6 +20,7 @@
 #include "socket/BVUserSocketManager.h"
 #include "support/WindowTest.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "trade/strategies/order/BVBaseRowView.h"
 #include "sys/BVServiceLog.h"
@@ -368,7 +369,7 @@ TEST_F(OneClickSheetTest, TheSuccessPagesBoxStoresItsStateAtOnceAndExplainsOneCl
     run();
     kit::Button* box = success->rememberButton();
     ASSERT_FALSE(box->isSelected());
-    bvtest::tap(window.get(), box->convertRect(box->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), box);
     run();
     EXPECT_EQ(success->presentedViewController(), nullptr) << "no confirmation first";
     EXPECT_TRUE(box->isSelected());
@@ -377,7 +378,7 @@ TEST_F(OneClickSheetTest, TheSuccessPagesBoxStoresItsStateAtOnceAndExplainsOneCl
     const QUrlQuery query(opened->first());
     EXPECT_EQ(query.queryItemValue("a", QUrl::FullyDecoded), sys::localized(QStringLiteral("快捷开仓")));
     EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), sys::localized(QStringLiteral("快捷开仓描述")));
-    bvtest::tap(window.get(), box->convertRect(box->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), box);
     run();
     EXPECT_FALSE(box->isSelected());
     EXPECT_FALSE(BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder));
@@ -497,7 +498,7 @@ TEST_F(OneClickSheetTest, AnOutOfRangeProtectionRowsSwitchStaysOffAndOpensItsExp
         rx::DisposeBag rowBag;
         rowBag.insert(c.row->isOn.asObservable().subscribe([&](bool on) { turnedOn = turnedOn || on; }));
         kit::Switch* toggle = c.row->tpSwitch();
-        bvtest::tap(window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), toggle);
         run();
         EXPECT_FALSE(toggle->isOn()) << c.title;
         EXPECT_FALSE(turnedOn) << c.title;
@@ -507,7 +508,7 @@ TEST_F(OneClickSheetTest, AnOutOfRangeProtectionRowsSwitchStaysOffAndOpensItsExp
         EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), "why") << c.title;
         kit::Button* warn = c.row->warnButton();
         if (!warn->isHidden()) {
-            bvtest::tap(window.get(), warn->convertRect(warn->bounds(), nullptr).center());
+            bvtest::tapOn(window.get(), warn);
             run();
             EXPECT_EQ(opened->size(), 2) << c.title;
         }

@@ -27,6 +27,7 @@
 #include "simulator/SimServer.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -280,7 +281,7 @@ TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheIn
     const auto tapOn = [this](kit::View* view) {
         time.settle(400);
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     };
 
     tapOn(add->navBar()->searchView()->textField());
@@ -313,7 +314,7 @@ TEST_F(WatchlistOnSimulator, TheSearchResultsStarsFollowTheWatchlistById) {
     time.settle(400);
     window->layoutIfNeeded();
     kit::TextField* field = add->navBar()->searchView()->textField();
-    bvtest::tap(window.get(), field->convertRect(field->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), field);
     QTest::keyClicks(field->lineEdit(), code);
     time.settle(600);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
@@ -349,7 +350,7 @@ TEST_F(WatchlistOnSimulator, EditByTapsMarksDeletesAndSavesFromTheLeavePrompt) {
     const auto tapOn = [this](kit::View* view) {
         time.settle(400);
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     };
     ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 1}) != nullptr; }));
     time.settle(400);
@@ -428,7 +429,7 @@ TEST_F(WatchlistOnSimulator, ThePagesFooterOpensTheSearchAndTheLongPressMenuRemo
     auto* footer = window->findChild<BVTradeOptionalFooterView*>();
     ASSERT_NE(footer, nullptr);
     ASSERT_FALSE(footer->isHidden());
-    bvtest::tap(window.get(), footer->convertRect(footer->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), footer);
     EXPECT_EQ(opened, QStringList{QStringLiteral("bv://trade/add")});
 
     const QString id = host->presenter()->rows().at(0).id;
@@ -445,7 +446,7 @@ TEST_F(WatchlistOnSimulator, ThePagesFooterOpensTheSearchAndTheLongPressMenuRemo
     kit::ImageView* remove = menu->actionImageView(2);
     ASSERT_NE(remove, nullptr);
     ASSERT_EQ(remove->image().name(), "trash");
-    bvtest::tap(window.get(), remove->convertRect(remove->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), remove);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.watchlist().contains(id); }));
     EXPECT_TRUE(bvtest::waitUntil([&] {
         return std::ranges::none_of(host->presenter()->rows(), [&](const BVProductModel& row) { return row.id == id; });

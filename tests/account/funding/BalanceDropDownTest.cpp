@@ -5,6 +5,7 @@
 #include "support/WindowTest.h"
 #include "support/VirtualTime.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "foundation/palette/TextColors.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "shared/keys/BVSharedNotificationNames.h"
@@ -227,7 +228,7 @@ TEST_F(BalanceDropDown, TheSameNoticeTwiceInARowCountsOnce) {
     QObject button;
     post({{"state", true}}, &button);
     settle();
-    bvtest::tap(window.get(), view->dismissView()->convertRect(view->dismissView()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), view->dismissView());
     settle();
     EXPECT_TRUE(view->isHidden()) << "a tap below the buttons closes the panel";
     EXPECT_EQ(transforms, 1);
@@ -251,7 +252,7 @@ TEST_F(BalanceDropDown, ChoosingAFigureStoresItAndClosesThePanel) {
     post({{"state", true}}, &button);
     settle();
     // A tap on the figure in the window.
-    bvtest::tap(window.get(), view->cell(3)->convertRect(view->cell(3)->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), view->cell(3));
     settle();
     EXPECT_EQ(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel), 3);
     EXPECT_EQ(chosen, std::vector<int>{3});
@@ -541,7 +542,7 @@ TEST_F(BalanceDropDown, TapsOnTheBalanceButtonOpenAndCloseTheDropDownUnderIt) {
     ASSERT_FALSE(button->isHidden()) << "signed in";
     // Taps half a second apart, the button's least spacing.
     const auto tapOn = [this](kit::View* target) {
-        bvtest::tap(window.get(), target->convertRect(target->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), target);
         settle();
         time.scheduler->advanceBy(std::chrono::milliseconds(500));
         settle();
@@ -573,7 +574,7 @@ TEST_F(BalanceDropDown, TapsOnTheBalanceButtonOpenAndCloseTheDropDownUnderIt) {
 // user's withdrawal goes straight to its screen; the demo account's reset needs no check.
 TEST_F(BalanceActions, TapsOnTheButtonsAskOrGoStraightByTheUsersCheck) {
     const auto tapOn = [this](kit::View* target) {
-        bvtest::tap(window.get(), target->convertRect(target->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), target);
         settle();
     };
     const auto sheet = [this] { return qobject_cast<BVAlertsNotPassedViewController*>(navigation->topViewController()->presentedViewController()); };

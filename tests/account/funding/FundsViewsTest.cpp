@@ -3,6 +3,7 @@
 #include "foundation/palette/TextColors.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 #include "account/funds/BVFundsAmountText.h"
 #include "account/funds/BVFundsChangeAmountView.h"
@@ -202,7 +203,7 @@ TEST_F(FundsScreens, TheTitlesScrollSoTheSelectedOneShowsWholeUnderItsWideLine) 
     // Back to the first title: a tap on it in view, and the strip scrolls it back whole.
     bar->titleScrollView()->setContentOffset({0, 0});
     window->layoutIfNeeded();
-    bvtest::tap(window.get(), bar->titleButton(0)->convertRect(bar->titleButton(0)->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), bar->titleButton(0));
     run(400);
     EXPECT_EQ(bar->selectedIndex(), 0);
     EXPECT_TRUE(shownWhole(0));

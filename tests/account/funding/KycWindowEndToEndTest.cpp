@@ -44,6 +44,7 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -121,7 +122,7 @@ protected:
     void tapOn(kit::View* view) {
         ASSERT_TRUE(view);
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         time.settle(400);
     }
     template <class Screen>

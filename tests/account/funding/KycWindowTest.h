@@ -4,6 +4,7 @@
 #include "kit/controller/NavigationController.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +30,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     kit::ViewController* top() const { return navigation->topViewController(); }

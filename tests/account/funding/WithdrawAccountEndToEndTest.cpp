@@ -38,6 +38,7 @@
 #include "support/RunningSimulator.h"
 #include "support/SimulatorClock.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -94,7 +95,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         window.setRootViewController(navigation);
         window.makeKeyAndVisible();
         window.layoutIfNeeded();
-        const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
+        const auto tap = [&window](kit::View* view) { bvtest::tapOn(&window, view); };
         const auto top = [navigation] { return navigation->topViewController(); };
         // With BV_SCREENSHOT_DIR set, the screens along the way are stored there as pictures.
         const auto picture = [&window](const char* name) {
@@ -223,7 +224,7 @@ TEST(WithdrawAccountEndToEnd, AStoredAccountIsDeletedFromItsForm) {
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    const auto tap = [&window](kit::View* view) { bvtest::tap(&window, view->convertRect(view->bounds(), nullptr).center()); };
+    const auto tap = [&window](kit::View* view) { bvtest::tapOn(&window, view); };
     const auto top = [navigation] { return navigation->topViewController(); };
     ASSERT_EQ(methods->tableView()->numberOfRows(1), 1);
     time.settle(300);

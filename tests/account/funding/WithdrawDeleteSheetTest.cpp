@@ -9,6 +9,7 @@
 #include "kit/Font.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
@@ -40,7 +41,7 @@ protected:
         return sheet;
     }
     void tap(kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     void TearDown() override {

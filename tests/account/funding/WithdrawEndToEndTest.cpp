@@ -41,6 +41,7 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
@@ -103,7 +104,7 @@ struct WithdrawOnSimulator {
         BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void tap(kit::View* view) { bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center()); }
+    void tap(kit::View* view) { bvtest::tapOn(window.get(), view); }
     void type(const char* text) {
         page->amountField()->setText(QString());
         QTest::keyClicks(page->amountField()->lineEdit(), text);

@@ -15,6 +15,7 @@
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/NotificationCenter.h"
 
 #include <QPointer>
@@ -53,7 +54,7 @@ protected:
     }
     void tapBack() {
         kit::View* arrow = form->xNavBar()->leftButton();
-        bvtest::tap(window.get(), arrow->convertRect(arrow->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), arrow);
         run();
     }
     void swipeBack() {

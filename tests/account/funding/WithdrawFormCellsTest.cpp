@@ -20,6 +20,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 #include <QLineEdit>
@@ -57,12 +58,12 @@ protected:
     // Opens the row's picker, turns the wheel to `row` and confirms.
     void pick(BVUserVerifySelectView* select, int row) {
         run();  // a row made by the configuration is laid out
-        bvtest::tap(window.get(), select->convertRect(select->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), select);
         run();
         ASSERT_TRUE(select->openPicker());
         select->openPicker()->wheel()->settle(row);
         kit::Button* done = select->openPicker()->doneButton();
-        bvtest::tap(window.get(), done->convertRect(done->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), done);
         run();
     }
     std::function<void(const QString&, const QString&)> recorder() {

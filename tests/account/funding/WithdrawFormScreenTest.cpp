@@ -30,6 +30,7 @@
 #include "support/JsonText.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/NotificationCenter.h"
 
 #include <QLineEdit>
@@ -77,7 +78,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     BVBankAuthFieldBaseCell* row(int index) const {

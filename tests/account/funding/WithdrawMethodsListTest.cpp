@@ -30,6 +30,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/TextColors.h"
@@ -123,7 +124,7 @@ TEST_F(WithdrawMethodsListTest, KindsAreCardsOfTheListWithTheirAddButtonsAndTheD
     // A tap on an account hands it back.
     QString picked;
     screen->selectCallBack = [&picked](const BVWithdrawalUserWallets& wallet) { picked = wallet.id; };
-    bvtest::tap(window.get(), plain->convertRect(plain->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), plain);
     run();
     EXPECT_EQ(picked, "31");
 }

@@ -15,6 +15,7 @@
 #include "socket/BVUserSocketManager.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "kit/text/Label.h"
 #include "kit/controller/Window.h"
 #include "sys/Localization.h"
@@ -99,7 +100,7 @@ TEST_F(RemoteLoginNoticeTest, LogInAgainThenClosingTheSignInSignsOutOnTheFirstTa
     ASSERT_NE(notice, nullptr);
     const auto tapOn = [this](kit::View* v) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     };
     tapOn(notice->continueButton());

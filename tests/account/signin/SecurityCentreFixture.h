@@ -23,6 +23,7 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 
@@ -91,7 +92,7 @@ protected:
     }
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     }
     template <class Screen>
     Screen* waitForTop() {

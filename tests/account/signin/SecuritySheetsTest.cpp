@@ -37,6 +37,7 @@
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "foundation/palette/TextColors.h"
 
@@ -364,7 +365,7 @@ TEST_F(SecuritySheets, TheHiddenInfoButtonOpensTheSecureModeSheetWhoseVideoIsSqu
     EXPECT_LE(sheet->contentLabel()->convertRect(sheet->contentLabel()->bounds(), nullptr).bottom(),
               sheet->dismissButton()->convertRect(sheet->dismissButton()->bounds(), nullptr).top());
     const bool stored = BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey);
-    bvtest::tap(window.get(), sheet->dismissButton()->convertRect(sheet->dismissButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), sheet->dismissButton());
     run(1000);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(BVUserDefaults::boolValue(BVUserDefaultsKey::secureModeKey), stored) << "the sheet stores nothing";

@@ -5,6 +5,7 @@
 #include "foundation/screens/BVAccountScreenNames.h"
 
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
+#include "support/Taps.h"
 
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
 // code step of the account's kind with the account, "取消" goes back.
@@ -33,7 +34,7 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
                   recovery->avatarLabel()->convertRect(recovery->avatarLabel()->bounds(), nullptr).left());
 
         kit::Button* next = recovery->continueButton();
-        bvtest::tap(window.get(), next->convertRect(next->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), next);
         ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 3; }));
         auto* step = qobject_cast<BVForgotPasswordCodeViewController*>(navigation->topViewController());
         ASSERT_NE(step, nullptr);
@@ -50,7 +51,7 @@ TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {
         time.settle(400);
         window->layoutIfNeeded();
         kit::Button* cancel = recovery->cancelButton();
-        bvtest::tap(window.get(), cancel->convertRect(cancel->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), cancel);
         ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
     }
 }

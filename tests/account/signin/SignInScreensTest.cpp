@@ -13,6 +13,7 @@
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/palette/TextColors.h"
+#include "support/Taps.h"
 
 // Each outside service signs in through the broker, and the presented login flow closes.
 TEST_F(SignInScreens, EachOutsideSignInSendsItsTokenAndClosesTheLoginFlow) {
@@ -125,10 +126,10 @@ TEST_F(SignInScreens, TheCountryPickerMarksGivesATappedCountryOnceAndClosesWitho
         for (kit::Label* label : picker->tableView()->cellForRow({0, 0})->findChildren<kit::Label*>())
             EXPECT_NE(label->textColor(), GlobalPicker::themeBlueColor());
         if (closeOnly) {
-            bvtest::tap(window.get(), picker->closeButton()->convertRect(picker->closeButton()->bounds(), nullptr).center());
+            bvtest::tapOn(window.get(), picker->closeButton());
         } else {
             kit::TableViewCell* germany = picker->tableView()->cellForRow({0, 0});
-            bvtest::tap(window.get(), germany->convertRect(germany->bounds(), nullptr).center());
+            bvtest::tapOn(window.get(), germany);
         }
         ASSERT_TRUE(bvtest::waitUntil([&] { return root->presentedViewController() == nullptr; })) << closeOnly;
     }
@@ -327,7 +328,7 @@ TEST_F(SignInScreens, TheReferralFoldOutOpensAndClosesWithItsArrow) {
         {
             // Held to the virtual clock: half way through, the box and the field's fade are on their way.
             const bvtest::PacedTime::Finger held(time);
-            bvtest::tap(window.get(), select->convertRect(select->bounds(), nullptr).center());
+            bvtest::tapOn(window.get(), select);
             time.settle(150);
             const double h = box->presentationFrame().height();
             EXPECT_GT(std::abs(h - scaledToWidth(from)), 1) << step.box;

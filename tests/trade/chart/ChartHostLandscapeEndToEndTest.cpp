@@ -52,6 +52,7 @@
 #include "trade/landscape/BVLeftDetailMenuViewController.h"
 #include "trade/landscape/BVLeftListViewController.h"
 #include "trade/landscape/BVLeftPopupViewController.h"
+#include "support/Taps.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -400,7 +401,7 @@ TEST_F(ChartHostEndToEnd, LandscapeSettingsMenuStoresATappedColourChoice) {
     const auto tapCentre = [&](kit::View* v) {
         ASSERT_TRUE(v);
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run(1000);
     };
     tapCentre(landscape->switchView()->setButton());

@@ -30,6 +30,7 @@
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -96,7 +97,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     // Typing goes to the focused field, in the window made active.
@@ -236,7 +237,7 @@ TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
         EXPECT_NEAR(pill.width(), s(10) + label + s(6) + s(14) + s(10), 0.5) << c.title;
 
         *opened = Opened();
-        bvtest::tap(window.get(), footer->bgView()->convertRect(footer->bgView()->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), footer->bgView());
         const QUrlQuery query(opened->url);
         EXPECT_EQ(query.queryItemValue("a", QUrl::FullyDecoded), sys::localized(QString::fromUtf8(c.title))) << c.title;
         EXPECT_EQ(query.queryItemValue("b", QUrl::FullyDecoded), sys::localized(QString::fromUtf8(c.title) + QStringLiteral("描述"))) << c.title;

@@ -40,6 +40,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/NotificationCenter.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/kline/BVChartSetPriceView.h"
@@ -214,7 +215,7 @@ TEST(FurtherPeriods, TheGridMirrorsInARightToLeftLanguage) {
         MorePeriodPicks picks;
         QObject owner;
         grid->setDelegate(&picks, &owner);
-        bvtest::tap(&window, first->convertRect(first->bounds(), nullptr).center());
+        bvtest::tapOn(&window, first);
         ASSERT_EQ(picks.picks.size(), 1u) << language;
         EXPECT_EQ(picks.picks[0].second, "1m") << language;
     }
@@ -365,7 +366,7 @@ protected:
         page->view()->addSubview(toolbar);
         toolbar->setFrame(QRectF(0, 200, 375, 40));
         run();
-        bvtest::tap(window.get(), toolbar->setButton()->convertRect(toolbar->setButton()->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), toolbar->setButton());
         run();
         return dynamic_cast<BVChartSettingsViewController*>(presented());
     }
@@ -426,7 +427,7 @@ TEST_F(ChartToolbarWindow, SettingsButtonOpensTheSheetWhoseButtonsPushTheirScree
         kit::View* button = std::string(c.button) == "indicator" ? static_cast<kit::View*>(sheet->indicatorButton())
                             : std::string(c.button) == "quotes"  ? static_cast<kit::View*>(sheet->quotesButton())
                                                                  : static_cast<kit::View*>(sheet->tradeSetButton());
-        bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), button);
         run(50);
         EXPECT_TRUE(shown.empty()) << "the screen follows the sheet's closing";
         run(1000);
@@ -495,7 +496,7 @@ TEST_F(ChartToolbarWindow, TheGuideBubbleGoesForGoodWithItsButton) {
     EXPECT_NEAR(guideFrame.top(), hostFrame.top() + scaledToWidth(44) - scaledToWidth(6), 0.5);
 
     kit::Button* know = bubble->knowButton();
-    bvtest::tap(window.get(), know->convertRect(know->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), know);
     run();
     EXPECT_TRUE(BVKLineIntroView::wasShown());
     EXPECT_FALSE(host->introView() && host->introView()->superview()) << "the guide is taken away";
@@ -601,7 +602,7 @@ TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     EXPECT_EQ(ma()->titleLabel()->text(), "MA");
     EXPECT_DOUBLE_EQ(ma()->titleLabel()->alpha(), 1.0);
     for (bool shownAfter : {false, true}) {
-        bvtest::tap(window.get(), ma()->convertRect(ma()->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), ma());
         run();
         EXPECT_EQ(BVUserDefaults::boolValue(K::MAS), shownAfter);
         ASSERT_TRUE(ma());
@@ -610,7 +611,7 @@ TEST_F(ChartToolbarWindow, ATapOnAnIndicatorNameFlipsItsFlagAndTellsTheChart) {
     }
     auto* macd = strip->collectionView()->cellForItem({1, 0});
     ASSERT_TRUE(macd);
-    bvtest::tap(window.get(), macd->convertRect(macd->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), macd);
     run();
     EXPECT_TRUE(BVUserDefaults::boolValue(K::MACDS));
     EXPECT_EQ(toggled, (std::vector<std::pair<QString, bool>>{{"MA", false}, {"MA", false}, {"MACD", true}}));
@@ -640,7 +641,7 @@ TEST_F(ChartToolbarWindow, ATapInTheFurtherPeriodGridReportsAndMovesTheHighlight
     EXPECT_EQ(highlighted(), std::vector<int>{0});
     auto* month = grid->collectionView()->cellForItem({0, 3});
     ASSERT_TRUE(month);
-    bvtest::tap(window.get(), month->convertRect(month->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), month);
     run();
     ASSERT_EQ(picks.picks.size(), 1u);
     EXPECT_EQ(picks.picks[0].second, "1y");
@@ -751,7 +752,7 @@ TEST_F(ChartToolbarWindow, SignedOutTheTradeSettingsRowOpensTheSignInAndKeepsThe
     auto* sheet = openSheetFromToolbar();
     ASSERT_TRUE(sheet);
     kit::View* row = sheet->tradeSetButton();
-    bvtest::tap(window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), row);
     run(1000);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].first, "bv://user/login");

@@ -23,6 +23,7 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/instrument/page/BVTradeDetailTabStrip.h"
@@ -218,7 +219,7 @@ TEST(LandscapeWatchlistPage, RowsMarkTapAndTheReportAfterAReload) {
     sys::NotificationCenter::defaultCenter().addObserver(
         BVNotificationName::sideProductDetailSwitch, [&](const sys::Notification& n) { picked.append(n.userInfo); }, bag);
     kit::TableViewCell* first = table->cellForRow({0, 0});
-    bvtest::tap(&window, first->convertRect(first->bounds(), nullptr).center());
+    bvtest::tapOn(&window, first);
     window.layoutIfNeeded();
     EXPECT_EQ(picked, (QList<QVariantMap>{{{"id", "700"}, {"prono", "EURUSD"}}}));
     EXPECT_EQ(shown.page->productCode, "XAUUSD");

@@ -4,6 +4,7 @@
 
 #include "AlertsOnSimulator.h"
 #include "shared/keys/BVSharedNotificationNames.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
 
     // The delete control asks first; cancelling sends nothing.
     auto* first = dynamic_cast<BVAlertsListTableViewCell*>(list->tableView()->cellForRow({0, 0}));
-    bvtest::tap(sim.window.get(), first->deleteButton->convertRect(first->deleteButton->bounds(), nullptr).center());
+    bvtest::tapOn(sim.window.get(), first->deleteButton);
     auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
     tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);

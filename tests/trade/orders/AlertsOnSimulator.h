@@ -44,6 +44,7 @@
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "trade/alerts/page/BVPermissionDeniedView.h"
 #include "trade/alerts/page/BVAlertPermissionsViewController.h"
 #include "trade/alerts/lists/BVAlertsListViewController.h"
@@ -133,7 +134,7 @@ struct AlertsOnSimulator {
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
         window->layoutIfNeeded();
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         time.settle(400);
     }
     // The hub's rows: a sell alert on the euro and a 48-hour watch on instrument 102.

@@ -10,6 +10,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -316,7 +317,7 @@ TEST_F(PushPromptSheet, CancelTellsNothingAndEnableTellsOnce) {
             for (kit::Button* button : {prompt->enableButton(), prompt->cancelButton()})
                 EXPECT_LE(button->convertRect(button->bounds(), nullptr).bottom(), window->bounds().height() - 34 + 0.5) << language;
             kit::Button* button = enable ? prompt->enableButton() : prompt->cancelButton();
-            bvtest::tap(window.get(), button->convertRect(button->bounds(), nullptr).center());
+            bvtest::tapOn(window.get(), button);
             run();
             EXPECT_EQ(told, enable ? 1 : 0) << language;
             EXPECT_EQ(page->presentedViewController(), nullptr) << language;

@@ -40,6 +40,7 @@
 #include "support/FakeRequests.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "base/orderform/BVEntrustConditionView.h"
@@ -321,12 +322,12 @@ TEST(OrderForm, ThePendingPickClosesTheTypeSheetAtOnce) {
         form.settle();
         kit::ViewController* root = form.window->rootViewController();
         BVTradeConfigTypeView* row = form.page->typeView();
-        bvtest::tap(form.window.get(), row->convertRect(row->bounds(), nullptr).center());
+        bvtest::tapOn(form.window.get(), row);
         form.settle();
         auto* sheet = qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController());
         ASSERT_NE(sheet, nullptr);
         sheet->pick(1);  // the "Pending" row's choice
-        EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController()) == nullptr; }, 3000))
+        EXPECT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController()) == nullptr; }))
             << "the sheet stayed";
         form.settle();
         EXPECT_EQ(row->buyType.value(), std::optional<int>(2));
@@ -505,7 +506,7 @@ TEST(OrderForm, TheSideSwitchFillsTheTappedSideAndItsSetterMovesOnlyTheFlags) {
             return picture.pixelColor(int(x), int(r.center().y()));
         };
         const auto tap = [&](kit::View* v) {
-            bvtest::tap(form.window.get(), v->convertRect(v->bounds(), nullptr).center());
+            bvtest::tapOn(form.window.get(), v);
             form.settle();
         };
         EXPECT_TRUE(sell->isSelected());
@@ -608,7 +609,7 @@ TEST(MarginLevelWarning, TheBoxWritesTheReminderAndContinueGoesAheadByTaps) {
     presentPanModal(form.page, sheet);
     form.settle();
     const auto tapCentre = [&](kit::View* view) {
-        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(form.window.get(), view);
         form.settle();
     };
     EXPECT_EQ(sheet->continueButton()->currentTitle(), sys::localized(QStringLiteral("继续卖出")));
@@ -620,7 +621,7 @@ TEST(MarginLevelWarning, TheBoxWritesTheReminderAndContinueGoesAheadByTaps) {
     tapCentre(sheet->continueButton());
     EXPECT_EQ(sure, 1);
     EXPECT_EQ(cancel, 0);
-    EXPECT_TRUE(bvtest::waitUntil([&] { return form.window->rootViewController()->presentedViewController() == nullptr; }, 3000));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return form.window->rootViewController()->presentedViewController() == nullptr; }));
 }
 
 TEST(OrderFormPictures, InsufficientFundsAlert) {
@@ -725,7 +726,7 @@ TEST(OrderForm, TheBackArrowHidesTheBalanceAndPopsTheForm) {
     rx::DisposeBag bag;
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::balanceInfo, [&](const sys::Notification& n) { posts.append(n.userInfo); }, bag);
     kit::Button* back = form.page->navBar()->leftButton();
-    bvtest::tap(form.window.get(), back->convertRect(back->bounds(), nullptr).center());
+    bvtest::tapOn(form.window.get(), back);
     form.settle();
     EXPECT_EQ(navigation->topViewController(), below);
     ASSERT_EQ(posts.size(), 1);
@@ -767,7 +768,7 @@ TEST(OrderForm, TheProtectionSwitchesTappedOnScrollToTheBottomAndOffFoldTheBlock
     kit::ScrollView* scroll = form.page->bgScrollView();
     const auto tapSwitch = [&](BVTradeProtectionView* block) {
         kit::View* toggle = block->offSwitch();
-        bvtest::tap(form.window.get(), toggle->convertRect(toggle->bounds(), nullptr).center());
+        bvtest::tapOn(form.window.get(), toggle);
         form.settle();
     };
     tapSwitch(form.page->takeProfitView());
@@ -857,7 +858,7 @@ TEST(OrderForm, TheInsufficientFundsAlertSizesItsCardAndClosesBeforeItsAction) {
                 if (b->title() == sys::localized(QString::fromUtf8(button))) tapped = b;
             ASSERT_NE(tapped, nullptr);
             EXPECT_NEAR(tapped->bounds().width(), tapped->titleLabel()->intrinsicContentSize().width() + s(120), 1);
-            bvtest::tap(form.window.get(), tapped->convertRect(tapped->bounds(), nullptr).center());
+            bvtest::tapOn(form.window.get(), tapped);
             form.settle();
             EXPECT_TRUE(!alert || !alert->superview());
             const bool sure = QString::fromUtf8(button) == QStringLiteral("调整资产");
@@ -914,14 +915,14 @@ TEST(OrderForm, TheShownTypeChosenAgainIsReportedAndEveryOtherTypeReadsPending) 
     form.settle();
     BVTradeConfigTypeView* row = form.page->typeView();
     kit::ViewController* root = form.window->rootViewController();
-    bvtest::tap(form.window.get(), row->convertRect(row->bounds(), nullptr).center());
+    bvtest::tapOn(form.window.get(), row);
     form.time.settle(1000);
     form.window->layoutIfNeeded();
     auto* sheet = qobject_cast<BVTradeConfigTypeViewController*>(root->presentedViewController());
     ASSERT_NE(sheet, nullptr);
     kit::TableViewCell* market = sheet->tableView()->cellForRow({0, 0});
     ASSERT_NE(market, nullptr);
-    bvtest::tap(form.window.get(), market->convertRect(market->bounds(), nullptr).center());
+    bvtest::tapOn(form.window.get(), market);
     form.time.settle(1000);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(row->buyType.value(), std::optional<int>(1));

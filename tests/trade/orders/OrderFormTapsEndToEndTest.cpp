@@ -2,6 +2,7 @@
 // mid-request, the tablet's chart and voucher sheet, a voucher spent, a closed market's pending
 // orders, stepped lots, a tapped leverage and a stepped stop-loss going with the order.
 #include "OrderSubmissionFixture.h"
+#include "support/Taps.h"
 
 TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce) {
     OrderFormOnSimulator form;
@@ -66,7 +67,7 @@ TEST(OrderSubmission, AVoucherChosenByTapsIsSpentByTheOrder) {
     ASSERT_TRUE(form.ready());
     const auto tapCentre = [&](kit::View* view) {
         form.window->layoutIfNeeded();
-        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(form.window.get(), view);
         form.time.settle(700);
     };
     BVTradeSelectCouponView* row = form.page->selectCouponView();

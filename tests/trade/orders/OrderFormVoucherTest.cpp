@@ -27,6 +27,7 @@
 #include "kit/empty/EmptyState.h"
 #include "support/Looks.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "trade/orderform/BVTradeCouponViewController.h"
 #include "trade/orderform/BVTradeSelectCouponView.h"
@@ -376,7 +377,7 @@ TEST_F(VoucherSheetTest, LotsFollowATappedPresetATypedVolumeAndTheStepper) {
     window->show();
     QApplication::setActiveWindow(window.get());
     const auto tap = [&](kit::View* view) {
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
         run();
     };
     for (const char* language : {"en", "ar"}) {
@@ -501,7 +502,7 @@ TEST_F(MarginRulesTest, TheWarningsDepositAsksAnUnverifiedUserToVerifyFirst) {
         if (notPassed) {
             EXPECT_TRUE(opened.isEmpty());
             EXPECT_EQ(notPassed->subTitleLabel()->text(), sys::localized(QStringLiteral("请先完成身份验证，才能入金交易")));
-            bvtest::tap(window.get(), notPassed->checkButton()->convertRect(notPassed->checkButton()->bounds(), nullptr).center());
+            bvtest::tapOn(window.get(), notPassed->checkButton());
             run();
             EXPECT_EQ(page->presentedViewController(), nullptr);
         }

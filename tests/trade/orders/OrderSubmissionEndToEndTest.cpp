@@ -4,13 +4,14 @@
 // still leaves the store up to date; a quote stream that drops mid-request leaves the answer to
 // decide.
 #include "OrderSubmissionFixture.h"
+#include "support/Taps.h"
 
 TEST(OrderSubmission, TwoConfirmationsPlaceOneMarketOrderThenTheStoreAndTheSuccessSheetShowIt) {
     OrderFormOnSimulator form;
     ASSERT_TRUE(form.ready());
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-loaded-phone.png"))));
-    bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+    bvtest::tapOn(form.window.get(), form.page->configButton());
     form.page->confirmPublish.onNext(rx::Unit{});  // a second tap while the first runs
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
@@ -45,7 +46,7 @@ TEST(OrderSubmission, TheSellSideTappedPlacesASellOrder) {
     form.window->layoutIfNeeded();
     const auto tapCentre = [&](kit::View* view) {
         form.window->layoutIfNeeded();
-        bvtest::tap(form.window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(form.window.get(), view);
         form.time.settle(400);
     };
     BVTradeConfigToggleView* sides = form.page->toggleView();
@@ -157,7 +158,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
         }));
         BVProgressHUD::hide();
         form.window->layoutIfNeeded();
-        bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+        bvtest::tapOn(form.window.get(), form.page->configButton());
         form.time.settle(400);
         auto* alert = qobject_cast<BVInsufficientFundsAlertView*>(BVAlertView::shared().showView());
         if (!c.route) {
@@ -170,7 +171,7 @@ TEST(OrderSubmission, ShortOfFundsTheConfirmTapOffersTheWayToMoreFunds) {
                 if (button->title() == sys::localized(QStringLiteral("调整资产"))) adjust = button;
             ASSERT_NE(adjust, nullptr);
             form.window->layoutIfNeeded();
-            bvtest::tap(form.window.get(), adjust->convertRect(adjust->bounds(), nullptr).center());
+            bvtest::tapOn(form.window.get(), adjust);
             form.time.settle(400);
             EXPECT_EQ(opened, QStringList{QLatin1String(c.route)});
         }
@@ -197,11 +198,11 @@ TEST(OrderSubmission, AFailedLoadShowsTheErrorViewWhoseRetryLoadsThePage) {
     form.server->faults().reset();
     form.window->layoutIfNeeded();
     kit::Button* retry = error->reloadButton();
-    bvtest::tap(form.window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    bvtest::tapOn(form.window.get(), retry);
     ASSERT_TRUE(form.ready());
     EXPECT_TRUE(error->isHidden());
     form.window->layoutIfNeeded();
-    bvtest::tap(form.window.get(), form.page->configButton()->convertRect(form.page->configButton()->bounds(), nullptr).center());
+    bvtest::tapOn(form.window.get(), form.page->configButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return form.successSheet() != nullptr; }));
     EXPECT_EQ(form.server->requestCount(kOrderPath), 1);
 }

@@ -70,7 +70,7 @@ TEST(StrategyOrderEndToEnd, ATapOnTheCardOpensOneOrderThatTheStoreShows) {
         const QString orderPath = QStringLiteral("app.trading/create_order");
         card->actionButtonAction();
         card->actionButtonAction();  // a second tap while the first runs
-        ASSERT_TRUE(bvtest::waitUntil([&] { return storedOrders() == 1; }, 8000)) << "orders sent: " << server->requestCount(orderPath);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return storedOrders() == 1; })) << "orders sent: " << server->requestCount(orderPath);
         EXPECT_EQ(server->requestCount(orderPath), 1);
         const bool opened = !positions.positionList().value().isEmpty();
         if (opened) {

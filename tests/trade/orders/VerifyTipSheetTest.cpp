@@ -9,6 +9,7 @@
 #include "kit/controller/NavigationController.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "trade/market/BVMarketListActions.h"
 
@@ -42,7 +43,7 @@ TEST_F(VerifyTipSheet, TheSheetsVerifyButtonOpensTheRouteOfTheState) {
         EXPECT_EQ(sheet->subTitleLabel()->text(), sys::localized(QStringLiteral("完成身份认证即可入金交易，投资全球")));
         EXPECT_TRUE(opened.empty());
         kit::Button* verify = sheet->checkButton();
-        bvtest::tap(window.get(), verify->convertRect(verify->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), verify);
         run();
         EXPECT_EQ(page->presentedViewController(), nullptr);
         ASSERT_EQ(opened.size(), 1u) << c.status;
@@ -82,7 +83,7 @@ TEST_F(VerifyTipSheet, ItsHeightFollowsTheReasonAndItsButtonsStayInSight) {
         if (reason && reason->size() > sentence.size() + 1)
             EXPECT_GT(sheet->subTitleLabel()->frame().height(), 2 * sheet->subTitleLabel()->font().pointSizeF()) << "wraps";
         kit::Button* notNow = sheet->notCheckButton();
-        bvtest::tap(window.get(), notNow->convertRect(notNow->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), notNow);
         run();
         EXPECT_EQ(page->presentedViewController(), nullptr);
         EXPECT_EQ(completions, 0);
@@ -91,7 +92,7 @@ TEST_F(VerifyTipSheet, ItsHeightFollowsTheReasonAndItsButtonsStayInSight) {
     presentPanModal(page, bare);
     run();
     kit::Button* verify = bare->checkButton();
-    bvtest::tap(window.get(), verify->convertRect(verify->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), verify);
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr) << "with no completion it only closes";
 }

@@ -29,6 +29,7 @@
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/palette/StateColors.h"
@@ -100,7 +101,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     // Saves a photo into the album and chooses it through the body's add tile and the picker;

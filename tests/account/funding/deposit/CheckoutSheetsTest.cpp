@@ -19,6 +19,7 @@
 #include "kit/web/WebView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "sys/PhotoLibrary.h"
 
 #include <QBuffer>
@@ -50,7 +51,7 @@ protected:
         bvtest::WindowTest::TearDown();
     }
     void tapView(kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     BVCryptoSchemesViewController* openChooser(CancelCounter* delegate, int* opened) {
@@ -296,7 +297,7 @@ TEST_F(WebCheckoutTest, DownloadsGoThroughATemporaryFileAndOnlyRealFailuresShowT
     EXPECT_FALSE(screen->pageErrorView()->isHidden());
     EXPECT_TRUE(screen->progressView()->isHidden());
     kit::View* retry = screen->pageErrorView()->reloadButton();
-    bvtest::tap(window.get(), retry->convertRect(retry->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), retry);
     run();
     EXPECT_EQ(backend->reloads, 1);
     EXPECT_TRUE(screen->pageErrorView()->isHidden());

@@ -57,6 +57,7 @@
 #include "support/QrReader.h"
 #include "support/RunningSimulator.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -113,7 +114,7 @@ struct DepositOnSimulator {
                 window->layoutIfNeeded();
                 break;
             }
-        bvtest::tap(window.get(), view->convertRect(view->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), view);
     }
     BVDepositItemCell* presetTile(int item) const {
         return static_cast<BVDepositItemCell*>(page->panelView()->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));

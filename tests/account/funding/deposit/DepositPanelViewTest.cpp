@@ -12,6 +12,7 @@
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
 #include "support/Looks.h"
+#include "support/Taps.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "base/money/BVDepositPanelValueView.h"
@@ -74,7 +75,7 @@ protected:
     }
     void tap(kit::View* v) {
         ASSERT_TRUE(v);
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
     std::vector<int> checkedTiles() const {

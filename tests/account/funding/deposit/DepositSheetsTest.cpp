@@ -27,6 +27,7 @@
 #include "kit/image/ImageView.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "support/Taps.h"
 #include "rx/DisposeBag.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/palette/StateColors.h"
@@ -110,7 +111,7 @@ protected:
         run(50);
         kit::CollectionViewCell* cell = sheet->collectionView()->cellForItem(kit::IndexPath::forItem(row, 0));
         ASSERT_TRUE(cell);
-        bvtest::tap(window.get(), cell->convertRect(cell->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), cell);
         run();
     }
 };
@@ -185,17 +186,17 @@ TEST_F(DepositSheetsTest, TheRememberedGroupOpensOnItsMethodAndBankAndItsCloseKe
     // The bank sheet's close leaves the method sheet; its close leaves the chooser; neither
     // announces a closing while a sheet is still up, the chooser's own close does.
     const int before = closings;
-    bvtest::tap(window.get(), banks->closeButton()->convertRect(banks->closeButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), banks->closeButton());
     run();
     EXPECT_EQ(top(), methods);
-    bvtest::tap(window.get(), methods->closeButton()->convertRect(methods->closeButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), methods->closeButton());
     run();
     auto* chooser = topAs<BVDepositWaysViewControllerV2>();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->selectIndex1, 0);
     EXPECT_EQ(closings, before);
     EXPECT_EQ(calls, (std::vector<Call>{{0, 1, 2}, {0, 1, 2}}));
-    bvtest::tap(window.get(), chooser->closeButton()->convertRect(chooser->closeButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), chooser->closeButton());
     run();
     EXPECT_EQ(top(), nullptr);
     EXPECT_EQ(closings, before + 1);
@@ -233,7 +234,7 @@ protected:
         return sheet;
     }
     void tapView(kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     }
 };
@@ -321,8 +322,8 @@ TEST_F(DepositSheetsTest, TheMethodCardShowsTheChosenBankAndTurnsItsTriangleOnTa
     }
     EXPECT_FALSE(card->wayIconImageView()->image().isNull());  // no logo address: the placeholder
 
-    bvtest::tap(window.get(), card->changeButton()->convertRect(card->changeButton()->bounds(), nullptr).center());
-    bvtest::tap(window.get(), card->changeButton()->convertRect(card->changeButton()->bounds(), nullptr).center());
+    bvtest::tapOn(window.get(), card->changeButton());
+    bvtest::tapOn(window.get(), card->changeButton());
     run();
     EXPECT_EQ(card->triangleTurns(), 2);
     EXPECT_NEAR(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI), 0, 1e-6);  // as it started
@@ -363,7 +364,7 @@ TEST_F(DepositSheetsTest, TheMethodCardsTrianglePointsDownOnceTheLastStackedShee
     const auto pointsUp = [card] { return std::abs(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI) - M_PI) < 1e-6; };
     const auto pointsDown = [card] { return std::abs(std::fmod(card->triangleImageView()->rotation(), 2 * M_PI)) < 1e-6; };
     const auto tapView = [this](kit::View* v) {
-        bvtest::tap(window.get(), v->convertRect(v->bounds(), nullptr).center());
+        bvtest::tapOn(window.get(), v);
         run();
     };
     enum Step { row0, row1, row2, close };
