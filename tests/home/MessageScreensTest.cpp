@@ -100,6 +100,8 @@ TEST(MessageScreens, TheCentreOpensReadsAndDeletesByRecId) {
 
     // A tap on the first row: read at once, the detail route with its recId.
     const QString first = centre->list().first().recId;
+    const QString firstTitle = centre->list().first().messageNotice.messageTitle.toHtmlEscaped();
+    ASSERT_FALSE(firstTitle.isEmpty());
     ASSERT_FALSE(centre->list().first().isRead());
     kit::TableViewCell* row = centre->tableView()->cellForRow({0, 0});
     ASSERT_NE(row, nullptr);
@@ -109,12 +111,25 @@ TEST(MessageScreens, TheCentreOpensReadsAndDeletesByRecId) {
     EXPECT_TRUE(centre->list().first().isRead());
     EXPECT_TRUE(static_cast<BVMessageTableViewCell*>(centre->tableView()->cellForRow({0, 0}))->redDotView()->isHidden());
 
-    // The detail lowers the count once; a second opening of the same message does not.
+    // The detail lowers the count once; a second opening of the same message does not. Each check
+    // follows the detail's answer, which the page shows.
+    QList<kit::RecordingWebBackend*> pages;
+    struct Backends {
+        kit::WebView::BackendMaker before;
+        ~Backends() { kit::WebView::setBackendMaker(before); }
+    } backends{kit::WebView::setBackendMaker([&pages] {
+        auto backend = std::make_unique<kit::RecordingWebBackend>();
+        pages.append(backend.get());
+        return backend;
+    })};
     for (int opening = 0; opening < 2; ++opening) {
         auto* detail = new BVMessageDetailViewController;
         detail->id = first;
         broker.navigation->pushViewController(detail, false);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount("app.message/getMessageDetails") == opening + 1; }));
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return pages.size() == opening + 1 && !pages.last()->htmls.isEmpty() && pages.last()->htmls.last().contains(firstTitle);
+        }));
+        EXPECT_EQ(broker.server->requestCount("app.message/getMessageDetails"), opening + 1);
         broker.time.settle(200);
         EXPECT_EQ(broker.unread(), "4");
         broker.navigation->popViewController(false);
