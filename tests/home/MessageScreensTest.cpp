@@ -512,8 +512,8 @@ TEST(MessageScreens, ALongPressPreviewsTheMessageWhoseCommitOpensItAndLowersTheC
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->id, first);
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount("app.message/getMessageDetails") == 1; }));
-    broker.time.settle(200);
-    EXPECT_EQ(broker.unread(), "4");
+    // The preview's answer lowers the count.
+    EXPECT_TRUE(bvtest::waitUntil([&] { return broker.unread() == "4"; })) << broker.unread().toStdString();
 
     menu->commitPreview();
     ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
