@@ -132,6 +132,9 @@ void BVApiManager::setToastPresenter(ToastPresenter presenter) {
 void BVApiManager::setLoginPresenter(LoginPresenter presenter) { loginPresenter() = std::move(presenter); }
 
 void BVApiManager::setScheduler(rx::SchedulerPtr scheduler) {
+    // The login route's pause ends on the clock it began on; a clock handed over may never run that
+    // end (a test's virtual clock ends with the test), so the pause ends here.
+    d->loginPageOpening = false;
     d->scheduler = scheduler ? scheduler : rx::MainScheduler::instance();
     d->session.setScheduler(d->scheduler);
 }

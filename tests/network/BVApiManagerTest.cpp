@@ -464,6 +464,20 @@ TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
     EXPECT_TRUE(takeToasts().isEmpty());
 }
 
+// The second's pause after the login route opened ends with the clock it runs on: with another
+// clock handed in, the next refusal opens the route again.
+TEST_F(ApiTest, ALoginPauseOnAClockThatWasReplacedEndsWithIt) {
+    signIn(QStringLiteral("expired"));
+    auto& api = BVApiManager::shared();
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return loginOpens == 1; }));
+    EXPECT_TRUE(api.isLoginPageOpening());
+    api.setScheduler(rx::TestScheduler::make());
+    EXPECT_FALSE(api.isLoginPageOpening());
+    bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return loginOpens == 2; }));
+}
+
 // A write refused with 401 is not kept: the sign-in opens, its caller fails with the sign-in
 // message, and a later sign-in sends nothing by itself (the user confirms again). Reads wait.
 TEST_F(ApiTest, AWriteRefusedForTheSessionIsNeverSentAgainAfterTheSignIn) {
