@@ -1,5 +1,6 @@
 #include "account/rebates/BVRebatePagedViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -12,7 +13,7 @@
 #include "sys/JSON.h"
 
 
-struct BVRebatePagedViewModel::Private {
+struct BVRebatePagedViewModel::Private : BVBaseViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     PageRequest request;
     int page = 1;
@@ -21,21 +22,24 @@ struct BVRebatePagedViewModel::Private {
 };
 
 BVRebatePagedViewModel::BVRebatePagedViewModel(std::shared_ptr<BVRequestService> requests, PageRequest request)
-    : d(std::make_shared<Private>()) {
+    : BVRefreshViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->requests = std::move(requests);
     d->request = std::move(request);
 }
 
 BVRebatePagedViewModel::~BVRebatePagedViewModel() = default;
 
-int BVRebatePagedViewModel::page() const { return d->page; }
-int BVRebatePagedViewModel::total() const { return d->total; }
+BVRebatePagedViewModel::Private* BVRebatePagedViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+int BVRebatePagedViewModel::page() const { return d_func()->page; }
+int BVRebatePagedViewModel::total() const { return d_func()->total; }
 
 BVFooterState BVRebatePagedViewModel::nextPageFooter(int count) { return footerAfterNextPage(count, BVFooterState::NoMoredData, pageSize); }
 
 BVRebatePagedViewModel::Output BVRebatePagedViewModel::transform(const Input& input) {
     rx::DisposeBag& bag = disposeBag();
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
     const rx::Observer<BVFooterState> endFooter = refreshInputs.endFooterRefresh;
     auto pageOf = [this, p](int page, bool hud) {

@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawFundsViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/keys/BVAccountNotificationNames.h"
 #include "account/withdraw/BVWithdrawRules.h"
@@ -25,7 +26,7 @@
 
 QString BVWithdrawFundsViewModel::unconfirmedText() { return sys::localized(QStringLiteral("结果未确认，请查看出金记录")); }
 
-struct BVWithdrawFundsViewModel::Private {
+struct BVWithdrawFundsViewModel::Private : BVBaseViewModel::Private {
     Services services;
 };
 
@@ -43,9 +44,12 @@ BVWithdrawFundsViewModel::Services BVWithdrawFundsViewModel::Services::live() {
     return s;
 }
 
+BVWithdrawFundsViewModel::Private* BVWithdrawFundsViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVWithdrawFundsViewModel::BVWithdrawFundsViewModel() : BVWithdrawFundsViewModel(Services::live()) {}
 
-BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : d(std::make_unique<Private>()) {
+BVWithdrawFundsViewModel::BVWithdrawFundsViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->services = std::move(services);
 }
 
@@ -195,6 +199,7 @@ rx::Observable<rx::Unit> withdrawalSent(const WithdrawServices& s, const Withdra
 } // namespace
 
 BVWithdrawFundsViewModel::WithdrawFundsOutput BVWithdrawFundsViewModel::transform(const WithdrawFundsInput& input) {
+    auto* d = d_func();
     const Services s = d->services;
     rx::DisposeBag& bag = disposeBag();
     const ActivityIndicator* hudIndicator = &hudLoading;

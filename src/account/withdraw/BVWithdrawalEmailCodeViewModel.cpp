@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/models/account/BVUserModel.h"
@@ -9,7 +10,7 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-struct BVWithdrawalEmailCodeViewModel::Private {
+struct BVWithdrawalEmailCodeViewModel::Private : BVBaseViewModel::Private {
     Services services;
 };
 
@@ -17,15 +18,19 @@ BVWithdrawalEmailCodeViewModel::Services BVWithdrawalEmailCodeViewModel::Service
     return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable()};
 }
 
+BVWithdrawalEmailCodeViewModel::Private* BVWithdrawalEmailCodeViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel() : BVWithdrawalEmailCodeViewModel(Services::live()) {}
 
-BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel(Services services) : d(std::make_unique<Private>()) {
+BVWithdrawalEmailCodeViewModel::BVWithdrawalEmailCodeViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->services = std::move(services);
 }
 
 BVWithdrawalEmailCodeViewModel::~BVWithdrawalEmailCodeViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::transform(const EmailInput& input) {
+    auto* d = d_func();
     const Services s = d->services;
     const ActivityIndicator* hud = &hudLoading;
     const auto ending = endEditing;

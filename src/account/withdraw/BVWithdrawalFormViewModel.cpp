@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawalFormViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/device/BVClock.h"
@@ -61,7 +62,7 @@ rx::Observable<QList<BVWithdrawalManagerModel>> savedThenListed(const BVWithdraw
 
 } // namespace
 
-struct BVWithdrawalFormViewModel::Private {
+struct BVWithdrawalFormViewModel::Private : BVBaseViewModel::Private {
     Services services;
     BVWithdrawalFormViewModel* owner = nullptr;
     BVWithdrawalManagerModel method;
@@ -173,9 +174,12 @@ BVWithdrawalFormViewModel::Services BVWithdrawalFormViewModel::Services::live() 
     return {BVRequestService::app(), BVClock::app(), BVSessionStore::shared().userModel().asObservable(), &sys::NotificationCenter::defaultCenter()};
 }
 
+BVWithdrawalFormViewModel::Private* BVWithdrawalFormViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVWithdrawalFormViewModel::BVWithdrawalFormViewModel() : BVWithdrawalFormViewModel(Services::live()) {}
 
-BVWithdrawalFormViewModel::BVWithdrawalFormViewModel(Services services) : d(std::make_shared<Private>()) {
+BVWithdrawalFormViewModel::BVWithdrawalFormViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->services = std::move(services);
     d->owner = this;
 }
@@ -198,11 +202,12 @@ bool BVWithdrawalFormViewModel::canSubmit(const QMap<QString, QString>& values, 
     return moved;
 }
 
-QMap<QString, QString> BVWithdrawalFormViewModel::formValues() const { return d->values; }
+QMap<QString, QString> BVWithdrawalFormViewModel::formValues() const { return d_func()->values; }
 
-void BVWithdrawalFormViewModel::currencyChanged(const QString& code) { d->chooseCode(code); }
+void BVWithdrawalFormViewModel::currencyChanged(const QString& code) { d_func()->chooseCode(code); }
 
 void BVWithdrawalFormViewModel::channelChanged(const QString& channelId) {
+    auto* d = d_func();
     const BVWithdrawalCurrencyForm* form = bankAuthForm(d->forms, d->code);
     if (!form || !bankAuthChannel(*form, channelId, false)) return;
     // Every choice, also of the chosen channel, starts its fields afresh from the stored values.
@@ -211,12 +216,13 @@ void BVWithdrawalFormViewModel::channelChanged(const QString& channelId) {
 }
 
 void BVWithdrawalFormViewModel::fieldValueChanged(const QString& key, const QString& value) {
+    auto* d = d_func();
     d->values.insert(key, value);
     d->updateEnabled();
 }
 
 BVWithdrawalFormViewModel::BankAuthOutput BVWithdrawalFormViewModel::transform(const BankAuthInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ActivityIndicator* hud = &hudLoading;
     p->method = input.managerModel;

@@ -1,5 +1,6 @@
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/keys/BVAccountNotificationNames.h"
 #include "base/model/BVBaseRefresh.h"
@@ -11,7 +12,7 @@
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
-struct BVWithdrawalManagerViewModel::Private {
+struct BVWithdrawalManagerViewModel::Private : BVBaseViewModel::Private {
     Services services;
     rx::BehaviorRelay<QList<BVWithdrawalManagerModel>> list{{}};
 };
@@ -20,17 +21,21 @@ BVWithdrawalManagerViewModel::Services BVWithdrawalManagerViewModel::Services::l
     return {BVRequestService::app(), BVSessionStore::shared().userModel().asObservable(), &sys::NotificationCenter::defaultCenter()};
 }
 
+BVWithdrawalManagerViewModel::Private* BVWithdrawalManagerViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVWithdrawalManagerViewModel::BVWithdrawalManagerViewModel() : BVWithdrawalManagerViewModel(Services::live()) {}
 
-BVWithdrawalManagerViewModel::BVWithdrawalManagerViewModel(Services services) : d(std::make_unique<Private>()) {
+BVWithdrawalManagerViewModel::BVWithdrawalManagerViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->services = std::move(services);
 }
 
 BVWithdrawalManagerViewModel::~BVWithdrawalManagerViewModel() { setDisposeBag(rx::DisposeBag()); }
 
-const rx::Observable<std::optional<BVUserModel>>& BVWithdrawalManagerViewModel::user() const { return d->services.user; }
+const rx::Observable<std::optional<BVUserModel>>& BVWithdrawalManagerViewModel::user() const { return d_func()->services.user; }
 
 BVWithdrawalManagerViewModel::ManagerOutput BVWithdrawalManagerViewModel::transform(const ManagerInput& input) {
+    auto* d = d_func();
     using MethodList = QList<BVWithdrawalManagerModel>;
     const Services s = d->services;
     const auto list = d->list;

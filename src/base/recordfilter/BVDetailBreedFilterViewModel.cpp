@@ -1,5 +1,6 @@
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -20,7 +21,7 @@ struct BreedPage {
 
 } // namespace
 
-struct BVDetailBreedFilterViewModel::Private {
+struct BVDetailBreedFilterViewModel::Private : BVBaseViewModel::Private {
     Services s;
     QString text;
     qsizetype total = 0;
@@ -39,14 +40,17 @@ struct BVDetailBreedFilterViewModel::Private {
     }
 };
 
-BVDetailBreedFilterViewModel::BVDetailBreedFilterViewModel(Services services) : d(std::make_shared<Private>()) {
+BVDetailBreedFilterViewModel::BVDetailBreedFilterViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->s = std::move(services);
 }
 
 BVDetailBreedFilterViewModel::~BVDetailBreedFilterViewModel() = default;
 
+BVDetailBreedFilterViewModel::Private* BVDetailBreedFilterViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVDetailBreedFilterViewModel::TradeSearchOutput BVDetailBreedFilterViewModel::transform(const TradeSearchInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     bag.insert(input.itemSelected.subscribe([p](const BVProductModel& tapped) {

@@ -47,5 +47,5 @@ public:
     struct Private;
 
 private:
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
@@ -26,7 +27,7 @@
 #include <tuple>
 #include <variant>
 
-struct BVActivityDetailViewModel::Private {
+struct BVActivityDetailViewModel::Private : BVBaseViewModel::Private {
     // What the page shows, each written when a step changes it: the activity, then its group, then
     // the demo notice.
     rx::BehaviorRelay<std::optional<BVActivityModel>> activity{std::nullopt};
@@ -52,9 +53,11 @@ BVActivityServices BVActivityServices::live() {
 BVActivityDetailViewModel::BVActivityDetailViewModel() : BVActivityDetailViewModel(BVActivityServices::live()) {}
 
 BVActivityDetailViewModel::BVActivityDetailViewModel(BVActivityServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVActivityDetailViewModel::~BVActivityDetailViewModel() = default;
+
+BVActivityDetailViewModel::Private* BVActivityDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 namespace {
 
@@ -172,7 +175,7 @@ rx::Observable<rx::Unit> switchedToReal(const BVActivityServices& s, const Activ
 
 BVActivityDetailViewModel::ActivityDetailOutput BVActivityDetailViewModel::transform(const ActivityDetailInput& input) {
     const BVActivityServices s = m_services;
-    const std::shared_ptr<Private> state = d;
+    const std::shared_ptr<Private> state = sharedD<Private>();
     const ActivityIndicator* hud = &hudLoading;
     const rx::SchedulerPtr scheduler = s.mainScheduler ? s.mainScheduler : rx::SharingScheduler::current();
     const rx::PublishSubject<ActivityAnswer> reloaded;  // the activity loaded again after a lost claim

@@ -65,5 +65,5 @@ public:
 
 private:
     BVActivityServices m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "home/news/BVHomeNewsViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -37,7 +38,7 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
 }
 
-struct BVHomeNewsListViewModel::Private {
+struct BVHomeNewsListViewModel::Private : BVBaseViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
     std::shared_ptr<BVNewsListPages<BVHomeNewsModel>> pages = std::make_shared<BVNewsListPages<BVHomeNewsModel>>();
@@ -47,7 +48,10 @@ BVHomeNewsListViewModel::Services BVHomeNewsListViewModel::Services::live() {
     return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
 }
 
-BVHomeNewsListViewModel::BVHomeNewsListViewModel(Services services) : d(std::make_shared<Private>()) {
+BVHomeNewsListViewModel::Private* BVHomeNewsListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVHomeNewsListViewModel::BVHomeNewsListViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->requests = std::move(services.requests);
     d->refreshes = std::move(services.refreshes);
 }
@@ -56,7 +60,7 @@ BVHomeNewsListViewModel::~BVHomeNewsListViewModel() { setDisposeBag(rx::DisposeB
 
 BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& input) {
     using Rows = QList<BVHomeNewsModel>;
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     const QString category = input.cateId;

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ActivityIndicator.h"
@@ -198,20 +199,23 @@ rx::Observable<std::pair<QString, QString>> positionEditSave(const BVPositionsSe
 
 } // namespace
 
-struct BVPSPositionsEditViewModel::Private {
+struct BVPSPositionsEditViewModel::Private : BVBaseViewModel::Private {
     BVFollowedCode quoteCode;  // matched where quotes arrive
     BVFollowedCode ordersn;    // matched where trade events arrive
     // The view model's end: a save under way ends with it, whoever still watches its outcome.
     rx::PublishSubject<rx::Unit> ended;
 };
 
-BVPSPositionsEditViewModel::BVPSPositionsEditViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+BVPSPositionsEditViewModel::Private* BVPSPositionsEditViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
-BVPSPositionsEditViewModel::~BVPSPositionsEditViewModel() { d->ended.onNext(rx::Unit()); }
+BVPSPositionsEditViewModel::BVPSPositionsEditViewModel(BVPositionsServices services)
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
+
+BVPSPositionsEditViewModel::~BVPSPositionsEditViewModel() { d_func()->ended.onNext(rx::Unit()); }
 
 BVPSPositionsEditViewModel::PositionsEditOutput BVPSPositionsEditViewModel::transform(const PositionsEditInput& input) {
-    const std::shared_ptr<Private> followed = d;
+    auto* d = d_func();
+    const std::shared_ptr<Private> followed = sharedD<Private>();
     // The screen hands the order and its data once, in streams that end; the state they seed
     // stays, and later bindings read it rather than starting it again.
     const auto edited = rx::merge(input.positionModel, rx::never<BVPSPositionItemModel>())

@@ -52,7 +52,7 @@ public:
 
 private:
     BVPositionsServices m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The checks of a new level, as the toast that refuses it (nothing when it passes). `orderType` 1 is

@@ -1,5 +1,6 @@
 #include "positions/detail/BVPositionDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/display/RightToLeft.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
@@ -44,12 +45,14 @@ BVPositionDetailViewModel::Services BVPositionDetailViewModel::Services::live(BV
 }
 
 // The codes the stream threads match, set on the main thread as each order comes.
-struct BVPositionDetailViewModel::Private {
+struct BVPositionDetailViewModel::Private : BVBaseViewModel::Private {
     BVFollowedCode quoteCode;
     BVFollowedCode ordersn;
 };
 
-BVPositionDetailViewModel::BVPositionDetailViewModel(Services services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+BVPositionDetailViewModel::Private* BVPositionDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVPositionDetailViewModel::BVPositionDetailViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVPositionDetailViewModel::~BVPositionDetailViewModel() { qDebug().noquote() << "BVPositionDetailViewModel deinit"; }
 
@@ -113,6 +116,7 @@ rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionI
 }
 
 void BVPositionDetailViewModel::follow(const BVPSPositionItemModel& order) {
+    auto* d = d_func();
     d->quoteCode.set(order.quoteCode);
     d->ordersn.set(order.ordersn);
     // The chart's shared instrument: its time-share colour and its long-press change read these.
@@ -156,6 +160,7 @@ rx::Observable<std::vector<KLineModel>> BVPositionDetailViewModel::posterBars(co
 }
 
 BVPositionDetailViewModel::PositionDetailOutput BVPositionDetailViewModel::transform(const PositionDetailInput& input) {
+    auto* d = d_func();
     const rx::SchedulerPtr main = m_services.mainScheduler;
     const auto account = demoFlags(m_services).startWith(QString()).shareReplay(1);
     const auto requested = input.ordersn.startWith(QString()).shareReplay(1);

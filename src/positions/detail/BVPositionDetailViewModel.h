@@ -91,7 +91,7 @@ private:
     // The codes the streams follow and the chart's shared instrument, from a new order.
     void follow(const BVPSPositionItemModel& order);
     Services m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The candle side of an order's chart: "buy" for a sell order ("2"), else "sale".

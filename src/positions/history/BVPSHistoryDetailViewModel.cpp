@@ -1,5 +1,6 @@
 #include "positions/history/BVPSHistoryDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/display/RightToLeft.h"
 #include "base/model/ErrorTracker.h"
 #include "chart/host/BVKLinePeriods.h"
@@ -65,7 +66,7 @@ QuoteList shareBars(const sys::JSON& json) {
 
 } // namespace
 
-struct BVPSHistoryDetailViewModel::Private {
+struct BVPSHistoryDetailViewModel::Private : BVBaseViewModel::Private {
     BVPositionsServices s;
     QString ordersn;
     std::optional<BVPSPositionItemModel> order;
@@ -76,11 +77,14 @@ struct BVPSHistoryDetailViewModel::Private {
     rx::PublishSubject<std::pair<QuoteList, BVPSPositionItemModel>> share;
 };
 
-BVPSHistoryDetailViewModel::BVPSHistoryDetailViewModel(BVPositionsServices services) : d(std::make_shared<Private>()) {
+BVPSHistoryDetailViewModel::BVPSHistoryDetailViewModel(BVPositionsServices services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->s = std::move(services);
 }
 
 BVPSHistoryDetailViewModel::~BVPSHistoryDetailViewModel() = default;
+
+BVPSHistoryDetailViewModel::Private* BVPSHistoryDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 // The amount's shortest decimal text at two places; a plus for any amount above 0, a loss keeps its
 // own minus.
@@ -157,7 +161,7 @@ QString BVPSHistoryDetailViewModel::shareCandlePeriod(const QString& openTime, c
 }
 
 BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const Input& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const BVPositionsServices services = p->s;
     p->ordersn = input.ordersn;

@@ -1,5 +1,6 @@
 #include "positions/history/BVPSHistoryViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
@@ -84,15 +85,17 @@ HistoryStep historyStep(HistoryStep step, const HistoryEvent& event) {
 
 } // namespace
 
-struct BVPSHistoryViewModel::Private {
+struct BVPSHistoryViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<HistoryList> list{HistoryList()};
     rx::PublishSubject<rx::Unit> moveTop;
 };
 
 BVPSHistoryViewModel::BVPSHistoryViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVRefreshViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVPSHistoryViewModel::~BVPSHistoryViewModel() = default;
+
+BVPSHistoryViewModel::Private* BVPSHistoryViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 namespace {
 
@@ -141,6 +144,7 @@ rx::Observable<QString> deleteRecord(const BVPositionsServices& services, const 
 } // namespace
 
 BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHistoryInput& input) {
+    auto* d = d_func();
     const BVPositionsServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
@@ -193,6 +197,6 @@ BVPSHistoryViewModel::PSHistoryOutput BVPSHistoryViewModel::transform(const PSHi
     rx::keepRunning(bag, filter);
     // The list first, then what follows from it.
     bag.insert(steps.map([](const HistoryStep& step) { return step.list; }).bind(d->list));
-    bag.insert(steps.subscribe([this](const HistoryStep& step) { endRefreshes(step, refreshInputs, d->moveTop); }));
+    bag.insert(steps.subscribe([this, d](const HistoryStep& step) { endRefreshes(step, refreshInputs, d->moveTop); }));
     return {list.map([](const HistoryList& l) { return l.rows; }), d->moveTop.asObservable()};
 }

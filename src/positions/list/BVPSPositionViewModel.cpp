@@ -1,4 +1,5 @@
 #include "positions/list/BVPSPositionViewModel.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "base/model/ActivityIndicator.h"
 
@@ -76,7 +77,7 @@ std::optional<BVPSPositionItemModel> orderWithNumber(const PositionGroups& group
 } // namespace
 
 // The rows shown, on the main thread; the list's chains write them, `currentList()` reads them.
-struct BVPSPositionViewModel::Private {
+struct BVPSPositionViewModel::Private : BVBaseViewModel::Private {
     PositionGroups shown;
     QString onlyCode;  // "" for every instrument
 
@@ -98,17 +99,20 @@ struct BVPSPositionViewModel::Private {
     }
 };
 
+BVPSPositionViewModel::Private* BVPSPositionViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVPSPositionViewModel::BVPSPositionViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVPSPositionViewModel::~BVPSPositionViewModel() { setDisposeBag(rx::DisposeBag()); }
 
-QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return d->shown; }
+QList<BVPSPositionModel> BVPSPositionViewModel::currentList() const { return d_func()->shown; }
 
-void BVPSPositionViewModel::showOnly(const QString& quoteCode) { d->onlyCode = quoteCode; }
+void BVPSPositionViewModel::showOnly(const QString& quoteCode) { d_func()->onlyCode = quoteCode; }
 
 BVPSPositionViewModel::PSPositionOutput BVPSPositionViewModel::transform(const PSPositionInput& input) {
-    const std::shared_ptr<Private> p = d;
+    auto* d = d_func();
+    const std::shared_ptr<Private> p = sharedD<Private>();
     const rx::SchedulerPtr listQueue = m_services.backgroundScheduler;
     const QString onlyCode = d->onlyCode;
     const auto account = demoFlags(m_services).startWith(QString()).shareReplay(1);

@@ -55,5 +55,5 @@ private:
     rx::Observable<rx::Unit> quickCloseGroup(const BVPSPositionModel& group, const QString& account);
     rx::Observable<rx::Unit> quickCloseOrder(const BVPSPositionItemModel& order);
     BVPositionsServices m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ErrorTracker.h"
 #include "chart/keys/BVChartNotificationNames.h"
@@ -56,7 +57,7 @@ BVEntrustOrderDetailViewModel::Services BVEntrustOrderDetailViewModel::Services:
     return s;
 }
 
-struct BVEntrustOrderDetailViewModel::Private {
+struct BVEntrustOrderDetailViewModel::Private : BVBaseViewModel::Private {
     Services s;
 };
 
@@ -89,11 +90,14 @@ struct PendingLoad {
 
 } // namespace
 
-BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(Services services) : d(std::make_shared<Private>()) {
+BVEntrustOrderDetailViewModel::BVEntrustOrderDetailViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->s = std::move(services);
 }
 
 BVEntrustOrderDetailViewModel::~BVEntrustOrderDetailViewModel() = default;
+
+BVEntrustOrderDetailViewModel::Private* BVEntrustOrderDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSPositionItemModel& order) {
     const int digits = int(order.priceDigits);
@@ -110,6 +114,7 @@ QList<BVTradeSuccessModel> BVEntrustOrderDetailViewModel::detailRows(const BVPSP
 
 rx::Observable<QuoteList> BVEntrustOrderDetailViewModel::candles(const BVPSPositionItemModel& order, const QString& time,
                                                                  const ActivityIndicator& progress, bool emptyOnFailure) {
+    auto* d = d_func();
     QString period = d->s.period();
     if (period.isEmpty()) period = QStringLiteral("5m");
     const BVAPI api = BVEndpoint::kLineData(order.futureId, period, order.isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
@@ -118,6 +123,7 @@ rx::Observable<QuoteList> BVEntrustOrderDetailViewModel::candles(const BVPSPosit
 }
 
 rx::Observable<BVEntrustOrderDetailViewModel::EditData> BVEntrustOrderDetailViewModel::editData(const BVPSPositionItemModel& order) {
+    auto* d = d_func();
     const BVPositionsServices& services = d->s;
     auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
     auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
@@ -129,6 +135,7 @@ rx::Observable<BVEntrustOrderDetailViewModel::EditData> BVEntrustOrderDetailView
 }
 
 rx::Observable<rx::Unit> BVEntrustOrderDetailViewModel::cancel(const BVPSPositionItemModel& order, const QString& account) {
+    auto* d = d_func();
     const BVPositionsServices services = d->s;
     // The pending orders and the bill (whose margin the order held) come back together.
     const auto reload = [services, account] {
@@ -154,6 +161,7 @@ rx::Observable<rx::Unit> BVEntrustOrderDetailViewModel::cancel(const BVPSPositio
 }
 
 BVEntrustOrderDetailViewModel::PositionDetailOutput BVEntrustOrderDetailViewModel::transform(const PositionDetailInput& input) {
+    auto* d = d_func();
     const BVPositionsServices services = d->s;
     const auto account = demoFlags(services).startWith(QString()).shareReplay(1);
 

@@ -78,5 +78,5 @@ private:
                                       bool emptyOnFailure);
     rx::Observable<EditData> editData(const BVPSPositionItemModel& order);
     rx::Observable<rx::Unit> cancel(const BVPSPositionItemModel& order, const QString& account);
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
@@ -93,7 +94,7 @@ rx::Observable<EditSaveOutcome> afterMarginWarning(std::optional<int> orderType,
 
 } // namespace
 
-struct BVEntrustOrderEditViewModel::Private {
+struct BVEntrustOrderEditViewModel::Private : BVBaseViewModel::Private {
     BVPositionsServices s;
     // From the margin warning to the update's end.
     ActivityIndicator saving;
@@ -108,13 +109,16 @@ struct BVEntrustOrderEditViewModel::Private {
     rx::Observable<EditSaveOutcome> send(BVEntrustOrderEditViewModel& owner, const BVEntrustOrderEditModel& change);
 };
 
-BVEntrustOrderEditViewModel::BVEntrustOrderEditViewModel(BVPositionsServices services) : d(std::make_shared<Private>()) {
+BVEntrustOrderEditViewModel::Private* BVEntrustOrderEditViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVEntrustOrderEditViewModel::BVEntrustOrderEditViewModel(BVPositionsServices services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->s = std::move(services);
 }
 
-BVEntrustOrderEditViewModel::~BVEntrustOrderEditViewModel() { d->ended.onNext(rx::Unit()); }
+BVEntrustOrderEditViewModel::~BVEntrustOrderEditViewModel() { d_func()->ended.onNext(rx::Unit()); }
 
-bool BVEntrustOrderEditViewModel::isSaving() const { return d->saving.count() > 0; }
+bool BVEntrustOrderEditViewModel::isSaving() const { return d_func()->saving.count() > 0; }
 
 // The two level checks, the funds check and the margin warning, in this order; then the request.
 rx::Observable<EditSaveOutcome> BVEntrustOrderEditViewModel::Private::save(BVEntrustOrderEditViewModel& owner, const BVPSPositionItemModel& order,
@@ -191,12 +195,13 @@ BVEntrustOrderEditViewModel::PositionsEditOutput editFixedOutputs(const BVPSPosi
 } // namespace
 
 BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::transform(const PositionsEditInput& input) {
+    auto* d = d_func();
     const BVPSPositionItemModel& order = input.positionModel;
     const BVTradeInfoModel& info = input.tradeInfoModel;
     PositionsEditOutput out = editFixedOutputs(order, info);
     const int digits = out.priceDigits, direction = out.orderType == 1 ? 1 : 2;
 
-    const std::shared_ptr<Private> shared = d;
+    const std::shared_ptr<Private> shared = sharedD<Private>();
     const auto price = input.entrustPriceInput.startWith(out.defaultEntrustValue)
                            .doOnNext([shared](const QString& text) { shared->price.accept(text); })
                            .shareReplay(1);
@@ -243,7 +248,7 @@ BVEntrustOrderEditViewModel::PositionsEditOutput BVEntrustOrderEditViewModel::tr
     const BVTradeMarginLevelModel marginLevels = input.marginLevelModel;
     const auto outcomes = input.saveTrigger.withLatestFrom(amounts, [](const rx::Unit&, const EditAmounts& amounts) { return amounts; })
                               .withLatestFrom(levels, [](const EditAmounts& amounts, const EditLevels& levels) { return std::pair{amounts, levels}; })
-                              .flatMapFirst([this, order, info, marginLevels](const std::pair<EditAmounts, EditLevels>& form) {
+                              .flatMapFirst([this, d, order, info, marginLevels](const std::pair<EditAmounts, EditLevels>& form) {
                                   return d->save(*this, order, info, marginLevels, form.first, form.second);
                               })
                               .takeUntil(d->ended.asObservable())

@@ -1,4 +1,5 @@
 #include "positions/pending/BVEntrustOrderViewModel.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "base/model/ActivityIndicator.h"
 
@@ -88,18 +89,20 @@ PendingRowsShown pendingRowsShownStep(PendingRowsShown shown, const PendingRowsW
 
 } // namespace
 
-struct BVEntrustOrderViewModel::Private {
+struct BVEntrustOrderViewModel::Private : BVBaseViewModel::Private {
     ActivityIndicator cancelling;
     // The view model's end: the taps' chains, which read with its trackers, end with it.
     rx::PublishSubject<rx::Unit> ended;
 };
 
+BVEntrustOrderViewModel::Private* BVEntrustOrderViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVEntrustOrderViewModel::BVEntrustOrderViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
-BVEntrustOrderViewModel::~BVEntrustOrderViewModel() { d->ended.onNext(rx::Unit()); }
+BVEntrustOrderViewModel::~BVEntrustOrderViewModel() { d_func()->ended.onNext(rx::Unit()); }
 
-bool BVEntrustOrderViewModel::isCancelling() const { return d->cancelling.count() > 0; }
+bool BVEntrustOrderViewModel::isCancelling() const { return d_func()->cancelling.count() > 0; }
 
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
@@ -128,6 +131,7 @@ rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId,
 }
 
 BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(const EntrustOrderInput& input) {
+    auto* d = d_func();
     const BVPositionsServices services = m_services;
     const rx::SchedulerPtr listQueue = services.backgroundScheduler;
     const BVPositionsStore* store = services.positions;
@@ -176,7 +180,7 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
     // One cancellation at a time: a confirmation while one runs is dropped.
     const auto cancelled = input.deleteTrigger.filter([](const QString& orderId) { return !orderId.isEmpty(); })
                                .withLatestFrom(account, [](const QString& orderId, const QString& a) { return std::pair{orderId, a}; })
-                               .flatMapFirst([this](const std::pair<QString, QString>& ask) { return d->cancelling.track(cancel(ask.first, ask.second)); })
+                               .flatMapFirst([this, d](const std::pair<QString, QString>& ask) { return d->cancelling.track(cancel(ask.first, ask.second)); })
                                .takeUntil(d->ended.asObservable());
 
     rx::keepRunning(disposeBag(), account, list, reload, updated, edit, cancelled);

@@ -48,5 +48,5 @@ public:
 private:
     rx::Observable<rx::Unit> cancel(const QString& orderId, const QString& account);
     BVPositionsServices m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
@@ -128,7 +129,7 @@ BottomVM::PositionListTarget positionListTarget(const rx::Unit&, const std::tupl
 
 } // namespace
 
-struct BVTradeDetailBottomViewModel::Private {
+struct BVTradeDetailBottomViewModel::Private : BVBaseViewModel::Private {
     Services s;
     ActivityIndicator placing;  // a one-click order runs (gate, data, warning, request, reload)
     rx::PublishSubject<std::pair<QString, QString>> openDemoExpired;
@@ -177,15 +178,17 @@ struct BVTradeDetailBottomViewModel::Private {
                                              const ActivityIndicator& hud) const;
 };
 
+BVTradeDetailBottomViewModel::Private* BVTradeDetailBottomViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVTradeDetailBottomViewModel::BVTradeDetailBottomViewModel() : BVTradeDetailBottomViewModel(Services::live()) {}
 BVTradeDetailBottomViewModel::BVTradeDetailBottomViewModel(Services services)
-    : d(std::make_shared<Private>(std::move(services))) {}
+    : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 BVTradeDetailBottomViewModel::~BVTradeDetailBottomViewModel() {
     setDisposeBag(rx::DisposeBag());
     qDebug().noquote() << "deinit BVTradeDetailBottomViewModel";
 }
 
-bool BVTradeDetailBottomViewModel::isPlacingOneClickOrder() const { return d->placing.count() > 0; }
+bool BVTradeDetailBottomViewModel::isPlacingOneClickOrder() const { return d_func()->placing.count() > 0; }
 
 rx::Observable<qint64> BVTradeDetailBottomViewModel::Private::alertCounts(const rx::Observable<BottomRecord>& instrument) const {
     const auto newInstrument = instrument.distinctUntilChanged([](const BottomRecord& r) { return r.id; });
@@ -347,7 +350,7 @@ rx::Observable<BVTradeConfigModel> BVTradeDetailBottomViewModel::Private::placed
 }
 
 BVTradeDetailBottomViewModel::BottomOutput BVTradeDetailBottomViewModel::transform(const BottomInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     const ActivityIndicator* hud = &hudLoading;
     const auto id = [](const BottomRecord& r) { return r.id; };
     const auto withInstrument = [](int side, const BottomRecord& r) { return std::pair(side, r); };

@@ -106,7 +106,7 @@ public:
     struct Private;
 
 private:
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // (open positions, pending orders) of one instrument: the orders of its position groups and its

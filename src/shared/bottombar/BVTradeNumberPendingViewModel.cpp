@@ -1,5 +1,6 @@
 #include "shared/bottombar/BVTradeNumberPendingViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ActivityIndicator.h"
@@ -120,22 +121,26 @@ rx::Observable<rx::Unit> cancelPendingOrder(const BVTradeNumberPendingViewModel:
 
 } // namespace
 
-struct BVTradeNumberPendingViewModel::Private {
+struct BVTradeNumberPendingViewModel::Private : BVBaseViewModel::Private {
     Services s;
     // The view model's end: taps read with its trackers, so their chains end with it.
     rx::PublishSubject<rx::Unit> ended;
     explicit Private(Services services) : s(std::move(services)) {}
 };
 
+BVTradeNumberPendingViewModel::Private* BVTradeNumberPendingViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVTradeNumberPendingViewModel::BVTradeNumberPendingViewModel() : BVTradeNumberPendingViewModel(Services::live()) {}
 BVTradeNumberPendingViewModel::BVTradeNumberPendingViewModel(Services services)
-    : d(std::make_shared<Private>(std::move(services))) {}
+    : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 BVTradeNumberPendingViewModel::~BVTradeNumberPendingViewModel() {
+    auto* d = d_func();
     d->ended.onNext(rx::Unit());
     setDisposeBag(rx::DisposeBag());
 }
 
 BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(const Input& input) {
+    auto* d = d_func();
     const Services s = d->s;
     const BVPositionsStore* store = s.positions;
     const auto orders = rx::merge(input.quoteCode.map([](const QString& code) { return PendingOrdersChange(PendingCodeChange{code}); }),

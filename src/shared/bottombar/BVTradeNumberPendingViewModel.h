@@ -59,7 +59,7 @@ public:
     struct Private;
 
 private:
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The orders of one quote code, in store order.

@@ -1,5 +1,6 @@
 #include "trade/market/BVInstrumentPagesViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
@@ -9,7 +10,7 @@
 #include "shared/market/BVMarketListRows.h"
 #include "base/model/ErrorTracker.h"
 
-struct BVInstrumentPagesViewModel::Private {
+struct BVInstrumentPagesViewModel::Private : BVBaseViewModel::Private {
     BVMarketListRows rows;
     qint64 total = 0;
     int pageNumber = 1;
@@ -18,13 +19,15 @@ struct BVInstrumentPagesViewModel::Private {
 };
 
 BVInstrumentPagesViewModel::BVInstrumentPagesViewModel(BVMarketListServices services, std::function<Query()> query)
-    : m_services(std::move(services)), m_query(std::move(query)), d(std::make_shared<Private>()) {}
+    : BVRefreshViewModel(std::make_shared<Private>()), m_services(std::move(services)), m_query(std::move(query)) {}
 
 BVInstrumentPagesViewModel::~BVInstrumentPagesViewModel() = default;
 
-const QList<BVProductModel>& BVInstrumentPagesViewModel::rows() const { return d->rows.rows(); }
-int BVInstrumentPagesViewModel::pageNumber() const { return d->pageNumber; }
-qint64 BVInstrumentPagesViewModel::total() const { return d->total; }
+BVInstrumentPagesViewModel::Private* BVInstrumentPagesViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+const QList<BVProductModel>& BVInstrumentPagesViewModel::rows() const { return d_func()->rows.rows(); }
+int BVInstrumentPagesViewModel::pageNumber() const { return d_func()->pageNumber; }
+qint64 BVInstrumentPagesViewModel::total() const { return d_func()->total; }
 
 rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loadPage(
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
@@ -35,6 +38,7 @@ rx::Observable<BVInstrumentPagesViewModel::Page> BVInstrumentPagesViewModel::loa
 }
 
 void BVInstrumentPagesViewModel::takeFirstPage(const Page& page) {
+    auto* d = d_func();
     d->pageNumber = 1;
     d->total = page.total;
     d->rows.setRows(page.rows);
@@ -43,6 +47,7 @@ void BVInstrumentPagesViewModel::takeFirstPage(const Page& page) {
 }
 
 void BVInstrumentPagesViewModel::clearRows() {
+    auto* d = d_func();
     d->rows.setRows({});
     d->publish();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
@@ -50,7 +55,7 @@ void BVInstrumentPagesViewModel::clearRows() {
 
 void BVInstrumentPagesViewModel::bindPaging() {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    Private* p = d.get();
+    Private* p = d_func();
     BVInstrumentStore* instruments = m_services.instruments;
     rx::DisposeBag& bag = disposeBag();
     // Pull-to-refresh: page 1 again; the total stays that of the last first page.
@@ -85,7 +90,7 @@ void BVInstrumentPagesViewModel::bindPaging() {
 }
 
 void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int, bool>>& taps, bool confirm) {
-    Private* p = d.get();
+    Private* p = d_func();
     const BVMarketListServices services = m_services;
     const ActivityIndicator* counted = &addLoading;
     using Done = std::pair<QList<BVProductModel>, std::pair<QString, bool>>;  // watchlist, (id, lit)
@@ -121,4 +126,4 @@ void BVInstrumentPagesViewModel::bindStarTaps(const rx::Observable<std::pair<int
             }));
 }
 
-rx::Observable<QList<BVProductModel>> BVInstrumentPagesViewModel::list() const { return d->list.asObservable(); }
+rx::Observable<QList<BVProductModel>> BVInstrumentPagesViewModel::list() const { return d_func()->list.asObservable(); }

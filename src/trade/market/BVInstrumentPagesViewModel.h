@@ -61,5 +61,5 @@ private:
     struct Private;
     BVMarketListServices m_services;
     std::function<Query()> m_query;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "trade/market/BVMarketListViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -13,7 +14,7 @@
 #include "shared/market/BVTradeGate.h"
 #include "base/model/ErrorTracker.h"
 
-struct BVMarketListViewModel::Private {
+struct BVMarketListViewModel::Private : BVBaseViewModel::Private {
     BVMarketListRows rows;
     int pageNumber = 1;
     qint64 totalCount = 0;
@@ -25,17 +26,20 @@ struct BVMarketListViewModel::Private {
 };
 
 BVMarketListViewModel::BVMarketListViewModel(Kind kind, BVMarketListServices services, const ActivityIndicator& actionLoading)
-    : m_kind(kind), m_services(std::move(services)), m_actionLoading(actionLoading), d(std::make_shared<Private>()) {}
+    : BVRefreshViewModel(std::make_shared<Private>()), m_kind(kind), m_services(std::move(services)), m_actionLoading(actionLoading) {}
 
 BVMarketListViewModel::~BVMarketListViewModel() = default;
 
-const QList<BVProductModel>& BVMarketListViewModel::rows() const { return d->rows.rows(); }
-int BVMarketListViewModel::pageNumber() const { return d->pageNumber; }
+BVMarketListViewModel::Private* BVMarketListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+const QList<BVProductModel>& BVMarketListViewModel::rows() const { return d_func()->rows.rows(); }
+int BVMarketListViewModel::pageNumber() const { return d_func()->pageNumber; }
 
 // One page of the list with the filters and demo flag of the moment; failures go to `error` and
 // deliver nothing.
 rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
     int page, std::initializer_list<const ActivityIndicator*> trackers) const {
+    auto* d = d_func();
     const bool hot = m_kind == Kind::hot;
     const BVAPI request = BVEndpoint::protocolList(hot ? QStringLiteral("1") : QStringLiteral("0"), hot ? QString() : d->typeId,
                                               hot ? QString() : d->country, hot ? QString() : d->industry, QString(),
@@ -44,6 +48,7 @@ rx::Observable<BVMarketListViewModel::Page> BVMarketListViewModel::loadPage(
 }
 
 void BVMarketListViewModel::publishRows(bool fullReload) {
+    auto* d = d_func();
     d->list.accept({d->rows.rows(), m_kind == Kind::category && fullReload});
     if (m_kind == Kind::hot)
         refreshInputs.endFooterRefresh.onNext(
@@ -51,7 +56,7 @@ void BVMarketListViewModel::publishRows(bool fullReload) {
 }
 
 void BVMarketListViewModel::bindPages(const FundsDetailInput& triggers) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     const auto firstPage = [this, p](const Page& page) {
         p->totalCount = page.total;
@@ -104,7 +109,7 @@ void BVMarketListViewModel::bindPages(const FundsDetailInput& triggers) {
 }
 
 void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     const bool hot = m_kind == Kind::hot;
     const auto cellChanged = [this, p, hot](std::optional<qsizetype> index) {
@@ -135,7 +140,7 @@ void BVMarketListViewModel::bindLiveData(const FundsDetailInput& triggers) {
 }
 
 void BVMarketListViewModel::bindActions(const FundsDetailInput& triggers) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     const BVRowLookup rowAt = [p](int index) {
         return p->rows.contains(index) ? std::optional(p->rows.at(index)) : std::nullopt;
@@ -146,7 +151,7 @@ void BVMarketListViewModel::bindActions(const FundsDetailInput& triggers) {
 }
 
 BVMarketListViewModel::FundsDetailOutput BVMarketListViewModel::build(const FundsDetailInput& triggers) {
-    Private* p = d.get();
+    Private* p = d_func();
     p->typeId = triggers.typeid_;
     rx::DisposeBag& bag = disposeBag();
     if (m_kind == Kind::category) {

@@ -60,7 +60,7 @@ private:
     Kind m_kind;
     BVMarketListServices m_services;
     const ActivityIndicator& m_actionLoading;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The category list: one category, narrowed by region and industry.

@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeEditViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -7,7 +8,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
-struct BVTradeEditViewModel::Private {
+struct BVTradeEditViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVProductModel>> currentList{{}};
     QList<BVProductModel> deletedList;
     QStringList original;
@@ -24,12 +25,14 @@ BVTradeEditViewModel::BVTradeEditViewModel()
     : BVTradeEditViewModel(BVRequestService::app()) {}
 
 BVTradeEditViewModel::BVTradeEditViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(std::move(requests)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_requests(std::move(requests)) {}
 
 BVTradeEditViewModel::~BVTradeEditViewModel() = default;
 
+BVTradeEditViewModel::Private* BVTradeEditViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVTradeEditViewModel::TradeEditOutput BVTradeEditViewModel::transform(const TradeEditInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(input.original.subscribe([p](const QStringList& ids) { p->original = ids; }));
     bag.insert(input.dataList.subscribe([p](const QList<BVProductModel>& rows) { p->currentList.accept(rows); }));

@@ -41,7 +41,7 @@ public:
 private:
     struct Private;
     std::shared_ptr<BVRequestService> m_requests;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // "a,b,c" of the records' ids.

@@ -1,5 +1,6 @@
 #include "trade/watchlist/BVTradeOptionalChildAllViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -14,7 +15,7 @@
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
 
-struct BVTradeOptionalChildAllViewModel::Private {
+struct BVTradeOptionalChildAllViewModel::Private : BVBaseViewModel::Private {
     BVMarketListRows rows;
     rx::PublishRelay<QList<BVProductModel>> list;
     rx::PublishRelay<rx::Unit> reloadData;
@@ -31,14 +32,16 @@ QList<BVProductModel> watchlistCategory(const QList<BVProductModel>& watchlist, 
 }
 
 BVTradeOptionalChildAllViewModel::BVTradeOptionalChildAllViewModel(BVMarketListServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVTradeOptionalChildAllViewModel::~BVTradeOptionalChildAllViewModel() = default;
 
-const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { return d->rows.rows(); }
+BVTradeOptionalChildAllViewModel::Private* BVTradeOptionalChildAllViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+const QList<BVProductModel>& BVTradeOptionalChildAllViewModel::rows() const { return d_func()->rows.rows(); }
 
 BVTradeOptionalChildAllViewModel::TradeOptionalOutput BVTradeOptionalChildAllViewModel::transform(const TradeOptionalInput& input) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     BVPositionsStore* positions = m_services.positions;
     BVInstrumentStore* instruments = m_services.instruments;

@@ -45,7 +45,7 @@ public:
 private:
     struct Private;
     BVMarketListServices m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The watchlist rows of one category ("" keeps them all), in the watchlist's order.

@@ -1,5 +1,6 @@
 #include "home/calendar/days/BVCalendarDayListViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
 #include "home/calendar/reminders/BVCalendarManager.h"
@@ -22,7 +23,8 @@ BVCalendarDayListViewModel::Services BVCalendarDayListViewModel::Services::live(
             QTimeZone::systemTimeZone()};
 }
 
-struct BVCalendarDayListViewModel::Private {
+struct BVCalendarDayListViewModel::Private : BVBaseViewModel::Private {
+    Private(Config config, Services services) : config(std::move(config)), services(std::move(services)) {}
     Config config;
     Services services;
     rx::BehaviorRelay<QList<BVCalendarDataModel>> fetched{{}};
@@ -31,8 +33,10 @@ struct BVCalendarDayListViewModel::Private {
     rx::PublishSubject<rx::Unit> refreshStarted;
 };
 
+BVCalendarDayListViewModel::Private* BVCalendarDayListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVCalendarDayListViewModel::BVCalendarDayListViewModel(Config config, Services services)
-    : d(std::make_shared<Private>(Private{std::move(config), std::move(services)})) {}
+    : BVRefreshViewModel(std::make_shared<Private>(std::move(config), std::move(services))) {}
 
 BVCalendarDayListViewModel::~BVCalendarDayListViewModel() { setDisposeBag(rx::DisposeBag()); }
 
@@ -47,7 +51,7 @@ constexpr int calendarDayPullPage = 1;
 } // namespace
 
 BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform(const CalendarInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
 

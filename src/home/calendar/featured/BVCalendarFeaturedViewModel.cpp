@@ -1,5 +1,6 @@
 #include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -64,7 +65,8 @@ BVCalendarFeaturedViewModel::CalendarFeaturedOutput BVCalendarFeaturedViewModel:
     return {built.asDriver(QList<BVCalendarFeaturedSectionModel>())};
 }
 
-struct BVCalendarEconomyViewModel::Private {
+struct BVCalendarEconomyViewModel::Private : BVBaseViewModel::Private {
+    Private(BVCalendarServices services, qint64 start, qint64 end) : services(std::move(services)), start(start), end(end) {}
     BVCalendarServices services;
     qint64 start = 0;
     qint64 end = 0;
@@ -73,14 +75,16 @@ struct BVCalendarEconomyViewModel::Private {
     rx::PublishSubject<rx::Unit> refreshStarted;
 };
 
+BVCalendarEconomyViewModel::Private* BVCalendarEconomyViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVCalendarEconomyViewModel::BVCalendarEconomyViewModel(BVCalendarServices services, QDateTime now)
-    : d(std::make_shared<Private>(Private{std::move(services), now.addDays(-3).toSecsSinceEpoch(), now.addDays(7).toSecsSinceEpoch()})) {}
+    : BVRefreshViewModel(std::make_shared<Private>(std::move(services), now.addDays(-3).toSecsSinceEpoch(), now.addDays(7).toSecsSinceEpoch())) {}
 BVCalendarEconomyViewModel::BVCalendarEconomyViewModel() : BVCalendarEconomyViewModel(BVCalendarServices::live(), QDateTime::currentDateTime()) {}
 BVCalendarEconomyViewModel::~BVCalendarEconomyViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVCalendarEconomyViewModel::SystemInfoOutput BVCalendarEconomyViewModel::transform(const SystemInfoInput& input) {
     using Page = QList<BVCalendarFeaturedHotModel>;
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     const QString country = input.country;

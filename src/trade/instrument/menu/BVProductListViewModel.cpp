@@ -1,5 +1,6 @@
 #include "trade/instrument/menu/BVProductListViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -18,7 +19,7 @@ BVProductListViewModel::Services BVProductListViewModel::Services::live() {
     };
 }
 
-struct BVProductListViewModel::Private {
+struct BVProductListViewModel::Private : BVBaseViewModel::Private {
     Services services;
     BVLiveProductRows rows;
     rx::BehaviorRelay<int> totalCount{0};
@@ -28,8 +29,10 @@ struct BVProductListViewModel::Private {
     explicit Private(Services s) : services(std::move(s)) {}
 };
 
+BVProductListViewModel::Private* BVProductListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVProductListViewModel::BVProductListViewModel() : BVProductListViewModel(Services::live()) {}
-BVProductListViewModel::BVProductListViewModel(Services services) : d(std::make_shared<Private>(std::move(services))) {}
+BVProductListViewModel::BVProductListViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>(std::move(services))) {}
 BVProductListViewModel::~BVProductListViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 namespace {
@@ -43,7 +46,7 @@ QList<BVProductModel> productRowsOf(const BVPageModel& page) {
 } // namespace
 
 BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(const ProductListInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const QString typeId = input.typeid_;
     bag.insert(input.countryId.bind(p->country));

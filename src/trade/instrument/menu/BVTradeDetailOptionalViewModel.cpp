@@ -1,5 +1,6 @@
 #include "trade/instrument/menu/BVTradeDetailOptionalViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
@@ -24,20 +25,22 @@ BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Service
     };
 }
 
-struct BVTradeDetailOptionalViewModel::Private {
+struct BVTradeDetailOptionalViewModel::Private : BVBaseViewModel::Private {
     Services services;
     BVLiveProductRows rows;
     rx::BehaviorRelay<QString> demoFlag{{}};
     explicit Private(Services s) : services(std::move(s)) {}
 };
 
+BVTradeDetailOptionalViewModel::Private* BVTradeDetailOptionalViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVTradeDetailOptionalViewModel::BVTradeDetailOptionalViewModel() : BVTradeDetailOptionalViewModel(Services::live()) {}
 BVTradeDetailOptionalViewModel::BVTradeDetailOptionalViewModel(Services services)
-    : d(std::make_shared<Private>(std::move(services))) {}
+    : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 BVTradeDetailOptionalViewModel::~BVTradeDetailOptionalViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalViewModel::transform(const TradeDetailOptionalInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(p->services.demoFlag.bind(p->demoFlag));
     bag.insert(p->services.watchlist.asObservable().subscribe([p](const QList<BVProductModel>& list) {

@@ -1,5 +1,6 @@
 #include "trade/instrument/page/BVTradeDetailDataViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "chart/model/KLineModel.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/formatting/NumberText.h"
@@ -49,7 +50,7 @@ double sidePrice(double buy, double sale) { return priceDisplayIsSellSide() ? sa
 
 } // namespace
 
-struct BVTradeDetailDataViewModel::Private {
+struct BVTradeDetailDataViewModel::Private : BVBaseViewModel::Private {
     Services services;
     std::optional<BVTradeDetailsDefaultModel> basics;
     std::optional<BVTradeDetailsPanelDataModel> panel;
@@ -115,13 +116,15 @@ struct BVTradeDetailDataViewModel::Private {
 
 BVTradeDetailDataViewModel::Services BVTradeDetailDataViewModel::Services::live() { return {&sys::NotificationCenter::defaultCenter()}; }
 
-BVTradeDetailDataViewModel::BVTradeDetailDataViewModel(Services services) : d(std::make_shared<Private>()) { d->services = services; }
+BVTradeDetailDataViewModel::Private* BVTradeDetailDataViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVTradeDetailDataViewModel::BVTradeDetailDataViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) { d_func()->services = services; }
 
 // The chains hold the private data by address: end them before it goes.
 BVTradeDetailDataViewModel::~BVTradeDetailDataViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVTradeDetailDataViewModel::DataOutput BVTradeDetailDataViewModel::transform(const DataInput& input) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) {
         p->basics = m;

@@ -1,5 +1,6 @@
 #include "trade/instrument/page/BVTradeDetailIMainBusinessViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -23,7 +24,7 @@ constexpr DetailSectionsStyle kDetailSections{};
 
 } // namespace
 
-struct BVTradeDetailIMainBusinessViewModel::Private {
+struct BVTradeDetailIMainBusinessViewModel::Private : BVBaseViewModel::Private {
     Services services;
     rx::BehaviorRelay<QStringList> segmentedTitle{{}};
     rx::BehaviorRelay<QStringList> weekTimeArray{{}};
@@ -83,7 +84,10 @@ BVTradeDetailIMainBusinessViewModel::Services BVTradeDetailIMainBusinessViewMode
     return {&sys::NotificationCenter::defaultCenter()};
 }
 
-BVTradeDetailIMainBusinessViewModel::BVTradeDetailIMainBusinessViewModel(Services services) : d(std::make_unique<Private>()) {
+BVTradeDetailIMainBusinessViewModel::Private* BVTradeDetailIMainBusinessViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVTradeDetailIMainBusinessViewModel::BVTradeDetailIMainBusinessViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->services = services;
 }
 
@@ -91,7 +95,7 @@ BVTradeDetailIMainBusinessViewModel::BVTradeDetailIMainBusinessViewModel(Service
 BVTradeDetailIMainBusinessViewModel::~BVTradeDetailIMainBusinessViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVTradeDetailIMainBusinessViewModel::MainBusinessOutput BVTradeDetailIMainBusinessViewModel::transform(const MainBusinessInput& input) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     p->setHeights([p](BVTradeDetailSectionHeights& h) {
         h.header = L::headerHeight(p->isClosed);

@@ -1,5 +1,6 @@
 #include "trade/instrument/page/BVTradeDetailIPanelDataViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/text/AppFont.h"
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVNotificationName.h"
@@ -68,7 +69,7 @@ BVTradeDetailsPanelDataShowModel panelDisplay(const BVTradeDetailsPanelDataModel
     };
 }
 
-struct BVTradeDetailIPanelDataViewModel::Private {
+struct BVTradeDetailIPanelDataViewModel::Private : BVBaseViewModel::Private {
     Services services;
     BVPanelDisplayMemory memory;
     std::optional<BVTradeDetailsDefaultModel> basics;
@@ -96,7 +97,10 @@ BVTradeDetailIPanelDataViewModel::Services BVTradeDetailIPanelDataViewModel::Ser
     return {trendColours, &sys::NotificationCenter::defaultCenter()};
 }
 
-BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(Services services) : d(std::make_shared<Private>()) {
+BVTradeDetailIPanelDataViewModel::Private* BVTradeDetailIPanelDataViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    auto* d = d_func();
     d->services = std::move(services);
 }
 
@@ -104,7 +108,7 @@ BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(Services serv
 BVTradeDetailIPanelDataViewModel::~BVTradeDetailIPanelDataViewModel() { setDisposeBag(rx::DisposeBag()); }
 
 BVTradeDetailIPanelDataViewModel::PanelDataOutput BVTradeDetailIPanelDataViewModel::transform(const PanelDataInput& input) {
-    Private* p = d.get();
+    Private* p = d_func();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(input.defaultModel.subscribe([p](const BVTradeDetailsDefaultModel& m) { p->basics = m; }));
     // A freshly loaded record is not a tick: its first display does not flash the price.

@@ -65,7 +65,7 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // True when the stored price display setting selects the sell side.

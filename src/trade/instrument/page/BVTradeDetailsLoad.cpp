@@ -46,7 +46,7 @@ rx::Observable<T> detailRecord(const rx::Single<sys::JSON>& request, const Error
 } // namespace
 
 void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     const ActivityIndicator* inline_ = &loading;

@@ -30,10 +30,12 @@ BVTradeDetailsMainViewModel::Services BVTradeDetailsMainViewModel::Services::liv
     return {BVRequestService::app(), BVQuoteFeed::app()};
 }
 
+BVTradeDetailsMainViewModel::Private* BVTradeDetailsMainViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVTradeDetailsMainViewModel::BVTradeDetailsMainViewModel() : BVTradeDetailsMainViewModel(Services::live()) {}
 
 BVTradeDetailsMainViewModel::BVTradeDetailsMainViewModel(Services services)
-    : d(std::make_shared<Private>(std::move(services))) {}
+    : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 
 BVTradeDetailsMainViewModel::~BVTradeDetailsMainViewModel() {
     setDisposeBag(rx::DisposeBag());
@@ -41,7 +43,7 @@ BVTradeDetailsMainViewModel::~BVTradeDetailsMainViewModel() {
 }
 
 BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::transform(const TradeDetailsInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(input.futureId.bind(p->instrumentId));
     bindLoads(input);

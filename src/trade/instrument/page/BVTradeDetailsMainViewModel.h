@@ -107,7 +107,7 @@ private:
     // The loads of the instrument's records and their reloads (BVTradeDetailsLoad.cpp).
     void bindLoads(const TradeDetailsInput& input);
 
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The summary period ("DetailIndicatorPeriod", "1m" when none is stored) and the price side of

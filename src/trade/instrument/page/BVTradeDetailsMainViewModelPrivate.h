@@ -3,6 +3,7 @@
 // relays its loads write and its outputs read.
 
 #include "rx/Rx.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 
 #include "chart/model/KLineModel.h"
@@ -22,7 +23,7 @@ struct BVTradeDetailBaseAnswers {
     std::optional<sys::JSON> marginLevels;
 };
 
-struct BVTradeDetailsMainViewModel::Private {
+struct BVTradeDetailsMainViewModel::Private : BVBaseViewModel::Private {
     Services services;
     rx::BehaviorRelay<QString> instrumentId{{}};
     rx::BehaviorRelay<QString> quoteCode{{}};

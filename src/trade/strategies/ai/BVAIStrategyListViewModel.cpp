@@ -1,5 +1,6 @@
 #include "trade/strategies/ai/BVAIStrategyListViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -16,7 +17,8 @@ BVAIStrategyListViewModel::Services BVAIStrategyListViewModel::Services::live() 
             sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
 }
 
-struct BVAIStrategyListViewModel::Private {
+struct BVAIStrategyListViewModel::Private : BVBaseViewModel::Private {
+    Private(Endpoint endpoint, Services services) : endpoint(std::move(endpoint)), services(std::move(services)) {}
     Endpoint endpoint;
     Services services;
     rx::BehaviorRelay<QList<BVAIStrategyModel>> list{{}};
@@ -27,8 +29,10 @@ struct BVAIStrategyListViewModel::Private {
     bool droppedMore = false;
 };
 
+BVAIStrategyListViewModel::Private* BVAIStrategyListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVAIStrategyListViewModel::BVAIStrategyListViewModel(Endpoint endpoint, Services services)
-    : d(std::make_shared<Private>(Private{std::move(endpoint), std::move(services)})) {}
+    : BVRefreshViewModel(std::make_shared<Private>(std::move(endpoint), std::move(services))) {}
 
 BVAIStrategyListViewModel::~BVAIStrategyListViewModel() { setDisposeBag(rx::DisposeBag()); }
 
@@ -42,7 +46,7 @@ BVFooterState strategyPageFooter(const StrategyPage& page, bool first) {
 } // namespace
 
 BVAIStrategyListViewModel::SystemInfoOutput BVAIStrategyListViewModel::transform(const SystemInfoInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const QString isHot = input.isHot;
     const QString typeId = input.typeId;

@@ -41,7 +41,7 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The running strategies ("aiStrategyNowList").

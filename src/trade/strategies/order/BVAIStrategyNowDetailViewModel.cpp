@@ -1,5 +1,6 @@
 #include "trade/strategies/order/BVAIStrategyNowDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/models/account/BVBillInfo.h"
@@ -59,7 +60,7 @@ BVAIStrategyNowDetailViewModel::Services BVAIStrategyNowDetailViewModel::Service
     return s;
 }
 
-struct BVAIStrategyNowDetailViewModel::Private {
+struct BVAIStrategyNowDetailViewModel::Private : BVBaseViewModel::Private {
     Services s;
     std::optional<BVAIStrategyModel> strategy;
     std::optional<StrategySides> live;
@@ -142,12 +143,14 @@ struct BVAIStrategyNowDetailViewModel::Private {
     rx::Observable<BVTradeConfigModel> attempt(const std::shared_ptr<Private>& self);
 };
 
+BVAIStrategyNowDetailViewModel::Private* BVAIStrategyNowDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVAIStrategyNowDetailViewModel::BVAIStrategyNowDetailViewModel() : BVAIStrategyNowDetailViewModel(Services::live()) {}
 BVAIStrategyNowDetailViewModel::BVAIStrategyNowDetailViewModel(Services services)
-    : d(std::make_shared<Private>(std::move(services))) {}
+    : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 BVAIStrategyNowDetailViewModel::~BVAIStrategyNowDetailViewModel() { setDisposeBag(rx::DisposeBag()); }
 
-QString BVAIStrategyNowDetailViewModel::orderPrice() const { return d->orderPrice; }
+QString BVAIStrategyNowDetailViewModel::orderPrice() const { return d_func()->orderPrice; }
 
 // The order the form stands for now: the strategy's direction, its take-profit and stop-loss
 // when switched on, at the market or pending at its entry price.
@@ -278,7 +281,7 @@ rx::Observable<StrategyInstrumentData> strategyLoad(const StrategyServices& s, c
 } // namespace
 
 BVAIStrategyNowDetailViewModel::FAQDetailOutput BVAIStrategyNowDetailViewModel::transform(const FAQDetailInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const Services& s = p->s;
     const QString id = input.id;
