@@ -1,5 +1,6 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr std::chrono::milliseconds kSubmittedToastDelay{100};
 } // namespace
 
-struct BVCheckoutViewModel::Private {
+struct BVCheckoutViewModel::Private : BVBaseViewModel::Private {
     Kind kind = Kind::bank;
     Services services;
     rx::PublishRelay<BVBankCheckoutModel> bank;
@@ -29,14 +30,17 @@ struct BVCheckoutViewModel::Private {
 
 BVCheckoutViewModel::BVCheckoutViewModel() : BVCheckoutViewModel(Kind::bank, Services::live()) {}
 
-BVCheckoutViewModel::BVCheckoutViewModel(Kind kind, Services services) : d(std::make_shared<Private>()) {
-    d->kind = kind;
-    d->services = std::move(services);
+BVCheckoutViewModel::BVCheckoutViewModel(Kind kind, Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    d_func()->kind = kind;
+    d_func()->services = std::move(services);
 }
 
 BVCheckoutViewModel::~BVCheckoutViewModel() { setDisposeBag(rx::DisposeBag()); }
 
+BVCheckoutViewModel::Private* BVCheckoutViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const CheckoutInput& input) {
+    auto* d = d_func();
     rx::DisposeBag& bag = disposeBag();
     const Services services = d->services;
     const Kind kind = d->kind;

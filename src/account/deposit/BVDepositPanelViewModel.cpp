@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositPanelViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/deposit/BVDepositRules.h"
 #include "foundation/formatting/NumberText.h"
 #include "rx/Rx.h"
@@ -10,7 +11,7 @@ double panelAmount(const QString& text) { return parsedDouble(text).value_or(0);
 
 } // namespace
 
-struct BVDepositPanelViewModel::Private {
+struct BVDepositPanelViewModel::Private : BVBaseViewModel::Private {
     QString current;
     std::optional<BVDepositModel> presets;
     std::optional<BVDepositWayModel> way;
@@ -42,9 +43,11 @@ struct BVDepositPanelViewModel::Private {
     }
 };
 
-BVDepositPanelViewModel::BVDepositPanelViewModel() : d(std::make_shared<Private>()) {}
+BVDepositPanelViewModel::BVDepositPanelViewModel() : BVBaseViewModel(std::make_shared<Private>()) {}
 
 BVDepositPanelViewModel::~BVDepositPanelViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVDepositPanelViewModel::Private* BVDepositPanelViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 bool BVDepositPanelViewModel::hidesMinimumTip(const QString& typed) {
     if (typed.isEmpty()) return true;
@@ -57,7 +60,7 @@ bool BVDepositPanelViewModel::voucherMinimumMet(const std::optional<BVDepositCou
 }
 
 BVDepositPanelViewModel::DepositPanelOutput BVDepositPanelViewModel::transform(const DepositPanelInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(input.model.subscribe([p](const BVDepositModel& presets) { p->presets = presets; }));
     bag.insert(input.wayModel.subscribe([p](const BVDepositWayModel& way) {

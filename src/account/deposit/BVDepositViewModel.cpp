@@ -1,5 +1,6 @@
 #include "account/deposit/BVDepositViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/deposit/BVDepositAdjustModel.h"
 #include "account/deposit/BVDepositRules.h"
 #include "account/deposit/BVDepositWayList.h"
@@ -34,16 +35,18 @@ BVDepositViewModel::Services BVDepositViewModel::Services::live() {
 
 QString BVDepositViewModel::unconfirmedText() { return sys::localized(QStringLiteral("结果未确认，请查看入金记录")); }
 
-struct BVDepositViewModel::Private {
+struct BVDepositViewModel::Private : BVBaseViewModel::Private {
     Services services;
     std::shared_ptr<BVDepositDeviceRecord> device;
 };
 
 BVDepositViewModel::BVDepositViewModel() : BVDepositViewModel(Services::live()) {}
 
-BVDepositViewModel::BVDepositViewModel(Services services) : d(std::make_unique<Private>()) { d->services = std::move(services); }
+BVDepositViewModel::BVDepositViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) { d_func()->services = std::move(services); }
 
 BVDepositViewModel::~BVDepositViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVDepositViewModel::Private* BVDepositViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 namespace {
 
@@ -175,6 +178,7 @@ rx::Observable<DepositVouchers> depositOffer(const rx::Observable<DepositVoucher
 } // namespace
 
 BVDepositViewModel::DepositOutput BVDepositViewModel::transform(const DepositInput& input) {
+    auto* d = d_func();
     const Services s = d->services;
     rx::DisposeBag& bag = disposeBag();
     if (s.outside) d->device = std::make_shared<BVDepositDeviceRecord>(*s.outside, s.ipInfo);

@@ -1,5 +1,6 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
@@ -23,7 +24,7 @@ rx::Observable<BVRealStatusModel> fetchCase(const std::shared_ptr<BVRequestServi
 
 } // namespace
 
-struct BVVerificationStatusViewModel::Private {
+struct BVVerificationStatusViewModel::Private : BVBaseViewModel::Private {
     Services services;
     rx::BehaviorRelay<std::optional<BVRealStatusModel>> shown{std::nullopt};
     rx::PublishRelay<BVRealStatusModel> output;
@@ -35,13 +36,16 @@ BVVerificationStatusViewModel::Services BVVerificationStatusViewModel::Services:
 
 BVVerificationStatusViewModel::BVVerificationStatusViewModel() : BVVerificationStatusViewModel(Services::live()) {}
 
-BVVerificationStatusViewModel::BVVerificationStatusViewModel(Services services) : d(std::make_shared<Private>()) {
-    d->services = std::move(services);
+BVVerificationStatusViewModel::BVVerificationStatusViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    d_func()->services = std::move(services);
 }
 
 BVVerificationStatusViewModel::~BVVerificationStatusViewModel() = default;
 
+BVVerificationStatusViewModel::Private* BVVerificationStatusViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel::transform(const VerificationInput& input) {
+    auto* d = d_func();
     const auto requests = d->services.requests;
     const auto users = d->services.user;
     const auto shown = d->shown;
@@ -89,7 +93,7 @@ BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel:
     return VerificationOutput{d->output.asObservable()};
 }
 
-struct BVUnderReviewViewModel::Private {
+struct BVUnderReviewViewModel::Private : BVBaseViewModel::Private {
     Services services;
     rx::BehaviorRelay<QString> state{QStringLiteral("0")};
     rx::BehaviorRelay<QString> reason{QString()};
@@ -99,11 +103,14 @@ BVUnderReviewViewModel::Services BVUnderReviewViewModel::Services::live() { retu
 
 BVUnderReviewViewModel::BVUnderReviewViewModel() : BVUnderReviewViewModel(Services::live()) {}
 
-BVUnderReviewViewModel::BVUnderReviewViewModel(Services services) : d(std::make_shared<Private>()) { d->services = std::move(services); }
+BVUnderReviewViewModel::BVUnderReviewViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) { d_func()->services = std::move(services); }
 
 BVUnderReviewViewModel::~BVUnderReviewViewModel() = default;
 
+BVUnderReviewViewModel::Private* BVUnderReviewViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVUnderReviewViewModel::VerificationOutput BVUnderReviewViewModel::transform() {
+    auto* d = d_func();
     auto& bag = disposeBag();
     const auto requests = d->services.requests;
     // The user record's state; each subscription hears the present one first.

@@ -1,5 +1,6 @@
 #include "home/messages/BVMessageDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/DateText.h"
@@ -14,18 +15,20 @@
 
 #include <QRegularExpression>
 
-struct BVMessageDetailViewModel::Private {
+struct BVMessageDetailViewModel::Private : BVBaseViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {
-    d->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {
+    d_func()->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
 }
 
 BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;
+
+BVMessageDetailViewModel::Private* BVMessageDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QString BVMessageDetailViewModel::decodeHTMLEntities(const QString& text) {
     QString decoded = text;
@@ -54,6 +57,7 @@ QString BVMessageDetailViewModel::buildMessageHTML(const BVSystemInfoModel& mess
 }
 
 FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input) {
+    auto* d = d_func();
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
 

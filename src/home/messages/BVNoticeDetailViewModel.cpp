@@ -1,5 +1,6 @@
 #include "home/messages/BVNoticeDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
@@ -13,18 +14,20 @@
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
-struct BVNoticeDetailViewModel::Private {
+struct BVNoticeDetailViewModel::Private : BVBaseViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {
-    d->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {
+    d_func()->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
 }
 
 BVNoticeDetailViewModel::~BVNoticeDetailViewModel() = default;
+
+BVNoticeDetailViewModel::Private* BVNoticeDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QString BVNoticeDetailViewModel::buildNoticeHTML(const BVFAQDetailModel& notice) {
     BVDetailDocument document = BVDetailDocument::forInterface();
@@ -36,6 +39,7 @@ QString BVNoticeDetailViewModel::buildNoticeHTML(const BVFAQDetailModel& notice)
 }
 
 FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) {
+    auto* d = d_func();
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
     const auto loads = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id)).share();

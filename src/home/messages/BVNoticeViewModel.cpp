@@ -1,5 +1,6 @@
 #include "home/messages/BVNoticeViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -11,16 +12,19 @@
 #include <algorithm>
 #include <optional>
 
-struct BVNoticeViewModel::Private {
+struct BVNoticeViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
     rx::BehaviorRelay<bool> readSuccess{true};
 };
 
-BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : BVRefreshViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVNoticeViewModel::~BVNoticeViewModel() = default;
 
+BVNoticeViewModel::Private* BVNoticeViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInfoInput& input) {
+    auto* d = d_func();
     using Notices = QList<BVNoticeModel>;
     const BVMessageServices services = m_services;
     const rx::BehaviorRelay<Notices> list = d->list;

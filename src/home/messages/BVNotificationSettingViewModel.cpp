@@ -1,5 +1,6 @@
 #include "home/messages/BVNotificationSettingViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
@@ -41,14 +42,16 @@ BVNotificationSettingItemModel channelOption(const char* id, const char* type, b
 
 } // namespace
 
-struct BVNotificationSettingViewModel::Private {
+struct BVNotificationSettingViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVNotificationSettingModel>> sections{{}};
 };
 
 BVNotificationSettingViewModel::BVNotificationSettingViewModel(BVMessageServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVNotificationSettingViewModel::~BVNotificationSettingViewModel() { qDebug("BVNotificationSettingViewModel deinit"); }
+
+BVNotificationSettingViewModel::Private* BVNotificationSettingViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 bool BVNotificationSettingViewModel::isLockedCategory(const QString& id) { return id == QLatin1String("7") || id == QLatin1String("8"); }
 
@@ -76,6 +79,7 @@ QList<BVNotificationSettingModel> BVNotificationSettingViewModel::composeSection
 }
 
 BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingViewModel::transform(const NotificationSettingInput& input) {
+    auto* d = d_func();
     using Sections = QList<BVNotificationSettingModel>;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;

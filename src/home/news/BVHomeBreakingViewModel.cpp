@@ -1,5 +1,6 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -14,7 +15,7 @@ namespace {
 using FlashNewsRows = QList<BVHomeBreakingModel>;
 } // namespace
 
-struct BVHomeBreakingViewModel::Private {
+struct BVHomeBreakingViewModel::Private : BVBaseViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
     std::shared_ptr<BVNewsListPages<BVHomeBreakingModel>> pages = std::make_shared<BVNewsListPages<BVHomeBreakingModel>>();
@@ -25,15 +26,17 @@ BVHomeBreakingViewModel::Services BVHomeBreakingViewModel::Services::live() {
     return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
 }
 
-BVHomeBreakingViewModel::BVHomeBreakingViewModel(Services services) : d(std::make_shared<Private>()) {
-    d->requests = std::move(services.requests);
-    d->refreshes = std::move(services.refreshes);
+BVHomeBreakingViewModel::BVHomeBreakingViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>()) {
+    d_func()->requests = std::move(services.requests);
+    d_func()->refreshes = std::move(services.refreshes);
 }
 
 BVHomeBreakingViewModel::~BVHomeBreakingViewModel() { setDisposeBag(rx::DisposeBag()); }
 
+BVHomeBreakingViewModel::Private* BVHomeBreakingViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     // One request with the switch's state at the moment it starts; a failure reaches the error

@@ -1,5 +1,6 @@
 #include "home/news/BVHomeNewsViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -37,7 +38,7 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
 }
 
-struct BVHomeNewsListViewModel::Private {
+struct BVHomeNewsListViewModel::Private : BVBaseViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
     std::shared_ptr<BVNewsListPages<BVHomeNewsModel>> pages = std::make_shared<BVNewsListPages<BVHomeNewsModel>>();
@@ -47,16 +48,18 @@ BVHomeNewsListViewModel::Services BVHomeNewsListViewModel::Services::live() {
     return {BVRequestService::app(), sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
 }
 
-BVHomeNewsListViewModel::BVHomeNewsListViewModel(Services services) : d(std::make_shared<Private>()) {
-    d->requests = std::move(services.requests);
-    d->refreshes = std::move(services.refreshes);
+BVHomeNewsListViewModel::BVHomeNewsListViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>()) {
+    d_func()->requests = std::move(services.requests);
+    d_func()->refreshes = std::move(services.refreshes);
 }
 
 BVHomeNewsListViewModel::~BVHomeNewsListViewModel() { setDisposeBag(rx::DisposeBag()); }
 
+BVHomeNewsListViewModel::Private* BVHomeNewsListViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& input) {
     using Rows = QList<BVHomeNewsModel>;
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     const QString category = input.cateId;

@@ -111,13 +111,15 @@ void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
 }
 
 BVTradeConfigViewModel::BVTradeConfigViewModel() : BVTradeConfigViewModel(Services::live()) {}
-BVTradeConfigViewModel::BVTradeConfigViewModel(Services services) : d(std::make_shared<Private>(std::move(services))) {}
+BVTradeConfigViewModel::BVTradeConfigViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 BVTradeConfigViewModel::~BVTradeConfigViewModel() {
     setDisposeBag(rx::DisposeBag());
     qDebug().noquote() << "BVTradeConfigViewModel 已经被释放";
 }
 
-bool BVTradeConfigViewModel::isConfirming() const { return d->confirming.count() > 0; }
+BVTradeConfigViewModel::Private* BVTradeConfigViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+bool BVTradeConfigViewModel::isConfirming() const { return d_func()->confirming.count() > 0; }
 
 TradeOrderParams BVTradeConfigViewModel::Private::orderParams() const {
     TradeOrderParams params;
@@ -195,7 +197,7 @@ rx::Observable<BVTradeConfigOrderNews> BVTradeConfigViewModel::Private::attempt(
 }
 
 BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(const TradeConfigInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     const ActivityIndicator* tracker = &loading;

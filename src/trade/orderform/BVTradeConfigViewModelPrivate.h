@@ -3,6 +3,7 @@
 // the page's data and the relays its outputs read.
 
 #include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ErrorTracker.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 
@@ -35,7 +36,7 @@ struct BVTradeConfigPageData {
     BVBillInfo bill;
 };
 
-struct BVTradeConfigViewModel::Private {
+struct BVTradeConfigViewModel::Private : BVBaseViewModel::Private {
     using Sides = TradeOrderRules::SidePrices;
 
     Services s;

@@ -1,5 +1,6 @@
 #include "account/records/detail/BVDepositRecordDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
@@ -41,7 +42,7 @@ DetailStep detailStep(const DetailStep& last, const DetailStep& event) {
 
 } // namespace
 
-struct BVDepositRecordDetailViewModel::Private {
+struct BVDepositRecordDetailViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVDepositRecordDetailItemModel>> rows{{}};
     rx::PublishRelay<BVThirdPayResultModel> payment;
 };
@@ -51,9 +52,11 @@ BVDepositRecordDetailViewModel::Services BVDepositRecordDetailViewModel::Service
 }
 
 BVDepositRecordDetailViewModel::BVDepositRecordDetailViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVDepositRecordDetailViewModel::~BVDepositRecordDetailViewModel() = default;
+
+BVDepositRecordDetailViewModel::Private* BVDepositRecordDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QList<BVDepositRecordDetailItemModel> BVDepositRecordDetailViewModel::makeDetailRows(const BVDepositRecordModel& record) {
     QList<BVDepositRecordDetailItemModel> rows;
@@ -85,6 +88,7 @@ bool BVDepositRecordDetailViewModel::mayOpenOutside(const QString& url, const QS
 }
 
 BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::transform(const DetailInput& input) {
+    auto* d = d_func();
     using Order = BVDepositRecordModel;
     rx::DisposeBag& bag = disposeBag();
     const Services services = m_services;
