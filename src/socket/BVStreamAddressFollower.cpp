@@ -16,30 +16,12 @@
 #include <mutex>
 #include <vector>
 
-struct BVStreamAddressFollower::Private : std::enable_shared_from_this<Private> {
+struct BVStreamAddressFollower::Private {
     std::shared_ptr<BVRequestService> requests;
     std::mutex mutex;
     std::vector<std::weak_ptr<BVSocketManager>> connections;
-    rx::SerialDisposable asking;
-    sys::NotificationCenter::ObserverId moved = 0;
-
-    // Queued on the main thread, where the request manager runs, and never run inline: a move of
-    // the base address is told from inside the manager's handling of a result, which a new
-    // request of ours must not meet half-way.
-    void askLater() {
-        rx::MainScheduler::instance()->scheduleAfter(rx::Duration(0), [weak = weak_from_this()] {
-            if (auto self = weak.lock()) self->ask();
-        });
-    }
-
-    void ask() {
-        asking.set(requests->requestJSON(BVEndpoint::socketConfig())
-                       .subscribe(
-                           [weak = weak_from_this()](const sys::JSON& answer) {
-                               if (auto self = weak.lock()) self->answered(BVSocketModel(answer));
-                           },
-                           [](const rx::Error&) {}));
-    }
+    rx::PublishRelay<rx::Unit> spent;  // a stream spent its reconnections (from any thread)
+    rx::DisposeBag bag;  // last, so that it ends first
 
     void answered(const BVSocketModel& address) {
         if (address.ip.isEmpty() || socketAddress() == address) return;
@@ -65,23 +47,28 @@ BVStreamAddressFollower& BVStreamAddressFollower::shared() {
 BVStreamAddressFollower::BVStreamAddressFollower(std::shared_ptr<BVRequestService> requests)
     : d(std::make_shared<Private>()) {
     d->requests = std::move(requests);
-    d->moved = sys::NotificationCenter::defaultCenter().addObserver(
-        BVNotificationName::baseURLDidChange, [weak = std::weak_ptr<Private>(d)](const sys::Notification&) {
-            if (auto self = weak.lock()) self->askLater();
-        });
+    const auto requestService = d->requests;
+    // The base address moved, or a stream spent its reconnections: the address is asked for on the
+    // main thread, where the request manager runs, at a later turn, never inline (a move is told
+    // from inside the manager's handling of a result, which a new request must not meet half-way).
+    // A newer ask abandons one still waiting; a failure changes nothing.
+    d->bag.insert(rx::merge(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::baseURLDidChange).mapToUnit(), d->spent.asObservable())
+                      .delay(rx::Duration(0), rx::MainScheduler::instance())
+                      .flatMapLatest([requestService](const rx::Unit&) {
+                          return requestService->requestJSON(BVEndpoint::socketConfig())
+                              .asObservable()
+                              .map([](const sys::JSON& answer) { return BVSocketModel(answer); })
+                              .catchError([](const rx::Error&) { return rx::empty<BVSocketModel>(); });
+                      })
+                      .subscribe([self = d.get()](const BVSocketModel& address) { self->answered(address); }));
 }
 
-BVStreamAddressFollower::~BVStreamAddressFollower() {
-    sys::NotificationCenter::defaultCenter().removeObserver(d->moved);
-    d->asking.dispose();
-}
+BVStreamAddressFollower::~BVStreamAddressFollower() = default;
 
 void BVStreamAddressFollower::follow(const std::shared_ptr<BVSocketManager>& connection) {
     {
         std::lock_guard lock(d->mutex);
         d->connections.push_back(connection);
     }
-    connection->onReconnectsSpent = [weak = std::weak_ptr<Private>(d)] {
-        if (auto self = weak.lock()) self->askLater();
-    };
+    connection->onReconnectsSpent = [spent = d->spent] { spent.accept(rx::Unit()); };
 }

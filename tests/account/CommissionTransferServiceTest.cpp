@@ -94,6 +94,19 @@ TEST_F(CommissionTransfer, OneTransferPerConfirmation) {
     EXPECT_EQ(transfers(), 2);
 }
 
+// A transfer answered after its service has gone reaches no one: no record opens, nothing shows.
+TEST_F(CommissionTransfer, AnAnswerAfterTheServiceHasGoneReachesNoOne) {
+    auto gone = std::make_unique<BVCommissionTransferService>(BVCommissionTransferService::Services{requests, toast, time.scheduler});
+    gone->setBalance(QStringLiteral("100.00"));
+    requests->hold(BVCase::withdrawCommission);
+    EXPECT_EQ(gone->transfer(QStringLiteral("10"), [this](const QString& logId) { opened << logId; }), BVCommissionTransferService::Outcome::Sent);
+    gone.reset();
+    requests->release(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}}));
+    time.scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(toast->texts().isEmpty());
+}
+
 TEST_F(CommissionTransfer, AnAnswerWithoutBalanceOrRecordReloadsAndOpensNothing) {
     service.setBalance(QStringLiteral("100.00"));
     requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{}));

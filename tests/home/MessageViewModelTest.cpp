@@ -259,6 +259,90 @@ TEST_F(MessageFixture, ASecondAnnouncementReadAllWhileOneRunsIsDropped) {
     EXPECT_EQ(enabled, (QList<bool>{true, false}));
 }
 
+// Read all counts once: after its answer the list is read, the button stays off and a further
+// tap asks nothing.
+TEST_F(MessageFixture, AnAnsweredAnnouncementReadAllIsNotAskedAgain) {
+    requests->answers.insert_or_assign(BVCase::announcementList,
+                                       sys::JSON(QJsonObject{{"data", QJsonArray{QJsonObject{{"id", "1"}, {"is_read", "0"}}, QJsonObject{{"id", "2"}}}}}));
+    BVNoticeViewModel vm(services());
+    rx::PublishSubject<rx::Unit> reload, getData, readAll;
+    rx::PublishSubject<BVNoticeModel> select;
+    QList<bool> enabled;
+    QList<QList<BVNoticeModel>> lists;
+    rx::DisposeBag bag;
+    const auto output = vm.transform({reload.asObservable(), getData.asObservable(), select.asObservable(), readAll.asObservable()});
+    output.readSuccess.subscribe([&enabled](bool on) { enabled.append(on); }).disposed(bag);
+    output.list.subscribe([&lists](const QList<BVNoticeModel>& list) { lists.append(list); }).disposed(bag);
+    getData.onNext(rx::Unit());
+    time.flush();
+    ASSERT_EQ(lists.last().size(), 2);
+    for (int tap = 0; tap < 2; ++tap) {
+        readAll.onNext(rx::Unit());
+        time.flush();
+    }
+    EXPECT_EQ(requests->count(BVCase::announcementRead), 1);
+    EXPECT_EQ(enabled, (QList<bool>{true, false}));
+    for (const BVNoticeModel& notice : lists.last()) EXPECT_EQ(notice.isRead, "1") << notice.id.toStdString();
+}
+
+// The message and announcement details: a theme change before the first answer has nothing to
+// rebuild, and of two loads under way the newer one's record is shown, also when the older one
+// answers last.
+TEST_F(MessageFixture, TheDetailsShowTheNewestLoadAndRebuildNothingBeforeTheFirst) {
+    struct Case {
+        const char* name;
+        BVAPI::Case detail;
+        const char* idKey;
+        std::function<sys::JSON(const QString& id)> record;
+        std::function<FAQDetailOutput(const FAQDetailInput&)> open;
+    };
+    std::unique_ptr<BVMessageDetailViewModel> message;
+    std::unique_ptr<BVNoticeDetailViewModel> notice;
+    const Case cases[] = {
+        {"message", BVCase::messageDetail, "rec_id", [](const QString& id) { return sys::JSON(messageRecord(id.toInt(), true)); },
+         [&](const FAQDetailInput& input) {
+             message = std::make_unique<BVMessageDetailViewModel>(services());
+             return message->transform(input);
+         }},
+        {"announcement", BVCase::questionDetail, "id", [](const QString& id) { return sys::JSON(QJsonObject{{"title", "Title " + id}}); },
+         [&](const FAQDetailInput& input) {
+             notice = std::make_unique<BVNoticeDetailViewModel>(services());
+             return notice->transform(input);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rx::PublishSubject<sys::JSON> older;
+        requests->respond = [&older, &c](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            if (api.kind() != c.detail) return std::nullopt;
+            const QString id = api.body().value_or(QJsonObject()).value(c.idKey).toString();
+            if (id == "1") return older.asObservable().take(1).asSingle();
+            return rx::Single<sys::JSON>::just(c.record(id));
+        };
+        rx::PublishSubject<QString> getData;
+        QStringList documents;
+        rx::DisposeBag bag;
+        c.open({getData.asObservable(), rx::just(QString("2"))}).htmlString.subscribe([&](const QString& html) { documents << html; }).disposed(bag);
+        kit::Theme::setIndex(kit::Theme::index() == 0 ? 1 : 0);
+        time.flush();
+        EXPECT_EQ(documents, QStringList{QString()});
+
+        getData.onNext("1");
+        getData.onNext("2");
+        time.flush();
+        ASSERT_EQ(documents.size(), 2);
+        EXPECT_TRUE(documents.last().contains("Title 2"));
+        older.onNext(c.record("1"));
+        time.flush();
+        EXPECT_EQ(documents.size(), 2) << "the older answer is dropped";
+        kit::Theme::setIndex(kit::Theme::index() == 0 ? 1 : 0);
+        time.flush();
+        ASSERT_EQ(documents.size(), 3);
+        EXPECT_TRUE(documents.last().contains("Title 2"));
+        requests->respond = nullptr;
+    }
+}
+
 TEST_F(MessageFixture, TheDetailLowersTheCountOnlyForAnUnreadMessage) {
     struct Case { const char* before; const char* after; };
     for (const Case& c : {Case{"1", "0"}, Case{"0", "0"}, Case{"x", "0"}, Case{"", "0"}, Case{"+5", "4"}, Case{"12", "11"}})

@@ -76,6 +76,23 @@ TEST_F(CloseGroupSheetTest, TheGroupSumsItsOrdersAndClosesByInstrumentAndSide) {
     EXPECT_EQ(closeCompletions, 1);
 }
 
+// A group given again shows its stored profit at once, then the live one at the quote already known.
+TEST_F(CloseGroupSheetTest, AGroupGivenAgainShowsItsStoredProfitThenTheLiveOne) {
+    model.onNext(group());
+    flush();
+    quotes->publish(closeSheetQuote("Q9", 101.2, 101));
+    flush();
+    BVPSPositionModel again = group();
+    again.totalProfitLoss = 7;
+    const qsizetype before = values.size();
+    model.onNext(again);
+    flush();
+    ASSERT_EQ(values.size(), before + 2);
+    EXPECT_EQ(values[before].amount, 7);
+    EXPECT_NEAR(values.last().amount, -1, 1e-9);
+    EXPECT_EQ(values.last().tone, BVPSProfitTone::fall);
+}
+
 TEST_F(CloseGroupSheetTest, OrdersWithUnreadableFactorsStayOutOfTheSum) {
     // The second order (102, a loss of 1 and its fee) is spoilt in one factor; the first gives 0.5.
     using Spoil = void (*)(BVPSPositionItemModel&);

@@ -269,4 +269,16 @@ TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
     setSocketAddress(std::nullopt);
 }
 
+// A stream that spent its reconnections has the address asked for again at a later turn of the main
+// thread, never inside the call that tells of it.
+TEST(StreamAddressFollower, ASpentStreamHasTheAddressAskedForAtALaterTurn) {
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    BVStreamAddressFollower follower(requests);
+    BVWebSocketManager stream({{}, {}, rx::MainScheduler::instance(), BVWebSocketManager::config()});
+    follower.follow(stream.socketManager());
+    stream.socketManager()->onReconnectsSpent();
+    EXPECT_EQ(requests->count(BVCase::socketConfig), 0) << "not inline";
+    ASSERT_TRUE(bvtest::waitUntil([&] { return requests->count(BVCase::socketConfig) == 1; }));
+}
+
 } // namespace

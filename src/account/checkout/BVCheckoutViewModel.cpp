@@ -1,5 +1,6 @@
 #include "account/checkout/BVCheckoutViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
@@ -7,6 +8,7 @@
 #include "network/BVAPI.h"
 #include "network/BVNetworkEndpoints.h"
 #include "network/BVRequestService.h"
+#include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -17,64 +19,51 @@ namespace {
 constexpr std::chrono::milliseconds kSubmittedToastDelay{100};
 } // namespace
 
-struct BVCheckoutViewModel::Private {
+struct BVCheckoutViewModel::Private : BVBaseViewModel::Private {
     Kind kind = Kind::bank;
     Services services;
     rx::PublishRelay<BVBankCheckoutModel> bank;
     rx::PublishRelay<BVCryptoCheckoutModel> crypto;
     rx::BehaviorRelay<bool> enabled{false};
     rx::PublishRelay<rx::Unit> submitted;
-    std::optional<QByteArray> image;
-    rx::DisposeBag load;
 };
 
 BVCheckoutViewModel::BVCheckoutViewModel() : BVCheckoutViewModel(Kind::bank, Services::live()) {}
 
-BVCheckoutViewModel::BVCheckoutViewModel(Kind kind, Services services) : d(std::make_shared<Private>()) {
-    d->kind = kind;
-    d->services = std::move(services);
+BVCheckoutViewModel::BVCheckoutViewModel(Kind kind, Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    d_func()->kind = kind;
+    d_func()->services = std::move(services);
 }
 
-BVCheckoutViewModel::~BVCheckoutViewModel() {
-    d->load = rx::DisposeBag();
-    setDisposeBag(rx::DisposeBag());
-}
+BVCheckoutViewModel::~BVCheckoutViewModel() { setDisposeBag(rx::DisposeBag()); }
+
+BVCheckoutViewModel::Private* BVCheckoutViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const CheckoutInput& input) {
-    const std::shared_ptr<Private> p = d;
-    const std::weak_ptr<Private> weak = p;
+    auto* d = d_func();
     rx::DisposeBag& bag = disposeBag();
+    const Services services = d->services;
+    const Kind kind = d->kind;
     const QString orderId = input.orderId;
-    const ActivityIndicator* loadingIndicator = &loading;
     const ActivityIndicator* hudIndicator = &hudLoading;
-    const ErrorTracker* errors = &error;
 
-    const auto startLoad = [weak, orderId, loadingIndicator, errors](const rx::Unit&) {
-        const auto p = weak.lock();
-        if (!p) return;
-        p->load = rx::DisposeBag();
-        const BVAPI api = p->kind == Kind::bank ? BVEndpoint::bankCheckout(orderId) : BVEndpoint::usdtCheckout(orderId);
-        p->load.insert(loadingIndicator->track(trackError(p->services.requests->requestJSON(api).asObservable(), *errors))
-                           .subscribe(
-                               [weak](const sys::JSON& json) {
-                                   const auto p = weak.lock();
-                                   if (!p) return;
-                                   if (p->kind == Kind::bank) p->bank.accept(BVBankCheckoutModel(json));
-                                   else p->crypto.accept(BVCryptoCheckoutModel(json));
-                               },
-                               [](const rx::Error&) {}));
-    };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable()).subscribe(startLoad));
-    bag.insert(input.voucherImage.subscribe([p](const std::optional<QByteArray>& image) {
-        p->image = image;
-        p->enabled.accept(image.has_value());
-    }));
+    // The order: a newer load abandons the running one; a failure shows on the error view only.
+    const auto orders = rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest([this, services, kind, orderId](const rx::Unit&) {
+        const BVAPI api = kind == Kind::bank ? BVEndpoint::bankCheckout(orderId) : BVEndpoint::usdtCheckout(orderId);
+        return loading.track(trackError(services.requests->requestJSON(api).asObservable(), error)).catchError([](const rx::Error&) {
+            return rx::empty<sys::JSON>();
+        });
+    });
+    if (kind == Kind::bank) bag.insert(orders.map([](const sys::JSON& json) { return BVBankCheckoutModel(json); }).bind(d->bank));
+    else bag.insert(orders.map([](const sys::JSON& json) { return BVCryptoCheckoutModel(json); }).bind(d->crypto));
+
+    // The photo chosen last (none yet: nothing to send); the button reacts while there is one.
+    const auto image = input.voucherImage.shareReplay(1);
+    bag.insert(image.map([](const std::optional<QByteArray>& photo) { return photo.has_value(); }).bind(d->enabled));
     // One submission at a time: the upload, then its address with the order; taps meanwhile are dropped.
-    const auto submit = [weak, orderId, hudIndicator](const rx::Unit&) -> rx::Observable<rx::Unit> {
-        const auto p = weak.lock();
-        if (!p || !p->image) return rx::empty<rx::Unit>();
-        const Services services = p->services;
-        return hudIndicator->track(services.requests->requestJSON(BVEndpoint::uploadFile(*p->image)).asObservable())
+    const auto submit = [services, orderId, hudIndicator](const std::optional<QByteArray>& photo) -> rx::Observable<rx::Unit> {
+        if (!photo) return rx::empty<rx::Unit>();
+        return hudIndicator->track(services.requests->requestJSON(BVEndpoint::uploadFile(*photo)).asObservable())
             .flatMap([services, orderId, hudIndicator](const sys::JSON& answer) -> rx::Observable<rx::Unit> {
                 const QString url = answer["url"].stringValue();
                 if (url.isEmpty()) {
@@ -85,14 +74,13 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
             })
             .catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); });
     };
-    bag.insert(input.submitTap.flatMapFirst(submit).subscribe([weak](const rx::Unit&) {
-        const auto p = weak.lock();
-        if (!p) return;
-        // The toast outlives the screen, which leaves as "submitted" arrives.
-        const std::shared_ptr<BVToastService> toast = p->services.toast;
-        const rx::SchedulerPtr scheduler = p->services.mainScheduler ? p->services.mainScheduler : rx::SharingScheduler::current();
+    const auto registered = input.submitTap.withLatestFrom(image).flatMapFirst(submit).share();
+    // The toast outlives the screen, which leaves as "submitted" arrives.
+    bag.insert(registered.subscribe([services](const rx::Unit&) {
+        const rx::SchedulerPtr scheduler = services.mainScheduler ? services.mainScheduler : rx::SharingScheduler::current();
+        const std::shared_ptr<BVToastService> toast = services.toast;
         if (toast) (void)scheduler->scheduleAfter(kSubmittedToastDelay, [toast] { toast->show(BVToastService::Message, sys::localized(QStringLiteral("提交成功"))); });
-        p->submitted.accept(rx::Unit{});
     }));
-    return {p->bank.asDriver(), p->crypto.asDriver(), p->enabled.asDriver(), p->submitted.asDriver()};
+    bag.insert(registered.bind(d->submitted));
+    return {d->bank.asDriver(), d->crypto.asDriver(), d->enabled.asDriver(), d->submitted.asDriver()};
 }

@@ -25,38 +25,48 @@ QString currentDepositUserAgent() {
                             sys::Device::systemVersion(), screen ? screen->devicePixelRatio() : 1.0, QLocale().name());
 }
 
-struct BVDepositDeviceRecord::Private {
-    rx::BehaviorRelay<BVDepositAdjustModel> record{BVDepositAdjustModel{}};
-    rx::DisposeBag bag;
+namespace {
 
-    void update(QString BVDepositAdjustModel::*field, const QString& value) {
-        BVDepositAdjustModel next = record.value();
-        if (next.*field == value) return;
-        next.*field = value;
-        record.accept(next);
-    }
+// One fact learnt of the device: which field of the record, and its text.
+struct DepositDeviceFact {
+    QString BVDepositAdjustModel::*field = nullptr;
+    QString value;
+};
+
+} // namespace
+
+struct BVDepositDeviceRecord::Private {
+    explicit Private(const BVDepositAdjustModel& seed) : record(seed) {}
+    rx::PublishRelay<DepositDeviceFact> answers;  // the attribution service's, on the main thread
+    rx::BehaviorRelay<BVDepositAdjustModel> record;
+    rx::DisposeBag bag;
 };
 
 BVDepositDeviceRecord::BVDepositDeviceRecord(BVOutsideServices& services, const rx::Observable<std::optional<BVIpInfoModel>>& ipInfo)
-    : d(std::make_shared<Private>()) {
-    d->update(&BVDepositAdjustModel::userAgent, currentDepositUserAgent());
-    // An answer comes on any thread and is stored on the main thread, while the record lives.
-    const std::weak_ptr<Private> weak = d;
-    const auto store = [weak](QString BVDepositAdjustModel::*field) {
-        return [weak, field](std::optional<QString> value) {
-            if (!value) return;
-            sys::Dispatch::main([weak, field, value] {
-                if (const auto p = weak.lock()) p->update(field, *value);
-            });
+    : d(std::make_shared<Private>(BVDepositAdjustModel{.userAgent = currentDepositUserAgent()})) {
+    // An answer comes on any thread and goes on on the main thread; one that comes after the
+    // record has gone reaches no one.
+    const auto answer = [answers = d->answers](QString BVDepositAdjustModel::*field) {
+        return [answers, field](std::optional<QString> value) {
+            if (value) sys::Dispatch::main([answers, field, value] { answers.accept({field, *value}); });
         };
     };
-    services.attributionAdvertisingIdentifier(store(&BVDepositAdjustModel::idfa));
-    services.attributionDeviceIdentifier(store(&BVDepositAdjustModel::adid));
-    services.attributionVendorIdentifier(store(&BVDepositAdjustModel::idfv));
-    d->bag.insert(ipInfo.subscribe([weak](const std::optional<BVIpInfoModel>& info) {
-        if (!info) return;
-        if (const auto p = weak.lock()) p->update(&BVDepositAdjustModel::ipAddress, info->ip);
-    }));
+    services.attributionAdvertisingIdentifier(answer(&BVDepositAdjustModel::idfa));
+    services.attributionDeviceIdentifier(answer(&BVDepositAdjustModel::adid));
+    services.attributionVendorIdentifier(answer(&BVDepositAdjustModel::idfv));
+    const auto addresses = ipInfo.compactMap([](const std::optional<BVIpInfoModel>& info) {
+        return info ? std::optional(DepositDeviceFact{&BVDepositAdjustModel::ipAddress, info->ip}) : std::nullopt;
+    });
+    // Each fact that changes the record makes a new one.
+    d->bag.insert(rx::merge(d->answers.asObservable(), addresses)
+                      .withLatestFrom(d->record.asObservable(),
+                                      [](const DepositDeviceFact& fact, BVDepositAdjustModel record) {
+                                          if (record.*fact.field == fact.value) return std::optional<BVDepositAdjustModel>();
+                                          record.*fact.field = fact.value;
+                                          return std::optional(std::move(record));
+                                      })
+                      .compactMap([](const std::optional<BVDepositAdjustModel>& record) { return record; })
+                      .bind(d->record));
 }
 
 BVDepositDeviceRecord::~BVDepositDeviceRecord() = default;

@@ -49,6 +49,7 @@ BVDepositPanelViewModel::BVDepositPanelViewModel() : BVBaseViewModel(std::make_s
 
 BVDepositPanelViewModel::~BVDepositPanelViewModel() { setDisposeBag(rx::DisposeBag()); }
 
+
 bool BVDepositPanelViewModel::hidesMinimumTip(const QString& typed) {
     if (typed.isEmpty()) return true;
     const std::optional<double> value = parsedDouble(typed);

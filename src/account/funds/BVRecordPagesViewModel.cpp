@@ -8,6 +8,9 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // What a load is for, and so how its page changes the list.
@@ -21,16 +24,57 @@ struct RecordPagesAnswer {
     bool skipped = false;  // a load more with every record shown already: nothing was sent
 };
 
-} // namespace
-
-// The rows shown, the server's total and the last page shown.
-struct BVRecordPagesViewModel::Private {
-    Pages pages;
+// The rows shown, the server's total, the last page shown, and whether a pull is under way (its
+// spinner ends with the next load's end, the pull's own or that of the newer load that took its
+// place).
+struct RecordPagesCounts {
     qsizetype shown = 0;
     qsizetype total = 0;
     int page = 1;
-    // A pull is under way: whichever load ends the switch's turn, the header's spinner ends too.
     bool pulling = false;
+};
+
+// A load starts, or ends with its page or (a failure) none.
+struct RecordPagesEvent {
+    RecordPagesLoad kind = RecordPagesLoad::First;
+    bool started = false;
+    std::optional<RecordPagesAnswer> answer;
+};
+
+struct RecordPagesStep {
+    RecordPagesCounts counts;
+    RecordPagesEvent event;
+    bool endsPull = false;
+};
+
+RecordPagesStep recordPagesStep(RecordPagesCounts counts, const RecordPagesEvent& event, bool pullKeepsTotal) {
+    RecordPagesStep step{counts, event, false};
+    RecordPagesCounts& next = step.counts;
+    if (event.started) {
+        if (event.kind == RecordPagesLoad::Refresh) next.pulling = true;
+        return step;
+    }
+    step.endsPull = next.pulling;
+    next.pulling = false;
+    if (!event.answer || event.answer->skipped) return step;
+    const RecordPagesAnswer& answer = *event.answer;
+    if (answer.kind == RecordPagesLoad::More) {
+        next.page = answer.page;
+        next.shown += answer.rows.size();
+        return step;
+    }
+    // A silent reload keeps the total; a pull may keep it.
+    const bool keepTotal = answer.kind == RecordPagesLoad::Silent || (answer.kind == RecordPagesLoad::Refresh && pullKeepsTotal);
+    next.page = 1;
+    if (!keepTotal) next.total = answer.total;
+    next.shown = answer.rows.size();
+    return step;
+}
+
+} // namespace
+
+struct BVRecordPagesViewModel::Private {
+    rx::BehaviorRelay<RecordPagesCounts> counts{RecordPagesCounts()};
 };
 
 BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::live() { return {BVRequestService::app(), BVClock::app()}; }
@@ -45,78 +89,76 @@ BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
 }
 
 void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
-    d->pages = std::move(pages);
-    std::weak_ptr<Private> weak = d;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
+    const rx::BehaviorRelay<RecordPagesCounts> counts = d->counts;
 
-    auto request = [weak](RecordPagesLoad kind, int page) -> rx::Observable<RecordPagesAnswer> {
-        auto counts = weak.lock();
-        if (!counts) return rx::empty<RecordPagesAnswer>();
-        return counts->pages.request(page).map([kind, page](const sys::JSON& json) {
+    const auto request = [pages](RecordPagesLoad kind, int page) {
+        return pages.request(page).map([kind, page](const sys::JSON& json) {
             const BVPageModel model(json);
             return RecordPagesAnswer{kind, page, strictInteger(model.total).value_or(0), model.list, false};
         });
     };
-    // The load with the trackers its kind shows; a failure changes nothing.
-    // The pull's own answer, or the newer load that took its place, ends the header's spinner.
-    auto endPull = [this](Private& counts) {
-        if (!counts.pulling) return;
-        counts.pulling = false;
-        refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-    };
-    auto load = [this, weak, request, endPull](RecordPagesLoad kind) -> rx::Observable<RecordPagesAnswer> {
-        auto counts = weak.lock();
-        if (!counts) return rx::empty<RecordPagesAnswer>();
+    // The load with the trackers its kind shows; it ends with its page, or with none when it fails.
+    const auto load = [this, pages, request](RecordPagesLoad kind, const RecordPagesCounts& now) -> rx::Observable<RecordPagesEvent> {
         rx::Observable<RecordPagesAnswer> page = rx::empty<RecordPagesAnswer>();
         switch (kind) {
         case RecordPagesLoad::First: page = error.track(hudLoading.track(request(kind, 1))); break;
         case RecordPagesLoad::Filter:
             page = queryLoading.track(request(kind, 1));
-            if (counts->pages.filterErrorsTracked) page = error.track(page);
+            if (pages.filterErrorsTracked) page = error.track(page);
             break;
-        case RecordPagesLoad::Refresh: counts->pulling = true; [[fallthrough]];
+        case RecordPagesLoad::Refresh:
         case RecordPagesLoad::Silent: page = error.track(request(kind, 1)); break;
         case RecordPagesLoad::More:
-            if (counts->shown >= counts->total) return rx::just(RecordPagesAnswer{kind, counts->page, counts->total, {}, true});
-            page = error.track(request(kind, counts->page + 1));
+            if (now.shown >= now.total) return rx::just(RecordPagesEvent{kind, false, RecordPagesAnswer{kind, now.page, now.total, {}, true}});
+            page = error.track(request(kind, now.page + 1));
             break;
         }
-        return loading.track(page).catchError([endPull, weak](const rx::Error&) {
-            // A newer load that took the place of a pull and failed still ends its spinner.
-            if (auto failed = weak.lock()) endPull(*failed);
-            return rx::empty<RecordPagesAnswer>();
-        });
+        return loading.track(page)
+            .map([kind](const RecordPagesAnswer& answer) { return RecordPagesEvent{kind, false, answer}; })
+            .catchError([kind](const rx::Error&) { return rx::just(RecordPagesEvent{kind, false, std::nullopt}); });
     };
-    auto apply = [this, weak, endPull](const RecordPagesAnswer& answer) {
-        auto counts = weak.lock();
-        if (!counts) return;
-        if (answer.kind == RecordPagesLoad::More) {
-            endPull(*counts);
-            if (answer.skipped) {
+    const auto kindOf = [](RecordPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
+    const auto kinds = rx::merge(input.firstLoads.map(kindOf(RecordPagesLoad::First)), input.filters.map(kindOf(RecordPagesLoad::Filter)),
+                                 input.silentReloads.map(kindOf(RecordPagesLoad::Silent)),
+                                 refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::Refresh)),
+                                 refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::More)))
+                           .share();
+    // Every load goes through one switch: a newer one drops the older one's answer. A load's start
+    // is counted before it runs, so a pull is under way before anything can end it.
+    const auto ends = kinds.withLatestFrom(counts.asObservable(), [](RecordPagesLoad kind, const RecordPagesCounts& now) { return std::pair{kind, now}; })
+                          .flatMapLatest([load](const std::pair<RecordPagesLoad, RecordPagesCounts>& ask) { return load(ask.first, ask.second); });
+    const bool pullKeepsTotal = pages.pullKeepsTotal;
+    const auto steps = rx::merge(kinds.map([](RecordPagesLoad kind) { return RecordPagesEvent{kind, true, std::nullopt}; }), ends)
+                           .withLatestFrom(counts.asObservable(), [pullKeepsTotal](const RecordPagesEvent& event, const RecordPagesCounts& now) {
+                               return recordPagesStep(now, event, pullKeepsTotal);
+                           })
+                           .share();
+
+    // The counts first, then the rows, the header's spinner and the footer, in the order each kind
+    // shows them.
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(steps.map([](const RecordPagesStep& step) { return step.counts; }).bind(counts));
+    bag.insert(steps.filter([](const RecordPagesStep& step) { return !step.event.started; }).subscribe([this, pages](const RecordPagesStep& step) {
+        const auto endPull = [this, &step] {
+            if (step.endsPull) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
+        };
+        const std::optional<RecordPagesAnswer>& answer = step.event.answer;
+        if (!answer) {
+            endPull();
+        } else if (answer->kind == RecordPagesLoad::More) {
+            endPull();
+            if (answer->skipped) {
                 refreshInputs.endFooterRefresh.onNext(BVFooterState::NoMoredData);
                 return;
             }
-            counts->page = answer.page;
-            counts->shown += answer.rows.size();
-            counts->pages.show(answer.rows, true);
-            refreshInputs.endFooterRefresh.onNext(moreRecordsFooterState(answer.rows.size()));
-            return;
+            pages.show(answer->rows, true);
+            refreshInputs.endFooterRefresh.onNext(moreRecordsFooterState(answer->rows.size()));
+        } else {
+            pages.show(answer->rows, false);
+            endPull();
+            // A silent reload keeps the footer.
+            if (answer->kind != RecordPagesLoad::Silent) refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(step.counts.shown, step.counts.total));
         }
-        // A silent reload keeps the total and the footer; a pull may keep the total.
-        const bool silent = answer.kind == RecordPagesLoad::Silent;
-        const bool keepTotal = silent || (answer.kind == RecordPagesLoad::Refresh && counts->pages.pullKeepsTotal);
-        counts->page = 1;
-        if (!keepTotal) counts->total = answer.total;
-        counts->shown = answer.rows.size();
-        counts->pages.show(answer.rows, false);
-        endPull(*counts);
-        if (!silent) refreshInputs.endFooterRefresh.onNext(footerAfterFirstPage(counts->shown, counts->total));
-    };
-    auto kindOf = [](RecordPagesLoad kind) { return [kind](const rx::Unit&) { return kind; }; };
-    disposeBag().insert(rx::merge(input.firstLoads.map(kindOf(RecordPagesLoad::First)), input.filters.map(kindOf(RecordPagesLoad::Filter)),
-                                  input.silentReloads.map(kindOf(RecordPagesLoad::Silent)),
-                                  refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::Refresh)),
-                                  refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::More)))
-                            .flatMapLatest(load)
-                            .subscribe(apply));
+    }));
 }

@@ -14,24 +14,106 @@
 BVInviteWithdrawalModel::BVInviteWithdrawalModel(const sys::JSON& json)
     : recomMoney(json["recom_money"].stringValue()), logId(json["log_id"].stringValue()) {}
 
-struct BVCommissionTransferService::Private : std::enable_shared_from_this<Private> {
+namespace {
+
+// A transfer asked for: its amount as sent, and who learns of its record.
+struct CommissionTransferAsk {
+    QString amount;
+    std::function<void(const QString& logId)> opened;
+};
+
+// How a transfer ended: with its answer, or without (refused, or `lost` when it may have gone through).
+struct CommissionTransferEnd {
+    CommissionTransferAsk ask;
+    std::optional<BVInviteWithdrawalModel> answer;
+    bool lost = false;
+};
+
+} // namespace
+
+// The chains in `bag` hold the relays, not this Private: they end with it, and an answer after that
+// reaches no one.
+struct BVCommissionTransferService::Private {
     Services services;
     rx::BehaviorRelay<QString> balance{QString()};
     rx::BehaviorRelay<bool> busy{false};
     rx::PublishSubject<rx::Unit> recordsChanged;
-    rx::DisposeBag transfers;
-    rx::DisposeBag reloads;
-    bool noticeHeld = false;
+    rx::PublishRelay<CommissionTransferAsk> asks;
+    rx::PublishRelay<rx::Unit> reloads;
+    rx::DisposeBag bag;
 
-    rx::SchedulerPtr scheduler() const { return services.mainScheduler ? services.mainScheduler : rx::SharingScheduler::current(); }
-    void reload();
+    void bindChains();
 };
 
 BVCommissionTransferService::BVCommissionTransferService(Services services) : d(std::make_shared<Private>()) {
     d->services = std::move(services);
+    d->bindChains();
 }
 
 BVCommissionTransferService::~BVCommissionTransferService() = default;
+
+void BVCommissionTransferService::Private::bindChains() {
+    const auto requests = services.requests;
+    const auto toast = services.toast;
+    const auto held = balance;
+    const auto running = busy;
+    const auto changed = recordsChanged;
+    const auto reload = reloads;
+
+    // The invite page's record again for its balance: a newer reload abandons the running one; one
+    // that fails, or comes back without a balance, keeps the one held.
+    const auto reloaded = reloads.asObservable()
+                              .flatMapLatest([requests](const rx::Unit&) {
+                                  return requests->requestJSON(BVEndpoint::inviteReward()).asObservable()
+                                      .map([](const sys::JSON& json) { return BVInviteRewardsModel(json).recomMoney; })
+                                      .catchError([](const rx::Error&) { return rx::just(QString()); });
+                              })
+                              .share();
+    // One transfer at a time (transfer() turns away the rest while one runs).
+    const auto ends = asks.asObservable()
+                          .flatMapFirst([requests](const CommissionTransferAsk& ask) {
+                              return requests->requestJSON(BVEndpoint::withdrawCommission(ask.amount)).asObservable()
+                                  .map([ask](const sys::JSON& json) { return CommissionTransferEnd{ask, BVInviteWithdrawalModel(json), false}; })
+                                  .catchError([ask](const rx::Error& error) {
+                                      return rx::just(CommissionTransferEnd{ask, std::nullopt, BVNetworkError::answerLost(error)});
+                                  });
+                          })
+                          .share();
+    bag.insert(reloaded.filter([](const QString& money) { return !money.isEmpty(); }).bind(held));
+    // The unconfirmed notice stands from a lost answer until the next reload has ended.
+    bag.insert(rx::merge(ends.filter([](const CommissionTransferEnd& end) { return end.lost; }).map([](const CommissionTransferEnd&) { return true; }),
+                         reloaded.map([](const QString&) { return false; }))
+                   .scan(std::pair(false, false), [](const std::pair<bool, bool>& last, bool holds) { return std::pair(holds, last.first && !holds); })
+                   .filter([](const std::pair<bool, bool>& notice) { return notice.second; })
+                   .subscribe([toast](const std::pair<bool, bool>&) {
+                       if (toast) toast->release(unconfirmedText());
+                   }));
+
+    // What an end does: the balance it brings (or a reload for it), the records, the new record
+    // opened, "划转成功" a tenth of a second later.
+    bag.insert(ends.subscribe([held, running, changed, reload, toast](const CommissionTransferEnd& end) {
+        running.accept(false);
+        if (!end.answer) {
+            if (!end.lost) return;
+            // The transfer may have gone through: the balance and the records say.
+            if (toast) toast->hold(BVToastService::Failure, unconfirmedText());
+            reload.accept(rx::Unit());
+            changed.onNext(rx::Unit());
+            return;
+        }
+        if (end.answer->recomMoney.isEmpty()) reload.accept(rx::Unit());
+        else held.accept(end.answer->recomMoney);
+        changed.onNext(rx::Unit());
+        if (!end.answer->logId.isEmpty() && end.ask.opened) end.ask.opened(end.answer->logId);
+    }));
+    bag.insert(ends.filter([](const CommissionTransferEnd& end) { return end.answer.has_value(); })
+                   .flatMap([main = services.mainScheduler](const CommissionTransferEnd&) {
+                       return rx::timer(std::chrono::milliseconds(100), main ? main : rx::SharingScheduler::current());
+                   })
+                   .subscribe([toast](int) {
+                       if (toast) toast->show(BVToastService::Success, sys::localized(QStringLiteral("划转成功")));
+                   }));
+}
 
 std::shared_ptr<BVCommissionTransferService> BVCommissionTransferService::make() {
     return std::make_shared<BVCommissionTransferService>(Services{BVRequestService::app(), BVToastService::app(), nullptr});
@@ -50,26 +132,6 @@ bool BVCommissionTransferService::withinBalance(const QString& amount, const QSt
     return parsedDouble(amount).value_or(0) <= parsedDouble(balance).value_or(0);
 }
 
-void BVCommissionTransferService::Private::reload() {
-    std::weak_ptr<Private> weak = weak_from_this();
-    reloads = rx::DisposeBag();
-    const auto settle = [weak] {
-        const auto p = weak.lock();
-        if (!p || !p->noticeHeld) return;
-        p->noticeHeld = false;
-        if (p->services.toast) p->services.toast->release(unconfirmedText());
-    };
-    reloads.insert(services.requests->requestJSON(BVEndpoint::inviteReward()).asObservable().subscribe(
-        [weak, settle](const sys::JSON& json) {
-            const auto p = weak.lock();
-            if (!p) return;
-            const QString balance = BVInviteRewardsModel(json).recomMoney;
-            if (!balance.isEmpty()) p->balance.accept(balance);
-            settle();
-        },
-        [settle](const rx::Error&) { settle(); }));
-}
-
 BVCommissionTransferService::Outcome BVCommissionTransferService::transfer(const QString& amount,
                                                                           std::function<void(const QString& logId)> opened) {
     if (d->busy.value()) return Outcome::Ignored;
@@ -78,35 +140,6 @@ BVCommissionTransferService::Outcome BVCommissionTransferService::transfer(const
         return Outcome::Refused;
     }
     d->busy.accept(true);
-    std::weak_ptr<Private> weak = d;
-    d->transfers.insert(
-        d->services.requests->requestJSON(BVEndpoint::withdrawCommission(canonicalDecimalString(amount)))
-            .asObservable()
-            .subscribe(
-                [weak, opened](const sys::JSON& json) {
-                    const auto p = weak.lock();
-                    if (!p) return;
-                    p->busy.accept(false);
-                    const BVInviteWithdrawalModel answer(json);
-                    if (answer.recomMoney.isEmpty()) p->reload();
-                    else p->balance.accept(answer.recomMoney);
-                    p->recordsChanged.onNext(rx::Unit());
-                    if (!answer.logId.isEmpty() && opened) opened(answer.logId);
-                    const std::shared_ptr<BVToastService> toast = p->services.toast;
-                    p->transfers.insert(rx::timer(std::chrono::milliseconds(100), p->scheduler()).subscribe([toast](int) {
-                        if (toast) toast->show(BVToastService::Success, sys::localized(QStringLiteral("划转成功")));
-                    }));
-                },
-                [weak](const rx::Error& error) {
-                    const auto p = weak.lock();
-                    if (!p) return;
-                    p->busy.accept(false);
-                    if (!BVNetworkError::answerLost(error)) return;
-                    // The transfer may have gone through: the balance and the records say.
-                    p->noticeHeld = true;
-                    if (p->services.toast) p->services.toast->hold(BVToastService::Failure, unconfirmedText());
-                    p->reload();
-                    p->recordsChanged.onNext(rx::Unit());
-                }));
+    d->asks.accept({canonicalDecimalString(amount), std::move(opened)});
     return Outcome::Sent;
 }

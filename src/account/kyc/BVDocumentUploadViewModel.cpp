@@ -1,5 +1,6 @@
 #include "account/kyc/BVDocumentUploadViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/kyc/BVToldValue.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/ActivityIndicator.h"
@@ -123,17 +124,19 @@ rx::Observable<BVDocumentUploadViewModel::Submission> uploadDocument(const Docum
 
 } // namespace
 
-struct BVDocumentUploadViewModel::Private {
+struct BVDocumentUploadViewModel::Private : BVBaseViewModel::Private {
     BVKycServices services;
 };
 
 BVDocumentUploadViewModel::BVDocumentUploadViewModel() : BVDocumentUploadViewModel(BVKycServices::live()) {}
 
-BVDocumentUploadViewModel::BVDocumentUploadViewModel(BVKycServices services) : d(std::make_unique<Private>()) {
-    d->services = std::move(services);
+BVDocumentUploadViewModel::BVDocumentUploadViewModel(BVKycServices services) : BVBaseViewModel(std::make_shared<Private>()) {
+    d_func()->services = std::move(services);
 }
 
 BVDocumentUploadViewModel::~BVDocumentUploadViewModel() = default;
+
+BVDocumentUploadViewModel::Private* BVDocumentUploadViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 double BVDocumentUploadViewModel::askOffset(const QString& code, bool sameCountry, bool tablet) {
     const bool two = (code == BVKycDocumentTypes::identityCard) || (code == BVKycDocumentTypes::passport && !sameCountry);
@@ -146,6 +149,7 @@ QString BVDocumentUploadViewModel::recordedValidity(const QString& shown) {
 }
 
 BVDocumentUploadViewModel::DocumentOutput BVDocumentUploadViewModel::transform(const DocumentInput& input) {
+    auto* d = d_func();
     const auto photo = [](DocumentSlot slot) {
         return [slot](const std::optional<QImage>& image) { return DocumentEvent(DocumentPhotoTaken{slot, image}); };
     };
@@ -176,7 +180,7 @@ BVDocumentUploadViewModel::DocumentOutput BVDocumentUploadViewModel::transform(c
     // A tap takes the photos present at the tap and uploads each once; a newer tap drops the
     // uploads of an older one still running.
     const auto submitted = input.submitTap.withLatestFrom(state, [](const rx::Unit&, const DocumentState& s) { return s; })
-                               .flatMapLatest([this](const DocumentState& s) { return uploadDocument(s, d->services, loading); })
+                               .flatMapLatest([this, d](const DocumentState& s) { return uploadDocument(s, d->services, loading); })
                                .share();
     return DocumentOutput{told(&DocumentState::countriesTold, std::optional(start.sameCountry)),
                           types.map([](const std::pair<QString, QString>& type) { return type.first; }),

@@ -55,5 +55,5 @@ public:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    Private* d_func() const;
 };

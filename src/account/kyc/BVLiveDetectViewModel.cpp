@@ -1,5 +1,6 @@
 #include "account/kyc/BVLiveDetectViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/models/account/BVUserModel.h"
@@ -10,7 +11,7 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-struct BVLiveDetectViewModel::Private {
+struct BVLiveDetectViewModel::Private : BVBaseViewModel::Private {
     Services services;
 };
 
@@ -18,9 +19,11 @@ BVLiveDetectViewModel::Services BVLiveDetectViewModel::Services::live() { return
 
 BVLiveDetectViewModel::BVLiveDetectViewModel() : BVLiveDetectViewModel(Services::live()) {}
 
-BVLiveDetectViewModel::BVLiveDetectViewModel(Services services) : d(std::make_unique<Private>()) { d->services = std::move(services); }
+BVLiveDetectViewModel::BVLiveDetectViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) { d_func()->services = std::move(services); }
 
 BVLiveDetectViewModel::~BVLiveDetectViewModel() = default;
+
+BVLiveDetectViewModel::Private* BVLiveDetectViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 namespace {
 
@@ -68,6 +71,7 @@ rx::Observable<rx::Unit> keptVerification(const LiveServices& services, const rx
 } // namespace
 
 BVLiveDetectViewModel::LiveDetectOutput BVLiveDetectViewModel::transform(const LiveDetectInput& input) {
+    auto* d = d_func();
     const Services services = d->services;
     const auto known = rx::combineLatest(input.submitModel, input.authModel, input.idImage,
                                          [](const BVRealSubmitModel& form, const BVRealAuthSubmitModel& document, const QImage& photo) {

@@ -1,5 +1,6 @@
 #include "account/kyc/BVRealNameAuthenViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/kyc/BVToldValue.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
@@ -149,12 +150,12 @@ RealNameState realNameStep(RealNameState s, const RealNameEvent& event) {
 
 } // namespace
 
-struct BVRealNameAuthenViewModel::Private {
+struct BVRealNameAuthenViewModel::Private : BVBaseViewModel::Private {
     Services services;
     rx::BehaviorRelay<BVRealSubmitModel> form{BVRealSubmitModel()};
 };
 
-const rx::Observable<std::optional<BVUserModel>>& BVRealNameAuthenViewModel::user() const { return d->services.user; }
+const rx::Observable<std::optional<BVUserModel>>& BVRealNameAuthenViewModel::user() const { return d_func()->services.user; }
 
 BVRealNameAuthenViewModel::Services BVRealNameAuthenViewModel::Services::live() {
     return {BVRequestService::app(), BVCountryStore::shared().countryList().asObservable(), BVCountryStore::shared().ipInfo().asObservable(),
@@ -163,15 +164,18 @@ BVRealNameAuthenViewModel::Services BVRealNameAuthenViewModel::Services::live() 
 
 BVRealNameAuthenViewModel::BVRealNameAuthenViewModel() : BVRealNameAuthenViewModel(Services::live()) {}
 
-BVRealNameAuthenViewModel::BVRealNameAuthenViewModel(Services services) : d(std::make_unique<Private>()) {
-    d->services = std::move(services);
+BVRealNameAuthenViewModel::BVRealNameAuthenViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    d_func()->services = std::move(services);
 }
 
 BVRealNameAuthenViewModel::~BVRealNameAuthenViewModel() = default;
 
-BVRealSubmitModel BVRealNameAuthenViewModel::currentForm() const { return d->form.value(); }
+BVRealNameAuthenViewModel::Private* BVRealNameAuthenViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
+BVRealSubmitModel BVRealNameAuthenViewModel::currentForm() const { return d_func()->form.value(); }
 
 BVRealNameAuthenViewModel::RealNameOutput BVRealNameAuthenViewModel::transform(const RealNameInput& input) {
+    auto* d = d_func();
     const auto requests = d->services.requests;
     // The stored case: a newer trigger drops the answer of an older one.
     const auto stateModel = rx::merge(input.getData, reloadTrigger.asObservable())

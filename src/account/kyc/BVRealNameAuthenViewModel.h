@@ -64,5 +64,5 @@ public:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    Private* d_func() const;
 };

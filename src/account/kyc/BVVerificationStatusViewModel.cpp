@@ -1,5 +1,6 @@
 #include "account/kyc/BVVerificationStatusViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
@@ -23,15 +24,10 @@ rx::Observable<BVRealStatusModel> fetchCase(const std::shared_ptr<BVRequestServi
 
 } // namespace
 
-struct BVVerificationStatusViewModel::Private {
+struct BVVerificationStatusViewModel::Private : BVBaseViewModel::Private {
     Services services;
-    std::optional<BVRealStatusModel> shown;
-    rx::PublishSubject<BVRealStatusModel> output;
-    rx::PublishSubject<rx::Unit> reasonFetch;
-    void show(const BVRealStatusModel& record) {
-        shown = record;
-        output.onNext(record);
-    }
+    rx::BehaviorRelay<std::optional<BVRealStatusModel>> shown{std::nullopt};
+    rx::PublishRelay<BVRealStatusModel> output;
 };
 
 BVVerificationStatusViewModel::Services BVVerificationStatusViewModel::Services::live() {
@@ -40,101 +36,97 @@ BVVerificationStatusViewModel::Services BVVerificationStatusViewModel::Services:
 
 BVVerificationStatusViewModel::BVVerificationStatusViewModel() : BVVerificationStatusViewModel(Services::live()) {}
 
-BVVerificationStatusViewModel::BVVerificationStatusViewModel(Services services) : d(std::make_shared<Private>()) {
-    d->services = std::move(services);
+BVVerificationStatusViewModel::BVVerificationStatusViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) {
+    d_func()->services = std::move(services);
 }
 
 BVVerificationStatusViewModel::~BVVerificationStatusViewModel() = default;
 
+BVVerificationStatusViewModel::Private* BVVerificationStatusViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel::transform(const VerificationInput& input) {
-    auto& bag = disposeBag();
-    std::weak_ptr<Private> weak = d;
+    auto* d = d_func();
     const auto requests = d->services.requests;
     const auto users = d->services.user;
-    // The chains live in this view model's bag, so `this` outlives them.
+    const auto shown = d->shown;
 
+    // A: load on request; an approval is reported as seen first; the state goes into the user
+    // record, and the case shows only while there is one.
+    const auto loaded = rx::merge(input.getData, reloadTrigger.asObservable())
+                            .flatMapLatest([this, requests](const rx::Unit&) {
+                                return fetchCase(requests, loading, error).flatMap([this, requests](const BVRealStatusModel& record) {
+                                    if (record.status != QLatin1String("1")) return rx::just(record);
+                                    auto seen = requests->requestJSON(BVEndpoint::userAuthSee()).asObservable().map([record](const sys::JSON&) { return record; });
+                                    return error.track(loading.track(seen)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
+                                });
+                            })
+                            .filter([users](const BVRealStatusModel& record) {
+                                auto user = users.value();
+                                if (!user) return false;
+                                user->isRealName = record.status;
+                                users.accept(user);
+                                return true;
+                            });
+    // C: the shown case with the state a change of the user record brings (each subscription of
+    // the record hears its present value).
+    const auto followed = [users, shown] {
+        return users.asObservable()
+            .withLatestFrom(shown.asObservable(), [](const std::optional<BVUserModel>& user, const std::optional<BVRealStatusModel>& now) {
+                if (!user || !now || user->isRealName == now->status) return std::optional<BVRealStatusModel>();
+                BVRealStatusModel next = *now;
+                next.status = user->isRealName;
+                return std::optional(next);
+            })
+            .compactMap([](const std::optional<BVRealStatusModel>& next) { return next; });
+    };
     // B: a change to rejected loads the case again for its reason; a newer one drops an older.
-    d->reasonFetch.asObservable()
-        .flatMapLatest([this, requests](const rx::Unit&) { return fetchCase(requests, hudLoading, error); })
-        .subscribe([weak](const BVRealStatusModel& record) {
-            if (auto self = weak.lock()) self->show(record);
-        })
-        .disposed(bag);
+    const auto reasons = followed()
+                             .filter([](const BVRealStatusModel& next) { return next.status == QLatin1String("2"); })
+                             .flatMapLatest([this, requests](const BVRealStatusModel&) { return fetchCase(requests, hudLoading, error); });
 
-    // The user record: B decides, then C follows the new state.
-    users.asObservable()
-        .subscribe([weak](const std::optional<BVUserModel>& user) {
-            auto self = weak.lock();
-            if (!self || !user || !self->shown) return;
-            const QString state = user->isRealName;
-            if (state == self->shown->status) return;
-            if (state == QLatin1String("2")) self->reasonFetch.onNext(rx::Unit{});
-            BVRealStatusModel followed = *self->shown;
-            followed.status = state;
-            self->show(followed);
-        })
-        .disposed(bag);
-
-    // A: load on request; an approval is reported as seen first; the state goes into the user record.
-    rx::merge(input.getData, reloadTrigger.asObservable())
-        .flatMapLatest([this, requests](const rx::Unit&) {
-            return fetchCase(requests, loading, error).flatMap([this, requests](const BVRealStatusModel& record) {
-                if (record.status != QLatin1String("1")) return rx::just(record);
-                auto seen = requests->requestJSON(BVEndpoint::userAuthSee()).asObservable().map([record](const sys::JSON&) { return record; });
-                return error.track(loading.track(seen)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
-            });
-        })
-        .subscribe([weak, users](const BVRealStatusModel& record) {
-            auto self = weak.lock();
-            if (!self) return;
-            auto user = users.value();
-            if (!user) return;
-            user->isRealName = record.status;
-            users.accept(user);
-            // The publication above may have shown a followed copy first; the loaded record comes last.
-            self->show(record);
-        })
-        .disposed(bag);
-
+    // The reason's load starts before the followed state shows; a load's own user record
+    // publication may show a followed copy first, and the loaded case comes last.
+    const auto shows = rx::merge(reasons, followed(), loaded).share();
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(shows.map([](const BVRealStatusModel& record) { return std::optional(record); }).bind(shown));
+    bag.insert(shows.bind(d->output));
     return VerificationOutput{d->output.asObservable()};
 }
 
-struct BVUnderReviewViewModel::Private {
+struct BVUnderReviewViewModel::Private : BVBaseViewModel::Private {
     Services services;
-    rx::BehaviorSubject<QString> state{QStringLiteral("0")};
-    rx::BehaviorSubject<QString> reason{QString()};
-    rx::PublishSubject<rx::Unit> reasonFetch;
+    rx::BehaviorRelay<QString> state{QStringLiteral("0")};
+    rx::BehaviorRelay<QString> reason{QString()};
 };
 
 BVUnderReviewViewModel::Services BVUnderReviewViewModel::Services::live() { return {BVRequestService::app(), BVSessionStore::shared().userModel()}; }
 
 BVUnderReviewViewModel::BVUnderReviewViewModel() : BVUnderReviewViewModel(Services::live()) {}
 
-BVUnderReviewViewModel::BVUnderReviewViewModel(Services services) : d(std::make_shared<Private>()) { d->services = std::move(services); }
+BVUnderReviewViewModel::BVUnderReviewViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) { d_func()->services = std::move(services); }
 
 BVUnderReviewViewModel::~BVUnderReviewViewModel() = default;
 
+BVUnderReviewViewModel::Private* BVUnderReviewViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVUnderReviewViewModel::VerificationOutput BVUnderReviewViewModel::transform() {
+    auto* d = d_func();
     auto& bag = disposeBag();
-    std::weak_ptr<Private> weak = d;
     const auto requests = d->services.requests;
-    d->reasonFetch.asObservable()
-        .flatMapLatest([this, requests](const rx::Unit&) { return fetchCase(requests, hudLoading, error); })
-        .subscribe([weak](const BVRealStatusModel& record) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->state.onNext(record.status);
-            self->reason.onNext(record.statusMemo);
-        })
-        .disposed(bag);
-    d->services.user.asObservable()
-        .subscribe([weak](const std::optional<BVUserModel>& user) {
-            auto self = weak.lock();
-            if (!self || !user) return;
-            // A change to rejected loads the reason; the state follows the record at once.
-            if (user->isRealName != self->state.value() && user->isRealName == QLatin1String("2")) self->reasonFetch.onNext(rx::Unit{});
-            self->state.onNext(user->isRealName);
-        })
-        .disposed(bag);
+    // The user record's state; each subscription hears the present one first.
+    const auto userStates = [users = d->services.user] {
+        return users.asObservable().compactMap([](const std::optional<BVUserModel>& user) {
+            return user ? std::optional(user->isRealName) : std::nullopt;
+        });
+    };
+    // A change to rejected loads the reason (before the state follows the record); a newer one
+    // drops an older.
+    const auto reasons = userStates()
+                             .withLatestFrom(d->state.asObservable(), [](const QString& next, const QString& now) { return next != now && next == QLatin1String("2"); })
+                             .filter([](bool rejected) { return rejected; })
+                             .flatMapLatest([this, requests](bool) { return fetchCase(requests, hudLoading, error); })
+                             .share();
+    bag.insert(rx::merge(reasons.map([](const BVRealStatusModel& record) { return record.status; }), userStates()).bind(d->state));
+    bag.insert(reasons.map([](const BVRealStatusModel& record) { return record.statusMemo; }).bind(d->reason));
     return VerificationOutput{d->state.asObservable(), d->reason.asObservable()};
 }

@@ -35,7 +35,7 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };
 
 // The after-submission screen's state: follows the signed-in user record's state ("0" at first)
@@ -60,5 +60,5 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "home/messages/BVMessageDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/DateText.h"
@@ -14,19 +15,20 @@
 
 #include <QRegularExpression>
 
-struct BVMessageDetailViewModel::Private {
+struct BVMessageDetailViewModel::Private : BVBaseViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
-    std::optional<BVSystemInfoModel> message;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVMessageDetailViewModel::BVMessageDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {
-    d->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {
+    d_func()->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
 }
 
 BVMessageDetailViewModel::~BVMessageDetailViewModel() = default;
+
+BVMessageDetailViewModel::Private* BVMessageDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QString BVMessageDetailViewModel::decodeHTMLEntities(const QString& text) {
     QString decoded = text;
@@ -55,35 +57,26 @@ QString BVMessageDetailViewModel::buildMessageHTML(const BVSystemInfoModel& mess
 }
 
 FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input) {
-    std::weak_ptr<Private> weak = d;
+    auto* d = d_func();
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
 
-    auto fetch = [this, services](const QString& id) {
-        auto request = services.requests->requestJSON(BVEndpoint::messageDetail(id)).asObservable().map([](const sys::JSON& json) { return BVSystemInfoModel(json); });
-        return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVSystemInfoModel>(); });
-    };
-    auto publish = [weak] {
-        auto state = weak.lock();
-        if (!state || !state->message) return;
-        state->html.accept(buildMessageHTML(*state->message));
-        state->title.accept(state->message->messageNotice.messageTitle);
-    };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
-                   .flatMapLatest(fetch)
-                   .subscribe([weak, services, publish](const BVSystemInfoModel& message) {
-                       auto state = weak.lock();
-                       if (!state) return;
-                       state->message = message;
-                       publish();
-                       if (message.isRead()) return;
-                       auto user = services.session->userModel().value();
-                       if (!user) return;
-                       user->msgNums = loweredUnreadCount(user->msgNums);
-                       services.session->userModel().accept(user);
-                   }));
-    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
-        publish();
+    // The latest load's message, and again at each theme change once there is one.
+    const auto messages = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
+                              .flatMapLatest([this, services](const QString& id) {
+                                  auto request = services.requests->requestJSON(BVEndpoint::messageDetail(id)).asObservable().map([](const sys::JSON& json) { return BVSystemInfoModel(json); });
+                                  return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVSystemInfoModel>(); });
+                              })
+                              .share();
+    const auto shown = rx::merge(messages, d->themeChanges.withLatestFrom(messages)).share();
+    bag.insert(shown.map([](const BVSystemInfoModel& message) { return buildMessageHTML(message); }).bind(d->html));
+    bag.insert(shown.map([](const BVSystemInfoModel& message) { return message.messageNotice.messageTitle; }).bind(d->title));
+    // Once the message is shown, an unread one lowers the signed-in user's count.
+    bag.insert(messages.filter([](const BVSystemInfoModel& message) { return !message.isRead(); }).subscribe([services](const BVSystemInfoModel&) {
+        auto user = services.session->userModel().value();
+        if (!user) return;
+        user->msgNums = loweredUnreadCount(user->msgNums);
+        services.session->userModel().accept(user);
     }));
     return {d->html.asObservable(), d->title.asObservable()};
 }

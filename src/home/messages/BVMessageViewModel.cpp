@@ -1,5 +1,6 @@
 #include "home/messages/BVMessageViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
@@ -103,13 +104,15 @@ bool writeUnread(const BVMessageServices& services, const QString& count) {
 
 } // namespace
 
-struct BVMessageViewModel::Private {
+struct BVMessageViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<MessageList> list{MessageList()};
 };
 
-BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+BVMessageViewModel::BVMessageViewModel(BVMessageServices services) : BVRefreshViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVMessageViewModel::~BVMessageViewModel() = default;
+
+BVMessageViewModel::Private* BVMessageViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 BVFooterState BVMessageViewModel::morePageFooterState(qsizetype count) {
     return footerAfterNextPage(count, BVFooterState::NoMoredData, pageSize);
@@ -176,6 +179,7 @@ void followUp(BVMessageViewModel& vm, const BVMessageServices& services, const M
 } // namespace
 
 BVMessageViewModel::SystemInfoOutput BVMessageViewModel::transform(const SystemInfoInput& input) {
+    auto* d = d_func();
     const BVMessageServices services = m_services;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
     const auto list = d->list.asObservable();

@@ -1,5 +1,6 @@
 #include "home/messages/BVNoticeDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
@@ -13,19 +14,20 @@
 #include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
-struct BVNoticeDetailViewModel::Private {
+struct BVNoticeDetailViewModel::Private : BVBaseViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
-    std::optional<BVFAQDetailModel> notice;
     rx::BehaviorRelay<QString> html{QString()};
     rx::BehaviorRelay<QString> title{QString()};
 };
 
 BVNoticeDetailViewModel::BVNoticeDetailViewModel(BVMessageServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {
-    d->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {
+    d_func()->themeChanges = m_services.notifications->observe(BVNotificationName::ThemeUpdateNotification).mapToUnit();
 }
 
 BVNoticeDetailViewModel::~BVNoticeDetailViewModel() = default;
+
+BVNoticeDetailViewModel::Private* BVNoticeDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QString BVNoticeDetailViewModel::buildNoticeHTML(const BVFAQDetailModel& notice) {
     BVDetailDocument document = BVDetailDocument::forInterface();
@@ -37,31 +39,25 @@ QString BVNoticeDetailViewModel::buildNoticeHTML(const BVFAQDetailModel& notice)
 }
 
 FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) {
-    std::weak_ptr<Private> weak = d;
+    auto* d = d_func();
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
-    auto publish = [weak] {
-        auto state = weak.lock();
-        if (!state || !state->notice) return;
-        state->html.accept(buildNoticeHTML(*state->notice));
-        state->title.accept(state->notice->title);
-    };
-    auto loads = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id)).share();
+    const auto loads = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id)).share();
     // Each read report lives on by itself: a newer load does not take it back.
-    bag.insert(loads.subscribe([services, &bag](const QString& id) {
-        services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), id)).asObservable().subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}).disposed(bag);
+    rx::keepRunning(bag, loads.flatMap([services](const QString& id) {
+        return services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), id)).asObservable().catchError([](const rx::Error&) {
+            return rx::empty<sys::JSON>();
+        });
     }));
-    bag.insert(loads
-                   .flatMapLatest([this, services](const QString& id) {
-                       auto request = services.requests->requestJSON(BVEndpoint::questionDetail(id)).asObservable().map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
-                       return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
-                   })
-                   .subscribe([weak, publish](const BVFAQDetailModel& notice) {
-                       if (auto state = weak.lock()) state->notice = notice;
-                       publish();
-                   }));
-    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
-        publish();
-    }));
+    // The latest load's announcement, and again at each theme change once there is one.
+    const auto notices = loads
+                             .flatMapLatest([this, services](const QString& id) {
+                                 auto request = services.requests->requestJSON(BVEndpoint::questionDetail(id)).asObservable().map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
+                                 return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
+                             })
+                             .share();
+    const auto shown = rx::merge(notices, d->themeChanges.withLatestFrom(notices)).share();
+    bag.insert(shown.map([](const BVFAQDetailModel& notice) { return buildNoticeHTML(notice); }).bind(d->html));
+    bag.insert(shown.map([](const BVFAQDetailModel& notice) { return notice.title; }).bind(d->title));
     return {d->html.asObservable(), d->title.asObservable()};
 }

@@ -23,5 +23,5 @@ public:
 
 private:
     BVMessageServices m_services;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

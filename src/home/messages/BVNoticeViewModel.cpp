@@ -1,5 +1,6 @@
 #include "home/messages/BVNoticeViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -8,73 +9,69 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-struct BVNoticeViewModel::Private {
+#include <algorithm>
+#include <optional>
+
+struct BVNoticeViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
     rx::BehaviorRelay<bool> readSuccess{true};
 };
 
-BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+BVNoticeViewModel::BVNoticeViewModel(BVMessageServices services) : BVRefreshViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVNoticeViewModel::~BVNoticeViewModel() = default;
 
+BVNoticeViewModel::Private* BVNoticeViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInfoInput& input) {
-    std::weak_ptr<Private> weak = d;
-    rx::DisposeBag& bag = disposeBag();
+    auto* d = d_func();
+    using Notices = QList<BVNoticeModel>;
     const BVMessageServices services = m_services;
+    const rx::BehaviorRelay<Notices> list = d->list;
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
-    auto fetch = [services] {
+    const auto fetch = [services] {
         return services.requests->requestPage(BVEndpoint::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) {
-            QList<BVNoticeModel> notices;
+            Notices notices;
             for (const sys::JSON& row : page.data) notices.append(BVNoticeModel(row));
             return notices;
         });
     };
-    auto replace = [weak](const QList<BVNoticeModel>& notices) {
-        if (auto state = weak.lock()) state->list.accept(notices);
-    };
-    const auto none = [](const rx::Error&) { return rx::empty<QList<BVNoticeModel>>(); };
-    bag.insert(rx::merge(input.getData, input.reloadTrigger)
-                   .flatMapLatest([this, fetch, none](const rx::Unit&) { return loading.track(hudLoading.track(error.track(fetch()))).catchError(none); })
-                   .subscribe([this, replace](const QList<BVNoticeModel>& notices) {
-                       replace(notices);
-                       refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-                   }));
-    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
-                   .flatMapLatest([this, fetch, none](const rx::Unit&) { return loading.track(error.track(fetch())).catchError(none); })
-                   .subscribe([this, replace](const QList<BVNoticeModel>& notices) {
-                       replace(notices);
-                       refreshInputs.endHeaderRefresh.onNext(rx::Unit());
-                       refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-                   }));
-    bag.insert(input.modelSelect.subscribe([weak](const BVNoticeModel& selected) {
-        auto state = weak.lock();
-        if (!state) return;
-        auto notices = state->list.value();
-        for (BVNoticeModel& notice : notices) {
-            if (notice.id != selected.id) continue;
-            notice.isRead = QStringLiteral("1");
-            state->list.accept(notices);
-            return;
-        }
-    }));
-    bag.insert(input.readAll
-                   .filter([weak](const rx::Unit&) {
-                       auto state = weak.lock();
-                       return state && state->readSuccess.value();
-                   })
-                   // A tap while the request runs is dropped: the first request's answer counts.
-                   .flatMapFirst([this, services](const rx::Unit&) {
-                       return readLoading.track(services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
-                           .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
-                   })
-                   .subscribe([weak](const sys::JSON&) {
-                       auto state = weak.lock();
-                       if (!state) return;
-                       auto notices = state->list.value();
-                       for (BVNoticeModel& notice : notices) notice.isRead = QStringLiteral("1");
-                       state->list.accept(notices);
-                       state->readSuccess.accept(false);
-                   }));
-    return {d->list.asObservable(), d->readSuccess.asObservable()};
+    const auto none = [](const rx::Error&) { return rx::empty<Notices>(); };
+    // Loads and pulls: a newer one abandons the running one; each answer replaces the list.
+    const auto loaded = rx::merge(input.getData, input.reloadTrigger)
+                            .flatMapLatest([this, fetch, none](const rx::Unit&) { return loading.track(hudLoading.track(error.track(fetch()))).catchError(none); })
+                            .share();
+    const auto pulled = refreshOutputs.headerRefreshRespond.asObservable()
+                            .flatMapLatest([this, fetch, none](const rx::Unit&) { return loading.track(error.track(fetch())).catchError(none); })
+                            .share();
+    // An opened announcement is read at once; one no longer listed changes nothing.
+    const auto opened = input.modelSelect.withLatestFrom(list.asObservable(), [](const BVNoticeModel& selected, Notices notices) {
+        const auto notice = std::find_if(notices.begin(), notices.end(), [&selected](const BVNoticeModel& n) { return n.id == selected.id; });
+        if (notice == notices.end()) return std::optional<Notices>();
+        notice->isRead = QStringLiteral("1");
+        return std::optional<Notices>(std::move(notices));
+    });
+    // Read all: a tap while the request runs is dropped (the first request's answer counts), and
+    // after the first answer the button reacts no more, so the chain ends there.
+    const auto allRead = input.readAll
+                             .flatMapFirst([this, services](const rx::Unit&) {
+                                 return readLoading.track(services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
+                                     .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                             })
+                             .take(1)
+                             .share();
+    const auto everyRead = allRead.withLatestFrom(list.asObservable(), [](const sys::JSON&, Notices notices) {
+        for (BVNoticeModel& notice : notices) notice.isRead = QStringLiteral("1");
+        return notices;
+    });
+
+    // The list first, then what follows from it: the footer stays hidden, a pull ends, the button
+    // goes off.
+    rx::DisposeBag& bag = disposeBag();
+    bag.insert(rx::merge(loaded, pulled, opened.compactMap([](const std::optional<Notices>& notices) { return notices; }), everyRead).bind(list));
+    bag.insert(pulled.subscribe([end = refreshInputs.endHeaderRefresh](const Notices&) { end.onNext(rx::Unit()); }));
+    bag.insert(rx::merge(loaded, pulled).subscribe([end = refreshInputs.endFooterRefresh](const Notices&) { end.onNext(BVFooterState::Hidden); }));
+    bag.insert(allRead.map([](const sys::JSON&) { return false; }).bind(d->readSuccess));
+    return {list.asObservable(), d->readSuccess.asObservable()};
 }

@@ -1,5 +1,6 @@
 #include "home/messages/BVNotificationSettingViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
@@ -13,6 +14,8 @@
 #include "sys/Localization.h"
 
 #include <QDebug>
+
+#include <optional>
 
 namespace {
 
@@ -39,15 +42,16 @@ BVNotificationSettingItemModel channelOption(const char* id, const char* type, b
 
 } // namespace
 
-struct BVNotificationSettingViewModel::Private {
-    bool authorised = false;
+struct BVNotificationSettingViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVNotificationSettingModel>> sections{{}};
 };
 
 BVNotificationSettingViewModel::BVNotificationSettingViewModel(BVMessageServices services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVNotificationSettingViewModel::~BVNotificationSettingViewModel() { qDebug("BVNotificationSettingViewModel deinit"); }
+
+BVNotificationSettingViewModel::Private* BVNotificationSettingViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 bool BVNotificationSettingViewModel::isLockedCategory(const QString& id) { return id == QLatin1String("7") || id == QLatin1String("8"); }
 
@@ -75,72 +79,71 @@ QList<BVNotificationSettingModel> BVNotificationSettingViewModel::composeSection
 }
 
 BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingViewModel::transform(const NotificationSettingInput& input) {
-    std::weak_ptr<Private> weak = d;
+    auto* d = d_func();
+    using Sections = QList<BVNotificationSettingModel>;
     rx::DisposeBag& bag = disposeBag();
     const BVMessageServices services = m_services;
+    const rx::BehaviorRelay<Sections> sections = d->sections;
+    const auto none = [](const rx::Error&) { return rx::empty<Sections>(); };
 
-    auto fetch = [services] {
+    // The system's permission as it changes, and the latest one (none told yet: not authorised).
+    const auto permissions = input.permissionChange.observeOn(rx::SharingScheduler::current()).share();
+    const auto authorised = permissions.startWith(false).shareReplay(1);
+    rx::keepRunning(bag, authorised);
+
+    // A load's categories behind the channels; published only for a signed-in user.
+    const auto fetch = [services] {
         return services.requests->requestList(BVEndpoint::noticePermission(QString())).asObservable().map([](const QList<sys::JSON>& rows) {
-            QList<BVNotificationSettingModel> categories;
+            Sections categories;
             for (const sys::JSON& row : rows) categories.append(BVNotificationSettingModel(row));
             return categories;
         });
     };
-    // Published only for a signed-in user.
-    auto publish = [weak, services](const QList<BVNotificationSettingModel>& categories) {
-        auto state = weak.lock();
-        const auto user = services.session->userModel().value();
-        if (!state || !user) return false;
-        state->sections.accept(composeSections(categories, state->authorised, *user));
-        return true;
+    const auto composed = [services, authorised](const rx::Observable<Sections>& categories) {
+        return categories
+            .withLatestFrom(authorised, [services](const Sections& loaded, bool on) {
+                const auto user = services.session->userModel().value();
+                return user ? std::optional<Sections>(composeSections(loaded, on, *user)) : std::nullopt;
+            })
+            .compactMap([](const std::optional<Sections>& list) { return list; });
     };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
-                   .flatMapLatest([this, fetch](const rx::Unit&) {
-                       return loading.track(error.track(fetch())).catchError([](const rx::Error&) { return rx::empty<QList<BVNotificationSettingModel>>(); });
-                   })
-                   .subscribe([publish](const QList<BVNotificationSettingModel>& categories) { publish(categories); }));
-    bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
-                   .flatMapLatest([this, fetch](const rx::Unit&) {
-                       return error.track(fetch()).catchError([](const rx::Error&) { return rx::empty<QList<BVNotificationSettingModel>>(); });
-                   })
-                   .subscribe([this, publish](const QList<BVNotificationSettingModel>& categories) {
-                       if (publish(categories)) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
-                   }));
-
-    bag.insert(input.permissionChange.observeOn(rx::SharingScheduler::current()).subscribe([weak](bool authorised) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->authorised = authorised;
-        auto sections = state->sections.value();
-        if (sections.isEmpty() || sections.first().options.isEmpty()) return;
-        sections.first().options.first().value = authorised ? QStringLiteral("1") : QStringLiteral("0");
-        state->sections.accept(sections);
+    // Loads and pulls: a newer one abandons the running one; a pull ends once its list is out.
+    const auto loaded = composed(rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest([this, fetch, none](const rx::Unit&) {
+        return loading.track(error.track(fetch())).catchError(none);
     }));
+    const auto pulled = composed(baserefreshOutputs.headerRefreshRespond.asObservable().flatMapLatest([this, fetch, none](const rx::Unit&) {
+                                     return error.track(fetch()).catchError(none);
+                                 })).share();
+
+    // The push channel follows the permission once the list is there.
+    const auto pushFollowed = permissions.withLatestFrom(sections.asObservable(), [](bool on, Sections list) {
+        if (list.isEmpty() || list.first().options.isEmpty()) return std::optional<Sections>();
+        list.first().options.first().value = on ? QStringLiteral("1") : QStringLiteral("0");
+        return std::optional<Sections>(std::move(list));
+    });
 
     // Each change is sent and answered on its own, and its answer is applied to the option it
     // names, in the list as it is when the answer comes. The server carries out every change it
     // receives, so letting a newer change drop an older one's answer would show a switch off that
     // the server has turned on. A refused change publishes the list again, which moves the switch
     // back to the value the server kept, so the screen never shows a value the server refused.
-    bag.insert(input.changeState
-                   .flatMap([this, services](const BVNotificationSwitchChange& change) {
-                       const QString value = change.on ? QStringLiteral("1") : QStringLiteral("0");
-                       auto request = hudLoading.track(services.requests->requestJSON(BVEndpoint::editPermission(change.optionId, value)).asObservable());
-                       return request.map([change](const sys::JSON&) { return std::pair(change, true); }).catchError([change](const rx::Error&) {
-                           return rx::just(std::pair(change, false));
-                       });
-                   })
-                   .subscribe([weak](const std::pair<BVNotificationSwitchChange, bool>& answer) {
-                       auto state = weak.lock();
-                       if (!state) return;
-                       auto sections = state->sections.value();
-                       if (answer.second) {
-                           for (BVNotificationSettingModel& section : sections)
-                               for (BVNotificationSettingItemModel& option : section.options)
-                                   if (option.id == answer.first.optionId) option.value = answer.first.on ? QStringLiteral("1") : QStringLiteral("0");
-                       }
-                       state->sections.accept(sections);
-                   }));
+    const auto answered = input.changeState
+                              .flatMap([this, services](const BVNotificationSwitchChange& change) {
+                                  const QString value = change.on ? QStringLiteral("1") : QStringLiteral("0");
+                                  auto request = hudLoading.track(services.requests->requestJSON(BVEndpoint::editPermission(change.optionId, value)).asObservable());
+                                  return request.map([change](const sys::JSON&) { return std::pair(change, true); }).catchError([change](const rx::Error&) {
+                                      return rx::just(std::pair(change, false));
+                                  });
+                              })
+                              .withLatestFrom(sections.asObservable(), [](const std::pair<BVNotificationSwitchChange, bool>& answer, Sections list) {
+                                  if (!answer.second) return list;
+                                  for (BVNotificationSettingModel& section : list)
+                                      for (BVNotificationSettingItemModel& option : section.options)
+                                          if (option.id == answer.first.optionId) option.value = answer.first.on ? QStringLiteral("1") : QStringLiteral("0");
+                                  return list;
+                              });
 
-    return {d->sections.asObservable()};
+    bag.insert(rx::merge(loaded, pulled, pushFollowed.compactMap([](const std::optional<Sections>& list) { return list; }), answered).bind(sections));
+    bag.insert(pulled.subscribe([end = baseRefreshInputs.endHeaderRefresh](const Sections&) { end.onNext(rx::Unit()); }));
+    return {sections.asObservable()};
 }

@@ -36,6 +36,7 @@ BVHomeBreakingViewModel::BVHomeBreakingViewModel(Services services) : BVRefreshV
 
 BVHomeBreakingViewModel::~BVHomeBreakingViewModel() { setDisposeBag(rx::DisposeBag()); }
 
+
 BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& input) {
     const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();

@@ -30,7 +30,6 @@ QString articleImageAddress(const QString& address) {
 
 struct BVHomeNewsDetailsViewModel::Private : BVBaseViewModel::Private {
     rx::Observable<rx::Unit> themeChanges;
-    std::optional<BVHomeNewsModel> article;
     rx::BehaviorRelay<QString> html{QString()};
 };
 
@@ -102,25 +101,17 @@ QString BVHomeNewsDetailsViewModel::makeArticleHTML(const BVHomeNewsModel& artic
 
 BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::transform(const HomeNewsDetailsInput& input) {
     auto* d = d_func();
-    const std::weak_ptr<Private> weak = sharedD<Private>();
-    rx::DisposeBag& bag = disposeBag();
     const auto requests = m_requests;
     const QString id = input.id;
-    auto publish = [weak] {
-        auto state = weak.lock();
-        if (state && state->article) state->html.accept(makeArticleHTML(*state->article, kit::Theme::index()));
-    };
-    bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())
-                   .flatMapLatest([this, requests, id](const rx::Unit&) {
-                       auto request = requests->requestJSON(BVEndpoint::newDetail(id)).asObservable().map([](const sys::JSON& json) { return BVHomeNewsModel(json); });
-                       return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVHomeNewsModel>(); });
-                   })
-                   .subscribe([weak, publish](const BVHomeNewsModel& article) {
-                       if (auto state = weak.lock()) state->article = article;
-                       publish();
-                   }));
-    bag.insert(d->themeChanges.subscribe([publish](const rx::Unit&) {
-        publish();
-    }));
+    // The latest load's article, and again at each theme change once there is one.
+    const auto articles = rx::merge(input.getData, reloadTrigger.asObservable())
+                              .flatMapLatest([this, requests, id](const rx::Unit&) {
+                                  auto request = requests->requestJSON(BVEndpoint::newDetail(id)).asObservable().map([](const sys::JSON& json) { return BVHomeNewsModel(json); });
+                                  return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVHomeNewsModel>(); });
+                              })
+                              .share();
+    disposeBag().insert(rx::merge(articles, d->themeChanges.withLatestFrom(articles))
+                            .map([](const BVHomeNewsModel& article) { return makeArticleHTML(article, kit::Theme::index()); })
+                            .bind(d->html));
     return {d->html.asObservable()};
 }

@@ -58,6 +58,7 @@ BVHomeNewsListViewModel::BVHomeNewsListViewModel(Services services) : BVRefreshV
 
 BVHomeNewsListViewModel::~BVHomeNewsListViewModel() { setDisposeBag(rx::DisposeBag()); }
 
+
 BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& input) {
     using Rows = QList<BVHomeNewsModel>;
     const std::shared_ptr<Private> p = sharedD<Private>();

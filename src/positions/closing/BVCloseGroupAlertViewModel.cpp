@@ -23,21 +23,16 @@ double groupCloseProfit(const BVPSPositionModel& group, double buyPrice, double 
     return sum;
 }
 
-struct BVCloseGroupAlertViewModel::Private {
-    QString account;  // as the store shows it
-};
-
 BVCloseGroupAlertViewModel::BVCloseGroupAlertViewModel(BVPositionsServices services)
-    : m_services(std::move(services)), m_engine(m_services), d(std::make_shared<Private>()) {}
+    : m_services(std::move(services)), m_engine(m_services) {}
 
 BVCloseGroupAlertViewModel::~BVCloseGroupAlertViewModel() = default;
 
 BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const Input& input) {
-    std::weak_ptr<Private> weak = d;
-    disposeBag().insert(demoFlags(m_services).subscribe([weak](const QString& account) {
-        if (auto shared = weak.lock()) shared->account = account;
-    }));
-    auto records = input.model.map([this](const BVPSPositionModel& group) {
+    // The account as the store shows it ("" until it does); a close takes the one of its moment.
+    const auto accounts = demoFlags(m_services).startWith(QString()).shareReplay(1);
+    rx::keepRunning(disposeBag(), accounts);
+    auto records = input.model.map([this, accounts](const BVPSPositionModel& group) {
         BVCloseSheetRecord record;
         record.quoteCode = group.quoteCode;
         record.productCode = group.productCode;
@@ -47,13 +42,14 @@ BVCloseGroupAlertViewModel::Output BVCloseGroupAlertViewModel::transform(const I
         record.notTrading = group.status == QLatin1String("0") || group.tradeStatus == QLatin1String("0");
         record.storedProfit = group.totalProfitLoss;
         record.profitAt = [group](const BVMarketSocketModel& quote) { return groupCloseProfit(group, quote.buyPrice, quote.salePrice); };
-        record.close = [this, group] {
+        record.close = [this, group, accounts] {
             QStringList numbers;
             for (const BVPSPositionItemModel& order : group.list) numbers.append(order.ordersn);
             m_services.closer->waitForGroup(numbers);
-            const QString account = d->account;
-            BVCloseChain chain{&m_services, &hudLoading, nullptr, account, numbers, true};
-            return chain.run(BVEndpoint::tradeCloseOrders(group.futureId, group.orderType, account));
+            return accounts.take(1).flatMap([this, group, numbers](const QString& account) {
+                BVCloseChain chain{&m_services, &hudLoading, nullptr, account, numbers, true};
+                return chain.run(BVEndpoint::tradeCloseOrders(group.futureId, group.orderType, account));
+            });
         };
         return record;
     });

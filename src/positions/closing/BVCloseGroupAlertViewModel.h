@@ -27,11 +27,8 @@ public:
     Output transform(const Input& input);
 
 private:
-    struct Private;
-
     BVPositionsServices m_services;
     BVCloseSheetEngine m_engine;
-    std::shared_ptr<Private> d;  // the account of the close
 };
 
 // The group's profit at a quote, unrounded: every order whose lots, quantity, rate and overnight fee

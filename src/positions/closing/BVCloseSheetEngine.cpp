@@ -6,6 +6,7 @@
 #include "socket/BVQuoteFeed.h"
 
 #include <optional>
+#include <variant>
 
 BVPSProfitTone closeSheetTone(double amount, bool notTrading) {
     if (notTrading) return BVPSProfitTone::closed;
@@ -14,29 +15,40 @@ BVPSProfitTone closeSheetTone(double amount, bool notTrading) {
     return BVPSProfitTone::flat;
 }
 
-// `record`, `quote` and `notTrading` are written and read on the main thread; the followed codes
-// are what the stream threads filter by.
-struct BVCloseSheetEngine::Private {
-    BVFollowedCode quoteCode;
-    BVFollowedCode productCode;
+namespace {
+
+// What the live profit follows: the latest record, its latest quote, and whether its instrument
+// trades (the record says first, then the trading states).
+struct CloseSheetLive {
     std::optional<BVCloseSheetRecord> record;
     std::optional<BVMarketSocketModel> quote;
     bool notTrading = false;
-    bool running = false;
-    bool closed = false;
+};
+using CloseSheetChange = std::variant<BVCloseSheetRecord, BVMarketSocketModel, bool>;
+
+void followCloseSheet(CloseSheetLive& live, const CloseSheetChange& change) {
+    if (const auto* record = std::get_if<BVCloseSheetRecord>(&change)) {
+        live.record = *record;
+        live.notTrading = record->notTrading;
+    } else if (const auto* quote = std::get_if<BVMarketSocketModel>(&change)) {
+        live.quote = *quote;
+    } else {
+        live.notTrading = std::get<bool>(change);
+    }
+}
+
+} // namespace
+
+// The followed codes are what the stream threads filter by.
+struct BVCloseSheetEngine::Private {
+    BVFollowedCode quoteCode;
+    BVFollowedCode productCode;
     rx::BehaviorRelay<QString> name{QString()};
     rx::BehaviorRelay<QString> side{QString()};
     rx::BehaviorRelay<QString> tradeNum{QString()};
     rx::BehaviorRelay<QString> leverage{QString()};
     rx::BehaviorRelay<std::optional<BVCloseRiseFall>> riseFall{std::nullopt};
-    rx::PublishSubject<rx::Unit> success;
-
-    // The live amount, once a record and a quote of it are there.
-    void recompute() {
-        if (!record || !quote) return;
-        const double amount = record->profitAt(*quote);
-        riseFall.accept(BVCloseRiseFall{amount, closeSheetTone(amount, notTrading)});
-    }
+    rx::PublishRelay<rx::Unit> success;
 };
 
 BVCloseSheetEngine::BVCloseSheetEngine(const BVPositionsServices& services)
@@ -46,58 +58,47 @@ BVCloseSheetEngine::~BVCloseSheetEngine() = default;
 
 BVCloseSheetEngine::Output BVCloseSheetEngine::bind(const rx::Observable<BVCloseSheetRecord>& records,
                                                     const rx::Observable<rx::Unit>& confirm, rx::DisposeBag& bag) {
-    std::weak_ptr<Private> weak = d;
     const rx::SchedulerPtr main = m_services.mainScheduler;
+    // Each record is followed by its codes from now on.
+    const auto followed = records
+                              .doOnNext([quoteCode = d->quoteCode, productCode = d->productCode](const BVCloseSheetRecord& record) {
+                                  quoteCode.set(record.quoteCode);
+                                  productCode.set(record.productCode);
+                              })
+                              .share();
+    const auto text = [&followed, &bag](QString BVCloseSheetRecord::*field, const rx::BehaviorRelay<QString>& relay) {
+        bag.insert(followed.map([field](const BVCloseSheetRecord& record) { return record.*field; }).bind(relay));
+    };
+    text(&BVCloseSheetRecord::name, d->name);
+    text(&BVCloseSheetRecord::side, d->side);
+    text(&BVCloseSheetRecord::tradeNum, d->tradeNum);
+    text(&BVCloseSheetRecord::leverage, d->leverage);
 
-    bag.insert(records.subscribe([weak](const BVCloseSheetRecord& record) {
-        auto shared = weak.lock();
-        if (!shared) return;
-        shared->quoteCode.set(record.quoteCode);
-        shared->productCode.set(record.productCode);
-        shared->record = record;
-        shared->notTrading = record.notTrading;
-        shared->name.accept(record.name);
-        shared->side.accept(record.side);
-        shared->tradeNum.accept(record.tradeNum);
-        shared->leverage.accept(record.leverage);
-        shared->riseFall.accept(BVCloseRiseFall{record.storedProfit, closeSheetTone(record.storedProfit, shared->notTrading)});
-        shared->recompute();
-    }));
-    bag.insert(m_services.quoteFeed->quotesFor(d->quoteCode)
-                   .observeOn(main)
-                   .subscribe([weak](const BVMarketSocketModel& quote) {
-                       if (auto shared = weak.lock()) {
-                           shared->quote = quote;
-                           shared->recompute();
-                       }
-                   }));
-    bag.insert(m_services.quoteFeed->statesFor(d->productCode)
-                   .observeOn(main)
-                   .subscribe([weak](const BVMarketSocketStateModel& state) {
-                       if (auto shared = weak.lock()) {
-                           shared->notTrading = state.state == QLatin1String("0") || state.tradeStatus == QLatin1String("0");
-                           shared->recompute();
-                       }
-                   }));
+    // The profit: a record's stored one at once, then the live one whenever a record and a quote
+    // of it are there.
+    const auto stored = followed.map([](const BVCloseSheetRecord& record) {
+        return BVCloseRiseFall{record.storedProfit, closeSheetTone(record.storedProfit, record.notTrading)};
+    });
+    const auto trading = m_services.quoteFeed->statesFor(d->productCode).observeOn(main).map([](const BVMarketSocketStateModel& state) {
+        return state.state == QLatin1String("0") || state.tradeStatus == QLatin1String("0");
+    });
+    const auto live = rx::merge(followed.map([](const BVCloseSheetRecord& record) { return CloseSheetChange(record); }),
+                                m_services.quoteFeed->quotesFor(d->quoteCode).observeOn(main).map([](const BVMarketSocketModel& quote) { return CloseSheetChange(quote); }),
+                                trading.map([](bool notTrading) { return CloseSheetChange(notTrading); }))
+                          .scanInto(CloseSheetLive(), &followCloseSheet)
+                          .compactMap([](const CloseSheetLive& now) -> std::optional<BVCloseRiseFall> {
+                              if (!now.record || !now.quote) return std::nullopt;
+                              const double amount = now.record->profitAt(*now.quote);
+                              return BVCloseRiseFall{amount, closeSheetTone(amount, now.notTrading)};
+                          });
+    bag.insert(rx::merge(stored, live).map([](const BVCloseRiseFall& value) { return std::optional(value); }).bind(d->riseFall));
 
-    rx::DisposeBag* closes = &bag;
-    bag.insert(confirm.subscribe([weak, closes](const rx::Unit&) {
-        auto shared = weak.lock();
-        if (!shared || !shared->record || shared->running || shared->closed) return;
-        const BVCloseSheetRecord record = *shared->record;
-        shared->running = true;
-        auto release = [weak] {
-            if (auto shared = weak.lock()) shared->running = false;
-        };
-        closes->insert(record.close()
-                           .doOn({}, {}, release, {}, release)
-                           .subscribe([weak](const rx::Unit&) {
-                               auto shared = weak.lock();
-                               if (!shared) return;
-                               shared->closed = true;
-                               shared->success.onNext(rx::Unit());
-                           }));
-    }));
+    // The latest record closes once: a confirmation while its close runs is dropped, and after it
+    // went through nothing more is sent. A close that fails lets the next confirmation try again.
+    bag.insert(confirm.withLatestFrom(followed)
+                   .flatMapFirst([](const BVCloseSheetRecord& record) { return record.close().catchError([](const rx::Error&) { return rx::empty<rx::Unit>(); }); })
+                   .take(1)
+                   .bind(d->success));
 
     Output output;
     output.name = d->name.asObservable();

@@ -111,46 +111,17 @@ void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
 }
 
 BVTradeConfigViewModel::BVTradeConfigViewModel() : BVTradeConfigViewModel(Services::live()) {}
-BVTradeConfigViewModel::BVTradeConfigViewModel(Services services) : d(std::make_shared<Private>(std::move(services))) {}
+BVTradeConfigViewModel::BVTradeConfigViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>(std::move(services))) {}
 BVTradeConfigViewModel::~BVTradeConfigViewModel() {
     setDisposeBag(rx::DisposeBag());
     qDebug().noquote() << "BVTradeConfigViewModel 已经被释放";
 }
 
-bool BVTradeConfigViewModel::isConfirming() const { return d->confirming; }
+BVTradeConfigViewModel::Private* BVTradeConfigViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
-void BVTradeConfigViewModel::Private::confirm(const std::shared_ptr<Private>& self) {
-    // One order per confirmation: nothing new starts while one runs.
-    if (confirming || !info || !levels || !panel) return;
-    const std::optional<FundsPanelModel> funds = s.fundsPanel();
-    if (!funds) return;
-    const int side = orderType.value();
-    const QString price = orderPrice.value().value_or(QString());
-    const auto failed = TradeOrderRules::takeProfitCheck(tpOn, side, tpText, price, info->unitPrice)
-                            .or_else([&] { return TradeOrderRules::stopLossCheck(slOn, side, slText, price, info->unitPrice); });
-    if (failed) {
-        toast.onNext(TradeOrderRules::priceCheckMessage(*failed, info->priceDigits));
-        return;
-    }
-    const QString amount = total.value().value_or(QString());
-    if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
-        pushDeposit.onNext(s.demoFlag());
-        return;
-    }
-    confirming = true;
-    const auto check = TradeOrderRules::marginLevelCheck(s.marginReminderOn(), amount, funds->equity, funds->margin, *levels);
-    if (!check.warn) return placeOrder(self);
-    const std::weak_ptr<Private> weak = self;
-    pushMargin.onNext({std::optional(side), check.nowLevel, check.tipLevel,
-                       [weak] {
-                           if (auto p = weak.lock()) p->placeOrder(p);
-                       },
-                       [weak] {
-                           if (auto p = weak.lock()) p->confirming = false;
-                       }});
-}
+bool BVTradeConfigViewModel::isConfirming() const { return d_func()->confirming.count() > 0; }
 
-void BVTradeConfigViewModel::Private::placeOrder(const std::shared_ptr<Private>& self) {
+TradeOrderParams BVTradeConfigViewModel::Private::orderParams() const {
     TradeOrderParams params;
     params.detailModel = *info;
     params.currentOrderPrice = TradeOrderParams::canonical(orderPrice.value().value_or(QString()));
@@ -164,23 +135,69 @@ void BVTradeConfigViewModel::Private::placeOrder(const std::shared_ptr<Private>&
     params.stopProfitPrice = tpOn ? TradeOrderParams::canonical(tpText) : QString();
     params.stopLossPrice = slOn ? TradeOrderParams::canonical(slText) : QString();
     params.demoMode = s.demoFlag();
-    const std::weak_ptr<Private> weak = self;
-    // The path outlives the page: the store learns of the order also after the page has gone.
-    s.orderPath().place(params.tradeOrder(), params.demoMode,
-                        {[weak](const BVTradeConfigModel& order) {
-                             if (auto p = weak.lock()) p->placed.onNext(order);
-                         },
-                         [weak](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& order, bool reloaded) {
-                             auto p = weak.lock();
-                             if (!p) return;
-                             p->confirming = false;
-                             // The success page only once the lists show the order.
-                             if (outcome == BVTradeOrderPath::Outcome::placed && order && reloaded) p->detailPage.onNext(*order);
-                         }});
+    return params;
+}
+
+namespace {
+
+// One order through the app's path, sent when subscribed; the stream ends when the path has
+// finished. The path outlives the page: the store learns of the order also after the page has
+// gone, and the page hears nothing more.
+rx::Observable<BVTradeConfigOrderNews> configOrder(BVTradeOrderPath& path, const TradeOrderParams& params) {
+    return rx::Observable<BVTradeConfigOrderNews>::create([&path, params](const rx::Observer<BVTradeConfigOrderNews>& page) {
+        path.place(params.tradeOrder(), params.demoMode,
+                   {[page](const BVTradeConfigModel& order) { page.onNext({order, false}); },
+                    [page](BVTradeOrderPath::Outcome outcome, const std::optional<BVTradeConfigModel>& order, bool reloaded) {
+                        if (outcome == BVTradeOrderPath::Outcome::placed && order && reloaded) page.onNext({*order, true});
+                        page.onCompleted();
+                    }});
+        return rx::Disposable();
+    });
+}
+
+} // namespace
+
+// One confirmation: the prices must pass the take-profit and stop-loss checks and the funds must
+// cover the total; a low margin level asks the sheet first, whose first answer places the order
+// (as the form stands then) or ends the attempt. The stream ends when the attempt is over, so that
+// confirmations meanwhile are dropped.
+rx::Observable<BVTradeConfigOrderNews> BVTradeConfigViewModel::Private::attempt(const std::shared_ptr<Private>& p) {
+    if (!p->info || !p->levels || !p->panel) return rx::empty<BVTradeConfigOrderNews>();
+    const std::optional<FundsPanelModel> funds = p->s.fundsPanel();
+    if (!funds) return rx::empty<BVTradeConfigOrderNews>();
+    const int side = p->orderType.value();
+    const QString price = p->orderPrice.value().value_or(QString());
+    const auto failed = TradeOrderRules::takeProfitCheck(p->tpOn, side, p->tpText, price, p->info->unitPrice)
+                            .or_else([&] { return TradeOrderRules::stopLossCheck(p->slOn, side, p->slText, price, p->info->unitPrice); });
+    if (failed) {
+        p->toast.onNext(TradeOrderRules::priceCheckMessage(*failed, p->info->priceDigits));
+        return rx::empty<BVTradeConfigOrderNews>();
+    }
+    const QString amount = p->total.value().value_or(QString());
+    if (!TradeOrderRules::fundsCheck(amount, funds->usableBalance)) {
+        p->pushDeposit.onNext(p->s.demoFlag());
+        return rx::empty<BVTradeConfigOrderNews>();
+    }
+    const auto order = [p] { return configOrder(p->s.orderPath(), p->orderParams()); };
+    const auto check = TradeOrderRules::marginLevelCheck(p->s.marginReminderOn(), amount, funds->equity, funds->margin, *p->levels);
+    if (!check.warn) return p->confirming.track(rx::deferred(order));
+    const MarginWarning sheet{std::optional(side), check.nowLevel, check.tipLevel, {}, {}};
+    return p->confirming.track(rx::Observable<BVTradeConfigOrderNews>::create([p, sheet, order](const rx::Observer<BVTradeConfigOrderNews>& page) {
+        const rx::PublishSubject<bool> sure;
+        rx::Disposable decided = sure.asObservable()
+                                     .take(1)
+                                     .flatMap([order](bool placed) { return placed ? order() : rx::empty<BVTradeConfigOrderNews>(); })
+                                     .subscribe(page);
+        MarginWarning asked = sheet;
+        asked.sure = [sure] { sure.onNext(true); };
+        asked.cancel = [sure] { sure.onNext(false); };
+        p->pushMargin.onNext(asked);
+        return decided;
+    }));
 }
 
 BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(const TradeConfigInput& input) {
-    const std::shared_ptr<Private> p = d;
+    const std::shared_ptr<Private> p = sharedD<Private>();
     rx::DisposeBag& bag = disposeBag();
     const ErrorTracker* errors = &error;
     const ActivityIndicator* tracker = &loading;
@@ -240,13 +257,15 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
         const QString price = TradeOrderRules::defaultStopLossPrice(p->orderPrice.value().value_or(QString()), p->orderType.value(), p->digits());
         if (!price.isEmpty()) p->defaultStopLoss.accept(price);
     }));
-    bag.insert(input.confirmTrigger.subscribe([p](const rx::Unit&) { p->confirm(p); }));
+    // One order per confirmation: nothing new starts while one runs.
+    bag.insert(input.confirmTrigger.flatMapFirst([p](const rx::Unit&) { return Private::attempt(p); })
+                   .subscribe([placed = p->placed, detailPage = p->detailPage](const BVTradeConfigOrderNews& told) {
+                       if (told.listed) detailPage.onNext(told.order);
+                       else placed.onNext(told.order);
+                   }));
     const BVTradeConfigCandles::Output candles = BVTradeConfigCandles::bind(
         {input.chartTrigger, p->orderType.asObservable(), input.loadMoreData,
-         [weak = std::weak_ptr<Private>(p)] {
-             const auto alive = weak.lock();
-             return alive ? alive->futureId : QString();
-         },
+         [p] { return p->futureId; },
          p->s.requests, &kLineLoading, &hudLoading},
         bag);
 

@@ -137,5 +137,5 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -3,6 +3,7 @@
 // the page's data and the relays its outputs read.
 
 #include "base/model/ActivityIndicator.h"
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/ErrorTracker.h"
 #include "trade/orderform/BVTradeConfigViewModel.h"
 
@@ -15,6 +16,15 @@
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
 
+struct TradeOrderParams;
+
+// What an order tells the page: its answer at once, then (`listed`) the success page once the
+// lists show it.
+struct BVTradeConfigOrderNews {
+    BVTradeConfigModel order;
+    bool listed = false;
+};
+
 // The seven answers of one page load, applied together.
 struct BVTradeConfigPageData {
     BVTradeDetailsDefaultModel basic;
@@ -26,7 +36,7 @@ struct BVTradeConfigPageData {
     BVBillInfo bill;
 };
 
-struct BVTradeConfigViewModel::Private {
+struct BVTradeConfigViewModel::Private : BVBaseViewModel::Private {
     using Sides = TradeOrderRules::SidePrices;
 
     Services s;
@@ -42,7 +52,8 @@ struct BVTradeConfigViewModel::Private {
     QString multi;
     bool tpOn = false, slOn = false;
     QString tpText, slText;
-    bool confirming = false;
+    // An order under way, from its confirmation (past the checks) to the end of its path.
+    ActivityIndicator confirming;
 
     rx::BehaviorRelay<int> priceDigits{2};
     rx::BehaviorRelay<std::optional<QString>> name{std::nullopt}, feature{std::nullopt}, unitNum{std::nullopt},
@@ -75,8 +86,10 @@ struct BVTradeConfigViewModel::Private {
     // page loads, from the live quote when the side or the order type changes.
     void rebound(bool fromLive);
     void apply(const BVTradeConfigPageData& data);
-    void confirm(const std::shared_ptr<Private>& self);
-    void placeOrder(const std::shared_ptr<Private>& self);
+    // The order the form stands for now.
+    TradeOrderParams orderParams() const;
+    // One confirmation, from its checks to the end of its order (BVTradeConfigViewModel.cpp).
+    static rx::Observable<BVTradeConfigOrderNews> attempt(const std::shared_ptr<Private>& p);
 
     // The page loads on `getData` and on the error view's retry, latest wins (BVTradeConfigLoad.cpp).
     static void bindLoads(const std::shared_ptr<Private>& self, const rx::Observable<rx::Unit>& getData,

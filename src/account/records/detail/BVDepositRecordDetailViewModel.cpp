@@ -1,5 +1,6 @@
 #include "account/records/detail/BVDepositRecordDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
@@ -15,20 +16,35 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 enum class DetailLoad { Load, Refresh, Live };
 
+// A fetch starts, or its order arrives; and whether a pull waits for its header to end, which the
+// next order ends, the pull's own or that of a newer load or live reload that took its place (a
+// failure leaves it waiting).
+struct DetailStep {
+    std::optional<DetailLoad> started;
+    std::optional<BVDepositRecordModel> order;
+    bool pullPending = false;
+    bool endsPull = false;
+};
+
+DetailStep detailStep(const DetailStep& last, const DetailStep& event) {
+    DetailStep next = event;
+    next.pullPending = event.started ? (last.pullPending || *event.started == DetailLoad::Refresh) : false;
+    next.endsPull = event.order && last.pullPending;
+    return next;
+}
+
 } // namespace
 
-struct BVDepositRecordDetailViewModel::Private {
-    QString id;
-    std::optional<BVDepositRecordModel> order;
-    // A pull-to-refresh whose header has not ended yet: the answer that ends it may be that of a
-    // newer load or live reload that took its place.
-    bool refreshPending = false;
+struct BVDepositRecordDetailViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVDepositRecordDetailItemModel>> rows{{}};
-    rx::PublishSubject<BVThirdPayResultModel> payment;
+    rx::PublishRelay<BVThirdPayResultModel> payment;
 };
 
 BVDepositRecordDetailViewModel::Services BVDepositRecordDetailViewModel::Services::live() {
@@ -36,9 +52,11 @@ BVDepositRecordDetailViewModel::Services BVDepositRecordDetailViewModel::Service
 }
 
 BVDepositRecordDetailViewModel::BVDepositRecordDetailViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVDepositRecordDetailViewModel::~BVDepositRecordDetailViewModel() = default;
+
+BVDepositRecordDetailViewModel::Private* BVDepositRecordDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QList<BVDepositRecordDetailItemModel> BVDepositRecordDetailViewModel::makeDetailRows(const BVDepositRecordModel& record) {
     QList<BVDepositRecordDetailItemModel> rows;
@@ -70,58 +88,57 @@ bool BVDepositRecordDetailViewModel::mayOpenOutside(const QString& url, const QS
 }
 
 BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::transform(const DetailInput& input) {
-    std::weak_ptr<Private> weak = d;
+    auto* d = d_func();
+    using Order = BVDepositRecordModel;
     rx::DisposeBag& bag = disposeBag();
     const Services services = m_services;
 
-    bag.insert(input.id.subscribe([weak](const QString& id) {
-        if (auto state = weak.lock()) state->id = id;
-    }));
-    // Every path that fetches the order goes through one switch: the newest answer shows.
-    auto fetch = [this, weak, services](DetailLoad kind) -> rx::Observable<std::pair<DetailLoad, BVDepositRecordModel>> {
-        auto state = weak.lock();
-        if (!state) return rx::empty<std::pair<DetailLoad, BVDepositRecordModel>>();
-        auto answer = services.requests->requestJSON(BVEndpoint::depositRecordDetail(state->id)).asObservable().map([kind](const sys::JSON& json) {
-            return std::pair{kind, BVDepositRecordModel(json)};
-        });
-        if (kind == DetailLoad::Load) answer = loading.track(answer);
-        return error.track(answer).catchError([](const rx::Error&) { return rx::empty<std::pair<DetailLoad, BVDepositRecordModel>>(); });
-    };
-    auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return DetailLoad::Load; });
-    auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([weak](const rx::Unit&) {
-        if (auto state = weak.lock()) state->refreshPending = true;
-        return DetailLoad::Refresh;
-    });
+    // The record's id ("" until the screen gives one).
+    const auto ids = input.id.startWith(QString()).shareReplay(1);
+    rx::keepRunning(bag, ids);
+    const auto as = [](DetailLoad kind) { return [kind](const auto&) { return kind; }; };
     rx::Observable<DetailLoad> live = rx::empty<DetailLoad>();
     if (services.depositEvents)
         live = services.depositEvents()
-                   .filter([weak](const BVMarketSocketAmountModel& event) {
-                       auto state = weak.lock();
-                       return state && !state->id.isEmpty() && event.id == state->id;
-                   })
-                   .map([](const BVMarketSocketAmountModel&) { return DetailLoad::Live; });
-    bag.insert(rx::merge(loads, pulls, live).flatMapLatest(fetch).subscribe([this, weak](const std::pair<DetailLoad, BVDepositRecordModel>& answer) {
-        auto state = weak.lock();
-        if (!state) return;
-        state->order = answer.second;
-        state->rows.accept(makeDetailRows(answer.second));
-        if (std::exchange(state->refreshPending, false)) baseRefreshInputs.endHeaderRefresh.onNext(rx::Unit());
+                   .withLatestFrom(ids, [](const BVMarketSocketAmountModel& event, const QString& id) { return !id.isEmpty() && event.id == id; })
+                   .filter([](bool ours) { return ours; })
+                   .map(as(DetailLoad::Live));
+    const auto kinds = rx::merge(rx::merge(input.getData, reloadTrigger.asObservable()).map(as(DetailLoad::Load)),
+                                 baserefreshOutputs.headerRefreshRespond.asObservable().map(as(DetailLoad::Refresh)), live)
+                           .share();
+    // Every path that fetches the order goes through one switch: the newest answer shows.
+    const auto orders = kinds.withLatestFrom(ids, [](DetailLoad kind, const QString& id) { return std::pair{kind, id}; })
+                            .flatMapLatest([this, services](const std::pair<DetailLoad, QString>& ask) {
+                                auto answer = services.requests->requestJSON(BVEndpoint::depositRecordDetail(ask.second)).asObservable().map([](const sys::JSON& json) {
+                                    return Order(json);
+                                });
+                                if (ask.first == DetailLoad::Load) answer = loading.track(answer);
+                                return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Order>(); });
+                            });
+    // A fetch's start counts before it runs, so a pull waits before its own answer can end it.
+    const auto steps = rx::merge(kinds.map([](DetailLoad kind) { return DetailStep{kind}; }),
+                                 orders.map([](const Order& order) { return DetailStep{std::nullopt, order}; }))
+                           .scan(DetailStep(), &detailStep)
+                           .share();
+    const auto shown = steps.compactMap([](const DetailStep& step) { return step.order; }).shareReplay(1);
+    // The rows first, then the pull's header.
+    rx::keepRunning(bag, shown);
+    bag.insert(shown.map([](const Order& order) { return makeDetailRows(order); }).bind(d->rows));
+    bag.insert(steps.filter([](const DetailStep& step) { return step.endsPull; }).subscribe([end = baseRefreshInputs.endHeaderRefresh](const DetailStep&) {
+        end.onNext(rx::Unit());
     }));
 
-    bag.insert(input.thirdPayTrigger
-                   .flatMapLatest([this, weak, services](const rx::Unit&) -> rx::Observable<BVThirdPayResultModel> {
-                       auto state = weak.lock();
-                       if (!state || !state->order) return rx::empty<BVThirdPayResultModel>();
-                       return hudLoading.track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(state->order->id)).asObservable())
+    // Paying goes to the order shown (none yet: nothing to pay); a newer tap replaces the request.
+    bag.insert(input.thirdPayTrigger.withLatestFrom(shown)
+                   .flatMapLatest([this, services](const Order& order) {
+                       return hudLoading.track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(order.id)).asObservable())
                            .map([](const sys::JSON& json) {
                                const BVDepositThirdPayInfoModel info(json);
                                return BVThirdPayResultModel{info.type == QLatin1String("app"), info.data, {}};
                            })
                            .catchError([](const rx::Error&) { return rx::empty<BVThirdPayResultModel>(); });
                    })
-                   .subscribe([weak](const BVThirdPayResultModel& result) {
-                       if (auto state = weak.lock()) state->payment.onNext(result);
-                   }));
+                   .bind(d->payment));
 
     return {d->rows.asObservable().filter([](const QList<BVDepositRecordDetailItemModel>& rows) { return !rows.isEmpty(); }),
             d->payment.asObservable()};

@@ -61,5 +61,5 @@ public:
 private:
     Services m_services;
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

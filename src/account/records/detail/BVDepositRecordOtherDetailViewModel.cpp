@@ -1,5 +1,6 @@
 #include "account/records/detail/BVDepositRecordOtherDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
@@ -9,14 +10,16 @@
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
-struct BVDepositRecordOtherDetailViewModel::Private {
+struct BVDepositRecordOtherDetailViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVDepositRecordOtherDetailItemModel>> rows{{}};
 };
 
 BVDepositRecordOtherDetailViewModel::BVDepositRecordOtherDetailViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), d(std::make_unique<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
 
 BVDepositRecordOtherDetailViewModel::~BVDepositRecordOtherDetailViewModel() = default;
+
+BVDepositRecordOtherDetailViewModel::Private* BVDepositRecordOtherDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QList<BVDepositRecordOtherDetailItemModel> BVDepositRecordOtherDetailViewModel::makeDetailRows(const BVFundsDetailModel& record) {
     QList<BVDepositRecordOtherDetailItemModel> rows;
@@ -30,6 +33,7 @@ QString BVDepositRecordOtherDetailViewModel::typeText(const BVFundsDetailModel& 
 }
 
 BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailViewModel::transform(const DetailInput& input) {
+    auto* d = d_func();
     using Answer = std::pair<bool, BVFundsDetailModel>;  // whether a pull asked
     rx::DisposeBag& bag = disposeBag();
     const std::shared_ptr<BVRequestService> requests = m_requests;

@@ -43,5 +43,5 @@ public:
 private:
     std::shared_ptr<BVRequestService> m_requests;
     struct Private;
-    std::unique_ptr<Private> d;
+    Private* d_func() const;
 };

@@ -1,5 +1,6 @@
 #include "account/records/detail/BVWithdrawalRecordDetailViewModel.h"
 
+#include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
@@ -36,7 +37,7 @@ WithdrawalDetailStep withdrawalDetailStep(const WithdrawalDetailStep& last, cons
 
 } // namespace
 
-struct BVWithdrawalRecordDetailViewModel::Private {
+struct BVWithdrawalRecordDetailViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVWithdrawalRecordDetailItemModel>> rows{{}};
 };
 
@@ -45,9 +46,11 @@ BVWithdrawalRecordDetailViewModel::Services BVWithdrawalRecordDetailViewModel::S
 }
 
 BVWithdrawalRecordDetailViewModel::BVWithdrawalRecordDetailViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_unique<Private>()) {}
+    : BVBaseViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVWithdrawalRecordDetailViewModel::~BVWithdrawalRecordDetailViewModel() = default;
+
+BVWithdrawalRecordDetailViewModel::Private* BVWithdrawalRecordDetailViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 QList<BVWithdrawalRecordDetailItemModel> BVWithdrawalRecordDetailViewModel::makeDetailRows(const BVWithdrawalRecordModel& record) {
     QList<BVWithdrawalRecordDetailItemModel> rows;
@@ -67,6 +70,7 @@ QString BVWithdrawalRecordDetailViewModel::payoutText(const BVWithdrawalRecordMo
 }
 
 BVWithdrawalRecordDetailViewModel::DetailOutput BVWithdrawalRecordDetailViewModel::transform(const DetailInput& input) {
+    auto* d = d_func();
     using Load = WithdrawalDetailLoad;
     rx::DisposeBag& bag = disposeBag();
     const Services services = m_services;

@@ -53,5 +53,5 @@ public:
 private:
     Services m_services;
     struct Private;
-    std::unique_ptr<Private> d;
+    Private* d_func() const;
 };

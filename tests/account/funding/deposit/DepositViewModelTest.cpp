@@ -16,6 +16,7 @@
 #include "sys/BVOutsideServices.h"
 #include "base/model/ErrorTracker.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 #include <thread>
@@ -282,6 +283,38 @@ struct HeldAttribution : BVOutsideServices {
 };
 
 } // namespace
+
+// The device record changes only with a fact that changes it: the same address again, or an
+// answer the record already holds, makes no new record; an answer after the record has gone
+// reaches nothing.
+TEST(DepositViewModel, TheDeviceRecordChangesOnlyWithANewFact) {
+    HeldAttribution attribution;
+    rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{std::nullopt};
+    auto record = std::make_unique<BVDepositDeviceRecord>(attribution, ip.asObservable());
+    QList<BVDepositAdjustModel> changes;
+    rx::DisposeBag bag;
+    bag.insert(record->changes().subscribe([&changes](const BVDepositAdjustModel& next) { changes << next; }));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.last().userAgent, currentDepositUserAgent());
+
+    BVIpInfoModel address;
+    address.ip = QStringLiteral("203.0.113.5");
+    ip.accept(address);
+    ip.accept(address);
+    EXPECT_EQ(changes.size(), 2);
+    attribution.completions[0](QStringLiteral("IDFA-1"));
+    attribution.completions[0](QStringLiteral("IDFA-1"));
+    ASSERT_TRUE(bvtest::waitUntil([&changes] { return changes.size() == 3; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.size(), 3);
+    EXPECT_EQ(changes.last().idfa, "IDFA-1");
+    EXPECT_EQ(changes.last().ipAddress, "203.0.113.5");
+
+    record.reset();
+    attribution.completions[1](QStringLiteral("ADID-1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.size(), 3);
+}
 
 // A deposit sent before the lookups answered carries empty identifiers beside the user agent and
 // the known address; answers that come on another thread, and a newer address, reach the next one.
