@@ -48,8 +48,6 @@ BVDepositViewModel::BVDepositViewModel(Services services) : BVBaseViewModel(std:
 
 BVDepositViewModel::~BVDepositViewModel() { setDisposeBag(rx::DisposeBag()); }
 
-BVDepositViewModel::Private* BVDepositViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
-
 namespace {
 
 using DepositWays = QList<BVDepositWayModel>;
