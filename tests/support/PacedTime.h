@@ -72,10 +72,12 @@ public:
     PacedTime(const PacedTime&) = delete;
     PacedTime& operator=(const PacedTime&) = delete;
 
-    // Moves the clock `ms` on in steps of a frame, running the event loop between them as a real
-    // run would.
+    // Moves the clock exactly `ms` on in steps of a frame, running the event loop between them as a
+    // real run would. Real time does not count meanwhile, nor the real time the test spent outside
+    // the event loop since it last ran: on a slow machine an animation checked halfway after a tap
+    // is halfway.
     void settle(int ms = 1000) {
-        keepUp();
+        ++m_settling;
         const int step = std::max(16, ms / 500);
         for (int done = 0; done < ms; done += step) {
             clock->advanceBy(std::chrono::milliseconds(std::min(step, ms - done)));
@@ -84,6 +86,7 @@ public:
             // deleteLater() ran in the advance above, outside any event.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        --m_settling;
         m_real.restart();
     }
 
@@ -109,10 +112,11 @@ public:
 private:
     void keepUp() {
         const qint64 real = m_real.restart();
-        if (m_fingers == 0) clock->advanceBy(std::chrono::milliseconds(real));
+        if (m_fingers == 0 && m_settling == 0) clock->advanceBy(std::chrono::milliseconds(real));
     }
 
     int m_fingers = 0;
+    int m_settling = 0;
 
     kit::Clock::Mock m_mock{clock};
     QElapsedTimer m_real;
