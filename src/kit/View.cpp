@@ -774,6 +774,7 @@ void View::setPresentationAlpha(double a) {
 }
 
 void View::clearPresentationAlpha() {
+    if (!d->presentationAlpha) return;
     const bool wasFull = atFullAlpha(d.get());
     d->presentationAlpha.reset();
     refreshOpaqueAfterAlpha(this, wasFull);

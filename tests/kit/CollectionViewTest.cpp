@@ -6,6 +6,9 @@
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "rx/TestScheduler.h"
 
+#include <functional>
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -17,6 +20,11 @@ class TextCell : public CollectionViewCell {
 public:
     explicit TextCell(const QString& id) : CollectionViewCell(id) {}
     QString text;
+    int hides = 0;
+    void setVisible(bool visible) override {
+        if (!visible && !isHidden()) ++hides;
+        CollectionViewCell::setVisible(visible);
+    }
 };
 
 struct Items : CollectionViewDataSource, CollectionViewDelegate {
@@ -123,6 +131,41 @@ TEST_F(CollectionViewTest, AReloadShowsTheNewItemsInTheCellsItHadAndKeepsOnlyAFe
     EXPECT_EQ(cv->visibleCells().size(), 2u);
     EXPECT_LE(cv->cellsAlive(), 2 + 4);
     expectConsistent(items);
+}
+
+// A reload gives every item still on screen the cell that showed it, which stays shown
+// throughout: its texts and sizes need no new layout and its pixels no new paint.
+TEST_F(CollectionViewTest, ItemsOnScreenKeepTheirCellsThroughAReload) {
+    struct Case {
+        const char* name;
+        std::function<void(CollectionView*, Items&)> change;
+    };
+    const std::vector<Case> cases{
+        {"reload", [](CollectionView* cv, Items&) { cv->reloadData(); }},
+        {"reload with new texts", [](CollectionView* cv, Items& items) {
+             for (auto& text : items.sections[0]) text.append(QStringLiteral(" new"));
+             cv->reloadData();
+         }},
+        {"reload scrolled part of a row", [](CollectionView* cv, Items&) {
+             cv->setContentOffset({0, 30});
+             cv->reloadData();
+         }},
+    };
+    Items items(100);
+    show(items);
+    for (const Case& c : cases) {
+        std::map<IndexPath, CollectionViewCell*> before;
+        for (auto p : cv->indexPathsForVisibleItems()) before[p] = cv->cellForItem(p);
+        for (auto* cell : cv->visibleCells()) static_cast<TextCell*>(cell)->hides = 0;
+        c.change(cv, items);
+        root.layoutIfNeeded();
+        for (const auto& [p, cell] : before) {
+            if (!cv->cellForItem(p)) continue; // scrolled away
+            EXPECT_EQ(cv->cellForItem(p), cell) << c.name << ": item " << p.item();
+            EXPECT_EQ(static_cast<TextCell*>(cell)->hides, 0) << c.name << ": item " << p.item();
+        }
+        expectConsistent(items);
+    }
 }
 
 TEST_F(CollectionViewTest, TapSelectsAndBatchUpdatesKeepSelectionAndCells) {

@@ -503,6 +503,45 @@ TEST_F(TabBarControllerTest, MarksGoToWhicheverBarIsShown) {
     EXPECT_TRUE(log.last().contains("9"));
 }
 
+// Open positions are published again with every repricing; while their count and the Me dot stay
+// as they were, the floating bar draws nothing anew, and a count that changes is drawn at once.
+TEST_F(TabBarControllerTest, TheFloatingBarDrawsAgainOnlyWhenItsMarksChange) {
+    BVPSPositionModel group;
+    group.list = QList<BVPSPositionItemModel>(3);
+    BVTabBarViewController* root = makeRoot();
+    window.makeKeyAndVisible();
+    BVPositionsStore::shared().positionList().accept({group});
+    scheduler->advanceBy(300ms);
+    const auto drawn = [this] {
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    };
+    drawn();
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    BVCustomTabBar* bar = root->customTabBar();
+    bar->installEventFilter(&count);
+    for (QWidget* inside : bar->findChildren<QWidget*>()) inside->installEventFilter(&count);
+
+    struct Case {
+        const char* name;
+        int orders;
+        bool redrawn;
+    };
+    for (const Case& c : std::vector<Case>{{"repriced, same count", 3, false}, {"again", 3, false}, {"one more order", 4, true}}) {
+        group.list = QList<BVPSPositionItemModel>(c.orders);
+        BVPositionsStore::shared().positionList().accept({group});
+        count.paints = 0;
+        drawn();
+        EXPECT_EQ(count.paints > 0, c.redrawn) << c.name << ": " << count.paints << " paints";
+        EXPECT_EQ(bar->items()[2]->badgeCount(), c.orders) << c.name;
+    }
+}
+
 // The Me dot follows the settings entries opened and the user's unread counts, after the settle.
 TEST_F(TabBarControllerTest, MeDotGoesOnceTheFourEntriesAreOpenedAndNothingIsUnread) {
     BVUserModel quiet;

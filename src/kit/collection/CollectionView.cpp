@@ -114,7 +114,7 @@ struct CollectionView::Private : ScrollView::Private {
 
     void recycleCell(CollectionViewCell* cell, IndexPath p) {
         if (collectionDelegate) collectionDelegate->didEndDisplayingCell(q, cell, p);
-        items.putAway(cell);
+        items.putAway(cell, p);
     }
 
     void clearVisible() {
@@ -139,7 +139,7 @@ struct CollectionView::Private : ScrollView::Private {
         laying = true;
         // The cells that leave in this pass wait for the ones that come: a long jump (a page, the
         // end of a fling) would otherwise delete cells past the spares and make them anew.
-        items.pool.hold();
+        items.hold();
         prepareIfNeeded();
         QRectF vis = q->visibleRect();
         if (vis != lastBounds && layout->shouldInvalidateLayoutForBoundsChange(vis)) {
@@ -213,7 +213,7 @@ struct CollectionView::Private : ScrollView::Private {
             orderByZ(attrs);
             break;
         }
-        items.pool.release();
+        items.release();
         laying = false;
     }
 
@@ -311,8 +311,8 @@ void CollectionView::registerSupplementaryView(const QString& kind, const QStrin
     d_func()->supplementary.registerFactory(kind, identifier, std::move(make));
 }
 
-CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, IndexPath) {
-    return d_func()->items.dequeue(this, identifier);
+CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier, IndexPath path) {
+    return d_func()->items.dequeue(this, identifier, path);
 }
 
 CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
@@ -329,7 +329,7 @@ void CollectionView::reloadData() {
     auto* d = d_func();
     d->items.animation.stop();
     // The cells on screen wait for the new items instead of being deleted and made again.
-    d->items.pool.hold();
+    d->items.hold();
     d->clearVisible();
     d->selected.clear();
     d->movement.end();
@@ -340,7 +340,7 @@ void CollectionView::reloadData() {
         keepContentOffsetInRange();
         d->layoutCells();
     }
-    d->items.pool.release();
+    d->items.release();
 }
 
 void CollectionView::insertItems(const std::vector<IndexPath>& paths) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -24,12 +25,14 @@ public:
     bool isRegistered(const QString& identifier) const { return m_factories.contains(identifier); }
 
     // A spare, deselected and prepared for reuse, or a new cell (`*fresh` tells which); nullptr
-    // when nothing is registered under `identifier`.
-    Cell* dequeue(const QString& identifier, bool* fresh = nullptr) {
+    // when nothing is registered under `identifier`. The spare is `preferred` when that one waits
+    // among them.
+    Cell* dequeue(const QString& identifier, bool* fresh = nullptr, const Cell* preferred = nullptr) {
         auto& list = m_sparesById[identifier];
         if (!list.empty()) {
-            Cell* cell = list.back();
-            list.pop_back();
+            const auto found = std::find(list.begin(), list.end(), preferred);
+            Cell* cell = found != list.end() ? *found : list.back();
+            list.erase(found != list.end() ? found : list.end() - 1);
             if constexpr (requires { cell->setSelected(false); }) cell->setSelected(false);
             cell->prepareForReuse();
             if (fresh) *fresh = false;
@@ -61,6 +64,8 @@ public:
     // and takes most of them straight back, which would otherwise delete and make them anew.
     // The last release deletes the spares beyond the limit.
     void hold() { ++m_holds; }
+    bool isHeld() const { return m_holds > 0; }
+    int holds() const { return m_holds; }
     void release() {
         if (m_holds == 0 || --m_holds > 0) return;
         for (auto& [id, list] : m_sparesById)

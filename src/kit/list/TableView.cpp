@@ -82,7 +82,7 @@ struct TableView::Private : ScrollView::Private {
 
     void recycle(TableViewCell* cell, IndexPath path) {
         if (tableDelegate) tableDelegate->didEndDisplayingCell(q, cell, path);
-        rows.putAway(cell);
+        rows.putAway(cell, path);
     }
 
     void show(TableViewCell* cell, IndexPath path) {
@@ -111,7 +111,7 @@ struct TableView::Private : ScrollView::Private {
         if (laying || !dataSource) return;
         laying = true;
         // The rows that leave in this pass wait for the ones that come (see the collection view).
-        rows.pool.hold();
+        rows.hold();
         if (!loaded) rebuild();
         const QRectF vis = q->visibleRect();
         const auto held = reorder.held();
@@ -143,7 +143,7 @@ struct TableView::Private : ScrollView::Private {
         }
         sectionViews.layout(q, tableDelegate, layout, style, vis);
         swipe.raise();
-        rows.pool.release();
+        rows.release();
         laying = false;
     }
 
@@ -190,7 +190,7 @@ void TableView::registerHeaderFooter(const QString& id, std::function<TableViewH
     d_func()->sectionViews.registerFactory(id, std::move(make));
 }
 
-TableViewCell* TableView::dequeueReusableCell(const QString& id, IndexPath) { return d_func()->rows.dequeue(this, id); }
+TableViewCell* TableView::dequeueReusableCell(const QString& id, IndexPath path) { return d_func()->rows.dequeue(this, id, path); }
 
 TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooter(const QString& id) {
     return d_func()->sectionViews.dequeue(id);
@@ -235,13 +235,13 @@ void TableView::reloadData() {
     auto* d = d_func();
     d->swipe.close();
     // The rows on screen wait for the new items instead of being deleted and made again.
-    d->rows.pool.hold();
+    d->rows.hold();
     d->clearVisible();
     d->selected.clear();
     d->rebuild();
     keepContentOffsetInRange();
     d->layoutRows();
-    d->rows.pool.release();
+    d->rows.release();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& paths, RowAnimation) {

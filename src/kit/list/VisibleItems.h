@@ -55,10 +55,31 @@ public:
     ReusePool<Cell> pool;
     CellUpdateAnimation animation{[this](View* cell) { pool.recycle(static_cast<Cell*>(cell)); }};
 
-    // A spare for `identifier`, or a new cell in `list`; nullptr when none is registered.
-    Cell* dequeue(View* list, const QString& identifier) {
+    // A reload or a layout pass holds the cells it puts away: each stays shown where it was until
+    // the pass ends, and the item it showed gets it back, so that a reload gives every item on
+    // screen its own cell again, whose texts, sizes and pixels then stay as they were (rather than
+    // each cell hidden, handed another item and shown again). The last release hides the cells
+    // that no item took.
+    void hold() { pool.hold(); }
+    void release() {
+        if (pool.holds() == 1) {
+            for (const QPointer<Cell>& cell : m_waiting)
+                if (cell) cell->setHidden(true);
+            m_waiting.clear();
+            m_heldFrom.clear();
+        }
+        pool.release();
+    }
+
+    // A spare for `identifier` (the cell that showed `path` before, while held), or a new cell in
+    // `list`; nullptr when none is registered.
+    Cell* dequeue(View* list, const QString& identifier, std::optional<IndexPath> path = std::nullopt) {
         bool fresh = false;
-        Cell* cell = pool.dequeue(identifier, &fresh);
+        const Cell* before = nullptr;
+        if (path)
+            if (const auto it = m_heldFrom.find(*path); it != m_heldFrom.end()) before = it->second.data();
+        Cell* cell = pool.dequeue(identifier, &fresh, before);
+        std::erase(m_waiting, QPointer<Cell>(cell));
         adoptDequeued(list, cell, fresh, identifier);
         return cell;
     }
@@ -87,14 +108,26 @@ public:
         for (const auto& [path, cell] : cells) out[cell] = cell->presentationFrame();
         return out;
     }
-    // A cell that left the screen (its delegate already told) waits, reset, for reuse.
-    void putAway(Cell* cell) {
-        cell->setHidden(true);
+    // A cell that left the screen (its delegate already told) waits, reset, for reuse; `path` is
+    // the item it showed.
+    void putAway(Cell* cell, std::optional<IndexPath> path = std::nullopt) {
+        if (pool.isHeld()) {
+            if (path) m_heldFrom[*path] = cell;
+            m_waiting.emplace_back(cell);
+        } else {
+            cell->setHidden(true);
+        }
         cell->setHighlighted(false);
         cell->clearPresentationFrame();
         cell->clearPresentationAlpha();
         pool.recycle(cell);
     }
+
+private:
+    // While held: the cells put away by the item they showed, and those still shown that no item
+    // has taken back.
+    std::map<IndexPath, QPointer<Cell>> m_heldFrom;
+    std::vector<QPointer<Cell>> m_waiting;
 };
 
 } // namespace kit

@@ -114,12 +114,16 @@ kit::View* BVCustomTabBarItem::copyOfLook() const {
     return look;
 }
 
+// The marks are set again each time their sources publish (open positions with every repricing):
+// an unchanged mark leaves the item as it is drawn.
 void BVCustomTabBarItem::setBadgeCount(int count) {
+    if (count == m_badgeCount) return;
     m_badgeCount = count;
     updateAppearance();
 }
 
 void BVCustomTabBarItem::setShowsDot(bool dot) {
+    if (dot == m_showsDot) return;
     m_showsDot = dot;
     updateAppearance();
 }
