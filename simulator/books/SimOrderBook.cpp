@@ -214,12 +214,12 @@ SimOrderBook::Answer SimOrderBook::createOrder(const QString& userId, const QJso
     order.createTime = m_services.clock();
     if (!voucherId.isEmpty()) m_state.setVoucherUsed(userId, voucherId, true);
     if (market) {
-        m_orders.append(order);
+        append(order);
         fill(m_orders.last(), price);
     } else {
         order.state = State::Pending;
         if (prices) order.fillsAbove = price > (buy ? prices->first : prices->second);
-        m_orders.append(order);
+        append(order);
     }
 
     const Order& placed = m_orders.last();
@@ -402,8 +402,10 @@ SimOrderBook::Answer SimOrderBook::setProtections(const QString& userId, const Q
 }
 
 void SimOrderBook::priceMoved(const QString& quoteCode, double buy, double sale) {
-    for (Order& order : m_orders) {
-        if (order.quoteCode != quoteCode) continue;
+    // Only the instrument's own orders: the market moves every instrument a large book holds on
+    // every tick.
+    for (const qsizetype at : m_ordersAt.value(quoteCode)) {
+        Order& order = m_orders[at];
         if (order.state == State::Pending) {
             const double side = order.buy ? buy : sale;
             if (order.fillsAbove ? side >= order.price : side <= order.price) fill(order, side);
@@ -683,6 +685,11 @@ void SimOrderBook::seed(Order order) {
     if (order.id.isEmpty()) order.id = QString::number(m_nextId++);
     if (order.ordersn.isEmpty())
         order.ordersn = QStringLiteral("BV%1%2").arg(QDateTime::fromSecsSinceEpoch(order.createTime, QTimeZone::utc()).toString(QStringLiteral("yyyyMMdd")), order.id);
+    append(order);
+}
+
+void SimOrderBook::append(const Order& order) {
+    m_ordersAt[order.quoteCode].append(m_orders.size());
     m_orders.append(order);
 }
 
@@ -741,6 +748,9 @@ SimOrderBook::Answer SimOrderBook::deleteCancelled(const QString& userId, const 
         if (order.id != orderId || order.userId != userId || order.demoMode != demoMode) continue;
         if (order.state != State::Cancelled) break;
         m_orders.removeAt(i);
+        // The orders after it moved up a place.
+        m_ordersAt.clear();
+        for (qsizetype at = 0; at < m_orders.size(); ++at) m_ordersAt[m_orders.at(at).quoteCode].append(at);
         return QJsonValue(QJsonValue::Null);
     }
     return std::unexpected(refusal(400, QStringLiteral("Only a cancelled order can be deleted")));

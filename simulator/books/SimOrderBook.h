@@ -167,6 +167,7 @@ private:
     double freeFunds(const QString& userId, const QString& demoMode);
     double floatingProfit(const Order& order) const;
     std::optional<std::pair<double, double>> pricesOf(const QString& quoteCode) const;
+    void append(const Order& order);
     void fill(Order& order, double price);
     void close(Order& order, double price, CloseReason reason);
     // Books `amount` of kind `mark` for `order` into its account's balance and the ledger.
@@ -177,6 +178,7 @@ private:
     SimState& m_state;
     Services m_services;
     QList<Order> m_orders;  // every order, in the order they were placed
+    QHash<QString, QList<qsizetype>> m_ordersAt;  // the places in m_orders of each instrument's orders, by quote code
     QHash<QString, Account> m_accounts;  // by user id + "/" + moni
     QList<Event> m_events;
     SimFundsLedger m_ledger;

@@ -226,6 +226,24 @@ TEST(WeeklyCalendarViewModel, ReadsEveryPageOfTheWeekAndKeepsItWhenALoadFails) {
     }
 }
 
+// A week of several pages keeps the server's order across them: within a day, the records of an
+// earlier page come before those of a later one.
+TEST(WeeklyCalendarViewModel, KeepsTheServersOrderAcrossPages) {
+    WeeklyViewModel model;
+    model.sizes = {20, 20, 20, 4};
+    model.load();
+    ASSERT_EQ(model.requests->sent.size(), 4);
+    QList<qint64> data, events;
+    for (int page = 1; page <= model.sizes.size(); ++page)
+        for (int i = 0; i < model.sizes[page - 1]; ++i) (i % 2 ? events : data).append(page * 100 + i);
+    ASSERT_EQ(model.week.size(), 1) << "every record of the fake falls on the Sunday";
+    QList<qint64> shownData, shownEvents;
+    for (const BVCalendarDataModel& record : model.week.first().data) shownData.append(record.id);
+    for (const BVCalendarDataModel& record : model.week.first().event) shownEvents.append(record.id);
+    EXPECT_EQ(shownData, data);
+    EXPECT_EQ(shownEvents, events);
+}
+
 TEST(WeeklyCalendarRows, RowsAndHeightsOfADayCard) {
     struct Case {
         int data, events;

@@ -342,3 +342,29 @@ TEST(SimOrderBook, APendingOrderChangesWithinItsLimitsAndOnlyCancelledOrdersAreD
     EXPECT_FALSE(sim.book.findOrder(kDemoUser, field(placed, "ordersn")).has_value());
     EXPECT_TRUE(sim.book.history(kDemoUser, QStringLiteral("1")).isEmpty());
 }
+
+// A price move reaches the moving instrument's own orders, also once an order placed before them
+// has been deleted and the later ones have moved up a place.
+TEST(SimOrderBook, APriceMoveFillsItsInstrumentsOrdersAfterAnEarlierOrderWasDeleted) {
+    Book sim;
+    const QString silverCode = QStringLiteral("XAGUSD");
+    sim.prices.insert(silverCode, {27.512, 27.490});
+    QJsonObject gold = Book::order(QStringLiteral("1"));
+    gold["buytype"] = "2";
+    gold["price"] = "2330";
+    QJsonObject silver = gold;
+    silver["tid"] = "115";
+    silver["price"] = "27.000";
+    const QString deleted = field(sim.place(gold), "orderid");
+    const QString silverOrder = field(sim.place(silver), "ordersn");
+    const QString goldOrder = field(sim.place(gold), "ordersn");
+    ASSERT_TRUE(sim.book.cancelPending(kDemoUser, QStringLiteral("1"), deleted).has_value());
+    ASSERT_TRUE(sim.book.deleteCancelled(kDemoUser, QStringLiteral("1"), deleted).has_value());
+
+    sim.prices.insert(silverCode, {26.900, 26.880});
+    sim.book.priceMoved(silverCode, 26.900, 26.880);
+    EXPECT_EQ(sim.book.findOrder(kDemoUser, silverOrder)->state, SimOrderBook::State::Open) << "silver crossed its level";
+    EXPECT_EQ(sim.book.findOrder(kDemoUser, goldOrder)->state, SimOrderBook::State::Pending) << "gold did not move";
+    sim.move(2329, 2328.65);
+    EXPECT_EQ(sim.book.findOrder(kDemoUser, goldOrder)->state, SimOrderBook::State::Open);
+}

@@ -72,9 +72,7 @@ void BVEconomicDayCard::layoutSubviews() {
 void BVEconomicDayCard::followVisibleWindow() {
     kit::View* content = contentView();
     const QRectF card = content->bounds();
-    double rows = 0;
-    for (int row = 0; row < m_allList.size(); ++row)
-        rows += scaledToWidth(rowOf(row, int(m_firstList.size()), int(m_lastList.size()), m_tablet).height);
+    const double rows = rowsHeight();
     const QRectF shown = m_window->rect().translated(-content->convertPoint(QPointF(), this)).intersected(card);
     const double top = shown.isEmpty() ? 0 : std::clamp(shown.top() - card.top(), 0.0, rows);
     const double bottom = shown.isEmpty() ? 0 : std::clamp(shown.bottom() - card.top(), top, rows);
@@ -82,10 +80,23 @@ void BVEconomicDayCard::followVisibleWindow() {
     m_tableView->setContentOffset({0, top});
 }
 
+// The rows' heights added up as the table adds them, once for the day's lists and the screen's
+// scale rather than on every step of the list.
+double BVEconomicDayCard::rowsHeight() {
+    const double scale = scaledToWidth(1);
+    if (m_rowsHeight && m_rowsHeight->scale == scale) return m_rowsHeight->height;
+    double rows = 0;
+    for (int row = 0; row < m_allList.size(); ++row)
+        rows += scaledToWidth(rowOf(row, int(m_firstList.size()), int(m_lastList.size()), m_tablet).height);
+    m_rowsHeight = RowsHeight{scale, rows};
+    return rows;
+}
+
 void BVEconomicDayCard::configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last) {
     m_firstList = first;
     m_lastList = last;
     m_allList = first + last;
+    m_rowsHeight.reset();
     m_tableView->reloadData();
     setNeedsLayout();
 }

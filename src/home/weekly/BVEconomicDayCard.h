@@ -50,6 +50,13 @@ protected:
 
 private:
     void followVisibleWindow();
+    double rowsHeight();
+
+    // The rows' height at the scale it was added up at.
+    struct RowsHeight {
+        double scale;
+        double height;
+    };
 
     bool m_tablet;
     std::unique_ptr<kit::VisibleWindow> m_window;
@@ -57,6 +64,7 @@ private:
     QList<BVCalendarDataModel> m_firstList;
     QList<BVCalendarDataModel> m_lastList;
     QList<BVCalendarDataModel> m_allList;
+    std::optional<RowsHeight> m_rowsHeight;
 };
 
 class BVEconomicEventsCell : public BVEconomicDayCard {

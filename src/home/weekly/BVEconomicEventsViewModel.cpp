@@ -13,6 +13,8 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,14 +28,24 @@ std::optional<qint64> recordSeconds(const QString& datetime) {
     return qint64(std::floor(value));
 }
 
-// The pages of the week from `page` on, until one brings fewer than a page's worth.
-rx::Single<QList<BVCalendarDataModel>> weekPages(std::shared_ptr<BVRequestService> requests, qint64 start, qint64 end, int page) {
-    return requests->requestPage(BVEndpoint::economicCalendar(start, end, page)).flatMap([requests, start, end, page](const BVPageModel& model) {
-        QList<BVCalendarDataModel> records = BVCalendarDataModel::list(model.list);
+// The records of the pages read so far, which each page appends to: a busy week is read in
+// many pages, and joining them on the way back would copy the records read so far once a page.
+using WeekRecords = std::shared_ptr<QList<BVCalendarDataModel>>;
+
+// The pages of the week from `page` on, until one brings fewer than a page's worth, after `read`.
+rx::Single<QList<BVCalendarDataModel>> nextPages(std::shared_ptr<BVRequestService> requests, qint64 start, qint64 end, int page,
+                                                 WeekRecords read) {
+    return requests->requestPage(BVEndpoint::economicCalendar(start, end, page)).flatMap([requests, start, end, page, read](const BVPageModel& model) {
+        read->append(BVCalendarDataModel::list(model.list));
         if (model.list.size() < BVEconomicEventsViewModel::pageSize)
-            return rx::Single<QList<BVCalendarDataModel>>::just(records);
-        return weekPages(requests, start, end, page + 1).map([records](const QList<BVCalendarDataModel>& rest) { return records + rest; });
+            return rx::Single<QList<BVCalendarDataModel>>::just(std::exchange(*read, {}));
+        return nextPages(requests, start, end, page + 1, read);
     });
+}
+
+// Every page of the week, read into a list of its own.
+rx::Single<QList<BVCalendarDataModel>> weekPages(std::shared_ptr<BVRequestService> requests, qint64 start, qint64 end) {
+    return nextPages(std::move(requests), start, end, 1, std::make_shared<QList<BVCalendarDataModel>>());
 }
 
 } // namespace
@@ -97,7 +109,7 @@ BVEconomicEventsViewModel::CalendarOutput BVEconomicEventsViewModel::transform(c
     disposeBag().insert(rx::merge(input.getData, reloadTrigger.asObservable())
                             .flatMapLatest([services, errors, this](const rx::Unit&) {
                                 const auto [start, end] = weekRange(services.clock->now(), services.timeZone);
-                                return loading.track(trackError(weekPages(services.requests, start, end, 1).asObservable(), *errors))
+                                return loading.track(trackError(weekPages(services.requests, start, end).asObservable(), *errors))
                                     .catchError([](const rx::Error&) { return rx::empty<QList<BVCalendarDataModel>>(); });
                             })
                             .subscribe([fetched, zone = services.timeZone](const QList<BVCalendarDataModel>& records) {
