@@ -4,11 +4,14 @@
 #include "sys/DataFolder.h"
 #include "sys/SettingsNotice.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QSet>
 #include <QStringDecoder>
 #include <optional>
 
@@ -27,30 +30,80 @@ QMutex& mutex() {
 
 QString path() { return DataFolder::filePath(keychainFile); }
 
+// What the file was when it was last read or written: a read that finds it unchanged (the same
+// kind, size, time of change and permissions) takes the items from memory instead of reading and parsing the
+// file again, as the request layer reads the session's token for every request.
+struct Stamp {
+    bool exists = false;
+    bool isFile = false;
+    qint64 size = -1;
+    QDateTime modified;
+    QFileDevice::Permissions permissions;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp stampOf(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.exists()) return {};
+    return {true, info.isFile(), info.size(), info.lastModified(), info.permissions()};
+}
+
+struct Kept {
+    QString path;
+    Stamp stamp;
+    QJsonArray items;
+};
+
+std::optional<Kept>& kept() {
+    static std::optional<Kept> items;
+    return items;
+}
+
+// The paths whose leftovers of interrupted writes were removed (once a path, on its first read).
+QSet<QString>& cleaned() {
+    static QSet<QString> paths;
+    return paths;
+}
+
 // The items as stored; a file that cannot be parsed is set aside and reads as empty. Nothing when
 // the file is there but cannot be read: it is then not written over either.
-std::optional<QJsonArray> readItems() {
-    AtomicFile::removeLeftovers(path());
-    QFile file(path());
-    if (!file.exists()) return QJsonArray();
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("could not read the keychain: %s", qPrintable(file.errorString()));
+std::optional<QJsonArray> readFile(const QString& file) {
+    QFile f(file);
+    if (!f.exists()) return QJsonArray();
+    if (!f.open(QIODevice::ReadOnly)) {
+        qWarning("could not read the keychain: %s", qPrintable(f.errorString()));
         return std::nullopt;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    file.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    f.close();
     if (!doc.isObject() || !doc.object().value(QStringLiteral("items")).isArray()) {
-        AtomicFile::setAside(path());
+        AtomicFile::setAside(file);
         return QJsonArray();
     }
     return doc.object().value(QStringLiteral("items")).toArray();
 }
 
+std::optional<QJsonArray> readItems() {
+    const QString file = path();
+    if (!cleaned().contains(file)) {
+        AtomicFile::removeLeftovers(file);
+        cleaned().insert(file);
+    }
+    const Stamp stamp = stampOf(file);
+    if (kept() && kept()->path == file && kept()->stamp == stamp) return kept()->items;
+    const auto items = readFile(file);
+    if (items) kept() = Kept{file, stampOf(file), *items};
+    else kept().reset();
+    return items;
+}
+
 bool writeItems(const QJsonArray& items) {
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("items"), items}}).toJson();
-    const bool kept = AtomicFile::write(path(), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    SettingsNotice::noteWrite(kept);
-    return kept;
+    const bool written = AtomicFile::write(path(), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (written) kept() = Kept{path(), stampOf(path()), items};
+    else kept().reset();
+    SettingsNotice::noteWrite(written);
+    return written;
 }
 
 bool matches(const QJsonValue& item, const QString& service, const QString& account) {

@@ -79,3 +79,29 @@ TEST(Keychain, BrokenOrUnwritableFileIsAFailureValue) {
     EXPECT_FALSE(Keychain::setPassword(service, "device_uuid", "x"));
     EXPECT_FALSE(Keychain::password(service, "device_uuid"));
 }
+
+// Reads take the items from memory only while the file is as the keychain last saw it: a file
+// rewritten, removed or put in another folder behind its back is read again.
+TEST(Keychain, AFileChangedBehindItsBackIsReadAgain) {
+    ASSERT_TRUE(Keychain::setPassword(service, "BVTokenKey", "first"));
+    EXPECT_EQ(Keychain::password(service, "BVTokenKey"), "first");
+    const auto rewrite = [](const QString& password) {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString item = QStringLiteral(R"({"items":[{"service":"%1","account":"BVTokenKey","data":"%2"}]})")
+                                 .arg(service, QString::fromLatin1(password.toUtf8().toBase64()));
+        f.write(item.toUtf8());
+    };
+    rewrite("a token of another length");
+    EXPECT_EQ(Keychain::password(service, "BVTokenKey"), "a token of another length");
+    ASSERT_TRUE(QFile::remove(file()));
+    EXPECT_FALSE(Keychain::password(service, "BVTokenKey"));
+
+    const QString before = sys::DataFolder::path();
+    ASSERT_TRUE(Keychain::setPassword(service, "BVTokenKey", "here"));
+    sys::DataFolder::setPath(before + "/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(sys::DataFolder::path()));
+    EXPECT_FALSE(Keychain::password(service, "BVTokenKey")) << "another folder holds no token";
+    sys::DataFolder::setPath(before);
+    EXPECT_EQ(Keychain::password(service, "BVTokenKey"), "here");
+}
