@@ -946,7 +946,10 @@ void View::setVisible(bool visible) {
     // A view out of any hierarchy only remembers that it is shown; it appears with its next
     // superview. Only views standing for a screen open a window of their own.
     if (visible && !parentWidget() && !d->opensWindow) return;
+    const bool wasHidden = isHidden();
     QWidget::setVisible(visible);
+    // Hiding a hidden view (a badge told on every quote that its count is still "0") repaints nothing.
+    if (isHidden() == wasHidden) return;
     if (View* s = superview()) s->update();
 }
 

@@ -25,6 +25,8 @@
 #include "trade/market/BVTradeThirdCollectionViewCell.h"
 #include "foundation/palette/TextColors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,59 @@ TEST_F(MarketCellWindow, APriceMoveFlashesOnceAndAFreshRecordNever) {
     cell->configureMarket(cellRow(103, true));
     EXPECT_FALSE(cell->isFlashing());
     EXPECT_EQ(cell->buyPriceLabel()->textColor(), colours.selfUpColor());
+}
+
+namespace {
+
+// Counts the paint events of a view's widgets, the view's own included.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* view) : m_view(view) { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && (object == m_view || m_view->isAncestorOf(qobject_cast<QWidget*>(object)))) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* m_view;
+};
+
+} // namespace
+
+// A quote repaints only the cell whose look it changed: a tick that shows nothing new paints
+// nothing, and a new price, with its flash, paints its own row and never the row below.
+TEST_F(MarketCellWindow, AQuoteRepaintsOnlyTheCellWhoseLookItChanged) {
+    window->makeKeyAndVisible();
+    auto* cell = place<BVTradeThirdCollectionViewCell>({375, 56});
+    auto* below = place<BVTradeThirdCollectionViewCell>({375, 56});
+    below->setFrame(QRectF(0, 156, 375, 56));
+    cell->configureMarket(cellRow(99.5, true));
+    below->configureMarket(cellRow(101, true));
+    run(1000);
+    QCoreApplication::processEvents();
+    struct Case {
+        const char* what;
+        double price;
+        bool paints;
+    };
+    const Case cases[] = {
+        {"the same tick again", 99.5, false},
+        {"a price that rounds to the one shown", 99.501, false},
+        {"a new price", 99.7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintCount own(cell), beside(below);
+        cell->configureMarket(cellRow(c.price, false));
+        for (int frame = 0; frame < 50; ++frame) {  // past the end of a flash
+            run(16);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(own.paints > 0, c.paints) << own.paints;
+        EXPECT_EQ(beside.paints, 0);
+    }
 }
 
 // The row's watchlist mark moves the instrument text aside; the badge shows any count but "0"; a
