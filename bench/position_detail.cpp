@@ -10,6 +10,7 @@
 //
 //   build/bench/bench_position_detail [--seconds S] [--rates 100,1000,...]
 #include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/text/Label.h"
 #include "positions/detail/BVPositionDetailHeaderView.h"

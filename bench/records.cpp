@@ -13,6 +13,7 @@
 //
 //   build/bench/bench_records [ORDERS]
 #include "account/records/lists/BVDepositRecordViewController.h"
+#include "account/records/lists/BVDepositRecordViewModel.h"
 #include "kit/collection/CollectionView.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "simulator/books/SimDepositBook.h"

@@ -12,6 +12,7 @@
 //
 //   build/bench/bench_scale [MESSAGES...]
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/records/lists/BVDepositRecordViewModel.h"
 #include "account/funds/BVFundsScreens.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/records/lists/BVDepositRecordViewController.h"

@@ -1,5 +1,6 @@
 // The history detail's card and margin row: texts, colours and the instrument route.
 #include "PositionsFixture.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Clock.h"

@@ -2,6 +2,7 @@
 // setting, the closed notice's two exits, the tip and bottom bar geometry, the rows' colours and the
 // explanation sheet's height.
 #include "PositionsFixture.h"
+#include "positions/detail/BVPositionDetailViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "base/text/AppFont.h"

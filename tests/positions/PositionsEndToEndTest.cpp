@@ -1,7 +1,7 @@
 // The positions tab against the simulated broker on loopback ports: its REST answers, the live
 // quotes of the market stream and the close events of the user stream. The demo user's seeded demo
 // account loads, its profit moves with the quotes, a pull reloads it, close-all ends in one summary
-// of what the broker closed; the verified user switches to the real account.
+// of what the broker closed, and a close-all whose answer is lost leaves the outcome to the reload.
 #include "PositionsOnSimulator.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
@@ -147,80 +147,6 @@ TEST(PositionsEndToEnd, TheSeededDemoAccountLoadsMovesWithQuotesAndClosesAllInOn
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.toast->shown.isEmpty(); }));
     EXPECT_EQ(sim.toast->texts(), QStringList({sys::localized(QStringLiteral("当前暂无可平仓的订单"))}));
     EXPECT_FALSE(sim.toast->texts().first().contains(QStringLiteral("订单")));
-}
-
-// The tab's close-all button by taps: its alert's "取消" sends nothing, "确定" sends one close-all.
-TEST(PositionsEndToEnd, TheCloseAllButtonAsksAndOnlyTheConfirmationSends) {
-    TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
-    ASSERT_TRUE(sim.tab);
-    ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-    const auto tapCentre = [&](kit::View* view) {
-        bvtest::tapOn(sim.window.get(), view);
-        sim.time.settle(400);
-        sim.window->layoutIfNeeded();
-    };
-    const auto alert = [&] {
-        const auto alerts = sim.window->findChildren<BVClosedAllAlertView*>();
-        return alerts.isEmpty() ? nullptr : alerts.first();
-    };
-    const QString closeAll = QStringLiteral("app.trading/pingcang_all");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.tab->oneClickCloseButton()->alpha() > 0; }));
-    sim.window->layoutIfNeeded();
-    for (const bool confirm : {false, true}) {
-        tapCentre(sim.tab->oneClickCloseButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return alert() != nullptr; })) << confirm;
-        sim.time.settle(400);
-        sim.window->layoutIfNeeded();
-        tapCentre(confirm ? alert()->sureButton() : alert()->cancelButton());
-        EXPECT_TRUE(bvtest::waitUntil([&] { return alert() == nullptr || alert()->isHidden(); })) << confirm;
-        if (confirm) ASSERT_TRUE(sim.sent.arrived(*sim.server, closeAll));
-        else sim.time.settle(2000);
-        EXPECT_EQ(sim.server->requestCount(closeAll), confirm ? 1 : 0) << confirm;
-    }
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.closer->isExecutingOneKeyClose.value(); }));
-}
-
-// A group card's close button by taps: the group's confirmation opens from the list, and its
-// confirmation closes the whole group in one request.
-TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheGroup) {
-    BVRouteScreens::add<BVCloseGroupAlertViewController>(QStringLiteral("BVCloseGroupAlertViewController"));
-    bvtest::presentRouteSheetsAsBottomSheets();
-    {
-        TabOnSimulator sim(QStringLiteral("demo@brisvale.example"));
-        ASSERT_TRUE(sim.tab);
-        ASSERT_TRUE(sim.refreshed(QStringLiteral("1")));
-        BVPSPositionsViewController* page = sim.tab->positionsPage();
-        ASSERT_TRUE(page);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return page->viewModel()->currentList().size() == 4; }));
-        BVPSPositionsCell* card = nullptr;
-        ASSERT_TRUE(bvtest::waitUntil([&] {
-            sim.window->layoutIfNeeded();
-            for (BVPSPositionsCell* cell : page->collectionView()->findChildren<BVPSPositionsCell*>())
-                if (cell->isVisibleTo(sim.window.get())) card = cell;
-            return card != nullptr;
-        }));
-        const auto tapCentre = [&](kit::View* view) {
-            sim.window->layoutIfNeeded();
-            bvtest::tapOn(sim.window.get(), view);
-        };
-        tapCentre(card->closeButton());
-        BVCloseGroupAlertViewController* sheet = nullptr;
-        ASSERT_TRUE(bvtest::waitUntil([&] {
-            for (kit::ViewController* from : {static_cast<kit::ViewController*>(page), static_cast<kit::ViewController*>(sim.tab)})
-                if (auto* shown = qobject_cast<BVCloseGroupAlertViewController*>(from->presentedViewController())) sheet = shown;
-            return sheet != nullptr;
-        }));
-        ASSERT_TRUE(sheet->model.has_value());
-        const int groupOrders = int(sheet->model->list.size());
-        EXPECT_GT(groupOrders, 1);
-        sim.time.settle(600);
-        tapCentre(sheet->sureButton());
-        ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_pro")));
-        ASSERT_TRUE(bvtest::waitUntil([&] { return orderCount(sim.brokerPositions(QStringLiteral("1"))) == 6 - groupOrders; }));
-        sim.time.settle(2000);
-        EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_pro")), 1);
-    }
-    BVRouteScreens::reset();
 }
 
 // A close-all whose answer is lost: nothing is sent again, the notice of the unknown outcome is the

@@ -23,6 +23,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/image/Image.h"
 #include "positions/sheets/BVMarginLevelViewController.h"
+#include "positions/sheets/BVMarginLevelViewModel.h"
 #include "positions/tab/BVPSAdvertView.h"
 #include "positions/list/BVPositionStateViews.h"
 #include "positions/tab/BVPositionsNavigationBar.h"

@@ -1,4 +1,5 @@
 #include "account/deposit/BVDepositViewController.h"
+#include "account/deposit/BVDepositViewModel.h"
 
 #include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/checkout/BVCheckoutViewController.h"

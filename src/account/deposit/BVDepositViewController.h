@@ -1,15 +1,19 @@
 #pragma once
 
-#include "account/deposit/BVDepositViewModel.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QList>
+#include <memory>
 
 class BVDepositPanelView;
 class BVDepositRealView;
 class BVDepositSSLView;
+class BVDepositViewModel;
 class BVDepositWaysView;
 class BVRefreshHeader;
+struct BVDepositCheckoutOrder;
+struct BVDepositWayListItem;
+struct BVThirdPayResultModel;
 
 namespace kit {
 class Button;

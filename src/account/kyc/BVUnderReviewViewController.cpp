@@ -1,4 +1,5 @@
 #include "account/kyc/BVUnderReviewViewController.h"
+#include "account/kyc/BVVerificationStatusViewModel.h"
 
 #include "account/kyc/BVKycFlow.h"
 #include "base/progress/BVProgressHUD.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "account/kyc/BVVerificationStateScreen.h"
-#include "account/kyc/BVVerificationStatusViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+
+class BVUnderReviewViewModel;
 
 // The screen after a submission: follows the user's state until a decision arrives.
 class BVUnderReviewViewController : public BVBaseViewController<BVUnderReviewViewModel> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/security/BVAccountDeletionViewController.h"
+#include "base/model/BVBaseViewModel.h"
 
 // The closing request with its optional reason. One request per confirmation: a tap while one
 // runs is ignored. An accepted request marks the user record of the relay "shutdown".

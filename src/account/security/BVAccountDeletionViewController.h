@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/View.h"
-#include "base/model/BVBaseViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/Font.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/security/BVDeviceManagementViewController.h"
+#include "base/model/BVBaseViewModel.h"
 
 #include <utility>
 

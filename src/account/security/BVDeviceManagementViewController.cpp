@@ -1,5 +1,5 @@
-#include "account/endpoints/BVAccountEndpoints.h"
 #include "account/security/BVDeviceManagementViewController.h"
+#include "account/security/BVDeviceManagementViewModel.h"
 #include "account/palette/AccountPalette.h"
 #include "account/security/BVDeviceDetailViewController.h"
 #include "base/display/DesignValues.h"
@@ -25,9 +25,7 @@
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
-#include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QPointer>
@@ -118,43 +116,6 @@ QString headerText() { return sys::localized(QStringLiteral("设备列表提示�
 QString footerText() { return sys::localized(QStringLiteral("设备底部提示语")); }
 
 } // namespace
-
-BVDeviceManagementViewModel::BVDeviceManagementViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
-
-BVDeviceManagementViewModel::DeviceManagementOutput BVDeviceManagementViewModel::transform(const DeviceManagementInput& input) {
-    rx::BehaviorRelay<QList<BVDeviceManagementModel>> list{{}};
-    const auto requests = m_requests;
-    ErrorTracker* errors = &error;
-    const auto load = [requests, errors]() {
-        return trackError(rx::deferred([requests] {
-                              return requests->requestList(BVEndpoint::loginDeviceList()).asObservable();
-                          }),
-                          *errors)
-            .map([](const QList<sys::JSON>& items) {
-                QList<BVDeviceManagementModel> out;
-                for (const sys::JSON& item : items) out.append(BVDeviceManagementModel(item));
-                return out;
-            })
-            .catchError([](const rx::Error&) { return rx::empty<QList<BVDeviceManagementModel>>(); });
-    };
-    const ActivityIndicator* hud = &hudLoading;
-    const ActivityIndicator* spinner = &loading;
-    rx::DisposeBag& bag = disposeBag();
-    bag.insert(rx::merge(input.getData, input.reloadTrigger)
-                   .flatMapLatest([=](const rx::Unit&) { return trackActivity(trackActivity(load(), *hud), *spinner); })
-                   .subscribe([list](const QList<BVDeviceManagementModel>& items) { list.accept(items); }));
-    const auto endHeader = refreshInputs.endHeaderRefresh;
-    const auto endFooter = refreshInputs.endFooterRefresh;
-    bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
-                   .flatMapLatest([=](const rx::Unit&) { return trackActivity(load(), *spinner); })
-                   .subscribe([list, endHeader](const QList<BVDeviceManagementModel>& items) {
-                       list.accept(items);
-                       endHeader.onNext(rx::Unit{});
-                   }));
-    bag.insert(list.asObservable().subscribe([endFooter](const QList<BVDeviceManagementModel>&) { endFooter.onNext(BVFooterState::Hidden); }));
-    return {list.asObservable()};
-}
 
 struct BVDeviceManagementViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVDeviceManagementViewController* screen = nullptr;

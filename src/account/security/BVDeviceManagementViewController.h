@@ -2,7 +2,6 @@
 
 #include "kit/View.h"
 #include "account/security/BVDeviceManagementModel.h"
-#include "base/model/BVRefreshViewModel.h"
 #include "base/screen/BVBaseCollectionController.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/Font.h"
@@ -11,7 +10,7 @@
 #include <QList>
 #include <memory>
 
-class BVRequestService;
+class BVDeviceManagementViewModel;
 namespace kit {
 class ColorPicker;
 class Label;
@@ -21,24 +20,6 @@ namespace BVDeviceLabels {
 // A label of the device screens in `colour`, the font at this screen's scale.
 kit::Label* themedLabel(double size, kit::FontWeight weight, const kit::ColorPicker& colour);
 } // namespace BVDeviceLabels
-
-// The account's recent logins: a load (with the loading cover) on start and on a retry, a pull
-// to refresh without it; each answer replaces the list. A newer load drops an older one.
-class BVDeviceManagementViewModel : public BVRefreshViewModel {
-public:
-    struct DeviceManagementInput {
-        rx::Observable<rx::Unit> reloadTrigger;
-        rx::Observable<rx::Unit> getData;
-    };
-    struct DeviceManagementOutput {
-        rx::Observable<QList<BVDeviceManagementModel>> list;
-    };
-    explicit BVDeviceManagementViewModel(std::shared_ptr<BVRequestService> requests = {});
-    DeviceManagementOutput transform(const DeviceManagementInput& input);
-
-private:
-    std::shared_ptr<BVRequestService> m_requests;
-};
 
 // "设备管理": one card per login with the device's icon, name and time; a tap opens its detail.
 class BVDeviceManagementViewController : public BVBaseCollectionController<BVDeviceManagementViewModel> {

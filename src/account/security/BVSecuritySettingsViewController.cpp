@@ -1,4 +1,5 @@
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "account/security/BVSecuritySettingsViewModel.h"
 
 #include "account/bindings/BVBindContactViewController.h"
 #include "account/bindings/BVBindEmailViewController.h"
@@ -59,7 +60,10 @@ constexpr double kSecurityCardRadius = 14;  // not scaled
 
 } // namespace
 
-BVSecuritySettingsViewController::BVSecuritySettingsViewController(QObject* parent) : BaseViewController(parent) {}
+BVSecuritySettingsViewController::BVSecuritySettingsViewController(QObject* parent)
+    : BaseViewController(parent), m_viewModel(std::make_unique<BVSecuritySettingsViewModel>()) {}
+
+BVSecuritySettingsViewController::~BVSecuritySettingsViewController() = default;
 
 void BVSecuritySettingsViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
@@ -76,7 +80,7 @@ void BVSecuritySettingsViewController::viewDidLoad() {
     kit::themeBackgroundColor(m_bg, GlobalPicker::themeBackgroundElevated());
     m_bg->setCornerRadius(kSecurityCardRadius);
     m_bg->setClipsToBounds(true);
-    m_password = new BVSecuritySettingsPasswordView(m_viewModel.user().asObservable());
+    m_password = new BVSecuritySettingsPasswordView(m_viewModel->user().asObservable());
     m_password->push = [weak](kit::ViewController* next) {
         if (weak) weak->push(next);
         else delete next;
@@ -97,7 +101,7 @@ void BVSecuritySettingsViewController::viewDidLoad() {
             if (weak) weak->applyMetrics();
         });
 
-    const auto out = m_viewModel.transform();
+    const auto out = m_viewModel->transform();
     m_bag.insert(out.allNoBind.subscribe([weak](bool on) { if (weak) weak->allNoBind = on; }));
     m_bag.insert(out.isEmptyPassword.subscribe([weak](bool on) { if (weak) weak->isEmptyPassword = on; }));
     m_bag.insert(out.mobileValue.subscribe([weak](const QString& v) { if (weak) weak->m_phone->setValue(v); }));
@@ -173,8 +177,8 @@ void BVSecuritySettingsViewController::openCard(bool phone) {
     kit::ViewController* next = nullptr;
     switch (BVSecuritySettingsViewModel::cardTarget(bound, allNoBind, isEmptyPassword)) {
     case Target::verified:
-        next = phone ? static_cast<kit::ViewController*>(new BVPhoneVerifiedViewController(m_viewModel.user().asObservable()))
-                     : new BVEmailVerifiedViewController(m_viewModel.user().asObservable());
+        next = phone ? static_cast<kit::ViewController*>(new BVPhoneVerifiedViewController(m_viewModel->user().asObservable()))
+                     : new BVEmailVerifiedViewController(m_viewModel->user().asObservable());
         break;
     case Target::bind:
         next = phone ? static_cast<kit::ViewController*>(new BVBindMobileViewController) : new BVBindEmailViewController;
@@ -201,7 +205,7 @@ void BVSecuritySettingsViewController::openRoute(const QString& route) {
 }
 
 void BVSecuritySettingsViewController::showAccountDeletion() {
-    auto* sheet = new BVAccountDeletionViewController(m_viewModel.user());
+    auto* sheet = new BVAccountDeletionViewController(m_viewModel->user());
     QPointer<BVSecuritySettingsViewController> weak(this);
     sheet->clickCallBack = [weak] { if (weak) weak->openRoute(QStringLiteral("bv://account/terms/preview?a=38")); };
     sheet->serviceCallBack = [weak] { if (weak) weak->openRoute(QStringLiteral("bv://account/customer/service")); };

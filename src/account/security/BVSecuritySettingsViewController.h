@@ -1,14 +1,16 @@
 #pragma once
 
 #include "kit/View.h"
-#include "account/security/BVSecuritySettingsViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "rx/DisposeBag.h"
+
+#include <memory>
 
 class BVSecuritySafetyView;
 class BVSecuritySettingsButton;
 class BVSecuritySettingsChangeView;
 class BVSecuritySettingsPasswordView;
+class BVSecuritySettingsViewModel;
 class BVSecurityTwoFactorView;
 namespace kit { class Label; }
 
@@ -18,6 +20,7 @@ class BVSecuritySettingsViewController : public BaseViewController {
     Q_OBJECT
 public:
     explicit BVSecuritySettingsViewController(QObject* parent = nullptr);
+    ~BVSecuritySettingsViewController() override;
 
     bool isEmptyPassword = false;
     bool allNoBind = false;
@@ -41,7 +44,7 @@ private:
     void push(kit::ViewController* screen);
     void openRoute(const QString& route);
 
-    BVSecuritySettingsViewModel m_viewModel;
+    std::unique_ptr<BVSecuritySettingsViewModel> m_viewModel;
     BVSecuritySettingsButton* m_phone = nullptr;
     BVSecuritySettingsButton* m_email = nullptr;
     BVSecuritySafetyView* m_safety = nullptr;

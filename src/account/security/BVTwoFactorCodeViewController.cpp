@@ -1,4 +1,5 @@
 #include "account/security/BVTwoFactorCodeViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
 
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVCodeStepViews.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/security/BVTwoFactorViewModel.h"
 #include "base/screen/BaseViewController.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/DisposeBag.h"
@@ -10,6 +9,8 @@
 #include <optional>
 
 class BVSecurityVerifyCodeView;
+class BVTwoFactorCodeViewModel;
+struct BVUserModel;
 namespace kit {
 class Button;
 class Label;

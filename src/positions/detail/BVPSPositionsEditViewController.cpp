@@ -1,4 +1,5 @@
 #include "positions/detail/BVPSPositionsEditViewController.h"
+#include "base/model/ActivityIndicator.h"
 
 #include "base/display/DesignValues.h"
 #include "kit/anim/Animate.h"

@@ -1,4 +1,5 @@
 #include "positions/detail/BVPositionDetailViewController.h"
+#include "positions/detail/BVPositionDetailViewModel.h"
 
 #include "base/alert/BVErrorView.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -51,6 +52,16 @@ constexpr double kDetailIntroLeading = 16;
 
 QString historyRoute(const QString& number) {
     return QStringLiteral("bv://position/history/detail?a=") + QString::fromUtf8(QUrl::toPercentEncoding(number));
+}
+
+// The share card of the order with the prices up to now and the profit on screen.
+void presentShareCard(kit::ViewController& screen, const BVPositionDetailViewModel::ShareData& data) {
+    auto* card = new BVOrderShareViewController;
+    card->model = data.order;
+    for (const KLineModel& bar : data.bars) card->lineData.push_back(strictDouble(bar.closePrice).value_or(0));
+    card->pl = data.netProfitLoss;
+    card->closePrice = data.currentPrice;
+    screen.present(card, true);
 }
 
 } // namespace
@@ -140,7 +151,7 @@ void BVPositionDetailViewController::bindViewModel() {
         if (weak && moved) weak->openHistory();
     }).disposed(m_bag);
     output.modeShareVC.subscribe([weak](const BVPositionDetailViewModel::ShareData& data) {
-        if (weak) weak->presentShare(data);
+        if (weak) presentShareCard(*weak, data);
     }).disposed(m_bag);
     output.positionModel.subscribe([weak](const BVPSPositionItemModel& order) {
         if (!weak) return;
@@ -186,7 +197,7 @@ void BVPositionDetailViewController::bindViewModel() {
         weak->m_listTableView->reloadData();
     }).disposed(m_bag);
     output.pushEdit.subscribe([weak](const BVPositionDetailViewModel::EditData& data) {
-        if (weak) weak->openEdit(data);
+        if (weak) weak->openEdit(data.order, data.info);
     }).disposed(m_bag);
     output.presentOrder.subscribe([weak](const BVPSPositionItemModel& order) {
         if (weak) weak->presentClose(order);
@@ -251,7 +262,7 @@ void BVPositionDetailViewController::scrollViewDidScroll(kit::ScrollView*) {
     if (m_listTableView->contentOffset().y() <= 0) m_listTableView->setContentOffset({0, 0});
 }
 
-void BVPositionDetailViewController::openEdit(const BVPositionDetailViewModel::EditData& data) {
+void BVPositionDetailViewController::openEdit(const BVPSPositionItemModel& order, const BVTradeInfoModel& info) {
     if (BVPositionIntroView::shouldShow()) BVPositionIntroView::markShown();
     if (m_introView) {
         m_introView->removeFromSuperview();
@@ -260,8 +271,8 @@ void BVPositionDetailViewController::openEdit(const BVPositionDetailViewModel::E
     kit::NavigationController* navigation = navigationController();
     if (!navigation) return;
     auto* edit = new BVPSPositionsEditViewController;
-    edit->positionModel = data.order;
-    edit->tradeInfoModel = data.info;
+    edit->positionModel = order;
+    edit->tradeInfoModel = info;
     QPointer<BVPositionDetailViewController> weak(this);
     edit->callback = [weak](const QString& takeProfit, const QString& stopLoss) {
         if (!weak) return;
@@ -299,15 +310,6 @@ void BVPositionDetailViewController::openHistory() {
     }
     delete made;
     BVURLNavigator::shared().open(historyRoute(number), navigation);
-}
-
-void BVPositionDetailViewController::presentShare(const BVPositionDetailViewModel::ShareData& data) {
-    auto* card = new BVOrderShareViewController;
-    card->model = data.order;
-    for (const KLineModel& bar : data.bars) card->lineData.push_back(strictDouble(bar.closePrice).value_or(0));
-    card->pl = data.netProfitLoss;
-    card->closePrice = data.currentPrice;
-    present(card, true);
 }
 
 bool BVPositionDetailViewController::isVisible() {

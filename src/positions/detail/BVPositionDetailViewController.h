@@ -1,20 +1,25 @@
 #pragma once
 
+#include "base/instrument/BVTradeDetailLayout.h"
 #include "base/screen/BVBaseViewController.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 #include "positions/detail/BVPositionDetailBottomView.h"
 #include "positions/detail/BVPositionDetailCell.h"
-#include "positions/detail/BVPositionDetailViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "rx/DisposeBag.h"
+#include "rx/PublishSubject.h"
 
 #include <QList>
 #include <QPointer>
 #include <optional>
 
+class BVOrderDetailNavigationBar;
 class BVPLExplainViewController;
 class BVPositionDetailHeaderView;
-class BVOrderDetailNavigationBar;
+class BVPositionDetailViewModel;
+struct BVPSPositionItemModel;
+struct BVTradeInfoModel;
 namespace kit {
 class TableView;
 }
@@ -59,10 +64,9 @@ protected:
 
 private:
     void bindViewModel();
-    void openEdit(const BVPositionDetailViewModel::EditData& data);
+    void openEdit(const BVPSPositionItemModel& order, const BVTradeInfoModel& info);
     void presentClose(const BVPSPositionItemModel& order);
     void openHistory();
-    void presentShare(const BVPositionDetailViewModel::ShareData& data);
     bool isVisible();
     // The header grows to hold its card (which grows where a caption wraps).
     void fitHeader();

@@ -1,4 +1,5 @@
 #include "positions/history/BVPSHistoryDetailContentView.h"
+#include "foundation/models/trade/BVPSPositionItemModel.h"
 
 #include "base/display/DesignValues.h"
 #include "base/display/ScreenMetrics.h"

@@ -1,4 +1,5 @@
 #include "positions/history/BVPSHistoryDetailViewController.h"
+#include "base/model/ActivityIndicator.h"
 
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"

@@ -1,4 +1,5 @@
 #include "positions/pending/BVEntrustOrderDetailViewController.h"
+#include "positions/pending/BVEntrustOrderEditViewModel.h"
 
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"

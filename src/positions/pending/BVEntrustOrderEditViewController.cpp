@@ -1,4 +1,5 @@
 #include "positions/pending/BVEntrustOrderEditViewController.h"
+#include "positions/pending/BVEntrustOrderEditViewModel.h"
 
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"

@@ -3,13 +3,15 @@
 #include "base/screen/BaseViewController.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVTradeInfoModel.h"
-#include "positions/pending/BVEntrustOrderEditViewModel.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+struct BVEntrustOrderEditModel;
+struct BVPositionsServices;
 class BVEntrustEditNavigationBar;
+class BVEntrustOrderEditViewModel;
 class BVEntrustOrderEditSynopsisView;
 class BVEntrustConditionView;
 class BVTradeNumbersView;

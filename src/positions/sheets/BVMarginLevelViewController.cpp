@@ -1,14 +1,12 @@
 #include "positions/sheets/BVMarginLevelViewController.h"
+#include "positions/sheets/BVMarginLevelViewModel.h"
 
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/stores/BVAccountStore.h"
-#include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
@@ -78,25 +76,6 @@ private:
     BVMarginLevelViewController* m_sheet;
 };
 
-BVMarginLevelViewModel::BVMarginLevelViewModel(BVSessionStore* session, BVAccountStore* account)
-    : m_session(session ? session : &BVSessionStore::shared()), m_account(account ? account : &BVAccountStore::shared()) {}
-
-BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const LevelInput& input) {
-    BVSessionStore* session = m_session;
-    BVAccountStore* account = m_account;
-    auto decisions = input.pushTrigger
-                         .map([session, account](const rx::Unit&) {
-                             const std::optional<BVUserModel> user = session->userModel().value();
-                             return std::pair<QString, QString>(account->demoAccount().value(), user ? user->isRealName : QString());
-                         })
-                         .share();
-    LevelOutput output;
-    output.pushAdjust = decisions.filter([](const std::pair<QString, QString>& d) { return d.first == QLatin1String("1"); }).mapToUnit();
-    output.pushDeposit = decisions.filter([](const std::pair<QString, QString>& d) { return d.first != QLatin1String("1"); })
-                             .map([](const std::pair<QString, QString>& d) { return d.second; });
-    return output;
-}
-
 kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
     const QColor base = GlobalPicker::themePositionsHint().at(themeIndex);
     const QColor strong = GlobalPicker::themeTextPrimary().at(themeIndex);
@@ -137,7 +116,7 @@ BVMarginLevelViewController::BVMarginLevelViewController(QObject* parent)
     : BVMarginLevelViewController(nullptr, nullptr, parent) {}
 
 BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(session, account) {
+    : kit::ViewController(parent), m_viewModel(std::make_unique<BVMarginLevelViewModel>(session, account)) {
     m_sectionData = {sys::localized(QStringLiteral("何时会强制平仓?")), sys::localized(QStringLiteral("强制平仓规则")),
                      sys::localized(QStringLiteral("如何降低强制平仓的风险?"))};
     // Without an entry the key comes back (compared as text, not as Latin-1 bytes): the rule itself.
@@ -179,21 +158,21 @@ void BVMarginLevelViewController::viewDidLoad() {
     view()->addSubview(m_tableView);
 
     BVMarginLevelViewModel::LevelInput input{m_adjustButton->tap()};
-    const auto output = m_viewModel.transform(input);
+    const auto output = m_viewModel->transform(input);
     QPointer<BVMarginLevelViewController> weak(this);
     m_dissButton->addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (weak) dismissPanModal(weak, true);
     });
     output.pushAdjust.subscribe([weak](const rx::Unit&) {
         if (weak) weak->finish(weak->demoCompletion);
-    }).disposed(m_viewModel.disposeBag());
+    }).disposed(m_viewModel->disposeBag());
     output.pushDeposit.subscribe([weak](const QString& state) {
         if (!weak) return;
         const auto completion = weak->completion;
         weak->finish([completion, state] {
             if (completion) completion(state);
         });
-    }).disposed(m_viewModel.disposeBag());
+    }).disposed(m_viewModel->disposeBag());
 }
 
 void BVMarginLevelViewController::viewDidLayoutSubviews() {

@@ -1,42 +1,21 @@
 #pragma once
 
-#include "base/model/BVBaseViewModel.h"
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModalPresentable.h"
 #include "kit/controller/ViewController.h"
 #include "kit/text/AttributedText.h"
-#include "rx/Rx.h"
 
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class BVAccountStore;
+class BVMarginLevelViewModel;
 class BVSessionStore;
 namespace kit {
 class Button;
 class TableView;
 } // namespace kit
-
-// What the margin-level sheet's adjust button leads to: the demo account adjusts its funds, a real
-// account deposits (with the user's verification state, "" before any user record).
-class BVMarginLevelViewModel : public BVBaseViewModel {
-public:
-    struct LevelInput {
-        rx::Observable<rx::Unit> pushTrigger;
-    };
-    struct LevelOutput {
-        rx::Observable<rx::Unit> pushAdjust;
-        rx::Observable<QString> pushDeposit;
-    };
-    // Null stores stand for the app's own.
-    explicit BVMarginLevelViewModel(BVSessionStore* session = nullptr, BVAccountStore* account = nullptr);
-    LevelOutput transform(const LevelInput& input);
-
-private:
-    BVSessionStore* m_session;
-    BVAccountStore* m_account;
-};
 
 // One explanation paragraph: the base style with "维持保证金" and "保证金水平" in medium weight and the
 // 50 % threshold (as the interface language writes it) in red, each at its first occurrence.
@@ -67,7 +46,7 @@ private:
     void finish(const std::function<void()>& then);
     QStringList m_sectionData;
     QStringList m_data;
-    BVMarginLevelViewModel m_viewModel;
+    std::unique_ptr<BVMarginLevelViewModel> m_viewModel;
     kit::Button* m_dissButton = nullptr;
     kit::Button* m_adjustButton = nullptr;
     kit::TableView* m_tableView = nullptr;

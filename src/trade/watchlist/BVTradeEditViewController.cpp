@@ -1,4 +1,5 @@
 #include "trade/watchlist/BVTradeEditViewController.h"
+#include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include "base/display/DesignValues.h"
 #include "base/palette/Opacities.h"
@@ -81,7 +82,7 @@ struct BVTradeEditViewController::Table : kit::TableViewDataSource, kit::TableVi
 };
 
 BVTradeEditViewController::BVTradeEditViewController(QObject* parent)
-    : BaseViewController(parent), m_table(std::make_unique<Table>()) {
+    : BaseViewController(parent), m_table(std::make_unique<Table>()), m_viewModel(std::make_unique<BVTradeEditViewModel>()) {
     m_table->screen = this;
 }
 
@@ -221,7 +222,7 @@ void BVTradeEditViewController::bindViewModel() {
     m_dataList = watchlist;
     m_dataRelay = std::make_unique<rx::BehaviorRelay<QList<BVProductModel>>>(m_dataList);
 
-    const auto output = m_viewModel.transform({rx::just(m_originalIds), m_dataRelay->asObservable(),
+    const auto output = m_viewModel->transform({rx::just(m_originalIds), m_dataRelay->asObservable(),
                                                m_bottomView->allSelectedRelay.asObservable(),
                                                m_bottomView->deleteRelay.asObservable(), m_confirmSubject.asObservable()});
     QPointer<BVTradeEditViewController> weak(this);
@@ -247,7 +248,7 @@ void BVTradeEditViewController::bindViewModel() {
         BVInstrumentStore::shared().userProductList().accept(weak->m_dataList);
         if (weak->navigationController()) weak->navigationController()->popViewController(true);
     }));
-    bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asDriver().asObservable()));
+    bag.insert(BVProgressHUD::loadingBinder(m_viewModel->hudLoading.asDriver().asObservable()));
     m_tableView->reloadData();
 }
 

@@ -5,7 +5,6 @@
 #include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
 #include "rx/PublishRelay.h"
-#include "trade/watchlist/BVTradeEditViewModel.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,6 +12,7 @@
 #include <memory>
 
 class BVTradeEditBottomView;
+class BVTradeEditViewModel;
 namespace kit {
 class Button;
 } // namespace kit
@@ -31,7 +31,7 @@ public:
     BVTradeEditBottomView* bottomView() const { return m_bottomView; }
     kit::Button* rightButton() const { return m_rightButton; }
     kit::View* emptyView() const { return m_emptyView; }
-    BVTradeEditViewModel& viewModel() { return m_viewModel; }
+    BVTradeEditViewModel& viewModel() { return *m_viewModel; }
 
     // The screen's own edits.
     void moveRow(int from, int to);
@@ -60,5 +60,5 @@ private:
     BVTradeEditBottomView* m_bottomView = nullptr;
     kit::View* m_emptyView = nullptr;
     std::unique_ptr<Table> m_table;
-    BVTradeEditViewModel m_viewModel;
+    std::unique_ptr<BVTradeEditViewModel> m_viewModel;
 };

@@ -3,6 +3,7 @@
 // request; a refused one comes back), a tap opening the order's detail route with its id, and a
 // long press previewing it.
 #include "account/funds/BVFundsScreens.h"
+#include "account/records/lists/BVDepositRecordViewModel.h"
 #include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/funds/BVTransactionDetailsViewController.h"
 #include "account/funds/BVFundsChangeAmountView.h"

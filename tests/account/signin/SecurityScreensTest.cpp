@@ -2,6 +2,7 @@
 // the broker's outbox, a password changed down to the sign-out on the Me tab, and the closing
 // confirmation.
 #include "account/bindings/BVBindContactViewController.h"
+#include "account/security/BVTwoFactorViewModel.h"
 #include "account/bindings/BVBindMobileViewController.h"
 #include "account/bindings/BVChangePasswordTipsView.h"
 #include "account/bindings/BVChangePasswordViewController.h"

@@ -1,6 +1,7 @@
 // The security centre's records and view models: the binding cards and where they lead, the
 // masked login address, the login devices, two-step verification's switches and closing.
 #include "LoginFakeBroker.h"
+#include "account/security/BVDeviceManagementViewModel.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/security/BVAccountDeletionViewController.h"
 #include "account/security/BVAccDeletionAffirmViewController.h"

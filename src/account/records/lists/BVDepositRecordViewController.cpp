@@ -1,4 +1,5 @@
 #include "account/records/lists/BVDepositRecordViewController.h"
+#include "account/records/lists/BVDepositRecordViewModel.h"
 
 #include "account/records/lists/BVRecordDaysSource.h"
 #include "base/model/BVHasDisposeBag.h"

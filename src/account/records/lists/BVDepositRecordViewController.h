@@ -1,8 +1,10 @@
 #pragma once
 
-#include "account/records/lists/BVDepositRecordViewModel.h"
 #include "account/records/lists/BVRecordDaysPage.h"
 #include "account/records/lists/BVRecordOptionFilterView.h"
+
+class BVDepositRecordViewModel;
+struct BVDepositSections;
 
 // The deposit records page of the funds details: the channel, date-range and status buttons with
 // their drop-down panels (one open at most), the total of the period, and the days of the channel

@@ -1,4 +1,5 @@
 #include "trade/strategies/ai/BVAIStrategyListScreenCore.h"
+#include "trade/strategies/ai/BVAIStrategyListViewModel.h"
 
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVLoading.h"

@@ -2,13 +2,13 @@
 
 #include "base/screen/BVBaseCollectionController.h"
 #include "kit/View.h"
-#include "trade/strategies/ai/BVAIStrategyListViewModel.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class BVAIStrategyListPresenter;
+class BVAIStrategyListViewModel;
 
 // What the running and the ended list screens share: cards from the view model's list, the
 // inline loading cover over first loads and retries, cards refilled on a colour or price-display
