@@ -1,62 +1,34 @@
-// The instrument chart host's live path: a quote merged into the newest of 1,300 bars with MA,
-// BOLL, VOL and MACD on, the indicators brought up to date and one render pass of the chart (its
-// renderers rewriting their layers); the second figure adds painting the chart at 2×.
-// Every tick moves the newest bar and one in a hundred opens a new one, as a real stream does.
+// The instrument page's chart under the live stream, as the trader watches it: the app's tab shell
+// in a phone window (offscreen, painted as the app paints), the page of the simulator's first
+// instrument opened by its route against the broker simulator on a thread of its own, its chart on
+// five-minute bars with MA, BOLL, VOL and MACD on: the bars read over REST, the quotes streamed by
+// the simulator's market socket and decoded by the app's socket layer. Each tick of the instrument
+// is merged into the newest bar (a new bar opens when its five minutes turn), the indicators are
+// brought up to date and the chart renders and paints again. For each stream rate: the ticks of
+// the instrument a second, the main thread's CPU time per 60 Hz frame and per tick (the
+// simulator's work is on its own thread), and the paint events of a frame in all and of the
+// chart. Then, the stream quiet, ticks handed to the page's chart alone, as the app hands it each
+// of the instrument's quotes: the main thread's CPU time of a tick merged and rendered, and then
+// also painted. Goal: at most 4 ms a frame at 1,000 quotes a second (the page's, chart included).
+//
+//   build/bench/bench_chart_host [--seconds S] [--rates 100,1000,...]
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "chart/model/PixelCeil.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "socket/BVMarketSocketModel.h"
-#include "sys/DataFolder.h"
+#include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/kline/BVChartView.h"
+#include "support/AppBench.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <random>
-#include "support/BenchMain.h"
+#include <cstdio>
 
 namespace {
 
-QuoteList hostBars(int count, std::int64_t firstStart) {
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> step(-0.0004, 0.0004), spread(0.00005, 0.0003), volume(100, 1000);
-    QuoteList bars;
-    double close = 1.085;
-    for (int i = 0; i < count; ++i) {
-        KLineModelV2 b;
-        b.start = firstStart + i * 300;
-        b.end = b.start + 299;
-        b.date = ChartTimePoint(std::chrono::seconds(b.start));
-        b.open = close;
-        close = b.open + step(random);
-        b.close = b.last = close;
-        b.high = std::max(b.open, b.close) + spread(random);
-        b.low = std::min(b.open, b.close) - spread(random);
-        b.volume = volume(random);
-        bars.push_back(b);
-    }
-    return bars;
-}
-
-void liveTicks(benchmark::State& state, bool paint) {
-    namespace K = BVUserDefaultsKey;
-    for (K::Key k : {K::MA, K::MAS, K::BOLL, K::BOLLS, K::VOL, K::VOLS, K::MACD, K::MACDS}) BVUserDefaults::set(true, k);
-    BVUserDefaults::set("5m", K::kLinePeriod);
-    ChartScreen::setScale(2);
-    BVChartView host;
-    host.resize(375, 600);
-    host.bindInstrument({"101", 5, "Euro / US Dollar", "EURUSD", true});
-    host.applyBars(hostBars(1300, 1700000000));
+// Main-thread µs of each of `count` ticks handed to `host`: merged into the newest bar (one in a
+// hundred opening a new one) and the chart rendered, and painted when `paint`.
+double tickMicroseconds(BVChartView& host, int count, bool paint) {
     ChartView& chart = *host.chartView();
-    // The frame the page's layout gives the chart between the toolbar and the strip.
-    chart.setFrame({0, 44, 375, chart.intrinsicHeight()});
-    chart.setContentOffset(chart.endContentOffset());
-    QImage image(QSize(375, int(chart.height())) * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-
     BVMarketSocketModel quote;
     quote.thread = BVSocketThreadModel();
     BVSocketKLineModel& candle = quote.thread->fiveMinutes;
@@ -64,41 +36,52 @@ void liveTicks(benchmark::State& state, bool paint) {
     candle.start = newest.start;
     candle.end = newest.end;
     candle.period = 5;
-    candle.openBuyPrice = candle.maxBuyPrice = candle.minBuyPrice = newest.open;
-    std::int64_t ticks = 0;
-    for (auto _ : state) {
-        if (++ticks % 100 == 0) {
+    candle.openBuyPrice = candle.maxBuyPrice = candle.minBuyPrice = candle.closeBuyPrice = newest.close;
+    const double start = bench::threadCpuMs();
+    for (int tick = 1; tick <= count; ++tick) {
+        if (tick % 100 == 0) {
             candle.start += 300;
             candle.end += 300;
             candle.openBuyPrice = candle.maxBuyPrice = candle.minBuyPrice = candle.closeBuyPrice;
         }
         candle.date = candle.start + 10;
-        candle.closeBuyPrice = candle.openBuyPrice + double(ticks % 7 - 3) * 0.0001;
+        candle.closeBuyPrice = candle.openBuyPrice + double(tick % 7 - 3) * 0.0001;
         candle.maxBuyPrice = std::max(candle.maxBuyPrice, candle.closeBuyPrice);
         candle.minBuyPrice = std::min(candle.minBuyPrice, candle.closeBuyPrice);
-        candle.volume = double(ticks % 50);
+        candle.volume = double(tick % 50);
         host.updateQuote(quote);
         chart.render();
-        if (!paint) continue;
-        QPainter painter(&image);
-        chart.QWidget::render(&painter, {}, {}, QWidget::DrawChildren);
+        if (paint) chart.repaint();
     }
-    state.counters["bars"] = double(chart.data().size());
-    state.counters["panes"] = double(chart.descriptor().groups().size());
+    return (bench::threadCpuMs() - start) * 1000 / count;
 }
-
-void BM_LiveTickMergedAndRendered(benchmark::State& state) { liveTicks(state, false); }
-void BM_LiveTickMergedRenderedAndPainted(benchmark::State& state) { liveTicks(state, true); }
 
 } // namespace
 
-BENCHMARK(BM_LiveTickMergedAndRendered)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LiveTickMergedRenderedAndPainted)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char** argv) {
-    return bench::run(argc, argv, true, [] {
-        auto folder = std::make_shared<QTemporaryDir>();
-        sys::DataFolder::setPath(folder->path());
-        return folder;
-    });
+    const bench::StreamOptions options(argc, argv);
+    bench::AppBench app(argc, argv, "chart_host", 1);
+    namespace K = BVUserDefaultsKey;
+    for (K::Key k : {K::MA, K::MAS, K::BOLL, K::BOLLS, K::VOL, K::VOLS, K::MACD, K::MACDS}) BVUserDefaults::set(true, k);
+    BVUserDefaults::set("5m", K::kLinePeriod);
+    if (!app.showTabs()) return 1;
+    BVChartView* host = nullptr;
+    auto* page = app.openRoute<BVTradeDetailsViewController>(QStringLiteral("bv://trade/product/detail?a=101"), [&host](auto* page) {
+        host = page->view()->template findChild<BVChartView*>();
+        return host && !host->chartView()->data().empty();
+    }, "the instrument page shows no chart with bars");
+    if (!page) return 1;
+    bench::pauseFor(1000); // its other first answers
+    ChartView& chart = *host->chartView();
+    bench::PaintCounter counter;
+    counter.watched = host;
+    const bench::QuoteCount ticks({QStringLiteral("EURUSD")});
+    std::printf("chart of EURUSD, %d bars in %d panes, %.1f s a run; ticks of its instrument and ms of main-thread CPU\n", int(chart.data().size()),
+                int(chart.descriptor().groups().size()), options.seconds);
+    bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
+    app.setQuoteRate(0);
+    bench::pauseFor(500);
+    std::printf("a tick merged and rendered by the chart alone: %.0f us\n", tickMicroseconds(*host, 500, false));
+    std::printf("a tick merged, rendered and painted by the chart alone: %.0f us\n", tickMicroseconds(*host, 500, true));
+    return 0;
 }

@@ -50,28 +50,9 @@ int main(int argc, char** argv) {
     page->bgScrollView()->scrollRectToVisible(button->convertRect(button->bounds(), page->bgScrollView()), false);
     std::printf("invite poster; ms of main-thread CPU from the invite button's tap to the poster painted with its code\n");
     bench::printOpensHeader("open");
-    std::vector<double> runs;
-    bench::PaintCounter counter;
-    for (int run = 0; run < opens; ++run) {
-        if (auto* sheet = page->presentedViewController()) sheet->dismiss(false);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        bench::pauseFor(300);
-        counter.watched = nullptr;
-        long long paints = 0;
-        const double start = bench::threadCpuMs();
-        bench::tap(app.window(), button);
-        if (!app.waitFor([&] {
-                auto* sheet = app.topScreen<BVInviteRewardsShareViewControllerV2>();
-                if (!sheet) return false;
-                if (counter.watched != sheet->view()) {
-                    counter.watched = sheet->view();
-                    paints = counter.watchedPaints;
-                }
-                return counter.watchedPaints > paints && !sheet->bottomView()->codeImageView()->code().isNull();
-            }, "the invite button's tap showed no poster with a code"))
-            return 1;
-        runs.push_back(bench::threadCpuMs() - start);
-    }
+    const std::vector<double> runs = app.timePresents<BVInviteRewardsShareViewControllerV2>(
+        [button] { return button; }, opens, [](auto* sheet) { return !sheet->bottomView()->codeImageView()->code().isNull(); },
+        "the invite button's tap showed no poster with a code");
     if (!bench::printOpens("poster", runs, 50)) return 1;
     app.backToTabRoot();
     std::printf("poster code: %.2f ms  goal <= 2 ms\n", posterCodeMs());

@@ -71,11 +71,15 @@ public:
     QWidget* watched = nullptr;
     long long paints = 0;
     long long watchedPaints = 0;
+    std::function<void()> onWatchedPaint; // called as each paint of the watched widgets begins
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
         ++paints;
         auto* widget = static_cast<QWidget*>(object);
-        if (watched && (widget == watched || watched->isAncestorOf(widget))) ++watchedPaints;
+        if (watched && (widget == watched || watched->isAncestorOf(widget))) {
+            ++watchedPaints;
+            if (onWatchedPaint) onWatchedPaint();
+        }
         return false;
     }
 };
@@ -222,6 +226,51 @@ public:
         return runs;
     }
 
+    // `count` taps on `target()` (a control of the screen in front), each presenting a T over it
+    // a short pause after the last one was dismissed: for each, the main thread's CPU ms from the
+    // tap to the T painted with `ready` holding for it. Empty when one did not show.
+    template <class T> std::vector<double> timePresents(const std::function<kit::View*()>& target, int count, const std::function<bool(T*)>& ready,
+                                                        const char* what) {
+        std::vector<double> runs;
+        PaintCounter counter;
+        for (int run = 0; run < count; ++run) {
+            if (T* shown = topScreen<T>()) shown->dismiss(false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            pauseFor(300);
+            counter.watched = nullptr;
+            long long paints = 0;
+            const double start = threadCpuMs();
+            tap(*m_window, target());
+            if (!waitFor([&] {
+                    T* screen = topScreen<T>();
+                    if (!screen) return false;
+                    if (counter.watched != screen->view()) {
+                        counter.watched = screen->view();
+                        paints = counter.watchedPaints;
+                    }
+                    return counter.watchedPaints > paints && (!ready || ready(screen));
+                }, what))
+                return {};
+            runs.push_back(threadCpuMs() - start);
+        }
+        if (T* shown = topScreen<T>()) shown->dismiss(false);
+        return runs;
+    }
+
+    // A tap on `target` that changes `watched` in place: the main thread's CPU ms from the tap to
+    // the frame that paints `watched` with `changed` holding; a negative figure when none came
+    // (said as `what`).
+    double timeTapChange(kit::View* target, QWidget* watched, const std::function<bool()>& changed, const char* what) {
+        PaintCounter counter;
+        counter.watched = watched;
+        bool painted = false;
+        counter.onWatchedPaint = [&] { painted = painted || changed(); };
+        const double start = threadCpuMs();
+        tap(*m_window, target);
+        if (!waitFor([&] { return painted; }, what)) return -1;
+        return threadCpuMs() - start;
+    }
+
     // The stream's quotes a second for every subscribed instrument, `total` a second in all.
     // Returns the instruments subscribed.
     int setQuoteRate(double total) {
@@ -311,12 +360,13 @@ inline std::vector<double> typeKeys(kit::TextField* field, kit::Label* shown, in
     return keys;
 }
 
-// The median, 90th percentile and slowest of the keys' figures and whether each is within `goalMs`.
-inline void printKeys(std::vector<double> keys, double goalMs) {
+// The median, 90th percentile and slowest of the keys' (or other steps') figures and whether each
+// is within `goalMs`.
+inline void printKeys(std::vector<double> keys, double goalMs, const char* each = "key") {
     if (keys.empty()) return;
     std::sort(keys.begin(), keys.end());
     std::printf("%12s %12s %12s  %s\n", "median", "90th", "slowest", "goal");
-    std::printf("%12.3f %12.3f %12.3f  every key <= %.0f ms (%s)\n", keys[keys.size() / 2], keys[keys.size() * 9 / 10], keys.back(), goalMs,
+    std::printf("%12.3f %12.3f %12.3f  every %s <= %.0f ms (%s)\n", keys[keys.size() / 2], keys[keys.size() * 9 / 10], keys.back(), each, goalMs,
                 keys.back() <= goalMs ? "met" : "missed");
 }
 
