@@ -119,8 +119,10 @@ QString footerText() { return sys::localized(QStringLiteral("设备底部提示�
 
 } // namespace
 
-BVDeviceManagementViewModel::BVDeviceManagementViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVDeviceManagementViewModel::Services BVDeviceManagementViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVDeviceManagementViewModel::BVDeviceManagementViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVDeviceManagementViewModel::DeviceManagementOutput BVDeviceManagementViewModel::transform(const DeviceManagementInput& input) {
     rx::BehaviorRelay<QList<BVDeviceManagementModel>> list{{}};

@@ -78,8 +78,9 @@ private:
     BVMarginLevelViewController* m_sheet;
 };
 
-BVMarginLevelViewModel::BVMarginLevelViewModel(BVSessionStore* session, BVAccountStore* account)
-    : m_session(session ? session : &BVSessionStore::shared()), m_account(account ? account : &BVAccountStore::shared()) {}
+BVMarginLevelViewModel::Services BVMarginLevelViewModel::Services::live() { return {&BVSessionStore::shared(), &BVAccountStore::shared()}; }
+
+BVMarginLevelViewModel::BVMarginLevelViewModel(Services services) : m_session(services.session), m_account(services.account) {}
 
 BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const LevelInput& input) {
     BVSessionStore* session = m_session;
@@ -134,10 +135,10 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
 }
 
 BVMarginLevelViewController::BVMarginLevelViewController(QObject* parent)
-    : BVMarginLevelViewController(nullptr, nullptr, parent) {}
+    : BVMarginLevelViewController(BVMarginLevelViewModel::Services::live(), parent) {}
 
-BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(session, account) {
+BVMarginLevelViewController::BVMarginLevelViewController(BVMarginLevelViewModel::Services services, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(services) {
     m_sectionData = {sys::localized(QStringLiteral("何时会强制平仓?")), sys::localized(QStringLiteral("强制平仓规则")),
                      sys::localized(QStringLiteral("如何降低强制平仓的风险?"))};
     // Without an entry the key comes back (compared as text, not as Latin-1 bytes): the rule itself.

@@ -29,8 +29,13 @@ public:
         rx::Observable<rx::Unit> pushAdjust;
         rx::Observable<QString> pushDeposit;
     };
-    // Null stores stand for the app's own.
-    explicit BVMarginLevelViewModel(BVSessionStore* session = nullptr, BVAccountStore* account = nullptr);
+    struct Services {
+        BVSessionStore* session = nullptr;
+        BVAccountStore* account = nullptr;
+        // The app's own stores.
+        static Services live();
+    };
+    explicit BVMarginLevelViewModel(Services services = Services::live());
     LevelOutput transform(const LevelInput& input);
 
 private:
@@ -49,7 +54,7 @@ class BVMarginLevelViewController : public kit::ViewController, public BVPanModa
     Q_OBJECT
 public:
     explicit BVMarginLevelViewController(QObject* parent = nullptr);
-    BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent = nullptr);
+    explicit BVMarginLevelViewController(BVMarginLevelViewModel::Services services, QObject* parent = nullptr);
     ~BVMarginLevelViewController() override;
 
     const QStringList& sectionTitles() const { return m_sectionData; }
