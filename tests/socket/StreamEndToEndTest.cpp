@@ -289,7 +289,7 @@ TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
 TEST(StreamAddressFollower, ASpentStreamHasTheAddressAskedForAtALaterTurn) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     BVStreamAddressFollower follower(requests);
-    BVWebSocketManager stream({{}, {}, rx::MainScheduler::instance(), BVWebSocketManager::config()});
+    BVWebSocketManager stream(marketStreamOnMainThread());
     follower.follow(stream.socketManager());
     stream.socketManager()->onReconnectsSpent();
     EXPECT_EQ(requests->count(BVCase::socketConfig), 0) << "not inline";
