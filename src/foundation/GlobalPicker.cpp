@@ -128,4 +128,6 @@ QList<QList<QColor>> trendPalettes(int themeIndex) {
     };
 }
 
+QColor directionTint(const QColor& directionColour) { return kit::withAlpha(directionColour, 0.2); }
+
 } // namespace GlobalPicker

@@ -33,21 +33,21 @@ int graphemeCount(const QString& text, int limit) {
     return count;
 }
 
-std::shared_ptr<BVSocketManager> BVSocketManager::create(Config config, URLMaker makeURL, Environment environment) {
-    return std::shared_ptr<BVSocketManager>(new BVSocketManager(std::move(config), std::move(makeURL),
-                                                                std::move(environment)));
+BVSocketManager::Services BVSocketManager::Services::live() {
+    return {rx::MainScheduler::instance(), rx::MainScheduler::instance(),
+            [](const QUrl& url, rx::Duration timeout) -> std::shared_ptr<BVWebSocketClient> {
+                return std::make_shared<BVQtWebSocketClient>(url, timeout);
+            }};
 }
 
-BVSocketManager::BVSocketManager(Config config, URLMaker makeURL, Environment environment)
-    : m_config(std::move(config)), m_makeURL(std::move(makeURL)), m_env(std::move(environment)) {
-    if (!m_env.work) m_env.work = rx::MainScheduler::instance();
-    if (!m_env.callbacks) m_env.callbacks = rx::MainScheduler::instance();
-    if (!m_env.makeClient) {
-        m_env.makeClient = [](const QUrl& url, rx::Duration timeout) -> std::shared_ptr<BVWebSocketClient> {
-            return std::make_shared<BVQtWebSocketClient>(url, timeout);
-        };
-    }
-    m_lastPongTime = m_env.work->monotonicNow();
+std::shared_ptr<BVSocketManager> BVSocketManager::create(Config config, URLMaker makeURL, Services services) {
+    return std::shared_ptr<BVSocketManager>(new BVSocketManager(std::move(config), std::move(makeURL),
+                                                                std::move(services)));
+}
+
+BVSocketManager::BVSocketManager(Config config, URLMaker makeURL, Services services)
+    : m_config(std::move(config)), m_makeURL(std::move(makeURL)), m_services(std::move(services)) {
+    m_lastPongTime = m_services.work->monotonicNow();
 }
 
 BVSocketManager::~BVSocketManager() {
@@ -58,13 +58,13 @@ BVSocketManager::~BVSocketManager() {
 }
 
 void BVSocketManager::onWork(std::function<void(BVSocketManager&)> work) {
-    m_env.work->schedule([weak = weak_from_this(), work = std::move(work)] {
+    m_services.work->schedule([weak = weak_from_this(), work = std::move(work)] {
         if (auto self = weak.lock()) work(*self);
     });
 }
 
 void BVSocketManager::onCallbacks(std::function<void(BVSocketManager&)> work) {
-    m_env.callbacks->schedule([weak = weak_from_this(), work = std::move(work)] {
+    m_services.callbacks->schedule([weak = weak_from_this(), work = std::move(work)] {
         if (auto self = weak.lock()) work(*self);
     });
 }
@@ -98,7 +98,7 @@ void BVSocketManager::attemptConnection() {
 void BVSocketManager::makeRequest(const QUrl& url) {
     if (m_socket && m_socket->url() == url) return;
     if (m_socket) m_socket->setEventHandler({});
-    m_socket = m_env.makeClient(url, seconds(m_config.timeoutInterval));
+    m_socket = m_services.makeClient(url, seconds(m_config.timeoutInterval));
     // Client events may come from any thread; they only enqueue work.
     m_socket->setEventHandler([weak = weak_from_this()](const BVWebSocketEvent& event) {
         if (auto self = weak.lock()) self->handleEvent(event);
@@ -107,8 +107,8 @@ void BVSocketManager::makeRequest(const QUrl& url) {
 
 void BVSocketManager::startHeartbeat() {
     stopHeartbeat();
-    m_lastPongTime = m_env.work->monotonicNow();
-    m_heartbeat = m_env.work->schedulePeriodic(seconds(m_config.heartbeatInterval), [weak = weak_from_this()] {
+    m_lastPongTime = m_services.work->monotonicNow();
+    m_heartbeat = m_services.work->schedulePeriodic(seconds(m_config.heartbeatInterval), [weak = weak_from_this()] {
         if (auto self = weak.lock()) self->heartbeatTick();
     });
 }
@@ -120,7 +120,7 @@ void BVSocketManager::stopHeartbeat() {
 
 void BVSocketManager::heartbeatTick() {
     if (!m_isConnected) return;
-    if (m_env.work->monotonicNow() - m_lastPongTime > seconds(m_config.heartbeatTimeout)) {
+    if (m_services.work->monotonicNow() - m_lastPongTime > seconds(m_config.heartbeatTimeout)) {
         handleDisconnect(QStringLiteral("heartbeat_timeout"));
         return;
     }
@@ -128,7 +128,7 @@ void BVSocketManager::heartbeatTick() {
 }
 
 void BVSocketManager::heartbeatAnswered() {
-    onWork([](BVSocketManager& self) { self.m_lastPongTime = self.m_env.work->monotonicNow(); });
+    onWork([](BVSocketManager& self) { self.m_lastPongTime = self.m_services.work->monotonicNow(); });
     onCallbacks([](BVSocketManager& self) {
         if (self.onPong) self.onPong();
     });
@@ -143,7 +143,7 @@ void BVSocketManager::handleDisconnect(const QString& reason) {
     if (m_reconnectAttempts < m_config.maxReconnectAttempts) {
         ++m_reconnectAttempts;
         m_pendingReconnect.dispose();
-        m_pendingReconnect = m_env.work->scheduleAfter(seconds(m_config.reconnectDelay), [weak = weak_from_this()] {
+        m_pendingReconnect = m_services.work->scheduleAfter(seconds(m_config.reconnectDelay), [weak = weak_from_this()] {
             if (auto self = weak.lock()) self->attemptConnection();
         });
         return;
@@ -218,7 +218,7 @@ void BVSocketManager::handleEvent(const BVWebSocketEvent& event) {
         onWork([](BVSocketManager& self) {
             self.m_isConnected = true;
             self.m_reconnectAttempts = 0;
-            self.m_lastPongTime = self.m_env.work->monotonicNow();
+            self.m_lastPongTime = self.m_services.work->monotonicNow();
             self.setState(State::connected());
             self.startHeartbeat();
             self.onCallbacks([client = self.m_socket](BVSocketManager& self) {

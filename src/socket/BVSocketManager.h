@@ -15,8 +15,8 @@
 // in the background. It knows nothing of message contents.
 //
 // All connection state changes on the work scheduler; the owner's callbacks other than
-// `onStateChange` are delivered on the callback scheduler. Both default to the main scheduler (the
-// client lives on the main thread); tests pass a virtual-time scheduler for both.
+// `onStateChange` are delivered on the callback scheduler. The app's are both the main scheduler
+// (the client lives on the main thread); tests hand in a virtual-time scheduler for both.
 class BVSocketManager : public std::enable_shared_from_this<BVSocketManager> {
 public:
     struct Config {
@@ -47,13 +47,15 @@ public:
     using URLMaker = std::function<std::optional<QUrl>()>;
     using ClientFactory = std::function<std::shared_ptr<BVWebSocketClient>(const QUrl&, rx::Duration timeout)>;
 
-    struct Environment {
-        rx::SchedulerPtr work;      // default: the main scheduler
-        rx::SchedulerPtr callbacks; // default: the main scheduler
-        ClientFactory makeClient;   // default: BVQtWebSocketClient
+    struct Services {
+        rx::SchedulerPtr work;
+        rx::SchedulerPtr callbacks;
+        ClientFactory makeClient;
+        // The main scheduler for both, a Qt WebSocket client.
+        static Services live();
     };
 
-    static std::shared_ptr<BVSocketManager> create(Config config, URLMaker makeURL, Environment environment = {});
+    static std::shared_ptr<BVSocketManager> create(Config config, URLMaker makeURL, Services services = Services::live());
     ~BVSocketManager();
 
     // Set by the owner right after creation.
@@ -90,7 +92,7 @@ public:
     std::shared_ptr<BVWebSocketClient> socket() const { return m_socket; }
 
 private:
-    BVSocketManager(Config config, URLMaker makeURL, Environment environment);
+    BVSocketManager(Config config, URLMaker makeURL, Services services);
 
     void onWork(std::function<void(BVSocketManager&)> work);
     void onCallbacks(std::function<void(BVSocketManager&)> work);
@@ -108,7 +110,7 @@ private:
 
     Config m_config;
     URLMaker m_makeURL;
-    Environment m_env;
+    Services m_services;
 
     std::shared_ptr<BVWebSocketClient> m_socket;
     State m_state;

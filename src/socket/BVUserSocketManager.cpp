@@ -109,11 +109,39 @@ rx::Observable<BVBillInfo> userBill(BVRequestService& requests) {
 
 } // namespace
 
+BVUserSocketManager::Services BVUserSocketManager::Services::live() {
+    Services s;
+    s.requests = BVRequestService::app();
+    s.token = [] { return BVAPISession::token(); };
+    s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
+    s.recordAttribution = [](const QString& token) { BVOutsideServices::shared().attributionTrackEvent(token); };
+    s.socket = BVSocketManager::Services::live();
+    s.makeURL = signedInURL(s.token);
+    s.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.socket.user.events"));
+    s.mainScheduler = rx::MainScheduler::instance();
+    s.presenter = defaultPresenter();
+    s.session = &BVSessionStore::shared();
+    s.account = &BVAccountStore::shared();
+    s.positions = &BVPositionsStore::shared();
+    s.funds = &BVFundsStore::shared();
+    s.instruments = &BVInstrumentStore::shared();
+    s.notifications = &sys::NotificationCenter::defaultCenter();
+    s.config = BVUserSocketManager::config();
+    return s;
+}
+
+BVSocketManager::URLMaker BVUserSocketManager::signedInURL(std::function<QString()> token) {
+    return [token = std::move(token)]() -> std::optional<QUrl> {
+        if (token().isEmpty()) return std::nullopt;
+        return userSocketURL();
+    };
+}
+
 BVUserSocketManager& BVUserSocketManager::shared() {
     static BVUserSocketManager* instance = [] {
-        Environment environment;
-        environment.followSystem = true;
-        return new BVUserSocketManager(environment);
+        Services services = Services::live();
+        services.followSystem = true;
+        return new BVUserSocketManager(std::move(services));
     }();
     return *instance;
 }
@@ -129,39 +157,12 @@ QString BVUserSocketManager::loginMessage(const QString& token) {
            QStringLiteral("\"\n    }\n}");
 }
 
-BVUserSocketManager::BVUserSocketManager() : BVUserSocketManager(Environment{}) {}
+BVUserSocketManager::BVUserSocketManager() : BVUserSocketManager(Services::live()) {}
 
-BVUserSocketManager::BVUserSocketManager(Environment environment)
-    : m_env(std::move(environment)), m_session(m_env.session ? *m_env.session : BVSessionStore::shared()),
-      m_account(m_env.account ? *m_env.account : BVAccountStore::shared()),
-      m_positions(m_env.positions ? *m_env.positions : BVPositionsStore::shared()),
-      m_funds(m_env.funds ? *m_env.funds : BVFundsStore::shared()),
-      m_instruments(m_env.instruments ? *m_env.instruments : BVInstrumentStore::shared()),
+BVUserSocketManager::BVUserSocketManager(Services services)
+    : m_services(std::move(services)), m_session(*m_services.session), m_account(*m_services.account),
+      m_positions(*m_services.positions), m_funds(*m_services.funds), m_instruments(*m_services.instruments),
       m_alive(std::make_shared<BVUserSocketManager*>(this)), m_life(std::make_shared<BVLifeline<BVUserSocketManager>>(this)) {
-    Services& s = m_env.services;
-    if (!s.requests) s.requests = BVRequestService::app();
-    if (!s.token) s.token = [] { return BVAPISession::token(); };
-    if (!s.deviceIdentifier) s.deviceIdentifier = [] { return DeviceUUID::loadOrCreate(); };
-    if (!s.recordAttribution)
-        s.recordAttribution = [](const QString& token) { BVOutsideServices::shared().attributionTrackEvent(token); };
-    const Presenter fallback = defaultPresenter();
-    Presenter& p = m_env.presenter;
-    if (!p.showCloseNotice) p.showCloseNotice = fallback.showCloseNotice;
-    if (!p.showOpenNotice) p.showOpenNotice = fallback.showOpenNotice;
-    if (!p.canPresentRemoteLogin) p.canPresentRemoteLogin = fallback.canPresentRemoteLogin;
-    if (!p.presentRemoteLogin) p.presentRemoteLogin = fallback.presentRemoteLogin;
-    if (!p.openLogin) p.openLogin = fallback.openLogin;
-    if (!p.returnToFirstTab) p.returnToFirstTab = fallback.returnToFirstTab;
-    if (!m_env.backgroundScheduler) m_env.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.socket.user.events"));
-    if (!m_env.mainScheduler) m_env.mainScheduler = rx::MainScheduler::instance();
-    if (!m_env.makeURL) {
-        // Without a session there is nobody to log in: no connection at all.
-        m_env.makeURL = [token = s.token]() -> std::optional<QUrl> {
-            if (token().isEmpty()) return std::nullopt;
-            return userSocketURL();
-        };
-    }
-
     const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
     m_account.demoAccount().asObservable()
         .subscribe([this](const QString& demoMode) { m_demoAccount = demoMode; })
@@ -169,26 +170,25 @@ BVUserSocketManager::BVUserSocketManager(Environment environment)
 
     // Texts are parsed one at a time, so their effects reach the main thread in arrival order.
     m_texts.asObservable()
-        .observeOn(m_env.backgroundScheduler)
+        .observeOn(m_services.backgroundScheduler)
         .subscribe([life = std::weak_ptr<BVLifeline<BVUserSocketManager>>(m_life)](const QString& text) {
             if (auto held = life.lock()) held->with([&text](BVUserSocketManager& self) { self.handleText(text); });
         })
         .disposed(m_disposeBag);
 
     refreshPosition.asObservable()
-        .filter([this](const rx::Unit&) { return !m_env.services.token().isEmpty(); })
-        .flatMapLatest([this](const rx::Unit&) { return checkToken(*m_env.services.requests); })
+        .filter([this](const rx::Unit&) { return !m_services.token().isEmpty(); })
+        .flatMapLatest([this](const rx::Unit&) { return checkToken(*m_services.requests); })
         .filter([this](const BVTokenStateModel& state) { return handleTokenState(state); })
         .flatMapLatest([this](const BVTokenStateModel&) { return reloadTradeLists(m_account.demoAccount().value()); })
         .subscribe([](const rx::Unit&) {})
         .disposed(m_disposeBag);
 
-    const auto observer = sys::NotificationCenter::defaultCenter().addObserver(
-        BVNotificationName::cancelLogin, [weak](const sys::Notification&) {
-            if (auto alive = weak.lock()) (*alive)->forceLogout();
-        });
-    rx::Disposable::create([observer] { sys::NotificationCenter::defaultCenter().removeObserver(observer); })
-        .disposed(m_disposeBag);
+    sys::NotificationCenter* notifications = m_services.notifications;
+    const auto observer = notifications->addObserver(BVNotificationName::cancelLogin, [weak](const sys::Notification&) {
+        if (auto alive = weak.lock()) (*alive)->forceLogout();
+    });
+    rx::Disposable::create([notifications, observer] { notifications->removeObserver(observer); }).disposed(m_disposeBag);
 }
 
 BVUserSocketManager::~BVUserSocketManager() {
@@ -202,8 +202,8 @@ BVUserSocketManager::~BVUserSocketManager() {
 
 std::shared_ptr<BVSocketManager> BVUserSocketManager::socketManager() {
     std::call_once(m_socketOnce, [this] {
-        m_socketManager = BVSocketManager::create(m_env.config.value_or(config()), m_env.makeURL, m_env.socket);
-        if (m_env.followSystem) followSystemEvents(m_socketManager);
+        m_socketManager = BVSocketManager::create(m_services.config, m_services.makeURL, m_services.socket);
+        if (m_services.followSystem) followSystemEvents(m_socketManager);
         const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
         m_socketManager->onConnected = [weak](std::shared_ptr<BVWebSocketClient> client) {
             if (auto alive = weak.lock()) (*alive)->handleConnected(client);
@@ -222,7 +222,7 @@ std::shared_ptr<BVSocketManager> BVUserSocketManager::socketManager() {
 }
 
 void BVUserSocketManager::handleConnected(const std::shared_ptr<BVWebSocketClient>& client) {
-    const QString token = m_env.services.token();
+    const QString token = m_services.token();
     if (token.isEmpty()) {
         // Signed out since the connection was asked for: an empty login would only be refused.
         qInfo().noquote() << QStringLiteral("[user stream] no session, closing");
@@ -230,13 +230,13 @@ void BVUserSocketManager::handleConnected(const std::shared_ptr<BVWebSocketClien
         return;
     }
     if (client) client->writeText(loginMessage(token));
-    m_env.mainScheduler->scheduleAfter(500ms, [weak = std::weak_ptr<BVUserSocketManager*>(m_alive)] {
+    m_services.mainScheduler->scheduleAfter(500ms, [weak = std::weak_ptr<BVUserSocketManager*>(m_alive)] {
         if (auto alive = weak.lock()) (*alive)->refreshPosition.onNext(rx::Unit{});
     });
 }
 
 void BVUserSocketManager::onMain(std::function<void(BVUserSocketManager&)> effect) {
-    m_env.mainScheduler->schedule([weak = std::weak_ptr<BVUserSocketManager*>(m_alive), effect = std::move(effect)] {
+    m_services.mainScheduler->schedule([weak = std::weak_ptr<BVUserSocketManager*>(m_alive), effect = std::move(effect)] {
         if (auto alive = weak.lock()) effect(**alive);
     });
 }
@@ -321,31 +321,31 @@ void BVUserSocketManager::dispatch(const QString& type, const QJsonObject& objec
 }
 
 void BVUserSocketManager::kickout(const BVMarketSocketKickoutModel& notice) {
-    if (notice.deviceUid != m_env.services.deviceIdentifier()) return;
-    m_env.services.recordAttribution(kAttributionToken);
+    if (notice.deviceUid != m_services.deviceIdentifier()) return;
+    m_services.recordAttribution(kAttributionToken);
     onMain([](BVUserSocketManager& self) { self.presentRemoteLogin(); });
 }
 
 void BVUserSocketManager::showCloseNotice(const BVMarketSocketTradeModel& trade) {
     BVSoundPlayer::shared().play(QStringLiteral("order_sound"), QStringLiteral("mp3"), 0, 1.0);
-    m_env.presenter.showCloseNotice({localizedDecimalText(trade.nums) + trade.tradeUnit,
+    m_services.presenter.showCloseNotice({localizedDecimalText(trade.nums) + trade.tradeUnit,
                                      formattedDecimal(trade.ykprice, 2, true), trade.proName});
     reloadAfterClose();
 }
 
 void BVUserSocketManager::reloadAfterClose() {
     const QString demoMode = m_demoAccount;
-    positionList(*m_env.services.requests, demoMode)
+    positionList(*m_services.requests, demoMode)
         .flatMap([this](const QList<BVPSPositionModel>& positions) {
             m_positions.positionList().accept(positions);
-            return userBill(*m_env.services.requests);
+            return userBill(*m_services.requests);
         })
         .subscribe([this](const BVBillInfo& bill) { m_funds.userBillInfo().accept(bill); })
         .disposed(m_disposeBag);
 }
 
 void BVUserSocketManager::showOpenNotice(const BVMarketSocketEntrustModel& order) {
-    if (m_env.presenter.claimOpenNotice && !m_env.presenter.claimOpenNotice(order.ordersn)) return;
+    if (m_services.presenter.claimOpenNotice && !m_services.presenter.claimOpenNotice(order.ordersn)) return;
     const BVTradeOpenNotice notice{
         sys::localized(QStringLiteral("开仓成功")),
         sys::localized(order.orderType == QLatin1String("1") ? QStringLiteral("买入") : QStringLiteral("卖出")),
@@ -356,11 +356,11 @@ void BVUserSocketManager::showOpenNotice(const BVMarketSocketEntrustModel& order
         order.ordersn,
     };
     BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0);
-    m_env.presenter.showOpenNotice(notice);
+    m_services.presenter.showOpenNotice(notice);
 }
 
 rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& demoMode) {
-    BVRequestService& requests = *m_env.services.requests;
+    BVRequestService& requests = *m_services.requests;
     auto positions = positionList(requests, demoMode);
     auto orders = entrustOrderList(requests, demoMode);
     auto bill = userBill(requests);
@@ -373,22 +373,22 @@ rx::Observable<rx::Unit> BVUserSocketManager::reloadTradeLists(const QString& de
 
 bool BVUserSocketManager::handleTokenState(const BVTokenStateModel& state) {
     if (state.isValid()) return true;
-    m_env.services.recordAttribution(kAttributionToken);
-    m_env.mainScheduler->schedule([this] { presentRemoteLogin(); });
+    m_services.recordAttribution(kAttributionToken);
+    m_services.mainScheduler->schedule([this] { presentRemoteLogin(); });
     return false;
 }
 
 void BVUserSocketManager::presentRemoteLogin() {
-    if (!m_env.presenter.canPresentRemoteLogin()) return;
+    if (!m_services.presenter.canPresentRemoteLogin()) return;
     // Ends every request waiting for a re-login, and logs out first if an earlier notice's login
     // is still open.
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::cancelLogin);
+    m_services.notifications->post(BVNotificationName::cancelLogin);
     const std::weak_ptr<BVUserSocketManager*> weak = m_alive;
-    m_env.presenter.presentRemoteLogin(
+    m_services.presenter.presentRemoteLogin(
         [weak] {
             if (auto alive = weak.lock()) {
                 (*alive)->m_isLoginPageOpened = true;
-                (*alive)->m_env.presenter.openLogin();
+                (*alive)->m_services.presenter.openLogin();
             }
         },
         [weak] {

@@ -18,6 +18,7 @@ class BVInstrumentStore;
 class BVRequestService;
 class BVSessionStore;
 class QJsonObject;
+namespace sys { class NotificationCenter; }
 
 // Texts of the notice shown when the server closed a position.
 struct BVTradeCloseNotice {
@@ -44,15 +45,6 @@ class BVLifeline;
 // in the order the texts arrived.
 class BVUserSocketManager {
 public:
-    // What the stream reaches outside. Its requests (the session check, positions, pending orders
-    // and bill) each complete without a value when they fail.
-    struct Services {
-        std::shared_ptr<BVRequestService> requests;                   // default: the app's
-        std::function<QString()> token;                               // default: the stored session token
-        std::function<QString()> deviceIdentifier;                    // default: DeviceUUID::loadOrCreate
-        std::function<void(const QString& token)> recordAttribution; // install-attribution event
-    };
-
     // What the stream shows. The screens belong to other parts of the app, which install them;
     // until then the defaults post the notice as an app notification and log it.
     struct Presenter {
@@ -69,26 +61,38 @@ public:
         std::function<void()> returnToFirstTab; // pops the current tab's stack and selects tab 0
     };
 
-    struct Environment {
-        BVSocketManager::Environment socket;
-        BVSocketManager::URLMaker makeURL; // default: userSocketURL, only while signed in
-        rx::SchedulerPtr backgroundScheduler;  // default: a serial background scheduler
-        rx::SchedulerPtr mainScheduler;    // default: the main scheduler
-        Services services;
+    // What the stream reaches outside. Its requests (the session check, positions, pending orders
+    // and bill) each complete without a value when they fail.
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::function<QString()> token;                               // the stored session token
+        std::function<QString()> deviceIdentifier;
+        std::function<void(const QString& token)> recordAttribution; // install-attribution event
+        BVSocketManager::Services socket;
+        BVSocketManager::URLMaker makeURL;
+        rx::SchedulerPtr backgroundScheduler; // where texts are parsed
+        rx::SchedulerPtr mainScheduler;
         Presenter presenter;
-        // Default: the app's own stores.
         BVSessionStore* session = nullptr;
         BVAccountStore* account = nullptr;
         BVPositionsStore* positions = nullptr;
         BVFundsStore* funds = nullptr;
         BVInstrumentStore* instruments = nullptr;  // signing out empties the watchlist
-        std::optional<BVSocketManager::Config> config;
+        sys::NotificationCenter* notifications = nullptr; // "cancelLogin", heard and posted
+        BVSocketManager::Config config;
         bool followSystem = false; // the app's lifecycle and network (the shared instance)
+        // The app's requests, stored token, device identifier, attribution, stores and default
+        // centre; the user stream's address while signed in; a serial background scheduler, the
+        // main scheduler, config(), and the presenter that posts each notice as an app notification.
+        static Services live();
     };
+
+    // The user stream's address, or none while `token` gives no session: nobody to log in.
+    static BVSocketManager::URLMaker signedInURL(std::function<QString()> token);
 
     static BVUserSocketManager& shared();
     BVUserSocketManager();
-    explicit BVUserSocketManager(Environment environment);
+    explicit BVUserSocketManager(Services services);
     ~BVUserSocketManager();
 
     rx::PublishSubject<BVMarketSocketTradeModel> tradeSubject;
@@ -116,8 +120,8 @@ public:
     // BVSignOut::signOut.
     void clearStoredSession();
 
-    Services& services() { return m_env.services; }
-    Presenter& presenter() { return m_env.presenter; }
+    Services& services() { return m_services; }
+    Presenter& presenter() { return m_services.presenter; }
     // Orders whose close result another part of the app shows; their "trade" events show no card.
     std::function<bool(const QString& ordersn)> awaitsCloseResult;
 
@@ -133,7 +137,7 @@ private:
     void showOpenNotice(const BVMarketSocketEntrustModel& order);
     void kickout(const BVMarketSocketKickoutModel& notice);
 
-    Environment m_env;
+    Services m_services;
     BVSessionStore& m_session;
     BVAccountStore& m_account;
     BVPositionsStore& m_positions;

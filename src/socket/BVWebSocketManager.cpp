@@ -23,9 +23,9 @@ constexpr int kShortestMessage = 10;
 
 BVWebSocketManager& BVWebSocketManager::shared() {
     static BVWebSocketManager* instance = [] {
-        Environment environment;
-        environment.followSystem = true;
-        auto* stream = new BVWebSocketManager(environment);
+        Services services = Services::live();
+        services.followSystem = true;
+        auto* stream = new BVWebSocketManager(std::move(services));
         stream->bindStore(BVPositionsStore::shared());
         return stream;
     }();
@@ -48,14 +48,20 @@ BVSocketManager::Config BVWebSocketManager::config() {
     return config;
 }
 
-BVWebSocketManager::BVWebSocketManager() : BVWebSocketManager(Environment{}) {}
+BVWebSocketManager::Services BVWebSocketManager::Services::live() {
+    Services services;
+    services.socket = BVSocketManager::Services::live();
+    services.makeURL = [] { return userSocketURL(); };
+    services.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
+    services.config = BVWebSocketManager::config();
+    return services;
+}
 
-BVWebSocketManager::BVWebSocketManager(Environment environment)
-    : m_env(std::move(environment)), m_alive(std::make_shared<BVWebSocketManager*>(this)),
+BVWebSocketManager::BVWebSocketManager() : BVWebSocketManager(Services::live()) {}
+
+BVWebSocketManager::BVWebSocketManager(Services services)
+    : m_services(std::move(services)), m_alive(std::make_shared<BVWebSocketManager*>(this)),
       m_life(std::make_shared<BVLifeline<BVWebSocketManager>>(this)) {
-    if (!m_env.makeURL) m_env.makeURL = [] { return userSocketURL(); };
-    if (!m_env.backgroundScheduler) m_env.backgroundScheduler = rx::makeSerialScheduler(QStringLiteral("com.brisvale.websocket.decode"));
-    if (!m_env.socket.callbacks) m_env.socket.callbacks = rx::MainScheduler::instance();
 
     rx::combineLatest(currentSymbols.asObservable(), positionSymbols.asObservable(),
                       entrustOrderSymbols.asObservable(), tempSymbols.asObservable(), m_heldSymbols.asObservable(),
@@ -74,7 +80,7 @@ BVWebSocketManager::BVWebSocketManager(Environment environment)
 // queued behind it, everything collected by then as one task. The texts stay in arrival order: one list, handed over whole, to a serial queue.
 void BVWebSocketManager::handTextsToTheDecoder() {
     auto collected = std::make_shared<QStringList>();
-    const auto handOver = [collected, decoder = m_env.backgroundScheduler,
+    const auto handOver = [collected, decoder = m_services.backgroundScheduler,
                            weak = std::weak_ptr<BVLifeline<BVWebSocketManager>>(m_life)] {
         decoder->schedule([texts = std::exchange(*collected, {}), weak] {
             if (auto life = weak.lock())
@@ -84,7 +90,7 @@ void BVWebSocketManager::handTextsToTheDecoder() {
         });
     };
     socketText.asObservable()
-        .subscribe([collected, handOver, callbacks = m_env.socket.callbacks](const QString& text) {
+        .subscribe([collected, handOver, callbacks = m_services.socket.callbacks](const QString& text) {
             collected->append(text);
             if (collected->size() == 1) callbacks->schedule(handOver);
         })
@@ -131,8 +137,8 @@ BVWebSocketManager::~BVWebSocketManager() {
 
 std::shared_ptr<BVSocketManager> BVWebSocketManager::socketManager() {
     std::call_once(m_socketOnce, [this] {
-        m_socketManager = BVSocketManager::create(m_env.config.value_or(config()), m_env.makeURL, m_env.socket);
-        if (m_env.followSystem) followSystemEvents(m_socketManager);
+        m_socketManager = BVSocketManager::create(m_services.config, m_services.makeURL, m_services.socket);
+        if (m_services.followSystem) followSystemEvents(m_socketManager);
         const std::weak_ptr<BVWebSocketManager*> weak = m_alive;
         m_socketManager->onStateChange = [weak](const BVSocketManager::State& state) {
             auto alive = weak.lock();

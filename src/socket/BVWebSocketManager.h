@@ -27,17 +27,20 @@ class BVLifeline;
 // latest values are published on that decoding thread.
 class BVWebSocketManager {
 public:
-    struct Environment {
-        BVSocketManager::Environment socket;
-        BVSocketManager::URLMaker makeURL; // default: userSocketURL
-        rx::SchedulerPtr backgroundScheduler;  // default: a serial background scheduler
-        std::optional<BVSocketManager::Config> config; // default: config()
+    struct Services {
+        BVSocketManager::Services socket;
+        BVSocketManager::URLMaker makeURL;
+        rx::SchedulerPtr backgroundScheduler; // where texts are decoded
+        BVSocketManager::Config config;
         bool followSystem = false; // the app's lifecycle and network (the shared instance)
+        // The connection's own, the stream address of the stored socket settings, a serial
+        // background scheduler and config().
+        static Services live();
     };
 
     static BVWebSocketManager& shared();
     BVWebSocketManager();
-    explicit BVWebSocketManager(Environment environment);
+    explicit BVWebSocketManager(Services services);
     ~BVWebSocketManager();
 
     rx::BehaviorSubject<std::optional<BVMarketSocketModel>> quoteSubject{std::nullopt};
@@ -75,7 +78,7 @@ private:
     void handTextsToTheDecoder();
     void decodeSocketText(const QString& text);
 
-    Environment m_env;
+    Services m_services;
     std::once_flag m_socketOnce;
     std::shared_ptr<BVSocketManager> m_socketManager;
     std::atomic<bool> m_isConnected{false};

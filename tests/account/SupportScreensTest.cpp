@@ -145,7 +145,7 @@ QJsonArray faqCategories() {
 TEST_F(SupportScreensTest, HelpCentreOpensACardByTapAndAQuestionOpensItsArticle) {
     requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
     auto* screen = new BVFAQViewController;
-    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(BVFAQViewModel::Services{requests}));
     push(screen);
     kit::CollectionView* list = screen->collectionView();
     auto* first = dynamic_cast<BVFAQCell*>(list->cellForItem({0, 0}));
@@ -180,7 +180,7 @@ TEST_F(SupportScreensTest, HelpCentreOpensACardByTapAndAQuestionOpensItsArticle)
 TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
     requests->fail(BVCase::question);
     auto* screen = new BVFAQViewController;
-    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(BVFAQViewModel::Services{requests}));
     push(screen);
     EXPECT_FALSE(screen->errorView()->isHidden());
     requests->failures.clear();
@@ -200,7 +200,7 @@ QJsonArray threeCategories(const QString& last = "C") {
 TEST_F(SupportScreensTest, HelpCentrePullsOpenTheFirstCardAgainAndAFailedPullKeepsTheCards) {
     requests->answers.insert_or_assign(BVCase::question, sys::JSON(threeCategories()));
     auto* screen = new BVFAQViewController;
-    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(BVFAQViewModel::Services{requests}));
     push(screen);
     kit::CollectionView* list = screen->collectionView();
     const auto cardAt = [&](int item) { return dynamic_cast<BVFAQCell*>(list->cellForItem({0, item})); };
@@ -240,7 +240,7 @@ TEST_F(SupportScreensTest, HelpCentrePullsOpenTheFirstCardAgainAndAFailedPullKee
 TEST_F(SupportScreensTest, HelpCentreQuestionPreviewsItsArticleOnALongPressAndATapOnThePreviewOpensIt) {
     requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
     auto* screen = new BVFAQViewController;
-    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(BVFAQViewModel::Services{requests}));
     push(screen);
     auto* card = dynamic_cast<BVFAQCell*>(screen->collectionView()->cellForItem({0, 0}));
     ASSERT_TRUE(card);
@@ -270,7 +270,7 @@ TEST_F(SupportScreensTest, HelpCentreQuestionPreviewsItsArticleOnALongPressAndAT
 TEST_F(SupportScreensTest, HelpCentreCardsFollowTheListsWidthWhenTheDeviceTurns) {
     requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
     auto* screen = new BVFAQViewController;
-    screen->setViewModel(std::make_shared<BVFAQViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFAQViewModel>(BVFAQViewModel::Services{requests}));
     push(screen);
     kit::CollectionView* list = screen->collectionView();
     for (const kit::Orientation turn : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
@@ -292,7 +292,7 @@ TEST_F(SupportScreensTest, CustomerServiceOpensWebChatInTheAppAndOtherChannelsOu
         QJsonObject{{"name", "LINE"}, {"url", "line://ti/p/@b"}, {"appurl", ""}},
     }));
     auto* screen = new BVCustomerServiceViewController;
-    screen->setViewModel(std::make_shared<BVCustomerServiceViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVCustomerServiceViewModel>(BVCustomerServiceViewModel::Services{requests}));
     push(screen);
     ASSERT_EQ(screen->list().size(), 5);
     tapView(screen->collectionView()->cellForItem({0, 0}));
@@ -315,7 +315,7 @@ TEST_F(SupportScreensTest, CustomerServiceOpensWebChatInTheAppAndOtherChannelsOu
 TEST_F(SupportScreensTest, CustomerServiceFailureShowsTheErrorViewAndEndsThePull) {
     requests->fail(BVCase::servicesList);
     auto* screen = new BVCustomerServiceViewController;
-    screen->setViewModel(std::make_shared<BVCustomerServiceViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVCustomerServiceViewModel>(BVCustomerServiceViewModel::Services{requests}));
     push(screen);
     EXPECT_FALSE(screen->errorView()->isHidden());
     EXPECT_TRUE(screen->list().isEmpty());
@@ -774,7 +774,7 @@ QJsonObject historyPage() {
 TEST_F(SupportScreensTest, FeedbackHistoryFlipsACardByItsStripAndOpensThumbnails) {
     requests->answers.insert_or_assign(BVCase::feedbackList, sys::JSON(historyPage()));
     auto* screen = new BVFeedbackHistoryViewController;
-    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(BVFeedbackHistoryViewModel::Services{requests}));
     push(screen);
     kit::CollectionView* list = screen->collectionView();
     auto* plain = dynamic_cast<BVFeedbackHistoryCell*>(list->cellForItem({0, 0}));
@@ -824,7 +824,7 @@ TEST_F(SupportScreensTest, FeedbackThumbnailsLoadOnlyWebAddresses) {
     requests->answers.insert_or_assign(BVCase::feedbackList,
                                        sys::JSON(QJsonObject{{"total", "1"}, {"data", QJsonArray{QJsonObject{{"id", "7"}, {"content", "Four"}, {"images", pictures}}}}}));
     auto* screen = new BVFeedbackHistoryViewController;
-    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(BVFeedbackHistoryViewModel::Services{requests}));
     push(screen);
     auto* card = dynamic_cast<BVFeedbackHistoryInImageCell*>(screen->collectionView()->cellForItem({0, 0}));
     ASSERT_TRUE(card);
@@ -852,7 +852,7 @@ TEST_F(SupportScreensTest, FeedbackThumbnailsLoadOnlyWebAddresses) {
 TEST_F(SupportScreensTest, FeedbackHistoryFailureShowsTheRetryText) {
     requests->fail(BVCase::feedbackList);
     auto* screen = new BVFeedbackHistoryViewController;
-    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(requests));
+    screen->setViewModel(std::make_shared<BVFeedbackHistoryViewModel>(BVFeedbackHistoryViewModel::Services{requests}));
     push(screen);
     EXPECT_TRUE(screen->list().isEmpty());
     EXPECT_EQ(screen->listState(), BVListState::Failed) << "the empty area offers the retry";

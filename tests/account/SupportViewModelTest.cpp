@@ -145,7 +145,7 @@ QJsonArray categories(std::initializer_list<std::pair<const char*, int>> namesAn
 
 struct FAQViewModelTest : ::testing::Test {
     std::shared_ptr<FakeRequests> requests = std::make_shared<FakeRequests>();
-    BVFAQViewModel vm{requests};
+    BVFAQViewModel vm{BVFAQViewModel::Services{requests}};
     rx::PublishSubject<BVFAQModel> taps;
     QList<QList<BVFAQModel>> lists;
     rx::DisposeBag bag;
@@ -198,7 +198,7 @@ QJsonObject feedbackPage(int count, const QJsonValue& total, int firstId = 1) {
 
 struct FeedbackHistoryViewModelTest : ::testing::Test {
     std::shared_ptr<FakeRequests> requests = std::make_shared<FakeRequests>();
-    BVFeedbackHistoryViewModel vm{requests};
+    BVFeedbackHistoryViewModel vm{BVFeedbackHistoryViewModel::Services{requests}};
     rx::PublishSubject<rx::Unit> reload, getData;
     rx::PublishSubject<int> flip;
     QList<BVFeedbackHistoryModel> list;
@@ -376,7 +376,7 @@ TEST(CustomerServiceViewModel, LoadsAtOnceReloadsAndAPullEndsEvenKeepingTheListO
     auto requests = std::make_shared<FakeRequests>();
     requests->answers.insert_or_assign(BVCase::servicesList,
                                        sys::JSON(QJsonArray{QJsonObject{{"name", "Chat"}, {"url", "https://c"}}, QJsonObject{{"id", 2}}}));
-    BVCustomerServiceViewModel vm(requests);
+    BVCustomerServiceViewModel vm(BVCustomerServiceViewModel::Services{requests});
     QList<QList<BVServiceModel>> lists;
     int ends = 0;
     rx::DisposeBag bag;

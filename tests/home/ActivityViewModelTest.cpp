@@ -480,7 +480,7 @@ TEST(ActivityList, FooterByTotalsAndAFailedLoadMoreSkipsNoPage) {
 TEST(GiftCoupons, StatusSentAsGivenAndAFailureKeepsTheList) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->answers[BVCase::userCoupon] = sys::JSON(QJsonArray{QJsonObject{{"id", "1"}}, QJsonObject{{"id", "2"}}});
-    BVGiftCouponsViewModel vm(requests);
+    BVGiftCouponsViewModel vm(BVGiftCouponsViewModel::Services{requests});
     rx::PublishSubject<rx::Unit> getData;
     QList<int> sizes;
     vm.transform({"2", getData.asObservable()}).list.subscribe([&sizes](const QList<BVDepositCouponsItemModel>& l) { sizes << int(l.size()); });
@@ -500,7 +500,7 @@ TEST(GiftCoupons, StatusSentAsGivenAndAFailureKeepsTheList) {
 TEST(GiftCoupons, EachAnswerReplacesTheListAndOnlyTheLatestLoadCounts) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
-    BVGiftCouponsViewModel vm(requests);
+    BVGiftCouponsViewModel vm(BVGiftCouponsViewModel::Services{requests});
     rx::PublishSubject<rx::Unit> getData;
     QList<QStringList> lists;
     QList<bool> loading;

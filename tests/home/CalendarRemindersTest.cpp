@@ -250,7 +250,7 @@ TEST_F(CalendarReminderSheet, RefusedAccessOpensTheSheetOnEveryTapAndItsButtonOp
     auto* member = new kit::View;
     screen->view()->addSubview(member);
     const BVReminderRecord record{reminderUid(QStringLiteral("CPI")), QStringLiteral("CPI"), QString::number(kReminderNow + 60), false};
-    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
+    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, *device.manager);
     BVCalendarPermissionsViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<BVCalendarPermissionsViewController*>(screen->presentedViewController())); }));
     run();
@@ -267,10 +267,10 @@ TEST_F(CalendarReminderSheet, RefusedAccessOpensTheSheetOnEveryTapAndItsButtonOp
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 
     // Still refused: the next tap opens it again; granted: the reminder is added.
-    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
+    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, *device.manager);
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVCalendarPermissionsViewController*>(screen->presentedViewController()) != nullptr; }));
     Store::setAccess(Store::Access::granted);
-    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, device.manager.get());
+    BVCalendarReminders::bellTapped(member, record, BVReminderMember::eventRow, *device.manager);
     ASSERT_TRUE(bvtest::waitUntil([&] { return device.titles() == QStringList{"CPI"}; }));
 }
 

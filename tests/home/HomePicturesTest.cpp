@@ -11,7 +11,9 @@
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
 #include "home/home/BVStatementUpdateViewController.h"
+#include "home/popups/BVHomeCouponViewModel.h"
 #include "home/popups/BVPopupViews.h"
+#include "base/alert/BVToastService.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/scroll/ScrollView.h"
@@ -117,7 +119,7 @@ TEST(HomePictures, TabPopupsAndSheet) {
                 break;
             }
             case Shot::coupon: {
-                popup = new BVHomeCouponView(requests);
+                popup = new BVHomeCouponView(std::make_unique<BVHomeCouponViewModel>(BVHomeCouponViewModel::Services{requests, BVToastService::app()}));
                 window->addSubview(popup);
                 popup->setFrame(window->bounds());
                 texts = {QStringLiteral("Welcome bonus")};

@@ -36,7 +36,7 @@ struct HomeProductCardTest : bvtest::WindowTest {
 
     void SetUp() override {
         BVInstrumentStore::shared().hotProductList().accept(hotProductsForTests());
-        card = new BVHomeProductView(nullptr, feed);
+        card = new BVHomeProductView(nullptr, BVHomeProductView::Services{feed});
         window->addSubview(card);
         card->setFrame({14, 100, 347, 318});
         window->makeKeyAndVisible();
@@ -142,7 +142,7 @@ TEST_F(HomeProductCardTest, AFetchedIconFadesInAndQuotesLeaveItShown) {
     QList<BVProductModel> hot = hotProductsForTests(1);
     hot[0].thumb = QUrl::fromLocalFile(path).toString();
     BVInstrumentStore::shared().hotProductList().accept(hot);
-    auto* fresh = new BVHomeProductView(nullptr, feed);
+    auto* fresh = new BVHomeProductView(nullptr, BVHomeProductView::Services{feed});
     window->addSubview(fresh);
     fresh->setFrame({14, 450, 347, 318});
     run();

@@ -163,7 +163,7 @@ TEST(FlashDetail, TheCommentaryLoadsForTheItemAndAgainOnRetry) {
     bvtest::VirtualTime time;
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->answers.insert_or_assign(BVCase::breakingNewsDetail, sys::JSON(QJsonObject{{"summary", "s"}, {"aiNarrate", "Calm"}}));
-    BVHomeBreakingDetailViewModel vm(requests);
+    BVHomeBreakingDetailViewModel vm(BVHomeBreakingDetailViewModel::Services{requests});
     rx::PublishSubject<rx::Unit> getData;
     QStringList narrates;
     rx::DisposeBag bag;

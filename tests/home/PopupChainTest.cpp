@@ -383,7 +383,7 @@ TEST_F(PopupChainTest, ACouponClaimIsSentOnce) {
     storeCoupon("55", "3", {"home"});
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->hold(BVCase::pickUpActivities);
-    BVHomeCouponViewModel viewModel(requests);
+    BVHomeCouponViewModel viewModel({requests, BVToastService::app()});
     rx::PublishSubject<rx::Unit> taps;
     int successes = 0;
     rx::DisposeBag bag;
@@ -412,7 +412,7 @@ TEST_F(PopupChainTest, AClaimWhoseAnswerWasLostSaysItIsNotConfirmed) {
         auto requests = std::make_shared<bvtest::FakeRequests>();
         auto toast = std::make_shared<bvtest::FakeToast>();
         requests->fail(BVCase::pickUpActivities, failure);
-        auto* popup = new BVHomeCouponView(requests, toast);
+        auto* popup = new BVHomeCouponView(std::make_unique<BVHomeCouponViewModel>(BVHomeCouponViewModel::Services{requests, toast}));
         int closed = 0;
         popup->closeAction = [&closed] { ++closed; };
         window->addSubview(popup);
@@ -438,7 +438,7 @@ TEST_F(PopupChainTest, ALostClaimsNoticeStandsOverThePopup) {
     run();
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->fail(BVCase::pickUpActivities, BVNetworkError::transport(BVNetworkError::timedOut, QStringLiteral("timed out")));
-    auto* popup = new BVHomeCouponView(requests);
+    auto* popup = new BVHomeCouponView(std::make_unique<BVHomeCouponViewModel>(BVHomeCouponViewModel::Services{requests, BVToastService::app()}));
     window->addSubview(popup);
     popup->setFrame(window->bounds());
     run();

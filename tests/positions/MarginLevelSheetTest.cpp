@@ -36,7 +36,7 @@ struct MarginLevelSheetTest : bvtest::WindowTest {
         window->setRootViewController(page);
         window->makeKeyAndVisible();
         run();
-        auto* sheet = new BVMarginLevelViewController(&session, &account);
+        auto* sheet = new BVMarginLevelViewController({&session, &account});
         presentPanModal(page, sheet);
         run();
         return sheet;
@@ -71,7 +71,7 @@ TEST_F(MarginLevelSheetTest, AdjustClosesThenHandsTheAccountsChoiceBackAndGotItO
         window->setRootViewController(new kit::NavigationController(page));
         window->makeKeyAndVisible();
         run();
-        auto* sheet = new BVMarginLevelViewController(&session, &account);
+        auto* sheet = new BVMarginLevelViewController({&session, &account});
         int demoCalls = 0;
         QStringList depositCalls;
         bool closedFirst = true;

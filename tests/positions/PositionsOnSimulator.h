@@ -95,15 +95,15 @@ struct TabOnSimulator {
         session.userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
         account.demoAccount().accept(QStringLiteral("1"));
 
-        market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{});
+        market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Services::live());
         market->bindStore(positions);
         market->socketManager()->connect();
-        BVUserSocketManager::Environment env;
+        BVUserSocketManager::Services env = BVUserSocketManager::Services::live();
         env.session = &session;
         env.account = &account;
         env.positions = &positions;
         env.funds = &funds;
-        env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
+        env.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
         user = std::make_unique<BVUserSocketManager>(env);
         BVCloseSuccessManage::Services closing;
         closing.trades = user->tradeSubject.asObservable();

@@ -288,7 +288,7 @@ TEST(PositionsViews, MarginSheetHandsTheDecisionBack) {
     bvtest::VirtualTime time;
     BVSessionStore session;
     BVAccountStore account;
-    BVMarginLevelViewModel viewModel(&session, &account);
+    BVMarginLevelViewModel viewModel({&session, &account});
     rx::PublishSubject<rx::Unit> taps;
     const auto output = viewModel.transform({taps.asObservable()});
     int adjusts = 0;

@@ -4,6 +4,8 @@
 
 #include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
+#include "shared/keys/BVSharedNotificationNames.h"
+#include "sys/EventPosting.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -24,16 +26,47 @@ TEST_F(BottomBarViewModelTest, AlertCountReadsSignedDigitsOnlyAndFollowsAlertEve
         time.flush();
         EXPECT_EQ(counts->last(), expected) << text.toStdString();
     }
-    alerts.onNext({"updatePriceAlertList", {}, {}});
+    alerts.post("updatePriceAlertList", {}, {});
     time.flush();
     EXPECT_EQ(counts->last(), 0);
-    alerts.onNext({"updatePriceAlertList", {}, {{"state", true}}});
+    alerts.post("updatePriceAlertList", {}, {{"state", true}});
     time.flush();
     EXPECT_EQ(counts->last(), 1);
     // The same instrument again keeps the count.
     records.onNext(record(QString::number(id), "9"));
     time.flush();
     EXPECT_EQ(counts->last(), 1);
+}
+
+// An alert added or removed moves the count by one, whether the poster sends the typed event or
+// the user-info map; only a Boolean true "state" counts as added, and the count stays at 0 or above.
+TEST_F(BottomBarViewModelTest, AlertCountHearsTheTypedEventAndTheMapForm) {
+    rx::DisposeBag bag;
+    const auto counts = collect(out->fixationNums.asObservable(), bag);
+    records.onNext(record("7", "1"));
+    struct Case {
+        const char* what;
+        std::function<void()> post;
+        qint64 count;
+    };
+    const auto typed = [this](bool added) {
+        return [this, added] { sys::post(alerts, BVNotificationName::updatePriceAlertList, BVAlertListChange{added}); };
+    };
+    const auto map = [this](const QVariantMap& info) { return [this, info] { alerts.post("updatePriceAlertList", {}, info); }; };
+    const Case cases[] = {
+        {"typed, added", typed(true), 2},
+        {"map, state true", map({{"state", true}}), 3},
+        {"typed, removed", typed(false), 2},
+        {"map, state false", map({{"state", false}}), 1},
+        {"map, state as text", map({{"state", "true"}}), 0},
+        {"typed, removed at 0", typed(false), 0},
+        {"map, another key", map({{"added", true}}), 0},
+    };
+    for (const Case& c : cases) {
+        c.post();
+        time.flush();
+        EXPECT_EQ(counts->last(), c.count) << c.what;
+    }
 }
 
 TEST_F(BottomBarViewModelTest, CountsThisInstrumentsOrdersOnly) {

@@ -10,7 +10,7 @@
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "rx/BehaviorRelay.h"
-#include "sys/Notification.h"
+#include "sys/NotificationCenter.h"
 #include "shared/bottombar/BVTradeDetailBottomViewModel.h"
 #include "foundation/models/trade/BVTradeDetailInfoModel.h"
 #include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
@@ -39,7 +39,7 @@ struct BottomBarViewModelTest : MarketListFixture {
     rx::PublishSubject<BVTradeInfoModel> tradeInfo;
     rx::PublishSubject<BVTradeMarginLevelModel> levels;
     rx::PublishSubject<QString> lots, multi;
-    rx::PublishSubject<sys::Notification> alerts;
+    sys::NotificationCenter alerts;  // the app-wide events the bar hears
     QMap<QString, QString> settings;
     bool reminder = true;
     // create_order answers wait for the test; the rest answer an empty object.
@@ -72,7 +72,7 @@ struct BottomBarViewModelTest : MarketListFixture {
         s.setting = [this](const QString& key) { return settings.value(key); };
         s.marginReminderOn = [this] { return reminder; };
         s.orderPath = [this]() -> BVTradeOrderPath& { return path; };
-        s.alertListChanges = alerts.asObservable();
+        s.notifications = &alerts;
         vm = std::make_unique<VM>(s);
         out = vm->transform({records.asObservable(), infos.asObservable(), star.asObservable(), early.asObservable(),
                              positionsTap.asObservable(), buy.asObservable(), sell.asObservable(), buyOne.asObservable(),

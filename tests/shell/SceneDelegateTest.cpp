@@ -61,7 +61,8 @@ protected:
     std::shared_ptr<rx::TestScheduler> scheduler = rx::TestScheduler::make();
     int prompts = 0;
     int answer = 3;
-    BVSceneDelegate scene{application, {scheduler, {}, [] { return 0; }, [this](std::function<void(int)> done) {
+    BVSceneDelegate scene{application, {scheduler, [this] { return application.state() == kit::ApplicationState::Active; },
+                                         [] { return 0; }, [this](std::function<void(int)> done) {
                                              ++prompts;
                                              done(answer);
                                          }}};

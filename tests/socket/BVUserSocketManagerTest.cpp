@@ -44,8 +44,8 @@ protected:
         for (auto id : observers) sys::NotificationCenter::defaultCenter().removeObserver(id);
     }
 
-    BVUserSocketManager::Environment environment() {
-        BVUserSocketManager::Environment env;
+    BVUserSocketManager::Services environment() {
+        BVUserSocketManager::Services env = BVUserSocketManager::Services::live();
         env.socket = {scheduler, scheduler, clients.factory()};
         env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
         env.backgroundScheduler = scheduler;
@@ -55,10 +55,9 @@ protected:
         env.positions = &positions;
         env.funds = &funds;
         env.instruments = &instruments;
-        auto& s = env.services;
-        s.token = [this] { return token; };
-        s.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
-        s.recordAttribution = [this](const QString& t) { attributions << t; };
+        env.token = [this] { return token; };
+        env.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
+        env.recordAttribution = [this](const QString& t) { attributions << t; };
         // Each session check waits for the test; the lists and the bill answer at once.
         auto broker = std::make_shared<bvtest::FakeRequests>();
         broker->respond = [this](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
@@ -83,7 +82,7 @@ protected:
             }
             return std::nullopt;
         };
-        s.requests = broker;
+        env.requests = broker;
         auto& p = env.presenter;
         p.showCloseNotice = [this](const BVTradeCloseNotice& n) { shown << "close:" + n.number + "|" + n.value + "|" + n.appName; };
         p.showOpenNotice = [this](const BVTradeOpenNotice& n) { shown << "open:" + n.type + "|" + n.number + "|" + n.price; };
@@ -158,8 +157,8 @@ TEST_F(UserStreamTest, AfterASignOutNoEmptyLoginIsEverSent) {
     EXPECT_TRUE(checks.empty());
 
     // Without a session the default address maker gives no address at all.
-    BVUserSocketManager::Environment env = environment();
-    env.makeURL = nullptr;
+    BVUserSocketManager::Services env = environment();
+    env.makeURL = BVUserSocketManager::signedInURL(env.token);
     BVUserSocketManager signedOut(env);
     signedOut.socketManager()->connect();
     run();
@@ -352,11 +351,11 @@ TEST_F(UserStreamTest, KickoutOnlyForThisDevice) {
     EXPECT_EQ(shown, QStringList{"remote-login"});
 }
 
-// Without a recorder of its own the stream hands its events to the install-attribution service:
-// a sign-out of this device and a session the server no longer accepts are recorded there.
+// With the app's recorder the stream hands its events to the install-attribution service: a
+// sign-out of this device and a session the server no longer accepts are recorded there.
 TEST_F(UserStreamTest, SignedOutElsewhereIsRecordedByTheAttributionService) {
     auto env = environment();
-    env.services.recordAttribution = {};
+    env.recordAttribution = BVUserSocketManager::Services::live().recordAttribution;
     stream = std::make_unique<BVUserSocketManager>(env);
     BVServiceLog::clear();
     handshake();
@@ -415,7 +414,7 @@ TEST(UserStreamOrder, EventsAreAppliedInArrivalOrder) {
     bvtest::TestStores stores{rx::makeSerialScheduler()};
     BVSessionStore& session = stores.session;
     session.userModel().accept(BVUserModel{});
-    BVUserSocketManager::Environment env;
+    BVUserSocketManager::Services env = BVUserSocketManager::Services::live();
     FakeClientFactory clients;
     env.socket = {rx::MainScheduler::instance(), rx::MainScheduler::instance(), clients.factory()};
     env.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
@@ -424,7 +423,7 @@ TEST(UserStreamOrder, EventsAreAppliedInArrivalOrder) {
     env.positions = &stores.positions;
     env.funds = &stores.funds;
     env.instruments = &stores.instruments;
-    env.services.token = [] { return QStringLiteral("tok"); };
+    env.token = [] { return QStringLiteral("tok"); };
     BVUserSocketManager stream(env);
     stream.socketManager()->connect();
     ASSERT_TRUE(bvtest::waitUntil([&] { return clients.count() == 1; }));

@@ -51,10 +51,15 @@ QString quoteText(const QString& code) {
 
 class MarketStreamTest : public testing::Test {
 protected:
-    MarketStreamTest()
-        : stream({{scheduler, scheduler, clients.factory()},
-                  [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); },
-                  decoder}) {}
+    MarketStreamTest() : stream(services()) {}
+
+    BVWebSocketManager::Services services() {
+        BVWebSocketManager::Services s = BVWebSocketManager::Services::live();
+        s.socket = {scheduler, scheduler, clients.factory()};
+        s.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
+        s.backgroundScheduler = decoder;
+        return s;
+    }
 
     void run() { scheduler->advanceBy(0ms); }
     void handshake() {

@@ -47,9 +47,11 @@ TEST(QuoteFeed, TheStreamsFeedHandsOnItsQuotesCodesAndClaims) {
     using namespace std::chrono_literals;
     auto scheduler = rx::TestScheduler::make();
     FakeClientFactory clients;
-    BVWebSocketManager stream({{scheduler, scheduler, clients.factory()},
-                               [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); },
-                               scheduler});
+    BVWebSocketManager::Services services = BVWebSocketManager::Services::live();
+    services.socket = {scheduler, scheduler, clients.factory()};
+    services.makeURL = [] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:9000"))); };
+    services.backgroundScheduler = scheduler;
+    BVWebSocketManager stream(services);
     const std::shared_ptr<BVQuoteFeed> feed = BVQuoteFeed::of(stream);
 
     QList<double> prices;

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The market stream's own services, decoding on the main thread.
+BVWebSocketManager::Services marketStreamOnMainThread() {
+    BVWebSocketManager::Services services = BVWebSocketManager::Services::live();
+    services.backgroundScheduler = rx::MainScheduler::instance();
+    return services;
+}
+
 class FakeBroker : public StreamBackend {
 public:
     std::optional<StreamInstrument> instrument(const QString& code) const override {
@@ -44,7 +51,10 @@ protected:
 TEST_F(StreamEndToEnd, QuotesFlowAgainAfterTheServerDropsEveryConnection) {
     BVSocketManager::Config fast = BVWebSocketManager::config();
     fast.reconnectDelay = 0.05;
-    BVWebSocketManager stream({{}, [this] { return std::optional(url()); }, rx::MainScheduler::instance(), fast});
+    BVWebSocketManager::Services services = marketStreamOnMainThread();
+    services.makeURL = [this] { return std::optional(url()); };
+    services.config = fast;
+    BVWebSocketManager stream(services);
 
     std::atomic<int> quotes{0};
     std::mutex mutex;
@@ -79,7 +89,9 @@ TEST_F(StreamEndToEnd, QuotesFlowAgainAfterTheServerDropsEveryConnection) {
 }
 
 TEST_F(StreamEndToEnd, SessionChangesArriveAsStatusMessages) {
-    BVWebSocketManager stream({{}, [this] { return std::optional(url()); }, rx::MainScheduler::instance()});
+    BVWebSocketManager::Services services = marketStreamOnMainThread();
+    services.makeURL = [this] { return std::optional(url()); };
+    BVWebSocketManager stream(services);
     std::mutex mutex;
     QStringList states;
     auto subscription = stream.stateSubject.subscribe([&](const std::optional<BVMarketSocketStateModel>& s) {
@@ -176,20 +188,21 @@ TEST(SimulatorStreams, UserStreamFollowsTheBrokerAndLeavesWhenSignedInElsewhere)
     BVSessionStore& session = stores.session;
     session.userModel().accept(BVUserModel{});
     int notices = 0;
-    BVUserSocketManager::Environment env;
+    BVUserSocketManager::Services env = BVUserSocketManager::Services::live();
     env.session = &stores.session;
     env.account = &stores.account;
     env.positions = &stores.positions;
     env.funds = &stores.funds;
     env.instruments = &stores.instruments;
-    env.services.token = [&] { return *token; };
-    env.services.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
+    env.token = [&] { return *token; };
+    env.makeURL = BVUserSocketManager::signedInURL(env.token);
+    env.deviceIdentifier = [] { return QStringLiteral("DEVICE-1"); };
     // The session is valid; the trade lists give nothing (a failed list request completes empty).
     auto requests = std::make_shared<bvtest::FakeRequests>();
     requests->answers[BVCase::tokenCheck] = sys::JSON(QJsonObject{{"status", "1"}});
     for (const BVAPI::Case list : {BVCase::positionList, BVCase::entrustOrderList, BVCase::userBill})
         requests->fail(list);
-    env.services.requests = requests;
+    env.requests = requests;
     env.presenter.presentRemoteLogin = [&](std::function<void()>, std::function<void()>) { ++notices; };
     BVSocketManager::Config fast = BVUserSocketManager::config();
     fast.reconnectDelay = 0.05;
@@ -240,7 +253,9 @@ TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
     BVStreamAddressFollower follower(BVRequestService::app());
     BVSocketManager::Config fast = BVWebSocketManager::config();
     fast.reconnectDelay = 0.05;
-    BVWebSocketManager stream({{}, {}, rx::MainScheduler::instance(), fast});
+    BVWebSocketManager::Services services = marketStreamOnMainThread();
+    services.config = fast;
+    BVWebSocketManager stream(services);
     follower.follow(stream.socketManager());
     std::atomic<int> quotes{0};
     auto subscription = stream.quoteSubject.subscribe([&](const std::optional<BVMarketSocketModel>& q) {
@@ -274,7 +289,7 @@ TEST(SimulatorStreams, StreamsFollowTheBrokerToTheBackupAddress) {
 TEST(StreamAddressFollower, ASpentStreamHasTheAddressAskedForAtALaterTurn) {
     auto requests = std::make_shared<bvtest::FakeRequests>();
     BVStreamAddressFollower follower(requests);
-    BVWebSocketManager stream({{}, {}, rx::MainScheduler::instance(), BVWebSocketManager::config()});
+    BVWebSocketManager stream(marketStreamOnMainThread());
     follower.follow(stream.socketManager());
     stream.socketManager()->onReconnectsSpent();
     EXPECT_EQ(requests->count(BVCase::socketConfig), 0) << "not inline";

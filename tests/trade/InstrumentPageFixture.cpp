@@ -35,9 +35,10 @@ InstrumentPageOnSimulator::InstrumentPageOnSimulator(const QString& futureId, co
     BVInstrumentStore::shared().productCategories() = categoriesWithHotTab(categories);
 
     const quint16 port = server->stream().port();
-    stream = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Environment{
-        {}, [port] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))); }, rx::MainScheduler::instance(),
-        BVWebSocketManager::config()});
+    BVWebSocketManager::Services market = BVWebSocketManager::Services::live();
+    market.makeURL = [port] { return std::optional(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))); };
+    market.backgroundScheduler = rx::MainScheduler::instance();
+    stream = std::make_unique<BVWebSocketManager>(market);
     stream->socketManager()->connect();
 
     page = new BVTradeDetailsViewController;

@@ -29,8 +29,10 @@ constexpr BankCountDownStyle kBankCountDown;
 
 } // namespace
 
-BVBankCountDownView::BVBankCountDownView(std::shared_ptr<BVClock> clock, QWidget* parent)
-    : kit::View(parent), m_clock(clock ? std::move(clock) : BVClock::app()) {
+BVBankCountDownView::Services BVBankCountDownView::Services::live() { return {BVClock::app()}; }
+
+BVBankCountDownView::BVBankCountDownView(Services services, QWidget* parent)
+    : kit::View(parent), m_clock(std::move(services.clock)) {
     auto* content = new kit::View;
     addSubview(content);
     auto* title = new kit::Label(sys::localized(QStringLiteral("剩余时间:")));

@@ -19,7 +19,13 @@ class Label;
 class BVBankCountDownView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVBankCountDownView(std::shared_ptr<BVClock> clock = {}, QWidget* parent = nullptr);
+    struct Services {
+        std::shared_ptr<BVClock> clock;
+        // The app's clock.
+        static Services live();
+    };
+
+    explicit BVBankCountDownView(Services services = Services::live(), QWidget* parent = nullptr);
     ~BVBankCountDownView() override;
 
     // Starts or restarts towards a deadline in Unix seconds; an empty or unreadable text changes nothing.

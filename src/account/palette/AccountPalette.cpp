@@ -166,4 +166,6 @@ THEME_PAIR(themeTextWithdrawPlaceholder, themeTextPrimary().withAlpha(0.3).at(0)
 FIXED(withdrawWalletChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
 FIXED(withdrawEmptyText, QColor(153, 153, 153))
 
+QColor userBadgeWash(const QColor& badgeText) { return kit::withAlpha(badgeText, 0.2); }
+
 } // namespace GlobalPicker

@@ -266,5 +266,7 @@ const QColor& withdrawWalletChosenFill();
 const QColor& withdrawEmptyText();
 // The green tick of a bound contact: the security centre's bound card and the bound phone or e-mail page.
 const QColor& contactVerifiedMark();
+// The wash behind the account header's level badge: its text colour at 0.2.
+QColor userBadgeWash(const QColor& badgeText);
 
 } // namespace GlobalPicker

@@ -176,9 +176,7 @@ void BVAccountUserInfoView::layoutSubviews() {
     const double badgeWidth = m_badge->intrinsicContentSize().width() + scaledToWidth(kInfo.badgePadding);
     const double badgeHeight = scaledToWidth(kInfo.badgeHeight);
     m_badge->setCornerRadius(kBadgeRadius);
-    QColor wash = m_badge->textColor();
-    wash.setAlphaF(0.2);
-    m_badge->setBackgroundColor(wash);
+    m_badge->setBackgroundColor(GlobalPicker::userBadgeWash(m_badge->textColor()));
     const double badgeX = textX + pillWidth + scaledToWidth(kInfo.badgeGap);
     place(m_badge, {badgeX + scaledToWidth(kInfo.badgeTextLeading), pillTop + (pill - badgeHeight) / 2, badgeWidth, badgeHeight});
     place(m_badgeIcon, {badgeX, pillTop + (pill - badgeHeight) / 2, scaledToWidth(kInfo.sealWidth), badgeHeight});

@@ -58,7 +58,7 @@ constexpr int kSubmittedToastDelayMs = 100;
 } // namespace
 
 BVAccDeletionAffirmViewController::BVAccDeletionAffirmViewController(const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
-    : BaseViewController(parent), m_viewModel({}, user) {}
+    : BaseViewController(parent), m_viewModel(user) {}
 
 BVPanModalFormHeight BVAccDeletionAffirmViewController::longForm() const {
     const QFont font = appFont(scaledToWidth(kDeletionAffirm.tipFont));
@@ -134,10 +134,12 @@ void BVAccDeletionAffirmViewController::viewDidLoad() {
     m_bag.insert(BVProgressHUD::loadingBinder(m_viewModel.hudLoading.asObservable()));
 }
 
-BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                                                           std::shared_ptr<BVToastService> toast)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
-      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
+BVAccDeletionAffirmViewModel::Services BVAccDeletionAffirmViewModel::Services::live() {
+    return {BVRequestService::app(), BVToastService::app()};
+}
+
+BVAccDeletionAffirmViewModel::BVAccDeletionAffirmViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user, Services services)
+    : m_requests(std::move(services.requests)), m_user(std::move(user)), m_toast(std::move(services.toast)) {}
 
 BVAccDeletionAffirmViewModel::AffirmOutput BVAccDeletionAffirmViewModel::transform(const AffirmInput& input) {
     const rx::Observable<QString> reason = input.reasonInput.startWith(QString()).shareReplay(1);

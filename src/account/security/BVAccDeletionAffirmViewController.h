@@ -14,10 +14,15 @@ public:
     struct AffirmOutput {
         rx::Observable<rx::Unit> closeSuccess;
     };
-    // No request service or toast: the app's. A lost answer loads the user record again under the
-    // "not confirmed" notice.
-    BVAccDeletionAffirmViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                                 std::shared_ptr<BVToastService> toast = nullptr);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVToastService> toast;
+        // The app's request and toast services.
+        static Services live();
+    };
+
+    // A lost answer loads the user record again under the "not confirmed" notice.
+    explicit BVAccDeletionAffirmViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user, Services services = Services::live());
     AffirmOutput transform(const AffirmInput& input);
     rx::Observable<std::optional<BVUserModel>> user() const { return m_user.asObservable(); }
 

@@ -9,8 +9,10 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-BVDeviceManagementViewModel::BVDeviceManagementViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVDeviceManagementViewModel::Services BVDeviceManagementViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVDeviceManagementViewModel::BVDeviceManagementViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVDeviceManagementViewModel::DeviceManagementOutput BVDeviceManagementViewModel::transform(const DeviceManagementInput& input) {
     rx::BehaviorRelay<QList<BVDeviceManagementModel>> list{{}};

@@ -21,7 +21,12 @@ public:
     struct DeviceManagementOutput {
         rx::Observable<QList<BVDeviceManagementModel>> list;
     };
-    explicit BVDeviceManagementViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVDeviceManagementViewModel(Services services = Services::live());
     DeviceManagementOutput transform(const DeviceManagementInput& input);
 
 private:

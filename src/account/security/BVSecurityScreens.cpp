@@ -46,7 +46,7 @@
 
 BVSecuritySettingsViewModel::BVSecuritySettingsViewModel() : BVSecuritySettingsViewModel(BVSessionStore::shared().userModel()) {}
 
-BVTwoFactorViewModel::BVTwoFactorViewModel() : BVTwoFactorViewModel(BVRequestService::app(), BVSessionStore::shared().userModel()) {}
+BVTwoFactorViewModel::BVTwoFactorViewModel() : BVTwoFactorViewModel(BVSessionStore::shared().userModel()) {}
 
 namespace BVSecurityScreens {
 

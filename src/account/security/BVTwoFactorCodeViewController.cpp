@@ -13,7 +13,7 @@
 
 BVTwoFactorCodeViewController::BVTwoFactorCodeViewController(bool sms, const rx::BehaviorRelay<std::optional<BVUserModel>>& user, QObject* parent)
     : BaseViewController(parent), m_sms(sms),
-      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"), nullptr, user)) {}
+      m_viewModel(std::make_shared<BVTwoFactorCodeViewModel>(sms ? QStringLiteral("mobile") : QStringLiteral("email"), user)) {}
 
 void BVTwoFactorCodeViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();

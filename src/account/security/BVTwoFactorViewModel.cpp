@@ -50,10 +50,10 @@ void writeTwoStep(const rx::BehaviorRelay<std::optional<BVUserModel>>& users, co
 
 } // namespace
 
-BVTwoFactorViewModel::BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                                           std::shared_ptr<BVToastService> toast)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
-      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
+BVTwoFactorViewModel::Services BVTwoFactorViewModel::Services::live() { return {BVRequestService::app(), BVToastService::app()}; }
+
+BVTwoFactorViewModel::BVTwoFactorViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user, Services services)
+    : m_requests(std::move(services.requests)), m_user(std::move(user)), m_toast(std::move(services.toast)) {}
 
 BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoFactorInput& input) {
     const auto users = m_user;
@@ -120,10 +120,13 @@ BVTwoFactorViewModel::TwoFactorOutput BVTwoFactorViewModel::transform(const TwoF
     return out;
 }
 
-BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests,
-                                                   rx::BehaviorRelay<std::optional<BVUserModel>> user, std::shared_ptr<BVToastService> toast)
-    : m_method(std::move(method)), m_requests(requests ? std::move(requests) : BVRequestService::app()), m_user(std::move(user)),
-      m_toast(toast ? std::move(toast) : BVToastService::app()) {}
+BVTwoFactorCodeViewModel::Services BVTwoFactorCodeViewModel::Services::live() {
+    return {BVRequestService::app(), BVToastService::app()};
+}
+
+BVTwoFactorCodeViewModel::BVTwoFactorCodeViewModel(QString method, rx::BehaviorRelay<std::optional<BVUserModel>> user, Services services)
+    : m_method(std::move(method)), m_requests(std::move(services.requests)), m_user(std::move(user)),
+      m_toast(std::move(services.toast)) {}
 
 BVTwoFactorCodeViewModel::Output BVTwoFactorCodeViewModel::transform(const Input& input) {
     const QString method = m_method;

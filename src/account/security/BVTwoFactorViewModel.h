@@ -33,11 +33,16 @@ public:
         rx::Observable<int> otherWayIsOpenTip;  // 1: SMS asked while e-mail is on, 2: the reverse
     };
 
-    // With the app's requests and the store's user (made where the folder's screens are registered).
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVToastService> toast;
+        // The app's request and toast services.
+        static Services live();
+    };
+
+    // With the app's services and the store's user (made where the folder's screens are registered).
     BVTwoFactorViewModel();
-    // No request service or toast: the app's.
-    BVTwoFactorViewModel(std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                         std::shared_ptr<BVToastService> toast = nullptr);
+    explicit BVTwoFactorViewModel(rx::BehaviorRelay<std::optional<BVUserModel>> user, Services services = Services::live());
     TwoFactorOutput transform(const TwoFactorInput& input);
     // The user relay it was handed, for the screen's sheets and code screens.
     const rx::BehaviorRelay<std::optional<BVUserModel>>& user() const { return m_user; }
@@ -64,9 +69,15 @@ public:
         rx::Observable<rx::Unit> startCountdown;
         rx::Observable<rx::Unit> closeSuccess;
     };
-    // `method` is "mobile" or "email"; no request service or toast: the app's.
-    BVTwoFactorCodeViewModel(QString method, std::shared_ptr<BVRequestService> requests, rx::BehaviorRelay<std::optional<BVUserModel>> user,
-                             std::shared_ptr<BVToastService> toast = nullptr);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVToastService> toast;
+        // The app's request and toast services.
+        static Services live();
+    };
+
+    // `method` is "mobile" or "email".
+    BVTwoFactorCodeViewModel(QString method, rx::BehaviorRelay<std::optional<BVUserModel>> user, Services services = Services::live());
     Output transform(const Input& input);
 
 private:

@@ -5,7 +5,9 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
 #include "sys/Localization.h"
+#include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/TextColors.h"
+#include "base/palette/BasePalette.h"
 
 namespace {
 
@@ -56,18 +58,14 @@ BVPositionTypeStateView::BVPositionTypeStateView(QWidget* parent) : BVInsetBadge
 void BVPositionTypeStateView::setOrderType(const QString& orderType) {
     const bool buy = orderType == QLatin1String("1");
     const QColor color = buy ? BVTradeColorManager::shared().selfUpColor() : BVTradeColorManager::shared().selfDownColor();
-    QColor tint = color;
-    tint.setAlphaF(0.2f);
-    setBackgroundColor(tint);
+    setBackgroundColor(GlobalPicker::directionTint(color));
     label()->setTextColor(color);
     label()->setText(sys::localized(buy ? QStringLiteral("买入") : QStringLiteral("卖出")));
     invalidateIntrinsicContentSize();
 }
 
 BVPositionLeverView::BVPositionLeverView(QWidget* parent) : BVInsetBadgeView(parent) {
-    QColor tint = GlobalPicker::themeBlueColor();
-    tint.setAlphaF(0.1f);
-    setBackgroundColor(tint);
+    setBackgroundColor(GlobalPicker::leverBadgeFill());
     label()->setTextColor(GlobalPicker::themeBlueColor());
 }
 

@@ -65,5 +65,12 @@ THEME_PAIR(themeFillSegmentedCell, themeTextPrimary().withAlpha(0.1).at(0), them
 THEME_PAIR(themeLineFaint, themeTextPrimary().withAlpha(0.1).at(0), themeTextPrimary().withAlpha(0.1).at(1))
 THEME_PAIR(themeLineTradeConfigInfo, themeTextPrimary().withAlpha(0.2).at(0), themeTextPrimary().withAlpha(0.2).at(1))
 FIXED(segmentedPill, kit::withAlpha(themeBlueColor(), 0.3))
+FIXED(leverBadgeFill, kit::withAlpha(themeBlueColor(), 0.1))
+THEME_PAIR(themePagingTitleIdle, themeTextStrong().withAlpha(0.8).at(0), themeTextStrong().withAlpha(0.8).at(1))
+THEME_PAIR(themePickerCancelTitle, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().withAlpha(0.5).at(1))
+FIXED(recordFilterChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
+// Dark theme only: the light theme's titles stay at full strength.
+THEME_PAIR(themeRecordFilterOptionTitle, themeTextPrimary().withAlpha(0.5).at(0), themeTextPrimary().at(1))
+THEME_PAIR(themeRecordFilterBarTitle, themeTextPrimary().withAlpha(0.7).at(0), themeTextPrimary().withAlpha(0.7).at(1))
 
 } // namespace GlobalPicker

@@ -111,5 +111,15 @@ const kit::ColorPicker& themeLineFaint();
 const kit::ColorPicker& themeLineTradeConfigInfo();
 // The pill behind the selected segment.
 const QColor& segmentedPill();
+// The fill behind a position's leverage badge.
+const QColor& leverBadgeFill();
+// The titles of a paging title bar that are not selected.
+const kit::ColorPicker& themePagingTitleIdle();
+// The cancel button of a bottom picker.
+const kit::ColorPicker& themePickerCancelTitle();
+// The record filters: a chosen option's wash, an option's title not chosen, the bar's titles at rest.
+const QColor& recordFilterChosenFill();
+const kit::ColorPicker& themeRecordFilterOptionTitle();
+const kit::ColorPicker& themeRecordFilterBarTitle();
 
 } // namespace GlobalPicker

@@ -63,9 +63,7 @@ void BVBottomPickerSheet::viewDidLoad() {
         m_titleBar->addSubview(button);
         return button;
     };
-    QColor cancelColor = textColor();
-    cancelColor.setAlphaF(0.5);
-    m_cancelButton = makeButton(QStringLiteral("取消"), cancelColor);
+    m_cancelButton = makeButton(QStringLiteral("取消"), GlobalPicker::themePickerCancelTitle().at(m_theme));
     m_doneButton = makeButton(QStringLiteral("确定"), GlobalPicker::themeBlueColor());
     m_cancelButton->addAction(kit::ControlEvent::TouchUpInside, [this] { cancel(); });
     m_doneButton->addAction(kit::ControlEvent::TouchUpInside, [this] { confirm(); });

@@ -14,6 +14,7 @@
 #include "sys/Localization.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
+#include "base/palette/BasePalette.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -64,8 +65,7 @@ kit::Button* BVRecordFilterBar::addFilterButton(const QString& title) {
 }
 
 void BVRecordFilterBar::applyNormalLook(int themeIndex) {
-    QColor normal = GlobalPicker::themeTextPrimary().at(themeIndex);
-    normal.setAlphaF(0.7f);
+    const QColor normal = GlobalPicker::themeRecordFilterBarTitle().at(themeIndex);
     const kit::Image arrow = kit::Image::named(themeIndex == 0 ? QStringLiteral("detail_down_lt") : QStringLiteral("detail_down"));
     for (kit::Button* button : m_buttons) {
         // A bar fixed at creation styles each button once, as it is added.

@@ -21,13 +21,8 @@ namespace {
 // The option cell's two looks: the chosen one in the accent colour on its light wash, the plain one
 // in the theme's text on the theme's cell colour.
 void styleOption(kit::Button* button, bool chosen, int themeIndex) {
-    const QColor blue = GlobalPicker::themeBlueColor();
-    QColor fill = blue;
-    fill.setAlphaF(0.2f);
-    button->setBackgroundColor(chosen ? fill : GlobalPicker::themeBackgroundDateButton().at(themeIndex));
-    QColor title = chosen ? blue : GlobalPicker::themeTextPrimary().at(themeIndex);
-    if (!chosen && themeIndex == 0) title.setAlphaF(0.5f);
-    button->setTitleColor(title);
+    button->setBackgroundColor(chosen ? GlobalPicker::recordFilterChosenFill() : GlobalPicker::themeBackgroundDateButton().at(themeIndex));
+    button->setTitleColor(chosen ? GlobalPicker::themeBlueColor() : GlobalPicker::themeRecordFilterOptionTitle().at(themeIndex));
 }
 
 // The lengths of the two grids (design lengths): the option panels' three columns under a header

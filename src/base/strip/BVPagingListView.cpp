@@ -2,6 +2,7 @@
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
+#include "base/palette/BasePalette.h"
 
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
@@ -262,10 +263,8 @@ void BVPagingTitleBar::setLineBottomOffset(double offset) {
 
 void BVPagingTitleBar::restyle() {
     m_styledScale = scaledToWidth(kPagingDesignPoint);
-    QColor normal = GlobalPicker::themeTextStrong().current();
-    const QColor selected = m_selectedColor.isValid() ? m_selectedColor : normal;
-    normal.setAlphaF(0.8);
-    if (m_normalColor.isValid()) normal = m_normalColor;
+    const QColor selected = m_selectedColor.isValid() ? m_selectedColor : GlobalPicker::themeTextStrong().current();
+    const QColor normal = m_normalColor.isValid() ? m_normalColor : GlobalPicker::themePagingTitleIdle().current();
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         const bool on = i == m_selected;
         // Zoomed, every title takes the regular font enlarged to the selected scale; masked, every

@@ -27,4 +27,10 @@ THEME_PAIR(themeChartInfoCaption, kit::withAlpha(themeTextPrimary().at(0), 0.5),
 THEME_PAIR(themePeriodTitleIdle, kit::withAlpha(themeTextStrong().at(0), 0.8), kit::withAlpha(themeTextStrong().at(1), 0.8))
 THEME_PAIR(themePeriodPill, kit::withAlpha(themeTextPrimary().at(0), 0.12), kit::withAlpha(themeTextPrimary().at(1), 0.12))
 
+// ---- In the colour of the line drawn
+QColor timeShareAreaTop(const QColor& lineColour) { return kit::withAlpha(lineColour, 0.5); }
+QColor timeShareAreaBottom(const QColor& lineColour) { return kit::withAlpha(lineColour, 0.01); }
+QColor timeSharePulseHalo(const QColor& lineColour) { return kit::withAlpha(lineColour, 0.4); }
+QColor trendLineArea(const QColor& lineColour) { return kit::withAlpha(lineColour, 0.1); }
+
 } // namespace GlobalPicker

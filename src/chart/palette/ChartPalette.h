@@ -44,4 +44,12 @@ const kit::ColorPicker& themePeriodTitleIdle();
 // The pill behind the chosen period.
 const kit::ColorPicker& themePeriodPill();
 
+// ---- In the colour of the line drawn
+// The time-share line's area: its gradient's top and bottom, and the halo of the pulse at its end.
+QColor timeShareAreaTop(const QColor& lineColour);
+QColor timeShareAreaBottom(const QColor& lineColour);
+QColor timeSharePulseHalo(const QColor& lineColour);
+// The area under a trend line, in its rise or fall colour.
+QColor trendLineArea(const QColor& lineColour);
+
 } // namespace GlobalPicker

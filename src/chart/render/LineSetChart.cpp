@@ -1,6 +1,7 @@
 #include "chart/render/LineSetChart.h"
 
 #include "chart/model/PixelCeil.h"
+#include "chart/palette/ChartPalette.h"
 #include "chart/render/IndicatorCaptions.h"
 #include "chart/render/LineChartLayer.h"
 #include "chart/render/RendererContext.h"
@@ -173,9 +174,7 @@ void LineSetChart::render(const RendererContext& context) {
             for (int i = 0; i < 2; ++i) {
                 layers[std::size_t(i)]->setLineWidth(context.configuration.lineWidth);
                 layers[std::size_t(i)]->setStrokeColor(i == 0 ? style.upColor : style.downColor);
-                QColor fill = i == 0 ? style.upColor : style.downColor;
-                fill.setAlphaF(0.1f);
-                layers[std::size_t(i) + 2]->setFillColor(fill);
+                layers[std::size_t(i) + 2]->setFillColor(GlobalPicker::trendLineArea(i == 0 ? style.upColor : style.downColor));
             }
             QPainterPath upLine, downLine, upArea, downArea;
             if (scaled) {

@@ -1,6 +1,7 @@
 #include "chart/render/TimeShareChart.h"
 
 #include "chart/model/InstrumentReference.h"
+#include "chart/palette/ChartPalette.h"
 #include "chart/render/RendererContext.h"
 
 #include <QCoreApplication>
@@ -76,13 +77,9 @@ void AnimationLayer::paint(QPainter& painter) const {
 // ---- line and fill
 
 void TimeShareLayer::setColor(const QColor& c) {
-    QColor top = c, bottom = c, halo = c;
-    top.setAlphaF(0.5f);
-    bottom.setAlphaF(0.01f);
-    halo.setAlphaF(0.4f);
-    gradientColors = {top, bottom};
+    gradientColors = {GlobalPicker::timeShareAreaTop(c), GlobalPicker::timeShareAreaBottom(c)};
     lineColor = c;
-    pulseLayer.setColors(halo, c);
+    pulseLayer.setColors(GlobalPicker::timeSharePulseHalo(c), c);
     setNeedsDisplay();
 }
 

@@ -26,6 +26,9 @@ const kit::ColorPicker& documentText();
 // The five rise-and-fall palettes of the trading settings, each a (first, second) pair; which of the two marks
 // a rise is the user's choice (BVTradeColorManager). The fourth palette's second colour follows the theme.
 QList<QList<QColor>> trendPalettes(int themeIndex);
+// The fill behind a mark or a text in a rise or fall colour (a buy or sell badge, a strategy's direction, an
+// alert's side, a market row's price box): that colour at 0.2.
+QColor directionTint(const QColor& directionColour);
 
 // ---- Invite rewards and rebates
 // The invite page's cards (statistics and ranking, the rules popup).

@@ -226,9 +226,11 @@ struct BVHomeProductView::Private : kit::ScrollViewDelegate {
     }
 };
 
-BVHomeProductView::BVHomeProductView(QWidget* parent, std::shared_ptr<BVQuoteFeed> quoteFeed) : kit::View(parent), d(std::make_unique<Private>()) {
+BVHomeProductView::Services BVHomeProductView::Services::live() { return {BVQuoteFeed::app()}; }
+
+BVHomeProductView::BVHomeProductView(QWidget* parent, Services services) : kit::View(parent), d(std::make_unique<Private>()) {
     d->card = this;
-    d->feed = quoteFeed ? std::move(quoteFeed) : BVQuoteFeed::app();
+    d->feed = std::move(services.quoteFeed);
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kProductCardCornerRadius);
     setClipsToBounds(true);

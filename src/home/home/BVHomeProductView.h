@@ -40,7 +40,13 @@ private:
 class BVHomeProductView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVHomeProductView(QWidget* parent = nullptr, std::shared_ptr<BVQuoteFeed> quoteFeed = {});
+    struct Services {
+        std::shared_ptr<BVQuoteFeed> quoteFeed;
+        // The app's quote feed.
+        static Services live();
+    };
+
+    explicit BVHomeProductView(QWidget* parent = nullptr, Services services = Services::live());
     ~BVHomeProductView() override;
 
     int pageCount() const;

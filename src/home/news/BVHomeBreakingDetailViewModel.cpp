@@ -9,8 +9,10 @@
 #include <QTextBoundaryFinder>
 #include <chrono>
 
-BVHomeBreakingDetailViewModel::BVHomeBreakingDetailViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVHomeBreakingDetailViewModel::Services BVHomeBreakingDetailViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVHomeBreakingDetailViewModel::BVHomeBreakingDetailViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVHomeBreakingDetailViewModel::~BVHomeBreakingDetailViewModel() = default;
 

@@ -22,7 +22,12 @@ public:
         rx::Observable<QString> aiNarrate;  // starts empty
     };
 
-    explicit BVHomeBreakingDetailViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVHomeBreakingDetailViewModel(Services services = Services::live());
     ~BVHomeBreakingDetailViewModel() override;
 
     HomeBreakingDetailOutput transform(const HomeBreakingDetailInput& input);

@@ -16,8 +16,10 @@
 BVHomeNewsCategoryModel::BVHomeNewsCategoryModel(const sys::JSON& json)
     : id(json["id"].stringValue()), name(json["name"].stringValue()) {}
 
-BVHomeNewsViewModel::BVHomeNewsViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()),
+BVHomeNewsViewModel::Services BVHomeNewsViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVHomeNewsViewModel::BVHomeNewsViewModel(Services services)
+    : m_requests(std::move(services.requests)),
       m_list(std::make_shared<rx::BehaviorRelay<QList<BVHomeNewsCategoryModel>>>(QList<BVHomeNewsCategoryModel>{})) {}
 
 BVHomeNewsViewModel::~BVHomeNewsViewModel() = default;

@@ -33,7 +33,12 @@ public:
         rx::Observable<QList<BVHomeNewsCategoryModel>> list;  // never empty
     };
 
-    explicit BVHomeNewsViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVHomeNewsViewModel(Services services = Services::live());
     ~BVHomeNewsViewModel() override;
     Output transform(const Input& input);
 

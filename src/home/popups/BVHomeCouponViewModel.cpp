@@ -9,8 +9,10 @@
 #include "shared/order/BVLostAnswer.h"
 #include "sys/JSON.h"
 
-BVHomeCouponViewModel::BVHomeCouponViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVToastService> toast)
-    : m_requests(std::move(requests)), m_toast(toast ? std::move(toast) : BVToastService::app()) {}
+BVHomeCouponViewModel::Services BVHomeCouponViewModel::Services::live() { return {BVRequestService::app(), BVToastService::app()}; }
+
+BVHomeCouponViewModel::BVHomeCouponViewModel(Services services)
+    : m_requests(std::move(services.requests)), m_toast(std::move(services.toast)) {}
 
 BVHomeCouponViewModel::~BVHomeCouponViewModel() = default;
 

@@ -21,8 +21,14 @@ public:
         rx::Observable<rx::Unit> getSuccess;
     };
 
-    // Without a toast service the app's own serves.
-    explicit BVHomeCouponViewModel(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVToastService> toast = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        std::shared_ptr<BVToastService> toast;
+        // The app's request and toast services.
+        static Services live();
+    };
+
+    explicit BVHomeCouponViewModel(Services services = Services::live());
     ~BVHomeCouponViewModel() override;
     HomeCouponOutput transform(const HomeCouponInput& input);
 

@@ -221,9 +221,10 @@ void BVAfficheView::layoutSubviews() {
 
 // ---- Coupon ----
 
-BVHomeCouponView::BVHomeCouponView(std::shared_ptr<BVRequestService> requests, std::shared_ptr<BVToastService> toast, QWidget* parent)
-    : kit::View(parent),
-      m_viewModel(std::make_unique<BVHomeCouponViewModel>(requests ? std::move(requests) : BVRequestService::app(), std::move(toast))) {
+BVHomeCouponView::BVHomeCouponView(QWidget* parent) : BVHomeCouponView(std::make_unique<BVHomeCouponViewModel>(), parent) {}
+
+BVHomeCouponView::BVHomeCouponView(std::unique_ptr<BVHomeCouponViewModel> viewModel, QWidget* parent)
+    : kit::View(parent), m_viewModel(std::move(viewModel)) {
     setBackgroundColor(GlobalPicker::backdropDim());
     m_background = new kit::ImageView(kit::Image::named(QStringLiteral("home_coupon_bg")));
     m_background->setUserInteractionEnabled(true);

@@ -9,8 +9,6 @@
 #include <optional>
 
 class BVHomeCouponViewModel;
-class BVRequestService;
-class BVToastService;
 namespace kit { class Button; class ImageView; class Label; class WebView; }
 
 // The announcement's HTML document for theme `themeIndex` (0 dark, 1 light): the body inserted as
@@ -46,8 +44,9 @@ private:
 class BVHomeCouponView : public kit::View {
     Q_OBJECT
 public:
-    explicit BVHomeCouponView(std::shared_ptr<BVRequestService> requests = {}, std::shared_ptr<BVToastService> toast = {},
-                              QWidget* parent = nullptr);
+    // With the app's services.
+    explicit BVHomeCouponView(QWidget* parent = nullptr);
+    explicit BVHomeCouponView(std::unique_ptr<BVHomeCouponViewModel> viewModel, QWidget* parent = nullptr);
     ~BVHomeCouponView() override;
     std::function<void()> closeAction;
     void closeButtonAction();

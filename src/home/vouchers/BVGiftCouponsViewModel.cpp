@@ -11,8 +11,10 @@
 
 using Vouchers = QList<BVDepositCouponsItemModel>;
 
-BVGiftCouponsViewModel::BVGiftCouponsViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVGiftCouponsViewModel::Services BVGiftCouponsViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVGiftCouponsViewModel::BVGiftCouponsViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVGiftCouponsViewModel::~BVGiftCouponsViewModel() = default;
 

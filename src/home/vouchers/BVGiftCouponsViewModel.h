@@ -23,7 +23,12 @@ public:
         rx::Observable<QList<BVDepositCouponsItemModel>> list;  // starts empty, on the main scheduler
     };
 
-    explicit BVGiftCouponsViewModel(std::shared_ptr<BVRequestService> requests = nullptr);
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVGiftCouponsViewModel(Services services = Services::live());
     ~BVGiftCouponsViewModel() override;
     GiftCouponsOutput transform(const GiftCouponsInput& input);
 

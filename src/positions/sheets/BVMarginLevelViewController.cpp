@@ -113,10 +113,10 @@ kit::AttributedText marginLevelParagraph(const QString& text, int themeIndex) {
 }
 
 BVMarginLevelViewController::BVMarginLevelViewController(QObject* parent)
-    : BVMarginLevelViewController(nullptr, nullptr, parent) {}
+    : BVMarginLevelViewController(BVMarginLevelViewModel::Services::live(), parent) {}
 
-BVMarginLevelViewController::BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(std::make_unique<BVMarginLevelViewModel>(session, account)) {
+BVMarginLevelViewController::BVMarginLevelViewController(BVMarginLevelViewModel::Services services, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(std::make_unique<BVMarginLevelViewModel>(services)) {
     m_sectionData = {sys::localized(QStringLiteral("何时会强制平仓?")), sys::localized(QStringLiteral("强制平仓规则")),
                      sys::localized(QStringLiteral("如何降低强制平仓的风险?"))};
     // Without an entry the key comes back (compared as text, not as Latin-1 bytes): the rule itself.

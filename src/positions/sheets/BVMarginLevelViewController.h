@@ -2,6 +2,7 @@
 
 #include "base/sheet/BVMarginLevelRulesCompletions.h"
 #include "base/sheet/BVPanModalPresentable.h"
+#include "positions/sheets/BVMarginLevelViewModel.h"
 #include "kit/controller/ViewController.h"
 #include "kit/text/AttributedText.h"
 
@@ -9,9 +10,6 @@
 #include <functional>
 #include <memory>
 
-class BVAccountStore;
-class BVMarginLevelViewModel;
-class BVSessionStore;
 namespace kit {
 class Button;
 class TableView;
@@ -28,7 +26,7 @@ class BVMarginLevelViewController : public kit::ViewController, public BVPanModa
     Q_OBJECT
 public:
     explicit BVMarginLevelViewController(QObject* parent = nullptr);
-    BVMarginLevelViewController(BVSessionStore* session, BVAccountStore* account, QObject* parent = nullptr);
+    explicit BVMarginLevelViewController(BVMarginLevelViewModel::Services services, QObject* parent = nullptr);
     ~BVMarginLevelViewController() override;
 
     const QStringList& sectionTitles() const { return m_sectionData; }

@@ -8,8 +8,9 @@
 #include <optional>
 #include <utility>
 
-BVMarginLevelViewModel::BVMarginLevelViewModel(BVSessionStore* session, BVAccountStore* account)
-    : m_session(session ? session : &BVSessionStore::shared()), m_account(account ? account : &BVAccountStore::shared()) {}
+BVMarginLevelViewModel::Services BVMarginLevelViewModel::Services::live() { return {&BVSessionStore::shared(), &BVAccountStore::shared()}; }
+
+BVMarginLevelViewModel::BVMarginLevelViewModel(Services services) : m_session(services.session), m_account(services.account) {}
 
 BVMarginLevelViewModel::LevelOutput BVMarginLevelViewModel::transform(const LevelInput& input) {
     BVSessionStore* session = m_session;

@@ -20,8 +20,13 @@ public:
         rx::Observable<rx::Unit> pushAdjust;
         rx::Observable<QString> pushDeposit;
     };
-    // Null stores stand for the app's own.
-    explicit BVMarginLevelViewModel(BVSessionStore* session = nullptr, BVAccountStore* account = nullptr);
+    struct Services {
+        BVSessionStore* session = nullptr;
+        BVAccountStore* account = nullptr;
+        // The app's own stores.
+        static Services live();
+    };
+    explicit BVMarginLevelViewModel(Services services = Services::live());
     LevelOutput transform(const LevelInput& input);
 
 private:

@@ -20,7 +20,7 @@
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "sys/Localization.h"
-#include "sys/Notification.h"
+#include "sys/EventPosting.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"
 #include "foundation/models/trade/BVTradeDetailInfoModel.h"
@@ -63,7 +63,7 @@ BVTradeDetailBottomViewModel::Services BVTradeDetailBottomViewModel::Services::l
         return sys::UserDefaults::standard().boolValue(BVUserDefaults::rawValue(BVUserDefaultsKey::marginRatioReminder));
     };
     s.orderPath = []() -> BVTradeOrderPath& { return BVTradeOrderPath::shared(); };
-    s.alertListChanges = sys::NotificationCenter::defaultCenter().observe(BVNotificationName::updatePriceAlertList);
+    s.notifications = &sys::NotificationCenter::defaultCenter();
     return s;
 }
 
@@ -84,10 +84,7 @@ qint64 nextAlertCount(qint64 count, const AlertCountChange& change) {
     return change.added ? count + 1 : std::max<qint64>(count - 1, 0);
 }
 
-AlertCountChange alertListChange(const sys::Notification& notification) {
-    const QVariant state = notification.userInfo.value(QStringLiteral("state"));
-    return {std::nullopt, state.typeId() == QMetaType::Bool && state.toBool()};
-}
+AlertCountChange alertListChange(const BVAlertListChange& change) { return {std::nullopt, change.added}; }
 
 // The order-entry data and the leverage one-click orders use with it.
 struct BottomLeverage {
@@ -193,7 +190,7 @@ bool BVTradeDetailBottomViewModel::isPlacingOneClickOrder() const { return d_fun
 rx::Observable<qint64> BVTradeDetailBottomViewModel::Private::alertCounts(const rx::Observable<BottomRecord>& instrument) const {
     const auto newInstrument = instrument.distinctUntilChanged([](const BottomRecord& r) { return r.id; });
     return rx::merge(newInstrument.map([](const BottomRecord& r) { return AlertCountChange{alertCountFromText(r.fixationNums)}; }),
-                     s.alertListChanges.map(&alertListChange))
+                     sys::observe(*s.notifications, BVNotificationName::updatePriceAlertList).map(&alertListChange))
         .scan(qint64(0), &nextAlertCount)
         .startWith(0);
 }

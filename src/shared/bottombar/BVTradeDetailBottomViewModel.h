@@ -22,7 +22,7 @@ struct BVTradeDetailInfoModel;
 struct BVTradeDetailsDefaultModel;
 struct BVTradeDetailsPanelDataModel;
 namespace sys {
-struct Notification;
+class NotificationCenter;
 }
 
 // The instrument page's bottom bar: watchlist state and toggle, price-alert count, this
@@ -37,7 +37,7 @@ public:
         std::function<QString(const QString& key)> setting;
         std::function<bool()> marginReminderOn;
         std::function<BVTradeOrderPath&()> orderPath;
-        rx::Observable<sys::Notification> alertListChanges;  // "updatePriceAlertList"
+        sys::NotificationCenter* notifications = nullptr;  // "updatePriceAlertList", heard
         static Services live();
     };
 

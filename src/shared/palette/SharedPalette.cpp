@@ -14,4 +14,8 @@ FIXED(depositShadow, QColor(255, 114, 114))
 THEME_PAIR(themeTextBalanceSelectTitle, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
 THEME_PAIR(themeTextPositionSelect, themeTextPrimary().withAlpha(0.8).at(0), themeTextPrimary().withAlpha(0.8).at(1))
 
+// ---- The account switcher's tiles
+FIXED(accountTileChosenFill, kit::withAlpha(themeBlueColor(), 0.2))
+FIXED(accountTileChosenBorder, kit::withAlpha(themeBlueColor(), 0.6))
+
 } // namespace GlobalPicker

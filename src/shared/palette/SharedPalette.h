@@ -21,4 +21,9 @@ const kit::ColorPicker& themeTextBalanceSelectTitle();
 // The title of a position choice row.
 const kit::ColorPicker& themeTextPositionSelect();
 
+// ---- The account switcher's tiles
+// The chosen account's fill and border.
+const QColor& accountTileChosenFill();
+const QColor& accountTileChosenBorder();
+
 } // namespace GlobalPicker

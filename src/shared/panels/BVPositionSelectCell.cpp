@@ -39,12 +39,8 @@ kit::Label* selectRowLabel() {
 
 void applyAccountTileLook(kit::View* tile, bool selected) {
     if (selected) {
-        QColor fill = GlobalPicker::themeBlueColor();
-        fill.setAlphaF(0.2f);
-        QColor border = GlobalPicker::themeBlueColor();
-        border.setAlphaF(0.6f);
-        tile->setBackgroundColor(fill);
-        tile->setBorderColor(border);
+        tile->setBackgroundColor(GlobalPicker::accountTileChosenFill());
+        tile->setBorderColor(GlobalPicker::accountTileChosenBorder());
         tile->setBorderWidth(kAccountTileBorderWidth);
     } else {
         tile->setBackgroundColor(GlobalPicker::themeBackgroundTile().current());

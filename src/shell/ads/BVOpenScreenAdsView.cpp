@@ -39,10 +39,13 @@ constexpr double kAdSkipPadding = 12;
 
 } // namespace
 
+BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown, QWidget* parent)
+    : BVOpenScreenAdsView(imagePath, jumpUrl, countdown, BVOpenScreenAdsViewModel::Services::live().mainScheduler, parent) {}
+
 BVOpenScreenAdsView::BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown,
-                                         rx::SchedulerPtr scheduler, QWidget* parent)
+                                         rx::SchedulerPtr mainScheduler, QWidget* parent)
     : kit::View(parent),
-      m_viewModel(std::make_unique<BVOpenScreenAdsViewModel>(jumpUrl, countdown, std::move(scheduler))),
+      m_viewModel(std::make_unique<BVOpenScreenAdsViewModel>(jumpUrl, countdown, BVOpenScreenAdsViewModel::Services{std::move(mainScheduler)})),
       m_image(new kit::ImageView),
       m_close(new kit::Button) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
@@ -118,12 +121,16 @@ void BVOpenScreenAdsView::layoutSubviews() {
     m_close->setFrame({b.width() - scaledToWidth(kOpenScreenAd.skipTrailing) - width, top, width, scaledToWidth(kOpenScreenAd.skipHeight)});
 }
 
-BVOpenScreenAdsView* BVOpenScreenAdsView::showIfDue(kit::Window* window, rx::SchedulerPtr scheduler) {
+BVOpenScreenAdsView* BVOpenScreenAdsView::showIfDue(kit::Window* window) {
+    return showIfDue(window, BVOpenScreenAdsViewModel::Services::live().mainScheduler);
+}
+
+BVOpenScreenAdsView* BVOpenScreenAdsView::showIfDue(kit::Window* window, rx::SchedulerPtr mainScheduler) {
     if (!window) return nullptr;
     const auto showing = BVAdsManagementTools::shared().nextShowing(isIPad());
     if (!showing) return nullptr;
     auto* view = new BVOpenScreenAdsView(showing->imagePath, showing->jumpUrl, QString::number(showing->seconds),
-                                         std::move(scheduler));
+                                         std::move(mainScheduler));
     window->addSubview(view);
     view->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     view->show();

@@ -23,8 +23,10 @@ class BVOpenScreenAdsViewModel;
 class BVOpenScreenAdsView : public kit::View {
     Q_OBJECT
 public:
-    BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown,
-                        rx::SchedulerPtr scheduler = {}, QWidget* parent = nullptr);
+    // Counting down on the main scheduler, or on `mainScheduler`.
+    BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown, QWidget* parent = nullptr);
+    BVOpenScreenAdsView(const QString& imagePath, const QString& jumpUrl, const QString& countdown, rx::SchedulerPtr mainScheduler,
+                        QWidget* parent = nullptr);
     ~BVOpenScreenAdsView() override;
 
     // Runs after the view has left its superview.
@@ -38,7 +40,8 @@ public:
     const BVOpenScreenAdsViewModel& viewModel() const { return *m_viewModel; }
 
     // Shows the stored advert over `window`, pinned to its edges, when it is due; null otherwise.
-    static BVOpenScreenAdsView* showIfDue(kit::Window* window, rx::SchedulerPtr scheduler = {});
+    static BVOpenScreenAdsView* showIfDue(kit::Window* window);
+    static BVOpenScreenAdsView* showIfDue(kit::Window* window, rx::SchedulerPtr mainScheduler);
 
 protected:
     void layoutSubviews() override;

@@ -5,10 +5,12 @@
 #include "shell/ads/BVAdsManagementTools.h"
 #include "sys/Localization.h"
 
-BVOpenScreenAdsViewModel::BVOpenScreenAdsViewModel(QString jumpUrl, const QString& countdown, rx::SchedulerPtr scheduler)
+BVOpenScreenAdsViewModel::Services BVOpenScreenAdsViewModel::Services::live() { return {rx::MainScheduler::instance()}; }
+
+BVOpenScreenAdsViewModel::BVOpenScreenAdsViewModel(QString jumpUrl, const QString& countdown, Services services)
     : m_jumpUrl(std::move(jumpUrl)),
       m_seconds(BVAdsManagementTools::countdownSeconds(countdown)),
-      m_scheduler(scheduler ? std::move(scheduler) : rx::MainScheduler::instance()) {}
+      m_scheduler(std::move(services.mainScheduler)) {}
 
 QString BVOpenScreenAdsViewModel::skipTitle(int seconds) {
     const QString format = sys::localized(QStringLiteral("跳过"));

@@ -23,9 +23,15 @@ public:
         rx::Observable<std::optional<QString>> close;
     };
 
+    struct Services {
+        rx::SchedulerPtr mainScheduler; // the countdown's seconds
+        // The main scheduler.
+        static Services live();
+    };
+
     // `countdown` is the display time in whole seconds as text: 5 when empty or no number, a
     // negative time closes at once.
-    BVOpenScreenAdsViewModel(QString jumpUrl, const QString& countdown, rx::SchedulerPtr scheduler = {});
+    BVOpenScreenAdsViewModel(QString jumpUrl, const QString& countdown, Services services = Services::live());
 
     Output transform(const Input& input) const;
     int seconds() const { return m_seconds; }

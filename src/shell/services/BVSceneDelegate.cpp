@@ -21,19 +21,10 @@
 #include "sys/NotificationCenter.h"
 #include "shell/keys/BVShellNotificationNames.h"
 
-namespace {
+BVSceneDelegate::BVSceneDelegate(kit::Application& application) : BVSceneDelegate(application, BVTrackingPermission::Services::live()) {}
 
-BVTrackingPermission::Environment withDefaults(BVTrackingPermission::Environment env, kit::Application& application) {
-    if (!env.isActive) env.isActive = [&application] { return application.state() == kit::ApplicationState::Active; };
-    // This machine has no tracking prompt; it answers as a device that restricts tracking.
-    if (!env.currentStatus) env.currentStatus = [] { return 1; };
-    return env;
-}
-
-} // namespace
-
-BVSceneDelegate::BVSceneDelegate(kit::Application& application, BVTrackingPermission::Environment tracking)
-    : m_application(application), m_tracking(withDefaults(std::move(tracking), application)) {
+BVSceneDelegate::BVSceneDelegate(kit::Application& application, BVTrackingPermission::Services tracking)
+    : m_application(application), m_tracking(std::move(tracking)) {
     connect(&m_application, &kit::Application::lifecycleEvent, this, &BVSceneDelegate::handle);
     connect(&m_application, &kit::Application::appearanceChanged, this, &BVSceneDelegate::followAppearance);
     connect(&m_application, &kit::Application::shortcutItemPerformed, this,

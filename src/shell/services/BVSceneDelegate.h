@@ -32,7 +32,8 @@ public:
         std::optional<QUrl> webPageURL;
     };
 
-    explicit BVSceneDelegate(kit::Application& application, BVTrackingPermission::Environment tracking = {});
+    explicit BVSceneDelegate(kit::Application& application);
+    BVSceneDelegate(kit::Application& application, BVTrackingPermission::Services tracking);
     ~BVSceneDelegate() override;
 
     // Connects the scene to `window` (already showing the splash) and takes over the launch.

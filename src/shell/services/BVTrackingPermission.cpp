@@ -1,13 +1,19 @@
 #include "shell/services/BVTrackingPermission.h"
 
+#include "kit/app/Application.h"
 #include "network/BVConsole.h"
 #include "rx/MainScheduler.h"
 
 #include <chrono>
 
-BVTrackingPermission::BVTrackingPermission(Environment environment) : m_env(std::move(environment)) {
-    if (!m_env.mainScheduler) m_env.mainScheduler = rx::MainScheduler::instance();
+BVTrackingPermission::Services BVTrackingPermission::Services::live() {
+    return {rx::MainScheduler::instance(),
+            [] { return kit::Application::shared().state() == kit::ApplicationState::Active; },
+            [] { return 1; },
+            [](std::function<void(int)> answer) { answer(1); }};
 }
+
+BVTrackingPermission::BVTrackingPermission(Services services) : m_services(std::move(services)) {}
 
 QString BVTrackingPermission::statusLine(int status) {
     switch (status) {
@@ -25,14 +31,14 @@ void BVTrackingPermission::request() {
         return;
     }
     if (m_pending) return;
-    if (m_env.isActive && !m_env.isActive()) {
+    if (!m_services.isActive()) {
         m_waitingForActivation = true;  // the next activation calls request() again
         return;
     }
     m_waitingForActivation = false;
     m_pending = true;
     auto alive = m_alive;
-    m_env.mainScheduler->scheduleAfter(std::chrono::milliseconds(500), [this, alive] {
+    m_services.mainScheduler->scheduleAfter(std::chrono::milliseconds(500), [this, alive] {
         if (*alive) ask();
     });
 }
@@ -50,7 +56,7 @@ void BVTrackingPermission::ask() {
         if (status == 0 && m_retryCount <= 1) {
             ++m_retryCount;
             // Still pending until the retry starts, so no other caller slips a prompt in between.
-            m_env.mainScheduler->scheduleAfter(std::chrono::milliseconds(1000), [this, alive] {
+            m_services.mainScheduler->scheduleAfter(std::chrono::milliseconds(1000), [this, alive] {
                 if (!*alive) return;
                 m_pending = false;
                 request();
@@ -60,10 +66,10 @@ void BVTrackingPermission::ask() {
         m_pending = false;
         m_hasRequested = true;
     };
-    const int status = m_env.currentStatus ? m_env.currentStatus() : 0;
-    if (status != 0 || !m_env.prompt) {
+    const int status = m_services.currentStatus();
+    if (status != 0) {
         completion(status);
         return;
     }
-    m_env.prompt(completion);
+    m_services.prompt(completion);
 }

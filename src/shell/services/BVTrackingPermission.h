@@ -10,13 +10,16 @@
 // "not determined". Status values: 0 not determined, 1 restricted, 2 denied, 3 authorised.
 class BVTrackingPermission {
 public:
-    struct Environment {
-        rx::SchedulerPtr mainScheduler;                         // main scheduler by default
+    struct Services {
+        rx::SchedulerPtr mainScheduler;
         std::function<bool()> isActive;                         // the app is in front
         std::function<int()> currentStatus;                     // the system's current status
         std::function<void(std::function<void(int)>)> prompt;   // asks the system; answers the status
+        // The main scheduler and the application's state. This machine has no tracking prompt:
+        // it answers as a device that restricts tracking.
+        static Services live();
     };
-    explicit BVTrackingPermission(Environment environment);
+    explicit BVTrackingPermission(Services services);
     ~BVTrackingPermission() { *m_alive = false; }
     BVTrackingPermission(const BVTrackingPermission&) = delete;
     BVTrackingPermission& operator=(const BVTrackingPermission&) = delete;
@@ -36,7 +39,7 @@ public:
 private:
     void ask();
 
-    Environment m_env;
+    Services m_services;
     bool m_hasRequested = false;
     int m_retryCount = 0;
     bool m_waitingForActivation = false;

@@ -38,8 +38,8 @@ constexpr IndicatorLandscapeStyle kIndicatorLandscape;
 
 } // namespace
 
-BVIndicatorLandscapeScreenVC::BVIndicatorLandscapeScreenVC(BVChartIndicatorManage* store, QObject* parent)
-    : kit::ViewController(parent), m_viewModel(store) {}
+BVIndicatorLandscapeScreenVC::BVIndicatorLandscapeScreenVC(BVIndicatorLandscapeViewModel::Services services, QObject* parent)
+    : kit::ViewController(parent), m_viewModel(services) {}
 
 BVIndicatorLandscapeScreenVC::~BVIndicatorLandscapeScreenVC() = default;
 

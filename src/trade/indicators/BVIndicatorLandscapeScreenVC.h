@@ -20,7 +20,8 @@ class BVLScreenIndicatorDisplayView;
 class BVIndicatorLandscapeScreenVC : public kit::ViewController {
     Q_OBJECT
 public:
-    explicit BVIndicatorLandscapeScreenVC(BVChartIndicatorManage* store = nullptr, QObject* parent = nullptr);
+    explicit BVIndicatorLandscapeScreenVC(BVIndicatorLandscapeViewModel::Services services = BVIndicatorLandscapeViewModel::Services::live(),
+                                          QObject* parent = nullptr);
     ~BVIndicatorLandscapeScreenVC() override;
 
     BVIndicatorLandscapeViewModel& viewModel() { return m_viewModel; }

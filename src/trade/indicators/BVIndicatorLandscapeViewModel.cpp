@@ -1,12 +1,15 @@
 #include "trade/indicators/BVIndicatorLandscapeViewModel.h"
 
 #include "foundation/keys/BVUserDefaultsKey.h"
+#include "chart/settings/BVChartIndicatorManage.h"
 
 #include <algorithm>
 
-BVIndicatorLandscapeViewModel::BVIndicatorLandscapeViewModel(BVChartIndicatorManage* store) : m_classKey(firstSavedMainIndicator()) {
+BVIndicatorLandscapeViewModel::Services BVIndicatorLandscapeViewModel::Services::live() { return {&BVChartIndicatorManage::shared()}; }
+
+BVIndicatorLandscapeViewModel::BVIndicatorLandscapeViewModel(Services services) : m_classKey(firstSavedMainIndicator()) {
     for (const BVIndicatorInfo& info : BVIndicatorTable::all())
-        m_editors.push_back(std::make_unique<BVIndicatorParameterEditor>(info.indicator, store));
+        m_editors.push_back(std::make_unique<BVIndicatorParameterEditor>(info.indicator, *services.indicators));
 }
 
 BVIndicatorParameterEditor* BVIndicatorLandscapeViewModel::currentEditor() {

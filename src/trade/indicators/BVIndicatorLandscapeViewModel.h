@@ -16,7 +16,13 @@ class BVChartIndicatorManage;
 // display page's order and switches.
 class BVIndicatorLandscapeViewModel {
 public:
-    explicit BVIndicatorLandscapeViewModel(BVChartIndicatorManage* store = nullptr);
+    struct Services {
+        BVChartIndicatorManage* indicators = nullptr; // the parameters the editors read and save
+        // The app's indicator store.
+        static Services live();
+    };
+
+    explicit BVIndicatorLandscapeViewModel(Services services = Services::live());
 
     int page() const { return m_page; }
     void selectPage(int page) { m_page = page; }

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-BVIndicatorParameterEditor::BVIndicatorParameterEditor(BVIndicator indicator, BVChartIndicatorManage* store)
-    : m_indicator(indicator), m_store(store ? store : &BVChartIndicatorManage::shared()) {
+BVIndicatorParameterEditor::BVIndicatorParameterEditor(BVIndicator indicator, BVChartIndicatorManage& store)
+    : m_indicator(indicator), m_store(&store) {
     m_oldRows = BVIndicatorTable::storedRows(indicator, *m_store);
     m_rows = m_oldRows;
     m_defaultRows = BVIndicatorTable::restoreRows(indicator);

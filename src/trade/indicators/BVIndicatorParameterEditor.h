@@ -11,8 +11,8 @@ class BVChartIndicatorManage;
 // values. Nothing reaches the store before save().
 class BVIndicatorParameterEditor {
 public:
-    // Reads the indicator's rows from `store` (the app-wide store when none), which must outlive the editor.
-    explicit BVIndicatorParameterEditor(BVIndicator indicator, BVChartIndicatorManage* store = nullptr);
+    // Reads the indicator's rows from `store`, which must outlive the editor.
+    BVIndicatorParameterEditor(BVIndicator indicator, BVChartIndicatorManage& store);
 
     BVIndicator indicator() const { return m_indicator; }
     const BVIndicatorInfo& info() const { return BVIndicatorTable::info(m_indicator); }

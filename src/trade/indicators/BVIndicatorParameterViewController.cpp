@@ -1,5 +1,7 @@
 #include "trade/indicators/BVIndicatorParameterViewController.h"
 
+#include "chart/settings/BVChartIndicatorManage.h"
+
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -65,7 +67,10 @@ int numberRowCount(const QList<BVIndicatorRow>& rows) {
 
 } // namespace
 
-BVIndicatorParameterViewController::BVIndicatorParameterViewController(BVIndicator indicator, BVChartIndicatorManage* store, QObject* parent)
+BVIndicatorParameterViewController::BVIndicatorParameterViewController(BVIndicator indicator, QObject* parent)
+    : BVIndicatorParameterViewController(indicator, BVChartIndicatorManage::shared(), parent) {}
+
+BVIndicatorParameterViewController::BVIndicatorParameterViewController(BVIndicator indicator, BVChartIndicatorManage& store, QObject* parent)
     : BaseViewController(parent), m_editor(indicator, store) {}
 
 BVIndicatorParameterViewController::~BVIndicatorParameterViewController() { detachTable(m_showTableView); }

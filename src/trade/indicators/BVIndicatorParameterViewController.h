@@ -21,7 +21,9 @@ class BVIndicatorParameterViewController : public BaseViewController,
                                            public kit::TableViewDelegate {
     Q_OBJECT
 public:
-    explicit BVIndicatorParameterViewController(BVIndicator indicator, BVChartIndicatorManage* store = nullptr, QObject* parent = nullptr);
+    // On the app's indicator store, or on `store`.
+    explicit BVIndicatorParameterViewController(BVIndicator indicator, QObject* parent = nullptr);
+    BVIndicatorParameterViewController(BVIndicator indicator, BVChartIndicatorManage& store, QObject* parent = nullptr);
     ~BVIndicatorParameterViewController() override;
 
     BVIndicatorParameterEditor& editor() { return m_editor; }

@@ -108,10 +108,9 @@ void BVMarketCell::addFlashViews() {
         view->setEndPoint({1, 0});
         // The rise or fall colour in force now; its strength follows the theme.
         kit::Theme::bind(view, QStringLiteral("flashColors"), [view, color](int theme) {
-            QColor clear = color, strong = color;
+            QColor clear = color;
             clear.setAlphaF(0);
-            strong.setAlphaF(theme == 0 ? 0.12 : 0.08);
-            view->setColors({clear, strong});
+            view->setColors({clear, GlobalPicker::marketFlashStrong(color, theme)});
         });
         view->setAlpha(0);
         view->setHidden(true);

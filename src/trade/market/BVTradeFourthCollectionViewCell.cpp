@@ -14,6 +14,7 @@
 #include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
 #include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/TextColors.h"
 
 #include <vector>
@@ -182,11 +183,8 @@ void BVTradeFourthCollectionViewCell::configure(const BVProductModel& model) {
     const bool closed = isMarketClosed(model);
     const QColor rise = closed ? BVMarketCellColors::closed() : BVMarketCellColors::rise();
     const QColor fall = closed ? BVMarketCellColors::closed() : BVMarketCellColors::fall();
-    QColor buyFill = rise, sellFill = fall;
-    buyFill.setAlphaF(0.2);
-    sellFill.setAlphaF(0.2);
-    setPriceBoxFill(m_buyBox, closed, buyFill);
-    setPriceBoxFill(m_sellBox, closed, sellFill);
+    setPriceBoxFill(m_buyBox, closed, GlobalPicker::directionTint(rise));
+    setPriceBoxFill(m_sellBox, closed, GlobalPicker::directionTint(fall));
     m_buyTagLabel->setTextColor(rise);
     m_buyPriceLabel->setTextColor(rise);
     m_sellTagLabel->setTextColor(fall);

@@ -14,6 +14,7 @@
 #include "trade/market/BVSkeletonBlockView.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/TextColors.h"
 
 namespace {
@@ -63,12 +64,6 @@ kit::Label* secondCellSmallGrey() {
     label->setFont(appFont(scaledToWidth(kSecondMarketRow.smallFont)));
     label->setTextColor(GlobalPicker::inactiveGrey());
     return label;
-}
-
-QColor secondCellTint(const QColor& color) {
-    QColor tint = color;
-    tint.setAlphaF(0.2);
-    return tint;
 }
 
 } // namespace
@@ -193,8 +188,8 @@ void BVTradeSecondCollectionViewCell::configure(const BVProductModel& model) {
     const int sign = text.trend == BVMarketTrend::rise ? 1 : text.trend == BVMarketTrend::fall ? -1 : 0;
     m_priceChangeLabel->setTextColor(BVMarketCellColors::trend(sign));
     const bool closed = isMarketClosed(model);
-    setPriceBoxFill(m_buyPriceLabel, closed, secondCellTint(BVMarketCellColors::rise()));
-    setPriceBoxFill(m_sellPriceLabel, closed, secondCellTint(BVMarketCellColors::fall()));
+    setPriceBoxFill(m_buyPriceLabel, closed, GlobalPicker::directionTint(BVMarketCellColors::rise()));
+    setPriceBoxFill(m_sellPriceLabel, closed, GlobalPicker::directionTint(BVMarketCellColors::fall()));
     if (closed) {
         for (kit::Label* box : {m_buyPriceLabel, m_sellPriceLabel}) box->setTextColor(GlobalPicker::textOnAccent());
         return;

@@ -112,4 +112,11 @@ THEME_PAIR(themeTabPill, translucentPrimaryText(0, 0.12), translucentPrimaryText
 THEME_PAIR(themeDetailBarLine, translucentPrimaryText(0, 0.2), translucentPrimaryText(1, 0.2))
 FIXED(menuRowChecked, kit::withAlpha(themeBlueColor(), 0.2))
 
+QColor strategyPeriodBorder(const QColor& directionColour) { return kit::withAlpha(directionColour, 0.3); }
+QColor strategyPeriodFill(const QColor& directionColour) { return kit::withAlpha(directionColour, 0.08); }
+QColor alertDirectionFill(const QColor& directionColour) { return kit::withAlpha(directionColour, 0.1); }
+QColor marketFlashStrong(const QColor& directionColour, int themeIndex) {
+    return kit::withAlpha(directionColour, themeIndex == 0 ? 0.12 : 0.08);
+}
+
 } // namespace GlobalPicker

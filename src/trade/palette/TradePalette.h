@@ -176,4 +176,13 @@ const kit::ColorPicker& themeDetailBarLine();
 // The checked row of the instrument menu.
 const QColor& menuRowChecked();
 
+// ---- Fills in the rise or fall colour in force
+// The period tag of an AI strategy card: its border and its fill.
+QColor strategyPeriodBorder(const QColor& directionColour);
+QColor strategyPeriodFill(const QColor& directionColour);
+// The circle behind an alert's direction mark.
+QColor alertDirectionFill(const QColor& directionColour);
+// The strong end of a market row's price flash; fainter in the light theme.
+QColor marketFlashStrong(const QColor& directionColour, int themeIndex);
+
 } // namespace GlobalPicker

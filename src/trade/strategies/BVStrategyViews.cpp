@@ -183,11 +183,8 @@ void BVAIStrategyCardHead::configure(const BVAIStrategyModel& model, const QStri
     nameLabel->setText(model.name);
     dateLabel->setText(time);
     const QColor color = directionColor(model.trend);
-    QColor border = color, fill = color;
-    border.setAlphaF(0.3f);
-    fill.setAlphaF(0.08f);
-    periodBgView->setBorderColor(border);
-    periodBgView->setBackgroundColor(fill);
+    periodBgView->setBorderColor(GlobalPicker::strategyPeriodBorder(color));
+    periodBgView->setBackgroundColor(GlobalPicker::strategyPeriodFill(color));
     periodLabel->setText(periodText(model.period));
     periodLabel->setTextColor(color);
     arrowImageView->setImage(kit::Image::named(directionArrowImage(model.trend)).withRenderingMode(kit::Image::RenderingMode::Template));

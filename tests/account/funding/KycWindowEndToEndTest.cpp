@@ -86,7 +86,7 @@ protected:
         france.countryName = "France";
         BVCountryStore::shared().countryList().accept({france});
         setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
-        stream = std::make_unique<BVUserSocketManager>(BVUserSocketManager::Environment{});
+        stream = std::make_unique<BVUserSocketManager>(BVUserSocketManager::Services::live());
         stream->socketManager()->connect();
         for (const char* route : {"bv://account/deposit", "bv://account/user/real/name/verifi"})
             BVURLNavigator::shared().handle(QString::fromLatin1(route), [this](const QUrl& url, const QVariantMap&, QObject*) {

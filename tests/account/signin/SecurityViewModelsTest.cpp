@@ -100,7 +100,7 @@ TEST_F(SecurityViewModelsTest, LoginDevicesKeepTheServersOrderIconsAndReadableTi
                                   {"device_type", i == 1 ? "2" : i == 2 ? "3" : i == 3 ? "7" : "1"},
                                   {"createtime", i == 4 ? "soon" : "1700000000"}, {"ip", "192.168.1.20"}});
     broker.requests->answers["app.member/login_device"] = answer;
-    auto vm = std::make_shared<BVDeviceManagementViewModel>(broker.requests);
+    auto vm = std::make_shared<BVDeviceManagementViewModel>(BVDeviceManagementViewModel::Services{broker.requests});
     rx::PublishSubject<rx::Unit> reload, get;
     QList<BVDeviceManagementModel> shown;
     bag.insert(vm->transform({reload.asObservable(), get.asObservable()}).list.subscribe([&](const QList<BVDeviceManagementModel>& l) { shown = l; }));
@@ -120,7 +120,7 @@ TEST_F(SecurityViewModelsTest, LoginDevicesKeepTheServersOrderIconsAndReadableTi
 // The switches follow the record; a switch asked for explains itself when its channel is not bound
 // or the other one is on; an accepted switch-on and a switch-off are written into the record.
 TEST_F(SecurityViewModelsTest, TwoStepSwitchesFollowTheRecordAndAskBeforeChanging) {
-    auto vm = std::make_shared<BVTwoFactorViewModel>(broker.requests, stores.session.userModel());
+    auto vm = std::make_shared<BVTwoFactorViewModel>(stores.session.userModel(), BVTwoFactorViewModel::Services{broker.requests, BVToastService::app()});
     rx::PublishSubject<bool> sms, email;
     rx::PublishSubject<rx::Unit> openSms, smsClosed, openEmail, emailClosed;
     const auto out = vm->transform({sms.asObservable(), email.asObservable(), openSms.asObservable(), smsClosed.asObservable(),
@@ -162,7 +162,8 @@ TEST_F(SecurityViewModelsTest, TwoStepSwitchesFollowTheRecordAndAskBeforeChangin
 
 TEST_F(SecurityViewModelsTest, TheClosingRequestIsSentOnceAndMarksTheRecord) {
     signIn("44-7700900001", "", "0");
-    auto vm = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, stores.session.userModel());
+    auto vm = std::make_shared<BVAccDeletionAffirmViewModel>(stores.session.userModel(),
+                                                             BVAccDeletionAffirmViewModel::Services{broker.requests, BVToastService::app()});
     rx::PublishSubject<QString> reason;
     rx::PublishSubject<rx::Unit> confirm;
     int closed = 0;
@@ -198,7 +199,7 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         broker.requests->answers.insert_or_assign(BVCase::userInfo, serverUser("mobile", "normal"));
         const int reloadsBefore = broker.requests->count(BVCase::userInfo);
 
-        auto twoStep = std::make_shared<BVTwoFactorViewModel>(broker.requests, stores.session.userModel(), toast);
+        auto twoStep = std::make_shared<BVTwoFactorViewModel>(stores.session.userModel(), BVTwoFactorViewModel::Services{broker.requests, toast});
         rx::PublishSubject<bool> none;
         rx::PublishSubject<rx::Unit> openSms, never;
         const auto out = twoStep->transform({none.asObservable(), none.asObservable(), openSms.asObservable(), never.asObservable(),
@@ -209,7 +210,8 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         EXPECT_EQ(broker.requests->count(BVCase::userInfo) - reloadsBefore, answerLost ? 1 : 0);
 
         broker.requests->answers.insert_or_assign(BVCase::userInfo, serverUser("mobile", "shutdown"));
-        auto deletion = std::make_shared<BVAccDeletionAffirmViewModel>(broker.requests, stores.session.userModel(), toast);
+        auto deletion = std::make_shared<BVAccDeletionAffirmViewModel>(stores.session.userModel(),
+                                                                      BVAccDeletionAffirmViewModel::Services{broker.requests, toast});
         rx::PublishSubject<QString> reason;
         rx::PublishSubject<rx::Unit> confirm;
         subscriptions.insert(
@@ -220,7 +222,8 @@ TEST_F(SecurityViewModelsTest, ALostAnswerReloadsTheUserRecordAndSaysItIsNotConf
         EXPECT_EQ(broker.requests->count(BVCase::userInfo) - reloadsBefore, answerLost ? 2 : 0);
 
         // Turning it off through the code screen: the same.
-        auto closing = std::make_shared<BVTwoFactorCodeViewModel>(QStringLiteral("mobile"), broker.requests, stores.session.userModel(), toast);
+        auto closing = std::make_shared<BVTwoFactorCodeViewModel>(QStringLiteral("mobile"), stores.session.userModel(),
+                                                                  BVTwoFactorCodeViewModel::Services{broker.requests, toast});
         rx::PublishSubject<QString> code;
         rx::PublishSubject<rx::Unit> send, submit;
         int turnedOff = 0;

@@ -107,7 +107,7 @@ TEST(WholeNumberField, RowEdgeCases) {
 
 TEST_F(IndicatorSettingsFixture, EditorsCompareValuesAndSwitchesNeverColours) {
     // MA: the store's first line is 22559B; the restore table's is 26368D.
-    BVIndicatorParameterEditor ma(BVIndicator::MA, &store);
+    BVIndicatorParameterEditor ma(BVIndicator::MA, store);
     ASSERT_EQ(ma.rows().size(), 8);
     EXPECT_EQ(ma.rows()[0].colorHex, "22559B");
     EXPECT_EQ(ma.rows()[7].title, "MA8");
@@ -126,13 +126,13 @@ TEST_F(IndicatorSettingsFixture, EditorsCompareValuesAndSwitchesNeverColours) {
 
     // Restore counts as an edit where the stored values differ from the restore values.
     store.saveSUPERModel({"14", "3"});
-    BVIndicatorParameterEditor super(BVIndicator::SUPER, &store);
+    BVIndicatorParameterEditor super(BVIndicator::SUPER, store);
     super.restoreDefaults();
     EXPECT_TRUE(super.hasChanges());
     EXPECT_EQ(super.rows()[0].value, "10");
 
     // WR and KDJ restore colours of their own, which do not count as edits.
-    BVIndicatorParameterEditor wr(BVIndicator::WR, &store), kdj(BVIndicator::KDJ, &store);
+    BVIndicatorParameterEditor wr(BVIndicator::WR, store), kdj(BVIndicator::KDJ, store);
     wr.restoreDefaults();
     kdj.restoreDefaults();
     EXPECT_EQ(wr.rows()[0].colorHex, "FBEC5A");
@@ -142,8 +142,8 @@ TEST_F(IndicatorSettingsFixture, EditorsCompareValuesAndSwitchesNeverColours) {
 }
 
 TEST_F(IndicatorSettingsFixture, SavesWriteTheirKeysAndANewStoreReadsThemBack) {
-    BVIndicatorParameterEditor cyx(BVIndicator::CYX, &store), boll(BVIndicator::BOLL, &store), rsi(BVIndicator::RSI, &store),
-        macd(BVIndicator::MACD, &store);
+    BVIndicatorParameterEditor cyx(BVIndicator::CYX, store), boll(BVIndicator::BOLL, store), rsi(BVIndicator::RSI, store),
+        macd(BVIndicator::MACD, store);
     cyx.setValue(0, "12");
     cyx.save();
     EXPECT_EQ(values["CYXKey"], QByteArray(R"({"value":"12"})"));
@@ -233,7 +233,7 @@ TEST_F(IndicatorSettingsFixture, OrderMovesWithinAGroupAndSwitchesClearTheShownF
 
 TEST_F(IndicatorSettingsFixture, DisplayPageAnnouncesEveryChange) {
     BVUserDefaults::set(BVUserDefaults::defaultIndicatorOrder(), BVUserDefaultsKey::chartIndicatorOrderKey);
-    BVIndicatorLandscapeViewModel panel(&store);
+    BVIndicatorLandscapeViewModel panel({&store});
     auto& display = panel.display();
     EXPECT_TRUE(display.move(0, 3, 0, 0));
     EXPECT_EQ(display.list()[0], QStringList({"MA", "S&R", "SAR", "SUPER", "EMA", "BOLL"}));
@@ -251,7 +251,7 @@ TEST_F(IndicatorSettingsFixture, LandscapePanelOpensOnTheFirstMainIndicatorAndSa
     BVUserDefaults::set(QVariantList{QVariantList{}, QVariantList{"VOL"}}, BVUserDefaultsKey::chartIndicatorOrderKey);
     EXPECT_EQ(BVIndicatorLandscapeViewModel::firstSavedMainIndicator(), "S&R");
     BVUserDefaults::set(order({"MA", "S&R"}, {"VOL"}), BVUserDefaultsKey::chartIndicatorOrderKey);
-    BVIndicatorLandscapeViewModel panel(&store);
+    BVIndicatorLandscapeViewModel panel({&store});
     EXPECT_EQ(panel.classKey(), "MA");
 
     // Edit MA, pick SAR: only the picked indicator counts, and only it is saved.
@@ -275,7 +275,7 @@ TEST_F(IndicatorSettingsFixture, LandscapePanelOpensOnTheFirstMainIndicatorAndSa
     panel.restoreCurrent();
     EXPECT_FALSE(panel.currentHasChanges());
     store.saveBOLLModel({"30", "2", true, true, true, "499D54", "C13A30", "F0A964"});
-    BVIndicatorLandscapeViewModel again(&store);
+    BVIndicatorLandscapeViewModel again({&store});
     again.select("BOLL");
     again.restoreCurrent();
     EXPECT_TRUE(again.currentHasChanges());

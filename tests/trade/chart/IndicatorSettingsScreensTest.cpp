@@ -128,7 +128,7 @@ protected:
     BVIndicatorLandscapeScreenVC* presentPanel(kit::ViewController* root) {
         window->setOrientation(kit::Orientation::Landscape);
         if (window->rootViewController() != root) window->setRootViewController(root);
-        auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+        auto* panel = new BVIndicatorLandscapeScreenVC({&store});
         root->present(panel, false);
         run();
         return panel;
@@ -138,7 +138,7 @@ protected:
 } // namespace
 
 TEST_F(IndicatorScreens, ParameterScreenAsksBeforeLeavingWithEditsAndDiscardWritesNothing) {
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, store));
     EXPECT_EQ(screen->title(), "SAR");
     BVIndicatorRowCell* minAF = row(screen->showTableView(), 0, 1);
     ASSERT_TRUE(minAF);
@@ -175,7 +175,7 @@ TEST_F(IndicatorScreens, ParameterScreensRescaleTheirButtonsTableAndRowsOnRotati
             window = std::make_unique<kit::Window>(profile);
             window->makeKey();
         }
-        auto* screen = push(new BVIndicatorParameterViewController(indicator, &store));
+        auto* screen = push(new BVIndicatorParameterViewController(indicator, store));
         const double rowDesign = BVIndicatorTable::info(indicator).setKind == BVIndicatorSetKind::lines ? 61 : 62;
         for (kit::Orientation orientation : {kit::Orientation::Landscape, kit::Orientation::Portrait}) {
             window->setOrientation(orientation);
@@ -220,7 +220,7 @@ TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
                           {BVIndicator::MACD, "指数平滑异同移动平均线"}, {BVIndicator::KDJ, "随机振荡指标"},
                           {BVIndicator::MA, "移动平均线"}, {BVIndicator::EMA, "指数平均数指标"}, {BVIndicator::SUPER, "SUPER指标"},
                           {BVIndicator::BOLL, "布林线指标"}, {BVIndicator::SAR, "抛物线指标"}, {BVIndicator::CYX, "撑压线指标"}}) {
-        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, store));
         kit::TableView* table = screen->showTableView();
         auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(table->tableFooterView());
         ASSERT_TRUE(footer) << c.title;
@@ -246,7 +246,7 @@ TEST_F(IndicatorScreens, TheIntroductionPillOpensTheIndicatorsGlossary) {
 }
 
 TEST_F(IndicatorScreens, SaveFromTheSheetStoresPostsOnceAndPops) {
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, store));
     kit::TableView* table = screen->showTableView();
     EXPECT_EQ(table->numberOfSections(), 2);
     BVIndicatorRowCell* upper = row(table, 1, 1);
@@ -268,7 +268,7 @@ TEST_F(IndicatorScreens, SaveFromTheSheetStoresPostsOnceAndPops) {
 }
 
 TEST_F(IndicatorScreens, SaveEndsEditingSoTheValueShownIsSaved) {
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::CYX, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::CYX, store));
     BVIndicatorRowCell* cell = row(screen->showTableView(), 0, 0);
     ASSERT_TRUE(cell);
     window->show();
@@ -286,7 +286,7 @@ TEST_F(IndicatorScreens, SaveEndsEditingSoTheValueShownIsSaved) {
 
 TEST_F(IndicatorScreens, RestoreThenLeaveAsksOnlyWhenValuesDiffer) {
     // Stored MA differs from the defaults only in line 1's colour: restore, then leave at once.
-    auto* ma = push(new BVIndicatorParameterViewController(BVIndicator::MA, &store));
+    auto* ma = push(new BVIndicatorParameterViewController(BVIndicator::MA, store));
     EXPECT_EQ(ma->showTableView()->numberOfRows(0), 8);
     ma->rightButtonAction();
     EXPECT_EQ(ma->editor().rows()[0].colorHex, "26368D");
@@ -294,7 +294,7 @@ TEST_F(IndicatorScreens, RestoreThenLeaveAsksOnlyWhenValuesDiffer) {
     EXPECT_FALSE(ma->confirmSheet());
 
     store.saveSUPERModel({"14", "5"});
-    auto* super = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, &store));
+    auto* super = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, store));
     super->rightButtonAction();
     EXPECT_EQ(row(super->showTableView(), 0, 0)->valueTextField()->text(), "10");
     EXPECT_FALSE(super->shouldPop());
@@ -421,7 +421,7 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheLeaveOfThePickedIndicator) {
                         BVUserDefaultsKey::chartIndicatorOrderKey);
     auto* root = new kit::ViewController;
     window->setRootViewController(root);
-    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+    auto* panel = new BVIndicatorLandscapeScreenVC({&store});
     root->present(panel, false);
     run();
     EXPECT_EQ(panel->viewModel().classKey(), "MA");
@@ -604,7 +604,7 @@ TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
     window->setOrientation(kit::Orientation::Landscape);
     auto* root = new kit::ViewController;
     window->setRootViewController(root);
-    auto* panel = new BVIndicatorLandscapeScreenVC(&store);
+    auto* panel = new BVIndicatorLandscapeScreenVC({&store});
     root->present(new kit::NavigationController(panel), false);
     run();
     EXPECT_EQ(panel->viewModel().classKey(), "S&R");
@@ -777,7 +777,7 @@ TEST_F(IndicatorScreens, NumberFieldsPlaceholderFontAndKeyboards) {
         window->makeKey();
         for (const Case& c : {Case{BVIndicator::MA, K::NumberPad, K::NumberPad}, {BVIndicator::EMA, K::DecimalPad, K::NumbersAndPunctuation},
                               {BVIndicator::SAR, K::NumberPad, K::NumberPad}, {BVIndicator::RSI, K::NumberPad, K::NumberPad}}) {
-            auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+            auto* screen = push(new BVIndicatorParameterViewController(c.indicator, store));
             kit::TextField* field = row(screen->showTableView(), 0, 0)->valueTextField();
             EXPECT_EQ(field->keyboardType(), profile.isPad() ? c.tablet : c.phone) << int(c.indicator);
             field->setText(QString());
@@ -816,7 +816,7 @@ TEST_F(IndicatorScreens, ParameterScreensSaveByTapsAndDiscardFromTheSheet) {
     };
     for (const Case& c : cases) {
         parameterPosts = 0;
-        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, store));
         c.edit(screen);
         tap(screen->saveButton());
         EXPECT_EQ(stored(c.key).value(QLatin1String(c.member)), c.expected) << c.key;
@@ -830,7 +830,7 @@ TEST_F(IndicatorScreens, ParameterScreensSaveByTapsAndDiscardFromTheSheet) {
     EXPECT_EQ(store.cyxModel.value, "70");
 
     parameterPosts = 0;
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::WR, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::WR, store));
     const QByteArray before = values["WRKey1"];
     const QString period = store.wr1.value;
     tap(cellAt(screen, 0, 0)->minusButton());
@@ -866,7 +866,7 @@ TEST_F(IndicatorScreens, LineScreensEditTheirPeriodsWithinLimitsAndSaveOneKeyPer
     const auto s = [](double v) { return scaledToWidth(v); };
     for (const Case& c : cases) {
         parameterPosts = 0;
-        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, store));
         kit::TableView* table = screen->showTableView();
         ASSERT_EQ(table->numberOfRows(0), c.rows) << c.prefix;
         EXPECT_NEAR(table->tableHeaderView()->frame().height(), s(42), 0.01) << c.prefix;
@@ -1223,7 +1223,7 @@ TEST_F(IndicatorScreens, TheIntroductionPillOpensTheGlossaryFromItsTextAndItsIco
         ++opened;
         return true;
     });
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SAR, store));
     auto* footer = dynamic_cast<BVIndicatorDescriptionFooter*>(screen->showTableView()->tableFooterView());
     ASSERT_TRUE(footer);
     kit::Label* text = nullptr;
@@ -1247,7 +1247,7 @@ TEST_F(IndicatorScreens, ADigitTypedInFrontIsHeldToTheLimitWithTheCaretAtTheEnd)
         const char* shown;
     };
     for (const Case& c : {Case{BVIndicator::MA, 0, "20", "500"}, {BVIndicator::SAR, 0, "20", "100"}, {BVIndicator::SUPER, 0, "100", "1000"}}) {
-        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, &store));
+        auto* screen = push(new BVIndicatorParameterViewController(c.indicator, store));
         kit::TextField* field = row(screen->showTableView(), c.section, 0)->valueTextField();
         field->setText(QString::fromLatin1(c.start));
         typeInto(field, QString());
@@ -1288,7 +1288,7 @@ TEST_F(IndicatorScreens, SettingsListPostsOnceOnEachWayOut) {
 
 // An edge swipe on a parameter screen with an edit leaves the screen where it is and asks.
 TEST_F(IndicatorScreens, EdgeSwipeWithAnEditStaysAndShowsTheSheet) {
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::SUPER, store));
     tap(row(screen->showTableView(), 0, 1)->plusButton());
     swipeBack();
     EXPECT_EQ(nav->topViewController(), screen);
@@ -1301,7 +1301,7 @@ TEST_F(IndicatorScreens, EdgeSwipeWithAnEditStaysAndShowsTheSheet) {
 // copy hears of the deletion then) and the new row shows it.
 TEST_F(IndicatorScreens, RotationKeepsTheValuesTypedSoFar) {
     store.ma1.value = QStringLiteral("120");
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::MA, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::MA, store));
     tap(row(screen->showTableView(), 0, 1)->plusButton());
     kit::TextField* first = row(screen->showTableView(), 0, 0)->valueTextField();
     ASSERT_EQ(first->text(), "120");
@@ -1323,7 +1323,7 @@ TEST_F(IndicatorScreens, RotationKeepsTheValuesTypedSoFar) {
 // The sheet closed by a tap above it calls nothing: the screen stays with its edits, and the back
 // arrow asks again.
 TEST_F(IndicatorScreens, TheSheetClosedOutsideItsButtonsKeepsTheEditsAndBackAsksAgain) {
-    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, &store));
+    auto* screen = push(new BVIndicatorParameterViewController(BVIndicator::BOLL, store));
     tap(row(screen->showTableView(), 0, 1)->plusButton());
     tap(screen->xNavBar()->leftButton());
     ASSERT_TRUE(screen->confirmSheet());
@@ -1350,7 +1350,7 @@ TEST_F(IndicatorScreens, TheSheetClosedOutsideItsButtonsKeepsTheEditsAndBackAsks
 // The list, a parameter screen and the sheet take a theme switched while they are on screen.
 TEST_F(IndicatorScreens, ListParameterScreenAndSheetFollowTheThemeOnScreen) {
     auto* list = push(new BVIndicatorSettingsViewController);
-    auto* boll = new BVIndicatorParameterViewController(BVIndicator::BOLL, &store);
+    auto* boll = new BVIndicatorParameterViewController(BVIndicator::BOLL, store);
     for (int theme : {1, 0}) {
         SCOPED_TRACE(theme);
         kit::Theme::setIndex(theme);

@@ -290,7 +290,7 @@ TEST(MacdSeries, PairwiseOverTheShorter) {
 // the last candle's while closed and the clock's while open, and without candles every row says so.
 TEST(TechnicalSummaryViewModel, RowsAndTimeFromCandlesAndBasics) {
     bvtest::VirtualTime time;
-    BVTradeDetailIndicatorViewModel vm(bvtest::FakeClock::atSeconds(1700000000));
+    BVTradeDetailIndicatorViewModel vm(BVTradeDetailIndicatorViewModel::Services{bvtest::FakeClock::atSeconds(1700000000)});
     rx::PublishSubject<QList<KLineModel>> candles;
     rx::PublishSubject<BVTradeDetailsDefaultModel> basics;
     const auto out = vm.transform({candles.asObservable(), basics.asObservable()});

@@ -14,8 +14,10 @@ struct BVDepositRecordOtherDetailViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVDepositRecordOtherDetailItemModel>> rows{{}};
 };
 
-BVDepositRecordOtherDetailViewModel::BVDepositRecordOtherDetailViewModel(std::shared_ptr<BVRequestService> requests)
-    : BVBaseViewModel(std::make_shared<Private>()), m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVDepositRecordOtherDetailViewModel::Services BVDepositRecordOtherDetailViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVDepositRecordOtherDetailViewModel::BVDepositRecordOtherDetailViewModel(Services services)
+    : BVBaseViewModel(std::make_shared<Private>()), m_requests(std::move(services.requests)) {}
 
 BVDepositRecordOtherDetailViewModel::~BVDepositRecordOtherDetailViewModel() = default;
 

@@ -30,7 +30,12 @@ public:
         rx::Observable<QList<BVDepositRecordOtherDetailItemModel>> list;
     };
 
-    explicit BVDepositRecordOtherDetailViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVDepositRecordOtherDetailViewModel(Services services = Services::live());
     ~BVDepositRecordOtherDetailViewModel() override;
 
     DetailOutput transform(const DetailInput& input);

@@ -20,8 +20,10 @@ struct FeedbackPage {
 
 } // namespace
 
-BVFeedbackHistoryViewModel::BVFeedbackHistoryViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVFeedbackHistoryViewModel::Services BVFeedbackHistoryViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVFeedbackHistoryViewModel::BVFeedbackHistoryViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVFeedbackHistoryViewModel::~BVFeedbackHistoryViewModel() = default;
 

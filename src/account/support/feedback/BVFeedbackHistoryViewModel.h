@@ -27,7 +27,12 @@ public:
 
     static constexpr int pageSize = 15;
 
-    explicit BVFeedbackHistoryViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVFeedbackHistoryViewModel(Services services = Services::live());
     ~BVFeedbackHistoryViewModel() override;
     FundsDetailOutput transform(const FundsDetailInput& input);
 

@@ -8,8 +8,10 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-BVCustomerServiceViewModel::BVCustomerServiceViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVCustomerServiceViewModel::Services BVCustomerServiceViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVCustomerServiceViewModel::BVCustomerServiceViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVCustomerServiceViewModel::~BVCustomerServiceViewModel() = default;
 

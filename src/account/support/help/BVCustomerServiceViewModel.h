@@ -19,7 +19,12 @@ public:
         rx::Observable<QList<BVServiceModel>> list;  // starts empty, replays the latest
     };
 
-    explicit BVCustomerServiceViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVCustomerServiceViewModel(Services services = Services::live());
     ~BVCustomerServiceViewModel() override;
     CustomerServiceOutput transform(const CustomerServiceInput& input);
 

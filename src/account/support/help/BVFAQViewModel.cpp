@@ -8,8 +8,10 @@
 #include "rx/Rx.h"
 #include "sys/JSON.h"
 
-BVFAQViewModel::BVFAQViewModel(std::shared_ptr<BVRequestService> requests)
-    : m_requests(requests ? std::move(requests) : BVRequestService::app()) {}
+BVFAQViewModel::Services BVFAQViewModel::Services::live() { return {BVRequestService::app()}; }
+
+BVFAQViewModel::BVFAQViewModel(Services services)
+    : m_requests(std::move(services.requests)) {}
 
 BVFAQViewModel::~BVFAQViewModel() = default;
 

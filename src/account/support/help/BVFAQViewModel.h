@@ -21,7 +21,12 @@ public:
         rx::Observable<QList<BVFAQModel>> list;  // starts empty, replays the latest
     };
 
-    explicit BVFAQViewModel(std::shared_ptr<BVRequestService> requests = {});
+    struct Services {
+        std::shared_ptr<BVRequestService> requests;
+        // The app's request service.
+        static Services live();
+    };
+    explicit BVFAQViewModel(Services services = Services::live());
     ~BVFAQViewModel() override;
     FAQOutput transform(const FAQInput& input);
 

@@ -103,8 +103,12 @@ void removeReminder(const std::optional<BVReminderRecord>& record, BVCalendarMan
 
 namespace BVCalendarReminders {
 
-void bellTapped(kit::View* member, const std::optional<BVReminderRecord>& record, BVReminderMember kind, BVCalendarManager* manager) {
-    BVCalendarManager* used = manager ? manager : &BVCalendarManager::shared();
+void bellTapped(kit::View* member, const std::optional<BVReminderRecord>& record, BVReminderMember kind) {
+    bellTapped(member, record, kind, BVCalendarManager::shared());
+}
+
+void bellTapped(kit::View* member, const std::optional<BVReminderRecord>& record, BVReminderMember kind, BVCalendarManager& manager) {
+    BVCalendarManager* used = &manager;
     QPointer<kit::View> view(member);
     sys::CalendarStore::requestAccess([view, record, kind, used](bool granted, const QString& error) {
         sys::Dispatch::main([view, record, kind, used, granted, error] {

@@ -37,9 +37,10 @@ namespace BVCalendarReminders {
 
 // The bell's tap on `member` showing `record` (none when the view has no record yet): access is
 // asked on every tap; once granted the reminder is added or removed, else the permission sheet
-// opens from the member's screen. The answer is handled on the main thread.
-void bellTapped(kit::View* member, const std::optional<BVReminderRecord>& record, BVReminderMember kind,
-                BVCalendarManager* manager = nullptr);
+// opens from the member's screen. The answer is handled on the main thread. The reminder goes
+// through the app's calendar manager, or through `manager`.
+void bellTapped(kit::View* member, const std::optional<BVReminderRecord>& record, BVReminderMember kind);
+void bellTapped(kit::View* member, const std::optional<BVReminderRecord>& record, BVReminderMember kind, BVCalendarManager& manager);
 
 // Removes the reminder when the record is marked as added, else adds one: a zero-length event at the
 // record's time in the app's calendar. The lists learn the change from the manager's event list.

@@ -105,9 +105,7 @@ void BVAlertsListTableViewCell::configure(const BVAlertsListModel& model) {
     stateImageView->setImage(kit::Image::named(rising ? QStringLiteral("trade_rise") : QStringLiteral("trade_drop"))
                                  .withRenderingMode(kit::Image::RenderingMode::Template));
     stateImageView->setTintColor(color);
-    QColor back = color;
-    back.setAlphaF(0.1);
-    stateImageView->setBackgroundColor(back);
+    stateImageView->setBackgroundColor(GlobalPicker::alertDirectionFill(color));
 }
 
 #include "moc_BVAlertsListTableViewCell.cpp"

@@ -19,6 +19,7 @@
 #include "sys/Localization.h"
 #include "trade/alerts/page/BVAlertPriceText.h"
 #include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/TextColors.h"
 
 #include <QLocale>
@@ -69,8 +70,7 @@ kit::Button* lazySystemImageButton(kit::Button*& slot, std::function<void()> act
 
 void styleSideButton(kit::Button* button, const QColor* sideColor) {
     if (sideColor) {
-        QColor back = *sideColor;
-        back.setAlphaF(0.2);
+        const QColor back = GlobalPicker::directionTint(*sideColor);
         button->setTitleColor(*sideColor);
         kit::themeBackgroundColor(button, kit::ColorPicker({back, back}));
         button->titleLabel()->setFont(appFont(scaledToWidth(kPriceChange.sideButtonFont), kit::FontWeight::Medium));

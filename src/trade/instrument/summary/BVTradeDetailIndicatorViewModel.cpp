@@ -7,8 +7,9 @@
 
 #include <QDebug>
 
-BVTradeDetailIndicatorViewModel::BVTradeDetailIndicatorViewModel(std::shared_ptr<BVClock> clock)
-    : m_clock(clock ? std::move(clock) : BVClock::app()) {}
+BVTradeDetailIndicatorViewModel::Services BVTradeDetailIndicatorViewModel::Services::live() { return {BVClock::app()}; }
+
+BVTradeDetailIndicatorViewModel::BVTradeDetailIndicatorViewModel(Services services) : m_clock(std::move(services.clock)) {}
 
 BVTradeDetailIndicatorViewModel::~BVTradeDetailIndicatorViewModel() {
     qDebug().noquote() << "deinit BVTradeDetailIndicatorViewModel.cpp";

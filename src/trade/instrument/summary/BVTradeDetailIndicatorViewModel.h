@@ -26,8 +26,13 @@ public:
         rx::Driver<QList<QList<BVProtocolDetailIndicatorModel>>> indicators;  // no section at first
     };
 
-    // `clock` gives an open instrument's update time (the app's clock when none is given).
-    explicit BVTradeDetailIndicatorViewModel(std::shared_ptr<BVClock> clock = nullptr);
+    struct Services {
+        std::shared_ptr<BVClock> clock; // an open instrument's update time
+        // The app's clock.
+        static Services live();
+    };
+
+    explicit BVTradeDetailIndicatorViewModel(Services services = Services::live());
     ~BVTradeDetailIndicatorViewModel() override;
 
     IndicatorOutput transform(const IndicatorInput& input);

@@ -4,6 +4,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/PixelCeil.h"
+#include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/TextColors.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/formatting/TextHelpers.h"
@@ -61,9 +62,7 @@ BVStrategyDetailHeaderView::BVStrategyDetailHeaderView(QWidget* parent) : kit::V
     m_symbolNameLabel = BVStrategyViews::makePrimaryLabel(kStrategyHeader.nameFont, kit::FontWeight::Medium);
     m_symbolNameLabel->setText(QStringLiteral("美国原油"));
     m_greenStateView = new kit::View;
-    QColor tint = up;
-    tint.setAlphaF(0.2f);
-    m_greenStateView->setBackgroundColor(tint);
+    m_greenStateView->setBackgroundColor(GlobalPicker::directionTint(up));
     m_greenStateView->setCornerRadius(kHeaderStateRadius);
     m_greenStateView->setClipsToBounds(true);
     auto* arrow = new kit::ImageView(kit::Image::named(QStringLiteral("direction_green")).withRenderingMode(kit::Image::RenderingMode::Template));

@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/TextColors.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"
@@ -78,9 +79,7 @@ QColor BVTacticsStateView::directionColor() const {
 
 void BVTacticsStateView::applyColor() {
     const QColor color = directionColor();
-    QColor tint = color;
-    tint.setAlphaF(0.2f);
-    setBackgroundColor(tint);
+    setBackgroundColor(GlobalPicker::directionTint(color));
     m_iconImageView->setTintColor(color);
     m_tagLabel->setTextColor(color);
 }

@@ -25,7 +25,7 @@ TEST(BankCountDown, TicksEverySecondUntilTheDeadline) {
     auto scheduler = rx::TestScheduler::make();
     kit::Clock::Mock mock{scheduler};
     auto clock = bvtest::FakeClock::atSeconds(1000);
-    BVBankCountDownView view(clock);
+    BVBankCountDownView view(BVBankCountDownView::Services{clock});
     view.start("12a");  // unreadable: the placeholders stay
     EXPECT_EQ(view.minuteValueLabel()->text(), "10");
     EXPECT_EQ(view.secondValueLabel()->text(), "36");
