@@ -67,26 +67,29 @@ BVVerificationStatusViewModel::VerificationOutput BVVerificationStatusViewModel:
                                 users.accept(user);
                                 return true;
                             });
-    // C: the shown case with the state a change of the user record brings (each subscription of
-    // the record hears its present value).
-    const auto followed = [users, shown] {
-        return users.asObservable()
-            .withLatestFrom(shown.asObservable(), [](const std::optional<BVUserModel>& user, const std::optional<BVRealStatusModel>& now) {
-                if (!user || !now || user->isRealName == now->status) return std::optional<BVRealStatusModel>();
-                BVRealStatusModel next = *now;
-                next.status = user->isRealName;
-                return std::optional(next);
-            })
-            .compactMap([](const std::optional<BVRealStatusModel>& next) { return next; });
-    };
+    // A change of the user record's state, judged against the case shown when the record comes
+    // (each subscription of the record hears its present value); B and C both hear it, B first.
+    const auto changes = users.asObservable()
+                             .withLatestFrom(shown.asObservable(),
+                                             [](const std::optional<BVUserModel>& user, const std::optional<BVRealStatusModel>& now) {
+                                                 if (!user || !now || user->isRealName == now->status) return std::optional<QString>();
+                                                 return std::optional(user->isRealName);
+                                             })
+                             .compactMap([](const std::optional<QString>& state) { return state; })
+                             .share();
     // B: a change to rejected loads the case again for its reason; a newer one drops an older.
-    const auto reasons = followed()
-                             .filter([](const BVRealStatusModel& next) { return next.status == QLatin1String("2"); })
-                             .flatMapLatest([this, requests](const BVRealStatusModel&) { return fetchCase(requests, hudLoading, error); });
+    const auto reasons = changes.filter([](const QString& state) { return state == QLatin1String("2"); })
+                             .flatMapLatest([this, requests](const QString&) { return fetchCase(requests, hudLoading, error); });
+    // C: a copy of the case shown by then (the reason's, when it answered at once) with the new state.
+    const auto followed = changes.withLatestFrom(shown.asObservable(), [](const QString& state, const std::optional<BVRealStatusModel>& now) {
+                                     BVRealStatusModel next = now.value_or(BVRealStatusModel());
+                                     next.status = state;
+                                     return next;
+                                 });
 
     // The reason's load starts before the followed state shows; a load's own user record
     // publication may show a followed copy first, and the loaded case comes last.
-    const auto shows = rx::merge(reasons, followed(), loaded).share();
+    const auto shows = rx::merge(reasons, followed, loaded).share();
     rx::DisposeBag& bag = disposeBag();
     bag.insert(shows.map([](const BVRealStatusModel& record) { return std::optional(record); }).bind(shown));
     bag.insert(shows.bind(d->output));

@@ -585,6 +585,39 @@ TEST_F(KycViewModelTest, StatusReloadsFollowTheNewestAndARejectionLoadsItsReason
     EXPECT_EQ(vm->hudLoading.count(), 0);
 }
 
+// A reason that answers at once: its case shows, then the followed copy, which is made of the
+// case shown by then; the comparison that decided both was made against the case shown when the
+// user record came. Whether a push or a reload brought the rejection, nothing is left out.
+TEST_F(KycViewModelTest, AReasonAnsweredAtOnceIsFollowedByItsCopy) {
+    using Shown = std::vector<std::pair<QString, QString>>;
+    struct Case {
+        const char* name;
+        bool byReload;
+        Shown after;
+    };
+    const Case cases[] = {
+        {"a push of a rejection", false, {{"0", "old"}, {"2", "Blurred photo"}, {"2", "Blurred photo"}}},
+        {"a reload that finds a rejection", true, {{"0", "old"}, {"2", "Blurred photo"}, {"2", "Blurred photo"}, {"2", "Blurred photo"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn("0");
+        auto vm = std::make_shared<BVVerificationStatusViewModel>(BVVerificationStatusViewModel::Services{requests, stores.session.userModel()});
+        rx::PublishSubject<rx::Unit> getData;
+        const auto out = vm->transform({getData.asObservable()});
+        auto shown = std::make_shared<Shown>();
+        rx::DisposeBag watch;
+        watch.insert(out.stateModel.subscribe([shown](const BVRealStatusModel& r) { shown->emplace_back(r.status, r.statusMemo); }));
+        requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "0"}, {"status_memo", "old"}};
+        getData.onNext({});
+        requests->answers[BVCase::getRealauthStatus] = QJsonObject{{"status", "2"}, {"status_memo", "Blurred photo"}};
+        if (c.byReload) vm->reloadTrigger.onNext({});
+        else signIn("2");
+        EXPECT_EQ(*shown, c.after);
+        EXPECT_EQ(userState(), "2");
+    }
+}
+
 TEST_F(KycViewModelTest, UnderReviewFetchesOnlyOnAChangeToRejected) {
     signIn("0");
     auto vm = std::make_shared<BVUnderReviewViewModel>(BVUnderReviewViewModel::Services{requests, stores.session.userModel()});
