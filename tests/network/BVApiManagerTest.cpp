@@ -464,6 +464,27 @@ TEST_F(ApiTest, ExpiredSessionResendsWaitingRequestsAfterLogin) {
     EXPECT_TRUE(takeToasts().isEmpty());
 }
 
+// A refusal within the second after the login route opened waits on that screen; one after the
+// second opens the route again.
+TEST_F(ApiTest, ALoginRouteOpensAgainOnlyOnceItsSecondIsOver) {
+    signIn(QStringLiteral("expired"));
+    auto& api = BVApiManager::shared();
+    const auto refuse = [&](int expected) {
+        bag.insert(api.requestJSON(BVEndpoint::userInfo()).subscribe([](const sys::JSON&) {}, [](const rx::Error&) {}));
+        return bvtest::waitUntil([&] { return logged(QStringLiteral("重新登录,拉起登录页面")) == expected; });
+    };
+    ASSERT_TRUE(refuse(1));
+    EXPECT_EQ(loginOpens, 1);
+    scheduler->advanceBy(std::chrono::milliseconds(900));
+    ASSERT_TRUE(refuse(2));
+    EXPECT_EQ(loginOpens, 1);
+    // The second counts from the opening, not from the later refusal.
+    scheduler->advanceBy(std::chrono::milliseconds(100));
+    EXPECT_FALSE(api.isLoginPageOpening());
+    ASSERT_TRUE(refuse(3));
+    EXPECT_EQ(loginOpens, 2);
+}
+
 // The second's pause after the login route opened ends with the clock it runs on: with another
 // clock handed in, the next refusal opens the route again.
 TEST_F(ApiTest, ALoginPauseOnAClockThatWasReplacedEndsWithIt) {
