@@ -122,24 +122,25 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
     const auto kinds = rx::merge(input.firstLoads.map(kindOf(RecordPagesLoad::First)), input.filters.map(kindOf(RecordPagesLoad::Filter)),
                                  input.silentReloads.map(kindOf(RecordPagesLoad::Silent)),
                                  refreshOutputs.headerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::Refresh)),
-                                 refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::More)))
-                           .share();
+                                 refreshOutputs.footerRefreshRespond.asObservable().map(kindOf(RecordPagesLoad::More)));
     // Every load goes through one switch: a newer one drops the older one's answer. A load's start
-    // is counted before it runs, so a pull is under way before anything can end it.
-    const auto ends = kinds.withLatestFrom(counts.asObservable(), [](RecordPagesLoad kind, const RecordPagesCounts& now) { return std::pair{kind, now}; })
-                          .flatMapLatest([load](const std::pair<RecordPagesLoad, RecordPagesCounts>& ask) { return load(ask.first, ask.second); });
+    // is counted before it runs, so a pull is under way before anything can end it; the load then
+    // reads the counts as they stand. One subscription takes every ask, also one made as it starts.
+    const auto events = kinds.flatMapLatest([load, counts](RecordPagesLoad kind) {
+        return rx::concat(rx::just(RecordPagesEvent{kind, true, std::nullopt}),
+                          rx::deferred<RecordPagesEvent>([load, counts, kind] { return load(kind, counts.value()); }));
+    });
     const bool pullKeepsTotal = pages.pullKeepsTotal;
-    const auto steps = rx::merge(kinds.map([](RecordPagesLoad kind) { return RecordPagesEvent{kind, true, std::nullopt}; }), ends)
-                           .withLatestFrom(counts.asObservable(), [pullKeepsTotal](const RecordPagesEvent& event, const RecordPagesCounts& now) {
-                               return recordPagesStep(now, event, pullKeepsTotal);
-                           })
-                           .share();
+    const auto steps = events.withLatestFrom(counts.asObservable(), [pullKeepsTotal](const RecordPagesEvent& event, const RecordPagesCounts& now) {
+        return recordPagesStep(now, event, pullKeepsTotal);
+    });
 
     // The counts first, then the rows, the header's spinner and the footer, in the order each kind
     // shows them.
     rx::DisposeBag& bag = disposeBag();
-    bag.insert(steps.map([](const RecordPagesStep& step) { return step.counts; }).bind(counts));
-    bag.insert(steps.filter([](const RecordPagesStep& step) { return !step.event.started; }).subscribe([this, pages](const RecordPagesStep& step) {
+    bag.insert(steps.subscribe([this, pages, counts](const RecordPagesStep& step) {
+        counts.accept(step.counts);
+        if (step.event.started) return;
         const auto endPull = [this, &step] {
             if (step.endsPull) refreshInputs.endHeaderRefresh.onNext(rx::Unit());
         };

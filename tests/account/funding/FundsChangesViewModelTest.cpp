@@ -178,3 +178,37 @@ TEST_F(FundsChanges, AfterTwoPagesMoreAndANewKindTheNextPageIsTheNewKindsSecond)
     EXPECT_EQ(body().value("page").toInt(), 2);
     EXPECT_EQ(lists.last().size(), 40);
 }
+
+// A page whose first load, or a filter value, is already there when it binds: the load it asks
+// for as the list subscribes is sent once and its rows show, as with one asked later.
+TEST(FundsChangesBinding, ALoadAskedAsThePageBindsIsSentAndShown) {
+    struct Case { const char* what; bool loadAtBind; const char* kindAtBind; };
+    for (const Case& c : {Case{"a first load", true, nullptr}, Case{"a kind chosen", false, "3"}}) {
+        SCOPED_TRACE(c.what);
+        bvtest::VirtualTime time;
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        auto clock = std::make_shared<bvtest::FakeClock>(QDateTime(QDate(2026, 5, 31), QTime(10, 30), QTimeZone::utc()));
+        requests->answers.insert_or_assign(BVCase::fundsDetail, fundsPage(1, 3, "3"));
+        BVFundsDetailViewModel vm{{requests, clock}};
+        rx::ReplaySubject<rx::Unit> getData{1};
+        rx::ReplaySubject<QString> queryState{1};
+        if (c.loadAtBind) getData.onNext(rx::Unit());
+        if (c.kindAtBind) queryState.onNext(QString::fromLatin1(c.kindAtBind));
+        rx::PublishSubject<rx::Unit> reload, silent;
+        rx::PublishSubject<BVDetailTimeRange> queryTime;
+        QList<QList<BVFundsDetailModel>> lists;
+        QList<BVFooterState> footers;
+        rx::DisposeBag bag;
+        vm.refreshOutputs.endFooterRefreshRespond.drive([&footers](BVFooterState state) { footers.append(state); }).disposed(bag);
+        vm.transform({reload.asObservable(), getData.asObservable(), silent.asObservable(), queryTime.asObservable(), queryState.asObservable()})
+            .list.subscribe([&lists](const QList<BVFundsDetailModel>& list) { lists.append(list); })
+            .disposed(bag);
+        time.flush();
+        EXPECT_EQ(requests->count(BVCase::fundsDetail), 1);
+        if (c.kindAtBind) EXPECT_EQ(requests->lastBody(BVCase::fundsDetail).value("type").toString(), c.kindAtBind);
+        ASSERT_FALSE(lists.isEmpty());
+        EXPECT_EQ(lists.last().size(), 3);
+        ASSERT_FALSE(footers.isEmpty());
+        EXPECT_EQ(footers.last(), BVFooterState::NoMoredData) << "3 of 3 shown";
+    }
+}
