@@ -21,6 +21,8 @@
 #include "support/WindowTest.h"
 #include "support/Taps.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "kit/theme/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +259,11 @@ TEST_F(MarginLevelSheetTest, TheHeaderStartsAtTheSheetsTopEdgeAndThePullFollowsT
         EXPECT_GT(sheetArea.top(), profile.statusBarHeight) << "the sheet stands below the status bar";
         EXPECT_NEAR(title.top() - sheetArea.top(), scaledToWidth(24), 0.5);
         EXPECT_NEAR(table->convertRect(table->bounds(), nullptr).top(), sheetArea.top(), 0.5);
+        // The sheet's top corners stay rounded over the header's fill.
+        const QImage top = window->grab(QRect(int(sheetArea.left()), int(sheetArea.top()), 60, 4)).toImage();
+        const QColor fill = GlobalPicker::themeBackgroundElevatedAlt().at(kit::Theme::index());
+        EXPECT_NE(top.pixelColor(1, 1).rgb(), fill.rgb()) << "the corner shows what lies behind the sheet";
+        EXPECT_EQ(top.pixelColor(40, 1).rgb(), fill.rgb()) << "the top edge is the sheet's";
 
         // A slow pull from the table's first lines downwards, held a moment before it lets go.
         const double x = sheetArea.center().x(), from = title.bottom() + 20;

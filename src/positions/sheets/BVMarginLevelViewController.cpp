@@ -154,6 +154,9 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_tableView->registerCell<BVMarginLevelTableViewCell>(kMarginLevelCellId);
     auto* header = new BVMarginLevelHeaderView;
     header->setFrame({0, 0, screenWidth(), header->sizeThatFits({screenWidth(), 0}).height()});
+    // The header fills the sheet's top edge: its fill keeps the sheet's rounded corners.
+    header->setCornerRadius(topCornerRadius());
+    header->setMaskedCorners(kit::TopCorners);
     m_tableView->setTableHeaderView(header);
     m_tableView->setDataSource(m_rows.get());
     m_tableView->setTableDelegate(m_rows.get());
