@@ -21,6 +21,8 @@
 #include "support/WindowTest.h"
 #include "support/Taps.h"
 #include "sys/Localization.h"
+#include "foundation/palette/SurfaceColors.h"
+#include "kit/theme/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,13 @@ TEST_F(MarginLevelSheetTest, HeaderBandsSectionTitlesAndParagraphsStandWhereThei
         SCOPED_TRACE(section);
         EXPECT_DOUBLE_EQ(table->rectForHeader(section).height(), 36);
         if (section == 0) { EXPECT_NE(table->headerView(0), nullptr); }
+        // A section whose paragraph lies below the visible part is scrolled up into sight first.
+        const QRectF row = table->rectForRow({section, 0});
+        if (row.bottom() > table->contentOffset().y() + table->bounds().height()) {
+            const double end = std::max(0.0, table->contentSize().height() - table->bounds().height());
+            table->setContentOffset({0, std::min(end, table->rectForHeader(section).top())}, false);
+            run();
+        }
         auto* heading = qobject_cast<BVMarginLevelSectionView*>(table->headerView(section));
         if (!heading) continue;  // scrolled out of sight
         EXPECT_EQ(heading->titleLabel()->frame().topLeft(), QPointF(22, 0));
@@ -229,4 +238,48 @@ TEST_F(MarginLevelSheetTest, TheHeaderGrowsForLongerTextsAndNoSectionCoversItsBa
         sheet->dismiss(false);
         run();
     }
+}
+
+// The sheet's table starts at the sheet's top edge, which lies below the status bar: the header's
+// title stands 24 under that edge on either device, with no band of the status bar's height above
+// it. The sheet follows the table: a finger that pulls the table down from its start pulls the
+// sheet down with it.
+TEST_F(MarginLevelSheetTest, TheHeaderStartsAtTheSheetsTopEdgeAndThePullFollowsTheTable) {
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.name.toStdString());
+        window = std::make_unique<kit::Window>(profile);
+        forgetDeviceFacts();
+        BVMarginLevelViewController* sheet = presentSheet();
+        auto* table = sheet->view()->findChild<kit::TableView*>();
+        ASSERT_NE(table, nullptr);
+        auto* header = qobject_cast<BVMarginLevelHeaderView*>(table->tableHeaderView());
+        ASSERT_NE(header, nullptr);
+        const QRectF sheetArea = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+        const QRectF title = header->titleLabel()->convertRect(header->titleLabel()->bounds(), nullptr);
+        EXPECT_GT(sheetArea.top(), profile.statusBarHeight) << "the sheet stands below the status bar";
+        EXPECT_NEAR(title.top() - sheetArea.top(), scaledToWidth(24), 0.5);
+        EXPECT_NEAR(table->convertRect(table->bounds(), nullptr).top(), sheetArea.top(), 0.5);
+        // The sheet's top corners stay rounded over the header's fill.
+        const QImage top = window->grab(QRect(int(sheetArea.left()), int(sheetArea.top()), 60, 4)).toImage();
+        const QColor fill = GlobalPicker::themeBackgroundElevatedAlt().at(kit::Theme::index());
+        EXPECT_NE(top.pixelColor(1, 1).rgb(), fill.rgb()) << "the corner shows what lies behind the sheet";
+        EXPECT_EQ(top.pixelColor(40, 1).rgb(), fill.rgb()) << "the top edge is the sheet's";
+
+        // A slow pull from the table's first lines downwards, held a moment before it lets go.
+        const double x = sheetArea.center().x(), from = title.bottom() + 20;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, from});
+        for (double y = from; y <= from + 120; y += 10) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        run(100);
+        EXPECT_GT(sheet->view()->convertRect(sheet->view()->bounds(), nullptr).top(), sheetArea.top() + 60)
+            << "the sheet follows the finger";
+        EXPECT_NEAR(table->contentOffset().y(), -table->adjustedContentInset().top, 0.5) << "the table stays at its start";
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, from + 120});
+        run(2000);
+        sheet = nullptr;
+    }
+    window = std::make_unique<kit::Window>();
+    forgetDeviceFacts();
 }

@@ -127,6 +127,8 @@ BVMarginLevelViewController::BVMarginLevelViewController(BVMarginLevelViewModel:
 
 BVPanModalFormHeight BVMarginLevelViewController::longForm() const { return BVPanModalFormHeight::content(scaledToWidth(kMarginLevel.sheetHeight)); }
 
+kit::ScrollView* BVMarginLevelViewController::trackedScrollView() const { return m_tableView; }
+
 void BVMarginLevelViewController::viewDidLoad() {
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundElevatedAlt());
     const QColor blue = GlobalPicker::themeBlueColor();
@@ -147,9 +149,14 @@ void BVMarginLevelViewController::viewDidLoad() {
     m_tableView = new kit::TableView(kit::TableStyle::Plain);
     m_tableView->setBackgroundColor(Qt::transparent);
     m_tableView->setSeparatorsVisible(false);
+    // The sheet stands clear of the status bar: its table starts at the sheet's top edge.
+    m_tableView->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     m_tableView->registerCell<BVMarginLevelTableViewCell>(kMarginLevelCellId);
     auto* header = new BVMarginLevelHeaderView;
     header->setFrame({0, 0, screenWidth(), header->sizeThatFits({screenWidth(), 0}).height()});
+    // The header fills the sheet's top edge: its fill keeps the sheet's rounded corners.
+    header->setCornerRadius(topCornerRadius());
+    header->setMaskedCorners(kit::TopCorners);
     m_tableView->setTableHeaderView(header);
     m_tableView->setDataSource(m_rows.get());
     m_tableView->setTableDelegate(m_rows.get());

@@ -33,6 +33,10 @@ public:
     const QStringList& data() const { return m_data; }
 
     BVPanModalFormHeight longForm() const override;
+    // The sheet follows the table: it starts at the sheet's top, and a pull at its start moves the sheet.
+    kit::ScrollView* trackedScrollView() const override;
+    // The table ends above the buttons, which keep clear of the safe area themselves.
+    bool insetsScrollContentForSafeArea() const override { return false; }
     double topCornerRadius() const override { return 20; }
     bool playsPresentationHaptic() const override { return false; }
 

@@ -55,6 +55,13 @@ void BVTradeConfigViewModel::Private::reprice() {
     remargin();
 }
 
+bool BVTradeConfigViewModel::Private::followQuote() {
+    if (!lastQuote || quoteCode.isEmpty() || lastQuote->quoteCode != quoteCode) return false;
+    quote.accept(*lastQuote);
+    live = Sides{lastQuote->buyPrice, lastQuote->salePrice};
+    return true;
+}
+
 void BVTradeConfigViewModel::Private::remargin() {
     if (!info) return;
     const QString price = orderPrice.value().value_or(QString());
@@ -81,6 +88,7 @@ void BVTradeConfigViewModel::Private::apply(const BVTradeConfigPageData& data) {
     s.setChartInstrument(data.basic.priceDigits, data.prices.closePrice);
     s.storeBill(data.bill);
     quoteCode = data.basic.quoteCode;
+    followQuote();
     panel = data.prices;
     const bool isClosed = data.basic.status == QLatin1String("0") || data.basic.tradeStatus == QLatin1String("0");
     closed.accept(isClosed);
@@ -206,10 +214,8 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
     Private::bindLoads(p, input.getData, reloadTrigger.asObservable(), errors, tracker, bag);
 
     bag.insert(p->s.quoteFeed->quotes().observeOn(p->s.mainScheduler).subscribe([p](const BVMarketSocketModel& quote) {
-        if (p->quoteCode.isEmpty() || quote.quoteCode != p->quoteCode) return;
-        p->quote.accept(quote);
-        p->live = Private::Sides{quote.buyPrice, quote.salePrice};
-        p->reprice();
+        p->lastQuote = quote;
+        if (p->followQuote()) p->reprice();
     }));
     bag.insert(input.orderType.distinctUntilChanged().subscribe([p](int side) {
         p->orderType.accept(side);

@@ -46,6 +46,8 @@ struct BVTradeConfigViewModel::Private : BVBaseViewModel::Private {
     std::optional<BVTradeDetailsPanelDataModel> panel;
     std::optional<BVTradeMarginLevelModel> levels;
     std::optional<Sides> live;
+    // The stream's latest quote, whatever its instrument: matched again once the page knows its code.
+    std::optional<BVMarketSocketModel> lastQuote;
     std::optional<QString> limitPrice;
     std::optional<Coupon> coupon;
     QString lots;
@@ -81,6 +83,8 @@ struct BVTradeConfigViewModel::Private : BVBaseViewModel::Private {
     int digits() const { return info ? info->priceDigits : 2; }
 
     void reprice();
+    // Takes the latest quote as the live one when it is this instrument's; whether it was.
+    bool followQuote();
     void remargin();
     // The pending price's range and default around the side price: from the price data when the
     // page loads, from the live quote when the side or the order type changes.

@@ -78,6 +78,7 @@ struct OrderForm {
     BVTradeOrderPath path{BVTradeOrderPath::Services{
         broker.requests, [this](const QList<BVPSPositionModel>&, const QList<BVPSPositionItemModel>&, const BVBillInfo&) { ++stored; },
         std::make_shared<bvtest::FakeToast>()}};
+    std::shared_ptr<bvtest::FakeQuoteFeed> quotes = std::make_shared<bvtest::FakeQuoteFeed>();
     std::shared_ptr<VM> vm = std::make_shared<VM>(services());
     rx::PublishSubject<rx::Unit> getData, confirm, none;
     rx::BehaviorSubject<int> side{1}, type{1};
@@ -85,6 +86,8 @@ struct OrderForm {
     rx::BehaviorSubject<bool> tpOn{false}, slOn{false};
     rx::BehaviorSubject<QString> tp{QStringLiteral("")}, sl{QStringLiteral("")};
     std::optional<VM::TradeConfigOutput> out;
+    // Runs after the outputs are bound and before the page asks for its data.
+    std::function<void()> beforeLoad;
     QStringList toasts, deposits;
     QList<VM::MarginWarning> warnings;
     QStringList placed, details;
@@ -93,7 +96,7 @@ struct OrderForm {
     VM::Services services() {
         VM::Services s;
         s.requests = broker.requests;
-        s.quoteFeed = std::make_shared<bvtest::FakeQuoteFeed>();
+        s.quoteFeed = quotes;
         s.mainScheduler = time.scheduler;
         s.fundsPanel = [this] { return funds; };
         s.demoFlag = [] { return QStringLiteral("1"); };
@@ -118,6 +121,7 @@ struct OrderForm {
         bag.insert(out->pushMarginVC.subscribe([this](const VM::MarginWarning& w) { warnings.append(w); }));
         bag.insert(out->orderSuccessSubject.subscribe([this](const BVTradeConfigModel& m) { placed.append(m.ordersn); }));
         bag.insert(out->pushOrderDetail.subscribe([this](const BVTradeConfigModel& m) { details.append(m.ordersn); }));
+        if (beforeLoad) beforeLoad();
         getData.onNext({});
         time.flush();
     }
@@ -151,6 +155,45 @@ TEST(OrderConfigViewModel, LoadsThePageWithAFailedVoucherListAndAStoredLeverageN
     f.multi.onNext("50");
     EXPECT_EQ(f.settings.value("ConfigEURUSD"), "50");
     EXPECT_EQ(f.latest(f.out->payDeposit), "22.10");
+}
+
+// The stream's latest quote counts once the page knows its instrument, also when it came before
+// the page's data; a quote of another instrument never does, before or after.
+TEST(OrderConfigViewModel, TheLatestQuoteCountsOnceThePageKnowsItsInstrument) {
+    const auto quoteOf = [](const char* code, double buy, double sale) {
+        BVMarketSocketModel quote;
+        quote.quoteCode = QString::fromLatin1(code);
+        quote.buyPrice = buy;
+        quote.salePrice = sale;
+        return quote;
+    };
+    const struct {
+        const char* before;  // the quote's instrument before the page's data, or none
+        const char* after;   // and after it
+        const char* shown;   // the buy price the page shows then
+        std::optional<double> followed;
+    } cases[] = {
+        {"EURUSD", nullptr, "1.1060", 1.1060},
+        {"GBPUSD", nullptr, "1.1050", std::nullopt},
+        {"EURUSD", "GBPUSD", "1.1060", 1.1060},
+        {nullptr, "EURUSD", "1.1060", 1.1060},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before ? c.before : "-") + " " + (c.after ? c.after : "-"));
+        OrderForm f;
+        std::optional<double> followed;
+        f.beforeLoad = [&] {
+            f.bag.insert(f.out->socketModel.drive([&followed](const BVMarketSocketModel& q) { followed = q.buyPrice; }));
+            if (c.before) f.quotes->publish(quoteOf(c.before, 1.1060, 1.1058));
+            f.time.flush();
+        };
+        f.open();
+        if (c.after) f.quotes->publish(c.after == std::string("GBPUSD") ? quoteOf(c.after, 1.3000, 1.2998) : quoteOf(c.after, 1.1060, 1.1058));
+        f.time.flush();
+        EXPECT_EQ(f.latest(f.out->currentRealTimePrice), QString::fromLatin1(c.shown));
+        EXPECT_EQ(f.latest(f.out->currentOrderPrice), QString::fromLatin1(c.shown));
+        EXPECT_EQ(followed, c.followed);
+    }
 }
 
 TEST(OrderConfigViewModel, ConfirmationChecksInOrderThenPlacesOneOrder) {
