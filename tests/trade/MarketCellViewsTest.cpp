@@ -18,6 +18,7 @@
 #include "sys/Localization.h"
 #include "trade/market/BVMarketBreedOneView.h"
 #include "trade/market/BVMarketBreedTwoView.h"
+#include "trade/market/BVMarketPriceText.h"
 #include "trade/market/BVSkeletonBlockView.h"
 #include "trade/market/BVTradeFirstCollectionViewCell.h"
 #include "trade/market/BVTradeFourthCollectionViewCell.h"
@@ -27,6 +28,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <gtest/gtest.h>
 
 namespace {
@@ -266,6 +269,77 @@ int pixelsNear(const QImage& shot, const QRect& box, const QColor& colour) {
 }
 
 } // namespace
+
+namespace {
+
+// The areas painted in a window, in its coordinates, and the layout passes asked of it.
+class WindowWork : public QObject {
+public:
+    explicit WindowWork(QWidget* window) : m_window(window) { QCoreApplication::instance()->installEventFilter(this); }
+    ~WindowWork() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QRegion painted;
+    int layoutRequests = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || (widget != m_window && !m_window->isAncestorOf(widget))) return false;
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(m_window, QPoint()));
+        else if (event->type() == QEvent::LayoutRequest && widget == m_window)  // a layout pass of the window's views
+            ++layoutRequests;
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+} // namespace
+
+// A live quote, with its flash, repaints its own row and nothing beside it; one whose texts keep
+// their widths (the digits of the price, the change and the percent only change places) asks for
+// no layout.
+TEST_F(MarketCellWindow, AQuoteRepaintsOnlyItsRowAndTextsOfTheSameWidthsLayNothingOut) {
+    window->makeKeyAndVisible();
+    auto* cell = place<BVTradeThirdCollectionViewCell>({375, 56});
+    auto* below = place<BVTradeThirdCollectionViewCell>({375, 56});
+    below->setFrame(QRectF(0, 156, 375, 56));
+    below->configureMarket(cellRow(101, true));
+    cell->configureMarket(cellRow(100.12, true, "1", "2"));  // watched, with positions: every part shows
+    run(1000);
+    QCoreApplication::processEvents();
+    const QRegion row(QRect(cell->mapTo(window.get(), QPoint()), cell->size()));
+    struct Case {
+        const char* what;
+        double price;
+        const char* change;
+    };
+    const Case cases[] = {
+        {"a rise", 100.21, "+0.21"},
+        {"a fall", 100.12, "+0.12"},
+    };
+    double shownPrice = 100.12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::Label* change = labelShowing(cell, BVMarketPriceText::make(cellRow(shownPrice, false), false).changeText);
+        ASSERT_NE(change, nullptr);
+        const std::vector<kit::Label*> live{cell->buyPriceLabel(), change, cell->rateLabel()};
+        std::vector<QSizeF> sizes;
+        for (kit::Label* label : live) sizes.push_back(label->intrinsicContentSize());
+        WindowWork work(window.get());
+        cell->configureMarket(cellRow(c.price, false, "1", "2"));
+        shownPrice = c.price;
+        EXPECT_TRUE(cell->isFlashing());
+        EXPECT_EQ(change->text(), QString::fromLatin1(c.change));
+        for (int frame = 0; frame < 50; ++frame) {  // past the end of the flash
+            run(16);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(work.painted.isEmpty());
+        EXPECT_TRUE(work.painted.subtracted(row).isEmpty()) << "painted beyond the row: " << work.painted.subtracted(row).boundingRect().y();
+        EXPECT_EQ(work.layoutRequests, 0);
+        for (size_t i = 0; i < live.size(); ++i) ASSERT_EQ(live[i]->intrinsicContentSize(), sizes[i]) << "the texts keep their widths";
+    }
+}
 
 // The two-price rows on the light page: white behind them, the day's high and low under the boxes,
 // the boxes in their side's colours even on a falling day, the watchlist mark (style 2) or the
