@@ -9,6 +9,8 @@
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/text/Label.h"
 #include "kit/control/TextField.h"
 #include "positions/history/BVPSHistoryViewModel.h"
 #include "simulator/books/SimOrderBook.h"
@@ -240,4 +242,45 @@ TEST(HistoryEndToEnd, AFailedDetailShowsTheErrorViewAndItsRetryLoadsTheOrder) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return detail->rows().size() == 13; }, 15000));
     EXPECT_TRUE(error->isHidden());
     EXPECT_EQ(broker.server->requestCount(path), 2);
+}
+
+// The list's first page failing shows the failure in place of the rows; a tap on it asks again
+// and the rows show. A filter whose load then fails keeps the rows and shows no failure.
+TEST(HistoryEndToEnd, AFailedFirstPageOffersARetryAndAFailedFilterKeepsTheList) {
+    auto* history = new BVPSHistoryViewController;
+    const QString path = QStringLiteral("app.trading/finalOrder");
+    BrokerOnWindow broker(new kit::ViewController);
+    broker.server->faults().add(path, SimFault{1, 400});
+    broker.navigation->pushViewController(history, false);
+    const auto tapOn = [&](kit::View* view) {
+        broker.window->layoutIfNeeded();
+        bvtest::tapOn(broker.window.get(), view);
+    };
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        broker.window->layoutIfNeeded();
+        return broker.server->requestCount(path) == 1 && history->listState() == BVListState::Failed && history->emptyState()->isShown();
+    }, 15000)) << "requests: " << broker.server->requestCount(path);
+    EXPECT_TRUE(history->listData().isEmpty());
+    EXPECT_NE(history->emptyState()->titleLabel()->text(), history->emptyDataSetTitle()) << "the failure, not the empty list, is shown";
+
+    broker.time.settle(600);
+    tapOn(history->emptyState()->view());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return history->listData().size() == 20; }, 15000));
+    broker.window->layoutIfNeeded();
+    EXPECT_FALSE(history->emptyState()->isShown());
+    EXPECT_EQ(broker.server->requestCount(path), 2);
+
+    broker.server->faults().add(path, SimFault{1, 400});
+    BVPSHistoryOrderFilterView* orders = history->orderFilter();
+    tapOn(history->headerView()->orderButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !orders->isHidden(); }));
+    broker.time.settle(400);
+    tapOn(orders->selectView()->optionButton(0, 2));
+    tapOn(orders->buttonView()->sureButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(path) == 3; }, 15000));
+    broker.time.settle(600);
+    broker.window->layoutIfNeeded();
+    EXPECT_EQ(history->listData().size(), 20);
+    EXPECT_FALSE(history->emptyState()->isShown());
+    EXPECT_NE(history->listState(), BVListState::Failed);
 }
