@@ -106,7 +106,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     // The share card carries the profit and the last price the screen shows.
     BVOrderShareViewController* card = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
-        if (!detail->presentedViewController()) detail->headerView()->shareTrigger.onNext(rx::Unit());
+        if (!detail->presentedViewController()) bvtest::tapOn(sim.window.get(), detail->headerView()->infoView()->shareButton());
         card = qobject_cast<BVOrderShareViewController*>(detail->presentedViewController());
         return card != nullptr;
     }));

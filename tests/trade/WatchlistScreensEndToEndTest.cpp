@@ -86,6 +86,17 @@ struct WatchlistOnSimulator : testing::Test {
         navigation->pushViewController(screen, false);
         QCoreApplication::processEvents();
     }
+    // A tap on `view` where the window shows it.
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tapOn(window.get(), view);
+    }
+    // A tap on the mark of the edit list's row `row`, once the row is on screen.
+    void tapMark(BVTradeEditViewController* edit, int row) {
+        ASSERT_TRUE(bvtest::waitUntil([edit, row] { return edit->tableView()->cellForRow({0, row}) != nullptr; }));
+        window->layoutIfNeeded();
+        tapOn(static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, row}))->iconImageView());
+    }
 };
 
 TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRegion) {
@@ -201,9 +212,11 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     show(new BaseViewController, edit);
     ASSERT_EQ(edit->dataList().size(), original.size());
     EXPECT_EQ(edit->rightButton()->alpha(), 0.6);
-    edit->toggleMark(0);
+    tapMark(edit, 0);
+    EXPECT_TRUE(edit->dataList().at(0).isSelect);
     EXPECT_EQ(edit->rightButton()->alpha(), 0.6) << "a mark alone is no change";
-    edit->toggleMark(0);
+    tapMark(edit, 0);
+    EXPECT_FALSE(edit->dataList().at(0).isSelect);
 
     // Every row shows its mark whole, its name and code, and its pin and sort icons, inside the row.
     ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 2}) != nullptr; }));
@@ -223,9 +236,9 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     // The third row pinned by its own button, then the first one (now second) marked and removed.
     static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton()->sendActions(kit::ControlEvent::TouchUpInside);
     ASSERT_EQ(edit->dataList().first().id, original.at(2));
-    edit->toggleMark(1);
+    tapMark(edit, 1);
     EXPECT_EQ(edit->rightButton()->alpha(), 1);
-    edit->bottomView()->deleteButtonClick();
+    tapOn(edit->bottomView()->deleteButton());
     ASSERT_TRUE(edit->hasUnsavedChanges());
     QStringList expected = original;
     expected.move(2, 0);
@@ -239,7 +252,8 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     ASSERT_TRUE(bvtest::waitUntil([edit] { return qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController()); }));
     EXPECT_EQ(navigation->viewControllers().back(), edit);
     auto* prompt = qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController());
-    prompt->answer(true);
+    time.settle(400);
+    tapOn(prompt->saveButton());
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
