@@ -216,6 +216,7 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     ASSERT_NE(tip, nullptr);
     sim.tap(tip->cancelButton);
     sim.time.settle(1000);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr) << "the question went with the cancel";
     EXPECT_EQ(sim.sent.count(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(list->rows().size(), 2);
