@@ -91,6 +91,12 @@ struct WatchlistOnSimulator : testing::Test {
         window->layoutIfNeeded();
         bvtest::tapOn(window.get(), view);
     }
+    // A tap on the middle of `table`'s row at `path`, where the window shows it.
+    void tapRow(kit::TableView* table, kit::IndexPath path) {
+        ASSERT_TRUE(bvtest::waitUntil([table, path] { return table->cellForRow(path) != nullptr; }));
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), table->convertRect(table->rectForRow(path), nullptr).center());
+    }
     // A tap on the mark of the edit list's row `row`, once the row is on screen.
     void tapMark(BVTradeEditViewController* edit, int row) {
         ASSERT_TRUE(bvtest::waitUntil([edit, row] { return edit->tableView()->cellForRow({0, row}) != nullptr; }));
@@ -124,7 +130,7 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     const BVProductModel result = add->results()->rows().first();
     ASSERT_NE(result.selected, "1");
     ASSERT_TRUE(bvtest::waitUntil([add] { return add->tableView()->cellForRow({0, 0}) != nullptr; }));
-    static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->normalButtonAction();
+    tapOn(static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->collectBtn());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(result.id); }));
     ASSERT_TRUE(bvtest::waitUntil([add] { return add->results()->rows().first().selected == "1"; }));
     for (const BVProductModel& row : hot->rows()->rows()) {
@@ -134,7 +140,7 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     }
 
     // Opening the result remembers the text.
-    add->results()->didSelectRow(add->tableView(), {0, 0});
+    tapRow(add->tableView(), {0, 0});
     EXPECT_EQ(BVSearchHistory::stored(), QStringList{code});
 }
 
@@ -159,7 +165,7 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
     EXPECT_FALSE(cell->collectBtn()->isUserInteractionEnabled()) << "the mark takes no touches";
 
     // A result opens the instrument's alerts page on its first tab and leaves the recent searches.
-    picker->results()->didSelectRow(picker->tableView(), {0, 0});
+    tapRow(picker->tableView(), {0, 0});
     auto* alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(alerts->futureId(), picker->results()->rows().first().id);
