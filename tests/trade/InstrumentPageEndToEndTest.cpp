@@ -65,7 +65,7 @@ TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
     EXPECT_FALSE(kit::KeyboardManager::shared().isEnabled());
 
     // The switch button opens the menu; a row of the category page switches the page in place.
-    page->navBar()->switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(page->navBar()->switchButton());
     auto* popup = page->popupViewController();
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == popup; }));
     BVTradeDetailMenuViewController* menu = popup->detailVC();

@@ -240,7 +240,7 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     }
 
     // The third row pinned by its own button, then the first one (now second) marked and removed.
-    static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tapOn(static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton());
     ASSERT_EQ(edit->dataList().first().id, original.at(2));
     tapMark(edit, 1);
     EXPECT_EQ(edit->rightButton()->alpha(), 1);
@@ -254,7 +254,7 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     EXPECT_EQ(shown, expected);
 
     // Leaving now asks first and stays.
-    edit->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tapOn(edit->xNavBar()->leftButton());
     ASSERT_TRUE(bvtest::waitUntil([edit] { return qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController()); }));
     EXPECT_EQ(navigation->viewControllers().back(), edit);
     auto* prompt = qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController());
