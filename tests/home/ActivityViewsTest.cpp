@@ -345,17 +345,7 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     window.layoutIfNeeded();
     kit::View* close = sheet->table()->headerView()->closeView();
     ASSERT_FALSE(close->isHidden());
-    // Once the sheet has come to rest.
-    QPointF at;
-    int stillFor = 0;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        window.layoutIfNeeded();
-        const QPointF now = close->convertRect(close->bounds(), nullptr).center();
-        stillFor = now == at && window.bounds().contains(now) ? stillFor + 1 : 0;
-        at = now;
-        return stillFor >= 3;
-    }));
-    bvtest::tap(&window, at);
+    tapAtRest(close);
     EXPECT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
 
     BVURLNavigator::shared().reset();
