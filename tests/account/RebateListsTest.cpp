@@ -110,7 +110,7 @@ TEST_F(RebateLists, RebatesShowTheFriendTheAmountAndTheTimeUnderTheirColumnTitle
     auto* preview = qobject_cast<BVEarningsDetailViewController*>(menu->previewController());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->id, "72");
-    menu->commitPreview();
+    tap(menu->previewView());
     run();
     EXPECT_EQ(opened, (QStringList{"bv://account/earnings/detail?a=71", "bv://account/earnings/detail?a=72"}));
 }

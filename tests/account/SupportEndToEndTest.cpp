@@ -393,7 +393,7 @@ TEST(SupportEndToEnd, HelpCentreOpensAnArticleWithItsPicture) {
     EXPECT_EQ(preview->id, "9011");
     EXPECT_TRUE(preview->xNavBar()->isHidden());
     broker.picture("faq-preview-phone-dark");
-    menu->commitPreview();
+    broker.tapOn(menu->previewView());
     broker.time.settle(600);
     auto* article = dynamic_cast<BVFAQDetailViewController*>(broker.top());
     ASSERT_TRUE(article);

@@ -311,8 +311,13 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     EXPECT_EQ(broker.opened, QStringList{"bv://position/order/detail?a=" + used->list().first().ordersn});
     // A failed reload keeps the page's vouchers.
     broker.server->faults().add(QStringLiteral("app.coupon/user_coupon"), SimFault{1, 500});
-    used->viewModel().reloadTrigger.onNext(rx::Unit());
-    broker.time.settle(300);
+    const int loads = broker.server->requestCount(QStringLiteral("app.coupon/user_coupon"));
+    auto* header = used->collectionView()->findChild<kit::RefreshHeader*>();
+    ASSERT_NE(header, nullptr);
+    bvtest::pullDown(broker.window.get(), used->collectionView()->convertRect(used->collectionView()->bounds(), nullptr),
+                     [&](int ms) { broker.time.settle(ms); });
+    // The pull ends once the refusal came back.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(QStringLiteral("app.coupon/user_coupon")) > loads && !header->isRefreshing(); }));
     EXPECT_EQ(used->list().size(), 3);
 }
 

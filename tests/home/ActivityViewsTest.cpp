@@ -1,6 +1,7 @@
 // The activity views in a window: the pass-through tag row, the limited-offer sheet, and the
 // activity sheet over a page, which hands every route to its delegate and closes.
 #include "foundation/palette/TextColors.h"
+#include "home/activities/BVActivityDetailSectionHeaderView.h"
 #include "home/activities/BVActivityDetailViewModel.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -312,10 +313,29 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     sheet->table()->didSelectRow(sheet->table()->tableView(), {1, 0});
     EXPECT_EQ(banner.routes, QStringList{"bv://account/deposit"});
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
-    // A claim hands over its funds change.
+    // A tap on `view` once the sheet has come to rest under it.
+    const auto tapAtRest = [&](kit::View* view) {
+        ASSERT_NE(view, nullptr);
+        QPointF at;
+        int stillFor = 0;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window.layoutIfNeeded();
+            const QPointF now = view->convertRect(view->bounds(), nullptr).center();
+            stillFor = now == at && window.bounds().contains(now) ? stillFor + 1 : 0;
+            at = now;
+            return stillFor >= 3;
+        }));
+        bvtest::tap(&window, at);
+    };
+    // A claim hands over its funds change: the first task's heading offers "领取".
     sheet = openSheet();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));
-    sheet->claimTrigger.onNext(0);
+    window.layoutIfNeeded();
+    auto* claim = dynamic_cast<BVActivityDetailSectionHeaderView*>(sheet->table()->tableView()->headerView(0));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->tiggerLabel()->text(), sys::localized(QStringLiteral("领取")));
+    tapAtRest(claim->tiggerView());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return banner.routes.size() == 2; }));
     EXPECT_EQ(banner.routes.last(), "bv://account/funds/change/detai?a=123");
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
     // The demo notice covers the sheet while the store says demo.
@@ -325,17 +345,7 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     window.layoutIfNeeded();
     kit::View* close = sheet->table()->headerView()->closeView();
     ASSERT_FALSE(close->isHidden());
-    // Once the sheet has come to rest.
-    QPointF at;
-    int stillFor = 0;
-    ASSERT_TRUE(bvtest::waitUntil([&] {
-        window.layoutIfNeeded();
-        const QPointF now = close->convertRect(close->bounds(), nullptr).center();
-        stillFor = now == at && window.bounds().contains(now) ? stillFor + 1 : 0;
-        at = now;
-        return stillFor >= 3;
-    }));
-    bvtest::tap(&window, at);
+    tapAtRest(close);
     EXPECT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
 
     BVURLNavigator::shared().reset();

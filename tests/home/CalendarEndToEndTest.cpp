@@ -571,7 +571,7 @@ TEST(CalendarEndToEnd, ALongPressOnAnEconomysCardPreviewsItsDetailAndTheCommitOp
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->id, row.id);
     EXPECT_TRUE(app.wait([&] { return preview->model.has_value(); }));
-    menu->commitPreview();
+    bvtest::tapOn(app.window.get(), menu->previewView());
     ASSERT_TRUE(app.wait([&] { return !app.opened.isEmpty(); }));
     EXPECT_EQ(app.opened, QStringList{QStringLiteral("bv://calendar/detail?a=") + row.id});
 }

@@ -466,7 +466,7 @@ TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
     ASSERT_TRUE(preview->model.has_value());
     EXPECT_EQ(preview->model->id, list->list().at(2).id);
     EXPECT_TRUE(menu->configuration().actions.empty());
-    menu->commitPreview();
+    sim.tapOn(menu->previewView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController()) != nullptr; }));
     EXPECT_EQ(qobject_cast<BVHomeBreakingDetailViewController*>(navigation->topViewController())->model->id, list->list().at(2).id);
 

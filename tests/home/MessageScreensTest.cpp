@@ -515,7 +515,7 @@ TEST(MessageScreens, ALongPressPreviewsTheMessageWhoseCommitOpensItAndLowersTheC
     // The preview's answer lowers the count.
     EXPECT_TRUE(bvtest::waitUntil([&] { return broker.unread() == "4"; })) << broker.unread().toStdString();
 
-    menu->commitPreview();
+    bvtest::tapOn(broker.window.get(), menu->previewView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !broker.opened.isEmpty(); }));
     EXPECT_EQ(QUrlQuery(broker.opened.first()).queryItemValue("a"), first);
     broker.time.settle(200);

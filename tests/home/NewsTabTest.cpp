@@ -160,7 +160,7 @@ TEST(NewsTab, ALongPressPreviewsTheArticleAndTheCommitOpensIt) {
     EXPECT_EQ(preview->id, list->list().at(1).id);
     EXPECT_TRUE(menu->configuration().actions.empty());
     EXPECT_TRUE(opened.isEmpty());
-    menu->commitPreview();
+    sim.tapOn(menu->previewView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue("a"), list->list().at(1).id);
 }

@@ -6,11 +6,13 @@
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageView.h"
+#include "kit/control/Button.h"
 #include "kit/controller/Window.h"
 #include "positions/detail/BVOrderDetailNavigationBar.h"
 #include "positions/detail/BVPositionDetailViewController.h"
 #include "positions/history/BVPSHistoryDetailViewController.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 
 #include <QJsonObject>
@@ -81,7 +83,7 @@ TEST_F(HistoryLeaveTest, BackSkipsTheClosedDetailFoundInTheStack) {
         navigation->setViewControllers({root, below, middle, history}, false);
         window.layoutIfNeeded();
         ASSERT_TRUE(history->navBar());
-        history->navBar()->navigationBarBackTapped();
+        bvtest::tapOn(&window, history->navBar()->leftButton());
         time.scheduler->advanceBy(std::chrono::seconds(1));
         EXPECT_EQ(navigation->topViewController(), overDetail ? below : middle) << overDetail;
     }

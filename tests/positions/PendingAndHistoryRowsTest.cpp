@@ -6,6 +6,10 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/text/Label.h"
+#include "support/Taps.h"
+#include "rx/TestScheduler.h"
+#include "kit/controller/ViewController.h"
+#include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/empty/EmptyState.h"
@@ -132,29 +136,45 @@ struct RecordingDelegate : BVEntrustOrderCellDelegate {
 };
 
 TEST_F(RowsTest, ACardCancelsTheOrderItShowedWhenItsConfirmationOpened) {
+    const auto clock = rx::TestScheduler::make();
+    const kit::Clock::Mock mock{clock};
     kit::Window window;
+    auto* root = new kit::ViewController;
+    window.setRootViewController(root);
     window.makeKeyAndVisible();
     RecordingDelegate delegate;
-    BVEntrustOrderCell card;
-    card.delegate = &delegate;
-    card.tag = 3;
-    card.configure(pendingRow());
-    card.editButtonAction();
+    auto* card = new BVEntrustOrderCell;
+    root->view()->addSubview(card);
+    card->setFrame({0, 200, 375, scaledToWidth(126)});
+    card->delegate = &delegate;
+    card->tag = 3;
+    card->configure(pendingRow());
+    // A tap where the window shows `view`, once what came up before has popped up.
+    const auto tapOn = [&](kit::View* view) {
+        clock->advanceBy(std::chrono::milliseconds(300));
+        window.layoutIfNeeded();
+        bvtest::tapOn(&window, view);
+    };
+    tapOn(card->editButton());
     EXPECT_EQ(delegate.edits, QList<int>{3});
-    card.deleteButtonClickAction();
+    tapOn(card->deleteButton());
     auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->tipLabel()->text(), BVEntrustDeleteAlertView::questionText("Gold"));
     // Reused for another row before the user confirms.
     BVPSPositionItemModel other = pendingRow();
     other.id = "88";
-    card.tag = 5;
-    card.configure(other);
-    alert->sureButtonAction();
+    card->tag = 5;
+    card->configure(other);
+    tapOn(alert->sureButton());
     ASSERT_EQ(delegate.deletes.size(), 1);
     EXPECT_EQ(delegate.deletes.first(), std::make_pair(5, QStringLiteral("77")));
-    card.deleteButtonClickAction();
-    qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->cancelButtonAction();
+    tapOn(card->deleteButton());
+    alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
+    ASSERT_NE(alert, nullptr);
+    tapOn(alert->cancelButton());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr) << "the question went with the cancel";
     EXPECT_EQ(delegate.deletes.size(), 1) << "cancel runs nothing";
     EXPECT_FALSE(BVEntrustDeleteAlertView::questionText("").contains("%@"));
 }

@@ -41,6 +41,7 @@
 #include "sys/Localization.h"
 #include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVSelectLevelView.h"
+#include "support/Hud.h"
 #include "support/Taps.h"
 
 #include <QUrlQuery>
@@ -75,7 +76,7 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         if (theme == 1) continue;
         auto* card = dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_NE(card, nullptr);
-        card->deleteButtonClickAction();
+        broker.tapOn(card->deleteButton());
         broker.picture(QStringLiteral("pending-cancel-alert-phone-dark"));
         auto* alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
         ASSERT_NE(alert, nullptr);
@@ -86,9 +87,11 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         lost.drop = true;
         lost.execute = true;
         broker.server->faults().add(QStringLiteral("app.trading/del_pending_order"), lost);
-        alert->sureButtonAction();
-        card->deleteButtonClickAction();
-        qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
+        broker.tapOn(alert->sureButton());
+        // While the cancellation runs the loading HUD covers the list: a second tap on the card asks nothing.
+        ASSERT_TRUE(bvtest::loadingShown());
+        broker.tapOn(card->deleteButton());
+        EXPECT_EQ(BVAlertView::shared().showView(), alert) << "no second question";
         ASSERT_TRUE(bvtest::waitUntil([&] { return !list->viewModel()->isCancelling(); }, 15000));
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.trading/del_pending_order")), 1);
         EXPECT_EQ(broker.pendingOnServer(), 1);
@@ -106,8 +109,10 @@ TEST(PendingEndToEnd, TheListCancelsOncePerConfirmationAndALostAnswerIsNotSentAg
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().size() == 1; }));
         card = dynamic_cast<BVEntrustOrderCell*>(list->collectionView()->cellForItem(kit::IndexPath(0, 0)));
         ASSERT_NE(card, nullptr);
-        card->deleteButtonClickAction();
-        qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView())->sureButtonAction();
+        broker.tapOn(card->deleteButton());
+        alert = qobject_cast<BVEntrustDeleteAlertView*>(BVAlertView::shared().showView());
+        ASSERT_NE(alert, nullptr);
+        broker.tapOnAlert(alert->sureButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->dataSource().isEmpty(); }, 15000));
         EXPECT_EQ(broker.pendingOnServer(), 0);
         // The margin the orders held is free again in the store's bill at once.

@@ -20,6 +20,7 @@
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
 #include "support/TestSupport.h"
+#include "support/Taps.h"
 #include "sys/JSON.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,16 @@ struct BrokerOnWindow {
             })
             .disposed(bag);
         EXPECT_TRUE(bvtest::waitUntil([&] { return done; }));
+    }
+    // A tap on `view` where the window shows it.
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tapOn(window.get(), view);
+    }
+    // A tap on `view` of the alert the last tap put up, once the alert has popped up to its size.
+    void tapOnAlert(kit::View* view) {
+        time.settle(150);
+        tapOn(view);
     }
     void picture(const QString& name) {
         time.settle(400);

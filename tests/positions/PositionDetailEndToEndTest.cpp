@@ -106,7 +106,7 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     // The share card carries the profit and the last price the screen shows.
     BVOrderShareViewController* card = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
-        if (!detail->presentedViewController()) detail->headerView()->shareTrigger.onNext(rx::Unit());
+        if (!detail->presentedViewController()) bvtest::tapOn(sim.window.get(), detail->headerView()->infoView()->shareButton());
         card = qobject_cast<BVOrderShareViewController*>(detail->presentedViewController());
         return card != nullptr;
     }));
@@ -119,15 +119,17 @@ TEST(PositionsEndToEnd, TheDetailSharesItsOrderAndClosesItOnce) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
 
     // "平仓" asks; two taps of the confirmation close the order once.
-    detail->bottomView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(sim.window.get(), detail->bottomView()->closeButton());
     BVClosePositionAlertViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         sheet = qobject_cast<BVClosePositionAlertViewController*>(detail->presentedViewController());
         return sheet != nullptr;
     }));
     shot(QStringLiteral("position-close-sheet-phone-dark"));
-    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    // Two taps where the confirmation stood, the second before anything came back.
+    const QPointF sure = sheet->sureButton()->convertRect(sheet->sureButton()->bounds(), nullptr).center();
+    bvtest::tap(sim.window.get(), sure);
+    bvtest::tap(sim.window.get(), sure);
     ASSERT_TRUE(bvtest::waitUntil([&] {
         for (const QJsonValue& group : sim.brokerPositions(QStringLiteral("1")))
             for (const QJsonValue& order : group[QStringLiteral("list")].toArray())

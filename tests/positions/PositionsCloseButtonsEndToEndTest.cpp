@@ -61,6 +61,7 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/BVWebSocketManager.h"
+#include "support/Hud.h"
 #include "support/RouteSheets.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
@@ -145,6 +146,7 @@ TEST(PositionsEndToEnd, TheGroupCardsCloseButtonAsksAndTheConfirmationClosesTheG
         tapCentre(sheet->sureButton());
         ASSERT_TRUE(sim.sent.arrived(*sim.server, QStringLiteral("app.trading/pingcang_pro")));
         ASSERT_TRUE(bvtest::waitUntil([&] { return orderCount(sim.brokerPositions(QStringLiteral("1"))) == 6 - groupOrders; }));
+        ASSERT_TRUE(bvtest::waitUntil([] { return !bvtest::loadingShown(); })) << "the answer came back";
         sim.time.settle(2000);
         EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.trading/pingcang_pro")), 1);
     }

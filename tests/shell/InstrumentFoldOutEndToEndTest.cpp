@@ -38,6 +38,8 @@
 #include "positions/list/BVPSPositionsOneCell.h"
 #include "positions/list/BVPSOrderRowView.h"
 #include "positions/list/BVPSPositionsViewController.h"
+#include "network/BVApiManager.h"
+#include "support/Hud.h"
 #include "support/TestSupport.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/bottombar/BVDetailOneClickCashView.h"
@@ -268,8 +270,12 @@ TEST(InstrumentFoldOut, ThePendingTabOpensEditsAndCancelsTheInstrumentsOrder) {
         SimFault refused;
         refused.status = 500;
         sim.server->faults().add(QStringLiteral("app.trading/del_pending_order"), refused);
+        // The refusal's text comes up as the app shows it, once the answer came back.
+        bvtest::showRequestToasts();
         confirmCancel();
         ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.trading/del_pending_order")) == 1; }));
+        ASSERT_TRUE(bvtest::waitUntil([] { return bvtest::hudShows(QStringLiteral("Simulated failure")); }));
+        BVApiManager::setToastPresenter({});
         sim.time.settle(500);
         EXPECT_EQ(pending->rows().size(), 1);
         EXPECT_EQ(pendingOnServer(), 1);

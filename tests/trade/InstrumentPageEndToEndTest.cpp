@@ -41,6 +41,10 @@
 #include <gtest/gtest.h>
 
 TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
+    BVTradeBottomBar::install();  // the share button is the bar's
+    struct Forget {
+        ~Forget() { BVTradeDetailSlots::reset(); }
+    } forget;
     BVServiceLog::clear();
     kit::KeyboardManager::shared().setEnabled(true);  // as the app starts it
     // An instrument that trades every day, so that live quotes arrive on any day the test runs.
@@ -61,7 +65,7 @@ TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
     EXPECT_FALSE(kit::KeyboardManager::shared().isEnabled());
 
     // The switch button opens the menu; a row of the category page switches the page in place.
-    page->navBar()->switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(page->navBar()->switchButton());
     auto* popup = page->popupViewController();
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == popup; }));
     BVTradeDetailMenuViewController* menu = popup->detailVC();
@@ -101,7 +105,10 @@ TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
     BVTradeDetailsViewController::setShareDelivery(
         [&](BVTradeDetailsViewController&, const QImage& visible, const QImage& whole, const QImage& top) { shared = {visible, whole, top}; });
     sim.signIn();
-    page->shareTapped();
+    auto* bar = page->view()->findChild<BVDetailBottomView*>();
+    ASSERT_NE(bar, nullptr);
+    sim.window->layoutIfNeeded();
+    sim.tap(bar->shareButton());
     ASSERT_EQ(shared.size(), 3);
     EXPECT_FALSE(shared[0].isNull());
     EXPECT_GT(shared[1].height(), shared[0].height());  // the whole content is longer than the screen

@@ -8,6 +8,8 @@
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
 #include "support/TestSupport.h"
+#include "trade/bottombar/BVDetailBottomView.h"
+#include "trade/instrument/page/BVTradeDetailSlots.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
@@ -30,6 +32,10 @@ void writeInstrumentPicture(kit::Window& window, const QString& state, const kit
 } // namespace
 
 TEST(InstrumentPictures, PageMenuAndShareScreen) {
+    BVTradeBottomBar::install();  // the share button is the bar's
+    struct Forget {
+        ~Forget() { BVTradeDetailSlots::reset(); }
+    } forget;
     const int oldTheme = kit::Theme::index();
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()}) {
         for (int theme : {0, 1}) {
@@ -39,7 +45,7 @@ TEST(InstrumentPictures, PageMenuAndShareScreen) {
             sim.time.settle(300);
             writeInstrumentPicture(*sim.window, "page", profile, theme);
 
-            sim.page->navBar()->switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
+            sim.tap(sim.page->navBar()->switchButton());
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() != nullptr; }));
             sim.time.settle(900);
             writeInstrumentPicture(*sim.window, "menu", profile, theme);
@@ -47,7 +53,9 @@ TEST(InstrumentPictures, PageMenuAndShareScreen) {
             ASSERT_TRUE(bvtest::waitUntil([&] { return sim.page->presentedViewController() == nullptr; }));
 
             sim.signIn();
-            sim.page->shareTapped();
+            auto* bar = sim.page->view()->findChild<BVDetailBottomView*>();
+            ASSERT_NE(bar, nullptr);
+            sim.tap(bar->shareButton());
             ASSERT_TRUE(bvtest::waitUntil([&] {
                 return dynamic_cast<BVTradeShareImageViewController*>(sim.page->navigationController()->topViewController()) != nullptr;
             }));

@@ -44,6 +44,7 @@
 #include "trade/watchlist/BVTradeAddSubViewController.h"
 #include "trade/watchlist/BVTradeAddViewController.h"
 #include "trade/watchlist/BVTradeEditBottomView.h"
+#include "trade/watchlist/BVTradeEditTableViewCell.h"
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
@@ -133,7 +134,11 @@ TEST_F(WatchlistPictures, AddAndEditScreens) {
 
         auto* edit = new BVTradeEditViewController;
         open(edit);
-        edit->toggleMark(1);
+        ASSERT_NE(edit->tableView()->cellForRow({0, 1}), nullptr);
+        tap(static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 1}))->iconImageView());
+        // The tapped row shows its mark.
+        ASSERT_TRUE(edit->dataList().at(1).isSelect);
+        EXPECT_EQ(static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 1}))->iconImageView()->image().name(), "authen_check");
         save("watchlist-edit-" + suffix);
     }
 }

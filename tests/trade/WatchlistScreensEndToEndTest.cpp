@@ -86,6 +86,23 @@ struct WatchlistOnSimulator : testing::Test {
         navigation->pushViewController(screen, false);
         QCoreApplication::processEvents();
     }
+    // A tap on `view` where the window shows it.
+    void tapOn(kit::View* view) {
+        window->layoutIfNeeded();
+        bvtest::tapOn(window.get(), view);
+    }
+    // A tap on the middle of `table`'s row at `path`, where the window shows it.
+    void tapRow(kit::TableView* table, kit::IndexPath path) {
+        ASSERT_TRUE(bvtest::waitUntil([table, path] { return table->cellForRow(path) != nullptr; }));
+        window->layoutIfNeeded();
+        bvtest::tap(window.get(), table->convertRect(table->rectForRow(path), nullptr).center());
+    }
+    // A tap on the mark of the edit list's row `row`, once the row is on screen.
+    void tapMark(BVTradeEditViewController* edit, int row) {
+        ASSERT_TRUE(bvtest::waitUntil([edit, row] { return edit->tableView()->cellForRow({0, row}) != nullptr; }));
+        window->layoutIfNeeded();
+        tapOn(static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, row}))->iconImageView());
+    }
 };
 
 TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRegion) {
@@ -113,7 +130,7 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     const BVProductModel result = add->results()->rows().first();
     ASSERT_NE(result.selected, "1");
     ASSERT_TRUE(bvtest::waitUntil([add] { return add->tableView()->cellForRow({0, 0}) != nullptr; }));
-    static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->normalButtonAction();
+    tapOn(static_cast<BVTradeAddTableViewCell*>(add->tableView()->cellForRow({0, 0}))->collectBtn());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist().contains(result.id); }));
     ASSERT_TRUE(bvtest::waitUntil([add] { return add->results()->rows().first().selected == "1"; }));
     for (const BVProductModel& row : hot->rows()->rows()) {
@@ -123,7 +140,7 @@ TEST_F(WatchlistOnSimulator, SearchAddsFromTheResultsAndCategoryPagesListTheirRe
     }
 
     // Opening the result remembers the text.
-    add->results()->didSelectRow(add->tableView(), {0, 0});
+    tapRow(add->tableView(), {0, 0});
     EXPECT_EQ(BVSearchHistory::stored(), QStringList{code});
 }
 
@@ -148,7 +165,7 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
     EXPECT_FALSE(cell->collectBtn()->isUserInteractionEnabled()) << "the mark takes no touches";
 
     // A result opens the instrument's alerts page on its first tab and leaves the recent searches.
-    picker->results()->didSelectRow(picker->tableView(), {0, 0});
+    tapRow(picker->tableView(), {0, 0});
     auto* alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(alerts->futureId(), picker->results()->rows().first().id);
@@ -201,9 +218,11 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     show(new BaseViewController, edit);
     ASSERT_EQ(edit->dataList().size(), original.size());
     EXPECT_EQ(edit->rightButton()->alpha(), 0.6);
-    edit->toggleMark(0);
+    tapMark(edit, 0);
+    EXPECT_TRUE(edit->dataList().at(0).isSelect);
     EXPECT_EQ(edit->rightButton()->alpha(), 0.6) << "a mark alone is no change";
-    edit->toggleMark(0);
+    tapMark(edit, 0);
+    EXPECT_FALSE(edit->dataList().at(0).isSelect);
 
     // Every row shows its mark whole, its name and code, and its pin and sort icons, inside the row.
     ASSERT_TRUE(bvtest::waitUntil([edit] { return edit->tableView()->cellForRow({0, 2}) != nullptr; }));
@@ -221,11 +240,11 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     }
 
     // The third row pinned by its own button, then the first one (now second) marked and removed.
-    static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tapOn(static_cast<BVTradeEditTableViewCell*>(edit->tableView()->cellForRow({0, 2}))->pinButton());
     ASSERT_EQ(edit->dataList().first().id, original.at(2));
-    edit->toggleMark(1);
+    tapMark(edit, 1);
     EXPECT_EQ(edit->rightButton()->alpha(), 1);
-    edit->bottomView()->deleteButtonClick();
+    tapOn(edit->bottomView()->deleteButton());
     ASSERT_TRUE(edit->hasUnsavedChanges());
     QStringList expected = original;
     expected.move(2, 0);
@@ -235,11 +254,12 @@ TEST_F(WatchlistOnSimulator, EditSavesRemovalAndOrderInOneDeleteAndOneSort) {
     EXPECT_EQ(shown, expected);
 
     // Leaving now asks first and stays.
-    edit->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tapOn(edit->xNavBar()->leftButton());
     ASSERT_TRUE(bvtest::waitUntil([edit] { return qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController()); }));
     EXPECT_EQ(navigation->viewControllers().back(), edit);
     auto* prompt = qobject_cast<BVTradeEditConfirmViewController*>(edit->presentedViewController());
-    prompt->answer(true);
+    time.settle(400);
+    tapOn(prompt->saveButton());
 
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchlist() == expected; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));

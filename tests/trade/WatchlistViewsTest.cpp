@@ -180,22 +180,24 @@ TEST(TradeAddTableViewCell, AStarReportsItsRowAndItsLitStateWhenLoggedIn) {
     EXPECT_EQ(delegate.taps.size(), 4) << "logged out: the login screen, not the delegate";
 }
 
-TEST(TradeEditBottomView, DeleteOnlyWhileActiveAndSelectAllFlips) {
-    BVTradeEditBottomView bar;
+using TradeEditBottomView = bvtest::RowWindowTest;
+
+TEST_F(TradeEditBottomView, DeleteOnlyWhileActiveAndSelectAllFlips) {
+    auto* bar = place(new BVTradeEditBottomView);
     int deletes = 0;
     QList<bool> all;
     rx::DisposeBag bag;
-    bag.insert(bar.deleteRelay.asObservable().subscribe([&](const rx::Unit&) { ++deletes; }));
-    bag.insert(bar.allSelectedRelay.asObservable().subscribe([&](bool on) { all.append(on); }));
-    bar.deleteButtonClick();
+    bag.insert(bar->deleteRelay.asObservable().subscribe([&](const rx::Unit&) { ++deletes; }));
+    bag.insert(bar->allSelectedRelay.asObservable().subscribe([&](bool on) { all.append(on); }));
+    tap(bar->deleteButton());
     EXPECT_EQ(deletes, 0) << "inactive at alpha 0.5";
-    bar.allButtonClick();
-    bar.deleteButtonClick();
+    tap(bar->allButton());
+    tap(bar->deleteButton());
     EXPECT_EQ(deletes, 1);
-    bar.setAllSelected(true);
-    bar.allButtonClick();
+    bar->setAllSelected(true);
+    tap(bar->allButton());
     EXPECT_EQ(all, (QList<bool>{true, false}));
-    EXPECT_EQ(bar.deleteButton()->alpha(), 0.5);
+    EXPECT_EQ(bar->deleteButton()->alpha(), 0.5);
 }
 
 } // namespace

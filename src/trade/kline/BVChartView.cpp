@@ -18,6 +18,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/Font.h"
+#include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -41,7 +42,6 @@
 
 #include <QDebug>
 #include <QPointer>
-#include <QTimer>
 #include <cmath>
 
 struct BVChartView::Bindings {
@@ -317,7 +317,7 @@ void BVChartView::updateQuote(const BVMarketSocketModel& quote) {
 
 void BVChartView::scrollToLatest() {
     QPointer<BVChartView> self(this);
-    QTimer::singleShot(200, this, [self] {
+    kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(200), [self] {
         if (self) self->scrollChartToEnd();
     });
 }

@@ -3,6 +3,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
+#include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -126,7 +127,7 @@ void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOu
     }));
     bag.insert(output.reloadData.subscribe([this](const rx::Unit&) {
         m_presenter->reload();
-        rx::MainScheduler::instance()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVLiveListHost>(this)] {
+        kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVLiveListHost>(this)] {
             if (self) self->reportVisibleRows();
         });
     }));

@@ -18,6 +18,7 @@ public:
 
     rx::PublishRelay<bool> allSelectedRelay;
     rx::PublishRelay<rx::Unit> deleteRelay;
+    kit::Button* allButton() const { return m_allButton; }
     kit::Button* deleteButton() const { return m_deleteButton; }
 
     void allButtonClick();

@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/collection/BVCollectionViewFactory.h"
 #include "base/refresh/BVRefreshHeader.h"
+#include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/refresh/RefreshingEvents.h"
 #include "rx/MainScheduler.h"
@@ -61,7 +62,7 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
     bag.insert(output.list.subscribe([host](const QList<BVProductModel>& rows) { host->presenter()->setRows(rows, true); }));
     bag.insert(output.reloadData.subscribe([host, this](const rx::Unit&) {
         host->presenter()->reload();
-        rx::MainScheduler::instance()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVTradeOptionalChildAllViewController>(this)] {
+        kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVTradeOptionalChildAllViewController>(this)] {
             if (self && self->view()->isVisibleTo(self->view()->window())) self->m_host->reportVisibleRows();
         });
     }));

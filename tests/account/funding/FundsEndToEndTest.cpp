@@ -42,6 +42,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "kit/refresh/RefreshHeader.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"
@@ -139,8 +140,13 @@ TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
     // A failed retry keeps the list; the failure says so.
     broker.server->faults().add(QStringLiteral("app.user/amount_log2"), SimFault{1, 500});
     const qsizetype shown = page->listData().size();
-    page->reloadTrigger.onNext(rx::Unit());
-    broker.time.settle(400);
+    const int loads = broker.server->requestCount(QStringLiteral("app.user/amount_log2"));
+    kit::RefreshHeader* header = page->refreshHeader();
+    ASSERT_NE(header, nullptr);
+    bvtest::pullDown(broker.window.get(), page->collectionView()->convertRect(page->collectionView()->bounds(), nullptr),
+                     [&](int ms) { broker.time.settle(ms); });
+    // The pull ends once the refusal came back.
+    ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(QStringLiteral("app.user/amount_log2")) > loads && !header->isRefreshing(); }));
     EXPECT_EQ(page->listData().size(), shown);
 
     // A tap on the first deposit opens its detail; the related record opens the deposit record.
@@ -184,7 +190,7 @@ TEST(FundsEndToEnd, ALongPressPreviewsTheChangeAndItsCommitOpensIt) {
     EXPECT_EQ(preview->id, id);
     broker.picture(QStringLiteral("change-preview-phone-dark"));
     EXPECT_EQ(broker.navigation->topViewController(), details) << "nothing opens before the commit";
-    menu->commitPreview();
+    broker.tapOn(menu->previewView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController()); }));
     EXPECT_EQ(qobject_cast<BVFundsChangeDetailViewController*>(broker.navigation->topViewController())->id, id);
 }
@@ -196,7 +202,7 @@ TEST(FundsEndToEnd, AnUnknownChangeShowsTheErrorViewAndItsRetryLoadsAgain) {
     broker.navigation->pushViewController(detail, false);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->errorView()->isHidden(); }));
     const int before = broker.server->requestCount(QStringLiteral("app.user/amount_log2_detail"));
-    detail->viewModel().reloadTrigger.onNext(rx::Unit());
+    broker.tapOn(detail->errorView()->reloadButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(QStringLiteral("app.user/amount_log2_detail")) > before; }));
 }
 

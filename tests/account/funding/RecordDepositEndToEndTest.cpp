@@ -55,6 +55,7 @@
 #include "rx/SharingScheduler.h"
 #include "simulator/books/SimDepositBook.h"
 #include "simulator/SimFaults.h"
+#include "support/Hud.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
@@ -212,7 +213,7 @@ TEST(RecordDepositEndToEnd, FilterOpenADaySwipeDeleteAndOpenTheDetail) {
     EXPECT_EQ(menu->actionImageView(0)->image().name(), "trash");
     EXPECT_FALSE(menu->actionImageView(0)->image().isPlaceholder());
     broker.picture(QStringLiteral("deposit-preview-phone-dark"));
-    menu->commitPreview();
+    broker.tapOn(menu->previewView());
     ASSERT_EQ(broker.opened.size(), 2);
     EXPECT_EQ(broker.opened.last(), "bv://account/deposit/record/detail?a=" + next);
 }
@@ -366,7 +367,7 @@ TEST(RecordDepositEndToEnd, TheVoucherOpensFullScreenOrPreviewsAndTheCouponShows
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->imageURL.value_or(QUrl()).toString(), voucher->orderImg());
     broker.picture(QStringLiteral("deposit-voucher-preview-phone-dark"));
-    menu->commitPreview();
+    broker.tapOn(menu->previewView());
     broker.time.settle(600);
     EXPECT_NE(qobject_cast<BVPhotoViewer*>(broker.navigation->presentedViewController()), nullptr);
 }
@@ -594,9 +595,11 @@ TEST(RecordDepositEndToEnd, TheTotalBarShowsNoAmountUntilATotalArrives) {
     RecordBroker broker;
     const QString totalPath = QStringLiteral("app.user/amount_log2_amount");
     broker.server->faults().add(totalPath, SimFault{1'000, 500});  // the read's retries fail too
+    bvtest::showRequestToasts();
     BVDepositRecordViewController* page = broker.openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(totalPath) >= 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([] { return bvtest::hudShows(QStringLiteral("Simulated failure")); })) << "the refusal came back";
     broker.time.settle(2'000);
     EXPECT_EQ(page->allView()->valueLabel()->text(), QString());
 

@@ -258,7 +258,8 @@ TEST(RecordDetailScreens, APullReusesTheRowsAndConfiguresThemWithTheNewState) {
     const int made = detail->collectionView()->cellsCreated();
 
     ASSERT_TRUE(broker.server->deposits().payFromPage(unpaid).has_value());
-    detail->viewModel().baseRefreshInputs.beginHeaderRefresh.onNext(rx::Unit());
+    bvtest::pullDown(broker.window.get(), detail->collectionView()->convertRect(detail->collectionView()->bounds(), nullptr),
+                     [&](int ms) { broker.time.settle(ms); });
     ASSERT_TRUE(bvtest::waitUntil([&] {
         const QStringList values = shownValues(detail);
         return values.size() > 7 && values[7] == sys::localized(QStringLiteral("成功"));

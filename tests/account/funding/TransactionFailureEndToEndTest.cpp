@@ -20,6 +20,7 @@
 #include "kit/empty/EmptyState.h"
 #include "kit/controller/Window.h"
 #include "simulator/SimFaults.h"
+#include "support/Hud.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
@@ -73,8 +74,10 @@ TEST(TransactionFailureEndToEnd, AFailedLoadOffersARetryAndAFailedFilterKeepsThe
     ASSERT_TRUE(bvtest::waitUntil([&] { return !page->orderFilter()->isHidden(); }));
     sim.time.settle(400);
     sim.tapOn(page->orderFilter()->selectView()->optionButton(0, 2));
+    bvtest::showRequestToasts();
     sim.tapOn(page->orderFilter()->buttonView()->sureButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.user/amount_log")) >= 3; }));
+    ASSERT_TRUE(bvtest::waitUntil([] { return bvtest::hudShows(QStringLiteral("Simulated failure")); })) << "the refusal came back";
     sim.time.settle(400);
     sim.window->layoutIfNeeded();
     EXPECT_EQ(page->dataList().size(), 20);

@@ -68,6 +68,7 @@
 #include "foundation/palette/TextColors.h"
 #include <map>
 #include <optional>
+#include "support/Hud.h"
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
@@ -191,6 +192,7 @@ TEST_F(SecurityScreens, AChangedPasswordSignsOutOntoTheMeTab) {
     QTest::keyClicks(verify->verifyView()->pwdTextField()->lineEdit(), "Wrong123");
     tapOn(verify->nextButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return server->requestCount("app.user/get_credentials") == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([] { return !bvtest::loadingShown(); })) << "the refusal came back";
     time.settle(500);
     EXPECT_EQ(me->topViewController(), verify) << "a refused password opens nothing";
     verify->verifyView()->pwdTextField()->lineEdit()->clear();

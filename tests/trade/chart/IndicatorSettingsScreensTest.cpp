@@ -454,13 +454,12 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheLeaveOfThePickedIndicator) {
     ASSERT_TRUE(set);
     set->editor().setValue(0, "8");
     panel->viewModel().editor(BVIndicator::MA).setValue(1, "11");
-    panel->leftButtonTapped();
+    tap(panel->navBar()->leftButton());
     auto* overlay = dynamic_cast<BVLSIndicationConfirmView*>(BVAlertView::shared().showView());
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->tipLabel()->text(), sys::localized("指标参数已修改").arg("EMA"));
     EXPECT_EQ(root->presentedViewController(), panel);
-    overlay->sureButtonAction();
-    run();
+    tap(overlay->sureButton());
     EXPECT_EQ(stored("EMAKey1").value("value"), "8");
     EXPECT_EQ(stored("MAKey2").value("value"), "10");
     EXPECT_EQ(store.ma2.value, "10");
@@ -608,9 +607,9 @@ TEST_F(IndicatorScreens, LandscapePanelInItsOwnStackLeavesWithoutEdits) {
     root->present(new kit::NavigationController(panel), false);
     run();
     EXPECT_EQ(panel->viewModel().classKey(), "S&R");
-    panel->recoverButtonTapped(); // the stored S&R is the default: nothing to ask
-    panel->leftButtonTapped();
-    run();
+    tap(panel->navBar()->recoverButton()); // the stored S&R is the default: nothing to ask
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
+    tap(panel->navBar()->leftButton());
     EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(parameterPosts, 0);

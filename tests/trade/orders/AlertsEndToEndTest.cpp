@@ -4,9 +4,16 @@
 
 #include "AlertsOnSimulator.h"
 #include "shared/keys/BVSharedNotificationNames.h"
+#include "support/Hud.h"
 #include "support/Taps.h"
 
 namespace {
+
+// The delete control of the alert list's first row as shown; null while no row is on screen.
+kit::Button* firstRowsDelete(BVAlertsListViewController* list) {
+    auto* cell = dynamic_cast<BVAlertsListTableViewCell*>(list->tableView()->cellForRow({0, 0}));
+    return cell ? cell->deleteButton : nullptr;
+}
 
 TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
     auto* page = alertPage(QStringLiteral("101"), 0);
@@ -141,10 +148,11 @@ TEST(AlertsEndToEnd, TheListDeletesByIdAndTheBannerFollowsThePermission) {
         return list && list->rows().size() == 2;
     }));
     EXPECT_EQ(list->rows().at(0).price, "1.6");
-    list->deleteButtonTapped(0);
+    sim.time.settle(600);  // the sheet has risen
+    sim.tap(firstRowsDelete(list));
     auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
-    tip->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(tip->sureButton);
     ASSERT_TRUE(bvtest::waitUntil([&] { return list->rows().size() == 1; }));
     EXPECT_EQ(list->rows().at(0).price, "1.5");
     EXPECT_EQ(sim.book().alertCount(), 1);
@@ -206,16 +214,19 @@ TEST(AlertsEndToEnd, TheListsRowsTheirCancelledDeleteAndTheEmptyState) {
     bvtest::tapOn(sim.window.get(), first->deleteButton);
     auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
-    tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(tip->cancelButton);
     sim.time.settle(1000);
+    EXPECT_EQ(BVAlertView::shared().showView(), nullptr) << "the question went with the cancel";
     EXPECT_EQ(sim.sent.count(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/delete_price_reminder")), 0);
     EXPECT_EQ(list->rows().size(), 2);
     EXPECT_EQ(sim.book().alertCount(), 2);
 
     for (int left : {1, 0}) {
-        list->deleteButtonTapped(0);
-        qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView())->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
+        sim.tap(firstRowsDelete(list));
+        auto* sure = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
+        ASSERT_NE(sure, nullptr);
+        sim.tap(sure->sureButton);
         ASSERT_TRUE(bvtest::waitUntil([&] { return list->rows().size() == left; }));
     }
     sim.window->layoutIfNeeded();
@@ -340,6 +351,7 @@ TEST(AlertsEndToEnd, TheWatchTabByTapsSavesWhatWasChosen) {
     sim.server->faults().add(QStringLiteral("app.future/fixaction"), down);
     sim.tap(tab->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount(QStringLiteral("app.future/fixaction")) == 1; }));
+    ASSERT_TRUE(bvtest::waitUntil([] { return !bvtest::loadingShown(); })) << "the refusal came back";
     sim.time.settle(1000);
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("101")));
     EXPECT_EQ(sim.watchChanges, 0);
