@@ -10,6 +10,10 @@
 // step within 8 ms at any number of orders.
 //
 //   build/bench/bench_positions [ORDERS...]
+// With BV_POSITIONS_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
+// fifo:<control>,<ack>), perf records only what BV_POSITIONS_PERF_PART names: "open" the tab's
+// opens (the default), "steps" every scroll step, "step N" the process's Nth scroll step alone
+// (counted from 1 over every book and pass).
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
@@ -29,6 +33,7 @@
 #include "simulator/SimServer.h"
 #include "support/AppSteps.h"
 #include "support/BenchMain.h"
+#include "support/PerfControl.h"
 #include "support/SimulatorSeeds.h"
 #include "support/SimulatorThread.h"
 
@@ -43,6 +48,27 @@
 namespace {
 
 constexpr double kStepGoalMs = 8;
+
+// What a profile holds (see BV_POSITIONS_PERF above).
+struct Profiled {
+    bench::PerfControl perf{"BV_POSITIONS_PERF"};
+    QByteArray part = qEnvironmentVariableIsSet("BV_POSITIONS_PERF_PART") ? qgetenv("BV_POSITIONS_PERF_PART") : QByteArray("open");
+    int steps = 0;
+
+    // Runs `work` with the profiler recording when `name` is the part asked for.
+    template <typename Work>
+    auto record(const char* name, Work work) {
+        const bool on = perf.isOn() && part == name;
+        if (on) perf.send("enable");
+        const auto result = work();
+        if (on) perf.send("disable");
+        return result;
+    }
+};
+Profiled& profiled() {
+    static Profiled p;
+    return p;
+}
 
 struct Figures {
     double median = 0;
@@ -74,18 +100,24 @@ struct Tab {
     // Main-thread CPU ms from the tab made to its list of `orders` orders painted; < 0 when it
     // did not show.
     double open(int orders) {
-        const double start = bench::threadCpuMs();
-        tab = new BVPositionsViewController;
-        window.setRootViewController(new kit::NavigationController(tab));
-        const bool shown = bench::runUntil([&] {
-            window.layoutIfNeeded();
-            return page() && orderCount(page()->dataList()) == orders && page()->collectionView()->visibleCells().size() > 0;
+        return profiled().record("open", [&] {
+            const double start = bench::threadCpuMs();
+            tab = new BVPositionsViewController;
+            window.setRootViewController(new kit::NavigationController(tab));
+            const bool shown = bench::runUntil([&] {
+                window.layoutIfNeeded();
+                return page() && orderCount(page()->dataList()) == orders && page()->collectionView()->visibleCells().size() > 0;
+            });
+            window.repaint();
+            return shown ? bench::threadCpuMs() - start : -1;
         });
-        window.repaint();
-        return shown ? bench::threadCpuMs() - start : -1;
     }
     // One step: the offset set, the list laid out, the window painted.
-    double step(double y) { return bench::scrollStep(window, page()->collectionView(), y); }
+    double step(double y) {
+        const QByteArray nth = "step " + QByteArray::number(++profiled().steps);
+        const auto scroll = [&] { return bench::scrollStep(window, page()->collectionView(), y); };
+        return profiled().record(profiled().part == "steps" ? "steps" : nth.constData(), scroll);
+    }
     // Screen-height steps from the top to the end of the list.
     std::vector<double> scrollThrough() {
         kit::CollectionView* list = page()->collectionView();

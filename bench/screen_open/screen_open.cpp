@@ -68,6 +68,7 @@
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
 #include "../support/AppSteps.h"
+#include "../support/PerfControl.h"
 #include "../support/SimulatorThread.h"
 #include "Books.h"
 #include "simulator/SimServer.h"
@@ -182,25 +183,8 @@ using bench::threadCpuMs;
 // With BV_SCREEN_OPEN_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
 // fifo:<control>,<ack>): perf records only from each tap to its screen's answers shown, so that a
 // profile holds the opens and none of the preparing between them.
-struct PerfControl {
-    FILE* control = nullptr;
-    FILE* ack = nullptr;
-    PerfControl() {
-        const QList<QByteArray> paths = qgetenv("BV_SCREEN_OPEN_PERF").split(',');
-        if (paths.size() != 2) return;
-        control = std::fopen(paths[0].constData(), "w");
-        ack = std::fopen(paths[1].constData(), "r");
-    }
-    void send(const char* command) {
-        if (!control || !ack) return;
-        std::fprintf(control, "%s\n", command);
-        std::fflush(control);
-        char reply[16];
-        (void)std::fgets(reply, sizeof reply, ack);
-    }
-};
-PerfControl& perfControl() {
-    static PerfControl control;
+bench::PerfControl& perfControl() {
+    static bench::PerfControl control("BV_SCREEN_OPEN_PERF");
     return control;
 }
 

@@ -6,25 +6,35 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace {
+
+// The device the facts were read for: its model and its screen's short and long sides. Compared
+// at every scaled length, so it is made without building a text.
+struct DeviceKey {
+    QString model;
+    int shortSide = 0;
+    int longSide = 0;
+    friend bool operator==(const DeviceKey&, const DeviceKey&) = default;
+};
 
 // The cached facts, with the device they were read for: a window made for another device profile
 // (a tablet picture rendered after a phone one) reads them again.
 struct DeviceFacts {
-    QString device;
+    std::optional<DeviceKey> device;
     bool pad = false;
     bool fullScreen = false;
     double statusBar = 0;
     double bottomInset = 0;
 };
 
-QString deviceKey() {
+DeviceKey deviceKey() {
     const QSize size = sys::Device::screenSize();
-    return sys::Device::model() + QLatin1Char(':') + QString::number(std::min(size.width(), size.height())) +
-           QLatin1Char('x') + QString::number(std::max(size.width(), size.height()));
+    return {sys::Device::model(), std::min(size.width(), size.height()), std::max(size.width(), size.height())};
 }
 
 std::mutex deviceFactsLock;
@@ -33,7 +43,7 @@ DeviceFacts cachedDeviceFacts;
 const DeviceFacts& facts() {
     std::lock_guard guard(deviceFactsLock);
     DeviceFacts& cached = cachedDeviceFacts;
-    const QString key = deviceKey();
+    const DeviceKey key = deviceKey();
     if (cached.device != key) {
         cached = DeviceFacts{};
         cached.pad = sys::Device::model() == QLatin1String("iPad");
