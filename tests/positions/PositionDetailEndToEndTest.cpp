@@ -41,7 +41,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QtTest/QTest>
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/detail/BVPLExplainViewController.h"
 #include "positions/detail/BVPositionDetailBottomView.h"

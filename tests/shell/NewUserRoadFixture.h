@@ -13,9 +13,11 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class BVAccountViewController;
 class BVTabBarViewController;
+class BVUnderReviewViewController;
 class SimServer;
 namespace kit {
 class Label;
@@ -26,7 +28,8 @@ class View;
 
 // The app as it starts from a fresh data folder against the simulated broker, in a phone window,
 // and what a finger and the keys do in it. The road is walked in NewUserRoadEndToEndTest.cpp; a
-// step heavy to compile is a member of its own in a file of its own (the withdrawal).
+// step heavy to compile is a member of its own in a file of its own (the identity check, the trade,
+// the withdrawal).
 class NewUserRoad : public testing::Test {
 protected:
     bvtest::PacedTime time;
@@ -79,6 +82,7 @@ protected:
     void openMeTab();
 
     // Steps of the road in files of their own.
+    void verifyIdentity(const std::optional<QString>& userId, BVUnderReviewViewController*& review);
     void tradeOnTheDemoAccount();
     void withdrawOnce(const QString& userId, const QString& address, const QString& password, const QString& depositOrder);
 };

@@ -28,6 +28,7 @@
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
+#include "support/Keys.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -56,7 +57,6 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QLineEdit>
-#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -305,7 +305,7 @@ TEST_F(WatchlistOnSimulator, ATypedSearchAddsByItsStarAndATappedResultOpensTheIn
     };
 
     tapOn(add->navBar()->searchView()->textField());
-    QTest::keyClicks(add->navBar()->searchView()->textField()->lineEdit(), code);
+    bvtest::keyClicks(add->navBar()->searchView()->textField()->lineEdit(), code);
     time.settle(600);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
     const BVProductModel result = add->results()->rows().first();
@@ -335,7 +335,7 @@ TEST_F(WatchlistOnSimulator, TheSearchResultsStarsFollowTheWatchlistById) {
     window->layoutIfNeeded();
     kit::TextField* field = add->navBar()->searchView()->textField();
     bvtest::tapOn(window.get(), field);
-    QTest::keyClicks(field->lineEdit(), code);
+    bvtest::keyClicks(field->lineEdit(), code);
     time.settle(600);  // past the search's pause
     ASSERT_TRUE(bvtest::waitUntil([add] { return !add->results()->rows().isEmpty(); }));
     const BVProductModel result = add->results()->rows().first();

@@ -42,8 +42,8 @@ TEST_F(KycScreensTest, FormIsFilledByTypingAndPickingThenGoesToTheDocumentStep) 
     run();
     EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 0); // nothing submitted before
     EXPECT_EQ(screen->countrySelectView()->titleLabel()->text(), "France");
-    QTest::keyClicks(screen->familyNameEntryView()->textField()->lineEdit(), "Silva");
-    QTest::keyClicks(screen->realNameEntryView()->textField()->lineEdit(), "Ana");
+    bvtest::keyClicks(screen->familyNameEntryView()->textField()->lineEdit(), "Silva");
+    bvtest::keyClicks(screen->realNameEntryView()->textField()->lineEdit(), "Ana");
     screen->sexSelectView()->selectValue.accept(sys::localized("女"));
     EXPECT_FALSE(screen->nextButton()->isEnabled());
     screen->dateSelectView()->selectValue.accept("1990-05-06");
@@ -173,8 +173,8 @@ TEST_F(KycScreensTest, AStoredCaseFillsTheFieldsAndANameTypedAfterwardsStays) {
     QLineEdit* given = screen->realNameEntryView()->textField()->lineEdit();
     tap(screen->realNameEntryView()->textField());
     given->end(false);
-    for (int i = 0; i < 3; ++i) QTest::keyClick(given, Qt::Key_Backspace);
-    QTest::keyClicks(given, "Bea");
+    for (int i = 0; i < 3; ++i) bvtest::keyClick(given, Qt::Key_Backspace);
+    bvtest::keyClicks(given, "Bea");
     userRecordWithState("2"); // the user record loaded anew
     run();
     EXPECT_EQ(requests->count(BVCase::getRealauthStatus), 2);

@@ -57,6 +57,7 @@
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"
+#include "support/Keys.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
@@ -69,7 +70,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace kycscreens {

@@ -7,6 +7,8 @@
 #include "account/bindings/BVChangeVerifyPasswordViewController.h"
 #include "support/Taps.h"
 
+#include <QTest>
+
 // Password recovery's first step: the masked account behind its person picture; "继续" pushes the
 // code step of the account's kind with the account, "取消" goes back.
 TEST_F(SignInScreens, PasswordRecoveryNamesTheAccountAndGoesOnToItsCodeStep) {

@@ -62,6 +62,7 @@
 #include <array>
 #include <cmath>
 #include "sys/NotificationCenter.h"
+#include "support/Keys.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,7 +72,6 @@
 #include <QUrlQuery>
 #include <QJsonValue>
 #include <QLineEdit>
-#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ protected:
         manager.setToolbarEnabled(true);
         tapOn(field);
         time.settle(400);
-        QTest::keyClicks(field->lineEdit(), text);
+        bvtest::keyClicks(field->lineEdit(), text);
         time.settle(400);
         // The manager's bar rides on the keys; where a field's own accessory stands in its place,
         // the keyboard is put away as that bar's "Done" does.

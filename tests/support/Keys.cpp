@@ -1,0 +1,15 @@
+#include "support/Keys.h"
+
+#include <QTest>
+
+namespace bvtest {
+
+void keyClicks(QWidget* widget, const QString& text) {
+    QTest::keyClicks(widget, text);
+}
+
+void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget, key, modifiers);
+}
+
+} // namespace bvtest

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace bvtest {
+
+// Keys typed into `widget` as QTest types them (a press and a release each, the widget focused),
+// made out of line so that a test that only types does not compile QtTest's headers.
+void keyClicks(QWidget* widget, const QString& text);
+void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace bvtest
