@@ -11,7 +11,8 @@
 // CPU time (the simulator's work is on its own thread): the picker from the tap to its sections
 // painted (the first open, and the median and slowest of the later ones), each key to its frame,
 // and each arrival from the request to the picker's list painted anew (median, 90th percentile
-// and slowest). Goals: the picker within 50 ms warm; a key within 4 ms; an arrival within 8 ms.
+// and slowest). Goals: the picker within 50 ms warm; a key within 4 ms; an arrival within a 60 Hz
+// frame (16 ms).
 //
 //   build/bench/bench_account_countries [--opens N] [--keys N] [--arrivals N]
 #include "account/bindings/BVBindContactViewController.h"
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
         const std::vector<double> came = timeArrivals(app, picker, arrivals);
         if (int(came.size()) < arrivals) return 1;
         std::printf("in %s:\n", code);
-        bench::printKeys(came, 8, "arrival");
+        bench::printKeys(came, 16, "arrival");
         picker->dismiss(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
