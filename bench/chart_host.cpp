@@ -7,56 +7,20 @@
 // brought up to date and the chart renders and paints again. For each stream rate: the ticks of
 // the instrument a second, the main thread's CPU time per 60 Hz frame and per tick (the
 // simulator's work is on its own thread), and the paint events of a frame in all and of the
-// chart. Then, the stream quiet, ticks handed to the page's chart alone, as the app hands it each
-// of the instrument's quotes: the main thread's CPU time of a tick merged and rendered, and then
-// also painted. Goal: at most 4 ms a frame at 1,000 quotes a second (the page's, chart included).
+// chart. The per-tick column is a tick as it arrives over the stream, merged, rendered and
+// painted; it replaced rows that handed made-up ticks to the chart alone. Goal: at most 4 ms a
+// frame at 1,000 quotes a second (the page's, chart included).
 //
 //   build/bench/bench_chart_host [--seconds S] [--rates 100,1000,...]
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "socket/BVMarketSocketModel.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "support/AppBench.h"
 
 #include <cstdio>
-
-namespace {
-
-// Main-thread µs of each of `count` ticks handed to `host`: merged into the newest bar (one in a
-// hundred opening a new one) and the chart rendered, and painted when `paint`.
-double tickMicroseconds(BVChartView& host, int count, bool paint) {
-    ChartView& chart = *host.chartView();
-    BVMarketSocketModel quote;
-    quote.thread = BVSocketThreadModel();
-    BVSocketKLineModel& candle = quote.thread->fiveMinutes;
-    const KLineModelV2 newest = chart.data().back();
-    candle.start = newest.start;
-    candle.end = newest.end;
-    candle.period = 5;
-    candle.openBuyPrice = candle.maxBuyPrice = candle.minBuyPrice = candle.closeBuyPrice = newest.close;
-    const double start = bench::threadCpuMs();
-    for (int tick = 1; tick <= count; ++tick) {
-        if (tick % 100 == 0) {
-            candle.start += 300;
-            candle.end += 300;
-            candle.openBuyPrice = candle.maxBuyPrice = candle.minBuyPrice = candle.closeBuyPrice;
-        }
-        candle.date = candle.start + 10;
-        candle.closeBuyPrice = candle.openBuyPrice + double(tick % 7 - 3) * 0.0001;
-        candle.maxBuyPrice = std::max(candle.maxBuyPrice, candle.closeBuyPrice);
-        candle.minBuyPrice = std::min(candle.minBuyPrice, candle.closeBuyPrice);
-        candle.volume = double(tick % 50);
-        host.updateQuote(quote);
-        chart.render();
-        if (paint) chart.repaint();
-    }
-    return (bench::threadCpuMs() - start) * 1000 / count;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
@@ -79,9 +43,5 @@ int main(int argc, char** argv) {
     std::printf("chart of EURUSD, %d bars in %d panes, %.1f s a run; ticks of its instrument and ms of main-thread CPU\n", int(chart.data().size()),
                 int(chart.descriptor().groups().size()), options.seconds);
     bench::streamTable(app, counter, options, [&ticks] { return ticks.value(); }, "<= 4 ms a frame at 1k/s", 1000);
-    app.setQuoteRate(0);
-    bench::pauseFor(500);
-    std::printf("a tick merged and rendered by the chart alone: %.0f us\n", tickMicroseconds(*host, 500, false));
-    std::printf("a tick merged, rendered and painted by the chart alone: %.0f us\n", tickMicroseconds(*host, 500, true));
     return 0;
 }

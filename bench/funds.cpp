@@ -5,9 +5,9 @@
 // stream on an instrument held moves the funds panel, which reaches the balance button and the
 // drop-down's six rows. For each stream rate: the funds-panel changes a second, the main thread's
 // CPU time per 60 Hz frame and per change (the simulator's work is on its own thread), and the
-// paint events of a frame in all and of the drop-down. Then one figure's text alone, as the rows
-// and tiles make it. Goals: at most 4 ms a frame at 1,000 quotes a second; a figure's text
-// within 2 µs.
+// paint events of a frame in all and of the drop-down. The per-change column holds the figures'
+// texts as the rows and tiles make them from the stream's changes; it replaced a row that made one
+// figure's text alone over made-up amounts. Goal: at most 4 ms a frame at 1,000 quotes a second.
 //
 //   build/bench/bench_funds [--seconds S] [--rates 100,1000,...]
 #include "account/panels/BVTradeBalanceInfoView.h"
@@ -17,20 +17,7 @@
 #include "support/AppBench.h"
 #include "support/FundsPanelChanges.h"
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
-
-namespace {
-
-// Main-thread µs of one figure's text, over many.
-double figureTextMicroseconds() {
-    constexpr int kCalls = 200'000;
-    const double start = bench::threadCpuMs();
-    for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(balanceFigureText(i % 6, 1234567.891 + i));
-    return (bench::threadCpuMs() - start) * 1000 / kCalls;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const bench::StreamOptions options(argc, argv);
@@ -57,6 +44,5 @@ int main(int argc, char** argv) {
     const bench::FundsPanelChanges changes;
     std::printf("trade tab, funds drop-down open, %.1f s a run; the funds panel's changes and ms of main-thread CPU\n", options.seconds);
     bench::streamTable(app, counter, options, [&changes] { return changes.value(); }, "<= 4 ms a frame at 1k/s", 1000);
-    std::printf("figure text: %.2f us a figure  goal <= 2 us\n", figureTextMicroseconds());
     return 0;
 }

@@ -3,36 +3,19 @@
 // route against the broker simulator on a thread of its own (the invite link read over REST), and
 // its share sheet opened by a tap on the invite button, its poster drawn with the QR code of the
 // link and the app's logo in its middle. Figures are the main thread's CPU time (the simulator's
-// work is on its own thread): the sheet from the tap to its poster painted with the code (the first open, and the median and slowest of the later ones); then the code of a
-// 60-character link alone at the poster's size on a 3x screen, as the poster makes it. Goals: the
-// sheet within 50 ms warm; the code within 2 ms.
+// work is on its own thread): the sheet from the tap to its poster painted with the code (the
+// first open, and the median and slowest of the later ones). That row holds the code of the
+// simulator's link as the poster makes it; it replaced a row that made the code of a made-up link
+// alone. Goal: the sheet within 50 ms warm.
 //
 //   build/bench/bench_invite [--opens N]
 #include "account/invite/BVInviteRewardsCodeView.h"
 #include "account/invite/BVInviteRewardsShareViewControllerV2.h"
 #include "account/invite/BVInviteRewardsViewController.h"
-#include "base/share/BVQRCode.h"
 #include "base/share/BVQRCodeView.h"
-#include "kit/image/Image.h"
 #include "support/AppBench.h"
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
-
-namespace {
-
-// Main-thread ms of one code of a 60-character link with the logo, at 66 points on a 3x screen.
-double posterCodeMs() {
-    const QString link = QStringLiteral("https://www.brisvale.example/invite?code=BV7Q2K&lang=en&s=app");
-    const QString sixty = link.leftJustified(60, QLatin1Char('x'), true);
-    const kit::Image logo = kit::Image::named(QStringLiteral("app_logo"));
-    constexpr int kCodes = 200;
-    const double start = bench::threadCpuMs();
-    for (int i = 0; i < kCodes; ++i) benchmark::DoNotOptimize(BVQRCode::encode(sixty).imageFitting(66 * 3, logo));
-    return (bench::threadCpuMs() - start) / kCodes;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const int opens = bench::intOption(argc, argv, "--opens", 10, 2);
@@ -55,6 +38,5 @@ int main(int argc, char** argv) {
         "the invite button's tap showed no poster with a code");
     if (!bench::printOpens("poster", runs, 50)) return 1;
     app.backToTabRoot();
-    std::printf("poster code: %.2f ms  goal <= 2 ms\n", posterCodeMs());
     return 0;
 }

@@ -5,64 +5,18 @@
 // for 300 candles of that period over REST; the page recomputes its nine indicators (MACD, RSI,
 // KDJ, StochRSI, ATR, CCI, WR, TRIX and the moving averages) from them and shows the rows. Figures
 // are the main thread's CPU time (the simulator's work is on its own thread): each tap to the frame
-// that paints the summary's new rows (median, 90th percentile and slowest); then the nine
-// computations alone over 300 and 100,000 candles, as one list makes them. Goals: a period within
-// 50 ms; the computations over 300 candles within 1 ms.
+// that paints the summary's new rows (median, 90th percentile and slowest). That row holds the
+// nine computations over the simulator's candles as the page receives them; it replaced a row
+// that timed them alone over made-up candles. Goal: a period within 50 ms.
 //
 //   build/bench/bench_trade_panels [--taps N]
-#include "chart/model/KLineModel.h"
 #include "kit/control/Button.h"
 #include "kit/list/TableView.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
-#include "trade/instrument/summary/BVTradeDetailIndicatorTools.h"
 #include "trade/panels/BVIndexView.h"
 #include "support/AppBench.h"
 
-#include <QLocale>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <random>
-
-namespace {
-
-std::vector<KLineModel> benchCandles(int n) {
-    std::mt19937 engine(3);
-    std::normal_distribution<double> step(0, 1);
-    std::vector<KLineModel> out;
-    double close = 1000;
-    for (int i = 0; i < n; ++i) {
-        close = std::max(1.0, close + step(engine));
-        KLineModel c;
-        c.maxPrice = QString::number(close + 0.7, 'f', 2);
-        c.minPrice = QString::number(close - 0.6, 'f', 2);
-        c.closePrice = QString::number(close, 'f', 2);
-        out.push_back(c);
-    }
-    return out;
-}
-
-// Main-thread ms of the nine computations of one summary over `n` candles: the prices read once,
-// then every indicator and the MA rows.
-double summaryMs(int n, int runs) {
-    using T = BVTradeDetailIndicatorTools;
-    const auto candles = benchCandles(n);
-    const double start = bench::threadCpuMs();
-    for (int run = 0; run < runs; ++run) {
-        const BVCandlePrices prices = BVCandlePrices::of(candles);
-        benchmark::DoNotOptimize(T::macd(prices));
-        benchmark::DoNotOptimize(T::rsi(prices, 14));
-        benchmark::DoNotOptimize(T::kd(prices));
-        benchmark::DoNotOptimize(T::stochRSI(prices, 14, 14));
-        benchmark::DoNotOptimize(T::atr(prices, 14));
-        benchmark::DoNotOptimize(T::cci(prices, 14, 100));
-        benchmark::DoNotOptimize(T::williamsR(prices));
-        benchmark::DoNotOptimize(T::trix(prices, 12, 20));
-        benchmark::DoNotOptimize(T::movingAverageRows(prices, 2));
-    }
-    return (bench::threadCpuMs() - start) / runs;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const int taps = bench::intOption(argc, argv, "--taps", 40, 5);
@@ -92,9 +46,5 @@ int main(int argc, char** argv) {
     }
     bench::printKeys(runs, 50, "period");
     app.backToTabRoot();
-
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    std::printf("nine computations over 300 candles: %.3f ms  goal <= 1 ms\n", summaryMs(300, 500));
-    std::printf("nine computations over 100,000 candles: %.1f ms\n", summaryMs(100'000, 3));
     return 0;
 }

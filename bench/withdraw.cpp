@@ -4,28 +4,17 @@
 // accounts and rate read over REST). Keys typed into the real amount field, a trader's pace apart:
 // "1234" and back again, over and over. For each key: the main thread's CPU time from the key to
 // its frame (the amount rule, the view model, the received amount and the next button, the field
-// painted with the new amount; the keyboard covers the received amount's card). Then the amount rule's converted price alone. Goals: a keystroke
-// within 4 ms (half a 120 Hz frame); the converted price within 100 µs.
+// painted with the new amount; the keyboard covers the received amount's card). Each key's row
+// holds the amount rule's converted price at the simulator's rate; it replaced a row that timed
+// the converted price alone over made-up figures. Goal: a keystroke within 4 ms (half a 120 Hz
+// frame).
 //
 //   build/bench/bench_withdraw [--keys N]
 #include "account/withdraw/BVWithdrawFundsViewController.h"
-#include "account/withdraw/BVWithdrawRules.h"
 #include "support/AppBench.h"
 #include "support/SimulatorSeeds.h"
 
-#include <benchmark/benchmark.h>
 #include <cstdio>
-
-namespace {
-
-double convertedPriceMicroseconds() {
-    constexpr int kCalls = 100'000;
-    const double start = bench::threadCpuMs();
-    for (int i = 0; i < kCalls; ++i) benchmark::DoNotOptimize(BVWithdrawRules::convertedPrice(QStringLiteral("70589.69"), QStringLiteral("19.80275")));
-    return (bench::threadCpuMs() - start) * 1000 / kCalls;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const int keys = bench::intOption(argc, argv, "--keys", 200, 8);
@@ -45,6 +34,5 @@ int main(int argc, char** argv) {
     if (int(typed.size()) < keys) return 1;
     std::printf("withdraw funds, %d keys into the amount; ms of main-thread CPU from a key to its frame\n", keys);
     bench::printKeys(typed, 4);
-    std::printf("converted price: %.2f us  goal <= 100 us\n", convertedPriceMicroseconds());
     return 0;
 }

@@ -122,8 +122,10 @@ void addInviteRoutes(SimRouter& router, SimOrderBook& book);
 // News and flash news: categories, pages of articles and flash items, their details.
 void addNewsRoutes(SimRouter& router);
 
-// Economic calendar: the featured page, day lists, economy releases and entry details.
-void addCalendarRoutes(SimRouter& router);
+// Economic calendar: the featured page, day lists, economy releases and entry details, from the
+// days the book keeps.
+class SimCalendarBook;
+void addCalendarRoutes(SimRouter& router, SimCalendarBook& book);
 
 // Support and information (after the message and invite routes, whose article and page paths it
 // shares): help-centre categories and articles, feedback and its history, customer-service channels.

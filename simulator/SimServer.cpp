@@ -73,7 +73,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     // Support pages: after the messages and invites, whose article and page paths they share.
     addSupportRoutes(m_router);
     // Economic calendar.
-    addCalendarRoutes(m_router);
+    addCalendarRoutes(m_router, *m_calendar);
     // Instruments with orders or alerts keep moving; every move may fill or close some orders and
     // fire some alerts.
     m_stream->heldCodes = [this] { return m_book->heldQuoteCodes().unite(alertQuoteCodes(m_state)); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/books/SimCalendarBook.h"
 #include "simulator/books/SimDepositBook.h"
 #include "simulator/books/SimMessageBook.h"
 #include "simulator/SimFaults.h"
@@ -54,6 +55,7 @@ public:
     SimDepositBook& deposits() { return *m_deposits; }
     SimWithdrawBook& withdrawals() { return *m_withdrawals; }
     SimMessageBook& messages() { return *m_messages; }
+    SimCalendarBook& calendar() { return *m_calendar; }
     int requestCount(const QString& path) const { return m_faults.requestCount(path); }
 
 private:
@@ -79,6 +81,8 @@ private:
     std::unique_ptr<SimWithdrawBook> m_withdrawals;
     // Messages and announcements.
     std::unique_ptr<SimMessageBook> m_messages;
+    // The economic calendar's days.
+    std::unique_ptr<SimCalendarBook> m_calendar = std::make_unique<SimCalendarBook>();
     // Decides identity checks that have waited their review time on the simulator's clock.
     QTimer m_kycReview;
 };

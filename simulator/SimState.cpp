@@ -243,8 +243,8 @@ bool SimState::hasInstrument(const QString& id) const { return m_instrumentById.
 
 QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& watchlist, const QString& userId) const {
     const QString id = inst.value(QStringLiteral("id")).toString();
-    const QJsonArray hours = m_tradingHours.value(inst.value(QStringLiteral("hours")).toString()).toArray();
-    const QString open = isOpenNow(hours) ? QStringLiteral("1") : QStringLiteral("0");
+    ++m_productRecordsBuilt;
+    const QString open = isInSessionNow(inst) ? QStringLiteral("1") : QStringLiteral("0");
     QJsonObject record{
         {QStringLiteral("id"), id},
         {QStringLiteral("typeid"), inst.value(QStringLiteral("typeid"))},
@@ -268,6 +268,10 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
     const QJsonObject quote = m_quotes.value(id);
     for (auto it = quote.begin(); it != quote.end(); ++it) record.insert(it.key(), it.value());
     return record;
+}
+
+bool SimState::isInSessionNow(const QJsonObject& instrument) const {
+    return isOpenNow(m_tradingHours.value(instrument.value(QStringLiteral("hours")).toString()).toArray());
 }
 
 std::optional<QJsonObject> SimState::instrument(const QString& id) const {

@@ -70,6 +70,11 @@ public:
     // With a user, "price_reminder" tells whether that user has a price alert on the instrument.
     QJsonObject productRecord(const QJsonObject& instrument, const QStringList& watchlist, const QString& userId = {}) const;
     QJsonArray productRecords(const QStringList& ids, const QStringList& watchlist, const QString& userId = {}) const;
+    // How many product records have been built: the stream's ticks build none.
+    long long productRecordsBuilt() const { return m_productRecordsBuilt; }
+    // Whether the simulator's clock is within one of the instrument's weekly sessions (its
+    // record's "status" before the seeded states).
+    bool isInSessionNow(const QJsonObject& instrument) const;
     QList<QJsonObject> instruments() const { return m_instruments; }
     bool hasInstrument(const QString& id) const;
     // The seed instrument of that id, or nothing; its weekly hours by their name.
@@ -130,4 +135,5 @@ private:
     QString m_httpOrigin;
     QString m_streamHost = QStringLiteral("127.0.0.1");
     quint16 m_streamPort = 0;
+    mutable long long m_productRecordsBuilt = 0;
 };

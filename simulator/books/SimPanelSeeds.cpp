@@ -50,6 +50,11 @@ std::optional<QDateTime> sessionEnd(const QJsonArray& hours, const QDateTime& no
     return end;
 }
 
+bool isHeldClosed(const QJsonObject& inst) {
+    const QString productCode = productCodeOf(inst);
+    return productCode == QLatin1String("JPN225") || productCode == QLatin1String("HK50") || productCode == QLatin1String("UK100");
+}
+
 void adjustBasics(const QJsonObject& inst, const QJsonArray& hours, QJsonObject& record) {
     const QString productCode = productCodeOf(inst);
     if (record.value(QStringLiteral("status")).toString() == QLatin1String("1"))
@@ -61,9 +66,11 @@ void adjustBasics(const QJsonObject& inst, const QJsonArray& hours, QJsonObject&
         record.insert(QStringLiteral("next_open_time"), nextOpen);
         record.insert(QStringLiteral("close_time"), unixIn(-3600));
     };
-    if (productCode == QLatin1String("JPN225")) closeWith(QStringLiteral("1"), unixIn(754));
-    else if (productCode == QLatin1String("HK50")) closeWith(QStringLiteral("0"), unixIn(7200));
-    else if (productCode == QLatin1String("UK100")) closeWith(QStringLiteral("1"), QStringLiteral("soon"));
+    if (isHeldClosed(inst)) {
+        if (productCode == QLatin1String("JPN225")) closeWith(QStringLiteral("1"), unixIn(754));
+        else if (productCode == QLatin1String("HK50")) closeWith(QStringLiteral("0"), unixIn(7200));
+        else closeWith(QStringLiteral("1"), QStringLiteral("soon"));
+    }
     const QString type = typeIdOf(inst);
     if (type == QLatin1String("5")) record.insert(QStringLiteral("tdate_type"), QStringLiteral("1"));
     else if (type == QLatin1String("4")) record.insert(QStringLiteral("tdate_type"), QStringLiteral("2"));

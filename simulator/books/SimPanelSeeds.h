@@ -11,6 +11,8 @@
 // and a sentiment without any traders (US30). Each adjusts the record an instrument route built.
 namespace SimPanelSeeds {
 
+// Whether the instrument is one of the three whose market the seeds hold closed, whatever its hours.
+bool isHeldClosed(const QJsonObject& inst);
 // `hours` are the instrument's weekly sessions; an open instrument gets the end of its session as
 // its closing time.
 void adjustBasics(const QJsonObject& inst, const QJsonArray& hours, QJsonObject& record);

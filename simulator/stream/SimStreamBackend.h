@@ -21,13 +21,11 @@ public:
                                 record.value(QStringLiteral("buy_close_price")).toString().toDouble()};
     }
 
-    // As the instrument page's record has it, seeded states included.
+    // As the instrument page's record has it, seeded states included, without building the record:
+    // every tick asks it of every instrument walked.
     bool isTradingOpen(const QString& code, qint64) const override {
         const QJsonObject* inst = find(code);
-        if (!inst) return false;
-        QJsonObject record = m_state.productRecord(*inst, {});
-        SimPanelSeeds::adjustBasics(*inst, m_state.tradingHours(inst->value(QStringLiteral("hours")).toString()), record);
-        return record.value(QStringLiteral("status")).toString() == QLatin1String("1");
+        return inst && m_state.isInSessionNow(*inst) && !SimPanelSeeds::isHeldClosed(*inst);
     }
 
     std::optional<StreamUser> userForToken(const QString& token) const override {

@@ -110,10 +110,13 @@ void StreamServer::onMessage(WebSocketConnection* socket, const QByteArray& mess
     }
 }
 
-PriceWalk& StreamServer::walk(const QString& code, const StreamInstrument& instrument) {
-    auto& slot = m_walks[code];
-    if (!slot) slot = std::make_unique<PriceWalk>(instrument, m_options.seed ^ qHash(code), now());
-    return *slot;
+// The instrument's walk, started from the backend's record of it the first time it is asked
+// for and kept from then on: a tick asks the backend nothing more of an instrument it walks.
+PriceWalk* StreamServer::walk(const QString& code) {
+    if (const auto found = m_walks.find(code); found != m_walks.end()) return found->second.get();
+    const auto instrument = m_backend.instrument(code);
+    if (!instrument) return nullptr;
+    return m_walks.emplace(code, std::make_unique<PriceWalk>(*instrument, m_options.seed ^ qHash(code), now())).first->second.get();
 }
 
 void StreamServer::tick() {
@@ -126,9 +129,10 @@ void StreamServer::tick() {
     const int quotes = std::max(1, int(m_quotesOwed));
     m_quotesOwed = std::max(0.0, m_quotesOwed - quotes);
     for (const QString& code : wanted) {
-        const auto instrument = m_backend.instrument(code);
-        if (!instrument || !m_backend.isTradingOpen(code, seconds)) continue;
-        PriceWalk& moving = walk(code, *instrument);
+        if (!m_backend.isTradingOpen(code, seconds)) continue;
+        PriceWalk* walked = walk(code);
+        if (!walked) continue;
+        PriceWalk& moving = *walked;
         for (int n = 0; n < quotes; ++n) {
             const QJsonObject quote = moving.step(seconds, 1 + (qHash(seconds) % 9));
             for (const auto& [socket, client] : m_clients)
@@ -142,9 +146,9 @@ void StreamServer::tick() {
 }
 
 bool StreamServer::movePrice(const QString& code, double buy) {
-    const auto instrument = m_backend.instrument(code);
-    if (!instrument || !(buy > 0)) return false;
-    PriceWalk& w = walk(code, *instrument);
+    PriceWalk* walked = buy > 0 ? walk(code) : nullptr;
+    if (!walked) return false;
+    PriceWalk& w = *walked;
     const qint64 seconds = now();
     w.moveTo(buy);
     const QJsonObject quote = w.step(seconds, 0, false);
@@ -168,16 +172,15 @@ void StreamServer::checkSessions() {
 }
 
 std::optional<std::pair<double, double>> StreamServer::currentPrices(const QString& code) {
-    const auto instrument = m_backend.instrument(code);
-    if (!instrument) return std::nullopt;
-    PriceWalk& w = walk(code, *instrument);
-    return std::pair{w.buyPrice(), w.salePrice()};
+    const PriceWalk* w = walk(code);
+    if (!w) return std::nullopt;
+    return std::pair{w->buyPrice(), w->salePrice()};
 }
 
 std::optional<PriceWalk::CurrentCandle> StreamServer::currentCandle(const QString& code, qint64 minutes, bool buySide) {
-    const auto instrument = m_backend.instrument(code);
-    if (!instrument) return std::nullopt;
-    return walk(code, *instrument).currentCandle(minutes, now(), buySide);
+    PriceWalk* w = walk(code);
+    if (!w) return std::nullopt;
+    return w->currentCandle(minutes, now(), buySide);
 }
 
 void StreamServer::send(WebSocketConnection* socket, const QString& type, const QJsonObject& data) {

@@ -94,7 +94,7 @@ private:
     void onMessage(WebSocketConnection* socket, const QByteArray& message);
     void tick();
     void checkSessions();
-    PriceWalk& walk(const QString& code, const StreamInstrument& instrument);
+    PriceWalk* walk(const QString& code); // null for a code the backend does not know
     void send(WebSocketConnection* socket, const QString& type, const QJsonObject& data);
     qint64 now() const;
 

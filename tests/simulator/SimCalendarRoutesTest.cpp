@@ -1,5 +1,6 @@
 // The simulator's economic calendar: entries seeded per day, answered by body, and the detail.
 #include "simulator/SimServer.h"
+#include "simulator/books/SimCalendarBook.h"
 #include "support/TestSupport.h"
 
 #include <QJsonArray>
@@ -123,4 +124,40 @@ TEST_F(SimCalendarRoutesTest, FeaturedAndEconomyAnswers) {
     for (const QJsonValue& value : us) EXPECT_EQ(value.toObject().value("countryCode").toString(), "US");
     EXPECT_TRUE(economy("NZ").isEmpty());
     EXPECT_EQ(post(QStringLiteral("app.flash_news/finance"), {{"type", "data"}, {"start_time", 100}, {"end_time", 50}}).status, 400);
+}
+
+// The pages of a busy week read its seven days, each made once however many pages ask for it,
+// and what a kept day answers follows the clock: a release whose time has come carries its value.
+TEST_F(SimCalendarRoutesTest, AWeekIsMadeOncePerDayAndItsValuesFollowTheClock) {
+    server->state().calendarReleasesPerDay = 200;
+    const qint64 now = server->state().loginBook().now();
+    const qint64 sunday = now - now % 86400 - ((now / 86400 + 4) % 7) * 86400; // 1 January 1970 was a Thursday
+    const auto page = [&](int number) {
+        return post(QStringLiteral("app.flash_news/finance"),
+                    {{"important", "1"}, {"start_time", sunday}, {"end_time", sunday + 7 * 86400 - 1}, {"page", number}, {"size", 20}})
+            .response();
+    };
+    const int made = server->calendar().daysMade();
+    const QJsonObject first = page(1);
+    const int pages = first.value("last_page").toString().toInt();
+    ASSERT_GT(pages, 20);
+    QSet<qint64> ids;
+    for (int number = 1; number <= pages; ++number)
+        for (const QJsonValue& entry : page(number).value("list").toArray()) ids.insert(entry.toObject().value("id").toInteger());
+    EXPECT_EQ(ids.size(), first.value("total").toString().toInt()) << "every entry of the week on one page";
+    EXPECT_EQ(server->calendar().daysMade() - made, 7);
+
+    const qint64 tomorrow = now - now % 86400 + 86400;
+    const QJsonArray before = day("data", tomorrow, 1, 200);
+    ASSERT_FALSE(before.isEmpty());
+    for (const QJsonValue& entry : before) EXPECT_TRUE(entry.toObject().value("actual").toString().isEmpty());
+    server->state().loginBook().advance(2 * 86400);
+    const QJsonArray after = day("data", tomorrow, 1, 200);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const QJsonObject entry = after[i].toObject();
+        EXPECT_EQ(entry.value("id"), before[i].toObject().value("id"));
+        EXPECT_FALSE(entry.value("actual").toString().isEmpty()) << "a release past its time shows its value";
+        EXPECT_TRUE(QStringList({"up", "slight", "down"}).contains(entry.value("direction").toString()));
+    }
 }

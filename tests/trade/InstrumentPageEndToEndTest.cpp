@@ -2,6 +2,7 @@
 // its stream server, real time, waiting on events only.
 #include "InstrumentPageFixture.h"
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/control/Button.h"
@@ -333,4 +334,31 @@ TEST(InstrumentPageEndToEnd, TheChartsReloadHoldsTheSwipeBack) {
     sim.time.settle(1000);  // the overlay fades out
     dragFromEdge(aboveChart);
     EXPECT_EQ(navigation->topViewController(), below);
+}
+
+// The page's chart is made once as it opens, for its instrument: until the base answers came the
+// loading cover hides the chart, and the answers bring the instrument's price digits and volume
+// at once; the bars then change nothing it is made for. A change of the panes makes it again.
+TEST(InstrumentPageEndToEnd, OpeningMakesTheChartOnceForItsInstrument) {
+    BVTradeKLineScreens::registerScreens();  // the page with its chart
+    struct Forget {
+        ~Forget() { BVTradeDetailSlots::reset(); }
+    } forget;
+    InstrumentPageOnSimulator sim("101");
+    auto* host = sim.page->view()->findChild<BVChartView*>();
+    ASSERT_NE(host, nullptr);
+    const auto cover = [&] { return sim.page->view()->viewWithTag(BVLoading::coverTag); };
+    ASSERT_TRUE(bvtest::waitUntil([&] { return cover() != nullptr; }));
+    EXPECT_EQ(host->descriptorsMade(), 0) << "nothing is made for a chart no one sees";
+    EXPECT_TRUE(cover()->convertRect(cover()->bounds(), nullptr).contains(host->convertRect(host->bounds(), nullptr).topLeft()));
+
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !host->chartView()->data().empty() && cover() == nullptr; }));
+    sim.time.settle(400);
+    EXPECT_EQ(host->descriptorsMade(), 1);
+    const auto& groups = host->chartView()->descriptor().groups();
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups[0].preferredFormatter->format(1.08), QStringLiteral("1.08000")) << "the price pane writes EURUSD's five digits";
+
+    host->toggleIndicator(QStringLiteral("MACD"));
+    EXPECT_EQ(host->descriptorsMade(), 2);
 }

@@ -212,6 +212,7 @@ void BVChartView::bindInstrument(const BVChartInstrument& instrument) {
     m_streams->nameBehavior.accept(instrument.name);
     m_streams->quoteCodeBehavior.accept(instrument.quoteCode);
     m_streams->hasVolume.accept(instrument.hasVolume);
+    if (!m_descriptorMadeFor) reloadChartDescriptor();
     m_streams->futureIdBehavior.accept(instrument.futureId);
 }
 
@@ -233,6 +234,7 @@ BVKLineIntroView* BVChartView::introView() const { return m_bindings->introView;
 
 void BVChartView::reloadChartDescriptor() {
     m_descriptorMadeFor = descriptorKey();
+    ++m_descriptorsMade;
     m_chartView->setDescriptor(BVChartSetup::makeChartDescriptor({m_chartOptions, m_isTimeShare, m_mainHeight, m_pricePrecision}));
 }
 
@@ -245,9 +247,11 @@ BVChartView::DescriptorKey BVChartView::descriptorKey() const {
 }
 
 // A new load of bars, or the volume flag told again, remakes the chart only when what it is made
-// for changed: the same descriptor made again costs an opening page several milliseconds.
+// for changed: the same descriptor made again costs an opening page several milliseconds. Until
+// the host knows its instrument (its price digits and volume) there is nothing to make it for:
+// bindInstrument makes the first.
 void BVChartView::reloadChartDescriptorIfChanged() {
-    if (m_descriptorMadeFor != descriptorKey()) reloadChartDescriptor();
+    if (m_descriptorMadeFor && m_descriptorMadeFor != descriptorKey()) reloadChartDescriptor();
 }
 
 void BVChartView::setChartOptions(ChartOption options) {

@@ -86,6 +86,8 @@ public:
     // The chart's groups and renderers made again for the options, the period's kind, the price
     // pane's height, the price digits and the theme (and the stored indicator parameters).
     void reloadChartDescriptor();
+    // How many times the chart's groups and renderers have been made.
+    int descriptorsMade() const { return m_descriptorsMade; }
 
     // Live bars and whole lists as they reach the chart (what the view model and the quotes give).
     void applyBars(const QuoteList& bars);
@@ -124,6 +126,7 @@ private:
     };
     DescriptorKey descriptorKey() const;
     std::optional<DescriptorKey> m_descriptorMadeFor;
+    int m_descriptorsMade = 0;
     bool m_isBuyPrice = true;
     QString m_period;
     BVKLineSwitchView* m_switchView;
