@@ -49,6 +49,10 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace {
 
 // A category of `total` instruments served 20 a page; every request is counted.
@@ -167,6 +171,104 @@ TEST(InstrumentMenu, QuotesChangeOneRowAndVisibleRowsSubscribe) {
     EXPECT_EQ(list.quotes->temporaryCodes, QSet<QString>({"P3"}));
     list.visible.onNext({});
     EXPECT_TRUE(list.quotes->temporaryCodes.isEmpty());
+}
+
+// A new country or demo flag alone asks for nothing; each load then asks with the category, the
+// country and the demo flag of its moment, the first-page kinds for page 1 and a further page for
+// the next one.
+TEST(InstrumentMenu, TheCountryAloneLoadsNothingAndEachLoadAsksWithTheQueryOfItsMoment) {
+    bvtest::VirtualTime time;
+    FakeCategoryServer server;
+    const auto requests = server.requests();
+    rx::BehaviorRelay<QString> demo{QStringLiteral("0")};
+    BVProductListViewModel vm{{requests, std::make_shared<bvtest::FakeQuoteFeed>(), demo.asObservable()}};
+    rx::PublishSubject<QString> country;
+    rx::PublishSubject<rx::Unit> refreshCategory, reload, getData;
+    const auto out = vm.transform({"7", country.asObservable(), refreshCategory.asObservable(), reload.asObservable(),
+                                   getData.asObservable(), rx::never<QList<int>>()});
+    const auto sub = out.list.drive([](const QList<BVProductModel>&) {});
+    time.flush();
+    country.onNext(QStringLiteral("GB"));
+    demo.accept(QStringLiteral("1"));
+    time.flush();
+    EXPECT_TRUE(requests->sent.isEmpty());
+
+    getData.onNext({});
+    time.flush();
+    ASSERT_EQ(requests->count(BVCase::protocolList), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::protocolList),
+              (QJsonObject{{"is_hot", "0"}, {"typeid", "7"}, {"country", "GB"}, {"industry", ""}, {"keywords", ""}, {"moni", "1"},
+                           {"page", 1}, {"nums", 20}}));
+
+    struct Step {
+        const char* load;
+        std::function<void()> fire;
+        QString country;
+        QString demo;
+        int page;
+    };
+    const Step steps[] = {
+        {"filter change", [&] { refreshCategory.onNext({}); }, "US", "1", 1},
+        {"retry", [&] { reload.onNext({}); }, "US", "0", 1},
+        {"pull-down", [&] { vm.refreshInputs.beginHeaderRefresh.onNext({}); }, "", "0", 1},
+        {"next page", [&] { vm.refreshInputs.beginFooterRefresh.onNext({}); }, "", "1", 2},
+    };
+    int sent = 1;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.load);
+        country.onNext(step.country);
+        demo.accept(step.demo);
+        time.flush();
+        EXPECT_EQ(requests->count(BVCase::protocolList), sent) << "a changed query alone loads nothing";
+        step.fire();
+        time.flush();
+        ASSERT_EQ(requests->count(BVCase::protocolList), ++sent);
+        const QJsonObject body = requests->lastBody(BVCase::protocolList);
+        EXPECT_EQ(body.value("country").toString(), step.country);
+        EXPECT_EQ(body.value("moni").toString(), step.demo);
+        EXPECT_EQ(body.value("typeid").toString(), "7");
+        EXPECT_EQ(body.value("page").toInt(), step.page);
+    }
+    sub.dispose();
+}
+
+// Two first pages asked for in quick succession: only the second answer fills the list, also
+// when the first one comes last.
+TEST(InstrumentMenu, OnlyTheNewestFirstPageFillsTheList) {
+    bvtest::VirtualTime time;
+    std::vector<std::shared_ptr<rx::PublishSubject<sys::JSON>>> waiting;
+    auto requests = std::make_shared<bvtest::FakeRequests>();
+    requests->respond = [&waiting](const BVAPI&) {
+        waiting.push_back(std::make_shared<rx::PublishSubject<sys::JSON>>());
+        return std::optional(waiting.back()->asObservable().take(1).asSingle());
+    };
+    BVProductListViewModel vm{{requests, std::make_shared<bvtest::FakeQuoteFeed>(), rx::just(QStringLiteral("0"))}};
+    rx::PublishSubject<rx::Unit> getData;
+    const auto out = vm.transform({"7", rx::just(QString()), rx::never<rx::Unit>(), rx::never<rx::Unit>(), getData.asObservable(),
+                                   rx::never<QList<int>>()});
+    QList<BVProductModel> rows;
+    int reloads = 0;
+    const auto a = out.list.drive([&](const QList<BVProductModel>& r) { rows = r; });
+    const auto b = out.reloadData.drive([&](const rx::Unit&) { ++reloads; });
+    time.flush();
+    const int reloadsBefore = reloads;
+    getData.onNext({});
+    getData.onNext({});
+    time.flush();
+    ASSERT_EQ(waiting.size(), 2u);
+    const auto page = [](const char* code) {
+        return sys::JSON(QJsonObject{{"total", "1"}, {"data", QJsonArray{QJsonObject{{"id", "1"}, {"prono", code}, {"hq_prono", code}}}}});
+    };
+    waiting[1]->onNext(page("SECOND"));
+    waiting[1]->onCompleted();
+    waiting[0]->onNext(page("FIRST"));
+    waiting[0]->onCompleted();
+    time.flush();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().productCode, "SECOND");
+    EXPECT_EQ(reloads, reloadsBefore + 1);
+    a.dispose();
+    b.dispose();
 }
 
 TEST(InstrumentMenu, WatchlistFollowsTheStoreAndASignedOutPullEmptiesIt) {

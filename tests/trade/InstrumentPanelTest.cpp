@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
 using bvtest::json;
 
 namespace {
@@ -164,4 +168,39 @@ TEST(InstrumentData, QuotesMoveTheWindowsAndPercentages) {
     EXPECT_DOUBLE_EQ(today.highPrice, 120);
     a.dispose();
     b.dispose();
+}
+
+// The page's data and price panel view models say on the console when they are released with the
+// page, after their chains have ended.
+TEST(InstrumentPanel, ThePanelViewModelsSayWhenTheyAreReleased) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<BVBaseViewModel>()> make;
+    };
+    const Case cases[] = {
+        {"data", [] {
+             auto vm = std::make_shared<BVTradeDetailDataViewModel>();
+             vm->transform({rx::never<BVTradeDetailsDefaultModel>(), rx::never<QList<KLineModel>>(), rx::never<BVProtocolDetailDataModel>(),
+                            rx::never<BVTradeDetailsPanelDataModel>(), rx::never<BVMarketSocketModel>()});
+             return std::shared_ptr<BVBaseViewModel>(vm);
+         }},
+        {"price panel", [] {
+             auto vm = std::make_shared<BVTradeDetailIPanelDataViewModel>();
+             vm->transform({rx::never<BVTradeDetailsDefaultModel>(), rx::never<BVTradeDetailsPanelDataModel>(), rx::never<BVMarketSocketModel>()});
+             return std::shared_ptr<BVBaseViewModel>(vm);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bvtest::VirtualTime time;
+        std::shared_ptr<BVBaseViewModel> vm = c.make();
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
+        vm.reset();  // the page went away
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) { return line.startsWith(QStringLiteral("deinit ")); }))
+            << lines.join('\n').toStdString();
+    }
 }

@@ -11,6 +11,7 @@
 #include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 
+#include <QDebug>
 #include <algorithm>
 #include <array>
 
@@ -121,7 +122,10 @@ BVTradeDetailDataViewModel::Private* BVTradeDetailDataViewModel::d_func() const 
 BVTradeDetailDataViewModel::BVTradeDetailDataViewModel(Services services) : BVBaseViewModel(std::make_shared<Private>()) { d_func()->services = services; }
 
 // The chains hold the private data by address: end them before it goes.
-BVTradeDetailDataViewModel::~BVTradeDetailDataViewModel() { setDisposeBag(rx::DisposeBag()); }
+BVTradeDetailDataViewModel::~BVTradeDetailDataViewModel() {
+    setDisposeBag(rx::DisposeBag());
+    qDebug().noquote() << "deinit BVTradeDetailDataViewModel";
+}
 
 BVTradeDetailDataViewModel::DataOutput BVTradeDetailDataViewModel::transform(const DataInput& input) {
     Private* p = d_func();

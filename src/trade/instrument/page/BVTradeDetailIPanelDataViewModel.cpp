@@ -15,6 +15,7 @@
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
 
+#include <QDebug>
 #include <cmath>
 
 namespace {
@@ -105,7 +106,10 @@ BVTradeDetailIPanelDataViewModel::BVTradeDetailIPanelDataViewModel(Services serv
 }
 
 // The chains hold the private data by address: end them before it goes.
-BVTradeDetailIPanelDataViewModel::~BVTradeDetailIPanelDataViewModel() { setDisposeBag(rx::DisposeBag()); }
+BVTradeDetailIPanelDataViewModel::~BVTradeDetailIPanelDataViewModel() {
+    setDisposeBag(rx::DisposeBag());
+    qDebug().noquote() << "deinit BVTradeDetailIPanelDataViewModel";
+}
 
 BVTradeDetailIPanelDataViewModel::PanelDataOutput BVTradeDetailIPanelDataViewModel::transform(const PanelDataInput& input) {
     Private* p = d_func();
