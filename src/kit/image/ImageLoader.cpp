@@ -111,9 +111,11 @@ struct ImageLoader::Private {
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
     QString diskPath(const QString& key) {
-        const QString folder = sys::DataFolder::cachesPath() + QStringLiteral("/ImageCache");
+        // The folders are made (owner-only) on a data folder's first picture, not on every load.
+        const QString folder = sys::DataFolder::filePath(QStringLiteral("Caches/ImageCache"));
         if (!preparedFolders.contains(folder)) {
             preparedFolders.insert(folder);
+            sys::DataFolder::cachesPath();
             QDir().mkpath(folder);
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             disk.start([folder] { sweepCacheFolder(folder); });
