@@ -1,6 +1,7 @@
 // The rebates lists' paging: the footer after each page, the page counter, and what a pull-down,
 // a retry and rows pushed from outside start again.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/BVListRefresh.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
 

@@ -3,6 +3,7 @@
 // customer-service list and the about page's row taps.
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/BVBaseRefresh.h"
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"

@@ -4,6 +4,7 @@
 #include "support/VirtualTime.h"
 
 #include "base/model/BVFooterState.h"
+#include "base/model/BVListRefresh.h"
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 #include "rx/Rx.h"
 #include "sys/JSON.h"

@@ -1,4 +1,5 @@
 #include "Pictures.h"
+#include "base/model/BVListRefresh.h"
 #include "base/text/AppFont.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "base/navbar/BaseNavigationBar.h"

@@ -1,4 +1,5 @@
 #include "base/alert/BVErrorView.h"
+#include "base/model/BVListRefresh.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "base/model/ErrorTracker.h"
 #include "base/refresh/BVRefreshFooter.h"

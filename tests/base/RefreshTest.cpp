@@ -1,3 +1,4 @@
+#include "base/model/BVListRefresh.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/refresh/BVRefreshBinding.h"

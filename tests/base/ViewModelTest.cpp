@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/model/BVRefreshViewModel.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVViewModelProtocol.h"
 #include "rx/DisposeBag.h"
 #include "rx/Disposable.h"
@@ -44,7 +45,7 @@ public:
     std::weak_ptr<const void> weakData() const { return sharedD<Private>(); }
 
 private:
-    struct Private : BVBaseViewModel::Private {
+    struct Private : BVRefreshViewModel::Private {
         explicit Private(std::vector<std::string>* notes) : notes(notes) {}
         ~Private() override { notes->push_back("data gone"); }
         std::vector<std::string>* notes;

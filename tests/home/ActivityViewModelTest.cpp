@@ -2,6 +2,7 @@
 // detail, list and voucher view models against a fake request service.
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
+#include "base/model/BVListRefresh.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/FakeRequests.h"

@@ -1,5 +1,6 @@
 // The calendar's list view models headless, in virtual time: day windows, pages and footers,
 // reminder marks, the featured sections and the detail.
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "home/calendar/days/BVCalendarDayListViewModel.h"
 #include "home/calendar/BVCalendarDetailViewModel.h"

@@ -1,6 +1,7 @@
 // The calendar's rows and small views, configured from records: figures, tags, stars, bells,
 // trends, the strip's days and the sheet's month titles, the detail's text.
 #include "base/chart/LineChartView.h"
+#include "base/model/BVListRefresh.h"
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
@@ -14,6 +15,7 @@
 #include "home/calendar/days/BVCalendarDataViewController.h"
 #include "home/calendar/days/BVCalendarEventViewController.h"
 #include "home/calendar/days/BVCalendarHolidayViewController.h"
+#include "home/calendar/days/BVCalendarDayViewModels.h"
 #include "home/calendar/days/BVCalendarDataCell.h"
 #include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 #include "kit/empty/EmptyState.h"

@@ -1,5 +1,6 @@
 // The message centre's view models without a window: paging and its footer, read all, deletes by
 // recId, the detail's document and unread count, and the notification settings' switches.
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

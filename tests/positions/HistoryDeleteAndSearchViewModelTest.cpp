@@ -1,6 +1,7 @@
 // The position history's delete of a cancelled record, and the instrument search of its panel: a
 // text's first page, paging, a choice.
 #include "HistoryFixture.h"
+#include "base/model/BVListRefresh.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryBreedFilterViewModel.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

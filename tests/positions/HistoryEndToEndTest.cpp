@@ -3,6 +3,7 @@
 // tablet, in the light theme and in Arabic.
 #include "PendingHistoryBrokerFixture.h"
 #include "base/alert/BVErrorView.h"
+#include "base/model/BVListRefresh.h"
 #include "base/recordfilter/BVDetailBreedFilterView.h"
 #include "base/recordfilter/BVDetailBreedSearchView.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"

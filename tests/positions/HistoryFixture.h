@@ -2,6 +2,7 @@
 // The position history's view model on the fake app, its inputs as subjects and its outputs
 // collected: the list shown, the footer states, the scrolls to the top and the errors.
 #include "PositionsFixture.h"
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryViewModel.h"

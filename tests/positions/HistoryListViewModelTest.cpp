@@ -1,5 +1,6 @@
 // The position history view model: what each load sends, the footer rule, paging and filters.
 #include "HistoryFixture.h"
+#include "base/model/BVListRefresh.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 
 #include "foundation/formatting/Rounding.h"

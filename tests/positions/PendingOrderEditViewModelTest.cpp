@@ -218,6 +218,33 @@ TEST_F(EditTest, AMarginWarningAnsweredAsItArrivesDecidesTheSave) {
     }
 }
 
+// Only the warning's first answer counts: a second one, either way, sends nothing more.
+TEST_F(EditTest, OnlyTheMarginWarningsFirstAnswerCounts) {
+    const struct {
+        const char* answers;
+        bool first;
+        bool second;
+        int updates;
+    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        marginReminder = true;
+        make(order(), "1000");
+        lots.onNext("49");
+        funds(1000, 1000, 0);
+        const int before = int(warnings.size());
+        save.onNext(rx::Unit());
+        ASSERT_EQ(int(warnings.size()), before + 1);
+        const BVTradeMarginWarning warning = warnings.last();
+        (c.first ? warning.sure : warning.cancel)();
+        (c.second ? warning.sure : warning.cancel)();
+        flush();
+        EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), c.updates);
+        EXPECT_FALSE(viewModel->isSaving());
+        requests->sent.clear();
+    }
+}
+
 TEST_F(EditTest, SuccessFollowsTheUpdateEvenWhenTheReloadFailsAndAFailedUpdateSaysNothing) {
     make(order());
     funds(1000);

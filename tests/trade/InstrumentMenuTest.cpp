@@ -1,4 +1,5 @@
 #include "base/display/ScreenMetrics.h"
+#include "base/model/BVListRefresh.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/trade/BVProductModel.h"

@@ -1,5 +1,6 @@
 // The view models of the add-instrument screens, headless: the search results and a category page,
 // against a fake request service and virtual time.
+#include "base/model/BVListRefresh.h"
 #include "shared/MarketListFixture.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"

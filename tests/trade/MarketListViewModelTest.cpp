@@ -1,4 +1,5 @@
 // The market lists' view models, headless, against a fake request service and virtual time.
+#include "base/model/BVListRefresh.h"
 #include "shared/MarketListFixture.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVProductModel.h"

@@ -1,3 +1,4 @@
+#include "base/model/BVListRefresh.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"

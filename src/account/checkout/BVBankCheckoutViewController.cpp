@@ -2,18 +2,19 @@
 
 #include "account/checkout/BVBankCheckoutContentView.h"
 #include "account/checkout/BVBankCheckoutTopView.h"
+#include "account/checkout/BVCheckoutViewModel.h"  // the screen base made here needs the whole view model
 #include "account/palette/AccountPalette.h"
 #include "base/model/SubscribeFor.h"
 #include "sys/Localization.h"
 
 BVBankCheckoutViewController::BVBankCheckoutViewController(QObject* parent)
-    : BVCheckoutViewController(BVCheckoutViewModel::Kind::bank, parent) {}
+    : BVCheckoutViewController(BVCheckoutKind::bank, parent) {}
 
 kit::View* BVBankCheckoutViewController::makeHeader() { return m_top = new BVBankCheckoutTopView; }
 
 BVCheckoutContentView* BVBankCheckoutViewController::makeContent() { return m_bankContent = new BVBankCheckoutContentView; }
 
-void BVBankCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
+void BVBankCheckoutViewController::bindOrder(const BVCheckoutOutput& out) {
     subscribeFor(this, out.bankModel, [](BVBankCheckoutViewController& screen, const BVBankCheckoutModel& m) {
         screen.m_top->configure(m.orderInfo);
         screen.m_bankContent->configure(m.orderInfo);

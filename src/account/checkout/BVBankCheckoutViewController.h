@@ -16,7 +16,7 @@ public:
 protected:
     kit::View* makeHeader() override;
     BVCheckoutContentView* makeContent() override;
-    void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
+    void bindOrder(const BVCheckoutOutput& out) override;
     QString tipsSource() const override;
     QList<QRegularExpression> tipsMarks() const override;
     QColor tipsColor(int theme) const override;

@@ -1,6 +1,7 @@
 #include "account/checkout/BVCheckoutViewController.h"
 
 #include "account/checkout/BVCheckoutContentView.h"
+#include "account/checkout/BVCheckoutViewModel.h"
 #include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -52,7 +53,7 @@ struct BVCheckoutViewController::Private {
     rx::PublishSubject<rx::Unit> getData;
 };
 
-BVCheckoutViewController::BVCheckoutViewController(BVCheckoutViewModel::Kind kind, QObject* parent)
+BVCheckoutViewController::BVCheckoutViewController(BVCheckoutKind kind, QObject* parent)
     : BVBaseViewController<BVCheckoutViewModel>(parent), m_kind(kind), d(std::make_unique<Private>()) {
     setViewModel(std::make_shared<BVCheckoutViewModel>(kind, BVCheckoutViewModel::Services::live()));
 }
@@ -60,7 +61,7 @@ BVCheckoutViewController::BVCheckoutViewController(BVCheckoutViewModel::Kind kin
 BVCheckoutViewController::~BVCheckoutViewController() = default;
 
 double BVCheckoutViewController::headerHeight() const {
-    return scaledToWidth(m_kind == BVCheckoutViewModel::Kind::bank ? kCheckoutPage.bankHeaderHeight : kCheckoutPage.cryptoHeaderHeight);
+    return scaledToWidth(m_kind == BVCheckoutKind::bank ? kCheckoutPage.bankHeaderHeight : kCheckoutPage.cryptoHeaderHeight);
 }
 
 void BVCheckoutViewController::viewDidLoad() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/checkout/BVCheckoutViewModel.h"
+#include "account/checkout/BVCheckoutOutput.h"
 #include "base/screen/BVBaseViewController.h"
 
 #include <QList>
@@ -8,6 +8,7 @@
 #include <functional>
 
 class BVCheckoutContentView;
+class BVCheckoutViewModel;
 
 namespace kit {
 class Label;
@@ -24,7 +25,7 @@ class View;
 class BVCheckoutViewController : public BVBaseViewController<BVCheckoutViewModel> {
     Q_OBJECT
 public:
-    BVCheckoutViewController(BVCheckoutViewModel::Kind kind, QObject* parent = nullptr);
+    BVCheckoutViewController(BVCheckoutKind kind, QObject* parent = nullptr);
     ~BVCheckoutViewController() override;
 
     QString orderId;
@@ -40,7 +41,7 @@ protected:
     // The header card of the kind, and the bindings of the loaded order to the cards.
     virtual kit::View* makeHeader() = 0;
     virtual BVCheckoutContentView* makeContent() = 0;
-    virtual void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) = 0;
+    virtual void bindOrder(const BVCheckoutOutput& out) = 0;
     // The tips paragraph of the kind in the base colour of a theme.
     virtual QString tipsSource() const = 0;
     virtual QList<QRegularExpression> tipsMarks() const = 0;
@@ -48,7 +49,7 @@ protected:
     virtual QColor tipsColor(int theme) const;
     double headerHeight() const;
 
-    BVCheckoutViewModel::Kind m_kind;
+    BVCheckoutKind m_kind;
 
 private:
     struct Private;

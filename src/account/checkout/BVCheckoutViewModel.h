@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/checkout/BVCheckoutModels.h"
+#include "account/checkout/BVCheckoutOutput.h"
 #include "base/model/BVBaseViewModel.h"
 #include "rx/Rx.h"
 
@@ -19,7 +20,7 @@ class BVToastService;
 // "submitted" fires at once and "提交成功" shows 0.1 s later, over whatever the screen made way for.
 class BVCheckoutViewModel : public BVBaseViewModel {
 public:
-    enum class Kind { bank, crypto };
+    using Kind = BVCheckoutKind;
     struct Services {
         std::shared_ptr<BVRequestService> requests;
         std::shared_ptr<BVToastService> toast;
@@ -32,12 +33,7 @@ public:
         rx::Observable<std::optional<QByteArray>> voucherImage;  // the chosen photo as JPEG, none when cleared
         rx::Observable<rx::Unit> submitTap;
     };
-    struct CheckoutOutput {
-        rx::Driver<BVBankCheckoutModel> bankModel;
-        rx::Driver<BVCryptoCheckoutModel> cryptoModel;
-        rx::Driver<bool> submitEnabled;     // a photo is chosen
-        rx::Driver<rx::Unit> submitted;     // the voucher was registered
-    };
+    using CheckoutOutput = BVCheckoutOutput;
 
     BVCheckoutViewModel();  // a bank checkout with the app's services
     BVCheckoutViewModel(Kind kind, Services services);

@@ -1,11 +1,12 @@
 #include "account/checkout/BVCryptoCheckoutViewController.h"
 
+#include "account/checkout/BVCheckoutViewModel.h"  // the screen base made here needs the whole view model
 #include "account/checkout/BVCryptoCheckoutViews.h"
 #include "base/model/SubscribeFor.h"
 #include "sys/Localization.h"
 
 BVCryptoCheckoutViewController::BVCryptoCheckoutViewController(QObject* parent)
-    : BVCheckoutViewController(BVCheckoutViewModel::Kind::crypto, parent) {}
+    : BVCheckoutViewController(BVCheckoutKind::crypto, parent) {}
 
 void BVCryptoCheckoutViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("数字货币入金")));
@@ -16,7 +17,7 @@ kit::View* BVCryptoCheckoutViewController::makeHeader() { return m_select = new 
 
 BVCheckoutContentView* BVCryptoCheckoutViewController::makeContent() { return m_cryptoContent = new BVCryptoCheckoutContentView; }
 
-void BVCryptoCheckoutViewController::bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) {
+void BVCryptoCheckoutViewController::bindOrder(const BVCheckoutOutput& out) {
     subscribeFor(this, out.cryptoModel, [](BVCryptoCheckoutViewController& screen, const BVCryptoCheckoutModel& m) {
         // The first receiving address; an answer without one leaves the card as it was.
         if (!m.payInfo.isEmpty()) {

@@ -17,7 +17,7 @@ protected:
     void viewDidLoad() override;
     kit::View* makeHeader() override;
     BVCheckoutContentView* makeContent() override;
-    void bindOrder(const BVCheckoutViewModel::CheckoutOutput& out) override;
+    void bindOrder(const BVCheckoutOutput& out) override;
     QString tipsSource() const override;
     QList<QRegularExpression> tipsMarks() const override;
 

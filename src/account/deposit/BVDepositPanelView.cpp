@@ -3,6 +3,7 @@
 #include "account/deposit/BVDepositCouponViewController.h"
 #include "account/deposit/BVDepositItemCell.h"
 #include "account/deposit/BVDepositPanelButton.h"
+#include "account/deposit/BVDepositPanelViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
@@ -121,7 +122,7 @@ public:
     kit::TextField* textField = nullptr;
 };
 
-BVDepositPanelView::BVDepositPanelView(QWidget* parent) : kit::View(parent) {
+BVDepositPanelView::BVDepositPanelView(QWidget* parent) : kit::View(parent), m_viewModel(std::make_shared<BVDepositPanelViewModel>()) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kPanelCardRadius);
     setClipsToBounds(true);
@@ -270,7 +271,7 @@ void BVDepositPanelView::bindViewModel() {
         if (weak) weak->m_lowTips->setHidden(hide);
     }));
     m_bag.insert(out.pushCoupon.drive([weak](const BVDepositPanelViewModel::VoucherChoice& choice) {
-        if (weak) weak->presentCouponChooser(choice);
+        if (weak) weak->presentCouponChooser(choice.first, choice.second);
     }));
     m_bag.insert(out.couponMoney.drive([weak](const QString& money) {
         if (weak) weak->m_coupon->updateCouponMoney(money);
@@ -348,13 +349,13 @@ void BVDepositPanelView::layoutSubviews() {
     m_grid->collectionViewLayout()->invalidateLayout();
 }
 
-void BVDepositPanelView::presentCouponChooser(const BVDepositPanelViewModel::VoucherChoice& choice) {
+void BVDepositPanelView::presentCouponChooser(const QList<BVDepositCouponsItemModel>& vouchers, const std::optional<BVDepositCouponsItemModel>& chosen) {
     kit::ViewController* owner = owningViewController(this);
     if (!owner) return;
     textField()->resignFirstResponder();  // the keyboard would stand over the sheet
     auto* sheet = new BVDepositCouponViewController;
-    sheet->list = choice.first;
-    sheet->selectedModel = choice.second;
+    sheet->list = vouchers;
+    sheet->selectedModel = chosen;
     QPointer<BVDepositPanelView> weak(this);
     sheet->selectOnModel = [weak](const std::optional<BVDepositCouponsItemModel>& voucher) {
         if (!weak) return;

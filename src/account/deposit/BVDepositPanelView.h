@@ -1,6 +1,8 @@
 #pragma once
 
-#include "account/deposit/BVDepositPanelViewModel.h"
+#include "account/checkout/BVCheckoutModels.h"
+#include "foundation/models/account/BVDepositCouponsItemModel.h"
+#include "foundation/models/account/BVDepositModel.h"
 #include "kit/View.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "rx/BehaviorRelay.h"
@@ -12,6 +14,7 @@
 #include <optional>
 
 class BVDepositPanelButton;
+class BVDepositPanelViewModel;
 class DepositCustomAmountView;
 
 namespace kit {
@@ -68,9 +71,9 @@ private:
     void applyScaledLengths();
     void bindViewModel();
     void reloadGrid(int selectIndex);
-    void presentCouponChooser(const BVDepositPanelViewModel::VoucherChoice& choice);
+    void presentCouponChooser(const QList<BVDepositCouponsItemModel>& vouchers, const std::optional<BVDepositCouponsItemModel>& chosen);
 
-    std::shared_ptr<BVDepositPanelViewModel> m_viewModel = std::make_shared<BVDepositPanelViewModel>();
+    std::shared_ptr<BVDepositPanelViewModel> m_viewModel;
     rx::PublishSubject<QString> m_typed;
     rx::PublishSubject<BVDepositModel> m_pubModel;
     rx::PublishSubject<BVDepositWayModel> m_wayModel;

@@ -1,6 +1,7 @@
 #include "account/funds/BVFundsDetailViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/funds/BVRecordPagesViewModelPrivate.h"
 #include "account/funds/BVRecordRows.h"
 #include "network/BVRequestService.h"
 
@@ -10,20 +11,20 @@ constexpr int kFundsPageSize = 20;
 
 } // namespace
 
-struct BVFundsDetailViewModel::Private {
+struct BVFundsDetailViewModel::Private : BVRecordPagesViewModel::Private {
     BVRecordRows<BVFundsDetailModel> rows;
     BVDetailTimeRange range;
     QString type;
 };
 
 BVFundsDetailViewModel::BVFundsDetailViewModel(Services services)
-    : BVRecordPagesViewModel(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVRecordPagesViewModel(std::move(services), std::make_shared<Private>()) {}
 
 BVFundsDetailViewModel::~BVFundsDetailViewModel() = default;
 
 BVFundsDetailViewModel::FundsDetailOutput BVFundsDetailViewModel::transform(const FundsDetailInput& input) {
     const Services services = this->services();
-    const std::shared_ptr<Private> s = d;
+    const std::shared_ptr<Private> s = sharedD<Private>();
     Pages pages;
     // One request of `page` with the filters in force now; its range ends at the request's moment.
     pages.request = [services, s](int page) {

@@ -30,5 +30,4 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
 };

@@ -1,5 +1,7 @@
 #include "account/funds/BVRecordPagesViewModel.h"
 
+#include "account/funds/BVRecordPagesViewModelPrivate.h"
+
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
@@ -24,16 +26,6 @@ struct RecordPagesAnswer {
     bool skipped = false;  // a load more with every record shown already: nothing was sent
 };
 
-// The rows shown, the server's total, the last page shown, and whether a pull is under way (its
-// spinner ends with the next load's end, the pull's own or that of the newer load that took its
-// place).
-struct RecordPagesCounts {
-    qsizetype shown = 0;
-    qsizetype total = 0;
-    int page = 1;
-    bool pulling = false;
-};
-
 // A load starts, or ends with its page or (a failure) none.
 struct RecordPagesEvent {
     RecordPagesLoad kind = RecordPagesLoad::First;
@@ -42,14 +34,14 @@ struct RecordPagesEvent {
 };
 
 struct RecordPagesStep {
-    RecordPagesCounts counts;
+    BVRecordPagesCounts counts;
     RecordPagesEvent event;
     bool endsPull = false;
 };
 
-RecordPagesStep recordPagesStep(RecordPagesCounts counts, const RecordPagesEvent& event, bool pullKeepsTotal) {
+RecordPagesStep recordPagesStep(BVRecordPagesCounts counts, const RecordPagesEvent& event, bool pullKeepsTotal) {
     RecordPagesStep step{counts, event, false};
-    RecordPagesCounts& next = step.counts;
+    BVRecordPagesCounts& next = step.counts;
     if (event.started) {
         if (event.kind == RecordPagesLoad::Refresh) next.pulling = true;
         return step;
@@ -73,16 +65,14 @@ RecordPagesStep recordPagesStep(RecordPagesCounts counts, const RecordPagesEvent
 
 } // namespace
 
-struct BVRecordPagesViewModel::Private {
-    rx::BehaviorRelay<RecordPagesCounts> counts{RecordPagesCounts()};
-};
-
 BVRecordPagesViewModel::Services BVRecordPagesViewModel::Services::live() { return {BVRequestService::app(), BVClock::app()}; }
 
-BVRecordPagesViewModel::BVRecordPagesViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+BVRecordPagesViewModel::BVRecordPagesViewModel(Services services, std::shared_ptr<Private> data)
+    : BVRefreshViewModel(std::move(data)), m_services(std::move(services)) {}
 
 BVRecordPagesViewModel::~BVRecordPagesViewModel() = default;
+
+BVRecordPagesViewModel::Private* BVRecordPagesViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
     return footerAfterNextPage(count);
@@ -90,7 +80,7 @@ BVFooterState BVRecordPagesViewModel::moreRecordsFooterState(qsizetype count) {
 
 void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
-    const rx::BehaviorRelay<RecordPagesCounts> counts = d->counts;
+    const rx::BehaviorRelay<BVRecordPagesCounts> counts = d_func()->counts;
 
     const auto request = [pages](RecordPagesLoad kind, int page) {
         return pages.request(page).map([kind, page](const sys::JSON& json) {
@@ -99,7 +89,7 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
         });
     };
     // The load with the trackers its kind shows; it ends with its page, or with none when it fails.
-    const auto load = [this, pages, request](RecordPagesLoad kind, const RecordPagesCounts& now) -> rx::Observable<RecordPagesEvent> {
+    const auto load = [this, pages, request](RecordPagesLoad kind, const BVRecordPagesCounts& now) -> rx::Observable<RecordPagesEvent> {
         rx::Observable<RecordPagesAnswer> page = rx::empty<RecordPagesAnswer>();
         switch (kind) {
         case RecordPagesLoad::First: page = error.track(hudLoading.track(request(kind, 1))); break;
@@ -131,7 +121,7 @@ void BVRecordPagesViewModel::bindPages(Pages pages, const PagesInput& input) {
                           rx::deferred<RecordPagesEvent>([load, counts, kind] { return load(kind, counts.value()); }));
     });
     const bool pullKeepsTotal = pages.pullKeepsTotal;
-    const auto steps = events.withLatestFrom(counts.asObservable(), [pullKeepsTotal](const RecordPagesEvent& event, const RecordPagesCounts& now) {
+    const auto steps = events.withLatestFrom(counts.asObservable(), [pullKeepsTotal](const RecordPagesEvent& event, const BVRecordPagesCounts& now) {
         return recordPagesStep(now, event, pullKeepsTotal);
     });
 

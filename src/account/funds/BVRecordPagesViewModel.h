@@ -35,7 +35,9 @@ public:
     static BVFooterState moreRecordsFooterState(qsizetype count);
 
 protected:
-    explicit BVRecordPagesViewModel(Services services);
+    // The engine's data (BVRecordPagesViewModelPrivate.h), which a record list's own derives from.
+    struct Private;
+    BVRecordPagesViewModel(Services services, std::shared_ptr<Private> data);
     const Services& services() const { return m_services; }
 
     struct Pages {
@@ -56,7 +58,7 @@ protected:
     void bindPages(Pages pages, const PagesInput& input);
 
 private:
+    Private* d_func() const;
+
     Services m_services;
-    struct Private;
-    std::shared_ptr<Private> d;
 };

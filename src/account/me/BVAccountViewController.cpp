@@ -4,6 +4,7 @@
 #include "account/me/BVAccountAdvertView.h"
 #include "account/me/BVAccountLogOutViewController.h"
 #include "account/me/BVAccountNavigationBar.h"
+#include "account/me/BVAccountViewModel.h"
 #include "account/panels/BVAccountRowCells.h"
 #include "account/me/BVSettingsRedDots.h"
 #include "account/settings/BVAccountLanguageCell.h"

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "account/me/BVAccountViewModel.h"
+#include "account/me/BVAccountRows.h"
+#include "account/me/BVAccountServices.h"
+#include "foundation/models/home/BVAdvertModel.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
-#include "rx/Rx.h"
+#include "rx/PublishSubject.h"
 
 #include <QList>
 #include <optional>
@@ -16,6 +18,7 @@ class BVAccountFooterView;
 class BVAccountHeaderView;
 class BVAccountLogOutViewController;
 class BVAccountNavigationBar;
+class BVAccountViewModel;
 class BVRefreshHeader;
 namespace kit {
 class TableView;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/me/BVAccountRows.h"
+#include "account/me/BVAccountServices.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/models/home/BVAdvertModel.h"
 #include "rx/Fwd.h"
@@ -21,20 +23,6 @@ class BVSessionStore;
 class BVToastService;
 struct BVUserModel;
 
-// What a me-page menu row opens.
-enum class BVAccountItemType { security, invite, activity, coupon, language, settings, monitoring, faq, customerService, feedback, about, none };
-
-// One menu row: its title (looked up when the menu is built), its icon for the dark and the light
-// theme, and what it opens.
-struct BVAccountModel {
-    QString title;
-    QString darkIcon;
-    QString lightIcon;
-    BVAccountItemType type = BVAccountItemType::none;
-    friend bool operator==(const BVAccountModel&, const BVAccountModel&) = default;
-};
-using BVAccountSection = QList<BVAccountModel>;
-
 // The me page's header for the active account ("0" real, anything else demo, the empty text
 // included) and the user: 1 real verified, 2 real unverified, 3 and 4 the same with a request to
 // close the account pending ("shutdown"), 5 to 8 the demo account in the same order.
@@ -45,22 +33,6 @@ bool accountNeedsSecurityRow(const std::optional<BVUserModel>& user);
 QList<BVAccountSection> accountMenu(bool withSecurity);
 // The route a row opens; "" for none.
 QString accountRouteFor(BVAccountItemType type);
-
-// What the me page uses of the app: requests, the stores, toasts, the scheduler of the toasts'
-// short delay, the "loginSuccess" postings and what ends an account switch.
-struct BVAccountServices {
-    std::shared_ptr<BVRequestService> requests;
-    BVSessionStore* session = nullptr;
-    BVAccountStore* account = nullptr;
-    BVPositionsStore* positions = nullptr;  // the account switch refills them
-    BVFundsStore* funds = nullptr;
-    std::shared_ptr<BVToastService> toast;
-    rx::SchedulerPtr mainScheduler;
-    rx::Observable<rx::Unit> loginSuccess;
-    std::function<void()> switchCompleted;  // "singleCloseComplete" on the app's event bus
-
-    static BVAccountServices live();
-};
 
 // The me tab's view model: which header shows, whether the switch-to-demo footer shows, the
 // voucher notice, the menu, the adverts, and the account's requests (cancelling a request to

@@ -1,6 +1,6 @@
 #include "account/rebates/BVRebatePagedViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -13,7 +13,7 @@
 #include "sys/JSON.h"
 
 
-struct BVRebatePagedViewModel::Private : BVBaseViewModel::Private {
+struct BVRebatePagedViewModel::Private : BVRefreshViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     PageRequest request;
     int page = 1;

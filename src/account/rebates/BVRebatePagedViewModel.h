@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/model/BVFooterState.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "rx/Rx.h"
 

@@ -4,6 +4,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/BVFooterState.h"
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"

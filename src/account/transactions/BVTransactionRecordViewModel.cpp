@@ -1,6 +1,7 @@
 #include "account/transactions/BVTransactionRecordViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/funds/BVRecordPagesViewModelPrivate.h"
 #include "account/funds/BVRecordRows.h"
 #include "network/BVRequestService.h"
 
@@ -12,7 +13,7 @@ constexpr int kTransactionPageSize = 20;
 
 } // namespace
 
-struct BVTransactionRecordViewModel::Private {
+struct BVTransactionRecordViewModel::Private : BVRecordPagesViewModel::Private {
     BVRecordRows<BVTransactionRecordModel> rows;
     BVDetailTimeRange range;
     QString orderType = QStringLiteral("0");
@@ -21,13 +22,13 @@ struct BVTransactionRecordViewModel::Private {
 };
 
 BVTransactionRecordViewModel::BVTransactionRecordViewModel(Services services)
-    : BVRecordPagesViewModel(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVRecordPagesViewModel(std::move(services), std::make_shared<Private>()) {}
 
 BVTransactionRecordViewModel::~BVTransactionRecordViewModel() = default;
 
 BVTransactionRecordViewModel::FundsDetailOutput BVTransactionRecordViewModel::transform(const FundsDetailInput& input) {
     const Services services = this->services();
-    const std::shared_ptr<Private> s = d;
+    const std::shared_ptr<Private> s = sharedD<Private>();
     Pages pages;
     pages.request = [services, s](int page) {
         const auto [start, end] = recordRangeSeconds(s->range, *services.clock);

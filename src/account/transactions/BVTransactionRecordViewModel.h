@@ -33,5 +33,4 @@ public:
 
 private:
     struct Private;
-    std::shared_ptr<Private> d;
 };

@@ -1,6 +1,6 @@
 #include "base/recordfilter/BVDetailBreedFilterViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -21,7 +21,7 @@ struct BreedPage {
 
 } // namespace
 
-struct BVDetailBreedFilterViewModel::Private : BVBaseViewModel::Private {
+struct BVDetailBreedFilterViewModel::Private : BVRefreshViewModel::Private {
     Services s;
     QString text;
     qsizetype total = 0;

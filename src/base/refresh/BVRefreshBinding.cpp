@@ -1,5 +1,6 @@
 #include "base/refresh/BVRefreshBinding.h"
 
+#include "base/model/BVListRefresh.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "base/model/ErrorTracker.h"
 #include "base/model/SubscribeFor.h"

@@ -11,6 +11,7 @@
 #include "home/palette/HomePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/activities/BVActivityDetailHeaderView.h"
+#include "home/activities/BVActivityDetailViewModel.h"
 #include "home/activities/BVActivityDetailSectionFooterView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/TableView.h"
@@ -51,7 +52,7 @@ BVActivityDetailTable::~BVActivityDetailTable() {
     m_table->setDataSource(nullptr);
 }
 
-void BVActivityDetailTable::setGroup(const BVActivityDetailViewModel::Group& group) {
+void BVActivityDetailTable::setGroup(const BVActivityDetailGroup& group) {
     m_datas = group.first;
     m_clauseModel = group.second;
     m_tableView->reloadData();

@@ -2,7 +2,7 @@
 
 #include "home/activities/BVActivityDetailItemTableViewCell.h"
 #include "home/activities/BVActivityDetailSectionHeaderView.h"
-#include "home/activities/BVActivityDetailViewModel.h"
+#include "home/activities/BVActivityModel.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewDataSource.h"
 
@@ -12,6 +12,7 @@
 #include <optional>
 
 class BVActivityDetailHeaderView;
+class BVActivityDetailViewModel;
 class BVBaseViewControllerCore;
 namespace kit {
 class TableView;
@@ -43,7 +44,7 @@ public:
     const QList<BVActivityCoupon>& datas() const { return m_datas; }
     const std::optional<BVActivityDetailSectionFooterModel>& clauseModel() const { return m_clauseModel; }
 
-    void setGroup(const BVActivityDetailViewModel::Group& group);
+    void setGroup(const BVActivityDetailGroup& group);
     // The header again at the table's width (a rotation or a new screen size).
     void relayout(double width);
     // The page's and the sheet's common bindings: the inline loading over `screen`, the blocking

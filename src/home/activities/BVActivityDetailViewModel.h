@@ -38,7 +38,7 @@ struct BVActivityServices {
 // follows the demo flag alone, and closes on the notice's cancel and once a switch has ended.
 class BVActivityDetailViewModel : public BVBaseViewModel {
 public:
-    using Group = std::pair<QList<BVActivityCoupon>, BVActivityDetailSectionFooterModel>;
+    using Group = BVActivityDetailGroup;
     struct ActivityDetailInput {
         rx::Observable<QString> id;
         rx::Observable<rx::Unit> getData;

@@ -1,6 +1,6 @@
 #include "home/activities/BVActivityListViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -14,7 +14,7 @@
 #include "network/keys/BVNetworkNotificationNames.h"
 
 
-struct BVActivityListViewModel::Private : BVBaseViewModel::Private {
+struct BVActivityListViewModel::Private : BVRefreshViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> loginSuccess;
     int page = 1;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace sys {
 class JSON;
@@ -94,3 +95,6 @@ struct BVActivityDetailSectionFooterModel {
     QString content;
     BVTermsPreviewModel clauseModel;
 };
+
+// An activity as its page shows it: its vouchers, then the rules card.
+using BVActivityDetailGroup = std::pair<QList<BVActivityCoupon>, BVActivityDetailSectionFooterModel>;

@@ -1,6 +1,6 @@
 #include "home/messages/BVMessageViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
@@ -104,7 +104,7 @@ bool writeUnread(const BVMessageServices& services, const QString& count) {
 
 } // namespace
 
-struct BVMessageViewModel::Private : BVBaseViewModel::Private {
+struct BVMessageViewModel::Private : BVRefreshViewModel::Private {
     rx::BehaviorRelay<MessageList> list{MessageList()};
 };
 

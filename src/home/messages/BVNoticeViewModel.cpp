@@ -1,6 +1,6 @@
 #include "home/messages/BVNoticeViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-struct BVNoticeViewModel::Private : BVBaseViewModel::Private {
+struct BVNoticeViewModel::Private : BVRefreshViewModel::Private {
     rx::BehaviorRelay<QList<BVNoticeModel>> list{{}};
     rx::BehaviorRelay<bool> readSuccess{true};
 };

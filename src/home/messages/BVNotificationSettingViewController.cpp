@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/LoadingBinding.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "home/messages/BVNotificationSettingViewModel.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"

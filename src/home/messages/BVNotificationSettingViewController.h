@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/screen/BVBaseViewController.h"
-#include "home/messages/BVNotificationSettingViewModel.h"
+#include "foundation/models/account/BVNotificationSettingModel.h"
+#include "home/messages/BVNotificationSwitchChange.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
 #include "rx/DisposeBag.h"
 #include "rx/PublishSubject.h"
 
+class BVNotificationSettingViewModel;
 namespace kit {
 class Button;
 class Label;

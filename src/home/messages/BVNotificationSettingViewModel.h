@@ -3,18 +3,13 @@
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/models/account/BVNotificationSettingModel.h"
 #include "home/messages/BVMessageServices.h"
+#include "home/messages/BVNotificationSwitchChange.h"
 #include "rx/Rx.h"
 
 #include <QList>
 #include <QString>
 
 struct BVUserModel;
-
-// One switch moved by the user: the option's id and where it was put.
-struct BVNotificationSwitchChange {
-    QString optionId;
-    bool on = false;
-};
 
 // The notification settings: the channel section (push by the system's permission, e-mail and
 // SMS by the user's bindings) in front of the server's categories, each category titled by its id.

@@ -1,6 +1,6 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -15,7 +15,7 @@ namespace {
 using FlashNewsRows = QList<BVHomeBreakingModel>;
 } // namespace
 
-struct BVHomeBreakingViewModel::Private : BVBaseViewModel::Private {
+struct BVHomeBreakingViewModel::Private : BVRefreshViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
     std::shared_ptr<BVNewsListPages<BVHomeBreakingModel>> pages = std::make_shared<BVNewsListPages<BVHomeBreakingModel>>();

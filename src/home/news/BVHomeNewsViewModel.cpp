@@ -1,6 +1,6 @@
 #include "home/news/BVHomeNewsViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -40,7 +40,7 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
 }
 
-struct BVHomeNewsListViewModel::Private : BVBaseViewModel::Private {
+struct BVHomeNewsListViewModel::Private : BVRefreshViewModel::Private {
     std::shared_ptr<BVRequestService> requests;
     rx::Observable<rx::Unit> refreshes;
     std::shared_ptr<BVNewsListPages<BVHomeNewsModel>> pages = std::make_shared<BVNewsListPages<BVHomeNewsModel>>();

@@ -1,6 +1,6 @@
 #include "positions/history/BVPSHistoryViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/BVClock.h"
@@ -85,7 +85,7 @@ HistoryStep historyStep(HistoryStep step, const HistoryEvent& event) {
 
 } // namespace
 
-struct BVPSHistoryViewModel::Private : BVBaseViewModel::Private {
+struct BVPSHistoryViewModel::Private : BVRefreshViewModel::Private {
     rx::BehaviorRelay<HistoryList> list{HistoryList()};
     rx::PublishSubject<rx::Unit> moveTop;
 };

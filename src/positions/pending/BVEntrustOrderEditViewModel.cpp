@@ -4,6 +4,7 @@
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
+#include "base/orderform/BVMarginSheetStep.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/models/account/FundsPanelModel.h"
@@ -77,18 +78,14 @@ rx::Observable<rx::Unit> reloadPendingOrders(const BVPositionsServices& services
     });
 }
 
-// `sending` once the user is sure, nothing once they cancel; the warning goes out after the answer
-// is listened for, so that an answer given at once still counts.
+// The warning as an outcome of its own, then `sending` once the user is sure, nothing once they
+// cancel.
 rx::Observable<EditSaveOutcome> afterMarginWarning(std::optional<int> orderType, const TradeOrderRules::MarginLevelCheck& check,
                                                    const rx::Observable<EditSaveOutcome>& sending) {
-    return rx::deferred([orderType, check, sending] {
-        const auto answer = std::make_shared<rx::PublishSubject<bool>>();
-        const BVTradeMarginWarning warning{orderType, check.nowLevel, check.tipLevel, [answer] { answer->onNext(true); },
-                                           [answer] { answer->onNext(false); }};
-        const auto decided = answer->asObservable().take(1).flatMap([sending](bool sure) {
-            return sure ? sending : rx::empty<EditSaveOutcome>();
-        });
-        return rx::merge(decided, rx::just(EditSaveOutcome(warning)));
+    const BVTradeMarginWarning warning{orderType, check.nowLevel, check.tipLevel, {}, {}};
+    return rx::Observable<EditSaveOutcome>::create([warning, sending](const rx::Observer<EditSaveOutcome>& outcomes) {
+        const auto ask = [outcomes](const BVTradeMarginWarning& asked) { outcomes.onNext(EditSaveOutcome(asked)); };
+        return BVMarginSheetStep::sureAnswer(warning, ask).flatMap([sending](const rx::Unit&) { return sending; }).subscribe(outcomes);
     });
 }
 

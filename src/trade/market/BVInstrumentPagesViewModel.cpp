@@ -1,6 +1,6 @@
 #include "trade/market/BVInstrumentPagesViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPI.h"
@@ -10,7 +10,7 @@
 #include "shared/market/BVMarketListRows.h"
 #include "base/model/ErrorTracker.h"
 
-struct BVInstrumentPagesViewModel::Private : BVBaseViewModel::Private {
+struct BVInstrumentPagesViewModel::Private : BVRefreshViewModel::Private {
     BVMarketListRows rows;
     qint64 total = 0;
     int pageNumber = 1;

@@ -119,7 +119,7 @@ void BVLiveListHost::bindGate(const rx::Observable<QString>& openVerifytipVC, co
     bag.insert(pushBuy.subscribe([this](const BVTradeOrderRequest& order) { BVMarketListActions::openOrderPage(m_screen, order); }));
 }
 
-void BVLiveListHost::bindMarketOutput(const BVMarketListViewModel::FundsDetailOutput& output, const ActivityIndicator& actions,
+void BVLiveListHost::bindMarketOutput(const BVMarketListOutput& output, const ActivityIndicator& actions,
                                       rx::DisposeBag& bag) {
     // A page reloads the list; marks and counts replace the rows in place.
     bag.insert(output.list.subscribe([this](const std::pair<QList<BVProductModel>, bool>& list) {

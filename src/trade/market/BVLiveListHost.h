@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/models/trade/BVProductModel.h"
-#include "trade/market/BVMarketListViewModel.h"
+#include "trade/market/BVMarketListOutput.h"
 #include "rx/Observable.h"
 #include "rx/PublishRelay.h"
 #include "base/model/ActivityIndicator.h"
@@ -50,7 +50,7 @@ public:
     void bindGate(const rx::Observable<QString>& openVerifytipVC, const rx::Observable<QString>& openBinderTipVC,
                   const rx::Observable<BVTradeOrderRequest>& pushBuy, rx::DisposeBag& bag);
     // Everything a market list's view model answers, with its action tracker.
-    void bindMarketOutput(const BVMarketListViewModel::FundsDetailOutput& output, const ActivityIndicator& actions,
+    void bindMarketOutput(const BVMarketListOutput& output, const ActivityIndicator& actions,
                           rx::DisposeBag& bag);
     // The skeleton placeholder stands for the rows until the first load that starts has ended.
     void bindSkeleton(const ActivityIndicator& loading, rx::DisposeBag& bag);

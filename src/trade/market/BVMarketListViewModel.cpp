@@ -1,6 +1,6 @@
 #include "trade/market/BVMarketListViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -14,7 +14,7 @@
 #include "shared/market/BVTradeGate.h"
 #include "base/model/ErrorTracker.h"
 
-struct BVMarketListViewModel::Private : BVBaseViewModel::Private {
+struct BVMarketListViewModel::Private : BVRefreshViewModel::Private {
     BVMarketListRows rows;
     int pageNumber = 1;
     qint64 totalCount = 0;

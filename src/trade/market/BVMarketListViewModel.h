@@ -4,6 +4,7 @@
 #include "base/model/BVRefreshViewModel.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "shared/market/BVMarketListServices.h"
+#include "trade/market/BVMarketListOutput.h"
 #include "trade/market/BVMarketRowActions.h"
 
 #include <QList>
@@ -19,16 +20,7 @@
 // only; `list` carries the rows after pages, marks and position counts.
 class BVMarketListViewModel : public BVRefreshViewModel {
 public:
-    struct FundsDetailOutput {
-        rx::Observable<bool> isRealName;      // the identity banner hides
-        rx::Observable<std::optional<QString>> realNameStatus;  // the banner's text and route; none while signed out
-        rx::Observable<std::pair<QList<BVProductModel>, bool>> list;  // rows, full reload
-        rx::Observable<rx::Unit> reloadData;
-        rx::Observable<std::pair<int, BVProductModel>> updateItemCell;
-        rx::Observable<QString> openVerifytipVC;
-        rx::Observable<QString> openBinderTipVC;
-        rx::Observable<BVTradeOrderRequest> pushBuy;
-    };
+    using FundsDetailOutput = BVMarketListOutput;
 
     // Every input of the category list; the hot list leaves the filters out.
     struct FundsDetailInput {

@@ -1,5 +1,6 @@
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
+#include "base/orderform/BVMarginSheetStep.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/models/account/FundsPanelModel.h"
@@ -190,18 +191,8 @@ rx::Observable<BVTradeConfigOrderNews> BVTradeConfigViewModel::Private::attempt(
     const auto check = TradeOrderRules::marginLevelCheck(p->s.marginReminderOn(), amount, funds->equity, funds->margin, *p->levels);
     if (!check.warn) return p->confirming.track(rx::deferred(order));
     const MarginWarning sheet{std::optional(side), check.nowLevel, check.tipLevel, {}, {}};
-    return p->confirming.track(rx::Observable<BVTradeConfigOrderNews>::create([p, sheet, order](const rx::Observer<BVTradeConfigOrderNews>& page) {
-        const rx::PublishSubject<bool> sure;
-        rx::Disposable decided = sure.asObservable()
-                                     .take(1)
-                                     .flatMap([order](bool placed) { return placed ? order() : rx::empty<BVTradeConfigOrderNews>(); })
-                                     .subscribe(page);
-        MarginWarning asked = sheet;
-        asked.sure = [sure] { sure.onNext(true); };
-        asked.cancel = [sure] { sure.onNext(false); };
-        p->pushMargin.onNext(asked);
-        return decided;
-    }));
+    const auto ask = [p](const MarginWarning& asked) { p->pushMargin.onNext(asked); };
+    return p->confirming.track(BVMarginSheetStep::sureAnswer(sheet, ask).flatMap([order](const rx::Unit&) { return order(); }));
 }
 
 BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(const TradeConfigInput& input) {

@@ -1,6 +1,7 @@
 // The funds changes view model: what each load sends, the footer rules, paging, the filters and
 // the one switch that keeps the list with the filters in force.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/BVListRefresh.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"

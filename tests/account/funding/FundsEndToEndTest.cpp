@@ -23,6 +23,7 @@
 #include "account/panels/BVAccountBalanceRightView.h"
 #include "account/transactions/BVTransactionRecordViewController.h"
 #include "account/transactions/BVTransactionScreens.h"
+#include "base/model/BVListRefresh.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/models/account/FundsPanelModel.h"

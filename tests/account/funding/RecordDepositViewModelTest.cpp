@@ -1,6 +1,7 @@
 // The deposit records view model headless: what each load sends, paging and footers, the one
 // switch, deletion (sent once, refused restores, lost answer reloads) and live results.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
@@ -296,4 +297,14 @@ TEST_F(RecordDeposits, DaysToggleAndLiveResultsSettleShownOrders) {
     events.onNext(failed);
     EXPECT_EQ(shown().deposits[0].list[1].status, "2");
     EXPECT_EQ(totals.last(), "150.00");
+}
+
+// What the list holds goes with the view model: nothing it was handed stays held once it has gone.
+TEST_F(RecordDeposits, TheListsDataGoesWithTheViewModel) {
+    fire(getData);
+    ASSERT_FALSE(lists.isEmpty());
+    bag = rx::DisposeBag();
+    vm.reset();
+    EXPECT_EQ(requests.use_count(), 1);
+    EXPECT_EQ(toast.use_count(), 1);
 }

@@ -99,3 +99,14 @@ TEST_F(RecordWithdrawals, FirstPageTotalFilterDeleteAndLiveResults) {
     events.onNext(paid);
     EXPECT_EQ(totals.last(), "600.00");
 }
+
+// What the list holds goes with the view model: nothing it was handed stays held once it has gone.
+TEST_F(RecordWithdrawals, TheListsDataGoesWithTheViewModel) {
+    getData.onNext(rx::Unit());
+    time.flush();
+    ASSERT_FALSE(lists.isEmpty());
+    bag = rx::DisposeBag();
+    vm.reset();
+    EXPECT_EQ(requests.use_count(), 1);
+    EXPECT_EQ(toast.use_count(), 1);
+}

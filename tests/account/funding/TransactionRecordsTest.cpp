@@ -2,6 +2,7 @@
 // footer rules, the one switch), the cell and height choice, the amount's sign and colour, and
 // the route a record opens.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "base/model/BVListRefresh.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"

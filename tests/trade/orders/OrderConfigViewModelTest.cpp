@@ -230,6 +230,30 @@ TEST(OrderConfigViewModel, ConfirmationChecksInOrderThenPlacesOneOrder) {
     EXPECT_FALSE(f.vm->isConfirming());
 }
 
+// Only the margin sheet's first answer counts: a second one, either way, places nothing more.
+TEST(OrderConfigViewModel, OnlyTheMarginSheetsFirstAnswerCounts) {
+    const struct {
+        const char* answers;
+        bool first;
+        bool second;
+        int orders;
+    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        OrderForm f;
+        f.funds = FundsPanelModel{1000, 20, 20, 0, 10, 0};
+        f.open();
+        f.tap();
+        ASSERT_EQ(f.warnings.size(), 1);
+        const VM::MarginWarning sheet = f.warnings.first();
+        (c.first ? sheet.sure : sheet.cancel)();
+        (c.second ? sheet.sure : sheet.cancel)();
+        f.time.flush();
+        EXPECT_EQ(f.orders(), c.orders);
+        EXPECT_FALSE(f.vm->isConfirming());
+    }
+}
+
 TEST(OrderConfigViewModel, ConfirmationsWhileAnOrderRunsAreDroppedAndItsAnswerStillReachesTheStore) {
     OrderForm f;
     f.reminder = false;

@@ -1,5 +1,6 @@
 // The paged AI strategy lists in virtual time: footers, the page counter, and the two races
 // between a refresh and a load-more.
+#include "base/model/BVListRefresh.h"
 #include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "support/FakeRequests.h"

@@ -292,6 +292,32 @@ TEST(StrategyOrder, TheMarginSheetsCancelFreesTheButtonAndAConfirmationAfterLeav
     EXPECT_TRUE(o.placed.isEmpty());
 }
 
+// Only the margin sheet's first answer counts: a second one, either way, places nothing more.
+TEST(StrategyOrder, OnlyTheMarginSheetsFirstAnswerCounts) {
+    const struct {
+        const char* answers;
+        bool first;
+        bool second;
+        qsizetype orders;
+    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        StrategyOrder o;
+        o.reminder = true;
+        o.broker.multi = "2210";
+        o.settings.insert("ConfigEURUSD", "22.1");
+        o.funds = FundsPanelModel{199, 199, 199, 0, 100, 0};
+        o.open();
+        o.tap();
+        ASSERT_EQ(o.warnings.size(), 1);
+        const BVAIStrategyNowDetailViewModel::MarginWarning sheet = o.warnings[0];
+        (c.first ? sheet.sure : sheet.cancel)();
+        (c.second ? sheet.sure : sheet.cancel)();
+        o.time.flush();
+        EXPECT_EQ(o.broker.orders.size(), c.orders);
+    }
+}
+
 TEST(StrategyOrder, TheOrderBodyIsCanonicalAndFollowsTheSwitches) {
     bvtest::LocaleScope comma("de_DE");
     StrategyOrder o;

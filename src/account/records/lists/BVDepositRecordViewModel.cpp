@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/lists/BVRecordDays.h"
+#include "account/records/lists/BVRecordDaysViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVAPI.h"
@@ -38,7 +39,7 @@ void expandLeadingDepositDays(BVDepositSections& sections) {
 
 } // namespace
 
-struct BVDepositRecordViewModel::Private {
+struct BVDepositRecordViewModel::Private : BVRecordDaysViewModel::Private {
     // What each channel last loaded; the shown sections are rebuilt from them.
     QList<BVDepositRecordSectionModel> depositDays;
     QList<BVFundsDetailSectionModel> bonusDays;
@@ -129,13 +130,18 @@ BVDepositRecordViewModel::Services BVDepositRecordViewModel::Services::live() {
 }
 
 BVDepositRecordViewModel::BVDepositRecordViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVRecordDaysViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVDepositRecordViewModel::~BVDepositRecordViewModel() = default;
 
+BVDepositRecordViewModel::Private* BVDepositRecordViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
-    const std::shared_ptr<Private> s = d;
+    // The table goes into d, so its functions reach d by a plain pointer (a shared hold would keep d
+    // alive for ever); the chains below, which end with the bag, hold it shared.
+    auto* d = d_func();
+    const std::shared_ptr<Private> s = sharedD<Private>();
     Days days{m_services.toast, m_services.clock, m_services.mainScheduler};
     // Deposit orders by status; activity bonuses and commission transfers as funds changes.
     days.pageRequest = [requests](const QString& list, double start, double end, const QString& status, int page) {
@@ -148,16 +154,16 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     };
     days.deleteRequest = [requests](const QString& id) { return requests->requestJSON(BVEndpoint::depositRecordDelete(id)).asObservable(); };
     days.filterTracker = &deleteLoading;
-    days.listFor = [s](Load kind) { return s->listFor(kind); };
-    days.accepts = [s](Load kind, const QString& list) { return s->accepts(kind, list); };
-    days.show = [s](Load kind, const QString& list, const BVPageModel& model) { return s->place(kind, list, model); };
-    days.toggle = [s](int section, int item) { return s->toggle(section, item); };
-    days.idAt = [s](std::pair<int, int> at) { return BVRecordDays::idAt(s->sections.deposits, at); };
-    days.remove = [s](const QString& id) { BVRecordDays::remove(s->sections.deposits, id); };
-    days.settle = [s](QString& total, const QString& id, const QString& result) {
-        return BVRecordDays::applyResult(s->sections.deposits, total, id, result);
+    days.listFor = [d](Load kind) { return d->listFor(kind); };
+    days.accepts = [d](Load kind, const QString& list) { return d->accepts(kind, list); };
+    days.show = [d](Load kind, const QString& list, const BVPageModel& model) { return d->place(kind, list, model); };
+    days.toggle = [d](int section, int item) { return d->toggle(section, item); };
+    days.idAt = [d](std::pair<int, int> at) { return BVRecordDays::idAt(d->sections.deposits, at); };
+    days.remove = [d](const QString& id) { BVRecordDays::remove(d->sections.deposits, id); };
+    days.settle = [d](QString& total, const QString& id, const QString& result) {
+        return BVRecordDays::applyResult(d->sections.deposits, total, id, result);
     };
-    days.publish = [s] { s->publish(); };
+    days.publish = [d] { d->publish(); };
 
     // The channel takes every value; each of the three loads as a filter of its own.
     disposeBag().insert(input.queryChannel.subscribe([s](const QString& channel) { s->channel = channel; }));
@@ -175,5 +181,5 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     if (m_services.depositEvents)
         disposeBag().insert(m_services.depositEvents().subscribe([this](const BVMarketSocketAmountModel& event) { settleResult(event.id, event.state); }));
 
-    return {d->dataSource.asObservable(), totals};
+    return {s->dataSource.asObservable(), totals};
 }

@@ -64,7 +64,8 @@ public:
     // `deleteLoading` is also the blocking overlay of the loads a filter change starts.
 
 private:
-    Services m_services;
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
+
+    Services m_services;
 };

@@ -1,5 +1,7 @@
 #include "account/records/lists/BVRecordDaysViewModel.h"
 
+#include "account/records/lists/BVRecordDaysViewModelPrivate.h"
+
 #include "account/funds/BVAmountAllModel.h"
 #include "account/records/lists/BVRecordDays.h"
 #include "base/alert/BVToastService.h"
@@ -23,33 +25,23 @@ struct RecordDaysPage {
 
 } // namespace
 
-struct BVRecordDaysViewModel::Private {
-    Days days;
-    int page = 1;
-    int lastPage = 1;
-    BVDetailTimeRange range;
-    QString status;
-    QString total;
-    QSet<QString> deleting;
-    rx::BehaviorRelay<QString> totalValue{QString()};
-    rx::PublishSubject<rx::Unit> reloadAfterLoss;
-};
-
-BVRecordDaysViewModel::BVRecordDaysViewModel() : d(std::make_shared<Private>()) {}
+BVRecordDaysViewModel::BVRecordDaysViewModel(std::shared_ptr<Private> data) : BVRefreshViewModel(std::move(data)) {}
 
 BVRecordDaysViewModel::~BVRecordDaysViewModel() = default;
 
+BVRecordDaysViewModel::Private* BVRecordDaysViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
+
 void BVRecordDaysViewModel::settleResult(const QString& id, const QString& state) {
-    Private& pages = *d;
+    Private& pages = *d_func();
     if (!pages.days.settle || !pages.days.settle(pages.total, id, state)) return;
     pages.days.publish();
     pages.totalValue.accept(pages.total);
 }
 
 rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInput& input) {
-    d->days = std::move(days);
     // The chains below hold the data they share; they end with this view model's bag.
-    const std::shared_ptr<Private> pages = d;
+    const std::shared_ptr<Private> pages = sharedD<Private>();
+    pages->days = std::move(days);
     rx::DisposeBag& bag = disposeBag();
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
@@ -115,7 +107,7 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
     auto row = [&bag, load, apply](const rx::Observable<Load>& triggers) { bag.insert(triggers.flatMapLatest(load).subscribe(apply)); };
     auto as = [](Load kind) { return [kind](const rx::Unit&) { return kind; }; };
 
-    row(rx::merge(input.getData, input.reloadTrigger, d->reloadAfterLoss.asObservable()).map(as(Load::First)));
+    row(rx::merge(input.getData, input.reloadTrigger, pages->reloadAfterLoss.asObservable()).map(as(Load::First)));
     row(input.queryTime.distinctUntilChanged().map([pages](const BVDetailTimeRange& range) {
         pages->range = range;
         return Load::Time;
@@ -147,5 +139,5 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
                                    [reload = pages->reloadAfterLoss] { reload.onNext(rx::Unit()); });
     }));
 
-    return d->totalValue.asObservable().filter([](const QString& total) { return !total.isEmpty(); });
+    return pages->totalValue.asObservable().filter([](const QString& total) { return !total.isEmpty(); });
 }

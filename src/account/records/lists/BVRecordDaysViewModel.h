@@ -33,7 +33,9 @@ public:
     static constexpr int pageSize = 100;
 
 protected:
-    BVRecordDaysViewModel();
+    // The engine's data (BVRecordDaysViewModelPrivate.h), which a records list's own derives from.
+    struct Private;
+    explicit BVRecordDaysViewModel(std::shared_ptr<Private> data);
 
     // What a load is for, and so how its page changes the list.
     enum class Load { First, Time, State, Other, Refresh, More };
@@ -83,6 +85,5 @@ protected:
     void settleResult(const QString& id, const QString& state);
 
 private:
-    struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
 };

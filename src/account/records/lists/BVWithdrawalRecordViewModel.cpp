@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/lists/BVRecordDays.h"
+#include "account/records/lists/BVRecordDaysViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVPageModel.h"
@@ -11,11 +12,11 @@
 #include "socket/BVUserSocketManager.h"
 #include "sys/JSON.h"
 
-struct BVWithdrawalRecordViewModel::Private {
-    QList<BVWithdrawalRecordSectionModel> days;
+struct BVWithdrawalRecordViewModel::Private : BVRecordDaysViewModel::Private {
+    QList<BVWithdrawalRecordSectionModel> shownDays;
     rx::BehaviorRelay<QList<BVWithdrawalRecordSectionModel>> list{{}};
 
-    void publish() { list.accept(days); }
+    void publish() { list.accept(shownDays); }
 };
 
 BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::live() {
@@ -29,9 +30,11 @@ BVWithdrawalRecordViewModel::Services BVWithdrawalRecordViewModel::Services::liv
 }
 
 BVWithdrawalRecordViewModel::BVWithdrawalRecordViewModel(Services services)
-    : m_services(std::move(services)), d(std::make_shared<Private>()) {}
+    : BVRecordDaysViewModel(std::make_shared<Private>()), m_services(std::move(services)) {}
 
 BVWithdrawalRecordViewModel::~BVWithdrawalRecordViewModel() = default;
+
+BVWithdrawalRecordViewModel::Private* BVWithdrawalRecordViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
 BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::transform(const FundsDetailInput& input) {
     const auto requests = m_services.requests;
@@ -46,27 +49,29 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
     days.filterTracker = &queryLoading;
     days.listFor = [](Load) { return QString(); };
     days.accepts = [](Load, const QString&) { return true; };
-    const std::shared_ptr<Private> s = d;
-    days.show = [s](Load kind, const QString&, const BVPageModel& model) {
+    // The table goes into d, so its functions reach d by a plain pointer (a shared hold would keep d
+    // alive for ever).
+    auto* d = d_func();
+    days.show = [d](Load kind, const QString&, const BVPageModel& model) {
         QList<BVWithdrawalRecordSectionModel> page;
         for (const sys::JSON& day : model.data) page.append(BVWithdrawalRecordSectionModel(day));
         if (kind == Load::More) {
-            BVRecordDays::appendDays(s->days, page);
+            BVRecordDays::appendDays(d->shownDays, page);
         } else {
-            s->days = page;
-            BVRecordDays::expandLeadingDays(s->days);
+            d->shownDays = page;
+            BVRecordDays::expandLeadingDays(d->shownDays);
         }
         return page.size();
     };
-    days.toggle = [s](int, int day) {
-        if (day < 0 || day >= s->days.size()) return false;
-        s->days[day].isSelect = !s->days[day].isSelect;
+    days.toggle = [d](int, int day) {
+        if (day < 0 || day >= d->shownDays.size()) return false;
+        d->shownDays[day].isSelect = !d->shownDays[day].isSelect;
         return true;
     };
-    days.idAt = [s](std::pair<int, int> at) { return BVRecordDays::idAt(s->days, at); };
-    days.remove = [s](const QString& id) { BVRecordDays::remove(s->days, id); };
-    days.settle = [s](QString& total, const QString& id, const QString& result) { return BVRecordDays::applyResult(s->days, total, id, result); };
-    days.publish = [s] { s->publish(); };
+    days.idAt = [d](std::pair<int, int> at) { return BVRecordDays::idAt(d->shownDays, at); };
+    days.remove = [d](const QString& id) { BVRecordDays::remove(d->shownDays, id); };
+    days.settle = [d](QString& total, const QString& id, const QString& result) { return BVRecordDays::applyResult(d->shownDays, total, id, result); };
+    days.publish = [d] { d->publish(); };
 
     auto dayTaps = input.itemSelected.map([](int day) { return std::pair{0, day}; });
     auto totals = bindDays(std::move(days), {input.reloadTrigger, input.getData, input.queryTime, input.queryState, dayTaps, input.deleteItem, {}});

@@ -47,7 +47,8 @@ public:
     ActivityIndicator queryLoading;
 
 private:
-    Services m_services;
     struct Private;
-    std::shared_ptr<Private> d;
+    Private* d_func() const;
+
+    Services m_services;
 };

@@ -3,6 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVPageModel.h"

@@ -1,12 +1,11 @@
 #include "home/calendar/days/BVCalendarDataViewController.h"
 
 #include "base/progress/BVProgressHUD.h"
+#include "home/calendar/days/BVCalendarDayViewModels.h"
 
 BVCalendarDataViewController::BVCalendarDataViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarDataViewModel>(Row::data, parent) {}
 
-BVCalendarDataViewModel::BVCalendarDataViewModel() : BVCalendarDataViewModel(Services::live()) {}
-
-BVCalendarDataViewModel::BVCalendarDataViewModel(Services services) : BVCalendarDayListViewModel(Config::data(), std::move(services)) {}
+BVCalendarDayListViewModel& BVCalendarDataViewController::dayViewModel() { return viewModel(); }
 
 #include "moc_BVCalendarDataViewController.cpp"

@@ -2,12 +2,7 @@
 
 #include "home/calendar/days/BVCalendarDayScreens.h"
 
-// The day view model of the calendar tab's data page.
-class BVCalendarDataViewModel : public BVCalendarDayListViewModel {
-public:
-    BVCalendarDataViewModel();
-    explicit BVCalendarDataViewModel(Services services);
-};
+class BVCalendarDataViewModel;
 
 class BVCalendarDataViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarDataViewModel> {
     Q_OBJECT
@@ -15,5 +10,5 @@ public:
     explicit BVCalendarDataViewController(QObject* parent = nullptr);
 
 protected:
-    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
+    BVCalendarDayListViewModel& dayViewModel() override;
 };

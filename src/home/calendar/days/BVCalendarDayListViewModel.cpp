@@ -1,8 +1,9 @@
 #include "home/calendar/days/BVCalendarDayListViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
+#include "home/calendar/days/BVCalendarDayViewModels.h"
 #include "home/calendar/reminders/BVCalendarManager.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
@@ -23,7 +24,7 @@ BVCalendarDayListViewModel::Services BVCalendarDayListViewModel::Services::live(
             QTimeZone::systemTimeZone()};
 }
 
-struct BVCalendarDayListViewModel::Private : BVBaseViewModel::Private {
+struct BVCalendarDayListViewModel::Private : BVRefreshViewModel::Private {
     Private(Config config, Services services) : config(std::move(config)), services(std::move(services)) {}
     Config config;
     Services services;
@@ -111,3 +112,15 @@ BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform
                                   [](const CalendarDayPage& records, const QSet<QString>& titles) { return calendarMarked(records, titles); });
     return {shown.asDriver(CalendarDayPage())};
 }
+
+BVCalendarDataViewModel::BVCalendarDataViewModel() : BVCalendarDataViewModel(Services::live()) {}
+
+BVCalendarDataViewModel::BVCalendarDataViewModel(Services services) : BVCalendarDayListViewModel(Config::data(), std::move(services)) {}
+
+BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarEventViewModel(Services::live()) {}
+
+BVCalendarEventViewModel::BVCalendarEventViewModel(Services services) : BVCalendarDayListViewModel(Config::events(), std::move(services)) {}
+
+BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarHolidayViewModel(Services::live()) {}
+
+BVCalendarHolidayViewModel::BVCalendarHolidayViewModel(Services services) : BVCalendarDayListViewModel(Config::holidays(), std::move(services)) {}

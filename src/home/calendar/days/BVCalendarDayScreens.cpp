@@ -9,6 +9,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/days/BVCalendarDataCell.h"
 #include "home/calendar/days/BVCalendarDayCell.h"
+#include "home/calendar/days/BVCalendarDayListViewModel.h"
 #include "home/calendar/days/BVCalendarEventCell.h"
 #include "home/calendar/days/BVCalendarHolidayCell.h"
 #include "home/calendar/reminders/BVCalendarManager.h"

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/screen/BVBaseCollectionController.h"
-#include "home/calendar/days/BVCalendarDayListViewModel.h"
+#include "home/calendar/BVCalendarDataModel.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "rx/BehaviorRelay.h"
 
 #include <QDateTime>
 #include <functional>
 #include <optional>
+
+class BVCalendarDayListViewModel;
 
 // What the three day pages share: one rounded card of rows for the day of the strip's
 // `currentDate` (set by the tab before the page loads), a tap opening the entry's detail by route,

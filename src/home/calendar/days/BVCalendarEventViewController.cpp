@@ -1,12 +1,11 @@
 #include "home/calendar/days/BVCalendarEventViewController.h"
 
 #include "base/progress/BVProgressHUD.h"
+#include "home/calendar/days/BVCalendarDayViewModels.h"
 
 BVCalendarEventViewController::BVCalendarEventViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel>(Row::event, parent) {}
 
-BVCalendarEventViewModel::BVCalendarEventViewModel() : BVCalendarEventViewModel(Services::live()) {}
-
-BVCalendarEventViewModel::BVCalendarEventViewModel(Services services) : BVCalendarDayListViewModel(Config::events(), std::move(services)) {}
+BVCalendarDayListViewModel& BVCalendarEventViewController::dayViewModel() { return viewModel(); }
 
 #include "moc_BVCalendarEventViewController.cpp"

@@ -2,12 +2,7 @@
 
 #include "home/calendar/days/BVCalendarDayScreens.h"
 
-// The day view model of the calendar tab's events page.
-class BVCalendarEventViewModel : public BVCalendarDayListViewModel {
-public:
-    BVCalendarEventViewModel();
-    explicit BVCalendarEventViewModel(Services services);
-};
+class BVCalendarEventViewModel;
 
 class BVCalendarEventViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarEventViewModel> {
     Q_OBJECT
@@ -15,5 +10,5 @@ public:
     explicit BVCalendarEventViewController(QObject* parent = nullptr);
 
 protected:
-    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
+    BVCalendarDayListViewModel& dayViewModel() override;
 };

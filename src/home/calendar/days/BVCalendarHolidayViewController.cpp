@@ -1,12 +1,11 @@
 #include "home/calendar/days/BVCalendarHolidayViewController.h"
 
 #include "base/progress/BVProgressHUD.h"
+#include "home/calendar/days/BVCalendarDayViewModels.h"
 
 BVCalendarHolidayViewController::BVCalendarHolidayViewController(QObject* parent)
     : BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel>(Row::holiday, parent) {}
 
-BVCalendarHolidayViewModel::BVCalendarHolidayViewModel() : BVCalendarHolidayViewModel(Services::live()) {}
-
-BVCalendarHolidayViewModel::BVCalendarHolidayViewModel(Services services) : BVCalendarDayListViewModel(Config::holidays(), std::move(services)) {}
+BVCalendarDayListViewModel& BVCalendarHolidayViewController::dayViewModel() { return viewModel(); }
 
 #include "moc_BVCalendarHolidayViewController.cpp"

@@ -2,12 +2,7 @@
 
 #include "home/calendar/days/BVCalendarDayScreens.h"
 
-// The day view model of the calendar tab's holidays page.
-class BVCalendarHolidayViewModel : public BVCalendarDayListViewModel {
-public:
-    BVCalendarHolidayViewModel();
-    explicit BVCalendarHolidayViewModel(Services services);
-};
+class BVCalendarHolidayViewModel;
 
 class BVCalendarHolidayViewController : public BVPagedListScreen<BVCalendarDayListScreenCore, BVCalendarHolidayViewModel> {
     Q_OBJECT
@@ -15,5 +10,5 @@ public:
     explicit BVCalendarHolidayViewController(QObject* parent = nullptr);
 
 protected:
-    BVCalendarDayListViewModel& dayViewModel() override { return viewModel(); }
+    BVCalendarDayListViewModel& dayViewModel() override;
 };

@@ -1,5 +1,6 @@
 #include "home/calendar/featured/BVCalendarEconomyViewController.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/progress/BVLoading.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/routing/BVURLNavigator.h"

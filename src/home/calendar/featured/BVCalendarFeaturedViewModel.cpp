@@ -1,6 +1,6 @@
 #include "home/calendar/featured/BVCalendarFeaturedViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -65,7 +65,7 @@ BVCalendarFeaturedViewModel::CalendarFeaturedOutput BVCalendarFeaturedViewModel:
     return {built.asDriver(QList<BVCalendarFeaturedSectionModel>())};
 }
 
-struct BVCalendarEconomyViewModel::Private : BVBaseViewModel::Private {
+struct BVCalendarEconomyViewModel::Private : BVRefreshViewModel::Private {
     Private(BVCalendarServices services, qint64 start, qint64 end) : services(std::move(services)), start(start), end(end) {}
     BVCalendarServices services;
     qint64 start = 0;

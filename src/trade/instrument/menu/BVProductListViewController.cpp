@@ -2,6 +2,7 @@
 
 #include "base/alert/BVErrorView.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/BVListRefresh.h"
 #include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"

@@ -1,6 +1,6 @@
 #include "trade/instrument/menu/BVProductListViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
@@ -19,7 +19,7 @@ BVProductListViewModel::Services BVProductListViewModel::Services::live() {
     };
 }
 
-struct BVProductListViewModel::Private : BVBaseViewModel::Private {
+struct BVProductListViewModel::Private : BVRefreshViewModel::Private {
     Services services;
     BVLiveProductRows rows;
     rx::BehaviorRelay<int> totalCount{0};

@@ -1,5 +1,6 @@
 #include "trade/instrument/menu/BVTradeDetailMenuViewModel.h"
 
+#include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rx/Rx.h"
-#include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
+#include "rx/Fwd.h"
+#include "trade/instrument/page/BVTradeDetailsOutput.h"
 
 #include <functional>
 
@@ -32,7 +32,7 @@ enum class BVTradeDetailSlot {
 };
 
 struct BVTradeDetailPiece {
-    using Output = BVTradeDetailsMainViewModel::TradeDetailsOutput;
+    using Output = BVTradeDetailsOutput;
     kit::View* view = nullptr;
     // Binds the page's outputs into the piece; the subscriptions go into `bag`, which ends with the page.
     std::function<void(const Output& output, BVTradeDetailsViewController& page, rx::DisposeBag& bag)> bind;

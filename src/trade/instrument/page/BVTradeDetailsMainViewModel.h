@@ -9,6 +9,7 @@
 #include "trade/instrument/summary/BVTradeDetailIndicatorViewModel.h"
 #include "trade/instrument/page/BVTradeDetailInfoViewModel.h"
 #include "trade/instrument/page/BVTradeDetailNavigationViewModel.h"
+#include "trade/instrument/page/BVTradeDetailsOutput.h"
 
 #include <QSet>
 #include <functional>
@@ -46,48 +47,7 @@ public:
         rx::Observable<QString> refreshPage;
     };
 
-    struct TradeDetailsOutput {
-        rx::Driver<QStringList> segmentedTitle;
-        rx::Driver<QStringList> weekTimeArray;
-        rx::Driver<QString> tdateType;
-        rx::Driver<int> navCodeIndex;
-        rx::Driver<QString> quoteCode;
-        rx::Driver<int> priceDigits;
-        rx::Driver<bool> isClosed;
-        rx::Driver<QString> closeTime;
-        rx::Driver<QString> name;
-        rx::Driver<QString> feature;
-        rx::Driver<QString> buyPrice;
-        rx::Driver<QString> salePrice;
-        rx::Driver<double> scrollViewHeight;
-        rx::Driver<double> scrollViewOffset;
-        rx::Driver<int> titleOffsetIndex;
-        rx::Driver<double> segmentedAlpha;
-        rx::Driver<double> kLineHeight;
-        rx::Driver<BVTradeDetailsPanelDataModel> panelDataModel;
-        rx::Driver<BVTradeDetailsPanelDataShowModel> panelData;
-        rx::Driver<BVMarketSocketModel> socketModel;
-        rx::Driver<double> buyer;
-        rx::Driver<double> seller;
-        rx::Driver<BVTradeDetailChangePercentageModel> changePercentageModel;
-        rx::Driver<BVTradeDetailChangeRangeModel> fiveMinutesPriceRange;
-        rx::Driver<BVTradeDetailChangeRangeModel> sixtyMinutesPriceRange;
-        rx::Driver<BVTradeDetailChangeRangeModel> todayPriceRange;
-        rx::Driver<QString> updateTime;  // the technical summary's time and rows
-        rx::Driver<QList<QList<BVProtocolDetailIndicatorModel>>> indicators;
-        rx::Driver<QString> description;
-        rx::Driver<QList<BVTradeSuccessModel>> detailList;
-        rx::Driver<QString> dividendTitle;
-        rx::Driver<QList<BVTradeDetailDividenDetail>> dividendValue;
-        rx::Driver<QString> menuExpand;
-        rx::Driver<BVTradeDetailsDefaultModel> defaultModel;
-        rx::Observable<QString> chartRefreshSubject;  // the instrument id at the start of each pull-to-refresh
-        rx::Driver<std::optional<BVTradeProductActivity>> activityModel;
-        rx::Driver<QList<sys::JSON>> aiStrategyModels;
-        rx::Driver<sys::JSON> tradeInfoModel;    // order-entry facts, for the bottom bar
-        rx::Driver<sys::JSON> marginLevelModel;  // margin levels, for the bottom bar
-        rx::Driver<BVTradeDetailInfoModel> infoModel;  // the contract details, for the bottom bar
-    };
+    using TradeDetailsOutput = BVTradeDetailsOutput;
 
     BVTradeDetailsMainViewModel();
     explicit BVTradeDetailsMainViewModel(Services services);

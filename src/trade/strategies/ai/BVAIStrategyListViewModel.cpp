@@ -1,6 +1,6 @@
 #include "trade/strategies/ai/BVAIStrategyListViewModel.h"
 
-#include "base/model/BVBaseViewModelPrivate.h"
+#include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -17,7 +17,7 @@ BVAIStrategyListViewModel::Services BVAIStrategyListViewModel::Services::live() 
             sys::NotificationCenter::defaultCenter().observe(BVNotificationName::newsListRefresh).mapToUnit()};
 }
 
-struct BVAIStrategyListViewModel::Private : BVBaseViewModel::Private {
+struct BVAIStrategyListViewModel::Private : BVRefreshViewModel::Private {
     Private(Endpoint endpoint, Services services) : endpoint(std::move(endpoint)), services(std::move(services)) {}
     Endpoint endpoint;
     Services services;

@@ -3,6 +3,7 @@
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
+#include "base/orderform/BVMarginSheetStep.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVTradeInfoModel.h"
@@ -236,18 +237,8 @@ rx::Observable<BVTradeConfigModel> BVAIStrategyNowDetailViewModel::Private::atte
     const int side = strategy->trend.toInt(&ok);
     const MarginWarning sheet{ok ? std::optional(side) : std::nullopt, check.nowLevel, check.tipLevel, {}, {}};
     // The sheet's first answer places the order (priced as the form stands then) or ends the attempt.
-    return rx::Observable<BVTradeConfigModel>::create([self, sheet, order](const rx::Observer<BVTradeConfigModel>& page) {
-        const rx::PublishSubject<bool> sure;
-        rx::Disposable decided = sure.asObservable()
-                                     .take(1)
-                                     .flatMap([order](bool placed) { return placed ? order() : rx::empty<BVTradeConfigModel>(); })
-                                     .subscribe(page);
-        MarginWarning asked = sheet;
-        asked.sure = [sure] { sure.onNext(true); };
-        asked.cancel = [sure] { sure.onNext(false); };
-        self->pushMargin.onNext(asked);
-        return decided;
-    });
+    const auto ask = [self](const MarginWarning& asked) { self->pushMargin.onNext(asked); };
+    return BVMarginSheetStep::sureAnswer(sheet, ask).flatMap([order](const rx::Unit&) { return order(); });
 }
 
 namespace {
