@@ -122,6 +122,16 @@ struct StrategyOrder {
         getData.onNext({});
         time.flush();
     }
+    // An order whose margin of 50 brings the level under the threshold, opened and tapped once:
+    // the margin sheet is asked.
+    void openUnderTheMarginThreshold() {
+        reminder = true;
+        broker.multi = "2210";
+        settings.insert("ConfigEURUSD", "22.1");
+        funds = FundsPanelModel{199, 199, 199, 0, 100, 0};
+        open();
+        tap();
+    }
     template <class T>
     T latest(const rx::Driver<T>& driver) {
         std::optional<T> value;
@@ -274,12 +284,7 @@ TEST(StrategyOrder, MarginLevelWarnsBelowTheThreshold) {
 // and a confirmation that comes after the user has left the screen sends nothing.
 TEST(StrategyOrder, TheMarginSheetsCancelFreesTheButtonAndAConfirmationAfterLeavingSendsNothing) {
     StrategyOrder o;
-    o.reminder = true;
-    o.broker.multi = "2210";
-    o.settings.insert("ConfigEURUSD", "22.1");
-    o.funds = FundsPanelModel{199, 199, 199, 0, 100, 0};
-    o.open();
-    o.tap();
+    o.openUnderTheMarginThreshold();
     ASSERT_EQ(o.warnings.size(), 1);
     o.warnings[0].cancel();
     o.time.flush();
@@ -303,12 +308,7 @@ TEST(StrategyOrder, OnlyTheMarginSheetsFirstAnswerCounts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answers);
         StrategyOrder o;
-        o.reminder = true;
-        o.broker.multi = "2210";
-        o.settings.insert("ConfigEURUSD", "22.1");
-        o.funds = FundsPanelModel{199, 199, 199, 0, 100, 0};
-        o.open();
-        o.tap();
+        o.openUnderTheMarginThreshold();
         ASSERT_EQ(o.warnings.size(), 1);
         const BVAIStrategyNowDetailViewModel::MarginWarning sheet = o.warnings[0];
         (c.first ? sheet.sure : sheet.cancel)();
