@@ -498,3 +498,53 @@ TEST_F(MarketOnSimulator, EditedWatchlistIsSavedInOneDeleteAndOneSort) {
 }
 
 } // namespace
+
+// A tenth of a second after the watchlist page reloads, a page in the window says so on the console
+// and reports its visible rows (the quotes follow them); a page out of any window says so with its
+// row count and reports nothing.
+TEST_F(MarketOnSimulator, TheWatchlistPageSaysAfterAReloadWhetherItIsShown) {
+    BVInstrumentStore::shared().userProductList().accept(sim.watchlistRecords());
+    static QStringList lines;
+    struct Case {
+        bool inWindow;
+        const char* line;
+    };
+    for (const Case& c : {Case{true, "A 页面正在显示"}, Case{false, "A 页面不在当前显示:"}}) {
+        SCOPED_TRACE(c.inWindow);
+        lines.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines.append(text); });
+        auto* page = new BVTradeOptionalChildAllViewController;
+        std::unique_ptr<BVTradeOptionalChildAllViewController> loose;
+        if (c.inWindow) {
+            window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone-compact")).value());
+            window->setRootViewController(new kit::NavigationController(page));
+            window->makeKeyAndVisible();
+        } else {
+            loose.reset(page);
+            page->view();
+        }
+        // The page's view has loaded: its first reload is under way, its report a tenth of a second off.
+        QList<QList<int>> reports;
+        rx::DisposeBag bag;
+        bag.insert(page->host()->scrollDidEnd.asObservable().subscribe([&](const QList<int>& rows) { reports.append(rows); }));
+        const bool said = bvtest::waitUntil([&] {
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(QString::fromUtf8(c.line)); });
+        });
+        qInstallMessageHandler(previous);
+        ASSERT_TRUE(said) << lines.join('\n').toStdString();
+        const QStringList mine = lines.filter(QStringLiteral("A 页面"));
+        ASSERT_EQ(mine.size(), 1) << mine.join('\n').toStdString();
+        if (c.inWindow) {
+            EXPECT_EQ(mine.first(), QStringLiteral("A 页面正在显示"));
+            ASSERT_FALSE(reports.isEmpty());
+            EXPECT_FALSE(reports.last().isEmpty()) << "the rows on screen are reported";
+        } else {
+            EXPECT_EQ(mine.first(), QStringLiteral("A 页面不在当前显示: %1").arg(page->host()->presenter()->rows().size()));
+            EXPECT_GT(page->host()->presenter()->rows().size(), 0);
+            EXPECT_TRUE(reports.isEmpty()) << "a page out of sight reports nothing";
+        }
+        bag = rx::DisposeBag();
+        window.reset();
+    }
+}

@@ -18,6 +18,7 @@
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
 
+#include <QDebug>
 #include <QPointer>
 
 namespace {
@@ -63,7 +64,13 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
     bag.insert(output.reloadData.subscribe([host, this](const rx::Unit&) {
         host->presenter()->reload();
         kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVTradeOptionalChildAllViewController>(this)] {
-            if (self && self->view()->isVisibleTo(self->view()->window())) self->m_host->reportVisibleRows();
+            if (!self) return;
+            if (self->view()->window() && self->view()->isVisibleTo(self->view()->window())) {
+                qDebug().noquote() << "A 页面正在显示";
+                self->m_host->reportVisibleRows();
+            } else {
+                qDebug().noquote() << "A 页面不在当前显示:" << self->m_host->presenter()->rows().size();
+            }
         });
     }));
     host->bindCells(output.updateItemCell, bag);
