@@ -170,7 +170,8 @@ rx::Observable<BVTradeConfigOrderNews> configOrder(BVTradeOrderPath& path, const
 // cover the total; a low margin level asks the sheet first, whose first answer places the order
 // (as the form stands then) or ends the attempt. The stream ends when the attempt is over, so that
 // confirmations meanwhile are dropped.
-rx::Observable<BVTradeConfigOrderNews> BVTradeConfigViewModel::Private::attempt(const std::shared_ptr<Private>& p) {
+rx::Observable<BVTradeConfigOrderNews> BVTradeConfigViewModel::Private::attempt(const std::shared_ptr<Private>& p,
+                                                                                const ActivityIndicator* overlay) {
     if (!p->info || !p->levels || !p->panel) return rx::empty<BVTradeConfigOrderNews>();
     const std::optional<FundsPanelModel> funds = p->s.fundsPanel();
     if (!funds) return rx::empty<BVTradeConfigOrderNews>();
@@ -187,7 +188,8 @@ rx::Observable<BVTradeConfigOrderNews> BVTradeConfigViewModel::Private::attempt(
         p->pushDeposit.onNext(p->s.demoFlag());
         return rx::empty<BVTradeConfigOrderNews>();
     }
-    const auto order = [p] { return configOrder(p->s.orderPath(), p->orderParams()); };
+    // The order and the reloads after it run under the blocking overlay; the sheet's question does not.
+    const auto order = [p, overlay] { return overlay->track(configOrder(p->s.orderPath(), p->orderParams())); };
     const auto check = TradeOrderRules::marginLevelCheck(p->s.marginReminderOn(), amount, funds->equity, funds->margin, *p->levels);
     if (!check.warn) return p->confirming.track(rx::deferred(order));
     const MarginWarning sheet{std::optional(side), check.nowLevel, check.tipLevel, {}, {}};
@@ -255,7 +257,7 @@ BVTradeConfigViewModel::TradeConfigOutput BVTradeConfigViewModel::transform(cons
         if (!price.isEmpty()) p->defaultStopLoss.accept(price);
     }));
     // One order per confirmation: nothing new starts while one runs.
-    bag.insert(input.confirmTrigger.flatMapFirst([p](const rx::Unit&) { return Private::attempt(p); })
+    bag.insert(input.confirmTrigger.flatMapFirst([p, overlay = &hudLoading](const rx::Unit&) { return Private::attempt(p, overlay); })
                    .subscribe([placed = p->placed, detailPage = p->detailPage](const BVTradeConfigOrderNews& told) {
                        if (told.listed) detailPage.onNext(told.order);
                        else placed.onNext(told.order);

@@ -93,7 +93,7 @@ struct BVTradeConfigViewModel::Private : BVBaseViewModel::Private {
     // The order the form stands for now.
     TradeOrderParams orderParams() const;
     // One confirmation, from its checks to the end of its order (BVTradeConfigViewModel.cpp).
-    static rx::Observable<BVTradeConfigOrderNews> attempt(const std::shared_ptr<Private>& p);
+    static rx::Observable<BVTradeConfigOrderNews> attempt(const std::shared_ptr<Private>& p, const ActivityIndicator* overlay);
 
     // The page loads on `getData` and on the error view's retry, latest wins (BVTradeConfigLoad.cpp).
     static void bindLoads(const std::shared_ptr<Private>& self, const rx::Observable<rx::Unit>& getData,

@@ -254,6 +254,35 @@ TEST(OrderConfigViewModel, OnlyTheMarginSheetsFirstAnswerCounts) {
     }
 }
 
+// The order and the reloads after it hold the blocking overlay until its answer is in; the margin
+// sheet's question does not, and neither does a confirmation that ends at the sheet.
+TEST(OrderConfigViewModel, TheOrderRunsUnderTheBlockingOverlayButTheMarginQuestionDoesNot) {
+    {
+        OrderForm f;
+        f.reminder = false;
+        f.broker.holdOrders = true;
+        f.open();
+        EXPECT_EQ(f.vm->hudLoading.count(), 0);
+        f.tap();
+        EXPECT_EQ(f.vm->hudLoading.count(), 1) << "while the order runs";
+        f.broker.heldAnswer.onNext(json(R"({"ordersn":"BV2","buytype":"1","moni":"1"})"));
+        f.time.flush();
+        EXPECT_EQ(f.stored, 1);
+        EXPECT_EQ(f.vm->hudLoading.count(), 0) << "once the order and its reloads are in";
+    }
+    {
+        OrderForm f;
+        f.funds = FundsPanelModel{1000, 20, 20, 0, 10, 0};
+        f.open();
+        f.tap();
+        ASSERT_EQ(f.warnings.size(), 1);
+        EXPECT_EQ(f.vm->hudLoading.count(), 0) << "the sheet asks";
+        f.warnings.first().cancel();
+        f.time.flush();
+        EXPECT_EQ(f.vm->hudLoading.count(), 0);
+    }
+}
+
 TEST(OrderConfigViewModel, ConfirmationsWhileAnOrderRunsAreDroppedAndItsAnswerStillReachesTheStore) {
     OrderForm f;
     f.reminder = false;
