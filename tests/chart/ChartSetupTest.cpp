@@ -24,6 +24,7 @@
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "chart/settings/IndicatorParameters.h"
 #include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/theme/Theme.h"
