@@ -130,11 +130,11 @@ TEST_F(BaseScreenTest, RetryTapsAreThrottledAndHideTheErrorView) {
     error->showBelowNavigationBar();
 
     // Two taps 100 ms apart: one reload at once, the second at the end of the 500 ms window.
-    bvtest::tapOn(window.get(), error->reloadButton());
+    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(error->isHidden());
     run(100);
-    bvtest::tapOn(window.get(), error->reloadButton());
+    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(reloads, 1);
     run(399);
     EXPECT_EQ(reloads, 1);
