@@ -37,6 +37,7 @@
 #include "support/FakeToast.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -98,7 +99,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     drop.status = 500;
     drop.remaining = 10;  // whatever the client tries again
     server->faults().add(QStringLiteral("app.trading/chicang"), drop);
-    page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, page->currentHeader()->menuView()->demoButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到真实账户"))); }));
     EXPECT_GE(server->requestCount(QStringLiteral("app.trading/chicang")), 1);
     EXPECT_EQ(page->currentHeader()->kind(), 3);
@@ -111,7 +112,9 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     ASSERT_TRUE(page->footView());
 
     // And back to the demo account from the footer.
-    page->footView()->button()->sendActions(kit::ControlEvent::TouchUpInside);
+    // The footer stands under the rows: the user scrolls down to it first.
+    bvtest::dragUntilShown(&window, page->tableView(), page->footView()->button(), [&time](int ms) { time.settle(ms); });
+    bvtest::tapOn(&window, page->footView()->button());
     ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("已切换到模拟账户"))); }));
     EXPECT_EQ(page->currentHeader()->kind(), 7);
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "1");
@@ -123,7 +126,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     page->navigationController()->pushViewController(reset, false);
     window.layoutIfNeeded();
     ASSERT_TRUE(reset->continueButton()->isEnabled());
-    reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, reset->continueButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->navigationController()->topViewController() == page; }));
     time.settle(200);
     EXPECT_EQ(funds.userBillInfo().value()->mAmount, "50000.00");
@@ -131,7 +134,10 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
 
     // "取消删除": the server withdraws the request and the banner goes.
     ASSERT_TRUE(page->currentHeader()->remindView());
-    page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    // Once the reset screen has slid away, back up the page to the banner in its header.
+    time.settle(600);
+    bvtest::dragUntilShown(&window, page->tableView(), page->currentHeader()->remindView()->closeButton(), [&time](int ms) { time.settle(ms); });
+    bvtest::tapOn(&window, page->currentHeader()->remindView()->closeButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->currentHeader()->kind() == 5; }));
     EXPECT_NE(server->state().userRecord(userId).value(QStringLiteral("status")).toString(), "shutdown");
     time.settle(200);
@@ -148,7 +154,7 @@ TEST(MePageEndToEnd, SwitchBothWaysResetTheDemoCancelClosingAndChangeTheAvatar) 
     window.layoutIfNeeded();
     BVAvatarChangeViewController* sheet = data->openAvatarSheet();
     time.settle(600);
-    sheet->phototButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, sheet->phototButton());
     ASSERT_TRUE(bvtest::waitUntil([&] {
         const QString now = server->state().userRecord(userId).value(QStringLiteral("avatar")).toString();
         return now != oldAvatar && server->state().isUploadOf(now, userId);

@@ -179,7 +179,12 @@ struct MePageTest : MePageFixture {
         int section = -1;
         const int row = rowOf(type, &section);
         ASSERT_GE(row, 0);
-        page->selectRow(section, row);
+        // A row below the fold is scrolled into view first, as the user would.
+        page->tableView()->scrollToRow({section, row}, kit::ScrollPosition::None, false);
+        window.layoutIfNeeded();
+        kit::TableViewCell* cell = page->tableView()->cellForRow({section, row});
+        ASSERT_TRUE(cell);
+        bvtest::tapOn(&window, cell);
         settle();
     }
 };
@@ -205,8 +210,8 @@ TEST_F(MePageTest, LoggedOutThePageCoversTheListAndItsRowsOpenTheirScreensOrTheS
     EXPECT_NEAR(row->cardView()->frame().height(), row->bounds().height(), 1);
     EXPECT_GT(row->titleLabel()->frame().width(), 0);
     EXPECT_LT(row->titleLabel()->frame().right(), row->bounds().width());
-    cover->loginButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    cover->registerButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, cover->loginButton());
+    bvtest::tapOn(&window, cover->registerButton());
     EXPECT_EQ(opened, (QStringList{"bv://user/login", "bv://user/register"}));
 
     // Signing in uncovers the page; signing out covers it again.
@@ -420,7 +425,9 @@ TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccoun
     EXPECT_EQ(page->currentHeader()->userInfoView()->uidLabel()->text(), "UID: 10101");
 
     // The footer's button switches: one request with "moni" "1", then the demo header without footer.
-    page->footView()->button()->sendActions(kit::ControlEvent::TouchUpInside);
+    // The footer stands under the rows: the user scrolls down to it first.
+    bvtest::dragUntilShown(&window, page->tableView(), page->footView()->button(), [this](int ms) { settle(ms); });
+    bvtest::tapOn(&window, page->footView()->button());
     settle();
     EXPECT_EQ(requests->count(BVCase::updateDemoStatus), 1);
     EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), "1");
@@ -449,7 +456,7 @@ TEST_F(MePageTest, TheHeaderFollowsTheAccountAndTheFooterSwitchesToTheDemoAccoun
         EXPECT_NEAR(menu->titleLabel()->frame().left(), scaledToWidth(6), 0.5);
         EXPECT_NEAR(menu->titleLabel()->frame().bottom(), menu->height() - scaledToWidth(14), 0.5);
     }
-    page->currentHeader()->menuView()->demoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, page->currentHeader()->menuView()->demoButton());
     settle();
     EXPECT_EQ(requests->lastBody(BVCase::updateDemoStatus).value("moni").toString(), "0");
     EXPECT_EQ(page->currentHeader()->kind(), 1);
@@ -473,12 +480,12 @@ TEST_F(MePageTest, CancellingClosingRemovesTheBannerAndAFailureKeepsIt) {
     EXPECT_EQ(page->currentHeader()->remindView()->tipLabel()->text(), sys::localized(QStringLiteral("删除账号提示语")));
 
     requests->fail(BVCase::cancelCloseAccount);
-    page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, page->currentHeader()->remindView()->closeButton());
     settle();
     EXPECT_EQ(page->currentHeader()->kind(), 8);
 
     requests->failures.clear();
-    page->currentHeader()->remindView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, page->currentHeader()->remindView()->closeButton());
     settle();
     EXPECT_EQ(requests->count(BVCase::cancelCloseAccount), 2);
     EXPECT_EQ(page->currentHeader()->kind(), 6);
@@ -511,7 +518,7 @@ TEST_F(MePageTest, RowsOpenTheirRoutesAndTheVoucherRowClearsItsBadgeFirst) {
     user.msgNums = QStringLiteral("0");
     session.userModel().accept(user);
     EXPECT_TRUE(page->navBar()->msgBadge()->isHidden());
-    page->navBar()->themeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, page->navBar()->themeButton());
     EXPECT_EQ(opened.last(), "bv://account/theme");
 }
 
@@ -634,13 +641,13 @@ TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentityShe
     for (const Case& c : cases) {
         opened.clear();
         session.userModel().accept(meUser(QString::fromLatin1(c.isRealName)));
-        payouts->payoutButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, payouts->payoutButton());
         settle();
         if (QLatin1String(c.isRealName) != QLatin1String("1")) {
             ASSERT_NE(sheet(), nullptr) << c.isRealName;
             EXPECT_TRUE(opened.isEmpty());
             EXPECT_EQ(sheet()->tipsStr, sys::localized("请先完成身份验证，再申请出金"));
-            sheet()->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+            bvtest::tapOn(&window, sheet()->checkButton());
             settle();
         }
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.after)}) << c.isRealName;
@@ -648,16 +655,16 @@ TEST_F(MePanelsTest, PayoutsGoStraightOnForVerifiedUsersAndThroughTheIdentityShe
     // Continue reads the record as it is then: one that came back to the form while the sheet was up.
     opened.clear();
     session.userModel().accept(meUser("0"));
-    payouts->depositButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, payouts->depositButton());
     settle();
     ASSERT_NE(sheet(), nullptr);
     session.userModel().accept(meUser("3"));
-    sheet()->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, sheet()->checkButton());
     settle();
     EXPECT_EQ(opened, QStringList{"bv://account/user/real/name/verifi"});
     opened.clear();
     session.userModel().accept(meUser("1"));
-    payouts->depositButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, payouts->depositButton());
     EXPECT_EQ(opened, QStringList{"bv://account/deposit"});
 }
 
@@ -764,7 +771,7 @@ TEST_F(MePanelsTest, HeaderBarAndAvatarSheetFollowTheFeedTheyAreHanded) {
     EXPECT_EQ(avatarSheet->avatar(), handed.avatar);
 
     // The store says verified; the feed does not, so a withdrawal asks for the identity check first.
-    header->realPayoutsView()->payoutButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, header->realPayoutsView()->payoutButton());
     settle();
     ASSERT_NE(sheet(), nullptr);
     EXPECT_TRUE(opened.isEmpty());
@@ -812,13 +819,13 @@ TEST_F(MePanelsTest, SecretModeMasksTheBalancePanelAndTheDemoPanelOpensTheReset)
     funds.fundsPanel().accept(figures);
     time.flush();
     EXPECT_EQ(panel->equityLabel()->text(), "$1,234.50");
-    panel->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, panel->hideButton());
     EXPECT_EQ(panel->equityLabel()->text(), "******");
     EXPECT_EQ(panel->usableLabel()->text(), "******");
     EXPECT_TRUE(panel->hideButton()->isSelected());
     toggleSecretMode();
     EXPECT_EQ(panel->usableLabel()->text(), "$1,000.00");
-    panel->addFundsButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, panel->addFundsButton());
     EXPECT_EQ(opened, QStringList{"bv://account/adjusting/assets"});
     funds.fundsPanel().accept(std::nullopt);
 }
@@ -1088,7 +1095,7 @@ TEST_F(MePanelsTest, FundsRecordShortcutsOpenTheirPagesInReadingOrder) {
     EXPECT_LT(menu->withdrawButton()->frame().x(), menu->detailButton()->frame().x());
     EXPECT_LT(menu->detailButton()->frame().x(), menu->rechargeButton()->frame().x());
     for (BVAccountPropertyButton* button : {menu->withdrawButton(), menu->detailButton(), menu->rechargeButton()})
-        button->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, button);
     EXPECT_EQ(routes, (QStringList{"bv://account/transaction/details?a=3", "bv://account/transaction/details?a=1",
                                    "bv://account/transaction/details?a=2"}));
 
@@ -1211,7 +1218,7 @@ TEST_F(MePanelsTest, DemoResetWithALostAnswerReloadsTheBillAndSaysItIsNotConfirm
         settle();
         requests->fail(BVCase::resetDemoAmount, c.error);
         requests->answers.insert_or_assign(BVCase::userBill, sys::JSON(QJsonObject{{"mamount", "100000.00"}}));
-        reset->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, reset->continueButton());
         settle();
         EXPECT_EQ(requests->count(BVCase::resetDemoAmount), 1);
         EXPECT_EQ(requests->count(BVCase::userBill), c.lost ? 1 : 0);
@@ -1258,7 +1265,7 @@ TEST_F(MePanelsTest, DemoExpirySheetShowsTheTimeAndContinuesAfterClosing) {
         sheet->expireTime = QStringLiteral("1764547200");
         screen->navigationController()->present(sheet, false);
         settle();
-        sheet->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, sheet->checkButton());
         EXPECT_TRUE(opened.isEmpty()) << "nothing opens before the sheet has gone";
         settle();
         EXPECT_EQ(opened, QStringList{QString::fromLatin1(route)}) << state;
@@ -1488,7 +1495,7 @@ TEST_F(MePanelsTest, AnAvatarFromTheAlbumOrTheCameraIsUploadedAndAnAnswerWithout
     const auto avatarSheet = [data] { return qobject_cast<BVAvatarChangeViewController*>(data->presentedViewController()); };
 
     // The avatar row opens the sheet; the album's picture is cropped to its centred square.
-    data->didSelectRow(data->tableView(), {0, 0});
+    tapOn(data->tableView()->cellForRow({0, 0}));
     settle();
     ASSERT_TRUE(avatarSheet());
     tapOn(avatarSheet()->phototButton());
@@ -1646,14 +1653,14 @@ TEST_F(MePanelsTest, SavingTheAvatarNeedsAnAddressAndSaysWhenThePictureCannotBeH
     ASSERT_EQ(screen->navigationController()->presentedViewController() ? screen->navigationController()->presentedViewController()
                                                                         : screen->presentedViewController(),
               sheet);
-    sheet->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, sheet->saveButton());
     settle();
     EXPECT_TRUE(sheet->presentingViewController()) << "no address: the sheet stays";
 
     user.avatar = QStringLiteral("http://127.0.0.1:1/uploads/10101/missing.png");
     session.userModel().accept(user);
     QPointer<BVAvatarChangeViewController> open(sheet);
-    sheet->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, sheet->saveButton());
     settle();
     ASSERT_TRUE(bvtest::waitUntil([&] {
         settle(50);

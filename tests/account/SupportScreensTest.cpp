@@ -420,7 +420,7 @@ TEST_F(SupportScreensTest, ContactSheetClosesFirstThenOpensCustomerServiceOrMail
     auto* sheet = dynamic_cast<BVContactUsViewController*>(screen->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->emailButton()->titleLabel()->text().endsWith("support@brisvale.example"));
-    sheet->onlineButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->onlineButton());
     EXPECT_TRUE(opened.isEmpty()) << "only once the sheet has gone";
     EXPECT_EQ(screen->presentedViewController(), sheet);
     run(1000);
@@ -902,7 +902,7 @@ TEST_F(SupportScreensTest, GlossarySheetFitsItsTextUpToTheCapAndScrollsBeyond) {
     EXPECT_GE(inSheet(sheet, sheet->scrollView()).top(), inSheet(sheet, sheet->titleLabel()).bottom());
 
     // Without texts the sheet keeps its spacing.
-    sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->dismissButton());
     run();
     flushDeletes();
     sheet = open(QString(), QString());

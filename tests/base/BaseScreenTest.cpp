@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(BaseScreenTest, EveryAppearanceLogsAScreenViewAndTheBackArrowPops) {
     nav->pushViewController(second, false);
     run(1000);
     // The arrow of the screen on top takes it away; the one below comes back and reports again.
-    second->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), second->xNavBar()->leftButton());
     run(1000);
     EXPECT_EQ(nav->topViewController(), first);
 
@@ -114,7 +115,7 @@ TEST_F(BaseScreenTest, EveryAppearanceLogsAScreenViewAndTheBackArrowPops) {
     // Outside a navigation stack the arrow does nothing.
     auto* alone = new PlainScreen;
     window->setRootViewController(alone);
-    alone->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), alone->xNavBar()->leftButton());
     run(1000);
     EXPECT_EQ(window->rootViewController(), alone);
 }
@@ -290,7 +291,7 @@ TEST_F(BaseScreenTest, PopInterceptorVetoesTheArrowAndTheSwipeBack) {
     nav->pushViewController(second, false);
     run(1000);
 
-    second->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), second->xNavBar()->leftButton());
     run(1000);
     swipe();
     EXPECT_EQ(nav->viewControllers().size(), 2u);
@@ -319,7 +320,7 @@ TEST_F(BaseScreenTest, ASwipeBackConditionStopsTheSwipeOnly) {
     nav->pushViewController(third = new PlainScreen, false);
     third->setSwipeBackAllowed([] { return false; });
     run(1000);
-    third->xNavBar()->leftButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), third->xNavBar()->leftButton());
     run(1000);
     EXPECT_EQ(nav->topViewController(), first);
 }

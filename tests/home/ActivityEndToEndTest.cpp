@@ -290,13 +290,13 @@ TEST(ActivityEndToEnd, MyVouchersLoadEachPageOnceAndAUsedVoucherOpensItsOrder) {
     ASSERT_NE(usable, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return usable->list().size() == 3; }));
     EXPECT_EQ(screen->madePage(1), nullptr);
-    screen->selectPage(1);
+    broker.tapOn(screen->titleButtons().at(1));
     broker.window->layoutIfNeeded();
     auto* used = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(1));
     ASSERT_NE(used, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return used->list().size() == 3; }));
-    screen->selectPage(0);
-    screen->selectPage(1);
+    broker.tapOn(screen->titleButtons().at(0));
+    broker.tapOn(screen->titleButtons().at(1));
     broker.time.settle(300);
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.coupon/user_coupon")), 2);
     broker.window->layoutIfNeeded();
@@ -333,7 +333,7 @@ void answerVouchers(ActivityBroker& broker, const QJsonArray& vouchers) {
 }
 
 BVGiftCouponsSubViewController* shownPage(ActivityBroker& broker, BVGiftCouponsViewController* screen, int index, int rows) {
-    screen->selectPage(index);
+    broker.tapOn(screen->titleButtons().at(index));
     broker.window->layoutIfNeeded();
     auto* page = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(index));
     if (!page || !bvtest::waitUntil([&] { return page->list().size() == rows; })) return nullptr;
@@ -516,7 +516,7 @@ TEST(ActivityEndToEnd, VoucherButtonsStayInTheirColumn) {
         broker.navigation->pushViewController(screen, false);
         broker.window->layoutIfNeeded();
         for (int page : {0, 1}) {
-            screen->selectPage(page);
+            broker.tapOn(screen->titleButtons().at(page));
             broker.window->layoutIfNeeded();
             auto* list = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(page));
             ASSERT_NE(list, nullptr);
@@ -560,7 +560,7 @@ TEST(ActivityEndToEnd, VoucherCardsHoldTheirButtonsAndAnExpiredOneShowsItsVouche
         EXPECT_FALSE(card->getButton()->titleLabel()->isTruncated()) << i;
     }
 
-    screen->selectPage(2);
+    broker.tapOn(screen->titleButtons().at(2));
     broker.window->layoutIfNeeded();
     auto* expired = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(2));
     ASSERT_NE(expired, nullptr);
@@ -621,7 +621,7 @@ TEST(ActivityEndToEnd, MyVouchersSwipeBackOnlyFromTheFirstPage) {
     };
     ASSERT_TRUE(loaded(0));
     // From the used page a drag from the edge pages back to the first page instead.
-    screen->selectPage(1);
+    broker.tapOn(screen->titleButtons().at(1));
     ASSERT_TRUE(loaded(1));
     broker.drag(4, 320);
     EXPECT_TRUE(onTop()) << "the used page";

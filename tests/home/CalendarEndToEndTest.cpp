@@ -100,6 +100,12 @@ struct CalendarOnSimulator {
             return done();
         }, 15000);
     }
+    // A tap in the window on `view` where it is laid out now.
+    void tap(kit::View* view) {
+        ASSERT_TRUE(view);
+        window->layoutIfNeeded();
+        bvtest::tapOn(window.get(), view);
+    }
     QString storeFile() const {
         QFile file(sys::CalendarStore::shared().filePath());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -134,7 +140,7 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     EXPECT_EQ(data->list().first().type, "data");
 
     const BVCalendarDataModel first = data->list().first();
-    data->didSelectItem(data->collectionView(), kit::IndexPath::forItem(0, 0));
+    app.tap(data->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(first.id));
 
@@ -142,7 +148,7 @@ TEST(CalendarEndToEnd, TheTabsPagesFollowTheStripAndARowsBellAddsAReminder) {
     auto* cell = qobject_cast<BVCalendarDataCell*>(data->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->msgButton()->isHidden());
-    cell->msgButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    app.tap(cell->msgButton());
     ASSERT_TRUE(app.wait([&] { return data->list().first().isAdd; }));
     EXPECT_TRUE(app.storeFile().contains(QStringLiteral("SUMMARY:") + first.title.left(20)));
     EXPECT_TRUE(BVCalendarManager::shared().reminderUids().contains(reminderUid(first.id)));
@@ -235,12 +241,12 @@ TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(marked->titleColor(), GlobalPicker::textOnAccent());
     EXPECT_EQ(marked->backgroundColor(), GlobalPicker::themeBlueColor());
-    sheet->headerView()->nextMonthButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    app.tap(sheet->headerView()->nextMonthButton());
     const QDate next = today.addMonths(1);
     EXPECT_EQ(sheet->calendarView()->page(), QDate(next.year(), next.month(), 1));
     EXPECT_EQ(sheet->headerView()->date(), sheet->calendarView()->page());
     const QDate picked(next.year(), next.month(), 1);
-    sheet->calendarView()->dayButton(sheet->calendarView()->positionOf(picked))->sendActions(kit::ControlEvent::TouchUpInside);
+    app.tap(sheet->calendarView()->dayButton(sheet->calendarView()->positionOf(picked)));
     ASSERT_TRUE(app.wait([&] { return tab->presentedViewController() == nullptr; }));
     EXPECT_EQ(strip->currentDate.value().date(), picked);
     EXPECT_EQ(strip->modelList().size(), 121);
@@ -508,23 +514,23 @@ TEST(CalendarEndToEnd, TheDetailRingsSharesSignedInAndAsksToSignInOtherwise) {
     EXPECT_FALSE(detail->headerView()->titleLabel()->text().isEmpty());
     kit::Button* bell = detail->headerView()->msgButton();
     EXPECT_FALSE(bell->isHidden());
-    bell->sendActions(kit::ControlEvent::TouchUpInside);
+    app.tap(bell);
     ASSERT_TRUE(app.wait([&] { return detail->model->isAdd && bell->isSelected(); }));
     EXPECT_TRUE(app.storeFile().contains(QStringLiteral("BEGIN:VEVENT")));
 
-    detail->share();
+    app.tap(detail->shareButton());
     EXPECT_EQ(app.opened, QStringList{"bv://user/login"});
     const auto token = app.server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
     BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
-    detail->share();
+    app.tap(detail->shareButton());
     BVCalendarShareV2ViewController* poster = nullptr;
     ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(detail->presentedViewController())) != nullptr; }));
     EXPECT_FALSE(poster->centerImage.isNull());
     app.time.settle(600);
     const qsizetype pictures = sys::PhotoLibrary::imagePaths().size();
-    poster->bottomView()->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    app.tap(poster->bottomView()->saveButton());
     ASSERT_TRUE(app.wait([&] { return sys::PhotoLibrary::imagePaths().size() == pictures + 1; }));
-    poster->bottomView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    app.tap(poster->bottomView()->shareButton());
     kit::ShareSheet* sheet = nullptr;
     ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<kit::ShareSheet*>(poster->presentedViewController())) != nullptr; }));
     EXPECT_TRUE(sheet->save().complete);

@@ -28,6 +28,7 @@
 #include "simulator/SimServer.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -110,7 +111,7 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     header->bannerView()->tapItem(4);
     EXPECT_EQ(opened.routes.mid(2), (QStringList{"bv://home/economic/events", "bv://home/strategy/report"}));
     // Every shortcut asks a signed-out user to sign in.
-    header->buttonView()->button(2)->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, header->buttonView()->button(2));
     EXPECT_EQ(opened.routes.last(), "bv://user/login");
 
     // Signed in with the real account: the switch goes to the demo account and the trade tab.
@@ -122,7 +123,7 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     storeSignedInUser(BVSessionStore::shared(), BVAccountStore::shared(), BVFundsStore::shared(),
                       BVUserModel(sys::JSON(server->state().userRecord(userId))));
     ASSERT_EQ(BVAccountStore::shared().demoAccount().value(), "0");
-    header->buttonView()->button(0)->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, header->buttonView()->button(0));
     ASSERT_TRUE(bvtest::waitUntil([&] { return tabs->selectedIndex() == 1; }));
     EXPECT_EQ(server->state().userRecord(userId).value(QStringLiteral("moni")).toString(), "1");
     EXPECT_EQ(BVAccountStore::shared().demoAccount().value(), "1");

@@ -147,8 +147,8 @@ TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByT
 
     bool completed = false;
     sheet->complete = [&completed] { completed = true; };
-    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    sheet->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->sureButton());
+    bvtest::tapOn(window.get(), sheet->sureButton());
     run();
     EXPECT_EQ(requests->kinds().count(BVCase::tradeCloseOrder), 1);
     EXPECT_TRUE(completed);
@@ -192,7 +192,7 @@ TEST_F(DetailViewsTest, TheCloseButtonStoresNothing) {
     BVClosePositionAlertViewController* sheet = presentCloseSheet();
     bool completed = false;
     sheet->complete = [&completed] { completed = true; };
-    sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->closeButton());
     run();
     EXPECT_FALSE(completed);
     EXPECT_FALSE(requests->kinds().contains(BVCase::tradeCloseOrder));

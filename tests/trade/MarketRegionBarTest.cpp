@@ -77,7 +77,7 @@ protected:
         run(0);
     }
     BVIndustryClassificationViewController* openPicker() {
-        bar->screenButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(window.get(), bar->screenButton());
         run();
         return qobject_cast<BVIndustryClassificationViewController*>(screen->presentedViewController());
     }
@@ -165,10 +165,10 @@ TEST_F(MarketRegionBar, ChipTapsReportTheRegionsOwnIndustryAndASecondTapClearsIt
     EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("Market4")), BVMarketCountryView::noRegion);
     EXPECT_TRUE(bar->screenButton()->isHidden());
     EXPECT_TRUE(bar->vLineView()->isHidden());
-    bar->chips()[2]->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), bar->chips()[2]);
     EXPECT_EQ(regions.back(), std::make_pair(2, QString()));
     EXPECT_EQ(iconTint(), GlobalPicker::themeTextPrimary().current());
-    bar->chips()[0]->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), bar->chips()[0]);
     EXPECT_EQ(regions.back(), std::make_pair(0, QStringLiteral("tech")));
     EXPECT_EQ(sys::UserDefaults::standard().integer(QStringLiteral("Market4")), 0);
 }

@@ -243,7 +243,7 @@ TEST_F(OneClickSheetTest, ConfirmRunsTheCompletionOnceBeforeClosingAndCancelRuns
     cancelled->completion = [&] { ++runs; };
     presentPanModal(page, cancelled);
     run();
-    cancelled->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), cancelled->cancelButton());
     run();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(page->presentedViewController(), nullptr);
@@ -265,7 +265,7 @@ TEST_F(OneClickSheetTest, TheHeightGrowsWithTheDescriptionUpToTheScreenAndTheCon
     run();
     sheet->scrollView()->setContentOffset({30, 10});
     EXPECT_EQ(sheet->scrollView()->contentOffset().x(), 0);
-    sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->dismissButton());
     run();
     EXPECT_EQ(page->presentedViewController(), nullptr);
 }
@@ -339,7 +339,7 @@ TEST_F(OneClickSheetTest, TabletSheetsUseTheShortSideColumnAndTakeTheirCompletio
     presentPanModal(page, sheet);
     run();
     EXPECT_NEAR(sheet->saveButton()->frame().width(), column, 0.5);
-    sheet->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->saveButton());
     sheet->saveButtonAction();
     run();
     EXPECT_EQ(runs, 1);
@@ -348,7 +348,7 @@ TEST_F(OneClickSheetTest, TabletSheetsUseTheShortSideColumnAndTakeTheirCompletio
     cancelled->completion = [&] { ++runs; };
     presentPanModal(page, cancelled);
     run();
-    cancelled->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), cancelled->cancelButton());
     run();
     EXPECT_EQ(runs, 1);
 }

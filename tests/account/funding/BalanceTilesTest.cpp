@@ -100,13 +100,13 @@ TEST_F(BalanceTiles, AmountsFollowTheFundsPanelRoundedHalfToEven) {
 TEST_F(BalanceTiles, TheEyeMasksEveryTileAndTheNewestAmountShowsWhenItOpens) {
     bvtest::LocaleScope english{"en_US"};
     publish(10, 5);
-    equity->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tap(equity->hideButton());
     EXPECT_TRUE(BVUserDefaults::boolValue(BVUserDefaultsKey::equityKey));
     EXPECT_TRUE(equity->hideButton()->isSelected());
     for (BVSecureLabel* label : {equity->valueLabel(), available->valueLabel(), demo->valueLabel()}) EXPECT_EQ(label->text(), "******");
     publish(11, 6);
     EXPECT_EQ(available->valueLabel()->text(), "******") << "a new panel stays masked";
-    equity->hideButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tap(equity->hideButton());
     EXPECT_FALSE(equity->hideButton()->isSelected());
     EXPECT_EQ(available->valueLabel()->text(), "$6.00");
 
@@ -118,9 +118,9 @@ TEST_F(BalanceTiles, TheEyeMasksEveryTileAndTheNewestAmountShowsWhenItOpens) {
 }
 
 TEST_F(BalanceTiles, HelpOpensTheGlossaryAndAddOpensTheDemoAssets) {
-    equity->queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    available->queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    demo->addButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    tap(equity->queryButton());
+    tap(available->queryButton());
+    tap(demo->addButton());
     EXPECT_EQ(opened, (QStringList{"bv://page/keywords " + sys::localized("净值"), "bv://page/keywords " + sys::localized("可用余额"),
                                    "bv://account/adjusting/assets  (pushed)"}));
     opened.clear();

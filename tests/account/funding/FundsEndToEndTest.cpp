@@ -104,6 +104,25 @@ struct FundsBroker : bvtest::SimulatorWindow {
         ADD_FAILURE() << "the first page of changes never shows";
         return nullptr;
     }
+    // Slow drags up the list, each lifted still (no fling), until its end has come into view and
+    // been pushed past once more: how the user reaches the next page. At most `drags` of them.
+    void dragToTheEnd(kit::ScrollView* list, int drags = 20) {
+        for (int i = 0; i < drags; ++i) {
+            const QRectF shown = list->convertRect(list->bounds(), nullptr);
+            const bool atTheEnd = list->contentOffset().y() + list->bounds().height() >= list->contentSize().height() - 1;
+            const double x = shown.center().x(), from = shown.bottom() - 60, to = shown.top() + 60;
+            const bvtest::PacedTime::Finger finger(time);
+            bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, from});
+            for (double y = from; y >= to; y -= 10) {
+                time.settle(16);
+                bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+            }
+            time.settle(200);
+            bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, to});
+            time.settle(300);
+            if (atTheEnd) return;
+        }
+    }
     void picture(const QString& name) {
         time.settle(400);
         window->layoutIfNeeded();
@@ -119,7 +138,7 @@ TEST(FundsEndToEnd, ListFilterPagingFailureAndDetail) {
     BVFundsDetailViewController* page = broker.openChanges(details);
     ASSERT_NE(page, nullptr);
     broker.picture(QStringLiteral("changes-phone-dark"));
-    page->viewModel().refreshInputs.beginFooterRefresh.onNext(rx::Unit());
+    broker.dragToTheEnd(page->collectionView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->listData().size() > 20; }));
 
     // The type filter by taps: deposits only, and the button names the choice.

@@ -100,6 +100,11 @@ protected:
         bvtest::tapOn(window.get(), v);
         run();
     }
+    // A tap on the bar's page title `index` (settings, introduction, display).
+    void tapSegment(BVLandscapeScreenNavBar* bar, int index) {
+        bvtest::tapSegment(window.get(), bar->segmentView(), index, 3);
+        run();
+    }
     // Typing goes to the focused field, in the window made active.
     void typeInto(kit::TextField* field, const QString& text) {
         window->show();
@@ -432,13 +437,13 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheLeaveOfThePickedIndicator) {
     EXPECT_GE(panel->switchView()->width(), panel->switchViewWidth() - 0.5);
 
     // Pages: the introduction, then the display page over the list; the bar's buttons follow.
-    panel->navBar()->segmentControlAction(1);
+    tapSegment(panel->navBar(), 1);
     EXPECT_FALSE(panel->introduceView()->isHidden());
     EXPECT_TRUE(panel->navBar()->saveButton()->isHidden());
     panel->switchView()->pick("EMA");
     EXPECT_FALSE(panel->introduceView()->isHidden());
     EXPECT_EQ(dynamic_cast<BVLScreenIntroduceView*>(panel->introduceView())->titleLabel()->text(), sys::localized("指数平均数指标"));
-    panel->navBar()->segmentControlAction(2);
+    tapSegment(panel->navBar(), 2);
     EXPECT_FALSE(panel->disPlayView()->isHidden());
     EXPECT_FALSE(panel->navBar()->showRecoverButton()->isHidden());
     EXPECT_EQ(panel->disPlayView()->mainView()->showTableView()->numberOfRows(0), 6);
@@ -447,7 +452,7 @@ TEST_F(IndicatorScreens, LandscapePanelPagesAndTheLeaveOfThePickedIndicator) {
     EXPECT_EQ(settingPosts, 1);
     EXPECT_EQ(panel->switchView()->list()[0].first(), "EMA");
     EXPECT_EQ(panel->switchView()->selectKey(), "EMA");
-    panel->navBar()->segmentControlAction(0);
+    tapSegment(panel->navBar(), 0);
 
     // Edit EMA and MA; back names the picked one and waits, and save writes only that one.
     auto* set = dynamic_cast<BVLScreenSetView*>(panel->setView());
@@ -494,12 +499,6 @@ TEST_F(IndicatorScreens, LandscapeBackAsksOnlyAboutThePickedIndicator) {
 TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     auto* root = new kit::ViewController;
     const auto open = [&] { return presentPanel(root); };
-    const auto tapSegment = [&](BVIndicatorLandscapeScreenVC* panel, int index) {
-        kit::SegmentedControl* segments = panel->navBar()->segmentView();
-        const QRectF r = segments->convertRect(segments->bounds(), nullptr);
-        bvtest::tap(window.get(), QPointF(r.left() + r.width() * (index + 0.5) / 3, r.center().y()));
-        run();
-    };
     const auto tapRow = [&](kit::TableView* table, kit::IndexPath path) { tap(table->cellForRow(path)); };
 
     for (const char* flag : {"MACD", "MACDS"}) sys::UserDefaults::standard().set(true, QString::fromLatin1(flag));
@@ -519,11 +518,11 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     EXPECT_EQ(first->valueTextField()->text(), "6");
 
     // The introduction page names the picked indicator; the display page covers the list.
-    tapSegment(panel, 1);
+    tapSegment(panel->navBar(), 1);
     EXPECT_TRUE(set->isHidden());
     EXPECT_FALSE(panel->introduceView()->isHidden());
     EXPECT_TRUE(panel->navBar()->saveButton()->isHidden());
-    tapSegment(panel, 2);
+    tapSegment(panel->navBar(), 2);
     EXPECT_FALSE(panel->disPlayView()->isHidden());
     EXPECT_FALSE(panel->navBar()->showRecoverButton()->isHidden());
     EXPECT_TRUE(panel->navBar()->recoverButton()->isHidden());
@@ -544,7 +543,7 @@ TEST_F(IndicatorScreens, LandscapePanelByTapsEditsSavesAndDiscards) {
     macd = dynamic_cast<BVLScreenIndicatorDisplayCell*>(subCharts->cellForRow({0, 1}));
     ASSERT_TRUE(macd);
     EXPECT_TRUE(macd->stateSwitch()->isOn());
-    tapSegment(panel, 0);
+    tapSegment(panel->navBar(), 0);
     EXPECT_FALSE(set->isHidden());
 
     tap(panel->navBar()->saveButton());
@@ -912,7 +911,7 @@ TEST_F(IndicatorScreens, LineScreensEditTheirPeriodsWithinLimitsAndSaveOneKeyPer
 TEST_F(IndicatorScreens, LandscapeIntroductionNeverStaysMovedSideways) {
     BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
     tap(panel->switchView()->showTableView()->cellForRow({1, 1}));  // MACD
-    panel->navBar()->segmentControlAction(1);
+    tapSegment(panel->navBar(), 1);
     run();
     auto* intro = dynamic_cast<BVLScreenIntroduceView*>(panel->introduceView());
     ASSERT_TRUE(intro);
@@ -968,7 +967,7 @@ TEST_F(IndicatorScreens, LandscapeBarRestoreButtonsKeepThirtyFromTheBarsEnd) {
     EXPECT_NEAR(bar->segmentView()->frame().height(), scaledToWidth(32), 0.01);
     EXPECT_NEAR(bar->segmentView()->frame().center().x(), bar->width() / 2, 0.01);
     EXPECT_NEAR(bar->height(), scaledToWidth(44), 0.01);
-    bar->segmentControlAction(2);
+    tapSegment(bar, 2);
     run();
     ASSERT_FALSE(bar->showRecoverButton()->isHidden());
     EXPECT_NEAR(bar->width() - bar->showRecoverButton()->frame().right(), 30, 0.01);
@@ -979,7 +978,7 @@ TEST_F(IndicatorScreens, LandscapeBarRestoreButtonsKeepThirtyFromTheBarsEnd) {
 // list its own reuse identifier.
 TEST_F(IndicatorScreens, LandscapeDisplayRowsPlaceNameSwitchGripAndSeparator) {
     BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
-    panel->navBar()->segmentControlAction(2);
+    tapSegment(panel->navBar(), 2);
     run();
     const auto s = [](double v) { return scaledToWidth(v); };
     // The two lists 80 in from the sides and 9 from the centre, 20 under the line 44 down, 36 above
@@ -1114,7 +1113,7 @@ TEST_F(IndicatorScreens, LandscapeConfirmationGrowsWithItsMessageAndRunsOneBlock
 // stays in its own.
 TEST_F(IndicatorScreens, LandscapeDisplayRowsDragWithinTheirOwnList) {
     BVIndicatorLandscapeScreenVC* panel = presentPanel(new kit::ViewController);
-    panel->navBar()->segmentControlAction(2);
+    tapSegment(panel->navBar(), 2);
     run();
     kit::TableView* mains = panel->disPlayView()->mainView()->showTableView();
     const auto drag = [&](kit::IndexPath path, QPointF to) {

@@ -30,16 +30,18 @@ TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
     page->priceVC()->priceView()->textChanged(target);
     EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
-    page->priceVC()->settingButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(page->priceVC()->settingButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.alertChanges.isEmpty(); }));
     EXPECT_EQ(sim.alertChanges.first().value(QStringLiteral("state")), QVariant(true));
     EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target) << "the typed price stays";
 
     // Switching tabs keeps what was typed.
-    page->segmentControlAction(1);
+    bvtest::tapSegment(sim.window.get(), page->segmentView(), 1, 2);
+    sim.time.settle(100);
     EXPECT_TRUE(page->priceVC()->view()->isHidden());
-    page->segmentControlAction(0);
+    bvtest::tapSegment(sim.window.get(), page->segmentView(), 0, 2);
+    sim.time.settle(100);
     EXPECT_EQ(page->priceVC()->priceView()->editTextField()->text(), target);
 
     sim.server->stream().movePrice(QStringLiteral("EURUSD"), buy + 0.004);
@@ -306,11 +308,12 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->saveButton()->isEnabled(); }));
 
     // The demo user's verification is in review: the identity sheet, whose button opens the status page.
-    tab->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(tab->saveButton());
     BVAlertsNotPassedViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] { return (sheet = qobject_cast<BVAlertsNotPassedViewController*>(tab->presentedViewController())); }));
     EXPECT_EQ(sheet->subTitleLabel()->text(), sys::localized(QStringLiteral("完成身份验证即可开启盯盘提醒功能")));
-    sheet->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.time.settle(600);
+    sim.tap(sheet->checkButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.opened.contains("bv://account/verification/status"); }));
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("101")));
 
@@ -320,7 +323,7 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     BVSessionStore::shared().userModel().accept(verified);
     sim.book().setOption(kAlertDemoUser, QStringLiteral("3-2"), QStringLiteral("1"));
     tab->emailPermissions.accept(true);
-    tab->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(tab->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().watch(kAlertDemoUser, QStringLiteral("101")).has_value(); }));
     EXPECT_TRUE(sim.book().watch(kAlertDemoUser, QStringLiteral("101"))->rapid);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.watchChanges == 1 && !tab->saveButton()->isEnabled(); }));
@@ -374,8 +377,12 @@ TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     sim.seedHubRows();
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().size() == 1; }));
-    hub->priceList()->didSelectRow(hub->priceList()->tableView(), kit::IndexPath(0, 0));
-    hub->monitorList()->didSelectRow(hub->monitorList()->tableView(), kit::IndexPath(0, 0));
+    sim.time.settle(400);
+    sim.tap(hub->priceList()->tableView()->cellForRow({0, 0}));
+    // The watches are the second page: its title in the segmented control brings them in.
+    bvtest::tapSegment(sim.window.get(), hub->segmentedView(), 1, 2);
+    sim.time.settle(600);
+    sim.tap(hub->monitorList()->tableView()->cellForRow({0, 0}));
     EXPECT_EQ(sim.opened, (QStringList{"bv://trade/watch/setting/detail?a=101&b=0", "bv://trade/watch/setting/detail?a=102&b=1"}));
 
     // An alert made elsewhere reaches the price list by the notification.
@@ -384,13 +391,18 @@ TEST(AlertsEndToEnd, TheHubListsEverythingAndOpensTheInstrumentsTabs) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList()->rows().size() == 2; }));
 
     // Switching a watch off asks; cancel keeps it, confirm closes it.
-    hub->monitorList()->monitorSwitchChanged(0);
+    const auto watchSwitch = [&] {
+        kit::TableViewCell* cell = hub->monitorList()->tableView()->cellForRow({0, 0});
+        return cell ? cell->findChild<kit::Switch*>() : nullptr;
+    };
+    sim.tap(watchSwitch());
     auto* tip = qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView());
     ASSERT_NE(tip, nullptr);
-    tip->cancelButton->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(tip->cancelButton);
     EXPECT_EQ(hub->monitorList()->rows().size(), 1);
-    hub->monitorList()->monitorSwitchChanged(0);
-    qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView())->sureButton->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.tap(watchSwitch());
+    ASSERT_NE(qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView()), nullptr);
+    sim.tap(qobject_cast<BVHubMarketTipView*>(BVAlertView::shared().showView())->sureButton);
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->monitorList()->rows().isEmpty(); }));
     EXPECT_FALSE(sim.book().watch(kAlertDemoUser, QStringLiteral("102")));
 }

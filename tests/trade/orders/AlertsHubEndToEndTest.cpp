@@ -227,8 +227,9 @@ TEST(AlertsEndToEnd, TheQuickSheetCreatesAnAlertForItsChartsInstrument) {
     popup->price = QStringLiteral("1,234.5");
     presentPanModal(host, popup);
     ASSERT_TRUE(bvtest::waitUntil([&] { return popup->isViewLoaded() && popup->settingButton(); }));
-    popup->buttonAction(popup->everyButton());
-    popup->settingButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    sim.time.settle(600);
+    sim.tap(popup->everyButton());
+    sim.tap(popup->settingButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
     const QJsonObject alert = sim.book().alerts(kAlertDemoUser, QStringLiteral("102"))[0].toObject();
     EXPECT_EQ(alert["price"].toString(), "1234.5");
@@ -341,9 +342,9 @@ TEST(AlertsEndToEnd, Pictures) {
             page->priceVC()->priceView()->textChanged(QStringLiteral("1.09"));
             sim.picture(QStringLiteral("page-price") + suffix);
             if (!suffix.isEmpty()) continue;
-            page->segmentControlAction(1);
+            bvtest::tapSegment(sim.window.get(), page->segmentView(), 1, 2);
             sim.picture(QStringLiteral("page-watch"));
-            page->segmentControlAction(0);
+            bvtest::tapSegment(sim.window.get(), page->segmentView(), 0, 2);
             page->openAlertList();
             sim.picture(QStringLiteral("list"));
             page->presentedViewController()->dismiss(false);
