@@ -185,7 +185,8 @@ TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
     EXPECT_FALSE(screen->errorView()->isHidden());
     requests->failures.clear();
     requests->answers.insert_or_assign(BVCase::question, sys::JSON(faqCategories()));
-    screen->errorView()->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    // The failure covers the list: the retry is where the user taps.
+    bvtest::tapOn(window.get(), screen->errorView()->reloadButton());
     run(600);
     EXPECT_EQ(screen->list().size(), 2);
     EXPECT_TRUE(screen->errorView()->isHidden());

@@ -28,9 +28,9 @@ void bind(BVBaseViewControllerCore* screen, BVBaseViewModel& viewModel, kit::Ref
     bag.insert(viewModel.error.asDriver().drive([pull](const rx::Error&) {
         if (pull) pull->endRefreshing();
     }));
+    // The error view covers the list, which was laid over it when the view loaded.
     LoadingBinding coverAndErrors;
     coverAndErrors.overlay = false;
-    coverAndErrors.raiseErrorView = false;
     bindLoadingViews(screen, viewModel, coverAndErrors);
     if (!header) return;
     const auto begin = viewModel.baseRefreshInputs.beginHeaderRefresh;
