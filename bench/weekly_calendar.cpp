@@ -1,13 +1,15 @@
-// The weekly calendar's reminder marks: a week of 100 records over seven days marked again after a
-// change of the device events, against 2,000 events (target under 100 µs), from the events
-// themselves and from the reminder UIDs the view model keeps. Then the screen of a busy week of
-// about 500 and 2,000 important records in a phone window, read from the broker simulator over REST a page of
-// 20 at a time: made to its week painted (goal 100 ms of main-thread CPU at 500, and no faster
-// growth than the records), and a scroll step of a screen height (goal 8 ms).
+// The weekly calendar of a busy week of about 500 and 2,000 important records in a phone window,
+// read from the broker simulator over REST a page of 20 at a time: made to its week painted (goal
+// 100 ms of main-thread CPU at 500, and no faster growth than the records), a scroll step of a
+// screen height (goal 8 ms), and the week marked again and painted when the app becomes active with
+// 2,000 of its reminders in the data folder's calendar, one of them added or removed meanwhile (as
+// another device's change or the user's own in the calendar application would be).
 //
-//   build/bench/bench_weekly_calendar [--benchmark_filter=NONE to skip the marks] [RELEASES A DAY...]
+//   build/bench/bench_weekly_calendar [RELEASES A DAY...]
 #include "home/calendar/reminders/BVCalendarManager.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
+#include "kit/app/Application.h"
+#include "sys/NotificationCenter.h"
 #include "home/weekly/BVEconomicEventsViewController.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "kit/collection/CollectionView.h"
@@ -25,7 +27,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
-#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -34,48 +35,34 @@
 
 namespace {
 
-constexpr int kWeekRecords = 100;
-constexpr int kDeviceEvents = 2'000;
+constexpr int kDeviceReminders = 2'000;
 
-QList<BVCalendarManager::Event> weeklyBenchEvents() {
-    QList<BVCalendarManager::Event> events;
-    for (int i = 0; i < kDeviceEvents; ++i) {
-        const QDateTime at = QDateTime::fromSecsSinceEpoch(1'760'000'000 + i * 600, QTimeZone::utc());
-        events.append({reminderUid(qint64(i * 3)), QStringLiteral("United States Indicator %1").arg(i * 3), at, at, QStringLiteral("C")});
-    }
-    return events;
+// The app's calendar with 2,000 upcoming reminders, every fourth record of the week among them:
+// what the app reads again each time it becomes active.
+// The week's records in the order the screen lists them, day by day: releases, then events.
+QList<BVCalendarDataModel> recordsOf(const BVEconomicEventsWeek& week) {
+    QList<BVCalendarDataModel> records;
+    for (const auto& day : week) records << day.data << day.event;
+    return records;
 }
 
-BVEconomicEventsWeek weeklyBenchWeek() {
-    QList<BVCalendarDataModel> records(kWeekRecords);
-    for (int i = 0; i < kWeekRecords; ++i) {
-        records[i].id = i;
-        records[i].type = i % 4 ? QStringLiteral("data") : QStringLiteral("event");
-        records[i].datetime = QString::number(1'760'000'000 + i * 6000);
-        records[i].title = QStringLiteral("United States Indicator %1").arg(i);
+void fillReminders(const BVEconomicEventsWeek& week) {
+    BVCalendarManager& manager = BVCalendarManager::shared();
+    const std::optional<sys::CalendarStore::Calendar> calendar = manager.appCalendar();
+    if (!calendar) return;
+    QList<sys::CalendarStore::Event> events;
+    const QList<BVCalendarDataModel> records = recordsOf(week);
+    for (int i = 0; i < records.size() && events.size() < kDeviceReminders; i += 4)
+        events.append({reminderUid(records[i].id), records[i].title, {}, {}, calendar->identifier});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; events.size() < kDeviceReminders; ++i)
+        events.append({reminderUid(qint64(900'000'000 + i)), QStringLiteral("Reminder %1").arg(i), {}, {}, calendar->identifier});
+    for (int i = 0; i < events.size(); ++i) {
+        events[i].startDate = now.addSecs(3600 + i * 600);
+        events[i].endDate = events[i].startDate.addSecs(600);
     }
-    return BVEconomicEventsViewModel::groupByDay(records, QTimeZone::utc());
+    manager.eventStore().saveEvents(events);
 }
-
-void BM_RemarkWeekAgainstDeviceEvents(benchmark::State& state) {
-    const QList<BVCalendarManager::Event> events = weeklyBenchEvents();
-    const BVEconomicEventsWeek week = weeklyBenchWeek();
-    for (auto _ : state) {
-        const BVEconomicEventsWeek marked = BVEconomicEventsViewModel::markReminders(week, events);
-        benchmark::DoNotOptimize(marked.constData());
-    }
-}
-BENCHMARK(BM_RemarkWeekAgainstDeviceEvents)->Unit(benchmark::kMicrosecond);
-
-void BM_RemarkWeekAgainstUids(benchmark::State& state) {
-    const QSet<QString> titles = BVCalendarManager::uidsOf(weeklyBenchEvents());
-    const BVEconomicEventsWeek week = weeklyBenchWeek();
-    for (auto _ : state) {
-        const BVEconomicEventsWeek marked = BVEconomicEventsViewModel::markReminders(week, titles);
-        benchmark::DoNotOptimize(marked.constData());
-    }
-}
-BENCHMARK(BM_RemarkWeekAgainstUids)->Unit(benchmark::kMicrosecond);
 
 // The weekly screen of a busy week in a phone window, painted, its pages of 20 read over REST
 // from the simulator (on a thread of its own), which gives every day `releases` releases.
@@ -120,6 +107,27 @@ struct BusyWeekScreen {
         }
         return steps;
     }
+    // The week's second record, which has no reminder among the 2,000, gets one in the calendar,
+    // or loses the one it got the time before; the app becomes active: the main-thread CPU until the
+    // week shows the change, painted.
+    double becomeActiveAfterAChange(bool add) {
+        const auto second = [this] { return recordsOf(screen->list()).value(1); };
+        const BVCalendarDataModel record = second();
+        sys::CalendarStore& store = BVCalendarManager::shared().eventStore();
+        if (add) {
+            const QDateTime at = QDateTime::currentDateTimeUtc().addSecs(1800);
+            sys::CalendarStore::Event event{reminderUid(record.id), record.title, at, at.addSecs(600), BVCalendarManager::shared().appCalendar()->identifier};
+            store.saveEvent(event);
+        } else {
+            store.removeEvent(reminderUid(record.id));
+        }
+        const double start = bench::threadCpuMs();
+        sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
+        if (!bench::runUntil([&] { return second().isAdd == add; })) return -1;
+        window.layoutIfNeeded();
+        window.repaint();
+        return bench::threadCpuMs() - start;
+    }
 };
 
 struct Spread {
@@ -134,8 +142,8 @@ Spread spreadOf(std::vector<double> ms) {
 // For each busy week: its screen opened four times (the first, which fills the process's caches,
 // left out) and scrolled through; a table of main-thread CPU ms (and the opens' wall ms).
 int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perDay) {
-    std::printf("%-10s %8s %9s %9s %9s %10s %9s %9s  goals\n", "releases", "records", "data min", "data med", "data max",
-                "data wall", "step med", "step max");
+    std::printf("%-10s %8s %9s %9s %9s %10s %9s %9s %23s  goals\n", "releases", "records", "data min", "data med", "data max",
+                "data wall", "step med", "step max", "active min/med/max");
     double firstPerRecord = 0;
     for (int releases : perDay) {
         simulator.onServer([releases](SimServer* server) { server->state().calendarReleasesPerDay = releases; });
@@ -153,13 +161,27 @@ int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perD
                 wall.push_back(week.wallMs);
             }
         }
+        // The opens above had no reminders; the shown week now gets its 2,000, then comes back
+        // from the background seven times with one of them added or removed.
         BusyWeekScreen week;
+        fillReminders(week.screen->list());
+        std::vector<double> active;
+        for (int run = 0; run < 8; ++run) {
+            const double ms = week.becomeActiveAfterAChange(run % 2 == 0);
+            if (ms < 0) {
+                std::fprintf(stderr, "weekly_calendar: the week did not show a changed reminder\n");
+                return 1;
+            }
+            if (run > 0) active.push_back(ms);
+        }
         const Spread data = spreadOf(cpu);
+        const Spread marks = spreadOf(active);
         const Spread steps = spreadOf(week.scrollThrough());
         const double perRecord = data.median / std::max(1, records);
         if (firstPerRecord == 0) firstPerRecord = perRecord;
-        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s)\n",
-                    releases * 7, records, data.min, data.median, data.max, spreadOf(wall).median, steps.median, steps.max,
+        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f %7.1f/%7.1f/%7.1f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s)\n",
+                    releases * 7, records, data.min, data.median, data.max, spreadOf(wall).median, steps.median, steps.max, marks.min,
+                    marks.median, marks.max,
                     records > 600 ? "n/a" : data.median <= 100 ? "met" : "missed", perRecord / firstPerRecord, steps.max <= 8 ? "met" : "missed");
         std::fflush(stdout);
     }
@@ -173,9 +195,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const auto data = bench::temporaryDataFolder();
     BVConsole::setSink([](const QString&) {}); // the request log, which a terminal would make the figures of
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     bench::SimulatorThread simulator;
     if (!simulator.isRunning()) {
         std::fprintf(stderr, "weekly_calendar: the simulator did not start\n");
