@@ -192,6 +192,47 @@ TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
     EXPECT_TRUE(screen->errorView()->isHidden());
 }
 
+// The customer-service list and the article page: a first load that fails shows the error view over
+// what the screen laid over it, and a tap where its retry stands loads again and hides it.
+TEST_F(SupportScreensTest, SupportPagesFailureCoversThePageAndItsRetryTakesTheTap) {
+    struct Case {
+        const char* what;
+        BVAPI::Case endpoint;
+        sys::JSON answer;
+        std::function<BVBaseViewControllerCore*(std::shared_ptr<FakeRequests>)> make;
+    };
+    const QList<Case> cases{
+        {"customer service", BVCase::servicesList, sys::JSON(QJsonArray{QJsonObject{{"name", "Chat"}, {"url", "https://chat.example/"}}}),
+         [](std::shared_ptr<FakeRequests> requests) {
+             auto* screen = new BVCustomerServiceViewController;
+             screen->setViewModel(std::make_shared<BVCustomerServiceViewModel>(BVCustomerServiceViewModel::Services{requests}));
+             return screen;
+         }},
+        {"article", BVCase::questionDetail, sys::JSON(QJsonObject{{"title", "Leverage"}, {"content", "<p>x</p>"}}),
+         [](std::shared_ptr<FakeRequests> requests) {
+             auto* screen = new BVFAQDetailViewController;
+             screen->id = QStringLiteral("7");
+             auto services = BVFAQDetailViewModel::Services::live();
+             services.requests = requests;
+             screen->setViewModel(std::make_shared<BVFAQDetailViewModel>(services));
+             return screen;
+         }},
+    };
+    for (const Case& c : cases) {
+        requests = std::make_shared<FakeRequests>();
+        requests->fail(c.endpoint);
+        BVBaseViewControllerCore* screen = push(c.make(requests));
+        ASSERT_EQ(requests->count(c.endpoint), 1) << c.what;
+        EXPECT_FALSE(screen->errorView()->isHidden()) << c.what;
+        requests->failures.clear();
+        requests->answers.insert_or_assign(c.endpoint, c.answer);
+        bvtest::tapOn(window.get(), screen->errorView()->reloadButton());
+        run(600);
+        EXPECT_EQ(requests->count(c.endpoint), 2) << c.what << ": the retry took the tap";
+        EXPECT_TRUE(screen->errorView()->isHidden()) << c.what;
+    }
+}
+
 QJsonArray threeCategories(const QString& last = "C") {
     return QJsonArray{QJsonObject{{"name", "A"}, {"article", QJsonArray{QJsonObject{{"id", 1}, {"title", "One"}}}}},
                       QJsonObject{{"name", "B"}, {"article", QJsonArray{}}},

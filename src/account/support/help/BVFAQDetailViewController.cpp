@@ -38,9 +38,9 @@ void BVFAQDetailViewController::viewDidLoad() {
 
 void BVFAQDetailViewController::bindViewModel() {
     BVFAQDetailViewModel& vm = viewModel();
+    // The error view covers the page, which was laid over it when the view loaded.
     LoadingBinding coverAndErrors;
     coverAndErrors.overlay = false;
-    coverAndErrors.raiseErrorView = false;
     bindLoadingViews(this, vm, coverAndErrors);
     const auto output = vm.transform({m_getData.asObservable(), rx::just(id)});
     subscribeFor(m_webView.data(), output.htmlString, [](kit::WebView& web, const QString& html) { web.loadHTMLString(html); });
