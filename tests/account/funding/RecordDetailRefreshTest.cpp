@@ -1,8 +1,9 @@
 // The deposit and withdrawal orders' details in a window on fake answers: pulled to refresh by a
 // drag, the spinner stops when the order's answer is in, also when a live result for the order cut
-// the pulled request off; the other funds' detail pulled, failing, retried, and a retry that takes a
-// running pull's place; the amounts a paid order shows, also when the server left them out; the
-// rows' hairlines; the coupon's ticket in either reading direction.
+// the pulled request off, and only a retry covers the card; the other funds' detail pulled,
+// failing, retried, and a retry that takes a running pull's place; the amounts a paid order shows,
+// also when the server left them out; the rows' hairlines; the coupon's ticket in either reading
+// direction.
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/detail/BVDepositRecordDetailCouponCell.h"
 #include "account/records/detail/BVDepositRecordDetailViewController.h"
@@ -12,6 +13,7 @@
 #include "account/records/detail/BVRecordDetailRowCell.h"
 #include "account/records/detail/BVWithdrawalRecordDetailViewController.h"
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -29,6 +31,7 @@
 #include "sys/JSON.h"
 
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +223,41 @@ TEST_F(OtherFundsDetailRefreshTest, APullEndsWithItsFailureOrWithTheRetryThatToo
     run(1000);
     EXPECT_EQ(amount(), "$30.00");
     EXPECT_FALSE(header()->isRefreshing()) << "the spinner stops with the answer that took the pull's place";
+}
+
+// Only a load or a retry covers the card while it runs: a pull and a live result for the order
+// fetch it with the rows in sight.
+TEST_F(WithdrawalDetailRefreshTest, APullOrALiveResultKeepsTheCardInSightAndARetryCoversIt) {
+    const auto covered = [this] { return screen->view()->viewWithTag(BVLoading::coverTag) != nullptr; };
+    ASSERT_EQ(screen->list().size(), 8);
+    EXPECT_FALSE(covered());
+    struct Case {
+        const char* ask;
+        std::function<void()> start;
+    };
+    for (const Case& c : {Case{"a pull", [this] { pull(); }}, Case{"a live result", [this] { settle("1"); run(); }}}) {
+        SCOPED_TRACE(c.ask);
+        requests->hold(detailCase);
+        const int before = requests->count(detailCase);
+        c.start();
+        ASSERT_EQ(requests->count(detailCase), before + 1);
+        EXPECT_FALSE(covered());
+        requests->release(detailCase, order("1"));
+        run(1000);
+        EXPECT_EQ(screen->list().first().value.status, "1");
+    }
+    // A retry after a failed pull covers the card until its answer is in.
+    requests->fail(detailCase);
+    pull();
+    ASSERT_FALSE(screen->errorView()->isHidden());
+    requests->failures.clear();
+    requests->hold(detailCase);
+    tap(screen->errorView()->reloadButton());
+    EXPECT_TRUE(covered());
+    requests->release(detailCase, order("2"));
+    run(1000);
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(screen->list().first().value.status, "2");
 }
 
 // The amount received and the balance after show once paid out: the payout in its currency with
