@@ -46,6 +46,43 @@ TEST_F(BottomBarViewModelTest, OneClickWarnsBelowTheLevelAndPlacesOnlyOnContinue
     EXPECT_EQ(orders.size(), 1);
 }
 
+// Only the margin sheet's first answer counts: a second one, either way, places nothing more, and
+// a tap after a cancel is asked again.
+TEST_F(BottomBarViewModelTest, OnlyTheMarginSheetsFirstAnswerCounts) {
+    const struct {
+        const char* answers;
+        bool first;
+        bool second;
+        int orders;
+    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        out.reset();
+        vm.reset();
+        orders.clear();
+        SetUp();
+        rx::DisposeBag bag;
+        const auto warnings = collect(out->pushMarginVC, bag);
+        signIn("1");
+        ready(100000, 0.5, 0.0, "200");
+        buyOne.onNext({});
+        time.flush();
+        ASSERT_EQ(warnings->size(), 1);
+        const BVTradeMarginWarning sheet = warnings->first();
+        EXPECT_EQ(sheet.orderType, std::optional(1));
+        (c.first ? sheet.sure : sheet.cancel)();
+        (c.second ? sheet.sure : sheet.cancel)();
+        time.flush();
+        EXPECT_EQ(orders.size(), c.orders);
+        EXPECT_EQ(vm->isPlacingOneClickOrder(), c.orders > 0) << "the order waits for its answer";
+        if (c.orders == 0) {
+            sellOne.onNext({});
+            time.flush();
+            EXPECT_EQ(warnings->size(), 2) << "the next tap asks again";
+        }
+    }
+}
+
 TEST_F(BottomBarViewModelTest, OneClickSellSendsTheSellSideAndOneOrderPerTap) {
     rx::DisposeBag bag;
     const auto successes = collect(out->orderSuccessSubject, bag);

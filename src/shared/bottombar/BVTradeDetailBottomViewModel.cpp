@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
+#include "base/orderform/BVMarginSheetStep.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVProductModel.h"
@@ -310,16 +311,10 @@ rx::Observable<QString> BVTradeDetailBottomViewModel::Private::checkedMargin(int
     }
     const auto check = TradeOrderRules::marginLevelCheck(s.marginReminderOn(), margin, data.funds.equity, data.funds.margin, data.levels);
     if (!check.warn) return rx::just(margin);
-    const auto warnings = pushMargin;
-    return rx::Observable<QString>::create([warnings, check, margin](const rx::Observer<QString>& answer) {
-        warnings.onNext({std::optional(1), check.nowLevel, check.tipLevel,
-                         [answer, margin] {
-                             answer.onNext(margin);
-                             answer.onCompleted();
-                         },
-                         [answer] { answer.onCompleted(); }});
-        return rx::Disposable();
-    });
+    // The sheet goes to the page, which presents it; its first answer sends the margin or ends the tap.
+    const BVTradeMarginWarning sheet{std::optional(1), check.nowLevel, check.tipLevel, {}, {}};
+    const auto ask = [warnings = pushMargin](const BVTradeMarginWarning& asked) { warnings.onNext(asked); };
+    return BVMarginSheetStep::sureAnswer(sheet, ask).map([margin](const rx::Unit&) { return margin; });
 }
 
 rx::Observable<BVTradeConfigModel> BVTradeDetailBottomViewModel::Private::placedOrder(int side, const QString& margin, const BottomPricing& pricing,

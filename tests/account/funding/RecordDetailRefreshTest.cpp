@@ -1,13 +1,21 @@
 // The deposit and withdrawal orders' details in a window on fake answers: pulled to refresh by a
 // drag, the spinner stops when the order's answer is in, also when a live result for the order cut
-// the pulled request off; the amounts a paid order shows, also when the server left them out; the
-// rows' hairlines; the coupon's ticket in either reading direction.
+// the pulled request off, and only a retry covers the card; the other funds' detail pulled,
+// failing, retried, and a retry that takes a running pull's place; the amounts a paid order shows,
+// also when the server left them out; the rows' hairlines; the coupon's ticket in either reading
+// direction.
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/records/detail/BVDepositRecordDetailCouponCell.h"
 #include "account/records/detail/BVDepositRecordDetailViewController.h"
+#include "account/records/detail/BVDepositRecordOtherAmountCell.h"
+#include "account/records/detail/BVDepositRecordOtherDetailViewController.h"
+#include "account/records/detail/BVDepositRecordOtherDetailViewModel.h"
 #include "account/records/detail/BVRecordDetailRowCell.h"
 #include "account/records/detail/BVWithdrawalRecordDetailViewController.h"
+#include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -23,6 +31,7 @@
 #include "sys/JSON.h"
 
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +94,35 @@ protected:
     WithdrawalDetailRefreshTest() : DetailRefreshFixture(BVCase::withdrawalRecordDetail, "70010") {}
 };
 using WithdrawalDetailRowsTest = WithdrawalDetailRefreshTest;
+
+// The other funds' detail (no live events) on fake requests.
+class OtherFundsDetailRefreshTest : public bvtest::WindowTest {
+protected:
+    std::shared_ptr<bvtest::FakeRequests> requests = std::make_shared<bvtest::FakeRequests>();
+    BVDepositRecordOtherDetailViewController* screen = new BVDepositRecordOtherDetailViewController;
+
+    void SetUp() override {
+        requests->answers.insert_or_assign(BVCase::fundsChangeDetail, bonus("10"));
+        screen->id = QStringLiteral("880");
+        screen->setViewModel(std::make_shared<BVDepositRecordOtherDetailViewModel>(BVDepositRecordOtherDetailViewModel::Services{requests}));
+        window->setRootViewController(new kit::NavigationController(screen));
+        window->makeKeyAndVisible();
+        run();
+    }
+    static sys::JSON bonus(const char* amount) {
+        return sys::JSON(QJsonObject{{"id", "880"}, {"ordersn", "BV880"}, {"amount", amount}, {"mark_type", "5"}});
+    }
+    // The amount at the card's head, "<none>" before it shows.
+    QString amount() const {
+        auto* head = screen->cell<BVDepositRecordOtherAmountCell>(0);
+        return head && head->valueLabel() ? head->valueLabel()->text() : QStringLiteral("<none>");
+    }
+    kit::RefreshHeader* header() const { return screen->collectionView()->findChild<kit::RefreshHeader*>(); }
+    void pull() {
+        bvtest::pullDown(window.get(), screen->collectionView()->convertRect(screen->collectionView()->bounds(), nullptr), [this](int ms) { run(ms); });
+    }
+    int sent() const { return requests->count(BVCase::fundsChangeDetail); }
+};
 using DepositDetailRowsTest = RecordDetailRefreshTest;
 
 } // namespace
@@ -150,6 +188,76 @@ TEST_F(WithdrawalDetailRefreshTest, APullEndsWithTheAnswerThatTookItsPlaceAndAno
     requests->release(detailCase, order("2"));
     run(1000);
     EXPECT_FALSE(header()->isRefreshing());
+}
+
+// A pull that fails ends its spinner and shows the failure, and its retry loads and shows the
+// record; a retry that takes the place of a running pull ends the pull's spinner with its answer.
+TEST_F(OtherFundsDetailRefreshTest, APullEndsWithItsFailureOrWithTheRetryThatTookItsPlace) {
+    ASSERT_EQ(screen->list().size(), 6);
+    ASSERT_TRUE(header());
+    EXPECT_EQ(amount(), "$10.00");
+
+    requests->fail(BVCase::fundsChangeDetail);
+    pull();
+    EXPECT_FALSE(header()->isRefreshing()) << "the failure ends the spinner";
+    ASSERT_FALSE(screen->errorView()->isHidden());
+    EXPECT_EQ(amount(), "$10.00") << "the rows stay";
+    requests->failures.clear();
+    requests->answers.insert_or_assign(BVCase::fundsChangeDetail, bonus("20"));
+    const int before = sent();
+    tap(screen->errorView()->reloadButton());
+    EXPECT_EQ(sent(), before + 1);
+    EXPECT_TRUE(screen->errorView()->isHidden());
+    EXPECT_EQ(amount(), "$20.00");
+
+    // A retry while a pull runs abandons the pull's request; the retry's answer ends the spinner.
+    // Here the error view and the loading cover keep the retry button from a running pull, so the
+    // retry reaches the view model as the button's tap does.
+    requests->hold(BVCase::fundsChangeDetail);
+    pull();
+    ASSERT_TRUE(header()->isRefreshing());
+    screen->viewModel().reloadTrigger.onNext(rx::Unit());
+    run();
+    EXPECT_EQ(sent(), before + 3);
+    requests->release(BVCase::fundsChangeDetail, bonus("30"));
+    run(1000);
+    EXPECT_EQ(amount(), "$30.00");
+    EXPECT_FALSE(header()->isRefreshing()) << "the spinner stops with the answer that took the pull's place";
+}
+
+// Only a load or a retry covers the card while it runs: a pull and a live result for the order
+// fetch it with the rows in sight.
+TEST_F(WithdrawalDetailRefreshTest, APullOrALiveResultKeepsTheCardInSightAndARetryCoversIt) {
+    const auto covered = [this] { return screen->view()->viewWithTag(BVLoading::coverTag) != nullptr; };
+    ASSERT_EQ(screen->list().size(), 8);
+    EXPECT_FALSE(covered());
+    struct Case {
+        const char* ask;
+        std::function<void()> start;
+    };
+    for (const Case& c : {Case{"a pull", [this] { pull(); }}, Case{"a live result", [this] { settle("1"); run(); }}}) {
+        SCOPED_TRACE(c.ask);
+        requests->hold(detailCase);
+        const int before = requests->count(detailCase);
+        c.start();
+        ASSERT_EQ(requests->count(detailCase), before + 1);
+        EXPECT_FALSE(covered());
+        requests->release(detailCase, order("1"));
+        run(1000);
+        EXPECT_EQ(screen->list().first().value.status, "1");
+    }
+    // A retry after a failed pull covers the card until its answer is in.
+    requests->fail(detailCase);
+    pull();
+    ASSERT_FALSE(screen->errorView()->isHidden());
+    requests->failures.clear();
+    requests->hold(detailCase);
+    tap(screen->errorView()->reloadButton());
+    EXPECT_TRUE(covered());
+    requests->release(detailCase, order("2"));
+    run(1000);
+    EXPECT_FALSE(covered());
+    EXPECT_EQ(screen->list().first().value.status, "2");
 }
 
 // The amount received and the balance after show once paid out: the payout in its currency with

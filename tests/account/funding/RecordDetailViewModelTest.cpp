@@ -145,3 +145,38 @@ TEST_F(RecordDetail, LoadRetryLiveResultsAndOneSwitch) {
     EXPECT_EQ(payments.first().url, "https://pay.example/1");
     EXPECT_EQ(requests->lastBody(BVCase::thirdDepositInfo).value("orderid").toString(), "90001");
 }
+
+// A load that an input hands over as soon as it is subscribed (a subject that already holds one)
+// is fetched and shown like one that comes later, in both order details: the ask that the switch
+// marks is the one it sends.
+TEST(RecordDetailLoads, AnAskAlreadyThereWhenBoundIsSentAndShown) {
+    bvtest::VirtualTime time;
+    const rx::BehaviorSubject<rx::Unit> loadNow{rx::Unit()};
+    const rx::BehaviorRelay<QString> id{QStringLiteral("90001")};
+    {
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->answers.insert_or_assign(BVCase::withdrawalRecordDetail, sys::JSON(QJsonObject{{"id", "90001"}, {"status", "1"}}));
+        BVWithdrawalRecordDetailViewModel vm{{requests, {}}};
+        QList<QList<BVWithdrawalRecordDetailItemModel>> lists;
+        rx::DisposeBag bag;
+        vm.transform({id.asObservable(), loadNow.asObservable()}).list.subscribe([&lists](const auto& rows) { lists.append(rows); }).disposed(bag);
+        time.flush();
+        EXPECT_EQ(requests->count(BVCase::withdrawalRecordDetail), 1) << "the withdrawal";
+        ASSERT_EQ(lists.size(), 1) << "the withdrawal";
+        EXPECT_EQ(lists.first().first().value.status, "1");
+    }
+    {
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->answers.insert_or_assign(BVCase::depositRecordDetail, sys::JSON(QJsonObject{{"id", "90001"}, {"status", "1"}, {"coupon_id", "0"}}));
+        BVDepositRecordDetailViewModel vm{{requests, {}}};
+        QList<QList<BVDepositRecordDetailItemModel>> lists;
+        rx::DisposeBag bag;
+        vm.transform({id.asObservable(), loadNow.asObservable(), rx::never<rx::Unit>()})
+            .list.subscribe([&lists](const auto& rows) { lists.append(rows); })
+            .disposed(bag);
+        time.flush();
+        EXPECT_EQ(requests->count(BVCase::depositRecordDetail), 1) << "the deposit";
+        ASSERT_EQ(lists.size(), 1) << "the deposit";
+        EXPECT_EQ(lists.first().first().value.status, "1");
+    }
+}

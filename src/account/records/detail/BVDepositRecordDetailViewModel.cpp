@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/records/detail/BVRecordDetailLoads.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
@@ -19,31 +20,9 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
-enum class DetailLoad { Load, Refresh, Live };
-
-// A fetch starts, or its order arrives; and whether a pull waits for its header to end, which the
-// next order ends, the pull's own or that of a newer load or live reload that took its place (a
-// failure leaves it waiting).
-struct DetailStep {
-    std::optional<DetailLoad> started;
-    std::optional<BVDepositRecordModel> order;
-    bool pullPending = false;
-    bool endsPull = false;
-};
-
-DetailStep detailStep(const DetailStep& last, const DetailStep& event) {
-    DetailStep next = event;
-    next.pullPending = event.started ? (last.pullPending || *event.started == DetailLoad::Refresh) : false;
-    next.endsPull = event.order && last.pullPending;
-    return next;
-}
-
-} // namespace
-
 struct BVDepositRecordDetailViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<QList<BVDepositRecordDetailItemModel>> rows{{}};
+    rx::BehaviorRelay<std::optional<BVDepositRecordModel>> shown{std::nullopt};  // the order on screen
     rx::PublishRelay<BVThirdPayResultModel> payment;
 };
 
@@ -96,40 +75,30 @@ BVDepositRecordDetailViewModel::DetailOutput BVDepositRecordDetailViewModel::tra
     // The record's id ("" until the screen gives one).
     const auto ids = input.id.startWith(QString()).shareReplay(1);
     rx::keepRunning(bag, ids);
-    const auto as = [](DetailLoad kind) { return [kind](const auto&) { return kind; }; };
-    rx::Observable<DetailLoad> live = rx::empty<DetailLoad>();
+    const auto as = [](BVRecordDetailLoad kind) { return [kind](const auto&) { return kind; }; };
+    rx::Observable<BVRecordDetailLoad> live = rx::empty<BVRecordDetailLoad>();
     if (services.depositEvents)
         live = services.depositEvents()
                    .withLatestFrom(ids, [](const BVMarketSocketAmountModel& event, const QString& id) { return !id.isEmpty() && event.id == id; })
                    .filter([](bool ours) { return ours; })
-                   .map(as(DetailLoad::Live));
-    const auto kinds = rx::merge(rx::merge(input.getData, reloadTrigger.asObservable()).map(as(DetailLoad::Load)),
-                                 baserefreshOutputs.headerRefreshRespond.asObservable().map(as(DetailLoad::Refresh)), live)
-                           .share();
-    // Every path that fetches the order goes through one switch: the newest answer shows.
-    const auto orders = kinds.withLatestFrom(ids, [](DetailLoad kind, const QString& id) { return std::pair{kind, id}; })
-                            .flatMapLatest([this, services](const std::pair<DetailLoad, QString>& ask) {
-                                auto answer = services.requests->requestJSON(BVEndpoint::depositRecordDetail(ask.second)).asObservable().map([](const sys::JSON& json) {
-                                    return Order(json);
-                                });
-                                if (ask.first == DetailLoad::Load) answer = loading.track(answer);
-                                return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Order>(); });
-                            });
-    // A fetch's start counts before it runs, so a pull waits before its own answer can end it.
-    const auto steps = rx::merge(kinds.map([](DetailLoad kind) { return DetailStep{kind}; }),
-                                 orders.map([](const Order& order) { return DetailStep{std::nullopt, order}; }))
-                           .scan(DetailStep(), &detailStep)
-                           .share();
-    const auto shown = steps.compactMap([](const DetailStep& step) { return step.order; }).shareReplay(1);
-    // The rows first, then the pull's header.
-    rx::keepRunning(bag, shown);
-    bag.insert(shown.map([](const Order& order) { return makeDetailRows(order); }).bind(d->rows));
-    bag.insert(steps.filter([](const DetailStep& step) { return step.endsPull; }).subscribe([end = baseRefreshInputs.endHeaderRefresh](const DetailStep&) {
-        end.onNext(rx::Unit());
-    }));
+                   .map(as(BVRecordDetailLoad::live));
+    const auto kinds = rx::merge(rx::merge(input.getData, reloadTrigger.asObservable()).map(as(BVRecordDetailLoad::load)),
+                                 baserefreshOutputs.headerRefreshRespond.asObservable().map(as(BVRecordDetailLoad::pull)), live);
+    // Every path that fetches the order goes through one switch: the newest answer shows, the rows
+    // first, then the end of the pull it answers.
+    const auto request = [requests = services.requests](const QString& id) {
+        return requests->requestJSON(BVEndpoint::depositRecordDetail(id)).asObservable();
+    };
+    bag.insert(BVRecordDetailLoads::answers<Order>(*this, kinds, ids, request)
+                   .subscribe([shown = d->shown, rows = d->rows, end = baseRefreshInputs.endHeaderRefresh](const BVRecordDetailAnswer<Order>& answer) {
+                       shown.accept(answer.record);
+                       rows.accept(makeDetailRows(answer.record));
+                       if (answer.endsPull) end.onNext(rx::Unit());
+                   }));
 
     // Paying goes to the order shown (none yet: nothing to pay); a newer tap replaces the request.
-    bag.insert(input.thirdPayTrigger.withLatestFrom(shown)
+    bag.insert(input.thirdPayTrigger.withLatestFrom(d->shown.asObservable())
+                   .compactMap([](const std::optional<Order>& order) { return order; })
                    .flatMapLatest([this, services](const Order& order) {
                        return hudLoading.track(services.requests->requestJSON(BVEndpoint::thirdDepositInfo(order.id)).asObservable())
                            .map([](const sys::JSON& json) {

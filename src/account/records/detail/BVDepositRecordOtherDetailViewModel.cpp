@@ -2,6 +2,7 @@
 
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "account/records/detail/BVRecordDetailLoads.h"
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
@@ -36,30 +37,24 @@ QString BVDepositRecordOtherDetailViewModel::typeText(const BVFundsDetailModel& 
 
 BVDepositRecordOtherDetailViewModel::DetailOutput BVDepositRecordOtherDetailViewModel::transform(const DetailInput& input) {
     auto* d = d_func();
-    using Answer = std::pair<bool, BVFundsDetailModel>;  // whether a pull asked
+    using Load = BVRecordDetailLoad;
     rx::DisposeBag& bag = disposeBag();
-    const std::shared_ptr<BVRequestService> requests = m_requests;
     const auto rows = d->rows;
     const auto endHeader = baseRefreshInputs.endHeaderRefresh;
 
     const auto id = input.id.startWith(QString()).shareReplay(1);
     rx::keepRunning(bag, id);
-    // A load under the cover or a pull; a newer one abandons the running one.
-    const auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return false; });
-    const auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return true; });
-    bag.insert(rx::merge(loads, pulls)
-                   .withLatestFrom(id, [](bool pull, const QString& record) { return std::pair{pull, record}; })
-                   .flatMapLatest([this, requests](const std::pair<bool, QString>& ask) {
-                       const bool pull = ask.first;
-                       auto answer = requests->requestJSON(BVEndpoint::fundsChangeDetail(ask.second)).asObservable().map([pull](const sys::JSON& json) {
-                           return Answer{pull, BVFundsDetailModel(json)};
-                       });
-                       if (!pull) answer = loading.track(answer);
-                       return error.track(answer).catchError([](const rx::Error&) { return rx::empty<Answer>(); });
-                   })
-                   .subscribe([rows, endHeader](const Answer& answer) {
-                       rows.accept(makeDetailRows(answer.second));
-                       if (answer.first) endHeader.onNext(rx::Unit());
+    // A load under the cover or a pull, through one switch: a newer one abandons the running one,
+    // and the answer that shows ends the pull it answers, its own or the one it took the place of.
+    const auto loads = rx::merge(input.getData, reloadTrigger.asObservable()).map([](const rx::Unit&) { return Load::load; });
+    const auto pulls = baserefreshOutputs.headerRefreshRespond.asObservable().map([](const rx::Unit&) { return Load::pull; });
+    const auto request = [requests = m_requests](const QString& record) {
+        return requests->requestJSON(BVEndpoint::fundsChangeDetail(record)).asObservable();
+    };
+    bag.insert(BVRecordDetailLoads::answers<BVFundsDetailModel>(*this, rx::merge(loads, pulls), id, request)
+                   .subscribe([rows, endHeader](const BVRecordDetailAnswer<BVFundsDetailModel>& answer) {
+                       rows.accept(makeDetailRows(answer.record));
+                       if (answer.endsPull) endHeader.onNext(rx::Unit());
                    }));
     return {rows.asObservable().filter([](const QList<BVDepositRecordOtherDetailItemModel>& list) { return !list.isEmpty(); })};
 }
