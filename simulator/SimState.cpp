@@ -27,7 +27,6 @@ std::expected<QJsonDocument, QString> readJson(const QString& dir, const QString
 
 QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
-
 } // namespace
 
 std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 seed) {

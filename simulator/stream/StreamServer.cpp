@@ -134,8 +134,8 @@ void StreamServer::tick() {
         PriceWalk* walked = walk(code);
         if (!walked) continue;
         PriceWalk& moving = *walked;
-        // Most codes of a large book are walked for its orders alone: they move without a quote
-        // written for no one.
+        // Most codes of a large book are walked for its orders alone: no connection reads their
+        // quotes, so none is written.
         subscribers.clear();
         for (const auto& [socket, client] : m_clients)
             if (client.symbols.contains(code)) subscribers.push_back(socket);
