@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
     double seconds = 3;
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--seconds") seconds = std::max(1.0, QByteArray(argv[i + 1]).toDouble());
+    // Wednesday at 14:00 on the market's clock, when every market of the seed data trades, so that
+    // each run walks the same instruments whatever day and hour it is.
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_WEEKDAY")) qputenv("BRISVALE_SIM_MARKET_WEEKDAY", "3");
+    if (qEnvironmentVariableIsEmpty("BRISVALE_SIM_MARKET_TIME")) qputenv("BRISVALE_SIM_MARKET_TIME", "14:00");
     QCoreApplication application(argc, argv);
     const auto data = bench::temporaryDataFolder();
     QTemporaryDir market;

@@ -27,20 +27,6 @@ std::expected<QJsonDocument, QString> readJson(const QString& dir, const QString
 
 QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
-// Whether the instrument trades now, by its weekly hours in UTC ("week" 0 is Sunday).
-bool isOpenNow(const QJsonArray& hours) {
-    const QDateTime now = SimMarketClock::now();
-    const int weekday = now.date().dayOfWeek() % 7;
-    const QString time = now.time().toString(QStringLiteral("HH:mm"));
-    for (const QJsonValue& h : hours) {
-        const QJsonObject slot = h.toObject();
-        if (slot.value(QStringLiteral("week")).toInt() != weekday) continue;
-        if (time >= slot.value(QStringLiteral("open")).toString() && time <= slot.value(QStringLiteral("close")).toString())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 seed) {
@@ -55,6 +41,14 @@ std::expected<SimState, QString> SimState::load(const QString& dataDir, quint32 
     const QJsonObject market = instruments->object();
     state.m_categories = market.value(QStringLiteral("categories")).toArray();
     state.m_tradingHours = market.value(QStringLiteral("tradingHours")).toObject();
+    for (auto it = state.m_tradingHours.constBegin(); it != state.m_tradingHours.constEnd(); ++it) {
+        QList<TradingSession>& sessions = state.m_tradingSessions[it.key()];
+        for (const QJsonValue& h : it.value().toArray()) {
+            const QJsonObject slot = h.toObject();
+            sessions.append({slot.value(QStringLiteral("week")).toInt(), slot.value(QStringLiteral("open")).toString(),
+                             slot.value(QStringLiteral("close")).toString()});
+        }
+    }
     for (const QJsonValue& v : market.value(QStringLiteral("instruments")).toArray()) {
         const QJsonObject inst = v.toObject();
         const qsizetype at = state.m_instruments.size();
@@ -271,7 +265,14 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
 }
 
 bool SimState::isInSessionNow(const QJsonObject& instrument) const {
-    return isOpenNow(m_tradingHours.value(instrument.value(QStringLiteral("hours")).toString()).toArray());
+    const auto sessions = m_tradingSessions.constFind(instrument.value(QStringLiteral("hours")).toString());
+    if (sessions == m_tradingSessions.cend()) return false;
+    const QDateTime now = SimMarketClock::now();
+    const int weekday = now.date().dayOfWeek() % 7;
+    const QString time = now.time().toString(QStringLiteral("HH:mm"));
+    for (const TradingSession& session : *sessions)
+        if (session.weekday == weekday && time >= session.open && time <= session.close) return true;
+    return false;
 }
 
 std::optional<QJsonObject> SimState::instrument(const QString& id) const {

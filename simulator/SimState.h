@@ -119,6 +119,15 @@ private:
     QHash<QString, qsizetype> m_instrumentById;
     QHash<QString, qsizetype> m_instrumentByQuoteCode;
     QJsonObject m_tradingHours;
+    // One session of a weekly schedule in UTC: its weekday (0 Sunday), its open and close times
+    // ("HH:mm", compared as texts).
+    struct TradingSession {
+        int weekday = 0;
+        QString open, close;
+    };
+    // The trading hours by name, read once: the stream asks whether each instrument it walks
+    // trades on every tick.
+    QHash<QString, QList<TradingSession>> m_tradingSessions;
     QJsonArray m_countries;
     QHash<QString, QJsonObject> m_users;       // by user id
     QHash<QString, QStringList> m_watchlists;  // by user id

@@ -244,6 +244,13 @@ QSet<QString> SimAlertBook::watchedInstruments() const {
     return ids;
 }
 
+bool SimAlertBook::watches(const QString& futureId) const {
+    if (const auto it = m_alerts.constFind(futureId); it != m_alerts.cend() && !it->empty()) return true;
+    for (const Watch& w : m_watches)
+        if (w.futureId == futureId && (w.rapid || w.extremes)) return true;
+    return false;
+}
+
 std::pair<bool, bool> SimAlertBook::watchSignals(History& history, double price, qint64 utcSeconds) {
     const qint64 minute = utcSeconds / 60;
     if (!history.seeded) {

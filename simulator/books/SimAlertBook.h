@@ -91,6 +91,8 @@ public:
     int priceMoved(const Instrument& instrument, double buy, double sale, qint64 utcSeconds);
     // The instrument ids that have alerts or watches (their prices move even without subscribers).
     QSet<QString> watchedInstruments() const;
+    // Whether the instrument has an alert or a watch: a tick of any other changes nothing here.
+    bool watches(const QString& futureId) const;
 
 private:
     struct History {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <random>
 
 namespace {
@@ -111,23 +112,34 @@ const QList<SimCalendarBook::Made>& SimCalendarBook::made(qint64 day, std::optio
     return *m_days.insert(key, std::move(entries));
 }
 
+SimCalendarBook::Entry SimCalendarBook::asAt(const Made& made, qint64 now) {
+    Entry entry = made.entry;
+    if (entry.datetime <= now && !made.published.isEmpty()) {
+        entry.actual = made.published;
+        entry.direction = made.publishedDirection;
+    }
+    return entry;
+}
+
 QList<SimCalendarBook::Entry> SimCalendarBook::day(qint64 day, qint64 now, std::optional<int> releasesPerDay) {
     QList<Entry> entries;
-    for (const Made& made : made(day, releasesPerDay)) {
-        entries.append(made.entry);
-        if (made.entry.datetime <= now && !made.published.isEmpty()) {
-            entries.back().actual = made.published;
-            entries.back().direction = made.publishedDirection;
-        }
-    }
+    for (const Made& kept : made(day, releasesPerDay)) entries.append(asAt(kept, now));
     return entries;
 }
 
 QList<SimCalendarBook::Entry> SimCalendarBook::window(qint64 from, qint64 to, qint64 now, std::optional<int> releasesPerDay) {
-    QList<Entry> found;
+    return page(from, to, now, releasesPerDay, {}, 0, std::numeric_limits<qsizetype>::max()).entries;
+}
+
+SimCalendarBook::Page SimCalendarBook::page(qint64 from, qint64 to, qint64 now, std::optional<int> releasesPerDay,
+                                            const std::function<bool(const Entry&)>& keeps, qsizetype first, qsizetype count) {
+    Page found;
     if (to < from || to - from > 62 * kDaySeconds) return found;
     for (qint64 d = calendarDayOf(from); d <= calendarDayOf(to); ++d)
-        for (const Entry& entry : day(d, now, releasesPerDay))
-            if (entry.datetime >= from && entry.datetime <= to) found.append(entry);
+        for (const Made& kept : made(d, releasesPerDay)) {
+            if (kept.entry.datetime < from || kept.entry.datetime > to || (keeps && !keeps(kept.entry))) continue;
+            if (found.total >= first && found.total - first < count) found.entries.append(asAt(kept, now));
+            ++found.total;
+        }
     return found;
 }

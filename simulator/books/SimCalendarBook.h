@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -34,6 +35,16 @@ public:
     QList<Entry> day(qint64 day, qint64 now, std::optional<int> releasesPerDay);
     // The entries starting in [from, to], in time order; none for a window of more than 62 days.
     QList<Entry> window(qint64 from, qint64 to, qint64 now, std::optional<int> releasesPerDay);
+    // A page of the window's entries that `keeps` takes (all without it): how many it takes in
+    // all, and the `count` of them from the `first`-th on, as the window gives them. `keeps` sees
+    // an entry as made, without its published value. Only the page's entries are copied, so that
+    // each page of a busy week costs what it holds.
+    struct Page {
+        qsizetype total = 0;
+        QList<Entry> entries;
+    };
+    Page page(qint64 from, qint64 to, qint64 now, std::optional<int> releasesPerDay, const std::function<bool(const Entry&)>& keeps,
+              qsizetype first, qsizetype count);
 
     // How many days have been made (not taken from those kept).
     int daysMade() const { return m_daysMade; }
@@ -45,6 +56,8 @@ private:
         QString published, publishedDirection;
     };
     const QList<Made>& made(qint64 day, std::optional<int> releasesPerDay);
+    // The entry as it stands at `now`: with its published value once its time has come.
+    static Entry asAt(const Made& made, qint64 now);
 
     QHash<std::pair<qint64, int>, QList<Made>> m_days; // by day and releases a day (-1: its own)
     int m_daysMade = 0;

@@ -165,5 +165,8 @@ QSet<QString> alertQuoteCodes(const SimState& state) {
 }
 
 void alertPricesMoved(SimState& state, const QString& code, double buy, double sale, qint64 utcSeconds) {
-    if (const QJsonObject* inst = state.instrumentByQuoteCode(code)) state.alertBook().priceMoved(alertInstrument(*inst), buy, sale, utcSeconds);
+    const QJsonObject* inst = state.instrumentByQuoteCode(code);
+    // Most instruments of a large book carry no alert: their ticks make no record for the book.
+    if (inst && state.alertBook().watches(inst->value(QStringLiteral("id")).toString()))
+        state.alertBook().priceMoved(alertInstrument(*inst), buy, sale, utcSeconds);
 }

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -49,20 +50,23 @@ QJsonObject calendarHotJson(const CalendarEntry& entry) {
             {QStringLiteral("actualTrend"), trend}};
 }
 
-// One page of the entries found, only the page's entries written out (a busy week is read a page
-// at a time).
-QJsonObject calendarPage(const QList<CalendarEntry>& all, QJsonObject (*json)(const CalendarEntry&), int page, int size) {
-    page = std::max(1, page);
-    size = std::clamp(size, 1, 200);
+qint64 calendarNow(const SimCall& call) { return call.state.loginBook().now(); }
+
+// One page of the window's entries that `keeps` takes, by the body's "page" and "size"; only the
+// page's entries are made and written out (a busy week is read a page at a time).
+QJsonObject calendarPage(const SimCall& call, SimCalendarBook& book, qint64 from, qint64 to,
+                         const std::function<bool(const CalendarEntry&)>& keeps, QJsonObject (*json)(const CalendarEntry&)) {
+    const int page = std::max(1, call.number(QStringLiteral("page"), 1));
+    const int size = std::clamp(call.number(QStringLiteral("size"), 20), 1, 200);
+    const SimCalendarBook::Page found =
+        book.page(from, to, calendarNow(call), call.state.calendarReleasesPerDay, keeps, qsizetype(page - 1) * size, size);
     QJsonArray rows;
-    for (qsizetype i = qsizetype(page - 1) * size; i < all.size() && i < qsizetype(page) * size; ++i) rows.append(json(all[i]));
-    const qsizetype last = std::max<qsizetype>(1, (all.size() + size - 1) / size);
-    return {{QStringLiteral("total"), QString::number(all.size())}, {QStringLiteral("per_page"), QString::number(size)},
+    for (const CalendarEntry& entry : found.entries) rows.append(json(entry));
+    const qsizetype last = std::max<qsizetype>(1, (found.total + size - 1) / size);
+    return {{QStringLiteral("total"), QString::number(found.total)}, {QStringLiteral("per_page"), QString::number(size)},
             {QStringLiteral("current_page"), QString::number(page)}, {QStringLiteral("last_page"), QString::number(last)},
             {QStringLiteral("list"), rows}};
 }
-
-qint64 calendarNow(const SimCall& call) { return call.state.loginBook().now(); }
 
 SimReply calendarFeatured(const SimCall& call, SimCalendarBook& book) {
     const qint64 now = calendarNow(call);
@@ -88,37 +92,32 @@ SimReply calendarFeatured(const SimCall& call, SimCalendarBook& book) {
 
 void addCalendarRoutes(SimRouter& router, SimCalendarBook& book) {
     router.add(QStringLiteral("app.flash_news/finance"), {"POST", false, {}, [&book](SimCall& call) {
-                   const qint64 now = calendarNow(call);
-                   const int page = call.number(QStringLiteral("page"), 1);
-                   const int size = call.number(QStringLiteral("size"), 20);
                    const bool windowed = call.body.contains(QStringLiteral("start_time"));
                    if (!windowed) return calendarFeatured(call, book);
                    const qint64 from = call.text(QStringLiteral("start_time")).toLongLong();
                    const qint64 to = call.text(QStringLiteral("end_time")).toLongLong();
                    if (to < from) return SimReply::fail(400, QStringLiteral("end_time is before start_time"));
-                   QList<CalendarEntry> all;
-                   QJsonObject (*json)(const CalendarEntry&) = calendarEntryJson;
                    if (call.body.contains(QStringLiteral("country"))) {
                        const QString country = call.text(QStringLiteral("country"));
-                       json = calendarHotJson;
-                       for (const CalendarEntry& entry : book.window(from, to, now, call.state.calendarReleasesPerDay))
-                           if (entry.type == QLatin1String("data") && entry.countryCode == country) all.append(entry);
-                   } else if (call.body.contains(QStringLiteral("type"))) {
-                       const QString type = call.text(QStringLiteral("type"));
-                       for (const CalendarEntry& entry : book.window(from, to, now, call.state.calendarReleasesPerDay))
-                           if (entry.type == type) all.append(entry);
-                   } else {
-                       // The week's important entries: the events of the highest impact and about one
-                       // in six of such releases.
-                       const bool important = call.text(QStringLiteral("important")) == QLatin1String("1");
-                       const bool busy = call.state.calendarReleasesPerDay.has_value();
-                       const auto isImportant = [busy](const CalendarEntry& entry) {
-                           return entry.impact == 3 && (busy || entry.type == QLatin1String("event") || entry.id % 6 == 0);
+                       const auto ofCountry = [&country](const CalendarEntry& entry) {
+                           return entry.type == QLatin1String("data") && entry.countryCode == country;
                        };
-                       for (const CalendarEntry& entry : book.window(from, to, now, call.state.calendarReleasesPerDay))
-                           if (entry.type != QLatin1String("holiday") && (!important || isImportant(entry))) all.append(entry);
+                       return SimReply::ok(calendarPage(call, book, from, to, ofCountry, calendarHotJson));
                    }
-                   return SimReply::ok(calendarPage(all, json, page, size));
+                   if (call.body.contains(QStringLiteral("type"))) {
+                       const QString type = call.text(QStringLiteral("type"));
+                       const auto ofType = [&type](const CalendarEntry& entry) { return entry.type == type; };
+                       return SimReply::ok(calendarPage(call, book, from, to, ofType, calendarEntryJson));
+                   }
+                   // The week's important entries: the events of the highest impact and about one
+                   // in six of such releases.
+                   const bool important = call.text(QStringLiteral("important")) == QLatin1String("1");
+                   const bool busy = call.state.calendarReleasesPerDay.has_value();
+                   const auto listed = [important, busy](const CalendarEntry& entry) {
+                       const bool isImportant = entry.impact == 3 && (busy || entry.type == QLatin1String("event") || entry.id % 6 == 0);
+                       return entry.type != QLatin1String("holiday") && (!important || isImportant);
+                   };
+                   return SimReply::ok(calendarPage(call, book, from, to, listed, calendarEntryJson));
                }});
     router.add(QStringLiteral("app.flash_news/finance_detail"), {"POST", false, {QStringLiteral("id")}, [&book](SimCall& call) {
                    bool ok = false;

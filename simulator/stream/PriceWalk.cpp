@@ -59,7 +59,7 @@ void PriceWalk::roll(Candle& candle, qint64 utcSeconds) {
     }
 }
 
-QJsonObject PriceWalk::step(qint64 utcSeconds, double volume, bool move) {
+void PriceWalk::advance(qint64 utcSeconds, double volume, bool move) {
     if (move) {
         // Box-Muller: one standard normal step, a few basis points of volatility per tick.
         const double u1 = std::max(m_random.generateDouble(), 1e-12);
@@ -79,16 +79,21 @@ QJsonObject PriceWalk::step(qint64 utcSeconds, double volume, bool move) {
     m_dayHigh = std::max(m_dayHigh, buy);
     m_dayLow = std::min(m_dayLow, buy);
     m_dayVolume += volume;
-
-    QJsonObject thread;
-    for (std::size_t i = 0; i < m_candles.size(); ++i) {
-        Candle& candle = m_candles[i];
+    for (Candle& candle : m_candles) {
         roll(candle, utcSeconds);
         candle.buy.add(buy);
         candle.sale.add(sale);
         candle.volume += volume;
+    }
+    m_lastStep = utcSeconds;
+}
+
+QJsonObject PriceWalk::quote() const {
+    QJsonObject thread;
+    for (std::size_t i = 0; i < m_candles.size(); ++i) {
+        const Candle& candle = m_candles[i];
         thread.insert(QLatin1String(kPeriods[i].first),
-                      QJsonObject{{"date", utcSeconds},
+                      QJsonObject{{"date", m_lastStep},
                                   {"bp1", candle.buy.open},
                                   {"max_bp1", candle.buy.high},
                                   {"min_bp1", candle.buy.low},
@@ -99,7 +104,12 @@ QJsonObject PriceWalk::step(qint64 utcSeconds, double volume, bool move) {
                                   {"last_sp1", candle.sale.close},
                                   {"volume", candle.volume}});
     }
-    return QJsonObject{{"no", m_instrument.code}, {"d", utcSeconds}, {"l", m_previousClose},          {"h", m_dayHigh},
-                       {"o", m_dayLow},           {"bp1", buy},     {"sp1", sale},        {"op", m_dayOpen},
+    return QJsonObject{{"no", m_instrument.code}, {"d", m_lastStep},   {"l", m_previousClose}, {"h", m_dayHigh},
+                       {"o", m_dayLow},           {"bp1", buyPrice()}, {"sp1", salePrice()},   {"op", m_dayOpen},
                        {"q", m_dayVolume},        {"thread", thread}};
+}
+
+QJsonObject PriceWalk::step(qint64 utcSeconds, double volume, bool move) {
+    advance(utcSeconds, volume, move);
+    return quote();
 }

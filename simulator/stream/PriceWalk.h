@@ -13,8 +13,13 @@ class PriceWalk {
 public:
     PriceWalk(const StreamInstrument& instrument, quint64 seed, qint64 utcSeconds);
 
-    // Moves the price one step at `utcSeconds` (a random one, or none with `move` false) and returns
-    // the quote's "data" object with its "thread" candles.
+    // Moves the price one step at `utcSeconds` (a random one, or none with `move` false), `volume`
+    // traded in it: the day's figures and the candles go on from the new price.
+    void advance(qint64 utcSeconds, double volume, bool move = true);
+    // The quote of the last step: its "data" object with the "thread" candles. A walk that no
+    // connection subscribed advances without writing one.
+    QJsonObject quote() const;
+    // advance, then the step's quote.
     QJsonObject step(qint64 utcSeconds, double volume, bool move = true);
     // Puts the buy price at `buy`, the sale price one spread below; the next step goes on from there.
     void moveTo(double buy) { m_mid = std::max(buy - m_spread / 2, m_spread * 2); }
@@ -53,6 +58,7 @@ private:
     double m_spread;
     double m_tick;
     qint64 m_day = 0;
+    qint64 m_lastStep = 0; // when the last step was taken, the quote's time
     double m_previousClose = 0; // sent as the quote's closing price: the change of the day counts from it
     double m_dayOpen = 0, m_dayHigh = 0, m_dayLow = 0, m_dayVolume = 0;
     std::array<Candle, 5> m_candles;

@@ -128,18 +128,25 @@ void StreamServer::tick() {
     m_quotesOwed += m_quotesPerTick;
     const int quotes = std::max(1, int(m_quotesOwed));
     m_quotesOwed = std::max(0.0, m_quotesOwed - quotes);
+    std::vector<WebSocketConnection*> subscribers;
     for (const QString& code : wanted) {
         if (!m_backend.isTradingOpen(code, seconds)) continue;
         PriceWalk* walked = walk(code);
         if (!walked) continue;
         PriceWalk& moving = *walked;
+        // Most codes of a large book are walked for its orders alone: no connection reads their
+        // quotes, so none is written.
+        subscribers.clear();
+        for (const auto& [socket, client] : m_clients)
+            if (client.symbols.contains(code)) subscribers.push_back(socket);
         for (int n = 0; n < quotes; ++n) {
-            const QJsonObject quote = moving.step(seconds, 1 + (qHash(seconds) % 9));
-            for (const auto& [socket, client] : m_clients)
-                if (client.symbols.contains(code)) {
-                    send(socket, QStringLiteral("quote"), quote);
-                    ++m_quotesSent;
-                }
+            moving.advance(seconds, 1 + (qHash(seconds) % 9));
+            if (subscribers.empty()) continue;
+            const QJsonObject quote = moving.quote();
+            for (WebSocketConnection* socket : subscribers) {
+                send(socket, QStringLiteral("quote"), quote);
+                ++m_quotesSent;
+            }
         }
         if (onPrice) onPrice(code, moving.buyPrice(), moving.salePrice());
     }

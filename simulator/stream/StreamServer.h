@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 class QJsonObject;
 class QTimer;
@@ -102,7 +103,8 @@ private:
     Options m_options;
     std::unique_ptr<WebSocketListener> m_server;
     std::map<WebSocketConnection*, Client> m_clients;
-    std::map<QString, std::unique_ptr<PriceWalk>> m_walks;
+    // By quote code; every tick looks up each code it walks.
+    std::unordered_map<QString, std::unique_ptr<PriceWalk>> m_walks;
     QHash<QString, bool> m_sessionOpen;
     QTimer* m_quoteTimer;
     QTimer* m_sessionTimer;

@@ -16,6 +16,30 @@ namespace {
 const SimAlertBook::Instrument kAlertEuro{QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5};
 constexpr qint64 kAlertNoon = 1'700'000'000 - 1'700'000'000 % 86400 + 12 * 3600;
 
+// A tick asks the book only of an instrument it watches: one with an alert, or with a watch of
+// quick moves or of the range; a watch with neither, or an alert that fired for good, is none.
+TEST(SimAlertBook, AnInstrumentIsWatchedByAnAlertOrALiveWatch) {
+    SimAlertBook book;
+    book.addAlert("u1", kAlertEuro, 1, "1.09000", 1.09, 1, 1.085);
+    const auto watch = [&book](const char* futureId, bool rapid, bool extremes) {
+        SimAlertBook::Watch w;
+        w.userId = "u2";
+        w.futureId = futureId;
+        w.priceType = 1;
+        w.rapid = rapid;
+        w.extremes = extremes;
+        w.frequency = "2";
+        book.setWatch(w);
+    };
+    watch("102", true, false);
+    watch("103", false, true);
+    watch("104", false, false);
+    const std::pair<const char*, bool> cases[] = {{"101", true}, {"102", true}, {"103", true}, {"104", false}, {"105", false}};
+    for (const auto& [futureId, watched] : cases) EXPECT_EQ(book.watches(futureId), watched) << futureId;
+    EXPECT_EQ(book.priceMoved(kAlertEuro, 1.0901, 1.0900, kAlertNoon), 1);
+    EXPECT_FALSE(book.watches("101")) << "the alert fired once and is gone";
+}
+
 TEST(SimAlertBook, APriceAlertFiresWhenItsSideCrossesTheTargetInTheDirectionTakenAtCreation) {
     SimAlertBook book;
     // Buy side at 1.08500: a target of 1.09000 waits for a rise, 1.08000 on the sell side for a fall.

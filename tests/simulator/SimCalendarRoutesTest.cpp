@@ -161,3 +161,53 @@ TEST_F(SimCalendarRoutesTest, AWeekIsMadeOncePerDayAndItsValuesFollowTheClock) {
         EXPECT_TRUE(QStringList({"up", "slight", "down"}).contains(entry.value("direction").toString()));
     }
 }
+
+// A window read page by page is the window's list in order, whatever the page's size: each page
+// holds the entries from its own place on, the total and the last page agree with what the pages
+// held, a page past the last is empty and a page before the first is the first.
+TEST_F(SimCalendarRoutesTest, PagesOfAnySizeReadTheWindowInOrder) {
+    server->state().calendarReleasesPerDay = 40;
+    const qint64 now = server->state().loginBook().now();
+    const qint64 sunday = now - now % 86400 - ((now / 86400 + 4) % 7) * 86400;
+    const qint64 from = sunday + 3600, to = sunday + 7 * 86400 - 3601; // parts of the first and last days
+    const auto read = [&](QJsonObject body, int size) {
+        body.insert("start_time", from);
+        body.insert("end_time", to);
+        body.insert("size", size);
+        QList<qint64> ids;
+        for (int number = 1;; ++number) {
+            body.insert("page", number);
+            const QJsonObject answer = post(QStringLiteral("app.flash_news/finance"), body).response();
+            const int last = answer.value("last_page").toString().toInt();
+            const QJsonArray list = answer.value("list").toArray();
+            if (number > last) {
+                EXPECT_TRUE(list.isEmpty()) << "page " << number << " of " << last;
+                EXPECT_EQ(answer.value("total").toString().toInt(), ids.size());
+                EXPECT_EQ(last, std::max<qsizetype>(1, (ids.size() + std::min(size, 200) - 1) / std::min(size, 200)));
+                break;
+            }
+            for (const QJsonValue& entry : list) ids.append(entry.toObject().value("id").toInteger());
+        }
+        return ids;
+    };
+    QList<qint64> releases; // the week's, day by day, within the window's hours
+    for (qint64 day = sunday / 86400; day < sunday / 86400 + 7; ++day)
+        for (const SimCalendarBook::Entry& entry : server->calendar().day(day, now, 40))
+            if (entry.type == QLatin1String("data") && entry.datetime >= from && entry.datetime <= to) releases.append(entry.id);
+    ASSERT_GT(releases.size(), 200);
+    ASSERT_LT(releases.size(), 7 * 40);
+    for (int size : {7, 20, 200, 500}) EXPECT_EQ(read({{"type", "data"}}, size), releases) << size << " a page";
+    const QList<qint64> important = read({{"important", "1"}}, 200);
+    EXPECT_GT(important.size(), releases.size()) << "the events too";
+    EXPECT_EQ(read({{"important", "1"}}, 9), important);
+    EXPECT_EQ(read({{"country", "US"}}, 11), read({{"country", "US"}}, 200));
+
+    const auto first = [&](int number) {
+        return post(QStringLiteral("app.flash_news/finance"),
+                    {{"type", "data"}, {"start_time", from}, {"end_time", to}, {"page", number}, {"size", 20}})
+            .response()
+            .value("list");
+    };
+    EXPECT_EQ(first(0), first(1));
+    EXPECT_EQ(first(-3), first(1));
+}
