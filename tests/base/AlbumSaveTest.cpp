@@ -2,6 +2,7 @@
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/popup/BVPromptAlertView.h"
+#include "support/Taps.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
@@ -83,7 +84,7 @@ TEST(AlbumSave, RefusedAccessPromptsWithCancelAndSettings) {
     ASSERT_EQ(alert->buttons().size(), 2u);
     EXPECT_EQ(alert->buttons()[0]->currentTitle(), QStringLiteral("Cancel"));
     EXPECT_EQ(alert->buttons()[1]->currentTitle(), QStringLiteral("Settings"));
-    alert->buttons()[1]->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&screen.window, alert->buttons()[1]);
     EXPECT_EQ(screen.settingsOpened, 1);
     EXPECT_EQ(alert->superview(), nullptr) << "the alert went away before settings opened";
 }

@@ -130,10 +130,11 @@ TEST_F(BaseScreenTest, RetryTapsAreThrottledAndHideTheErrorView) {
     error->showBelowNavigationBar();
 
     // Two taps 100 ms apart: one reload at once, the second at the end of the 500 ms window.
-    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), error->reloadButton());
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(error->isHidden());
     run(100);
+    // The first tap hid the view: no finger reaches its button now, so the second one is sent.
     error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
     EXPECT_EQ(reloads, 1);
     run(399);

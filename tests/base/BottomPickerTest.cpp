@@ -151,7 +151,8 @@ TEST_F(BottomPickerTest, DateSheetKeepsItsLimitsAndItsFirstRow) {
     EXPECT_EQ(picker->rowTitle(yearColumn, picker->selectedRow(yearColumn)), "永久有效") << "the first row heads the year wheel";
     EXPECT_EQ(picker->numberOfRows(yearColumn), 1 + 101);
     EXPECT_TRUE(picker->rowTitle(yearColumn, 1).startsWith(QString::number(today.year())));
-    picker->didSelectRow(1, yearColumn);
+    bvtest::tapOn(window.get(), picker->wheel(yearColumn)->rowLabel(1));
+    run();
     EXPECT_EQ(picker->currentDate(), today);
     EXPECT_FALSE(sheet->isFirstRowSelected());
     tap(sheet->doneButton());

@@ -13,6 +13,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "support/Taps.h"
 #include "rx/TestScheduler.h"
 #include "base/keys/BVBaseNotificationNames.h"
 
@@ -32,8 +33,9 @@ TEST(ErrorView, LaysOutItsPartsOnAPhoneAndRetriesFromTheListFactory) {
     int reloads = 0;
     BVListErrorView* list = BVListErrorView::make([&] { ++reloads; });
     EXPECT_EQ(list->frame().size(), QSizeF(375, 230));
-    list->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    list->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    window.addSubview(list);
+    bvtest::tapOn(&window, list->reloadButton());
+    bvtest::tapOn(&window, list->reloadButton());
     EXPECT_EQ(reloads, 2);
     delete list;
 }

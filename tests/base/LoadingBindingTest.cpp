@@ -11,6 +11,7 @@
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
+#include "support/Taps.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_F(LoadingBindingTest, RetryFromTheErrorViewLoadsAgainAndTheBindingEndsWithT
     BVErrorView* error = screen->errorView();
     ASSERT_FALSE(error->isHidden());
 
-    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), error->reloadButton());
     run();
     EXPECT_TRUE(error->isHidden());
     ASSERT_EQ(vm->answers.size(), 2u);

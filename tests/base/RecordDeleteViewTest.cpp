@@ -9,6 +9,7 @@
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
 
@@ -41,7 +42,7 @@ TEST(RecordDeleteView, CancelRunsNothingAndConfirmRunsOnceAfterThePopupWent) {
     int ran = 0;
     auto* popup = screen.show(QStringLiteral("Delete this order record?"), [&] { ++ran; });
     EXPECT_EQ(popup->titleLabel()->text(), sys::localized(QStringLiteral("温馨提示")));
-    popup->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&screen.window, popup->cancelButton());
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(popup->superview(), nullptr);
 
@@ -50,7 +51,7 @@ TEST(RecordDeleteView, CancelRunsNothingAndConfirmRunsOnceAfterThePopupWent) {
         ++ran;
         goneFirst = popup->superview() == nullptr;
     });
-    popup->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&screen.window, popup->sureButton());
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(goneFirst);
     const QString shots = bvtest::dataFolder() + QStringLiteral("/shots/");

@@ -2,6 +2,7 @@
 // open and close with what a close brings back, and the page's one-open-panel switch.
 #include "base/keys/BVBaseNotificationNames.h"
 #include "support/FakeClock.h"
+#include "support/Taps.h"
 #include "support/WindowTest.h"
 
 #include "base/display/ScreenMetrics.h"
@@ -105,7 +106,7 @@ TEST_F(Panels, ConfirmNamesTheButtonThenSendsAndACloseBringsBackTheChoiceInForce
     EXPECT_DOUBLE_EQ(order->contentView()->frame().top(), 0);
     order->selectView()->selectIndex(0, 2);
     order->selectView()->selectIndex(1, 2);
-    order->buttonView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), order->buttonView()->sureButton());
     EXPECT_EQ(calls, (QStringList{"hide " + filtered, "codes 4,4"}));
 
     // Switching panels closes the open one at once; toggling the open one closes it.
@@ -135,7 +136,7 @@ TEST_F(Panels, TheCustomRangeGrowsThePanelUntilAPresetClosesIt) {
     EXPECT_DOUBLE_EQ(time->contentHeight(), closed);
     QString title;
     time->hideSelf = [&](const QString& t) { title = t; };
-    time->affirmView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), time->affirmView()->sureButton());
     EXPECT_EQ(title, sys::localized(QStringLiteral("近一周")));
 }
 

@@ -2,6 +2,7 @@
 // grids' columns and sizes, and the reset and confirm bar.
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
+#include "support/Taps.h"
 #include "support/WindowTest.h"
 
 #include "base/display/ScreenMetrics.h"
@@ -52,7 +53,7 @@ TEST_F(RecordFilterLooks, OptionCellsGridsAndTheConfirmBar) {
     // A tap on the chosen option reports it again; the grid changes nothing by itself.
     QList<std::pair<int, int>> taps;
     grid->selectIndex = [&](int g, int k) { taps.append({g, k}); };
-    grid->optionButton(0, 1)->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), grid->optionButton(0, 1));
     EXPECT_EQ(taps, (QList<std::pair<int, int>>{{0, 1}}));
     EXPECT_EQ(grid->groups().first().selectIndex, 1);
 

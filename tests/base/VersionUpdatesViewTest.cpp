@@ -8,6 +8,7 @@
 #include "rx/BehaviorSubject.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
+#include "support/Taps.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ struct Popup {
     }
     void flush() { clock->advanceBy(std::chrono::milliseconds(1)); }
     void tapUpdate() {
-        view->updateButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, view->updateButton());
         flush();
     }
 };

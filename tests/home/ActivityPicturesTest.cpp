@@ -19,6 +19,7 @@
 #include "home/activities/BVActivityListViewController.h"
 #include "home/vouchers/BVGiftCouponsSubViewController.h"
 #include "home/vouchers/BVGiftCouponsViewController.h"
+#include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/theme/Theme.h"
@@ -30,6 +31,7 @@
 #include "support/Looks.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 
@@ -97,7 +99,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
              auto* screen = new BVGiftCouponsViewController;
              navigation->pushViewController(screen, false);
              window.layoutIfNeeded();
-             screen->selectPage(1);
+             bvtest::tapOn(&window, screen->titleButtons().at(1));
              return bvtest::waitUntil([&] {
                  auto* page = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(1));
                  return page && !page->list().isEmpty();
@@ -107,7 +109,7 @@ TEST(ActivityPictures, ListDetailSheetAndVouchers) {
              auto* screen = new BVGiftCouponsViewController;
              navigation->pushViewController(screen, false);
              window.layoutIfNeeded();
-             screen->selectPage(2);
+             bvtest::tapOn(&window, screen->titleButtons().at(2));
              return bvtest::waitUntil([&] {
                  auto* page = qobject_cast<BVGiftCouponsSubViewController*>(screen->madePage(2));
                  return page && !page->list().isEmpty();

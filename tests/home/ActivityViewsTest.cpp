@@ -142,8 +142,11 @@ TEST(LimitedOfferSheet, AChipClosesTheSheetThenNamesItsIndex) {
     BVLimitedOfferViewController::present(page, {}, &owner, &choice);
     sheet = qobject_cast<BVLimitedOfferViewController*>(page->presentedViewController());
     ASSERT_NE(sheet, nullptr);
-    window.layoutIfNeeded();
-    sheet->dismissButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        window.layoutIfNeeded();
+        return !sheet->isBeingPresented();
+    }));
+    bvtest::tapOn(&window, sheet->dismissButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
     EXPECT_EQ(choice.chosen.size(), 1);
 }
@@ -295,24 +298,6 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
     BVActivityDetailModeViewController* sheet = openSheet();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));
     EXPECT_EQ(requests->lastBody(BVCase::activityDetail).value("id").toString(), "7");
-    kit::TableView* table = sheet->table()->tableView();
-    // A done task only says so; the sheet stays.
-    sheet->table()->didSelectRow(table, {0, 0});
-    EXPECT_EQ(page->presentedViewController(), sheet);
-    // A task whose address the outside guard refuses (a web page over http) is not handed on.
-    sheet->table()->didSelectRow(table, {1, 2});
-    EXPECT_EQ(page->presentedViewController(), sheet);
-    EXPECT_TRUE(banner.routes.isEmpty());
-    // The app's root only closes the sheet.
-    sheet->table()->didSelectRow(table, {1, 1});
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
-    EXPECT_TRUE(banner.routes.isEmpty());
-    // A verified user's deposit task goes to the banner.
-    sheet = openSheet();
-    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));
-    sheet->table()->didSelectRow(sheet->table()->tableView(), {1, 0});
-    EXPECT_EQ(banner.routes, QStringList{"bv://account/deposit"});
-    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
     // A tap on `view` once the sheet has come to rest under it.
     const auto tapAtRest = [&](kit::View* view) {
         ASSERT_NE(view, nullptr);
@@ -327,6 +312,40 @@ TEST(ActivitySheet, HandsItsRoutesToTheBannerAndCloses) {
         }));
         bvtest::tap(&window, at);
     };
+    // The tasks run on below the window: a finger drags the list up to its end, where every task
+    // shows, and lets it settle (a touch on a list still moving only stops it).
+    const auto showEveryTask = [&](kit::TableView* tasks) {
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window.layoutIfNeeded();
+            return !sheet->isBeingPresented();
+        }));
+        const QRectF shown = tasks->convertRect(tasks->bounds(), nullptr).intersected(window.bounds());
+        const QPointF from(shown.center().x(), shown.bottom() - 40), to(shown.center().x(), shown.top() + 40);
+        bvtest::mouse(&window, QEvent::MouseButtonPress, from);
+        for (int step = 1; step <= 20; ++step) bvtest::mouse(&window, QEvent::MouseMove, from + (to - from) * step / 20);
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, to);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !tasks->isDecelerating(); })) << "the list comes to rest";
+    };
+    kit::TableView* table = sheet->table()->tableView();
+    showEveryTask(table);
+    // A done task only says so; the sheet stays.
+    tapAtRest(table->cellForRow({0, 0}));
+    EXPECT_EQ(page->presentedViewController(), sheet);
+    // A task whose address the outside guard refuses (a web page over http) is not handed on.
+    tapAtRest(table->cellForRow({1, 2}));
+    EXPECT_EQ(page->presentedViewController(), sheet);
+    EXPECT_TRUE(banner.routes.isEmpty());
+    // The app's root only closes the sheet.
+    tapAtRest(table->cellForRow({1, 1}));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
+    EXPECT_TRUE(banner.routes.isEmpty());
+    // A verified user's deposit task goes to the banner.
+    sheet = openSheet();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));
+    showEveryTask(sheet->table()->tableView());
+    tapAtRest(sheet->table()->tableView()->cellForRow({1, 0}));
+    EXPECT_EQ(banner.routes, QStringList{"bv://account/deposit"});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->presentedViewController() == nullptr; }));
     // A claim hands over its funds change: the first task's heading offers "领取".
     sheet = openSheet();
     ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->table()->datas().size() == 2; }));

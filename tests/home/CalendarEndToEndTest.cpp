@@ -227,7 +227,10 @@ TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
     auto* tab = new BVHomeCalendarViewController;
     CalendarOnSimulator app(tab);
     BVHomeCalendarSelectView* strip = tab->selectView();
-    strip->calendarButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    // The featured page covers the strip: its calendar button is reached from a day list.
+    app.tap(tab->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0)));
+    app.time.settle(600);
+    bvtest::tapOn(app.window.get(), strip->calendarButton());
     BVHomeCalendarSheetView* sheet = nullptr;
     ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<BVHomeCalendarSheetView*>(tab->presentedViewController())) != nullptr; }));
     app.time.settle(600);
@@ -255,7 +258,7 @@ TEST(CalendarEndToEnd, TheDateSheetRebuildsTheStripAroundThePickedDay) {
 
     // Again from the picked day: a sideways swipe turns the month and back, and a tap on a greyed
     // day of the next month goes to that day.
-    strip->calendarButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(app.window.get(), strip->calendarButton());
     ASSERT_TRUE(app.wait([&] { return (sheet = qobject_cast<BVHomeCalendarSheetView*>(tab->presentedViewController())) != nullptr; }));
     app.time.settle(600);
     app.window->layoutIfNeeded();

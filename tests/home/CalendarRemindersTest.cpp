@@ -260,7 +260,7 @@ TEST_F(CalendarReminderSheet, RefusedAccessOpensTheSheetOnEveryTapAndItsButtonOp
         settings.append(url);
         return true;
     });
-    sheet->enableButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->enableButton());
     run();
     kit::Application::shared().setSettingsOpener({});
     EXPECT_EQ(settings.size(), 1);

@@ -314,12 +314,12 @@ TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {
             << "theme " << index;
     }
     const qsizetype pictures = sys::PhotoLibrary::imagePaths().size();
-    poster->bottomView()->saveButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), poster->bottomView()->saveButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return sys::PhotoLibrary::imagePaths().size() == pictures + 1; }));
     ASSERT_TRUE(poster->shareImage.has_value());
     EXPECT_EQ(bvtest::readQrCodes(*poster->shareImage), QStringList{inviteLink});
     EXPECT_GE(poster->shareImage->height() / poster->shareImage->devicePixelRatio(), poster->bgScrollView()->contentSize().height() - 1);
-    poster->bottomView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), poster->bottomView()->shareButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<kit::ShareSheet*>(poster->presentedViewController()) != nullptr; }));
     EXPECT_EQ(poster->captures(), 1);
 

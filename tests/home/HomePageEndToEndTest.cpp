@@ -18,6 +18,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
+#include "home/popups/BVPopupHandler.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -34,6 +35,7 @@
 #include "sys/Localization.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -130,14 +132,15 @@ TEST(HomePageEndToEnd, LoadRefreshSignInSwitchAndClaim) {
     EXPECT_EQ(header->buttonView()->buttons().first().title, sys::localized(QStringLiteral("实盘交易")));
 
     // The coupon popup's claim: a second tap while the first runs sends nothing more.
-    BVHomeCouponModel coupon(sys::JSON(QJsonObject{{"id", "55"}, {"show_nums", "1"}}));
+    BVHomeCouponModel coupon(sys::JSON(QJsonObject{{"id", "55"}, {"show_nums", "1"}, {"show_pageid_arr", QJsonArray{"home"}}}));
     coupon.save();
-    auto* popup = new BVHomeCouponView;
+    std::make_shared<BVCouponPopupHandler>(QStringLiteral("home"))->handle();
+    auto* popup = window.findChild<BVHomeCouponView*>();
+    ASSERT_NE(popup, nullptr);
     bool closed = false;
     popup->closeAction = [&closed] { closed = true; };
-    window.addSubview(popup);
-    popup->getButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    popup->getButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, popup->getButton());
+    bvtest::tapOn(&window, popup->getButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return closed; }));
     time.settle(200);
     EXPECT_EQ(server->requestCount(QStringLiteral("app.coupon/get_coupon")), 1);

@@ -9,6 +9,7 @@
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomeProductView.h"
 #include "kit/lottie/LottieView.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
@@ -66,7 +67,7 @@ TEST_F(HomeProductCardTest, PagesTapsAndQuotes) {
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::hotProductClick, [&tapped](const sys::Notification& note) {
         tapped = note.userInfo.value(QStringLiteral("id")).toString();
     }, bag);
-    card->cell(0, 3)->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), card->cell(0, 3));
     EXPECT_EQ(tapped, "103");
 
     // The page in view moves its row with its quote; the other page's rows stay as they are.

@@ -123,12 +123,12 @@ TEST(NewsArticleShare, TheMeasuredPageGoesBetweenTheStripsIntoThePoster) {
     ASSERT_TRUE(app.screen->rect.has_value());
     EXPECT_EQ(app.screen->rect->height(), 900 + scaledToWidth(16));
 
-    app.screen->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(app.window.get(), app.screen->shareButton());
     EXPECT_EQ(app.opened, QStringList{"bv://user/login"});
     EXPECT_FALSE(BVProgressHUD::isShowNow());
 
     app.signIn();
-    app.screen->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(app.window.get(), app.screen->shareButton());
     EXPECT_TRUE(app.screen->isCapturing());
     BVCalendarShareV2ViewController* poster = nullptr;
     ASSERT_TRUE(app.wait([&] { return (poster = qobject_cast<BVCalendarShareV2ViewController*>(app.screen->presentedViewController())) != nullptr; }));

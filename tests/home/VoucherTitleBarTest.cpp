@@ -9,6 +9,7 @@
 #include "home/vouchers/BVGiftCouponsViewController.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewCell.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
@@ -41,7 +42,8 @@ TEST(VoucherTitleBar, TheBlockTheTitlesColoursAndTheServiceButton) {
     // and stands centred behind the selected one.
     const auto blockFits = [&](double extra) {
         for (int i : {0, 2}) {
-            screen->selectPage(i);
+            bvtest::tapOn(broker.window.get(), screen->titleButtons().at(i));
+            broker.time.settle(300);
             broker.window->layoutIfNeeded();
             const QRectF title = screen->titleButtons().at(i)->frame();
             const QRectF block = screen->indicator()->frame();
@@ -75,7 +77,8 @@ TEST(VoucherTitleBar, TheBlockTheTitlesColoursAndTheServiceButton) {
     }
 
     // Light at first: the titles in the dark grey; after switching to dark and back, black.
-    screen->selectPage(0);
+    bvtest::tapOn(broker.window.get(), screen->titleButtons().at(0));
+    broker.time.settle(300);
     EXPECT_EQ(titleColour(screen->titleButtons().at(0)), QColor(51, 51, 51));
     EXPECT_EQ(titleColour(screen->titleButtons().at(1)), QColor(51, 51, 51, 153));
     // Behind the pages: white in the light theme, the page's own dark in the dark theme.

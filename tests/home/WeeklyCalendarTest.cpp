@@ -688,7 +688,7 @@ TEST(WeeklyCalendarScreen, AFailedLoadShowsTheErrorViewWhoseRetryLoadsTheWeek) {
     EXPECT_TRUE(screen->list().isEmpty());
     app.server->faults().reset();
     const int asked = app.server->requestCount(QStringLiteral("app.flash_news/finance"));
-    screen->errorView()->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(app.window.get(), screen->errorView()->reloadButton());
     ASSERT_TRUE(app.wait([&] { return app.server->requestCount(QStringLiteral("app.flash_news/finance")) > asked; }));
     EXPECT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
     EXPECT_TRUE(screen->errorView()->isHidden());

@@ -113,7 +113,7 @@ TEST(HistoryEndToEnd, FiltersPagingDeleteAndDetail) {
     broker.picture(QStringLiteral("history-detail-phone-dark"));
 
     // The share button loads the prices up to the close and opens the share card of this order.
-    closedDetail->contentView()->shareButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(broker.window.get(), closedDetail->contentView()->shareButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVOrderShareViewController*>(closedDetail->presentedViewController()); }));
     auto* card = qobject_cast<BVOrderShareViewController*>(closedDetail->presentedViewController());
     EXPECT_EQ(card->model->ordersn, closed);

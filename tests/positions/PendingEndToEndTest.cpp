@@ -164,7 +164,8 @@ TEST(PendingEndToEnd, TheDetailShowsTheOrderAndItsChangeIsAcceptedOrRefused) {
         *opened = url;
         return true;
     });
-    header->infoView()->infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !bvtest::loadingShown() && loadingCover->isHidden(); })) << "the new period's candles came";
+    bvtest::tapOn(broker.window.get(), header->infoView()->infoButton());
     EXPECT_EQ(QUrlQuery(*opened).queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), sys::localized("挂单当前价格说明"));
     EXPECT_EQ(*opened, QUrl(BVEntrustOrderDetailInfoView::priceExplanationRoute()));
 
@@ -320,7 +321,7 @@ TEST(PendingEndToEnd, TheChangeScreenSavesByItsButtonAndARefusalKeepsItOpen) {
     refused.status = 503;
     broker.server->faults().add(update, refused);
     kit::Button* save = edit->configButton();
-    const auto tapSave = [&] { save->sendActions(kit::ControlEvent::TouchUpInside); };
+    const auto tapSave = [&] { bvtest::tapOn(broker.window.get(), save); };
     tapSave();
     ASSERT_TRUE(bvtest::waitUntil([&] { return broker.server->requestCount(update) == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([] { return !BVProgressHUD::isShowNow() || !BVProgressHUD::shared()->isBlocking(); }));

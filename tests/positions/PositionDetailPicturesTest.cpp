@@ -31,6 +31,7 @@
 #include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "positions/results/BVTradCloseSuccessView.h"
 #include "rx/BehaviorRelay.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -131,7 +132,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         // stands over the change button; opening the change screen sets it aside for good.
         ASSERT_NE(detail->introView(), nullptr);
         EXPECT_FALSE(detail->introView()->isHidden());
-        detail->bottomView()->resumeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(shots.sim.window.get(), detail->bottomView()->resumeButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return qobject_cast<BVPSPositionsEditViewController*>(shots.top()); }));
         EXPECT_FALSE(BVPositionIntroView::shouldShow());
         EXPECT_TRUE(!detail->introView() || !detail->introView()->superview());
@@ -146,7 +147,7 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         shots.picture(QStringLiteral("position-detail-again"));
 
         // The close sheet short, the enable sheet over it, the tall form, the guide.
-        detail->bottomView()->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(shots.sim.window.get(), detail->bottomView()->closeButton());
         auto* sheet = shots.presented<BVClosePositionAlertViewController>(detail);
         ASSERT_NE(sheet, nullptr);
         shots.picture(QStringLiteral("position-close-sheet"));
@@ -159,15 +160,15 @@ TEST_F(PositionDetailPictures, DetailChangeCloseAndHistoryOnTabletAndInArabic) {
         enable->save();
         ASSERT_TRUE(bvtest::waitUntil([&] { return sheet->isOpen() && !sheet->presentedViewController(); }));
         shots.picture(QStringLiteral("position-close-sheet-tall"));
-        sheet->infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(shots.sim.window.get(), sheet->infoButton());
         auto* guide = shots.presented<BVCloseGuideViewController>(sheet);
         ASSERT_NE(guide, nullptr);
         shots.picture(QStringLiteral("position-close-guide"));
         shots.settle(700);
         shots.picture(QStringLiteral("position-close-guide-later"));
-        guide->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(shots.sim.window.get(), guide->nextButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !sheet->presentedViewController(); }));
-        sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(shots.sim.window.get(), sheet->closeButton());
         ASSERT_TRUE(bvtest::waitUntil([&] { return !detail->presentedViewController(); }));
 
         detail->showDelivered(number);

@@ -9,6 +9,7 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
 #include "positions/tab/BVPSHeaderView.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -28,7 +29,8 @@ struct PositionsHeaderDepositTest : bvtest::PositionsFixture {
                 opened.append(url.toString());
                 return true;
             });
-        window.makeKey();
+        window.makeKeyAndVisible();
+        account.demoAccount().accept(QStringLiteral("0"));  // the real account's header offers "入金"
         window.setRootViewController(new kit::NavigationController(screen));
         header = new BVPSHeaderView(services());
         screen->view()->addSubview(header);
@@ -40,7 +42,7 @@ struct PositionsHeaderDepositTest : bvtest::PositionsFixture {
         BVUserModel user;
         user.isRealName = isRealName;
         session.userModel().accept(user);
-        header->realAddButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, header->realAddButton());
         time.scheduler->advanceBy(std::chrono::seconds(1));
     }
     BVAlertsNotPassedViewController* sheet() const {
@@ -64,7 +66,7 @@ TEST_F(PositionsHeaderDepositTest, UnverifiedUsersAreAskedToVerifyBeforeTheyDepo
         ASSERT_NE(sheet(), nullptr) << state;
         EXPECT_TRUE(opened.isEmpty()) << state << ": nothing opens before the user continues";
         EXPECT_EQ(sheet()->tipsStr, sys::localized("请先完成身份验证，才能入金交易"));
-        sheet()->checkButton()->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&window, sheet()->checkButton());
         time.scheduler->advanceBy(std::chrono::seconds(1));
         EXPECT_EQ(sheet(), nullptr) << state;
         EXPECT_EQ(opened, QStringList{route}) << state;
@@ -73,7 +75,7 @@ TEST_F(PositionsHeaderDepositTest, UnverifiedUsersAreAskedToVerifyBeforeTheyDepo
     opened.clear();
     tapDeposit("3");
     ASSERT_NE(sheet(), nullptr);
-    sheet()->notCheckButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, sheet()->notCheckButton());
     time.scheduler->advanceBy(std::chrono::seconds(1));
     EXPECT_EQ(sheet(), nullptr);
     EXPECT_TRUE(opened.isEmpty()) << "declining only closes the sheet";

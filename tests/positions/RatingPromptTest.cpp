@@ -7,6 +7,7 @@
 #include "positions/results/BVProfitRatingPromptPolicy.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
+#include "support/Taps.h"
 #include "sys/StoreReview.h"
 #include "sys/UserDefaults.h"
 
@@ -128,7 +129,8 @@ TEST_F(RatingSheetTest, ThirdProfitableCloseShowsTheSheetLaterAndRateOpensTheSto
     EXPECT_EQ(defaults.integer("bv_rating_shown_count"), 1);
     EXPECT_EQ(defaults.integer("bv_rating_profitable_close_count"), 0);
 
-    panel->onlineButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    run(500);  // the sheet slides up
+    bvtest::tapOn(window.get(), panel->onlineButton());
     run(2000);
     EXPECT_EQ(shownPanel(), nullptr);
     EXPECT_EQ(defaults.string("bv_rating_last_action"), "rate");
@@ -143,7 +145,7 @@ TEST_F(RatingSheetTest, LaterRunsItsCompletionOnceAfterTheSheetHasGone) {
     panel->onlineCompletion = [&] { ++rate; };
     root->present(panel, false);
     run(100);
-    panel->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), panel->cancelButton());
     run(2000);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(rate, 0);

@@ -9,6 +9,7 @@
 #include "shell/services/BVPushGatewayClient.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/BVOutsideServices.h"
 
@@ -58,7 +59,7 @@ TEST(AlertPush, AFiredAlertShowsInFrontAndItsTapOpensThePage) {
 
     auto* banner = window.findChild<kit::Button*>(QStringLiteral("pushBanner"));
     ASSERT_NE(banner, nullptr);
-    banner->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, banner);
     EXPECT_EQ(opened, QStringList{"bv://trade/watch/setting/detail?a=101&b=0"});
 
     // Nothing is handed over twice.

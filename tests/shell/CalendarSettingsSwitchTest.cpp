@@ -1,6 +1,8 @@
 // The system settings sheet's calendar switch: it shows the calendar permission and sets it.
 #include "kit/control/Switch.h"
+#include "kit/controller/Window.h"
 #include "shell/ui/BVSystemSettingsViewController.h"
+#include "support/Taps.h"
 #include "sys/CalendarStore.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +10,18 @@
 TEST(CalendarSettingsSwitch, ShowsAndSetsTheCalendarPermission) {
     using Access = sys::CalendarStore::Access;
     sys::CalendarStore::setAccess(Access::granted);
-    BVSystemSettingsViewController sheet;
-    sheet.view();
-    ASSERT_NE(sheet.calendarSwitch(), nullptr);
-    EXPECT_TRUE(sheet.calendarSwitch()->isOn());
-    // As a flip by the user does: the new state, then the change.
-    sheet.calendarSwitch()->setOn(false);
-    sheet.calendarSwitch()->sendActions(kit::ControlEvent::ValueChanged);
+    kit::Window window;
+    auto* sheet = new BVSystemSettingsViewController;
+    window.setRootViewController(sheet);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    ASSERT_NE(sheet->calendarSwitch(), nullptr);
+    EXPECT_TRUE(sheet->calendarSwitch()->isOn());
+    // A tap on the switch flips it and sets the permission each way.
+    bvtest::tapOn(&window, sheet->calendarSwitch());
+    EXPECT_FALSE(sheet->calendarSwitch()->isOn());
     EXPECT_EQ(sys::CalendarStore::access(), Access::denied);
-    sheet.calendarSwitch()->setOn(true);
-    sheet.calendarSwitch()->sendActions(kit::ControlEvent::ValueChanged);
+    bvtest::tapOn(&window, sheet->calendarSwitch());
+    EXPECT_TRUE(sheet->calendarSwitch()->isOn());
     EXPECT_EQ(sys::CalendarStore::access(), Access::granted);
 }

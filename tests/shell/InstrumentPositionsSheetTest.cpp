@@ -260,7 +260,7 @@ TEST_F(PositionsSheetTest, TheListsTapsReachTheOpenerThroughTheSheetAndTheCloseB
 
     // The close button closes without a hand-back.
     sheet = open(1, 1);
-    sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->closeButton());
     run();
     EXPECT_TRUE(closed());
     EXPECT_EQ(positions.size(), 1u);

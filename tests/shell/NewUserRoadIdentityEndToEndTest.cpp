@@ -17,6 +17,7 @@
 #include "account/panels/BVAccountVerificationView.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
 #include "base/picker/BVDatePickerSheet.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "foundation/models/account/BVUserModel.h"
@@ -25,6 +26,7 @@
 #include "kit/control/TextField.h"
 #include "kit/text/Label.h"
 #include "simulator/SimServer.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 
 void NewUserRoad::verifyIdentity(const std::optional<QString>& userId, BVUnderReviewViewController*& review) {
@@ -57,7 +59,9 @@ void NewUserRoad::verifyIdentity(const std::optional<QString>& userId, BVUnderRe
     time.settle(500);
     BVBaseTimeDatePickerView* wheels = birthday->datePicker();
     const int yearWheel = wheels->componentOf(BVBaseTimeDatePickerView::Field::Year);
-    wheels->didSelectRow(30, yearWheel);
+    BVPickerWheelColumn* years = wheels->wheel(yearWheel);
+    bvtest::dragUntilShown(window.get(), years, years->rowLabel(30), [this](int ms) { time.settle(ms); }, 20);
+    bvtest::tapOn(window.get(), years->rowLabel(30));
     time.settle(800);
     const QString shownYear = wheels->rowTitle(yearWheel, wheels->selectedRow(yearWheel));
     const QDate shownDay = wheels->currentDate();
@@ -84,7 +88,7 @@ void NewUserRoad::verifyIdentity(const std::optional<QString>& userId, BVUnderRe
     ASSERT_TRUE(bvtest::waitUntil([&] { return validity->presentingViewController() && !validity->isBeingPresented(); }));
     time.settle(500);
     BVBaseTimeDatePickerView* validityWheels = validity->datePicker();
-    validityWheels->didSelectRow(0, validityWheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    bvtest::tapOn(window.get(), validityWheels->wheel(validityWheels->componentOf(BVBaseTimeDatePickerView::Field::Year))->rowLabel(0));
     time.settle(800);
     tapOn(validity->doneButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return documents->dateSelectView()->openPicker() == nullptr; })) << "the validity picker closes";

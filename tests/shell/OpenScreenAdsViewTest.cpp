@@ -23,6 +23,7 @@
 #include "shell/records/BVOpenScreenAdsModel.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVAppDelegate.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 #include "sys/UserDefaults.h"
@@ -110,7 +111,7 @@ TEST_F(OpenScreenAdsViewTest, ANegativeTimeClosesAtOnce) {
 
 TEST_F(OpenScreenAdsViewTest, SkippingClosesOnceWithoutOpeningTheRoute) {
     BVOpenScreenAdsView* view = show("bv://trade/add", "5");
-    view->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(&window, view->closeButton());
     view->closeButtonAction();
     scheduler->advanceBy(std::chrono::seconds(10));
     EXPECT_EQ(closes, 1);

@@ -172,17 +172,17 @@ TEST_F(WatchlistOnSimulator, TheHubPickerMarksAlertedInstrumentsAndOpensTheirAle
     EXPECT_EQ(alerts->showIndex(), 0);
     EXPECT_TRUE(BVSearchHistory::stored().isEmpty());
 
-    // So does a category page's row.
+    // So does a category page's row, tapped in the window with the search text cleared.
     navigation->popViewController(false);
-    hot->rows()->didSelectRow(hot->tableView(), {0, 1});
+    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), QString()}});
+    ASSERT_TRUE(bvtest::waitUntil([picker] { return picker->tableView()->isHidden(); }));
+    tapRow(hot->tableView(), {0, 1});
     alerts = qobject_cast<BVPriceAlertsViewController*>(navigation->viewControllers().back());
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(alerts->futureId(), hot->rows()->rows().at(1).id);
 
-    // Tapped in the window, with the search text cleared: the category row's page on its first tab.
+    // The category row's page opens on its first tab.
     navigation->popViewController(false);
-    sys::NotificationCenter::defaultCenter().post(BVNotificationName::historySearchClick, {}, {{QStringLiteral("value"), QString()}});
-    ASSERT_TRUE(bvtest::waitUntil([picker] { return picker->tableView()->isHidden(); }));
     window->layoutIfNeeded();
     kit::TableView* page = hot->tableView();
     bvtest::tap(window.get(), page->convertRect(page->rectForRow({0, 0}), nullptr).center());

@@ -10,6 +10,7 @@
 #include "kit/control/TextField.h"
 #include "kit/image/ImageView.h"
 #include "rx/Rx.h"
+#include "support/Keys.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
@@ -26,6 +27,7 @@
 #include "trade/keys/BVTradeNotificationNames.h"
 
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -41,9 +43,11 @@ struct SearchBarTyping : testing::Test {
     void SetUp() override {
         bag.insert(bar.searchText.asObservable().skip(1).subscribe([this](const QString& t) { published.append(t); }));
     }
+    // The box's text replaced by keys: all of it chosen, then typed over.
     void type(const QString& text) {
-        bar.searchView()->textField()->setText(text);
-        bar.searchView()->textField()->sendActions(kit::ControlEvent::EditingChanged);
+        QLineEdit* box = bar.searchView()->textField()->lineEdit();
+        bvtest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        bvtest::keyClicks(box, text);
     }
 };
 

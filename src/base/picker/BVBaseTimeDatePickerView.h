@@ -45,6 +45,8 @@ public:
     int numberOfRows(int component) const;
     QString rowTitle(int component, int row) const;
     int selectedRow(int component) const;
+    // The wheel that shows `component`.
+    BVPickerWheelColumn* wheel(int component) const { return m_columns[component]; }
     // What a wheel settling on `row` of `component` does (the user's choice): the selection
     // follows, the day stays within its month, the day within the range, and it is reported.
     void didSelectRow(int row, int component);

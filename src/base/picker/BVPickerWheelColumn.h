@@ -22,6 +22,8 @@ public:
     std::function<void(int row)> settled;
     void setRows(const QStringList& titles);
     QStringList rows() const;
+    // The label of `row`, where a tap chooses it.
+    kit::Label* rowLabel(int row) const { return m_labels.value(row); }
     void selectRow(int row, bool animated);
     int selectedRow() const { return m_selected; }
     void setFonts(const QFont& row, const QFont& selected);

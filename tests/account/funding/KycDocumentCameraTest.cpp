@@ -17,6 +17,7 @@
 #include "kit/controller/Screenshot.h"
 #include "rx/Rx.h"
 #include "support/Looks.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "foundation/palette/TextColors.h"
 
@@ -341,9 +342,9 @@ TEST_F(KycDocumentCameraTest, TheCameraBarsIconsStandAtItsTrailingEnd) {
         kit::Button* light = bar->flashlightButton();
         EXPECT_EQ(light->backgroundImage(kit::StateNormal).name(), "flashlight_nol");
         EXPECT_EQ(light->backgroundImage(kit::StateSelected).name(), "flashlight_sel");
-        light->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&shown.window, light);
         EXPECT_TRUE(light->isSelected());
-        light->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(&shown.window, light);
         EXPECT_FALSE(light->isSelected());
     }
 }

@@ -123,7 +123,8 @@ TEST_F(KycRowsTest, ValidityOffersPermanentFirstAndTheNextHundredYears) {
     EXPECT_EQ(years, 0);
     EXPECT_EQ(wheels->componentOf(BVBaseTimeDatePickerView::Field::Day), 2);
     EXPECT_EQ(wheels->rowTitle(years, 0), sys::localized("永久有效"));
-    wheels->didSelectRow(0, years);
+    bvtest::tapOn(window.get(), wheels->wheel(years)->rowLabel(0));
+    run();
     EXPECT_TRUE(sheet->isFirstRowSelected());
     EXPECT_EQ(wheels->numberOfRows(wheels->componentOf(BVBaseTimeDatePickerView::Field::Day)), 0);
     tap(sheet->doneButton());

@@ -1,6 +1,7 @@
 // The identity verification screens in a window, with the request service and the uploads in
 // memory, the cameras fed by pictures and time virtual.
 #include "KycScreensFixture.h"
+#include "support/Taps.h"
 
 
 TEST_F(KycScreensTest, FaceCaptureTakesThePhotoOnTheThirdGoodFrameAndShowsTheReview) {
@@ -300,7 +301,7 @@ TEST_F(KycScreensTest, DocumentStepUploadsOnNextAndOpensTheFaceCapture) {
     EXPECT_FALSE(screen->nextButton()->isEnabled());
     // Each side through the document camera.
     for (BVDocumentPhotoSlot* slot : {screen->idCardView()->frontView(), screen->idCardView()->versoView()}) {
-        slot->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(window.get(), slot);
         run();
         auto* camera = dynamic_cast<BVCameraViewController*>(top());
         ASSERT_TRUE(camera);

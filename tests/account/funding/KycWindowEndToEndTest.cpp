@@ -17,6 +17,7 @@
 #include "base/picker/BVDatePickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
@@ -211,11 +212,14 @@ TEST_F(KycWindowEndToEnd, AnUnverifiedUserGoesThroughEveryStepAndTheApprovalLead
     BVDatePickerSheet* picker = documents->dateSelectView()->openPicker();
     ASSERT_TRUE(picker);
     BVBaseTimeDatePickerView* wheels = picker->datePicker();
-    wheels->didSelectRow(0, wheels->componentOf(BVBaseTimeDatePickerView::Field::Year));
+    bvtest::tapOn(window.get(), wheels->wheel(wheels->componentOf(BVBaseTimeDatePickerView::Field::Year))->rowLabel(0));
+    time.settle(400);
     tapOn(picker->doneButton());
     EXPECT_EQ(documents->dateSelectView()->selectValue.value(), sys::localized("永久有效"));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return documents->dateSelectView()->openPicker() == nullptr; })) << "the picker closes";
+    time.settle(500);
     for (BVDocumentPhotoSlot* slot : {documents->idCardView()->frontView(), documents->idCardView()->versoView()}) {
-        slot->sendActions(kit::ControlEvent::TouchUpInside);
+        bvtest::tapOn(window.get(), slot);
         auto* camera = waitForTop<BVCameraViewController>();
         ASSERT_TRUE(camera);
         ASSERT_TRUE(bvtest::waitUntil([&] {

@@ -161,7 +161,7 @@ TEST(WithdrawAccountEndToEnd, AnAddedAccountHoldsThenAWithdrawalIsPaidOut) {
         address->resignFirstResponder();
         time.settle(600);
         tap(form->submitButton());
-        form->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
+        bvtest::tapOn(&window, form->submitButton());  // a second tap while the first runs
         ASSERT_TRUE(bvtest::waitUntil([&] { return top() == methods && methods->tableView()->numberOfRows(1) == 2; }));
         EXPECT_EQ(server->requestCount("app.withdraw/add_wallet2"), 1);
         EXPECT_EQ(server->withdrawals().wallets(userId).size(), 3);

@@ -146,7 +146,7 @@ TEST(WithdrawEndToEnd, OneWithdrawalWithItsValuesOpensTheRecordsAndLowersTheBill
     w.time.settle(600);
 
     w.tap(w.page->nextButton());
-    w.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
+    bvtest::tapOn(w.window.get(), w.page->nextButton());  // a second tap while the first runs
     ASSERT_TRUE(bvtest::waitUntil([&] { return !w.opened.isEmpty(); }));
     EXPECT_EQ(w.opened, QStringList{"bv://account/transaction/details?a=3"});
     EXPECT_EQ(w.server->requestCount("app.withdraw/putforward2"), 1);
@@ -278,7 +278,7 @@ TEST(WithdrawEndToEnd, ADroppedAnswerIsNotSentAgainAndSaysSo) {
     QStringList managerToasts;  // the request manager's own: none, the screen's notice is the one message
     BVApiManager::setToastPresenter([&managerToasts](int, const QString& text) { managerToasts.append(text); });
     const QString before = w.bill();
-    w.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(w.window.get(), w.page->nextButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.toast->texts().contains(BVWithdrawFundsViewModel::unconfirmedText()); }));
     // The request took effect; the reloaded bill shows it, and nothing was sent again.
     ASSERT_TRUE(bvtest::waitUntil([&] { return w.bill() != before; }));

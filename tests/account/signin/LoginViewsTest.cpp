@@ -20,6 +20,7 @@
 #include "kit/control/Keyboard.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
+#include "support/Taps.h"
 #include "support/VirtualTime.h"
 #include "sys/Haptics.h"
 
@@ -277,7 +278,7 @@ TEST(LoginViews, TheSuggestionStripRidesTheKeyboardAndCompletesTheAddress) {
         if (!b->isHidden()) chips.append(b);
     ASSERT_EQ(chips.size(), 2);
     kit::Button* gmail = chips.first()->title() == "@gmail.com" ? chips.first() : chips.last();
-    gmail->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), gmail);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(account->textField()->text(), "alex@gmail.com");
     EXPECT_EQ(account->accountValueRelay.value(), "alex@gmail.com");

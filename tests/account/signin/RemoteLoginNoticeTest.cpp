@@ -69,7 +69,7 @@ TEST_F(RemoteLoginNoticeTest, TheNoticeShowsOverTheSelectedTabAndCancelSignsOutO
     EXPECT_FALSE(notice->allowsTapToDismiss());
     EXPECT_FALSE(notice->allowsDragToDismiss());
 
-    notice->cancelButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), notice->cancelButton());
     run();
     EXPECT_EQ(second->presentedViewController(), nullptr);
     EXPECT_EQ(posted, (QStringList{BVNotificationName::cancelLogin, BVNotificationName::signOut}));

@@ -72,6 +72,7 @@
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
@@ -226,8 +227,8 @@ TEST_F(SecurityScreens, TheClosingRequestIsSentOnceAndMarksTheAccount) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return (affirm = dynamic_cast<BVAccDeletionAffirmViewController*>(presented())); }));
     time.settle(800);
     affirm->editView()->setText("moving abroad");
-    affirm->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    affirm->continueButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), affirm->continueButton());
+    bvtest::tapOn(window.get(), affirm->continueButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return presented() == nullptr; }));
     EXPECT_EQ(server->requestCount("app.user/apply_shutdown"), 1);
     EXPECT_EQ(server->state().userRecord("10147").value("status").toString(), "shutdown");

@@ -84,7 +84,7 @@ TEST_F(SignInScreens, ASignInStartedOffTheLoginScreenReturnsToTheStacksRoot) {
     auto* registration = new BVRegisterViewController;
     navigation->pushViewController(registration, false);
     window->layoutIfNeeded();
-    registration->appleButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), registration->appleButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return successes == 1; }));
     EXPECT_TRUE(bvtest::waitUntil([&] { return navigation->viewControllers().size() == 1; }));
 }

@@ -117,7 +117,9 @@ TEST_F(ChartHostEndToEnd, LandscapeSharesTheStreamsSwitchesInstrumentsAndHandsBu
     ASSERT_TRUE(bvtest::waitUntil([&] { return metals->dataSource.size() > 1; }));
     const BVProductModel picked = metals->dataSource[1];
     EXPECT_EQ(picked.typeid_, "3");
-    metals->tableView()->tableDelegate()->didSelectRow(metals->tableView(), {0, 1});
+    ASSERT_TRUE(bvtest::waitUntil([&] { return metals->tableView()->cellForRow({0, 1}) != nullptr; }));
+    window->layoutIfNeeded();
+    bvtest::tapOn(window.get(), metals->tableView()->cellForRow({0, 1}));
     run(500);
     ASSERT_TRUE(switched);
     EXPECT_EQ(switched->value("id").toString(), picked.id);

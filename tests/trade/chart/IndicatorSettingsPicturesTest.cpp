@@ -12,6 +12,8 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "kit/control/SegmentedControl.h"
+#include "support/Taps.h"
 #include "sys/Localization.h"
 #include "trade/indicators/BVIndicatorLandscapeScreenVC.h"
 #include "trade/indicators/BVLandscapeScreenNavBar.h"
@@ -75,7 +77,9 @@ std::function<void(kit::Window&)> landscapePage(int page, const char* language =
         root->present(panel, false);
         panel->view();
         if (page == 0) panel->switchView()->pick("BOLL");
-        panel->navBar()->segmentControlAction(page);
+        w.layoutIfNeeded();
+        kit::SegmentedControl* pages = panel->navBar()->segmentView();
+        bvtest::tapSegment(&w, pages, pages->isRightToLeft() ? 2 - page : page, 3);
     };
 }
 

@@ -3,9 +3,13 @@
 // delete, the market-watch save through its gates and the hub's lists.
 
 #include "AlertsOnSimulator.h"
+#include "kit/control/TextField.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "support/Hud.h"
+#include "support/Keys.h"
 #include "support/Taps.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -27,7 +31,10 @@ TEST(AlertsEndToEnd, AnAlertMadeOnThePageFiresWhenTheSimulatedPriceCrossesIt) {
 
     const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
     const QString target = QString::number(buy + 0.005, 'f', 5);
-    page->priceVC()->priceView()->textChanged(target);
+    kit::TextField* field = page->priceVC()->priceView()->editTextField();
+    bvtest::tapOn(sim.window.get(), field);
+    bvtest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    bvtest::keyClicks(field->lineEdit(), target);
     EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
     sim.tap(page->priceVC()->settingButton());

@@ -8,10 +8,13 @@
 #include "foundation/palette/TextColors.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/Font.h"
+#include "kit/control/TextField.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
+#include "support/Keys.h"
 #include "trade/palette/TradePalette.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -339,7 +342,10 @@ TEST(AlertsEndToEnd, Pictures) {
             sim.book().addAlert(kAlertDemoUser, euro, 1, QStringLiteral("1.09"), 1.09, 1, 1.08);
             sim.book().addAlert(kAlertDemoUser, euro, 2, QStringLiteral("1.07"), 1.07, 2, 1.08);
             ASSERT_TRUE(bvtest::waitUntil([&] { return alertPageLoaded(page) && page->bannerShown(); }));
-            page->priceVC()->priceView()->textChanged(QStringLiteral("1.09"));
+            kit::TextField* field = page->priceVC()->priceView()->editTextField();
+            bvtest::tapOn(sim.window.get(), field);
+            bvtest::keyClick(field->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            bvtest::keyClicks(field->lineEdit(), QStringLiteral("1.09"));
             sim.picture(QStringLiteral("page-price") + suffix);
             if (!suffix.isEmpty()) continue;
             bvtest::tapSegment(sim.window.get(), page->segmentView(), 1, 2);

@@ -9,6 +9,7 @@
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/control/TextField.h"
 #include "kit/theme/Theme.h"
+#include "support/Keys.h"
 #include "support/Taps.h"
 #include "sys/Localization.h"
 #include "base/orderform/BVInsufficientFundsAlertView.h"
@@ -25,6 +26,7 @@
 #include "kit/scroll/ScrollView.h"
 #include "trade/orderform/BVTradeSideButton.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 TEST(OrderFormPictures, MarketPendingProtectionsAndSheets) {
@@ -50,8 +52,9 @@ TEST(OrderFormPictures, MarketPendingProtectionsAndSheets) {
                 form.page->takeProfitView()->switchOn();
                 form.page->stopLossView()->switchOn();
                 BVProtectionSettingView* price = form.page->stopLossView()->priceSettingView();
-                price->editTextField()->setText(QStringLiteral("99999"));
-                price->textChanged();
+                bvtest::tapOn(form.window.get(), price->editTextField());
+                bvtest::keyClick(price->editTextField()->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+                bvtest::keyClicks(price->editTextField()->lineEdit(), QStringLiteral("99999"));
                 form.write(QStringLiteral("protections"), profile, theme);
             }
             {

@@ -48,7 +48,13 @@ TEST(OrderSubmission, ATabletOpensWithTheChartsBarsAndTheVoucherSheetListsTheVou
     form.window->layoutIfNeeded();
     EXPECT_TRUE(kit::saveScreenshot(kit::renderView(form.window.get(), 2), picturePath(QStringLiteral("order-form-chart-tablet.png"))));
 
-    form.page->selectCouponView()->sendActions(kit::ControlEvent::TouchUpInside);
+    // A real account has the voucher row.
+    BVAccountStore::shared().demoAccount().accept(QStringLiteral("0"));
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        form.window->layoutIfNeeded();
+        return form.page->selectCouponView()->isVisibleTo(form.window.get()) && form.page->selectCouponView()->height() > 0;
+    }));
+    bvtest::tapOn(form.window.get(), form.page->selectCouponView());
     BVTradeCouponViewController* sheet = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         sheet = qobject_cast<BVTradeCouponViewController*>(form.navigation->presentedViewController());

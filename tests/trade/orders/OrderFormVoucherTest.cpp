@@ -102,7 +102,7 @@ TEST_F(VoucherSheetTest, AVoucherNoLongerOfferedMarksNoneAndClosingKeepsTheForms
     auto* sheet = open(QList{pickerVoucher("7", "5")}, pickerVoucher("3", "1"));
     EXPECT_EQ(sheet->selectIndex, -1);
     sheet->tapItem(0);
-    sheet->closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), sheet->closeButton());
     run();
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(page->presentedViewController(), nullptr);

@@ -2,6 +2,7 @@
 // in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
 // settled money in the account; crypto and wallet deposits, vouchers spent, and a lost answer.
 #include "DepositOnSimulator.h"
+#include "support/Taps.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     EXPECT_EQ(d.page->amountField()->text(), "250.25");  // above the voucher's minimum: kept
 
     d.tap(d.page->nextButton());
-    d.page->nextButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while the first runs
+    bvtest::tapOn(d.window.get(), d.page->nextButton());  // a second tap while the first runs
     QPointer<BVBankCheckoutViewController> checkout;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         checkout = qobject_cast<BVBankCheckoutViewController*>(d.navigation->topViewController());
@@ -89,7 +90,7 @@ TEST(DepositEndToEnd, ABankDepositWithItsVoucherPhotoEndsCreditedOnce) {
     EXPECT_TRUE(checkout->contentView()->submitButton()->isEnabled());
     d.time.settle(600);
     d.tap(checkout->contentView()->submitButton());
-    checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(d.window.get(), checkout->contentView()->submitButton());
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); }));
     EXPECT_EQ(d.server->requestCount("app.user/add_xianxia_order"), 1);
     EXPECT_EQ(d.server->deposits().order(orderId)->state, "1");
@@ -141,7 +142,7 @@ TEST(DepositEndToEnd, ACryptoVoucherIsSentOnceThenTheCheckoutLeavesForTheRecords
     ASSERT_TRUE(bvtest::waitUntil([&] { return checkout->contentView()->submitButton()->isEnabled(); }));
     d.time.settle(600);
     d.tap(checkout->contentView()->submitButton());
-    checkout->contentView()->submitButton()->sendActions(kit::ControlEvent::TouchUpInside);  // a second tap while it runs
+    bvtest::tapOn(d.window.get(), checkout->contentView()->submitButton());  // a second tap while it runs
     ASSERT_TRUE(bvtest::waitUntil([&] { return d.navigation->topViewController() == d.page.data(); })) << "the checkout leaves";
     EXPECT_EQ(d.server->requestCount("common/upload"), 1);
     EXPECT_EQ(d.server->requestCount("app.user/add_xianxia_order"), 1);
