@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
@@ -231,6 +232,38 @@ TEST(ImageLoader, TheDiskCacheServesOnlyWholePictures) {
         EXPECT_EQ(loadNow(later, url, &immediate).size(), QSizeF(240, 180));
         EXPECT_FALSE(immediate) << "what the full disk kept was served";
     }
+}
+
+// A downloaded picture is decoded off the main thread, which takes the result: every load of its
+// address until the answer comes (while it downloads and while it decodes) waits with the first,
+// the address is fetched once, and each waiter gets the decoded picture; the next load is answered
+// at once from memory.
+TEST(ImageLoader, LoadsOfAPictureBeingDecodedWaitForItsOneDownload) {
+    const QByteArray photo = noisyJpeg({1200, 900}); // some milliseconds to decode
+    PictureServer server;
+    server.answer = [&](const QString&) { return PictureServer::picture(photo); };
+    ImageLoader loader;
+    const QUrl url(server.origin() + QStringLiteral("/photo.jpg"));
+    std::vector<QSizeF> answers;
+    int asked = 0;
+    const auto ask = [&] {
+        ++asked;
+        loader.load(url, [&](const Image& image) { answers.push_back(image.size()); });
+    };
+    ask();
+    EXPECT_TRUE(answers.empty());
+    // Asks again at every turn of the event loop until the first answer.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        if (answers.empty()) ask();
+        return !answers.empty();
+    }));
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(int(answers.size()), asked);
+    EXPECT_EQ(std::ranges::count(answers, QSizeF(1200, 900)), asked);
+    EXPECT_EQ(loader.downloadsInFlight(), 0);
+    bool immediate = false;
+    EXPECT_EQ(loadNow(loader, url, &immediate).size(), QSizeF(1200, 900));
+    EXPECT_TRUE(immediate);
 }
 
 TEST(ImageLoader, CachesInMemoryAndOnDiskAndHonoursCancellation) {
