@@ -1,26 +1,15 @@
 #include "base/advert/BVHomeBannerCell.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
+#include "support/PictureBytes.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray pngOf(QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Serves a picture per path at once, but holds the answer for "/first.png" until released.
 class HeldFirstServer {
@@ -50,7 +39,7 @@ public:
 
 private:
     void answer(QTcpSocket* socket, const QString& path) {
-        const QByteArray body = pngOf(path == QLatin1String("/first.png") ? QSize(30, 10) : QSize(20, 20));
+        const QByteArray body = bvtest::pngBytes(path == QLatin1String("/first.png") ? QSize(30, 10) : QSize(20, 20), Qt::darkCyan);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size())
                       + "\r\n\r\n" + body);
         socket->disconnectFromHost();

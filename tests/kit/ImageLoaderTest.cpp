@@ -1,6 +1,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
+#include "support/PictureBytes.h"
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 
@@ -32,15 +33,7 @@ QUrl writePng(const QString& name, QSize size) {
     return QUrl::fromLocalFile(path);
 }
 
-QByteArray pngBytes(QSize size) {
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngBytes(QSize size) { return bvtest::pngBytes(size, Qt::blue); }
 
 // A noisy photo, tens of kilobytes as JPEG: cut anywhere it still decodes (the rest grey).
 QByteArray noisyJpeg(QSize size) {
