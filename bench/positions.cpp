@@ -12,8 +12,9 @@
 //   build/bench/bench_positions [ORDERS...]
 // With BV_POSITIONS_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
 // fifo:<control>,<ack>), perf records only what BV_POSITIONS_PERF_PART names: "open" the tab's
-// opens (the default), "steps" every scroll step, "step N" the process's Nth scroll step alone
-// (counted from 1 over every book and pass).
+// opens that the figures count (the default), "first open" the process's first (which loads the
+// fonts and makes the caches, and is not counted), "steps" every scroll step, "step N" the
+// process's Nth scroll step alone (counted from 1 over every book and pass).
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
@@ -53,6 +54,7 @@ constexpr double kStepGoalMs = 8;
 struct Profiled {
     bench::PerfControl perf{"BV_POSITIONS_PERF"};
     QByteArray part = qEnvironmentVariableIsSet("BV_POSITIONS_PERF_PART") ? qgetenv("BV_POSITIONS_PERF_PART") : QByteArray("open");
+    int opens = 0;
     int steps = 0;
 
     // Runs `work` with the profiler recording when `name` is the part asked for.
@@ -100,7 +102,7 @@ struct Tab {
     // Main-thread CPU ms from the tab made to its list of `orders` orders painted; < 0 when it
     // did not show.
     double open(int orders) {
-        return profiled().record("open", [&] {
+        return profiled().record(++profiled().opens == 1 ? "first open" : "open", [&] {
             const double start = bench::threadCpuMs();
             tab = new BVPositionsViewController;
             window.setRootViewController(new kit::NavigationController(tab));

@@ -116,6 +116,46 @@ TEST_F(CollectionViewTest, AJumpOfAWholeScreenReusesEveryCellThatLeft) {
     expectConsistent(items);
 }
 
+// Items of two kinds in runs longer than a screen (cards of one order, then cards of several): a
+// step of a screen from a run of one kind to a run of the other leaves a screenful of cells of the
+// first kind, which wait for its next run rather than being deleted past the spares and made
+// anew there. A kind never has more cells than it had on screen at once; a reload to fewer items
+// keeps only a few spares of each.
+TEST_F(CollectionViewTest, StepsBetweenRunsOfTwoKindsMakeNoCellAnew) {
+    struct TwoKinds : Items {
+        using Items::Items;
+        static QString kindOf(IndexPath p) { return (p.item() / 40) % 2 ? QStringLiteral("wide") : QStringLiteral("cell"); }
+        CollectionViewCell* cellForItem(CollectionView* cv, IndexPath p) override {
+            auto* cell = static_cast<TextCell*>(cv->dequeueReusableCell(kindOf(p), p));
+            cell->text = sections[size_t(p.section)][size_t(p.item())];
+            return cell;
+        }
+    };
+    TwoKinds items(400);
+    cv->registerCell<TextCell>("wide");
+    show(items);
+    const double end = cv->contentSize().height() - cv->frame().height();
+    const auto scrollThrough = [&] {
+        for (double y = 0; y < end; y += 600) cv->setContentOffset({0, y});
+        cv->setContentOffset({0, end});
+        cv->setContentOffset({0, 0});
+    };
+    scrollThrough();
+    const int made = cv->cellsCreated();
+    scrollThrough();
+    scrollThrough();
+    EXPECT_EQ(cv->cellsCreated(), made);
+    expectConsistent(items);
+    for (auto* cell : cv->visibleCells())
+        EXPECT_EQ(cell->reuseIdentifier(), TwoKinds::kindOf(*cv->indexPathForCell(cell)));
+    const int mostOnScreen = 18 + 3; // six rows of three, and a row cut at the edge
+    EXPECT_LE(cv->cellsAlive(), 2 * mostOnScreen);
+    items.sections[0].resize(2);
+    cv->reloadData();
+    EXPECT_LE(cv->cellsAlive(), 2 + 4 + 4);
+    expectConsistent(items);
+}
+
 TEST_F(CollectionViewTest, AReloadShowsTheNewItemsInTheCellsItHadAndKeepsOnlyAFewSpares) {
     Items items(100);
     show(items);

@@ -1,6 +1,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
+#include "support/PictureBytes.h"
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
@@ -31,15 +33,7 @@ QUrl writePng(const QString& name, QSize size) {
     return QUrl::fromLocalFile(path);
 }
 
-QByteArray pngBytes(QSize size) {
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    img.save(&buffer, "PNG");
-    return bytes;
-}
+QByteArray pngBytes(QSize size) { return bvtest::pngBytes(size, Qt::blue); }
 
 // A noisy photo, tens of kilobytes as JPEG: cut anywhere it still decodes (the rest grey).
 QByteArray noisyJpeg(QSize size) {
@@ -231,6 +225,38 @@ TEST(ImageLoader, TheDiskCacheServesOnlyWholePictures) {
         EXPECT_EQ(loadNow(later, url, &immediate).size(), QSizeF(240, 180));
         EXPECT_FALSE(immediate) << "what the full disk kept was served";
     }
+}
+
+// A downloaded picture is decoded off the main thread, which takes the result: every load of its
+// address until the answer comes (while it downloads and while it decodes) waits with the first,
+// the address is fetched once, and each waiter gets the decoded picture; the next load is answered
+// at once from memory.
+TEST(ImageLoader, LoadsOfAPictureBeingDecodedWaitForItsOneDownload) {
+    const QByteArray photo = noisyJpeg({1200, 900}); // some milliseconds to decode
+    PictureServer server;
+    server.answer = [&](const QString&) { return PictureServer::picture(photo); };
+    ImageLoader loader;
+    const QUrl url(server.origin() + QStringLiteral("/photo.jpg"));
+    std::vector<QSizeF> answers;
+    int asked = 0;
+    const auto ask = [&] {
+        ++asked;
+        loader.load(url, [&](const Image& image) { answers.push_back(image.size()); });
+    };
+    ask();
+    EXPECT_TRUE(answers.empty());
+    // Asks again at every turn of the event loop until the first answer.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        if (answers.empty()) ask();
+        return !answers.empty();
+    }));
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(int(answers.size()), asked);
+    EXPECT_EQ(std::ranges::count(answers, QSizeF(1200, 900)), asked);
+    EXPECT_EQ(loader.downloadsInFlight(), 0);
+    bool immediate = false;
+    EXPECT_EQ(loadNow(loader, url, &immediate).size(), QSizeF(1200, 900));
+    EXPECT_TRUE(immediate);
 }
 
 TEST(ImageLoader, CachesInMemoryAndOnDiskAndHonoursCancellation) {

@@ -134,6 +134,39 @@ TEST_F(TableViewTest, AJumpOfAWholeScreenReusesEveryCellThatLeft) {
     EXPECT_EQ(cell->title->text(), "row 80");
 }
 
+// Rows of two kinds in runs longer than a screen: a jump from a run of one kind to the other keeps
+// the cells of the first for its next run, so that scrolling through again makes none anew.
+TEST_F(TableViewTest, JumpsBetweenRunsOfTwoKindsMakeNoCellAnew) {
+    struct TwoKinds : Rows {
+        TableViewCell* cellForRow(TableView* t, IndexPath p) override {
+            auto* c = static_cast<TwoLineCell*>(t->dequeueReusableCell((p.row / 20) % 2 ? "wide" : "row", p));
+            c->title->setText(sections[size_t(p.section)][size_t(p.row)]);
+            return c;
+        }
+    } kinds;
+    for (int i = 0; i < 200; ++i) kinds.sections[0].push_back(QString("row %1").arg(i));
+    table->registerCell<TwoLineCell>("wide");
+    table->setDataSource(&kinds);
+    const struct Detach {
+        TableView* table;
+        ~Detach() { table->setDataSource(nullptr); }
+    } detach{table};
+    root.layoutIfNeeded();
+    const auto scrollThrough = [&] {
+        for (double y = 0; y < 200 * 50 - 700; y += 1000) table->setContentOffset({0, y});
+        table->setContentOffset({0, 0});
+    };
+    scrollThrough();
+    const int made = table->cellsCreated();
+    scrollThrough();
+    EXPECT_EQ(table->cellsCreated(), made);
+    EXPECT_LE(table->cellsAlive(), 2 * (14 + 1));
+    auto* cell = static_cast<TwoLineCell*>(table->cellForRow({0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->title->text(), "row 0");
+    EXPECT_EQ(cell->reuseIdentifier(), "row");
+}
+
 // A header set while the table has no width yet (a screen's table made before its layout) spans
 // the table once it is laid out at its width, and follows a later width; the rows start under it.
 TEST_F(TableViewTest, AHeaderSetBeforeTheTableHasItsWidthSpansTheTable) {

@@ -302,4 +302,65 @@ TEST_F(PositionListTaps, CloseButtonsTakeTapsBeyondTheirFrames) {
     EXPECT_TRUE(closesWith(static_cast<BVCloseGroupAlertViewController*>(nullptr))) << "12 above the group's close";
 }
 
+// A long book of single-order cards and unfolded cards of three orders, in runs longer than a
+// screen: scrolled through a screen at a time and back, twice, every card on screen shows its own
+// group's name and its own orders' lots, not those of the group its reused card showed before.
+TEST_F(PositionListTaps, ReusedCardsShowTheirNewGroupsValuesThroughAScroll) {
+    bvtest::signIn("1", "1");
+    TabOnWindow shown(kit::DeviceProfile::phone(), true, false);
+    BVPSPositionsViewController* list = shown.tab->positionsPage();
+    ASSERT_NE(list, nullptr);
+    QList<BVPSPositionModel> groups;
+    const auto lotsOf = [](int group, int order) { return QString::number(group * 3 + order + 1); };
+    for (int g = 0; g < 36; ++g) {
+        QJsonArray orders;
+        const int count = (g / 6) % 2 ? 3 : 1;
+        for (int k = 0; k < count; ++k)
+            orders.append(bvtest::positionOrder(QStringLiteral("R%1-%2").arg(g).arg(k), QString::number(300 + g), "1", lotsOf(g, k), 1.1));
+        QJsonObject group = bvtest::positionGroup("1", orders, 1.2, 1.19);
+        group["name"] = QStringLiteral("G%1").arg(g);
+        groups.append(BVPSPositionModel(sys::JSON(group)));
+    }
+    shown.positions.positionList().accept(groups);
+    shown.settle();
+    ASSERT_EQ(list->dataList().size(), 36);
+    for (int i = 0; i < 36; ++i)
+        if (list->dataList().at(i).list.size() > 1) list->selectCard(i);
+    kit::CollectionView* cards = list->collectionView();
+    int rowsSeen = 0;
+    const auto expectOwnValues = [&](double y) {
+        for (kit::CollectionViewCell* cell : cards->visibleCells()) {
+            const int g = cards->indexPathForCell(cell)->item();
+            SCOPED_TRACE(QStringLiteral("card %1 at %2").arg(g).arg(y).toStdString());
+            if (auto* one = dynamic_cast<BVPSPositionsOneCell*>(cell)) {
+                EXPECT_EQ(one->titleRow()->titleLabel()->text(), QStringLiteral("G%1").arg(g));
+                EXPECT_TRUE(one->orderView()->effortLabel()->text().startsWith(lotsOf(g, 0) + QLatin1Char(' ')));
+                continue;
+            }
+            auto* three = dynamic_cast<BVPSPositionsCell*>(cell);
+            ASSERT_TRUE(three);
+            EXPECT_EQ(three->titleRow()->titleLabel()->text(), QStringLiteral("G%1").arg(g));
+            // The rows on screen have their views.
+            for (int k = 0; k < 3; ++k)
+                if (BVPSPositionsItemCell* row = three->itemCell(k)) {
+                    ++rowsSeen;
+                    EXPECT_TRUE(row->orderView()->effortLabel()->text().startsWith(lotsOf(g, k) + QLatin1Char(' ')))
+                        << row->orderView()->effortLabel()->text().toStdString();
+                }
+        }
+    };
+    const double height = cards->frame().height();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double y = 0; y < cards->contentSize().height(); y += height) {
+            cards->setContentOffset({0, std::min(y, cards->contentSize().height() - height)});
+            shown.window->layoutIfNeeded();
+            expectOwnValues(y);
+        }
+        cards->setContentOffset({0, 0});
+        shown.window->layoutIfNeeded();
+        expectOwnValues(0);
+    }
+    EXPECT_GT(rowsSeen, 3 * 6);
+}
+
 } // namespace

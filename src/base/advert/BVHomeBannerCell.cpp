@@ -2,11 +2,9 @@
 
 #include "base/pager/FSPagerView.h"
 #include "kit/image/Image.h"
-#include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 
-#include <QPointer>
 #include <QUrl>
 
 BVHomeBannerCell::BVHomeBannerCell(const QString& identifier) : FSPagerViewCell(identifier) {
@@ -19,12 +17,9 @@ BVHomeBannerCell::BVHomeBannerCell(const QString& identifier) : FSPagerViewCell(
 void BVHomeBannerCell::setImageURL(const QString& address) {
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty()) return;
-    // The theme's placeholder until the picture comes (and when it never does).
-    m_image->setImage(kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_banner_lt") : QStringLiteral("default_banner")));
-    QPointer<kit::ImageView> weak(m_image);
-    kit::ImageLoader::shared().load(url, [weak](const kit::Image& image) {
-        if (weak && !image.isNull()) weak->setImage(image);
-    });
+    // The theme's placeholder until the picture comes (and when it never does); a reused cell drops
+    // the load of the advert it showed before, so that only its own picture lands.
+    m_image->setImageUrl(url, kit::Image::named(kit::Theme::index() == 0 ? QStringLiteral("default_banner_lt") : QStringLiteral("default_banner")));
 }
 
 void BVHomeBannerCell::layoutSubviews() {

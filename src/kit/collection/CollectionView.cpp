@@ -138,7 +138,8 @@ struct CollectionView::Private : ScrollView::Private {
         if (laying || preparing || !layout || !dataSource) return;
         laying = true;
         // The cells that leave in this pass wait for the ones that come: a long jump (a page, the
-        // end of a fling) would otherwise delete cells past the spares and make them anew.
+        // end of a fling) would otherwise delete cells past the spares and make them anew. Those
+        // that no item took stay spares for the next pass, which may bring their kind back.
         items.hold();
         prepareIfNeeded();
         QRectF vis = q->visibleRect();
@@ -213,7 +214,7 @@ struct CollectionView::Private : ScrollView::Private {
             orderByZ(attrs);
             break;
         }
-        items.release();
+        items.release(ExcessSpares::kept);
         laying = false;
     }
 

@@ -148,8 +148,10 @@ Image Image::fromImage(const QImage& bitmap, double scale) {
     return image;
 }
 
+bool Image::isVectorData(const QByteArray& bytes) { return bytes.trimmed().startsWith("<"); }
+
 Image Image::fromData(const QByteArray& bytes, double scale) {
-    if (bytes.trimmed().startsWith("<") ) {
+    if (isVectorData(bytes)) {
         auto data = std::make_shared<Private>();
         data->svg = std::make_shared<QSvgRenderer>(bytes);
         if (!data->svg->isValid()) return {};

@@ -23,6 +23,9 @@ public:
     static Image named(const QString& name);
     static Image fromImage(const QImage& image, double scale = 1);
     static Image fromData(const QByteArray& data, double scale = 1); // PNG, JPEG or SVG bytes
+    // Whether fromData reads `data` as an SVG document (kept as a renderer, made on the thread
+    // that draws it); other pictures may be decoded on any thread.
+    static bool isVectorData(const QByteArray& data);
     static Image placeholder(QSizeF size = {24, 24});
     static bool exists(const QString& name);
 

@@ -100,13 +100,21 @@ struct ImageLoader::Private {
         // Some step of the way (the address or a redirect) carried the session's headers.
         bool session = false;
         int redirects = 0;
+        bool decoding = false;  // fetched, its picture being decoded
     };
     QHash<QString, Download> inFlight;
     // Disk writes and sweeps, one at a time, off the main thread.
     QThreadPool disk;
+    // Downloaded pictures are decoded here; the main thread only takes the result.
+    QThreadPool decoding;
+    // Lives on the main thread: a decoded picture reaches it as a queued call, which goes with it.
+    QObject answers;
     QSet<QString> preparedFolders;
 
-    Private() { disk.setMaxThreadCount(1); }
+    Private() {
+        disk.setMaxThreadCount(1);
+        decoding.setMaxThreadCount(2);
+    }
 
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
@@ -162,9 +170,23 @@ struct ImageLoader::Private {
         return request;
     }
 
-    void finish(const QString& k, const QByteArray& bytes) {
+    // Decodes a downloaded picture off the main thread; its waiters stay in flight meanwhile, so
+    // that a load of the same address joins them. An SVG's renderer is made on the main thread,
+    // which draws it.
+    void decode(const QString& k, const QByteArray& bytes) {
+        if (bytes.isEmpty() || Image::isVectorData(bytes)) {
+            finish(k, bytes, Image::fromData(bytes, 1));
+            return;
+        }
+        inFlight[k].decoding = true;
+        decoding.start([this, k, bytes] {
+            const Image image = Image::fromData(bytes, 1);
+            QMetaObject::invokeMethod(&answers, [this, k, bytes, image] { finish(k, bytes, image); }, Qt::QueuedConnection);
+        });
+    }
+
+    void finish(const QString& k, const QByteArray& bytes, const Image& image) {
         Download download = inFlight.take(k);
-        Image image = Image::fromData(bytes, 1);
         if (!image.isNull()) {
             remember(k, image, download.session);
             // A picture that needed the session stays in memory only, and goes at sign-out.
@@ -195,11 +217,10 @@ void ImageLoader::Private::fetch(const QString& k, const QUrl& url) {
                 fetch(k, next);
                 return;
             }
-            finish(k, {});
+            decode(k, {});
             return;
         }
-        const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-        finish(k, bytes);
+        decode(k, reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray());
     });
     // Give up a download once every waiter has cancelled.
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, k, reply] {
@@ -229,6 +250,9 @@ ImageLoader::~ImageLoader() {
             dl.reply->abort();
         }
     delete d->network;
+    // A picture still decoding is answered to nobody: its call to the main thread goes with `answers`.
+    d->decoding.clear();
+    d->decoding.waitForDone();
     d->disk.waitForDone();
 }
 
@@ -257,7 +281,7 @@ ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const 
     }
     auto& download = d->inFlight[k];
     download.waiters.push_back({ticket.flag, std::move(done)});
-    if (download.reply) return ticket;
+    if (download.reply || download.decoding) return ticket;
     d->fetch(k, url);
     return ticket;
 }

@@ -16,9 +16,10 @@ class Image;
 // Loads remote images once: a memory cache, then a disk cache in the data folder, then the
 // network. Callers get a ticket; cancelling it (a reused cell) drops their callback, and a
 // download nobody waits for any more is aborted. Callbacks run on the main thread; cached images
-// answer at once. Redirects are followed by the loader, each address with its own headers; a
-// picture fetched with headers (the session's) is kept in memory only. The disk cache keeps whole
-// pictures only, readable by the user alone, written off the main thread.
+// answer at once, a downloaded one once a worker has decoded it (a load of the same address
+// meanwhile waits with it). Redirects are followed by the loader, each address with its own
+// headers; a picture fetched with headers (the session's) is kept in memory only. The disk cache
+// keeps whole pictures only, readable by the user alone, written off the main thread.
 class ImageLoader {
 public:
     class Ticket {

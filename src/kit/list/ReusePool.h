@@ -8,9 +8,15 @@
 
 namespace kit {
 
+// What the last release of a hold does with the spares beyond the limit: a reload deletes them (the
+// list's contents changed), a layout pass keeps them for the next, which takes them back for the
+// items of their kind that come (a scroll past cards of another kind and back).
+enum class ExcessSpares { deleted, kept };
+
 // The cells of a list by reuse identifier: a factory per identifier and a few spares that wait
 // for the next item of their kind. Tables and collection views share it, so that only the cells
-// on screen and these spares ever exist.
+// on screen and these spares ever exist. A cell is made only when no spare of its kind waits, so
+// the spares that layout passes keep never make a kind outnumber the most cells of it shown at once.
 template <class Cell>
 class ReusePool {
 public:
@@ -62,12 +68,12 @@ public:
 
     // While held, every cell put away waits as a spare: a reload puts all the cells on screen away
     // and takes most of them straight back, which would otherwise delete and make them anew.
-    // The last release deletes the spares beyond the limit.
+    // The last release deletes the spares beyond the limit, or keeps them (`excess`).
     void hold() { ++m_holds; }
     bool isHeld() const { return m_holds > 0; }
     int holds() const { return m_holds; }
-    void release() {
-        if (m_holds == 0 || --m_holds > 0) return;
+    void release(ExcessSpares excess = ExcessSpares::deleted) {
+        if (m_holds == 0 || --m_holds > 0 || excess == ExcessSpares::kept) return;
         for (auto& [id, list] : m_sparesById)
             while (int(list.size()) > m_spares) {
                 --m_alive;

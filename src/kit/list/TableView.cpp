@@ -143,7 +143,7 @@ struct TableView::Private : ScrollView::Private {
         }
         sectionViews.layout(q, tableDelegate, layout, style, vis);
         swipe.raise();
-        rows.release();
+        rows.release(ExcessSpares::kept);
         laying = false;
     }
 

@@ -61,14 +61,14 @@ public:
     // each cell hidden, handed another item and shown again). The last release hides the cells
     // that no item took.
     void hold() { pool.hold(); }
-    void release() {
+    void release(ExcessSpares excess = ExcessSpares::deleted) {
         if (pool.holds() == 1) {
             for (const QPointer<Cell>& cell : m_waiting)
                 if (cell) cell->setHidden(true);
             m_waiting.clear();
             m_heldFrom.clear();
         }
-        pool.release();
+        pool.release(excess);
     }
 
     // A spare for `identifier` (the cell that showed `path` before, while held), or a new cell in
