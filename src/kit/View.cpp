@@ -17,6 +17,7 @@
 #include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -829,13 +830,23 @@ namespace {
 // picture and laid over the view with the painter's own blend, which gives the pixels the path
 // gives there; only where that holds (the raster engine, the normal blend, full opacity, a scale
 // without rotation, the end on whole device pixels) is it used.
-namespace RoundedEnds {
-
-struct Shape {
-    QSizeF size;
+// A view's rounded outline, made the first time a paint needs it: most paints of a rounded view
+// lay kept pixels and need none.
+struct RoundedShape {
+    RoundedShape(const QRectF& rect, double radius, unsigned corners) : rect(rect), radius(radius), corners(corners) {}
+    QRectF rect;
     double radius;
     unsigned corners;
+    const QPainterPath& outline() const {
+        if (!path) path = roundedPath(rect, radius, corners);
+        return *path;
+    }
+
+private:
+    mutable std::optional<QPainterPath> path;
 };
+
+namespace RoundedEnds {
 
 struct Key {
     QSizeF size;
@@ -862,7 +873,7 @@ bool onWholeDevicePixels(const QRectF& r) {
 
 // Draws end `which` (0 the first, 1 the second) of `shape` filled with `colour` within `end` from
 // the kept pixels; false where they would not be the path's own, and the caller fills the path.
-bool draw(QPainter& p, const QRectF& end, const QPainterPath& shape, const QColor& colour, const Shape& of, int which) {
+bool draw(QPainter& p, const QRectF& end, const RoundedShape& shape, const QColor& colour, int which) {
     if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster || p.opacity() != 1
         || p.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
@@ -874,7 +885,7 @@ bool draw(QPainter& p, const QRectF& end, const QPainterPath& shape, const QColo
     if (!onWholeDevicePixels(device) || !onWholeDevicePixels(scaledEnd)) return false;
     static std::unordered_map<Key, QImage, KeyHash> kept;
     static std::vector<Key> order;  // oldest first
-    const Key key{of.size, of.radius, of.corners, scale, which, colour.rgba64()};
+    const Key key{shape.rect.size(), shape.radius, shape.corners, scale, which, colour.rgba64()};
     auto it = kept.find(key);
     if (it == kept.end()) {
         if (kept.size() >= kKept) {
@@ -887,7 +898,7 @@ bool draw(QPainter& p, const QRectF& end, const QPainterPath& shape, const QColo
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(QTransform(scale, 0, 0, scale, -scaledEnd.left(), -scaledEnd.top()));
         painter.setClipRect(end);
-        painter.fillPath(shape, colour);
+        painter.fillPath(shape.outline(), colour);
         painter.end();
         it = kept.emplace(key, std::move(pixels)).first;
         order.push_back(key);
@@ -900,12 +911,12 @@ bool draw(QPainter& p, const QRectF& end, const QPainterPath& shape, const QColo
 
 // Fills `r`, on whole pixels, with its corners rounded as `shape` within `band` of each side. The
 // two bands that hold the corners, at the ends of the shorter side (the ends of a floating
-// capsule bar, the top and bottom of a tall card), are filled as the path; what lies between them
+// capsule bar, the top and bottom of a tall card), are filled as the path (or laid from the pixels
+// kept of it); what lies between them
 // is filled without antialiasing, an opaque colour as a block of memory, where the antialiased
 // path went through the rasterizer line by line (and through the painting thread pool for a large
 // view). False when the corners leave nothing between the bands.
-bool fillOnWholePixels(QPainter& p, const QRectF& r, double band, const QPainterPath& shape, const QColor& colour,
-                       const RoundedEnds::Shape& ends) {
+bool fillOnWholePixels(QPainter& p, const QRectF& r, double band, const RoundedShape& shape, const QColor& colour) {
     const bool atTheSides = r.height() < r.width();
     if (2 * band > (atTheSides ? r.width() : r.height())) return false;
     const QRectF middle = atTheSides ? r.adjusted(band, 0, -band, 0) : r.adjusted(0, band, 0, -band);
@@ -914,10 +925,10 @@ bool fillOnWholePixels(QPainter& p, const QRectF& r, double band, const QPainter
                                    atTheSides ? QRectF(middle.right(), r.top(), band, r.height()) : QRectF(r.left(), middle.bottom(), r.width(), band)};
         for (int which = 0; which < 2; ++which) {
             const QRectF& end = endRects[which];
-            if (RoundedEnds::draw(p, end, shape, colour, ends, which)) continue;
+            if (RoundedEnds::draw(p, end, shape, colour, which)) continue;
             p.save();
             p.setClipRect(end, Qt::IntersectClip);
-            p.fillPath(shape, colour);
+            p.fillPath(shape.outline(), colour);
             p.restore();
         }
     }
@@ -978,15 +989,15 @@ void View::paintEvent(QPaintEvent*) {
         p.translate(-r.center());
     }
     const bool rounded = d->cornerRadius > 0;
-    const QPainterPath shape = rounded ? roundedPath(r, d->cornerRadius, d->corners) : QPainterPath();
+    const RoundedShape shape{r, d->cornerRadius, d->corners};
     const QColor background = d->presentationBackground.value_or(d->background);
     if (background.isValid() && background.alpha() > 0) {
         const double band = rounded ? std::ceil(std::min({d->cornerRadius, r.width() / 2, r.height() / 2})) : 0;
-        if (rotation != 0 || scale != 1 || !fillOnWholePixels(p, r, band, shape, background, {r.size(), d->cornerRadius, d->corners}))
-            p.fillPath(rounded ? shape : roundedPath(r, 0, d->corners), background);
+        if (rotation != 0 || scale != 1 || !fillOnWholePixels(p, r, band, shape, background))
+            p.fillPath(rounded ? shape.outline() : roundedPath(r, 0, d->corners), background);
     }
     p.save();
-    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape);
+    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape.outline());
     draw(p, r);
     p.restore();
     if (d->borderWidth > 0) {
