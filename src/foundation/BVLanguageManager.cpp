@@ -87,9 +87,9 @@ QString BVLanguageManager::resolveLanguage(const std::optional<QString>& stored,
 
 QString BVLanguageManager::currentLanguage() const {
     const QVariant stored = sys::UserDefaults::standard().object(BVUserDefaults::rawValue(BVUserDefaultsKey::languageCode));
-    std::optional<QString> code;
-    if (stored.isValid() && stored.typeId() == QMetaType::QString) code = stored.toString();
-    return resolveLanguage(code, preferredLanguages());
+    // A stored choice stands as it is: the system's languages are asked only without one.
+    if (stored.isValid() && stored.typeId() == QMetaType::QString) return stored.toString();
+    return resolveLanguage(std::nullopt, preferredLanguages());
 }
 
 void BVLanguageManager::setLanguage(const QString& code) {

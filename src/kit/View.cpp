@@ -7,7 +7,9 @@
 #include "kit/LayoutConstraintData.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -15,7 +17,10 @@
 #include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace kit {
 
@@ -818,23 +823,112 @@ void View::draw(QPainter&, const QRectF&) {}
 
 namespace {
 
+// The pixels of the ends of rounded backgrounds, kept per shape and colour: a list's rows repaint
+// the same rounded boxes (a percent badge, a lever tag) every frame of a price flash, and each end
+// went through the rasterizer, and through the painting thread pool for every box of some height,
+// to give the same pixels again. An end is kept as the antialiased path leaves it on a clear
+// picture and laid over the view with the painter's own blend, which gives the pixels the path
+// gives there; only where that holds (the raster engine, the normal blend, full opacity, a scale
+// without rotation, the end on whole device pixels) is it used.
+// A view's rounded outline, made the first time a paint needs it: most paints of a rounded view
+// lay kept pixels and need none.
+struct RoundedShape {
+    RoundedShape(const QRectF& rect, double radius, unsigned corners) : rect(rect), radius(radius), corners(corners) {}
+    QRectF rect;
+    double radius;
+    unsigned corners;
+    const QPainterPath& outline() const {
+        if (!path) path = roundedPath(rect, radius, corners);
+        return *path;
+    }
+
+private:
+    mutable std::optional<QPainterPath> path;
+};
+
+namespace RoundedEnds {
+
+struct Key {
+    QSizeF size;
+    double radius;
+    unsigned corners;
+    double scale;
+    int which;
+    quint64 colour;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        return qHashMulti(0, k.size.width(), k.size.height(), k.radius, k.corners, k.scale, k.which, k.colour);
+    }
+};
+
+constexpr size_t kKept = 64;
+
+bool onWholeDevicePixels(const QRectF& r) {
+    const auto whole = [](double v) { return v == std::round(v); };
+    return whole(r.left()) && whole(r.top()) && whole(r.right()) && whole(r.bottom());
+}
+
+// Draws end `which` (0 the first, 1 the second) of `shape` filled with `colour` within `end` from
+// the kept pixels; false where they would not be the path's own, and the caller fills the path.
+bool draw(QPainter& p, const QRectF& end, const RoundedShape& shape, const QColor& colour, int which) {
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster || p.opacity() != 1
+        || p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m11() != t.m22()) return false;
+    const QRectF device = t.mapRect(end);
+    const double scale = t.m11();
+    const QRectF scaledEnd(end.topLeft() * scale, end.size() * scale);
+    if (!onWholeDevicePixels(device) || !onWholeDevicePixels(scaledEnd)) return false;
+    static std::unordered_map<Key, QImage, KeyHash> kept;
+    static std::vector<Key> order;  // oldest first
+    const Key key{shape.rect.size(), shape.radius, shape.corners, scale, which, colour.rgba64()};
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= kKept) {
+            kept.erase(order.front());
+            order.erase(order.begin());
+        }
+        QImage pixels(scaledEnd.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform(scale, 0, 0, scale, -scaledEnd.left(), -scaledEnd.top()));
+        painter.setClipRect(end);
+        painter.fillPath(shape.outline(), colour);
+        painter.end();
+        it = kept.emplace(key, std::move(pixels)).first;
+        order.push_back(key);
+    }
+    p.drawImage(end, it->second);
+    return true;
+}
+
+} // namespace RoundedEnds
+
 // Fills `r`, on whole pixels, with its corners rounded as `shape` within `band` of each side. The
 // two bands that hold the corners, at the ends of the shorter side (the ends of a floating
-// capsule bar, the top and bottom of a tall card), are filled as the path; what lies between them
+// capsule bar, the top and bottom of a tall card), are filled as the path (or laid from the pixels
+// kept of it); what lies between them
 // is filled without antialiasing, an opaque colour as a block of memory, where the antialiased
 // path went through the rasterizer line by line (and through the painting thread pool for a large
 // view). False when the corners leave nothing between the bands.
-bool fillOnWholePixels(QPainter& p, const QRectF& r, double band, const QPainterPath& shape, const QColor& colour) {
+bool fillOnWholePixels(QPainter& p, const QRectF& r, double band, const RoundedShape& shape, const QColor& colour) {
     const bool atTheSides = r.height() < r.width();
     if (2 * band > (atTheSides ? r.width() : r.height())) return false;
     const QRectF middle = atTheSides ? r.adjusted(band, 0, -band, 0) : r.adjusted(0, band, 0, -band);
     if (band > 0) {
-        const QRectF ends[] = {atTheSides ? QRectF(r.left(), r.top(), band, r.height()) : QRectF(r.left(), r.top(), r.width(), band),
-                               atTheSides ? QRectF(middle.right(), r.top(), band, r.height()) : QRectF(r.left(), middle.bottom(), r.width(), band)};
-        for (const QRectF& end : ends) {
+        const QRectF endRects[] = {atTheSides ? QRectF(r.left(), r.top(), band, r.height()) : QRectF(r.left(), r.top(), r.width(), band),
+                                   atTheSides ? QRectF(middle.right(), r.top(), band, r.height()) : QRectF(r.left(), middle.bottom(), r.width(), band)};
+        for (int which = 0; which < 2; ++which) {
+            const QRectF& end = endRects[which];
+            if (RoundedEnds::draw(p, end, shape, colour, which)) continue;
             p.save();
             p.setClipRect(end, Qt::IntersectClip);
-            p.fillPath(shape, colour);
+            p.fillPath(shape.outline(), colour);
             p.restore();
         }
     }
@@ -895,15 +989,15 @@ void View::paintEvent(QPaintEvent*) {
         p.translate(-r.center());
     }
     const bool rounded = d->cornerRadius > 0;
-    const QPainterPath shape = rounded ? roundedPath(r, d->cornerRadius, d->corners) : QPainterPath();
+    const RoundedShape shape{r, d->cornerRadius, d->corners};
     const QColor background = d->presentationBackground.value_or(d->background);
     if (background.isValid() && background.alpha() > 0) {
         const double band = rounded ? std::ceil(std::min({d->cornerRadius, r.width() / 2, r.height() / 2})) : 0;
         if (rotation != 0 || scale != 1 || !fillOnWholePixels(p, r, band, shape, background))
-            p.fillPath(rounded ? shape : roundedPath(r, 0, d->corners), background);
+            p.fillPath(rounded ? shape.outline() : roundedPath(r, 0, d->corners), background);
     }
     p.save();
-    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape);
+    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape.outline());
     draw(p, r);
     p.restore();
     if (d->borderWidth > 0) {

@@ -329,3 +329,57 @@ TEST(ChangedViews, ARoundedBackgroundDrawsThePixelsOfItsAntialiasedPath) {
         EXPECT_NE(shown.pixelColor((c.frame.center() * c.scale).toPoint()), sample::page);
     }
 }
+
+// Rounded boxes of one shape and colour in many places (the rows of a list) and a box that
+// changes its colour, size or corners between two paints, as a list's percent badges do, each
+// draw their own antialiased path's pixels, in the first paint and the next.
+TEST(ChangedViews, RoundedBoxesOfOneShapeInManyPlacesAndChangingLooksDrawTheirPathsPixels) {
+    struct Look {
+        QSizeF size;
+        double radius;
+        unsigned corners;
+        QColor colour;
+    };
+    const Look looks[] = {
+        {{70, 26}, 8, AllCorners, sample::green},
+        {{70, 26}, 8, AllCorners, sample::rose},              // the colour changes
+        {{72, 26}, 8, AllCorners, sample::rose},              // so does the width
+        {{72, 26}, 8, TopLeftCorner | BottomLeftCorner, sample::rose},
+        {{70, 26}, 8, AllCorners, sample::nightTranslucent},
+    };
+    const QPointF places[] = {{4, 2}, {50, 31}, {13, 60}};
+    for (double scale : {1.0, 2.0}) {
+        View root;
+        root.setFrame({0, 0, 140, 90});
+        root.setBackgroundColor(sample::page);
+        std::vector<View*> boxes;
+        for (const QPointF& place : places) {
+            auto* box = new View;
+            root.addSubview(box);
+            box->setFrame(QRectF(place, looks[0].size));
+            boxes.push_back(box);
+        }
+        for (const Look& look : looks) {
+            SCOPED_TRACE(look.size.width() * 100 + look.colour.red() + look.corners * 1000 + scale * 1e5);
+            for (View* box : boxes) {
+                box->setFrame(QRectF(box->frame().topLeft(), look.size));
+                box->setBackgroundColor(look.colour);
+                box->setCornerRadius(look.radius);
+                box->setMaskedCorners(look.corners);
+            }
+            QImage path(QSize(140, 90) * scale, QImage::Format_ARGB32_Premultiplied);
+            path.setDevicePixelRatio(scale);
+            path.fill(sample::page);
+            QPainter painter(&path);
+            painter.setRenderHint(QPainter::Antialiasing);
+            for (View* box : boxes) painter.fillPath(roundedPath(box->frame(), look.radius, look.corners), look.colour);
+            painter.end();
+            for (int paint = 0; paint < 2; ++paint) {
+                QImage shown(QSize(140, 90) * scale, QImage::Format_ARGB32_Premultiplied);
+                shown.setDevicePixelRatio(scale);
+                root.render(&shown);
+                EXPECT_EQ(shown, path) << "paint " << paint;
+            }
+        }
+    }
+}

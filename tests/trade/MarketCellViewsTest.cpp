@@ -1,5 +1,6 @@
 // The market cells in a window on the kit's virtual clock: the skeleton cover until the first
 // configure, the price flash, the watchlist mark, the badge of open positions and the closed look.
+#include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
@@ -338,6 +339,34 @@ TEST_F(MarketCellWindow, AQuoteRepaintsOnlyItsRowAndTextsOfTheSameWidthsLayNothi
         EXPECT_TRUE(work.painted.subtracted(row).isEmpty()) << "painted beyond the row: " << work.painted.subtracted(row).boundingRect().y();
         EXPECT_EQ(work.layoutRequests, 0);
         for (size_t i = 0; i < live.size(); ++i) ASSERT_EQ(live[i]->intrinsicContentSize(), sizes[i]) << "the texts keep their widths";
+    }
+}
+
+// A switch of language to Arabic and back, as the language screen makes it, turns a live row
+// round: its name moves to the right edge and its change and percent start with a left-to-right
+// mark that keeps their sign before the number; back in English both go back.
+TEST_F(MarketCellWindow, ALanguageSwitchToArabicAndBackTurnsTheRowRound) {
+    auto* cell = place<BVTradeThirdCollectionViewCell>({375, 56});
+    const QString mark(QChar(0x200E));
+    struct Case {
+        const char* language;
+        bool rightToLeft;
+    };
+    const Case cases[] = {{"en", false}, {"ar", true}, {"en", false}};
+    double price = 101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(c.language));
+        price += 0.5;
+        cell->configureMarket(cellRow(price, false));
+        run(0);
+        int marked = 0;
+        for (kit::Label* label : cell->findChildren<kit::Label*>()) marked += label->text().startsWith(mark + QLatin1Char('+'));
+        EXPECT_EQ(marked, c.rightToLeft ? 2 : 0) << "the change and the percent";
+        kit::Label* title = labelShowing(cell, QStringLiteral("Gold"));
+        ASSERT_NE(title, nullptr);
+        if (c.rightToLeft) EXPECT_NEAR(title->frame().right(), 375 - 16, 0.5);
+        else EXPECT_NEAR(title->frame().left(), 16, 0.5);
     }
 }
 
