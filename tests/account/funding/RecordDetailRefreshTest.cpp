@@ -14,6 +14,7 @@
 #include "account/records/detail/BVWithdrawalRecordDetailViewController.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVLoading.h"
+#include "base/progress/BVProgressHUD.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -150,6 +151,33 @@ TEST_F(RecordDetailRefreshTest, APullEndsWhenTheOrderIsInAlsoWhenALiveResultTook
     run(1000);
     EXPECT_EQ(screen->list().first().value.status, "1");
     EXPECT_FALSE(header()->isRefreshing()) << "the spinner stops with the answer that took the pull's place";
+}
+
+// "去支付" on an order paid through a payment page asks for the page under the progress overlay,
+// which holds until the answer is in and keeps a second tap off meanwhile; a failed ask lets the
+// overlay go and shows no error view.
+TEST_F(RecordDetailRefreshTest, PayingAsksForThePageUnderTheProgressOverlay) {
+    show({{"status", "0"}, {"tag", "payquick"}, {"coupon_id", "0"}});
+    ASSERT_TRUE(screen->payButton()->isVisibleTo(window.get()));
+    ASSERT_FALSE(BVProgressHUD::isShowNow());
+    requests->hold(BVCase::thirdDepositInfo);
+    tap(screen->payButton());
+    EXPECT_EQ(requests->count(BVCase::thirdDepositInfo), 1);
+    EXPECT_EQ(requests->lastBody(BVCase::thirdDepositInfo).value("orderid").toString(), id);
+    EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the overlay holds while the page is asked for";
+    tap(screen->payButton());
+    EXPECT_EQ(requests->count(BVCase::thirdDepositInfo), 1) << "the overlay keeps a second tap off";
+    // No address to open: the record stays.
+    requests->release(BVCase::thirdDepositInfo, sys::JSON(QJsonObject{{"type", "web"}, {"data", ""}}));
+    run(1000);
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+
+    requests->fail(BVCase::thirdDepositInfo);
+    tap(screen->payButton());
+    run(1000);
+    EXPECT_EQ(requests->count(BVCase::thirdDepositInfo), 2);
+    EXPECT_FALSE(BVProgressHUD::isShowNow());
+    EXPECT_TRUE(screen->errorView()->isHidden()) << "a failed ask shows no error view";
 }
 
 TEST_F(WithdrawalDetailRefreshTest, APullEndsWithTheAnswerThatTookItsPlaceAndAnotherOrdersResultFetchesNothing) {

@@ -11,6 +11,9 @@
 #include "account/records/detail/BVDepositRecordDetailVoucherCell.h"
 #include "account/records/detail/BVRecordDetailRowCell.h"
 #include "base/display/DesignValues.h"
+#include "base/model/ActivityIndicator.h"
+#include "base/model/BVHasDisposeBag.h"
+#include "base/progress/BVProgressHUD.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"
@@ -54,6 +57,8 @@ bool BVDepositRecordDetailViewController::offersPayment(const BVDepositRecordMod
 rx::Observable<QList<BVDepositRecordDetailItemModel>> BVDepositRecordDetailViewController::rows(
     BVDepositRecordDetailViewModel& viewModel, const rx::Observable<QString>& id, const rx::Observable<rx::Unit>& getData) {
     const auto out = viewModel.transform({id, getData, m_thirdPay.asObservable()});
+    // The payment page is asked for under the blocking overlay, for the screen's life.
+    BVProgressHUD::loadingBinder(viewModel.hudLoading.asDriver().asObservable()).disposed(objectDisposeBag(this));
     QPointer<BVDepositRecordDetailViewController> weak(this);
     viewModel.disposeBag().insert(out.orderSubmitWithThird.subscribe([weak](const BVThirdPayResultModel& page) {
         if (weak) BVMainDepositViewController::openPaymentPage(weak->navigationController(), page);
