@@ -1,9 +1,10 @@
 // The weekly calendar of a busy week of about 500 and 2,000 important records in a phone window,
 // read from the broker simulator over REST a page of 20 at a time: made to its week painted (goal
 // 100 ms of main-thread CPU at 500, and no faster growth than the records), a scroll step of a
-// screen height (goal 8 ms), and the week marked again and painted when the app becomes active with
-// 2,000 of its reminders in the data folder's calendar, one of them added or removed meanwhile (as
-// another device's change or the user's own in the calendar application would be).
+// screen height (goal 8 ms; the steps over it are counted), and the week marked again and painted
+// when the app becomes active with 2,000 of its reminders in the data folder's calendar, one of
+// them added or removed meanwhile (as another device's change or the user's own in the calendar
+// application would be).
 //
 //   build/bench/bench_weekly_calendar [RELEASES A DAY...]
 #include "home/calendar/reminders/BVCalendarManager.h"
@@ -176,13 +177,16 @@ int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perD
         }
         const Spread data = spreadOf(cpu);
         const Spread marks = spreadOf(active);
-        const Spread steps = spreadOf(week.scrollThrough());
+        const std::vector<double> stepMs = week.scrollThrough();
+        const Spread steps = spreadOf(stepMs);
+        const auto slowSteps = std::count_if(stepMs.begin(), stepMs.end(), [](double ms) { return ms > 8; });
         const double perRecord = data.median / std::max(1, records);
         if (firstPerRecord == 0) firstPerRecord = perRecord;
-        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f %7.1f/%7.1f/%7.1f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s)\n",
+        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f %7.1f/%7.1f/%7.1f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s: %td of %zu over)\n",
                     releases * 7, records, data.min, data.median, data.max, spreadOf(wall).median, steps.median, steps.max, marks.min,
                     marks.median, marks.max,
-                    records > 600 ? "n/a" : data.median <= 100 ? "met" : "missed", perRecord / firstPerRecord, steps.max <= 8 ? "met" : "missed");
+                    records > 600 ? "n/a" : data.median <= 100 ? "met" : "missed", perRecord / firstPerRecord, steps.max <= 8 ? "met" : "missed",
+                    slowSteps, stepMs.size());
         std::fflush(stdout);
     }
     return 0;

@@ -17,7 +17,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <string>
 
 using namespace chartseed;
 
@@ -298,6 +300,112 @@ TEST(IndicatorReference, SupportLinePivots) {
             expectClose(*out[re].resistance, b.high[re], "resistance end");
             EXPECT_EQ(out[rs].resistanceStartIndex, rs);
             EXPECT_TRUE(out.back().resistance && out.back().support);
+        }
+    }
+}
+
+namespace {
+
+// The support and resistance lines straight from their definition: every pivot of the whole
+// series, the pair of pivots, and the line through it at every bar from its start.
+std::vector<SupportLineIndicator> plainSupportLines(const PriceColumns& b, int w, int g, double eps) {
+    const int n = static_cast<int>(b.size());
+    const auto pivotsOf = [&](const std::vector<double>& v, bool high) {
+        std::vector<int> found;
+        for (int i = w; 2 * w < n && i <= n - w - 1; ++i) {
+            bool pivot = true;
+            for (int j = i - w; j <= i + w; ++j)
+                if (j != i) pivot = pivot && (high ? v[j] <= v[i] + eps : v[j] >= v[i] - eps);
+            if (pivot) found.push_back(i);
+        }
+        return found;
+    };
+    const auto pairOf = [&](const std::vector<int>& p) -> std::optional<std::pair<int, int>> {
+        if (n < 2) return std::nullopt;
+        if (p.size() >= 2) {
+            for (int k = static_cast<int>(p.size()) - 2; k >= 0; --k)
+                if (p.back() - p[k] >= g) return std::pair{p[k], p.back()};
+            return std::pair{p[p.size() - 2], p.back()};
+        }
+        int start = 0, end = 0;
+        if (p.empty()) {
+            end = n - 1;
+            start = g < n ? n - 1 - g : 0;
+        } else {
+            end = p.front();
+            const int s0 = std::max(end - g, 0);
+            start = s0 != end ? s0 : (end >= 2 ? end - 1 : 0);
+        }
+        if (start == end) start = n - 2;
+        return std::pair{start, end};
+    };
+    std::vector<SupportLineIndicator> out(static_cast<size_t>(n));
+    const auto drawLine = [&](const std::vector<double>& v, bool high) {
+        const auto pair = pairOf(pivotsOf(v, high));
+        if (!pair || pair->first < 0 || pair->second < 0 || pair->first >= n || pair->second >= n ||
+            pair->first == pair->second)
+            return;
+        const int a = std::min(pair->first, pair->second), z = std::max(pair->first, pair->second);
+        const double price = v[a], slope = (v[z] - price) / (z - a);
+        for (int k = a; k < n; ++k) {
+            SupportLineIndicator& e = out[static_cast<size_t>(k)];
+            (high ? e.resistance : e.support) = price + slope * (k - a);
+            (high ? e.resistanceStartPrice : e.supportStartPrice) = price;
+            (high ? e.resistanceStartIndex : e.supportStartIndex) = a;
+        }
+    };
+    drawLine(b.high, true);
+    drawLine(b.low, false);
+    return out;
+}
+
+// An element's fields as text, numbers by their bits, so that NaN equals NaN.
+std::string fieldsOf(const SupportLineIndicator& e) {
+    const auto number = [](const std::optional<double>& v) {
+        return v ? std::to_string(std::bit_cast<std::uint64_t>(*v)) : std::string("-");
+    };
+    const auto index = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string("-"); };
+    return number(e.resistance) + " " + number(e.resistanceStartPrice) + " " + index(e.resistanceStartIndex) + " | " +
+           number(e.support) + " " + number(e.supportStartPrice) + " " + index(e.supportStartIndex);
+}
+
+} // namespace
+
+TEST(IndicatorReference, SupportLinesEqualTheirDefinitionOverEveryBar) {
+    const auto rising = [] {
+        PriceColumns b;
+        for (int i = 0; i < 40; ++i) {
+            b.high.push_back(10 + i);
+            b.low.push_back(9 + i);
+            b.close.push_back(9.5 + i);
+        }
+        return b;
+    };
+    const auto withinEps = [] {
+        PriceColumns b = closesOnly(std::vector<double>(30, 50.0));
+        for (size_t i = 0; i < b.size(); i += 3) b.high[i] += 5e-8, b.low[i] -= 5e-8;
+        return b;
+    };
+    const std::pair<const char*, PriceColumns> cases[] = {
+        {"no bars", PriceColumns{}},
+        {"one bar", bars({{2, 1, 1.5}})},
+        {"two bars", bars({{2, 1, 1.5}, {3, 2, 2.5}})},
+        {"shorter than the window", seededColumns(10, 5)},
+        {"flat prices", closesOnly(std::vector<double>(30, 50.0))},
+        {"ties within eps", withinEps()},
+        {"a steady rise", rising()},
+        {"gaps and flat stretches", seededColumns(300)},
+        {"with NaN prices", sampleWithNaN()},
+    };
+    for (const auto& [name, b] : cases) {
+        for (int w : {1, 3, 5}) {
+            for (int g : {0, 1, 3, 8}) {
+                SCOPED_TRACE(std::string(name) + ", window " + std::to_string(w) + ", gap " + std::to_string(g));
+                const auto out = SupportLineAlgorithm{w, g, 1e-7}.compute(b);
+                const auto expected = plainSupportLines(b, w, g, 1e-7);
+                ASSERT_EQ(out.size(), expected.size());
+                for (size_t k = 0; k < out.size(); ++k) ASSERT_EQ(fieldsOf(out[k]), fieldsOf(expected[k])) << "bar " << k;
+            }
         }
     }
 }

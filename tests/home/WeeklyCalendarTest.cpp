@@ -53,8 +53,11 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QPointer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -620,6 +623,49 @@ TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
     bvtest::tapOn(app.window.get(), row);
     ASSERT_EQ(app.opened.size(), 1);
     EXPECT_EQ(app.opened.first(), QStringLiteral("bv://calendar/detail?a=%1").arg(card->allList().at(30).id));
+}
+
+// Scrolled a screen at a time through a busy week, the list hands the cards of the first days to
+// later ones: their rows take the cells the card kept when it left, so that from the third day on
+// no row cell is made, and every row on screen shows its own day's record.
+TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
+    WeeklyOnSimulator app(kit::DeviceProfile::phone());
+    app.server->state().calendarReleasesPerDay = 30;
+    auto* screen = new BVEconomicEventsViewController;
+    app.show(screen);
+    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    ASSERT_GE(screen->list().size(), 4);
+    kit::CollectionView* list = screen->collectionView();
+    std::set<QPointer<BVEconomicDayCard>> cards;
+    const auto rowCellsMade = [&] {
+        int made = 0;
+        for (const auto& card : cards)
+            if (card) made += card->tableView()->cellsCreated();
+        return made;
+    };
+    std::optional<int> madeByTheSecondDay;
+    int lastDay = 0;
+    for (double y = 0; y < list->contentSize().height() - list->frame().height(); y += list->frame().height()) {
+        list->setContentOffset({0, y});
+        app.window->layoutIfNeeded();
+        for (kit::CollectionViewCell* item : list->visibleCells()) {
+            auto* card = qobject_cast<BVEconomicDayCard*>(item);
+            if (!card) continue;
+            cards.insert(card);
+            const int day = list->indexPathForCell(card)->item();
+            lastDay = std::max(lastDay, day);
+            for (kit::TableViewCell* cell : card->tableView()->visibleCells()) {
+                const auto* row = qobject_cast<BVEconomicEventRowCell*>(cell);
+                const auto path = card->tableView()->indexPathForCell(cell);
+                ASSERT_TRUE(row && path) << "day " << day;
+                EXPECT_EQ(row->infoModel->id, card->allList().at(path->row).id) << "day " << day << ", row " << path->row;
+            }
+        }
+        if (!madeByTheSecondDay && lastDay >= 2) madeByTheSecondDay = rowCellsMade();
+    }
+    ASSERT_TRUE(madeByTheSecondDay);
+    EXPECT_GE(lastDay, 3);
+    EXPECT_EQ(rowCellsMade(), *madeByTheSecondDay) << "the later days' rows were made anew";
 }
 
 TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {

@@ -1,12 +1,10 @@
 #include "chart/indicators/SupportLineAlgorithm.h"
 
 #include "chart/indicators/SeriesKernels.h"
-#include "chart/indicators/SeriesMath.h"
 #include "chart/model/KLineModelV2.h"
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -30,14 +28,14 @@ using Side = SupportLineAlgorithm::Side;
 using Line = SupportLineAlgorithm::Line;
 
 // The pivot test as the definition states it: every other bar of the 2w + 1 bar window lies within
-// eps below (highs) or above (lows) bar i. A NaN anywhere in the window fails it.
+// eps below (highs) or above (lows) bar i. A NaN anywhere in the window fails it. The nearest
+// neighbours are tested first, which in a trend fail at once.
 template <class Value>
 bool isPivot(const Value& v, std::size_t i, std::size_t w, Side side, double eps) {
     const double bound = side == Side::high ? v(i) + eps : v(i) - eps;
-    for (std::size_t j = i - w; j <= i + w; ++j) {
-        if (j == i) continue;
-        if (!(side == Side::high ? v(j) <= bound : v(j) >= bound)) return false;
-    }
+    const auto within = [&](double x) { return side == Side::high ? x <= bound : x >= bound; };
+    for (std::size_t d = 1; d <= w; ++d)
+        if (!within(v(i - d)) || !within(v(i + d))) return false;
     return true;
 }
 
@@ -72,27 +70,16 @@ SupportLineIndicator elementAt(int k, const std::optional<Line>& resistance, con
     return e;
 }
 
-// Pivots of one side: the extreme of the w bars on each side of a candidate comes from one sliding
-// pass (sides[j] covers bars j ... j + w - 1), which equals testing every neighbour when the window
-// holds no NaN; a window with a NaN fails.
-template <Side side>
-std::vector<int> pivotsOf(std::span<const double> values, int w, double eps) {
-    const int n = static_cast<int>(values.size());
-    const auto sides = side == Side::high ? series::windowMaximum(values, w) : series::windowMinimum(values, w);
-    const bool anyNaN = std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
+// The last `count` pivots of one side (all of them for SIZE_MAX), oldest first: the candidates from
+// the newest back, each tested on its own, so that a whole computation, which draws the lines
+// through the last pivots only, reads the few bars at the end and not every bar.
+template <class Value>
+std::vector<int> lastPivots(const Value& v, int n, int w, Side side, double eps, std::size_t count) {
     std::vector<int> found;
-    long long lastNaN = -1;
-    int scanned = 0;
-    for (int i = w; i <= n - w - 1; ++i) {
-        if (anyNaN) {
-            for (; scanned <= i + w; ++scanned)
-                if (std::isnan(values[scanned])) lastNaN = scanned;
-            if (lastNaN >= i - w) continue;
-        }
-        const bool passes = side == Side::high ? std::max(sides[i - w], sides[i + 1]) <= values[i] + eps
-                                               : std::min(sides[i - w], sides[i + 1]) >= values[i] - eps;
-        if (passes) found.push_back(i);
-    }
+    if (w < 0) return found;
+    for (int i = n - 1 - w; i >= w && found.size() < count; --i)
+        if (isPivot(v, std::size_t(i), std::size_t(w), side, eps)) found.push_back(i);
+    std::reverse(found.begin(), found.end());
     return found;
 }
 
@@ -107,15 +94,8 @@ void keepLast(std::vector<int>& pivots, std::size_t count) {
 } // namespace
 
 std::vector<int> SupportLineAlgorithm::pivots(std::span<const double> values, Side side) const {
-    const int n = static_cast<int>(values.size());
-    const int w = pivotWindow;
-    if (w < 0 || 2L * w >= n) return {};
-    if (w == 0) { // no other bar to test against
-        std::vector<int> every(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) every[std::size_t(i)] = i;
-        return every;
-    }
-    return side == Side::high ? pivotsOf<Side::high>(values, w, eps) : pivotsOf<Side::low>(values, w, eps);
+    const auto value = [values](std::size_t i) { return values[i]; };
+    return lastPivots(value, int(values.size()), pivotWindow, side, eps, SIZE_MAX);
 }
 
 std::optional<std::pair<int, int>> SupportLineAlgorithm::pair(const std::vector<int>& p, int n) const {
@@ -153,11 +133,16 @@ void computeLines(const SupportLineAlgorithm& a, const PriceColumns& bars, Serie
     s.beforeLast = s.last = SupportLineAlgorithm::State{};
     if (n == 0) return;
     SupportLineAlgorithm::State& last = s.last;
-    last.highs = a.pivots(bars.high, Side::high);
-    last.lows = a.pivots(bars.low, Side::low);
+    // The pivots the states keep, and the one before them, which bar n - 1 may have confirmed.
+    const std::size_t wanted = pivotsKept(a.minPivotGap) + 1;
+    const auto high = [&](std::size_t i) { return bars.high[i]; };
+    const auto low = [&](std::size_t i) { return bars.low[i]; };
+    last.highs = lastPivots(high, n, a.pivotWindow, Side::high, a.eps, wanted);
+    last.lows = lastPivots(low, n, a.pivotWindow, Side::low, a.eps, wanted);
     last.resistance = lineThrough(a.pair(last.highs, n), [&](int i) { return bars.high[std::size_t(i)]; }, n);
     last.support = lineThrough(a.pair(last.lows, n), [&](int i) { return bars.low[std::size_t(i)]; }, n);
-    for (int k = 0; k < n; ++k) s.storage.push_back(elementAt(k, last.resistance, last.support));
+    SupportLineIndicator* element = series::appendSlots(s.storage, 0, std::size_t(n), 0);
+    for (int k = 0; k < n; ++k) element[k] = elementAt(k, last.resistance, last.support);
     // Bar n - 1 confirms only the candidate n - 1 - w.
     s.beforeLast = last;
     for (auto* p : {&s.beforeLast.highs, &s.beforeLast.lows})

@@ -30,6 +30,10 @@ struct DayCardHeights {
 constexpr DayCardHeights kPhoneCard{112, 125, 72, 6, 6, 117};
 constexpr DayCardHeights kTabletCard{180, 200, 106, 10, 10, 180};
 
+// More rows of a kind than a screen shows: the card's table keeps that many spare cells when the
+// card leaves the screen, and the list hands the card to a later day, whose rows take them.
+constexpr int kSpareRowsPerKind = 16;
+
 } // namespace
 
 BVEconomicDayCard::BVEconomicDayCard(bool tablet, const QString& identifier) : kit::CollectionViewCell(identifier), m_tablet(tablet) {
@@ -42,6 +46,7 @@ BVEconomicDayCard::BVEconomicDayCard(bool tablet, const QString& identifier) : k
     m_tableView->setBackgroundColor(Qt::transparent);
     m_tableView->setSectionHeaderHeight(0);
     m_tableView->setSectionFooterHeight(0);
+    m_tableView->setSparesPerIdentifier(kSpareRowsPerKind);
     m_tableView->setDataSource(this);
     m_tableView->setTableDelegate(this);
     if (tablet) {

@@ -29,6 +29,7 @@ public:
         m_factories[identifier] = std::move(make);
     }
     bool isRegistered(const QString& identifier) const { return m_factories.contains(identifier); }
+    void setSparesPerIdentifier(int spares) { m_spares = spares; }
 
     // A spare, deselected and prepared for reuse, or a new cell (`*fresh` tells which); nullptr
     // when nothing is registered under `identifier`. The spare is `preferred` when that one waits

@@ -418,6 +418,7 @@ std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
 void TableView::setReorderingEnabled(bool on) { d_func()->reordering = on; }
 void TableView::setReorderGripWidth(double width) { d_func()->reorderGrip = width; }
 
+void TableView::setSparesPerIdentifier(int spares) { d_func()->rows.pool.setSparesPerIdentifier(spares); }
 int TableView::cellsCreated() const { return d_func()->rows.pool.created(); }
 int TableView::cellsAlive() const { return d_func()->rows.pool.alive(); }
 

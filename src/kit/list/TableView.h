@@ -106,6 +106,11 @@ public:
     // dragged on as before.
     void setSwipeGuard(GestureRecognizer* guard);
 
+    // How many cells of each reuse identifier wait off screen for the next rows (4 unless set). A
+    // table that leaves the screen and comes back with other rows, as the rows of a card in a list
+    // do, keeps as many as it shows, so that it makes none anew.
+    void setSparesPerIdentifier(int spares);
+
     // Counts for tests and the benchmark: cells made since creation, cells alive now.
     int cellsCreated() const;
     int cellsAlive() const;
