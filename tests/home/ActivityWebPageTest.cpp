@@ -35,6 +35,7 @@
 #include "support/Taps.h"
 #include "sys/Analytics.h"
 #include "sys/JSON.h"
+#include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "base/keys/BVBaseNotificationNames.h"
