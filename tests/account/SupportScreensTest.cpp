@@ -192,8 +192,8 @@ TEST_F(SupportScreensTest, HelpCentreShowsItsFailureWithARetry) {
     EXPECT_TRUE(screen->errorView()->isHidden());
 }
 
-// The customer-service list and the article page: a first load that fails shows the error view over
-// what the screen laid over it, and a tap where its retry stands loads again and hides it.
+// The customer-service list, the article page and the terms page: a first load that fails shows the
+// error view over what the screen laid over it, and a tap where its retry stands loads again and hides it.
 TEST_F(SupportScreensTest, SupportPagesFailureCoversThePageAndItsRetryTakesTheTap) {
     struct Case {
         const char* what;
@@ -215,6 +215,14 @@ TEST_F(SupportScreensTest, SupportPagesFailureCoversThePageAndItsRetryTakesTheTa
              auto services = BVFAQDetailViewModel::Services::live();
              services.requests = requests;
              screen->setViewModel(std::make_shared<BVFAQDetailViewModel>(services));
+             return screen;
+         }},
+        {"terms", BVCase::termsPreview, sys::JSON(QJsonObject{{"title", "Terms"}, {"content", "<p>T</p>"}}),
+         [](std::shared_ptr<FakeRequests> requests) {
+             auto* screen = new BVTermsPreviewViewController;
+             screen->id = QStringLiteral("38");
+             screen->setViewModel(std::make_shared<BVTermsPreviewViewModel>(
+                 BVTermsPreviewViewModel::Services{requests, &sys::NotificationCenter::defaultCenter()}));
              return screen;
          }},
     };

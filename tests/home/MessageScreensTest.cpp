@@ -3,6 +3,7 @@
 // recId and the detail lowers the count once, a swiped row goes at once and comes back when its
 // delete fails, read all and delete all by their bar buttons, and the announcements open by id.
 #include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
@@ -380,6 +381,23 @@ TEST(MessageScreens, TwoSwitchesOneAfterTheOtherBothStay) {
     EXPECT_EQ(rowAt(4, 1)->stateSwitch()->isOn(), !second);
     EXPECT_EQ(settings->list().at(4).options.at(0).value, first ? "0" : "1");
     EXPECT_EQ(settings->list().at(4).options.at(1).value, second ? "0" : "1");
+}
+
+// A first load that fails shows the error view over the list; a tap where its retry stands loads the
+// sections and hides it.
+TEST(MessageScreens, AFailedSettingsLoadCoversTheListAndItsRetryTakesTheTap) {
+    MessageBroker broker;
+    broker.server->faults().add("app.message/notification_setting", SimFault{100, 503});
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !settings->errorView()->isHidden(); }));
+    EXPECT_TRUE(settings->list().isEmpty());
+    const int asked = broker.server->requestCount("app.message/notification_setting");
+    broker.server->faults().reset();
+    broker.tapOn(settings->errorView()->reloadButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }))
+        << "asked " << broker.server->requestCount("app.message/notification_setting") << " times, " << asked << " before the tap";
+    EXPECT_TRUE(settings->errorView()->isHidden());
 }
 
 // Each section's rows are one card inset from the screen's edges (16 leading, 12 trailing), with

@@ -167,7 +167,8 @@ void BVNotificationSettingViewController::viewDidLoad() {
         weak->m_list = list;
         weak->m_tableView->reloadData();
     }));
-    bindLoadingViews(this, vm, {.raiseErrorView = false});
+    // The error view covers the list, which was laid over it above.
+    bindLoadingViews(this, vm);
     m_getData.onNext(rx::Unit());
     m_activeObserver = sys::NotificationCenter::defaultCenter().addObserver(kit::Application::didBecomeActiveNotification, [weak](const sys::Notification&) {
         if (weak) weak->readPermission();

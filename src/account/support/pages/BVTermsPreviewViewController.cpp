@@ -30,9 +30,9 @@ void BVTermsPreviewViewController::viewDidLoad() {
     });
 
     BVTermsPreviewViewModel& vm = viewModel();
+    // The error view covers the page, which was laid over it above.
     LoadingBinding coverAndErrors;
     coverAndErrors.overlay = false;
-    coverAndErrors.raiseErrorView = false;
     bindLoadingViews(this, vm, coverAndErrors);
     const auto output = vm.transform({id});
     subscribeFor(m_webView.data(), output.htmlString, [](kit::WebView& web, const QString& html) { web.loadHTMLString(html); });
