@@ -6,6 +6,7 @@
 #include "positions/pending/BVEntrustOrderEditViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "support/MarginSheetAnswers.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -220,13 +221,7 @@ TEST_F(EditTest, AMarginWarningAnsweredAsItArrivesDecidesTheSave) {
 
 // Only the warning's first answer counts: a second one, either way, sends nothing more.
 TEST_F(EditTest, OnlyTheMarginWarningsFirstAnswerCounts) {
-    const struct {
-        const char* answers;
-        bool first;
-        bool second;
-        int updates;
-    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
-    for (const auto& c : cases) {
+    for (const auto& c : bvtest::kMarginSheetAnswerPairs) {
         SCOPED_TRACE(c.answers);
         marginReminder = true;
         make(order(), "1000");
@@ -239,7 +234,7 @@ TEST_F(EditTest, OnlyTheMarginWarningsFirstAnswerCounts) {
         (c.first ? warning.sure : warning.cancel)();
         (c.second ? warning.sure : warning.cancel)();
         flush();
-        EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), c.updates);
+        EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderUpdate), c.sent);
         EXPECT_FALSE(viewModel->isSaving());
         requests->sent.clear();
     }

@@ -5,6 +5,7 @@
 #include "shared/order/BVTradeConfigModel.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/JsonText.h"
+#include "support/MarginSheetAnswers.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ TEST_F(BottomBarViewModelTest, OneClickWarnsBelowTheLevelAndPlacesOnlyOnContinue
 // Only the margin sheet's first answer counts: a second one, either way, places nothing more, and
 // a tap after a cancel is asked again.
 TEST_F(BottomBarViewModelTest, OnlyTheMarginSheetsFirstAnswerCounts) {
-    const struct {
-        const char* answers;
-        bool first;
-        bool second;
-        int orders;
-    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
-    for (const auto& c : cases) {
+    for (const auto& c : bvtest::kMarginSheetAnswerPairs) {
         SCOPED_TRACE(c.answers);
         out.reset();
         vm.reset();
@@ -73,9 +68,9 @@ TEST_F(BottomBarViewModelTest, OnlyTheMarginSheetsFirstAnswerCounts) {
         (c.first ? sheet.sure : sheet.cancel)();
         (c.second ? sheet.sure : sheet.cancel)();
         time.flush();
-        EXPECT_EQ(orders.size(), c.orders);
-        EXPECT_EQ(vm->isPlacingOneClickOrder(), c.orders > 0) << "the order waits for its answer";
-        if (c.orders == 0) {
+        EXPECT_EQ(orders.size(), c.sent);
+        EXPECT_EQ(vm->isPlacingOneClickOrder(), c.sent > 0) << "the order waits for its answer";
+        if (c.sent == 0) {
             sellOne.onNext({});
             time.flush();
             EXPECT_EQ(warnings->size(), 2) << "the next tap asks again";

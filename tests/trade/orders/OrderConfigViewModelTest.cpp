@@ -12,6 +12,7 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/JsonText.h"
+#include "support/MarginSheetAnswers.h"
 #include "support/VirtualTime.h"
 #include "shared/order/BVTradeOrderPath.h"
 #include "sys/Localization.h"
@@ -232,13 +233,7 @@ TEST(OrderConfigViewModel, ConfirmationChecksInOrderThenPlacesOneOrder) {
 
 // Only the margin sheet's first answer counts: a second one, either way, places nothing more.
 TEST(OrderConfigViewModel, OnlyTheMarginSheetsFirstAnswerCounts) {
-    const struct {
-        const char* answers;
-        bool first;
-        bool second;
-        int orders;
-    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
-    for (const auto& c : cases) {
+    for (const auto& c : bvtest::kMarginSheetAnswerPairs) {
         SCOPED_TRACE(c.answers);
         OrderForm f;
         f.funds = FundsPanelModel{1000, 20, 20, 0, 10, 0};
@@ -249,7 +244,7 @@ TEST(OrderConfigViewModel, OnlyTheMarginSheetsFirstAnswerCounts) {
         (c.first ? sheet.sure : sheet.cancel)();
         (c.second ? sheet.sure : sheet.cancel)();
         f.time.flush();
-        EXPECT_EQ(f.orders(), c.orders);
+        EXPECT_EQ(f.orders(), c.sent);
         EXPECT_FALSE(f.vm->isConfirming());
     }
 }

@@ -9,6 +9,7 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/JsonText.h"
+#include "support/MarginSheetAnswers.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
@@ -299,13 +300,7 @@ TEST(StrategyOrder, TheMarginSheetsCancelFreesTheButtonAndAConfirmationAfterLeav
 
 // Only the margin sheet's first answer counts: a second one, either way, places nothing more.
 TEST(StrategyOrder, OnlyTheMarginSheetsFirstAnswerCounts) {
-    const struct {
-        const char* answers;
-        bool first;
-        bool second;
-        qsizetype orders;
-    } cases[] = {{"sure, sure", true, true, 1}, {"sure, cancel", true, false, 1}, {"cancel, sure", false, true, 0}};
-    for (const auto& c : cases) {
+    for (const auto& c : bvtest::kMarginSheetAnswerPairs) {
         SCOPED_TRACE(c.answers);
         StrategyOrder o;
         o.openUnderTheMarginThreshold();
@@ -314,7 +309,7 @@ TEST(StrategyOrder, OnlyTheMarginSheetsFirstAnswerCounts) {
         (c.first ? sheet.sure : sheet.cancel)();
         (c.second ? sheet.sure : sheet.cancel)();
         o.time.flush();
-        EXPECT_EQ(o.broker.orders.size(), c.orders);
+        EXPECT_EQ(o.broker.orders.size(), c.sent);
     }
 }
 

@@ -17,12 +17,12 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebView.h"
+#include "support/PictureBytes.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
 #include "sys/PhotoLibrary.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -176,18 +176,7 @@ protected:
     }
 };
 
-// An 8 x 8 picture of one colour as PNG bytes.
-QByteArray pngOf(const QColor& colour) {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-}
-
-QString dataImageAddress() { return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(Qt::blue).toBase64()); }
+QString dataImageAddress() { return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bvtest::pngBytes({8, 8}, Qt::blue).toBase64()); }
 
 } // namespace
 
@@ -268,7 +257,7 @@ TEST_F(WebCheckoutTest, DownloadsGoThroughATemporaryFileAndOnlyRealFailuresShowT
         EXPECT_TRUE(screen->pendingDownloadPath().isEmpty());
         return *path;
     };
-    const QByteArray png = pngOf(Qt::red);
+    const QByteArray png = bvtest::pngBytes({8, 8}, Qt::red);
     const int pictures = int(sys::PhotoLibrary::imagePaths().size());
     EXPECT_TRUE(download("Code.PNG", png).endsWith(".png"));
     EXPECT_TRUE(bvtest::waitUntil([&] { return int(sys::PhotoLibrary::imagePaths().size()) == pictures + 1; }));
