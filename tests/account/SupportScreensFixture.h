@@ -76,8 +76,6 @@
 #include <QPlainTextEdit>
 #include <QUrlQuery>
 
-namespace {
-
 using bvtest::FakeRequests;
 
 // A page whose title the test gives.
@@ -150,5 +148,3 @@ struct AboutData {
             QJsonObject{{"type", "RISK_STATEMENT"}, {"name", "Risk & rules"}, {"url", "https://pages.example/legal/risk?v=2"}}}}})));
     }
 };
-
-} // namespace
