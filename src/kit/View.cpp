@@ -26,12 +26,17 @@ namespace kit {
 
 namespace {
 
+// The whole point nearest to `v`, halves upwards on both sides of 0: a view and its superview
+// that move by whole points keep the points between them (a view half a point below the middle of
+// another stays a point below it wherever the two lie, above the window's top included).
+int nearestPoint(double v) { return int(std::floor(v + 0.5)); }
+
 // The widget's rectangle of a frame. A frame thinner than a point (a hairline) keeps one point
 // wherever it lies, instead of rounding to nothing at some positions: the point that holds its
 // middle, so that a hairline along a view's bottom or trailing edge stays inside that view.
 QRect pixelRect(const QRectF& r) {
-    int x = int(std::lround(r.x())), y = int(std::lround(r.y()));
-    int w = int(std::lround(r.right())) - x, h = int(std::lround(r.bottom())) - y;
+    int x = nearestPoint(r.x()), y = nearestPoint(r.y());
+    int w = nearestPoint(r.right()) - x, h = nearestPoint(r.bottom()) - y;
     if (w <= 0 && r.width() > 0) {
         x = int(std::floor(r.center().x()));
         w = 1;

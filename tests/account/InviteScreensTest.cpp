@@ -1,6 +1,7 @@
 // The invite page in a window with the broker in memory: what it shows, where its taps lead (the
 // poster sheet, the rules, the rebates page, the transfer dialog or the identity prompt), and the
 // transfer dialog's own rules; the ranking rows' places.
+#include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -189,6 +190,26 @@ TEST_F(InviteScreens, ShowsTheRecordAndSizesTheRankingToItsRows) {
     EXPECT_EQ(page->rankView()->cells().at(0)->moneyLabel()->text(), "$1,234.50");
     EXPECT_EQ(page->rankViewCount(), 2);
     EXPECT_DOUBLE_EQ(page->rankViewDesignHeight(), 399);
+}
+
+// A first load refused at once, before the page's outputs are subscribed, still shows the error view;
+// its retry loads the record and hides it.
+TEST_F(InviteScreens, AFirstLoadRefusedAtOnceShowsTheErrorViewWhoseRetryLoadsTheRecord) {
+    requests->fail(BVCase::inviteReward);
+    auto* failing = new BVInviteRewardsViewController;
+    auto vm = std::make_shared<BVInviteRewardsViewModel>(requests, transfer);
+    vm->setRealNameSource(realName.asObservable());
+    failing->setViewModel(vm);
+    navigation->pushViewController(failing, false);
+    run();
+    ASSERT_FALSE(failing->errorView()->isHidden());
+    EXPECT_TRUE(failing->codeView()->codeValueLabel()->text() != "BV7Q2K");
+    const int asked = requests->count(BVCase::inviteReward);
+    requests->failures.clear();
+    tap(failing->errorView()->reloadButton());
+    EXPECT_EQ(requests->count(BVCase::inviteReward), asked + 1);
+    EXPECT_EQ(failing->codeView()->codeValueLabel()->text(), "BV7Q2K");
+    EXPECT_TRUE(failing->errorView()->isHidden());
 }
 
 TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {

@@ -4,7 +4,9 @@
 // delete fails, read all and delete all by their bar buttons, and the announcements open by id.
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
 #include "base/progress/BVProgressHUD.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/text/Label.h"
@@ -398,6 +400,40 @@ TEST(MessageScreens, AFailedSettingsLoadCoversTheListAndItsRetryTakesTheTap) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }))
         << "asked " << broker.server->requestCount("app.message/notification_setting") << " times, " << asked << " before the tap";
     EXPECT_TRUE(settings->errorView()->isHidden());
+}
+
+// A pull on the settings asks for them again without the loading cover; the header stops on the
+// answer, and on a failure, which keeps the rows and shows the error view.
+TEST(MessageScreens, APullReloadsTheSettingsAndTheHeaderStopsOnTheAnswerOrAFailure) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    broker.time.settle(300);
+    broker.window->layoutIfNeeded();
+    ASSERT_TRUE(settings->refreshHeader());
+    kit::TableView* table = settings->tableView();
+    const struct { const char* what; bool fails; } pulls[] = {{"answered", false}, {"failed", true}};
+    for (const auto& pull : pulls) {
+        SCOPED_TRACE(pull.what);
+        if (pull.fails) broker.server->faults().add("app.message/notification_setting", SimFault{100, 503});
+        const int asked = broker.server->requestCount("app.message/notification_setting");
+        bool covered = false;
+        bvtest::pullDown(broker.window.get(), table->convertRect(table->bounds(), nullptr), [&](int ms) {
+            broker.time.settle(ms);
+            covered = covered || settings->view()->viewWithTag(BVLoading::coverTag);
+        });
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            covered = covered || settings->view()->viewWithTag(BVLoading::coverTag);
+            return broker.server->requestCount("app.message/notification_setting") > asked && !settings->refreshHeader()->isRefreshing();
+        }));
+        // A refused request is tried again by the session, so only an answered pull counts one.
+        if (!pull.fails) EXPECT_EQ(broker.server->requestCount("app.message/notification_setting"), asked + 1);
+        EXPECT_FALSE(covered) << "a pull shows no loading cover";
+        EXPECT_EQ(settings->list().size(), 9) << "the rows stay";
+        EXPECT_EQ(table->numberOfSections(), 9);
+        EXPECT_EQ(settings->errorView()->isHidden(), !pull.fails);
+    }
 }
 
 // Each section's rows are one card inset from the screen's edges (16 leading, 12 trailing), with

@@ -54,10 +54,15 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QPointer>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -666,6 +671,75 @@ TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
     ASSERT_TRUE(madeByTheSecondDay);
     EXPECT_GE(lastDay, 3);
     EXPECT_EQ(rowCellsMade(), *madeByTheSecondDay) << "the later days' rows were made anew";
+}
+
+// A row cell taken back from its card's spares shows its record as a fresh one does: scrolling a
+// busy week down and back puts flag, time, title and stars at the frames they had on the way down,
+// and draws each at the same points of its row wherever the row stands or stood before.
+TEST(WeeklyCalendarScreen, AReusedRowPlacesItsRecordAsAFreshOne) {
+    WeeklyOnSimulator app(kit::DeviceProfile::phone());
+    app.server->state().calendarReleasesPerDay = 30;
+    auto* screen = new BVEconomicEventsViewController;
+    app.show(screen);
+    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    kit::CollectionView* list = screen->collectionView();
+    const auto partsOf = [](BVEconomicEventRowCell* row) {
+        return std::vector<std::pair<const char*, kit::View*>>{
+            {"flag", row->countryImageView()}, {"time", row->timeLabel()}, {"title", row->titleLabel()}, {"stars", row->ratingView()}};
+    };
+    using Frames = std::vector<QRectF>;
+    const auto framesOf = [&](BVEconomicEventRowCell* row) {
+        Frames frames;
+        for (const auto& [name, v] : partsOf(row)) frames.push_back(v->convertRect(v->bounds(), row));
+        return frames;
+    };
+    // A part's widget lies where its frame in the row puts it, wherever the row stands or stood:
+    // the first part seen at a frame tells where every later one at that frame is drawn.
+    std::map<std::tuple<std::string, double, double>, QPoint> drawnAt;
+    const auto drawnElsewhere = [&](BVEconomicEventRowCell* row) {
+        std::string off;
+        for (const auto& [name, v] : partsOf(row)) {
+            const QPointF at = v->convertPoint({}, row);
+            const QPoint drawn = v->mapTo(row, QPoint());
+            if (drawnAt.try_emplace({name, at.x(), at.y()}, drawn).first->second != drawn) off += std::string(off.empty() ? "" : ", ") + name;
+        }
+        return off;
+    };
+    // Calls `seen` with (day, row, cell) for every row cell on screen.
+    const auto eachRow = [&](const std::function<void(int, int, BVEconomicEventRowCell*)>& seen) {
+        for (kit::CollectionViewCell* item : list->visibleCells()) {
+            auto* card = qobject_cast<BVEconomicDayCard*>(item);
+            if (!card) continue;
+            const int day = list->indexPathForCell(card)->item();
+            for (kit::TableViewCell* cell : card->tableView()->visibleCells())
+                if (auto* row = qobject_cast<BVEconomicEventRowCell*>(cell)) seen(day, card->tableView()->indexPathForCell(cell)->row, row);
+        }
+    };
+    // Whole points: the list's own scrolling moves every widget by as much as its frame.
+    const double step = std::floor(list->frame().height() / 3);
+    const double end = list->contentSize().height() - list->frame().height();
+    std::map<std::pair<int, int>, Frames> onTheWayDown;
+    for (double y = 0; y < end; y += step) {
+        list->setContentOffset({0, y});
+        app.window->layoutIfNeeded();
+        eachRow([&](int day, int row, BVEconomicEventRowCell* cell) {
+            onTheWayDown.emplace(std::pair(day, row), framesOf(cell));
+            EXPECT_EQ(drawnElsewhere(cell), "") << "down: day " << day << ", row " << row << " at offset " << y;
+        });
+    }
+    int compared = 0;
+    for (double y = std::floor(end); y >= 0; y -= step) {
+        list->setContentOffset({0, y});
+        app.window->layoutIfNeeded();
+        eachRow([&](int day, int row, BVEconomicEventRowCell* cell) {
+            EXPECT_EQ(drawnElsewhere(cell), "") << "back: day " << day << ", row " << row << " at offset " << y;
+            const auto before = onTheWayDown.find({day, row});
+            if (before == onTheWayDown.end()) return;
+            ++compared;
+            EXPECT_EQ(framesOf(cell), before->second) << "day " << day << ", row " << row << " (flag, time, title, stars) at offset " << y;
+        });
+    }
+    EXPECT_GT(compared, 20);
 }
 
 TEST(WeeklyCalendarScreen, ShareAsksToSignInThenCapturesTheListIntoThePoster) {

@@ -170,6 +170,29 @@ TEST(View, HairlinesArePaintedAtAnyPosition) {
     }
 }
 
+// A view half a point off its row's points is drawn at the same points of the row wherever the
+// row lies, above the window's top included, and whether its frame was set before the row came to
+// its place (a row taken back from the spares) or after (a row made there).
+TEST(View, AHalfPointSubviewKeepsItsPlaceInARowWhereverTheRowLies) {
+    for (const bool madeThere : {true, false})
+        for (double rowY : {-40.0, -10.0, -9.0, 0.0, 12.0, 300.0}) {
+            View root;
+            root.setFrame({0, 0, 100, 400});
+            auto* row = new View;
+            root.addSubview(row);
+            auto* time = new View;
+            row->addSubview(time);
+            const QRectF timeFrame(4.5, 9.5, 30, 17);
+            if (!madeThere) {
+                row->setFrame({0, 500, 100, 20});
+                time->setFrame(timeFrame);
+            }
+            row->setFrame({-7, rowY, 100, 20});
+            if (madeThere) time->setFrame(timeFrame);
+            EXPECT_EQ(time->geometry(), QRect(5, 10, 30, 17)) << "row at " << rowY << (madeThere ? ", made there" : ", moved there");
+        }
+}
+
 TEST(View, TagsNamesAndConversions) {
     View root;
     root.setFrame({0, 0, 300, 300});

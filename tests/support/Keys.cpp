@@ -12,4 +12,8 @@ void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(widget, key, modifiers);
 }
 
+void mouseClick(QWidget* widget, Qt::MouseButton button) {
+    QTest::mouseClick(widget, button);
+}
+
 } // namespace bvtest

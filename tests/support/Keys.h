@@ -12,4 +12,7 @@ namespace bvtest {
 void keyClicks(QWidget* widget, const QString& text);
 void keyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A click on the middle of `widget` as QTest clicks it (a press and a release, no move between).
+void mouseClick(QWidget* widget, Qt::MouseButton button);
+
 } // namespace bvtest

@@ -229,6 +229,12 @@ void BVInviteRewardsViewController::openBalanceScreen(const QString& screenName,
 
 void BVInviteRewardsViewController::bindViewModel() {
     BVInviteRewardsViewModel& vm = viewModel();
+    // Bound before the outputs are made, so that a load that fails at once still shows the error
+    // view, raised over the page laid over it. The overlay also follows the transfers, so it is
+    // bound below.
+    LoadingBinding coverAndErrors;
+    coverAndErrors.overlay = false;
+    bindLoadingViews(this, vm, coverAndErrors);
     const auto output = vm.transform({m_rightButton->tap(), m_rankView->infoView()->drawButton()->tap(), withDrawConfirm().asObservable(),
                                       m_rankView->peopleTapSubject(), m_rankView->detailTapSubject(), peopleCallbackMoney().asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -251,11 +257,6 @@ void BVInviteRewardsViewController::bindViewModel() {
         screen.m_rankView->setList(rows);
         screen.view()->setNeedsLayout();
     });
-    // The overlay also follows the transfers, so it is bound here; an error view is not raised.
-    LoadingBinding coverAndErrors;
-    coverAndErrors.overlay = false;
-    coverAndErrors.raiseErrorView = false;
-    bindLoadingViews(this, vm, coverAndErrors);
     const std::shared_ptr<BVCommissionTransferService> transfer = vm.transferService();
     BVProgressHUD::loadingBinder(rx::merge(vm.hudLoading.asObservable(), transfer->busy())).disposed(bag);
     output.rightAction.subscribe([](const BVInviteRewardsViewModel::RulesTexts& rules) {

@@ -4,7 +4,9 @@
 #include "base/text/AppFont.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/screen/BVDetailViews.h"
 #include "base/screen/LoadingBinding.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "home/messages/BVNotificationSettingViewModel.h"
 #include "kit/text/Label.h"
@@ -155,8 +157,11 @@ void BVNotificationSettingViewController::viewDidLoad() {
     m_tableView->setSeparatorsVisible(false);
     m_tableView->setDataSource(this);
     m_tableView->setTableDelegate(this);
-    m_tableView->setBackgroundColor(Qt::transparent);
+    kit::themeBackgroundColor(m_tableView, GlobalPicker::themeBackgroundPage());
+    m_tableView->setAlwaysBounceVertical(true);
     view()->addSubview(m_tableView);
+    m_refreshHeader = new BVRefreshHeader;
+    m_refreshHeader->attach(m_tableView);
 
     BVNotificationSettingViewModel& vm = viewModel();
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -169,6 +174,7 @@ void BVNotificationSettingViewController::viewDidLoad() {
     }));
     // The error view covers the list, which was laid over it above.
     bindLoadingViews(this, vm);
+    bindPullToRefresh(this, vm, m_refreshHeader);
     m_getData.onNext(rx::Unit());
     m_activeObserver = sys::NotificationCenter::defaultCenter().addObserver(kit::Application::didBecomeActiveNotification, [weak](const sys::Notification&) {
         if (weak) weak->readPermission();

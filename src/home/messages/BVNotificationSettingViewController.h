@@ -10,6 +10,7 @@
 #include "rx/PublishSubject.h"
 
 class BVNotificationSettingViewModel;
+class BVRefreshHeader;
 namespace kit {
 class Button;
 class Label;
@@ -44,7 +45,8 @@ private:
 
 // The notification settings ("bv://account/notification/setting"): the channels (push follows the
 // system's permission, read again whenever the app becomes active), then each category with its
-// switches; a switch sends its option's change, the locked categories' switches cannot be moved.
+// switches; a switch sends its option's change, the locked categories' switches cannot be moved; a
+// pull on the list loads the sections again.
 class BVNotificationSettingViewController : public BVBaseViewController<BVNotificationSettingViewModel>,
                                             public kit::TableViewDataSource,
                                             public kit::TableViewDelegate {
@@ -55,6 +57,7 @@ public:
 
     const QList<BVNotificationSettingModel>& list() const { return m_list; }
     kit::TableView* tableView() const { return m_tableView; }
+    BVRefreshHeader* refreshHeader() const { return m_refreshHeader; }
 
     int numberOfSections(kit::TableView*) override;
     int numberOfRows(kit::TableView*, int section) override;
@@ -71,6 +74,7 @@ protected:
 private:
     void readPermission();
     kit::TableView* m_tableView = nullptr;
+    BVRefreshHeader* m_refreshHeader = nullptr;
     QList<BVNotificationSettingModel> m_list;
     rx::PublishSubject<bool> m_permissionChange;
     rx::PublishSubject<rx::Unit> m_getData;

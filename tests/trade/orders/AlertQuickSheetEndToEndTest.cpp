@@ -55,7 +55,7 @@ TEST(AlertsEndToEnd, ATapOnATagsBellPresentsTheQuickSheetAtTheTagsPrice) {
     tag->setGeometry(20, 80, 100, 16);
     tag->show();
     sim.window->layoutIfNeeded();
-    QTest::mouseClick(tag->alertButton(), Qt::LeftButton);
+    bvtest::mouseClick(tag->alertButton(), Qt::LeftButton);
     BVMarketWatchPopupViewController* popup = nullptr;
     ASSERT_TRUE(bvtest::waitUntil([&] {
         popup = qobject_cast<BVMarketWatchPopupViewController*>(host->presentedViewController());
@@ -108,10 +108,10 @@ TEST(AlertsEndToEnd, OnAShortScreenTheOptionsAndTheTypedPriceStayInSightAndRetur
     const QString target = QString::number(buy + 0.005, 'f', 5);
     ASSERT_EQ(QApplication::focusWidget(), field->lineEdit());
     EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(12))) << "the placeholder is regular 12, lighter than a typed price";
-    QTest::keyClicks(QApplication::focusWidget(), target);
+    bvtest::keyClicks(QApplication::focusWidget(), target);
     EXPECT_EQ(field->shownFont(), appFont(scaledToWidth(14), kit::FontWeight::Semibold));
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->priceVC()->settingButton()->isEnabled(); }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    bvtest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(bvtest::waitUntil([&] { return sim.book().alertCount() == 1; }));
     EXPECT_EQ(sim.book().alerts(kAlertDemoUser, QStringLiteral("101"))[0].toObject()["price"].toString(), target);
     EXPECT_FALSE(field->isFirstResponder());

@@ -84,7 +84,7 @@ TEST(AlertsEndToEnd, ThePageByTapsFromItsErrorViewsRetryToASetAlert) {
     auto* field = page->priceVC()->priceView()->editTextField();
     sim.tap(field);
     sim.time.settle(400);
-    QTest::keyClicks(field->lineEdit(), target);
+    bvtest::keyClicks(field->lineEdit(), target);
     EXPECT_EQ(page->priceVC()->priceView()->priceInput.value(), target);
     kit::KeyboardManager::resignFirstResponder();
     sim.time.settle(400);

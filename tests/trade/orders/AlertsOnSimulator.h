@@ -70,7 +70,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "support/WindowTest.h"
+#include "support/Keys.h"
 #include "support/Taps.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST(AlertsEndToEnd, EachTabsSaveResumesAfterThePromptAndTheSystemSettings) {
             auto* field = page->priceVC()->priceView()->editTextField();
             sim.tap(field);
             const double buy = sim.server->stream().currentPrices(QStringLiteral("EURUSD"))->first;
-            QTest::keyClicks(field->lineEdit(), QString::number(buy + 0.005, 'f', 5));
+            bvtest::keyClicks(field->lineEdit(), QString::number(buy + 0.005, 'f', 5));
             kit::KeyboardManager::resignFirstResponder();
             sim.time.settle(400);
         } else {
@@ -266,7 +267,7 @@ TEST(AlertsEndToEnd, ThePriceCardByTaps) {
     EXPECT_FALSE(page->priceVC()->settingButton()->isEnabled());
 
     field->becomeFirstResponder();  // as a tap in the field does in a shown window
-    QTest::keyClicks(field->lineEdit(), QStringLiteral("0.0"));
+    bvtest::keyClicks(field->lineEdit(), QStringLiteral("0.0"));
     EXPECT_EQ(field->text(), "0.0");
     EXPECT_TRUE(minusIsDim());
     kit::KeyboardManager::resignFirstResponder();
