@@ -901,7 +901,9 @@ TEST_F(InviteScreens, RankingRowsShowMedalsOrNumbersWithTheirCountsAndAmounts) {
         const bool medal = *r.medal != 0;
         EXPECT_EQ(cell->numberImageView()->isHidden(), !medal);
         EXPECT_EQ(cell->numberlLabel()->isHidden(), medal);
-        if (medal) EXPECT_EQ(cell->numberImageView()->image().name(), r.medal);
+        if (medal) {
+            EXPECT_EQ(cell->numberImageView()->image().name(), r.medal);
+        }
         EXPECT_EQ(cell->numberlLabel()->text(), r.rankNo);
         EXPECT_EQ(cell->numberlLabel()->backgroundColor(), r.badge);
         EXPECT_EQ(cell->nickNameLabel()->text(), QStringLiteral("n%1").arg(r.rankNo));
