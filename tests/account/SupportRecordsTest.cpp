@@ -88,7 +88,9 @@ TEST(SupportRecords, LegalDocumentKindsComeBackFromTheirExactRawValuesOnly) {
     };
     for (const auto& [raw, kind] : cases) {
         EXPECT_EQ(statementType(QString::fromLatin1(raw)), kind) << raw;
-        if (kind) EXPECT_EQ(rawValue(*kind), raw);
+        if (kind) {
+            EXPECT_EQ(rawValue(*kind), raw);
+        }
     }
 }
 

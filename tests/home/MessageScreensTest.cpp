@@ -428,7 +428,9 @@ TEST(MessageScreens, APullReloadsTheSettingsAndTheHeaderStopsOnTheAnswerOrAFailu
             return broker.server->requestCount("app.message/notification_setting") > asked && !settings->refreshHeader()->isRefreshing();
         }));
         // A refused request is tried again by the session, so only an answered pull counts one.
-        if (!pull.fails) EXPECT_EQ(broker.server->requestCount("app.message/notification_setting"), asked + 1);
+        if (!pull.fails) {
+            EXPECT_EQ(broker.server->requestCount("app.message/notification_setting"), asked + 1);
+        }
         EXPECT_FALSE(covered) << "a pull shows no loading cover";
         EXPECT_EQ(settings->list().size(), 9) << "the rows stay";
         EXPECT_EQ(table->numberOfSections(), 9);

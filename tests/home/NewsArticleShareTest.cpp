@@ -190,7 +190,7 @@ TEST(NewsArticleShare, WithoutANavigationControllerThePageStartsAtTheTop) {
         ASSERT_GT(bar, 0);
         EXPECT_NEAR(frame.top(), inNavigation ? bar : 0, 0.5);
         EXPECT_NEAR(frame.bottom(), app.screen->view()->bounds().bottom(), 0.5);
-        QWidget* top = app.window->childAt(app.screen->view()->convertRect({0, 0, app.screen->view()->width(), bar}, nullptr).center().toPoint());
+        QWidget* top = app.window->childAt(app.screen->view()->convertRect(QRectF(0, 0, app.screen->view()->width(), bar), nullptr).center().toPoint());
         EXPECT_EQ(top && (top == web || web->isAncestorOf(top)), !inNavigation) << "the page is what the top of the screen shows";
     }
 }

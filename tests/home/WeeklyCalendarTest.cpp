@@ -595,7 +595,9 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     for (const BVEconomicEventsDay& day : screen->list())
         for (const BVCalendarDataModel& record : day.data + day.event) EXPECT_EQ(record.isAdd, record.id == id) << record.title.toStdString();
     app.window->layoutIfNeeded();
-    if (first->infoModel->id == id) EXPECT_TRUE(first->msgButton()->isSelected()) << "the row shows the week it was given again";
+    if (first->infoModel->id == id) {
+        EXPECT_TRUE(first->msgButton()->isSelected()) << "the row shows the week it was given again";
+    }
 }
 
 // A busy week (sixty releases a day): a day card makes rows only for its part on screen; pushed
