@@ -321,7 +321,9 @@ TEST_F(ListContainerTest, ADragBetweenTheListsHoldsTheEnclosingPageUntilTheFinge
     for (double x = 290; x >= 100; x -= 10) {
         run(16);
         mouse(QEvent::MouseMove, {x, 350});
-        if (x == 250) EXPECT_EQ(values, std::vector<QVariant>{QVariant(false)}) << "held while the finger moves";
+        if (x == 250) {
+            EXPECT_EQ(values, std::vector<QVariant>{QVariant(false)}) << "held while the finger moves";
+        }
     }
     run(16);
     mouse(QEvent::MouseButtonRelease, {100, 350});

@@ -345,8 +345,9 @@ TEST(ActivityDetailPage, SectionsFollowTheVouchersAndOnlyTheLastCarriesTheRules)
             ASSERT_NE(header, nullptr) << s;
             EXPECT_EQ(header->shareView()->isVisible(), s == 0) << s;
         }
-        if (c.rows.size() == 2)
+        if (c.rows.size() == 2) {
             EXPECT_NEAR(table->rectForHeader(1).top() - table->rectForRow({0, 0}).bottom(), scaledToWidth(6), 0.5);
+        }
         table->setContentOffset({0, std::max(0.0, table->contentSize().height() - table->bounds().height())});
         screen.window->layoutIfNeeded();
         int footers = 0;

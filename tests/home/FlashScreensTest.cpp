@@ -409,7 +409,9 @@ TEST(FlashScreens, ThePosterKeepsItsInsetsAndGapsAndTheTabletsSheetPointsAtTheMi
         const QRectF narrate = poster->animatedLabel()->frame();
         EXPECT_NEAR(narrate.top() - timeFrame.bottom(), scaledToWidth(32), 0.01);
         EXPECT_NEAR(poster->codeView()->frame().top() - narrate.bottom(), scaledToWidth(16), 0.01);
-        if (c.narrate.isEmpty()) EXPECT_DOUBLE_EQ(narrate.height(), 0);
+        if (c.narrate.isEmpty()) {
+            EXPECT_DOUBLE_EQ(narrate.height(), 0);
+        }
         EXPECT_NEAR(poster->coverView()->frame().top(), poster->logoView()->frame().bottom(), 0.01);
         EXPECT_NEAR(poster->coverView()->frame().bottom(), poster->codeView()->frame().top(), 0.01);
         EXPECT_NEAR(poster->bgScrollView()->contentSize().height(), poster->codeView()->frame().bottom(), 0.01);

@@ -241,7 +241,9 @@ TEST_F(DetailViewsTest, TheHeadersChartTakesTheOpenPriceAtEachLoadAndItsLastBarF
         EXPECT_EQ(data.size(), c.appended ? 3u : 2u) << c.period << c.orderType;
         EXPECT_DOUBLE_EQ(data.back().close, c.close) << c.period << c.orderType;
         EXPECT_DOUBLE_EQ(data.back().volume, 42) << c.period << c.orderType;
-        if (!c.appended) EXPECT_EQ(data.back().start, 1900) << "the bar keeps its times";
+        if (!c.appended) {
+            EXPECT_EQ(data.back().start, 1900) << "the bar keeps its times";
+        }
     }
     BVMarketSocketModel bare;
     header->updateQuote(bare);
@@ -256,7 +258,7 @@ TEST_F(DetailViewsTest, TheHeadersChartTakesTheOpenPriceAtEachLoadAndItsLastBarF
 // ends, on the trailing side of the reading direction.
 TEST_F(DetailScreensTest, TheChangeScreensSummaryEndsBelowItsTallestCaption) {
     const QString oldLanguage = sys::Localization::language();
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("ar")}) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
         auto* edit = new BVPSPositionsEditViewController;
@@ -280,7 +282,9 @@ TEST_F(DetailScreensTest, TheChangeScreensSummaryEndsBelowItsTallestCaption) {
         EXPECT_NEAR(frame.bottom() - lowest, scaledToWidth(24), 0.5) << language.toStdString();
         const QRectF block = edit->takeProfitView()->convertRect(edit->takeProfitView()->bounds(), nullptr);
         EXPECT_NEAR(block.top() - frame.bottom(), scaledToWidth(10), 0.5) << language.toStdString();
-        if (language == QLatin1String("pl")) EXPECT_GE(lines, 2) << "the case that wraps";
+        if (language == QLatin1String("pl")) {
+            EXPECT_GE(lines, 2) << "the case that wraps";
+        }
         kit::Label* floatCaption = nullptr;
         for (kit::Label* label : summary->findChildren<kit::Label*>())
             if (label->text() == sys::localized(QStringLiteral("浮动盈亏"))) floatCaption = label;
@@ -304,7 +308,7 @@ TEST_F(DetailScreensTest, TheDetailsHeaderGrowsWithItsCard) {
     order.insert("chicang2history", "0");
     requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
     BVUserDefaults::set(true, BVUserDefaultsKey::positionIntroViewShow);
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
         BVLanguageManager::shared().setLanguage(language);
         window->setLanguage(language);
         auto* detail = new BVPositionDetailViewController;

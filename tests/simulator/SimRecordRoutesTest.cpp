@@ -188,8 +188,9 @@ TEST_F(SimRecordRoutesTest, EveryTradeOfTheTransactionRecordsOpensAsAClosedOrder
         EXPECT_EQ(detail[QStringLiteral("status")].toString(), "2");
         EXPECT_EQ(detail[QStringLiteral("qhname")].toString(), order[QStringLiteral("qhname")].toString());
         EXPECT_GT(detail[QStringLiteral("price")].toVariant().toDouble(), 0);
-        if (record[QStringLiteral("type_name")].toString() == QLatin1String("1"))
+        if (record[QStringLiteral("type_name")].toString() == QLatin1String("1")) {
             EXPECT_NEAR(detail[QStringLiteral("ykprice")].toVariant().toDouble(), record[QStringLiteral("amount")].toVariant().toDouble(), 0.01);
+        }
     }
     EXPECT_GT(trades, 20);
     EXPECT_EQ(call("app.trading/order_detail", {{"ordersn", "BV-none"}}).first, 404);

@@ -106,7 +106,9 @@ TEST(SimStreamTicks, AWalkMovedWithoutQuotesQuotesAsOneThatWroteEveryStep) {
     for (const Step& step : steps) {
         const std::string quoted = QJsonDocument(written.step(step.at, step.volume, step.move)).toJson(QJsonDocument::Compact).toStdString();
         silent.advance(step.at, step.volume, step.move);
-        if (step.watched) EXPECT_EQ(QJsonDocument(silent.quote()).toJson(QJsonDocument::Compact).toStdString(), quoted) << "at " << step.at - start;
+        if (step.watched) {
+            EXPECT_EQ(QJsonDocument(silent.quote()).toJson(QJsonDocument::Compact).toStdString(), quoted) << "at " << step.at - start;
+        }
         EXPECT_DOUBLE_EQ(silent.buyPrice(), written.buyPrice());
         EXPECT_DOUBLE_EQ(silent.salePrice(), written.salePrice());
     }

@@ -124,7 +124,7 @@ TEST(SimWithdrawSeeds, EveryStoredAccountHoldsAValueForEachFieldOfItsChannel) {
     ASSERT_TRUE(created.has_value());
     std::unique_ptr<SimServer> server = std::move(*created);
     int checked = 0;
-    for (const QString user : {QStringLiteral("10101"), QStringLiteral("10102")})
+    for (const QString& user : {QStringLiteral("10101"), QStringLiteral("10102")})
         for (const QJsonValue kind : server->withdrawals().methodTypes(user))
             for (const QJsonValue wallet : kind.toObject().value("user_wallets").toArray()) {
                 const QJsonObject stored = wallet.toObject();

@@ -165,7 +165,6 @@ void BVHomeBreakingDetailViewController::viewDidLayoutSubviews() {
     const kit::LeadingPlacer inCard{width - 2 * side, place.rightToLeft};
     const double textSide = scaledToWidth(s.narrateSide) - side;
     m_narrateLabel->setFont(appFont(scaledToWidth(s.narrateFont)));
-    const double narrateHeight = wrappedTextHeight(m_aiNarrate, m_narrateLabel->font(), width - 2 * scaledToWidth(s.narrateSide));
     const double narrateTop = scaledToHeight(s.narrateTop);
     // The typed part grows down from the top of the commentary's place.
     const double typedHeight = wrappedTextHeight(m_narrateLabel->text(), m_narrateLabel->font(), width - 2 * scaledToWidth(s.narrateSide));

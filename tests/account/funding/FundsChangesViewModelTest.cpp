@@ -206,7 +206,9 @@ TEST(FundsChangesBinding, ALoadAskedAsThePageBindsIsSentAndShown) {
             .disposed(bag);
         time.flush();
         EXPECT_EQ(requests->count(BVCase::fundsDetail), 1);
-        if (c.kindAtBind) EXPECT_EQ(requests->lastBody(BVCase::fundsDetail).value("type").toString(), c.kindAtBind);
+        if (c.kindAtBind) {
+            EXPECT_EQ(requests->lastBody(BVCase::fundsDetail).value("type").toString(), c.kindAtBind);
+        }
         ASSERT_FALSE(lists.isEmpty());
         EXPECT_EQ(lists.last().size(), 3);
         ASSERT_FALSE(footers.isEmpty());

@@ -157,14 +157,14 @@ struct AlertsOnSimulator {
     }
 };
 
-BVPriceAlertsViewController* alertPage(const QString& futureId, int tab) {
+inline BVPriceAlertsViewController* alertPage(const QString& futureId, int tab) {
     auto* page = new BVPriceAlertsViewController;
     page->setFutureId(futureId);
     page->setShowIndex(tab);
     return page;
 }
 
-bool alertPageLoaded(BVPriceAlertsViewController* page) {
+inline bool alertPageLoaded(BVPriceAlertsViewController* page) {
     return page->priceVC() && page->priceVC()->defaultModel.value().has_value() && page->alertVC()->alertModel.value().has_value();
 }
 

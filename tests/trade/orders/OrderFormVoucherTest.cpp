@@ -580,7 +580,9 @@ TEST(VoucherRow, ShowsTheCountOrTheChosenValueAndDimsWhenVouchersDoNotApply) {
         row.couponValue(QLatin1String(c.value));
         EXPECT_EQ(!row.valueLabel()->isHidden(), c.countShown);
         EXPECT_EQ(!row.valueView()->isHidden(), !c.countShown);
-        if (c.badge && !c.countShown) EXPECT_EQ(row.valueView()->titleLabel()->text(), QLatin1String(c.badge));
+        if (c.badge && !c.countShown) {
+            EXPECT_EQ(row.valueView()->titleLabel()->text(), QLatin1String(c.badge));
+        }
         EXPECT_EQ(row.tipLabel()->text(), sys::localized(QString::fromUtf8(c.prompt)));
     }
     EXPECT_EQ(row.valueLabel()->text(), QStringLiteral("3") + sys::localized(QStringLiteral("张")));

@@ -87,7 +87,7 @@ namespace {
 const QString kOrderPath = QStringLiteral("app.trading/create_order");
 
 // Pictures go to $BV_SCREENSHOT_DIR, else the test's data folder.
-QString picturePath(const QString& name) {
+inline QString picturePath(const QString& name) {
     const QString dir = bvtest::shotsFolder();
     return dir + QLatin1Char('/') + name;
 }

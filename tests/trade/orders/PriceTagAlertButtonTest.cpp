@@ -71,7 +71,9 @@ TEST_F(PriceTagAlertButton, OffersTheWatchSheetFromTheChartsScreenOrTheLogin) {
         tapAlert(tag);
         auto* sheet = qobject_cast<BVMarketWatchPopupViewController*>(root->presentedViewController());
         EXPECT_EQ(sheet != nullptr, c.sheet);
-        if (sheet) EXPECT_EQ(sheet->price, std::optional<QString>(QStringLiteral("1.16062")));
+        if (sheet) {
+            EXPECT_EQ(sheet->price, std::optional<QString>(QStringLiteral("1.16062")));
+        }
         EXPECT_EQ(opened, c.routes);
         if (root->presentedViewController()) root->dismiss(false);
         run();

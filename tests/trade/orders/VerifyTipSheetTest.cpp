@@ -80,8 +80,9 @@ TEST_F(VerifyTipSheet, ItsHeightFollowsTheReasonAndItsButtonsStayInSight) {
             EXPECT_LE(shown.bottom(), window->bounds().height() - 34 + 0.5) << "above the home indicator";
             EXPECT_GE(shown.top(), sheet->subTitleLabel()->convertRect(sheet->subTitleLabel()->bounds(), nullptr).bottom());
         }
-        if (reason && reason->size() > sentence.size() + 1)
+        if (reason && reason->size() > sentence.size() + 1) {
             EXPECT_GT(sheet->subTitleLabel()->frame().height(), 2 * sheet->subTitleLabel()->font().pointSizeF()) << "wraps";
+        }
         kit::Button* notNow = sheet->notCheckButton();
         bvtest::tapOn(window.get(), notNow);
         run();
