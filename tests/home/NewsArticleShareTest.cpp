@@ -176,6 +176,21 @@ TEST(NewsArticleShare, AFailedArticleShowsTheErrorViewWhoseRetryLoadsItOnTheThem
     EXPECT_EQ(app.screen->xNavBar()->backgroundColor(), QColor(Qt::white));
 }
 
+// A failed article shown alone, as a preview shows it, shows its error view over the page laid at
+// the top, not a blank page.
+TEST(NewsArticleShare, AFailedArticleShownAloneShowsItsErrorViewOverThePage) {
+    ArticleOnSimulator app(true, false);
+    ASSERT_TRUE(app.wait([&] { return !app.screen->errorView()->isHidden(); }));
+    BVErrorView* error = app.screen->errorView();
+    for (const bool laidOutAgain : {false, true}) {
+        SCOPED_TRACE(laidOutAgain ? "laid out again" : "as shown");
+        if (laidOutAgain) app.screen->view()->setNeedsLayout();
+        app.window->layoutIfNeeded();
+        QWidget* shown = app.window->childAt(error->convertRect(error->bounds(), nullptr).center().toPoint());
+        EXPECT_TRUE(shown && (shown == error || error->isAncestorOf(shown))) << "the window shows " << (shown ? shown->metaObject()->className() : "nothing");
+    }
+}
+
 // Shown without a navigation controller (a preview), the page starts at the top of the screen and
 // lies over its bar; pushed, it starts below the bar.
 TEST(NewsArticleShare, WithoutANavigationControllerThePageStartsAtTheTop) {

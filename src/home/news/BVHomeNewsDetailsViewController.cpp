@@ -1,6 +1,9 @@
 #include "home/news/BVHomeNewsDetailsViewController.h"
 
+#include "base/alert/BVErrorView.h"
 #include "base/model/BVHasDisposeBag.h"
+#include "base/model/ErrorTracker.h"
+#include "base/model/SubscribeFor.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
@@ -90,6 +93,11 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
         if (web) web->loadHTMLString(html);
     }));
     bindLoadingViews(this, vm, {.overlay = false, .raiseErrorView = false});
+    // Shown alone (a preview), the page lies over the bar, so a failure's error view goes over it.
+    subscribeFor(this, vm.error.asDriver(), [](BVHomeNewsDetailsViewController& s, const rx::Error&) {
+        s.m_failedOnce = true;
+        if (!s.navigationController()) s.errorView()->raise();
+    });
     getData.onNext(rx::Unit());
 }
 
@@ -146,7 +154,10 @@ void BVHomeNewsDetailsViewController::viewDidLayoutSubviews() {
     const bool pushed = navigationController() != nullptr;
     const double top = pushed ? navigationBarTotalHeight() : 0;
     m_webView->setFrame(QRectF(0, top, view()->bounds().width(), view()->bounds().height() - top));
-    if (!pushed) m_webView->raise();
+    if (pushed) return;
+    m_webView->raise();
+    // A failed load's error view stays over the page.
+    if (m_failedOnce && !errorView()->isHidden()) errorView()->raise();
 }
 
 #include "moc_BVHomeNewsDetailsViewController.cpp"

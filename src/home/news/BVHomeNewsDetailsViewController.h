@@ -45,4 +45,6 @@ private:
     BVShareLogoView* m_headerView = nullptr;
     BVShareCodeView* m_codeView = nullptr;
     bool m_capturing = false;
+    // A load has failed, so the error view exists (it is made on first use).
+    bool m_failedOnce = false;
 };
