@@ -13,6 +13,9 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
@@ -89,8 +92,13 @@ BVNotificationSettingRow::BVNotificationSettingRow(const QString& identifier)
     contentView()->addSubview(m_card);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
-    m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    // The accent, at one half while pressed under a title that stays white.
+    QColor pressed = GlobalPicker::themeBlueColor();
+    pressed.setAlphaF(0.5);
+    m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_bindButton->setBackgroundColor(pressed, kit::StateHighlighted);
     m_bindButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_bindButton->setTitleColor(GlobalPicker::textOnAccent(), kit::StateHighlighted);
     m_bindButton->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateSwitch, m_bindButton}) m_card->addSubview(v);
 }
@@ -152,7 +160,8 @@ void BVNotificationSettingViewController::viewDidLoad() {
     BVBaseViewController<BVNotificationSettingViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("通知设置")));
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_tableView = new kit::TableView;
+    // The headers scroll with their rows, as the rows' cards do.
+    m_tableView = new kit::TableView(kit::TableStyle::Grouped);
     m_tableView->registerCell<BVNotificationSettingRow>(QStringLiteral("cell"));
     m_tableView->setSeparatorsVisible(false);
     m_tableView->setDataSource(this);
@@ -192,6 +201,18 @@ void BVNotificationSettingViewController::readPermission() {
     });
 }
 
+void BVNotificationSettingViewController::openChannel(int row, bool on) {
+    namespace S = BVScreenName;
+    if (row == 0) {
+        if (!on) kit::Application::shared().openURL(QUrl(sys::NotificationAuthorization::openSettingsURLString()));
+        return;
+    }
+    if (row != 1 && row != 2) return;
+    const QLatin1StringView screen = row == 1 ? (on ? S::emailVerified : S::bindEmailVerifyPassword) : (on ? S::phoneVerified : S::bindMobileVerifyPassword);
+    if (kit::NavigationController* navigation = navigationController())
+        BVRouteScreens::show(QString(screen), {}, navigation, BVRoutePresentation::push);
+}
+
 void BVNotificationSettingViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVNotificationSettingViewModel>::viewDidLayoutSubviews();
     if (!m_tableView) return;
@@ -219,11 +240,10 @@ kit::TableViewCell* BVNotificationSettingViewController::cellForRow(kit::TableVi
     QPointer<BVNotificationSettingViewController> weak(this);
     if (path.section == 0) {
         row->configureChannel(item);
-        const QString type = item.type;
-        const bool on = item.value == QLatin1String("1");
-        row->disposeBag.insert(row->bindButton()->tap().subscribe([type, on](const rx::Unit&) {
-            // Push that is off leads to the app's page of the system settings.
-            if (type == QLatin1String("push") && !on) kit::Application::shared().openURL(QUrl(sys::NotificationAuthorization::openSettingsURLString()));
+        const int channel = path.row;
+        QPointer<kit::Button> button(row->bindButton());
+        row->disposeBag.insert(row->bindButton()->tap().subscribe([weak, channel, button](const rx::Unit&) {
+            if (weak && button) weak->openChannel(channel, button->isSelected());
         }));
         return row;
     }
