@@ -27,6 +27,10 @@
 #include "base/display/ScreenMetrics.h"
 #include "home/messages/BVNotificationSettingViewController.h"
 #include "kit/control/Switch.h"
+#include "kit/app/Application.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
+#include "sys/NotificationAuthorization.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
@@ -385,6 +389,84 @@ TEST(MessageScreens, TwoSwitchesOneAfterTheOtherBothStay) {
     EXPECT_EQ(settings->list().at(4).options.at(1).value, second ? "0" : "1");
 }
 
+// The channel rows' buttons, by the state each shows: push off opens the app's page of the system
+// settings and on does nothing; e-mail and SMS open their verified screen when bound and their
+// binding otherwise, pushed on the screen's navigation.
+TEST(MessageScreens, ChannelButtonsLeadToTheSettingsOrTheBindingScreens) {
+    namespace S = BVScreenName;
+    const auto authorisation = sys::NotificationAuthorization::status();
+    const QLatin1StringView screens[] = {S::emailVerified, S::bindEmailVerifyPassword, S::phoneVerified, S::bindMobileVerifyPassword};
+    for (QLatin1StringView name : screens)
+        BVRouteScreens::add(name, [name] {
+            auto* screen = new kit::ViewController;
+            screen->setObjectName(QString(name));
+            return screen;
+        });
+    BVRouteScreens::setPresenter([](QObject* screen, QObject* context, BVRoutePresentation presentation) {
+        auto* navigation = qobject_cast<kit::NavigationController*>(context);
+        auto* pushed = qobject_cast<kit::ViewController*>(screen);
+        if (!navigation || !pushed || presentation != BVRoutePresentation::push) return false;
+        navigation->pushViewController(pushed, false);
+        return true;
+    });
+    QList<QUrl> settingsOpened;
+    kit::Application::shared().setSettingsOpener([&](const QUrl& url) {
+        settingsOpened << url;
+        return true;
+    });
+    const struct {
+        const char* what;
+        bool bound;  // e-mail and phone bound, push authorised
+        QLatin1StringView email, sms;
+    } cases[] = {{"bound", true, S::emailVerified, S::phoneVerified}, {"not bound", false, S::bindEmailVerifyPassword, S::bindMobileVerifyPassword}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBroker broker;
+        BVUserModel user = *BVAppStores::session().userModel().value();
+        user.email = c.bound ? QStringLiteral("demo@brisvale.example") : QString();
+        user.mobile = c.bound ? QStringLiteral("7700900123") : QString();
+        BVAppStores::session().userModel().accept(user);
+        sys::NotificationAuthorization::setStatus(c.bound ? sys::NotificationAuthorization::Status::authorized
+                                                          : sys::NotificationAuthorization::Status::denied);
+        auto* settings = new BVNotificationSettingViewController;
+        broker.navigation->pushViewController(settings, false);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+        broker.time.settle(300);
+        const auto tapChannel = [&](int row) {
+            broker.window->layoutIfNeeded();
+            auto* cell = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({0, row}));
+            ASSERT_NE(cell, nullptr);
+            ASSERT_EQ(cell->bindButton()->isSelected(), c.bound) << row;
+            // Pressed, the accent shows at one half under a white title.
+            kit::Button* button = cell->bindButton();
+            const QPointF centre = button->convertRect(button->bounds(), nullptr).center();
+            bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, centre);
+            QColor pressed = GlobalPicker::themeBlueColor();
+            pressed.setAlphaF(0.5);
+            EXPECT_EQ(button->backgroundColor(), pressed) << row;
+            EXPECT_EQ(button->titleLabel()->alpha(), 1.0) << row;
+            EXPECT_EQ(button->titleLabel()->textColor(), GlobalPicker::textOnAccent()) << row;
+            bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, centre);
+            broker.time.settle(300);
+        };
+        settingsOpened.clear();
+        tapChannel(0);
+        EXPECT_EQ(settingsOpened.size(), c.bound ? 0 : 1);
+        EXPECT_EQ(broker.navigation->topViewController(), settings);
+        for (const auto& [row, expected] : {std::pair{1, c.email}, std::pair{2, c.sms}}) {
+            tapChannel(row);
+            ASSERT_NE(broker.navigation->topViewController(), settings) << row;
+            EXPECT_EQ(broker.navigation->topViewController()->objectName(), QString(expected)) << row;
+            broker.navigation->popViewController(false);
+            broker.time.settle(300);
+        }
+    }
+    sys::NotificationAuthorization::setStatus(authorisation);
+    kit::Application::shared().setSettingsOpener({});
+    BVRouteScreens::setPresenter({});
+    for (QLatin1StringView name : screens) BVRouteScreens::add(name, {});
+}
+
 // A first load that fails shows the error view over the list; a tap where its retry stands loads the
 // sections and hides it.
 TEST(MessageScreens, AFailedSettingsLoadCoversTheListAndItsRetryTakesTheTap) {
@@ -436,6 +518,44 @@ TEST(MessageScreens, APullReloadsTheSettingsAndTheHeaderStopsOnTheAnswerOrAFailu
         EXPECT_EQ(table->numberOfSections(), 9);
         EXPECT_EQ(settings->errorView()->isHidden(), !pull.fails);
     }
+}
+
+// The section headers scroll with their rows: while the list is dragged up step by step, no header
+// stays over the top of the list on the rows of its section.
+TEST(MessageScreens, NotificationSettingsHeadersScrollWithTheirRows) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    broker.time.settle(300);
+    kit::TableView* table = settings->tableView();
+    const auto rectOf = [](kit::View* view) { return view->convertRect(view->bounds(), nullptr); };
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        const QRectF list = rectOf(table);
+        const double x = list.center().x(), from = list.bottom() - 60;
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonPress, {x, from});
+        for (int i = 1; i <= 8; ++i) {
+            broker.time.settle(16);
+            bvtest::mouse(broker.window.get(), QEvent::MouseMove, {x, from - 5.0 * i});
+        }
+        broker.time.settle(300);
+        bvtest::mouse(broker.window.get(), QEvent::MouseButtonRelease, {x, from - 40});
+        broker.time.settle(600);
+        broker.window->layoutIfNeeded();
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            kit::View* header = table->headerView(section);
+            if (!header || header->isHidden()) continue;
+            for (int row = 0; row < table->numberOfRows(section); ++row) {
+                auto* cell = static_cast<BVNotificationSettingRow*>(table->cellForRow({section, row}));
+                if (!cell) continue;
+                const QRectF card = rectOf(cell->card()).intersected(list), over = rectOf(header).intersected(list);
+                if (card.isEmpty() || over.isEmpty()) continue;
+                EXPECT_LE(over.bottom(), card.top() + 0.5) << "the header of section " << section << " lies over row " << row;
+            }
+        }
+    }
+    EXPECT_GT(table->contentOffset().y(), 300) << "the list was dragged";
 }
 
 // Each section's rows are one card inset from the screen's edges (16 leading, 12 trailing), with

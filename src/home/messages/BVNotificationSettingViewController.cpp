@@ -10,10 +10,15 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "home/messages/BVNotificationSettingViewModel.h"
 #include "kit/text/Label.h"
+#include "home/palette/HomePalette.h"
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"
+#include "kit/controller/NavigationController.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/layout/LeadingPlacer.h"
+#include "kit/text/TextMeasure.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
@@ -49,11 +54,17 @@ QString channelState(const QString& type, bool on) {
     return sys::localized(on ? QStringLiteral("已验证") : QStringLiteral("去验证"));
 }
 
-// A section's header: a title over a description.
+// A header title's height within `width`: wrapped, or kept to one line.
+double headerTitleHeight(const QString& title, const QFont& font, double width, bool oneLine) {
+    return kit::measureText(title, font, width, oneLine ? 1 : 0).height();
+}
+
+// A section's header: a title over a description. The channels' title keeps to one line.
 class NotificationSettingHeader : public kit::View {
 public:
-    NotificationSettingHeader(const QString& title, const QString& tip) : m_title(new kit::Label(title)), m_tip(new kit::Label(tip)) {
-        m_title->setNumberOfLines(0);
+    NotificationSettingHeader(const QString& title, const QString& tip, bool oneLineTitle)
+        : m_title(new kit::Label(title)), m_tip(new kit::Label(tip)), m_oneLineTitle(oneLineTitle) {
+        m_title->setNumberOfLines(oneLineTitle ? 1 : 0);
         m_tip->setNumberOfLines(0);
         kit::themeTextColor(m_title, GlobalPicker::themeTextPrimary());
         kit::themeTextColor(m_tip, GlobalPicker::themeTextFaded());
@@ -67,7 +78,7 @@ public:
         m_title->setFont(appFont(scaledToWidth(s.headerTitleFont), kit::FontWeight::Medium));
         m_tip->setFont(appFont(scaledToWidth(s.headerTipFont)));
         const double tipHeight = wrappedTextHeight(m_tip->text(), m_tip->font(), width);
-        const double titleHeight = wrappedTextHeight(m_title->text(), m_title->font(), width);
+        const double titleHeight = headerTitleHeight(m_title->text(), m_title->font(), width, m_oneLineTitle);
         const double tipY = b.height() - scaledToWidth(s.headerGap) - tipHeight;
         m_tip->setFrame(QRectF(scaledToWidth(s.headerInset), tipY, width, tipHeight));
         m_title->setFrame(QRectF(scaledToWidth(s.headerInset), tipY - scaledToWidth(s.headerGap) - titleHeight, width, titleHeight));
@@ -76,6 +87,7 @@ public:
 private:
     kit::Label* m_title;
     kit::Label* m_tip;
+    bool m_oneLineTitle;
 };
 
 } // namespace
@@ -89,8 +101,11 @@ BVNotificationSettingRow::BVNotificationSettingRow(const QString& identifier)
     contentView()->addSubview(m_card);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
-    m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor());
+    // The accent, at one half while pressed under a title that stays white.
+    m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);
+    m_bindButton->setBackgroundColor(GlobalPicker::channelButtonPressed(), kit::StateHighlighted);
     m_bindButton->setTitleColor(GlobalPicker::textOnAccent());
+    m_bindButton->setTitleColor(GlobalPicker::textOnAccent(), kit::StateHighlighted);
     m_bindButton->setClipsToBounds(true);
     for (kit::View* v : std::initializer_list<kit::View*>{m_titleLabel, m_stateSwitch, m_bindButton}) m_card->addSubview(v);
 }
@@ -152,7 +167,8 @@ void BVNotificationSettingViewController::viewDidLoad() {
     BVBaseViewController<BVNotificationSettingViewModel>::viewDidLoad();
     setTitle(sys::localized(QStringLiteral("通知设置")));
     kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
-    m_tableView = new kit::TableView;
+    // The headers scroll with their rows, as the rows' cards do.
+    m_tableView = new kit::TableView(kit::TableStyle::Grouped);
     m_tableView->registerCell<BVNotificationSettingRow>(QStringLiteral("cell"));
     m_tableView->setSeparatorsVisible(false);
     m_tableView->setDataSource(this);
@@ -192,6 +208,18 @@ void BVNotificationSettingViewController::readPermission() {
     });
 }
 
+void BVNotificationSettingViewController::openChannel(int row, bool on) {
+    namespace S = BVScreenName;
+    if (row == 0) {
+        if (!on) kit::Application::shared().openURL(QUrl(sys::NotificationAuthorization::openSettingsURLString()));
+        return;
+    }
+    if (row != 1 && row != 2) return;
+    const QLatin1StringView screen = row == 1 ? (on ? S::emailVerified : S::bindEmailVerifyPassword) : (on ? S::phoneVerified : S::bindMobileVerifyPassword);
+    if (kit::NavigationController* navigation = navigationController())
+        BVRouteScreens::show(QString(screen), {}, navigation, BVRoutePresentation::push);
+}
+
 void BVNotificationSettingViewController::viewDidLayoutSubviews() {
     BVBaseViewController<BVNotificationSettingViewModel>::viewDidLayoutSubviews();
     if (!m_tableView) return;
@@ -219,11 +247,10 @@ kit::TableViewCell* BVNotificationSettingViewController::cellForRow(kit::TableVi
     QPointer<BVNotificationSettingViewController> weak(this);
     if (path.section == 0) {
         row->configureChannel(item);
-        const QString type = item.type;
-        const bool on = item.value == QLatin1String("1");
-        row->disposeBag.insert(row->bindButton()->tap().subscribe([type, on](const rx::Unit&) {
-            // Push that is off leads to the app's page of the system settings.
-            if (type == QLatin1String("push") && !on) kit::Application::shared().openURL(QUrl(sys::NotificationAuthorization::openSettingsURLString()));
+        const int channel = path.row;
+        QPointer<kit::Button> button(row->bindButton());
+        row->disposeBag.insert(row->bindButton()->tap().subscribe([weak, channel, button](const rx::Unit&) {
+            if (weak && button) weak->openChannel(channel, button->isSelected());
         }));
         return row;
     }
@@ -244,7 +271,7 @@ std::optional<double> BVNotificationSettingViewController::heightForHeader(kit::
     const bool channels = section == 0;
     const QString title = channels ? sys::localized(QStringLiteral("打开通知渠道")) : m_list.at(section).name;
     const QString tip = channels ? sys::localized(QStringLiteral("打开通知渠道描述")) : m_list.at(section).subtitle;
-    return wrappedTextHeight(title, appFont(scaledToWidth(s.headerTitleFont), kit::FontWeight::Medium), width) + wrappedTextHeight(tip, appFont(scaledToWidth(s.headerTipFont)), width) +
+    return headerTitleHeight(title, appFont(scaledToWidth(s.headerTitleFont), kit::FontWeight::Medium), width, channels) + wrappedTextHeight(tip, appFont(scaledToWidth(s.headerTipFont)), width) +
            scaledToWidth(channels ? s.channelHeaderExtra : s.headerExtra);
 }
 
@@ -255,8 +282,9 @@ std::optional<double> BVNotificationSettingViewController::heightForFooter(kit::
 
 kit::View* BVNotificationSettingViewController::viewForHeader(kit::TableView*, int section) {
     if (section < 0 || section >= m_list.size()) return nullptr;
-    if (section == 0) return new NotificationSettingHeader(sys::localized(QStringLiteral("打开通知渠道")), sys::localized(QStringLiteral("打开通知渠道描述")));
-    return new NotificationSettingHeader(m_list.at(section).name, m_list.at(section).subtitle);
+    if (section == 0) return new NotificationSettingHeader(sys::localized(QStringLiteral("打开通知渠道")), sys::localized(QStringLiteral("打开通知渠道描述")), true);
+    return new NotificationSettingHeader(m_list.at(section).name, m_list.at(section).subtitle, false);
 }
 
 #include "moc_BVNotificationSettingViewController.cpp"
+

@@ -73,6 +73,9 @@ protected:
 
 private:
     void readPermission();
+    // A channel row's button: push off opens the app's page of the system settings (on: nothing);
+    // e-mail and SMS open their verified screen when bound and their binding otherwise.
+    void openChannel(int row, bool on);
     kit::TableView* m_tableView = nullptr;
     BVRefreshHeader* m_refreshHeader = nullptr;
     QList<BVNotificationSettingModel> m_list;

@@ -24,6 +24,7 @@ FIXED(systemLightGrey, QColor(170, 170, 170))
 
 // ---- Messages
 THEME_PAIR(themeMessageRowSwiped, hex("#2F3037"), hex("#E5E5E9"))
+FIXED(channelButtonPressed, kit::withAlpha(themeBlueColor(), 0.5))
 
 // ---- Built documents: the pages the app writes itself (message, announcement and article details)
 THEME_PAIR(documentSecondaryText, withAlpha(documentText().at(0), 153), withAlpha(documentText().at(1), 153))

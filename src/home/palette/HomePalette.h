@@ -27,6 +27,8 @@ const QColor& systemLightGrey();
 // ---- Messages
 // A message row while swiped open to its delete action.
 const kit::ColorPicker& themeMessageRowSwiped();
+// A notification channel's button while pressed: the accent at one half.
+const QColor& channelButtonPressed();
 
 // ---- Built documents: the pages the app writes itself (message, announcement and article details)
 // Times and notes: the text colour at 0.6.
