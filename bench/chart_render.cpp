@@ -4,6 +4,9 @@
 // volume) and with every indicator, also the first time in a process. A load computes its
 // indicators on every core, off the main thread when they take more than a frame: a load's time is
 // until every indicator is in, and the main thread's part of it is timed apart.
+//
+//   build/bench/bench_chart_render --pictures=DIR
+// writes the scroll step's frames as pictures into DIR instead, to compare two builds' pixels.
 #include "chart/model/BVPriceFormatter.h"
 #include "chart/model/DefaultVolumeFormatter.h"
 #include "chart/model/PixelCeil.h"
@@ -277,6 +280,33 @@ int firstLoad(int argc, char** argv, const char* indicators) {
     return 0;
 }
 
+// The scroll step's frames as pictures, to compare the chart's pixels between builds: the frames
+// at whole steps back from the newest bar and at offsets between device pixels, with the default
+// indicators and with every indicator.
+int writeScrollPictures(int argc, char** argv, const QString& folder) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int written = 0;
+    for (Indicators indicators : {Indicators::defaultSet, Indicators::every}) {
+        PhoneChart chart(1000, indicators);
+        chart.image = QImage(750, 2 * chart.view.height(), QImage::Format_ARGB32_Premultiplied);
+        chart.image.setDevicePixelRatio(2);
+        const double end = chart.view.endContentOffset().x();
+        for (double back : {0.0, 3.0, 6.0, 9.0, 300.0, 1000.25, 1777.7, 2000.0}) {
+            chart.image.fill(Qt::black);
+            chart.view.setContentOffset({end - back, 0});
+            chart.view.layoutIfNeeded();
+            QPainter painter(&chart.image);
+            chart.view.render(&painter, {}, {}, QWidget::DrawChildren);
+            painter.end();
+            const QString name = QStringLiteral("%1/%2-%3.png").arg(folder, indicators == Indicators::every ? QStringLiteral("every") : QStringLiteral("default")).arg(back);
+            if (chart.image.save(name)) ++written;
+        }
+    }
+    std::printf("%d pictures in %s\n", written, qPrintable(folder));
+    return written == 16 ? 0 : 1;
+}
+
 } // namespace
 
 BENCHMARK(BM_MovingAverage20)->Unit(benchmark::kMicrosecond);
@@ -300,6 +330,7 @@ BENCHMARK(BM_Load100kEveryIndicatorFirstInProcessMainThread)->UseManualTime()->I
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--first-load=", 13) == 0) return firstLoad(argc, argv, argv[i] + 13);
+        else if (std::strncmp(argv[i], "--pictures=", 11) == 0) return writeScrollPictures(argc, argv, QString::fromLocal8Bit(argv[i] + 11));
     program = QString::fromLocal8Bit(argv[0]);
     return bench::run(argc, argv, true);
 }
