@@ -153,8 +153,10 @@ TEST(PositionsViews, AccountSwitchTapsAreThrottledAndEveryToggleClosesTheBalance
     center.addObserver(BVNotificationName::balanceInfo, [&](const sys::Notification& n) {
         if (!n.userInfo.value("state").toBool()) ++balanceCloses;
     }, bag);
+    const auto reached = bvtest::countTaps(bar.switchButton());
     for (int i = 0; i < 3; ++i) host.tap(bar.switchButton());
     time.flush();
+    EXPECT_EQ(*reached, 3) << "every tap lands on the button";
     EXPECT_EQ(panel, QList<bool>{true}) << "the first tap acts at once";
     time.scheduler->advanceBy(std::chrono::milliseconds(500));
     EXPECT_EQ(panel, (QList<bool>{true, false})) << "the burst acts once more when the window ends";
