@@ -1,13 +1,13 @@
-// The custom days of a date-range panel: the wheel pickers' columns, the day kept within its month
-// and the range, and the row that opens and closes its picker.
+// The custom days of a date-range panel, tapped and turned in a window: the wheel pickers' columns,
+// the day kept within its month and the range, and the row that opens and closes its picker.
 #include "base/picker/BVBaseTimeDatePickerView.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/recordfilter/BVDetailTimeDIYView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
-#include "base/picker/BVPickerWheelColumn.h"
-#include "kit/text/Label.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
+#include "kit/text/Label.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
 #include "support/ViewHost.h"
