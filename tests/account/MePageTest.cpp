@@ -70,6 +70,7 @@
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 #include "support/Taps.h"
+#include "support/ViewHost.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
@@ -1111,10 +1112,13 @@ TEST_F(MePanelsTest, FundsRecordShortcutsOpenTheirPagesInReadingOrder) {
     }
     kit::Theme::setIndex(0);
 
-    auto* loose = new BVRealDealMenuView;  // no screen owns it: nothing opens
-    loose->detailButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    BVRealDealMenuView loose;  // in the window on no screen: nothing opens
+    bvtest::ViewHost host;
+    host.show(loose, {14, 100, 347, loose.heightForWidth(347)});
+    const auto reached = bvtest::countTaps(loose.detailButton());
+    host.tap(loose.detailButton());
+    EXPECT_EQ(*reached, 1);
     EXPECT_EQ(routes.size(), 3);
-    delete loose;
 }
 
 // The shortcut captions wrap by words: in every language each word of a caption fits its line, so

@@ -27,6 +27,7 @@
 
 #include "support/Taps.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 
 namespace {
 
@@ -134,8 +135,10 @@ TEST_F(BaseScreenTest, RetryTapsAreThrottledAndHideTheErrorView) {
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(error->isHidden());
     run(100);
-    // The first tap hid the view: no finger reaches its button now, so the second one is sent.
-    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    const auto reached = bvtest::countTaps(error->reloadButton());
+    bvtest::tapOn(window.get(), error->reloadButton());
+    EXPECT_EQ(*reached, 0) << "the first tap hid the view: no finger reaches its button";
+    error->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);  // so the second tap is sent
     EXPECT_EQ(reloads, 1);
     run(399);
     EXPECT_EQ(reloads, 1);

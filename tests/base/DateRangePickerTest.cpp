@@ -1,11 +1,16 @@
-// The custom days of a date-range panel: the wheel pickers' columns, the day kept within its month
-// and the range, and the row that opens and closes its picker.
+// The custom days of a date-range panel, tapped and turned in a window: the wheel pickers' columns,
+// the day kept within its month and the range, and the row that opens and closes its picker.
 #include "base/picker/BVBaseTimeDatePickerView.h"
+#include "base/picker/BVPickerWheelColumn.h"
 #include "base/recordfilter/BVDetailTimeDIYView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
+#include "kit/text/Label.h"
+#include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -15,6 +20,36 @@ namespace {
 struct DiyStates : BVDetailTimeDIYDelegate {
     std::vector<std::pair<bool, double>> calls;
     void diyStateChanged(bool isOpen, double height) override { calls.emplace_back(isOpen, height); }
+};
+
+// A host whose wheels turn in virtual time.
+struct TurningHost : bvtest::ViewHost {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
+    void run(int ms) {
+        clock->advanceBy(std::chrono::milliseconds(ms));
+        window.layoutIfNeeded();
+    }
+    void tapRow(BVPickerWheelColumn* wheel, int row) {
+        tap(wheel->rowLabel(row));
+        run(500);
+    }
+    // One slow drag of a finger along `wheel` by `rows` rows (up for later rows), held still before
+    // it lifts, so that the wheel settles once where the finger left it.
+    void turn(BVPickerWheelColumn* wheel, int rows) {
+        wheel->layoutIfNeeded();
+        const QRectF shown = wheel->convertRect(wheel->bounds(), nullptr);
+        const double x = shown.center().x(), from = rows > 0 ? shown.bottom() - 10 : shown.top() + 10;
+        const double to = from - rows * BVPickerWheelColumn::kRowHeight, step = rows > 0 ? -10 : 10;
+        bvtest::mouse(&window, QEvent::MouseButtonPress, {x, from});
+        for (double y = from + step; rows > 0 ? y >= to : y <= to; y += step) {
+            run(16);
+            bvtest::mouse(&window, QEvent::MouseMove, {x, y});
+        }
+        run(200);
+        bvtest::mouse(&window, QEvent::MouseButtonRelease, {x, to});
+        run(500);
+    }
 };
 
 } // namespace
@@ -39,6 +74,8 @@ TEST(DateRangePicker, ColumnsFollowTheLanguage) {
 
 TEST(DateRangePicker, DayStaysInItsMonthAndInTheRange) {
     BVDetailTimeDatePickerView picker;
+    TurningHost host;
+    host.show(picker, {0, 100, 375, 400});
     std::vector<QDate> reported;
     picker.onDateSelected = [&](const QDate& day) { reported.push_back(day); };
     const int month = picker.componentOf(BVBaseTimeDatePickerView::Field::Month);
@@ -46,27 +83,35 @@ TEST(DateRangePicker, DayStaysInItsMonthAndInTheRange) {
     const int day = picker.componentOf(BVBaseTimeDatePickerView::Field::Day);
 
     picker.setCurrentDate(QDate(2023, 3, 31));
+    host.run(0);
     EXPECT_TRUE(reported.empty()) << "setting the day from code reports nothing";
-    picker.didSelectRow(1, month);
+    host.tapRow(picker.wheel(month), 1);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported.back(), QDate(2023, 2, 28));
     EXPECT_EQ(picker.days().size(), 28);
     picker.setCurrentDate(QDate(2024, 3, 31));
-    picker.didSelectRow(1, month);
+    host.run(0);
+    host.tapRow(picker.wheel(month), 1);
     EXPECT_EQ(reported.back(), QDate(2024, 2, 29));
 
     picker.minDate = QDate(2000, 1, 1);
     picker.maxDate = QDate(2024, 6, 15);
-    picker.didSelectRow(1999 - 1900, year);
+    host.turn(picker.wheel(year), -13);  // 2011
+    host.turn(picker.wheel(year), -12);  // 1999
     EXPECT_EQ(reported.back(), QDate(2000, 1, 1));
     EXPECT_EQ(picker.currentDate(), QDate(2000, 1, 1));
     picker.setCurrentDate(QDate(2024, 6, 10));
-    picker.didSelectRow(19, day);
+    host.run(0);
+    const size_t before = reported.size();
+    host.turn(picker.wheel(day), 10);  // the 20th
+    ASSERT_EQ(reported.size(), before + 1);
     EXPECT_EQ(reported.back(), QDate(2024, 6, 15)) << "a day after the latest is pulled back to it";
 }
 
 TEST(DateRangePicker, RowOpensItsPickerOnceAndClosesOnAShownStart) {
     BVDetailTimeDIYView row;
+    TurningHost host;
+    host.show(row, {0, 100, 375, BVDetailTimeDIYView::openHeight()});
     DiyStates states;
     row.delegate = &states;
     row.setMinDate(QDate(2000, 1, 1));
@@ -78,7 +123,7 @@ TEST(DateRangePicker, RowOpensItsPickerOnceAndClosesOnAShownStart) {
     std::vector<QDate> starts, ends;
     row.startTimeChange = [&](const QDate& d) { starts.push_back(d); };
     row.endTimeChange = [&](const QDate& d) { ends.push_back(d); };
-    row.startButtonAction();
+    host.tap(row.startButton());
     ASSERT_EQ(states.calls.size(), 1u);
     EXPECT_EQ(states.calls.back(), std::make_pair(true, BVDetailTimeDIYView::openHeight()));
     EXPECT_FALSE(row.pickerView()->isHidden());
@@ -86,12 +131,12 @@ TEST(DateRangePicker, RowOpensItsPickerOnceAndClosesOnAShownStart) {
     EXPECT_EQ(row.pickerView()->maxDate, QDate(2024, 6, 15));
     // A start picked after the end is pulled back to the end.
     const int month = row.pickerView()->componentOf(BVBaseTimeDatePickerView::Field::Month);
-    row.pickerView()->didSelectRow(8, month);
+    host.turn(row.pickerView()->wheel(month), 6);  // from March to September
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts.back(), QDate(2024, 6, 15));
     EXPECT_EQ(row.startButton()->title(), "15-06-2024");
 
-    row.endButtonAction();
+    host.tap(row.endButton());
     EXPECT_EQ(states.calls.size(), 1u) << "switching the edited end tells nothing";
     EXPECT_EQ(row.currentIndex(), 1);
     EXPECT_EQ(row.pickerView()->minDate, QDate(2024, 6, 15));

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 
 namespace {
 
@@ -221,10 +222,12 @@ TEST_P(ListScreenTest, RetryFromTheEmptyStateCountsOncePerHeldError) {
     int reloads = 0;
     screen->reloadTrigger.asObservable().subscribe([&](const rx::Unit&) { ++reloads; });
     // The table retries from a tap on its failure view's button, the collection from a tap anywhere.
+    QPointF spot;  // where the last tap on a failure view's button landed
     const auto retry = [&] {
         if (auto* failure = qobject_cast<BVListErrorView*>(empty()->customView())) {
             window->layoutIfNeeded();  // the next frame lays the failure view out
-            tap(failure->reloadButton()->convertRect(failure->reloadButton()->bounds(), nullptr).center());
+            spot = failure->reloadButton()->convertRect(failure->reloadButton()->bounds(), nullptr).center();
+            tap(spot);
         } else if (GetParam() == Kind::Collection) {
             tap({180, 500});
         }
@@ -245,10 +248,18 @@ TEST_P(ListScreenTest, RetryFromTheEmptyStateCountsOncePerHeldError) {
     EXPECT_EQ(reloads, 1);
     EXPECT_FALSE(screen->isError.value().has_value());
     EXPECT_EQ(screen->listState(), BVListState::Empty);
-    // A second tap before a new error does nothing (the table's failure view is still there
-    // until the tap's event is over).
-    if (failureView) qobject_cast<BVListErrorView*>(failureView)->reloadButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    else retry();
+    // A second tap before a new error does nothing. The table's failure view has left the window,
+    // so a finger where its button was does not reach it; until the first tap's event is over the
+    // view is still there, so its button's action is sent as a second tap then would be.
+    if (failureView) {
+        kit::Button* button = qobject_cast<BVListErrorView*>(failureView)->reloadButton();
+        const auto reached = bvtest::countTaps(button);
+        tap(spot);
+        EXPECT_EQ(*reached, 0);
+        button->sendActions(kit::ControlEvent::TouchUpInside);  // no finger reaches the gone view
+    } else {
+        retry();
+    }
     EXPECT_EQ(reloads, 1);
 }
 

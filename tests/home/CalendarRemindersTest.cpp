@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
+#include "support/ViewHost.h"
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
 
@@ -213,18 +214,23 @@ TEST(CalendarReminders, BellShowsTheRecordAndHidesWhenPast) {
     for (const Case& c : cases) EXPECT_EQ(BVCalendarReminders::isBellHidden(QLatin1String(c.datetime), kReminderNow), c.hidden) << c.datetime;
     int taps = 0;
     kit::View holder;
+    bvtest::ViewHost host;
+    host.show(holder, {0, 100, 375, 60});
     kit::Button* bell = makeReminderBellButton([&] { ++taps; });
     holder.addSubview(bell);
+    bell->setFrame({330, 18, 24, 24});
     BVCalendarReminders::configureBell(bell, QString::number(kReminderNow + 1), true, kReminderNow);
     EXPECT_TRUE(bell->isSelected());
     EXPECT_DOUBLE_EQ(bell->alpha(), 1.0);
     EXPECT_FALSE(bell->isHidden());
+    host.tap(bell);
+    EXPECT_EQ(taps, 1);
     BVCalendarReminders::configureBell(bell, QString::number(kReminderNow - 1), false, kReminderNow);
     EXPECT_FALSE(bell->isSelected());
     EXPECT_DOUBLE_EQ(bell->alpha(), 0.8);
     EXPECT_TRUE(bell->isHidden());
-    bell->sendActions(kit::ControlEvent::TouchUpInside);
-    EXPECT_EQ(taps, 1);
+    host.tap(bell);
+    EXPECT_EQ(taps, 1) << "a hidden bell takes no tap";
 }
 
 TEST(CalendarReminders, StarsFillUpToThree) {

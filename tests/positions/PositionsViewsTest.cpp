@@ -30,6 +30,7 @@
 #include "rx/Rx.h"
 #include "support/Looks.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -138,6 +139,8 @@ TEST(PositionsViews, SegmentTitlesTakeTheFormatterZoomAndMask) {
 TEST(PositionsViews, AccountSwitchTapsAreThrottledAndEveryToggleClosesTheBalance) {
     bvtest::VirtualTime time;
     BVPositionsNavigationBar bar;
+    bvtest::ViewHost host;
+    host.show(bar, {0, 0, 375, navigationBarTotalHeight()});
     bar.applyAccountKind("0");
     EXPECT_TRUE(bar.switchButton()->isSelected());
     bar.applyAccountKind("1");
@@ -150,8 +153,10 @@ TEST(PositionsViews, AccountSwitchTapsAreThrottledAndEveryToggleClosesTheBalance
     center.addObserver(BVNotificationName::balanceInfo, [&](const sys::Notification& n) {
         if (!n.userInfo.value("state").toBool()) ++balanceCloses;
     }, bag);
-    for (int i = 0; i < 3; ++i) bar.switchButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    const auto reached = bvtest::countTaps(bar.switchButton());
+    for (int i = 0; i < 3; ++i) host.tap(bar.switchButton());
     time.flush();
+    EXPECT_EQ(*reached, 3) << "every tap lands on the button";
     EXPECT_EQ(panel, QList<bool>{true}) << "the first tap acts at once";
     time.scheduler->advanceBy(std::chrono::milliseconds(500));
     EXPECT_EQ(panel, (QList<bool>{true, false})) << "the burst acts once more when the window ends";
@@ -174,6 +179,8 @@ TEST(PositionsViews, UnverifiedCoverTextsAndRoutes) {
 // theme's pictures and background, and sign-in even from a view no screen shows.
 TEST(PositionsViews, SignedOutCoverRowsPicturesAndSignIn) {
     BVPositionUnloggedView cover;
+    bvtest::ViewHost host;
+    host.show(cover, {0, 0, 375, 812});
     ASSERT_EQ(cover.titleList().size(), 5);
     EXPECT_EQ(cover.titleList().front(), sys::localized("产品丰富"));
     EXPECT_EQ(cover.subtitleList().back(), sys::localized("安全交易描述"));
@@ -199,7 +206,7 @@ TEST(PositionsViews, SignedOutCoverRowsPicturesAndSignIn) {
         contexts << context;
         return true;
     });
-    cover.loginButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    host.tap(cover.loginButton());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(contexts.value(0), nullptr) << "no screen shows the cover";
     BVURLNavigator::shared().reset();
@@ -235,6 +242,8 @@ TEST(PositionsViews, AdvertsShowAtMostTheirAllowedTimes) {
 
     // Taps: the sign-in first where asked; only the app's routes and https pages.
     BVPSAdvertView taps;
+    bvtest::ViewHost host;
+    host.show(taps, {scaledToWidth(14), 200, screenWidth() - scaledToWidth(28), scaledToWidth(80)});
     for (const char* id : {"t1", "t2", "t3", "t4"}) sys::UserDefaults::standard().set(0, QStringLiteral("PositionAdvert") + id);
     taps.setAdverts({advert("t1", 9, "bv://no/such/route", "1"), advert("t2", 9, "http://example.com"),
                      advert("t3", 9, "https://example.com/x"), advert("t4", 9, "javascript:alert(1)")});
@@ -245,7 +254,7 @@ TEST(PositionsViews, AdvertsShowAtMostTheirAllowedTimes) {
     EXPECT_EQ(taps.routeForTap(3, true), "");
     int closes = 0;
     taps.closeAdvert = [&] { ++closes; };
-    taps.closeButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    host.tap(taps.closeButton());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(taps.advertList().size(), 4);
 }

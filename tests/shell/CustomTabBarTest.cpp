@@ -59,7 +59,7 @@ TEST(CustomTabBar, ADragChoosesTheItemUnderTheIndicatorOnRelease) {
     bar->handleLongPress(State::Changed, {centreOf(2), 31});
     EXPECT_TRUE(bar->items()[2]->isItemSelected());
     EXPECT_FALSE(bar->items()[0]->isItemSelected());
-    bar->items()[1]->sendActions(kit::ControlEvent::TouchUpInside);
+    bar->items()[1]->sendActions(kit::ControlEvent::TouchUpInside);  // a second finger's tap: one mouse holds the drag
     EXPECT_TRUE(reported.isEmpty()) << "taps are ignored while dragging";
     bar->handleLongPress(State::Changed, {600, 31});  // past the end: the indicator stops at the last item
     bar->handleLongPress(State::Ended, {600, 31});

@@ -25,6 +25,7 @@
 #include "shell/services/BVAppDelegate.h"
 #include "support/Taps.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 #include "sys/DataFolder.h"
 #include "sys/UserDefaults.h"
 
@@ -283,13 +284,16 @@ TEST(FeatureIntro, TheButtonIsAtLeast36WideAndFollowsALongTranslation) {
 
 TEST(FeatureIntro, TheButtonReachesTheDelegateOnlyWhileItLives) {
     BVFeatureIntroContentView bubble;
+    bvtest::ViewHost host;
+    host.show(bubble, {20, 100, 240, 80});
     auto owner = std::make_unique<GuideOwner>();
     bubble.setDelegate(owner.get());
-    bubble.knowButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    host.tap(bubble.knowButton());
     EXPECT_EQ(owner->taps, 1);
     owner.reset();
-    bubble.knowButtonAction();  // the owner is gone: nothing happens
-    SUCCEED();
+    const auto reached = bvtest::countTaps(bubble.knowButton());
+    host.tap(bubble.knowButton());  // the owner is gone: nothing happens
+    EXPECT_EQ(*reached, 1);
 }
 
 } // namespace

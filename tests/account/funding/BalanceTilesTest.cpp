@@ -2,6 +2,7 @@
 // add-funds routes.
 #include "foundation/stores/BVPositionsStore.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
 
@@ -125,8 +126,13 @@ TEST_F(BalanceTiles, HelpOpensTheGlossaryAndAddOpensTheDemoAssets) {
                                    "bv://account/adjusting/assets  (pushed)"}));
     opened.clear();
     BVAccountDemoBalanceRightView loose(&funds);
-    loose.addButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    loose.queryButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::ViewHost host;
+    host.show(loose, {0, 100, 120, 98});
+    for (kit::Button* button : {loose.addButton(), loose.queryButton()}) {
+        const auto reached = bvtest::countTaps(button);
+        host.tap(button);
+        EXPECT_EQ(*reached, 1);
+    }
     EXPECT_TRUE(opened.isEmpty()) << "no screen owns the tile";
 }
 

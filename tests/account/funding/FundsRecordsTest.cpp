@@ -1,5 +1,6 @@
 // Funds-change records and totals as the server sends them, the type panel's codes and the funds
 // record bar's open and close moves.
+#include "support/ViewHost.h"
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
 
@@ -87,11 +88,14 @@ TEST(FundsTypePanel, ConfirmsOneCodePerKind) {
     EXPECT_EQ(model.dataSource().first().selectIndex, 0) << "an unconfirmed pick goes on close";
 
     BVFundsDetailStateFilterView panel;
+    bvtest::ViewHost host;
+    host.show(panel, {0, 100, 375, 600});
+    panel.show(false);
     QStringList got;
     panel.orderConfig = [&](const QString& type) { got << type; };
     panel.hideSelf = [&](const QString& title) { got << title; };
-    panel.viewModel().select(0, 2);
-    panel.buttonView()->sureButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    host.tap(panel.selectView()->optionButton(0, 2));
+    host.tap(panel.buttonView()->sureButton());
     EXPECT_EQ(got, (QStringList{filtered, "3"})) << "the title closes the panel before the code goes out";
 }
 
@@ -108,12 +112,14 @@ struct BarMoves : BVFundsDetailRecordFilterButtonDelegate {
 TEST(FundsRecordBar, OpensSwitchesAndClosesOncePerHalfSecond) {
     bvtest::VirtualTime time;
     BVFundsDetailRecordFilterButtonView bar;
+    bvtest::ViewHost host;
+    host.show(bar, {0, 100, 375, 35});
     ASSERT_EQ(bar.filterButtons(), (QList<kit::Button*>{bar.timeButton(), bar.orderButton()})) << "no instrument button";
     EXPECT_FALSE(bar.timeButton()->isSelected() || bar.orderButton()->isSelected());
     BarMoves moves;
     bar.delegate = &moves;
     const auto tap = [&](kit::Button* button) {
-        button->sendActions(kit::ControlEvent::TouchUpInside);
+        host.tap(button);
         time.flush();
     };
     tap(bar.timeButton());

@@ -6,6 +6,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
+#include "support/ViewHost.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
@@ -31,7 +32,8 @@ TEST(TransactionRecordCards, ShowTheOrderItsCouponOrTheChangeAlone) {
             "order": {"ordersn": "O-9", "qhname": "Gold", "nums": "0.0100", "trade_unit": "oz", "multi": "100",
                       "ordertype": "1", "discount": "5", "from_coupon_id": "88"}})");
     BVTransactionDetailsItemCell card(BVTransactionCells::identifier(coupon));
-    card.setFrame({0, 0, screenWidth() - scaledToWidth(28), scaledToWidth(166)});
+    bvtest::ViewHost host;
+    host.show(card, {scaledToWidth(14), 100, screenWidth() - scaledToWidth(28), scaledToWidth(166)});
     card.configure(coupon);
     card.layoutIfNeeded();
     EXPECT_EQ(card.titleLabel()->text(), "Gold");
@@ -52,7 +54,7 @@ TEST(TransactionRecordCards, ShowTheOrderItsCouponOrTheChangeAlone) {
 
     // The record's own number is copied, not the order's, and the user is told.
     QGuiApplication::clipboard()->clear();
-    card.copyButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    host.tap(card.copyButton());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "R-1");
     EXPECT_EQ(BVProgressHUD::shared()->text(), tr("复制成功"));
 
@@ -72,7 +74,8 @@ TEST(TransactionRecordCards, ShowTheOrderItsCouponOrTheChangeAlone) {
     BVTransactionDetailsItemCell square(BVTransactionCells::identifier(alone));
     EXPECT_EQ(square.contentView()->cornerRadius(), 0);
     square.configure(alone);
-    square.copyButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    host.show(square, {scaledToWidth(14), 300, screenWidth() - scaledToWidth(28), scaledToWidth(166)});
+    host.tap(square.copyButton());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
     EXPECT_EQ(BVProgressHUD::shared()->text(), tr("复制成功"));
 }

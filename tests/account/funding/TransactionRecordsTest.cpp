@@ -8,6 +8,7 @@
 #include "foundation/palette/TextColors.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"
+#include "support/ViewHost.h"
 #include "support/VirtualTime.h"
 #include "support/WindowTest.h"
 
@@ -233,8 +234,8 @@ TEST(TransactionRecordBar, TimeLeadsThenOrderThenInstrumentInReadingOrder) {
         BVRecordTimeOrderBar bar;
         bar.delegate = &asked;
         const double width = screenWidth();
-        bar.setFrame({0, 0, width, 44});
-        bar.layoutIfNeeded();
+        bvtest::ViewHost host;
+        host.show(bar, {0, 100, width, 44});
         const QList<kit::Button*> reading{bar.timeButton(), bar.orderButton(), bar.breedButton()};
         for (int i = 0; i + 1 < reading.size(); ++i) {
             const QRectF a = reading[i]->frame(), b = reading[i + 1]->frame();
@@ -243,7 +244,7 @@ TEST(TransactionRecordBar, TimeLeadsThenOrderThenInstrumentInReadingOrder) {
         EXPECT_NEAR(rtl ? width - bar.timeButton()->frame().right() : bar.timeButton()->frame().left(), scaledToWidth(24), 1);
         EXPECT_NEAR(bar.orderButton()->frame().center().x(), width / 2, 1);
         for (kit::Button* button : reading) {
-            button->sendActions(kit::ControlEvent::TouchUpInside);
+            host.tap(button);
             time.scheduler->advanceBy(std::chrono::milliseconds(600));
         }
         EXPECT_EQ(asked.panels, QStringList({"time", "order", "breed"}));

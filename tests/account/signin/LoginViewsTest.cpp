@@ -21,6 +21,7 @@
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "support/Taps.h"
+#include "support/ViewHost.h"
 #include "support/VirtualTime.h"
 #include "sys/Haptics.h"
 
@@ -124,12 +125,14 @@ TEST(LoginViews, TheBubbleSitsOnTheSideOfTheBarThatTheLanguageReadsFrom) {
 TEST(LoginViews, TheResendCountdownRunsSixtySecondsOnTheClock) {
     bvtest::VirtualTime time;
     BVSecurityVerifyCodeView row;
+    bvtest::ViewHost host;
+    host.show(row, {16, 200, 343, 52});
     int asked = 0;
     rx::DisposeBag bag;
     bag.insert(row.sendCodeSubject.asObservable().subscribe([&](const rx::Unit&) { ++asked; }));
     kit::Button* send = row.sendButton();
     const auto shown = [&] { return send->title(kit::StateSelected); };
-    send->sendActions(kit::ControlEvent::TouchUpInside);
+    host.tap(send);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(row.isCountingDown());  // a tap only asks; the screen starts the countdown once sent
 
@@ -138,6 +141,8 @@ TEST(LoginViews, TheResendCountdownRunsSixtySecondsOnTheClock) {
     EXPECT_TRUE(send->isSelected());
     EXPECT_FALSE(send->isUserInteractionEnabled());
     EXPECT_EQ(shown(), "60s");
+    host.tap(send);
+    EXPECT_EQ(asked, 1) << "a tap on the countdown asks for no code";
     struct Step {
         int advanceMs;
         const char* title;

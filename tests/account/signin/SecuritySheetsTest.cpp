@@ -350,7 +350,10 @@ TEST_F(SecuritySheets, TheHiddenInfoButtonOpensTheSecureModeSheetWhoseVideoIsSqu
     row->setFrame({16, 200, 343, 52});
     run(100);
     EXPECT_TRUE(row->infoButton()->isHidden());
-    row->infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::tapOn(window.get(), row->infoButton());
+    run(1000);
+    EXPECT_EQ(root->presentedViewController(), nullptr) << "no finger reaches the hidden button";
+    row->infoButton()->sendActions(kit::ControlEvent::TouchUpInside);  // hidden: no tap reaches it (above)
     run(1000);
     auto* sheet = dynamic_cast<BVSecuritySafetyShowViewController*>(root->presentedViewController());
     ASSERT_TRUE(sheet);

@@ -11,6 +11,7 @@
 #include "kit/control/TextField.h"
 #include "rx/Rx.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 #include "foundation/BVLanguageManager.h"
 #include <QLineEdit>
 #include <QStyle>
@@ -30,20 +31,61 @@
 
 namespace {
 
-// Types `text` the way the field reports it, then leaves the field.
-void typeAndLeave(BVProtectionSettingView& editor, const QString& text) {
-    editor.editTextField()->setText(text);
-    editor.textChanged();
-    editor.editTextField()->setText(editor.editTextField()->text());
-    editor.textChanged();
-    editor.finishEditing();
-}
+// Editors and blocks on a plain screen of a shown window, typed into as a user types.
+class ProtectionEditorTyping : public bvtest::RowWindowTest {
+protected:
+    void SetUp() override {
+        RowWindowTest::SetUp();
+        window->show();
+        QApplication::setActiveWindow(window.get());  // the field can take the keys
+    }
+    // Puts `view` on the screen at `frame`.
+    template <class View>
+    View* placeAt(View* view, const QRectF& frame) {
+        root->view()->addSubview(view);
+        view->setFrame(frame);
+        run();
+        return view;
+    }
+    // Gives the editor's field the keys, types `keys` and reads what the field shows.
+    QString typeInto(BVProtectionSettingView& editor, const QString& keys) {
+        kit::TextField* field = editor.editTextField();
+        field->becomeFirstResponder();
+        run(400);
+        QTest::keyClicks(field->lineEdit(), keys);
+        run(100);
+        return field->text();
+    }
+    // A tap on the editor's field, then its text chosen whole and typed over with `keys` (none:
+    // the text deleted).
+    void retype(BVProtectionSettingView& editor, const QString& keys) {
+        QLineEdit* line = editor.editTextField()->lineEdit();
+        QTest::mouseClick(line, Qt::LeftButton);
+        run(400);
+        EXPECT_TRUE(editor.editTextField()->isFirstResponder()) << "the tap gives the field the keys";
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        if (keys.isEmpty()) QTest::keyClick(line, Qt::Key_Backspace);
+        else QTest::keyClicks(line, keys);
+        run(100);
+    }
+    // The keyboard's Done: editing ends.
+    void leave(BVProtectionSettingView& editor) {
+        editor.editTextField()->resignFirstResponder();
+        run(400);
+    }
+    void typeAndLeave(BVProtectionSettingView& editor, const QString& keys) {
+        retype(editor, keys);
+        leave(editor);
+    }
+};
+
+using ProtectionBlockTaps = ProtectionEditorTyping;
 
 } // namespace
 
-TEST(ProtectionEditors, SettleOnTheirOneLimit) {
+TEST_F(ProtectionEditorTyping, SettleOnTheirOneLimit) {
     bvtest::LocaleScope locale("en_US");
-    BVStopLossPriceSettingView stopLossPrice;
+    BVStopLossPriceSettingView& stopLossPrice = *placeAt(new BVStopLossPriceSettingView, {16, 100, 343, 84});
     stopLossPrice.setPriceDigits(4);
     stopLossPrice.setType(1);
     stopLossPrice.setMaxLimit("1.2000");
@@ -55,7 +97,7 @@ TEST(ProtectionEditors, SettleOnTheirOneLimit) {
     EXPECT_EQ(stopLossPrice.editTextField()->text(), "1");
     EXPECT_EQ(stopLossPrice.input.value(), "1.");  // the typing steps published it; the end does not
 
-    BVStopLossMoneySettingView stopLossAmount;
+    BVStopLossMoneySettingView& stopLossAmount = *placeAt(new BVStopLossMoneySettingView, {16, 200, 343, 84});
     EXPECT_EQ(stopLossAmount.editTextField()->text(), "-");
     EXPECT_EQ(stopLossAmount.input.value(), "-");
     stopLossAmount.setMaxLimit("-12.50");
@@ -66,7 +108,7 @@ TEST(ProtectionEditors, SettleOnTheirOneLimit) {
     stopLossAmount.setStepValue("0.25");
     EXPECT_EQ(stopLossAmount.stepper()->stepValue(), 1);
 
-    BVTakeProfitPriceSettingView takeProfitPrice;
+    BVTakeProfitPriceSettingView& takeProfitPrice = *placeAt(new BVTakeProfitPriceSettingView, {16, 300, 343, 84});
     takeProfitPrice.setMaxLimit("5");
     typeAndLeave(takeProfitPrice, "");
     EXPECT_EQ(takeProfitPrice.editTextField()->text(), "5");  // side 0: the empty field takes the maximum
@@ -74,14 +116,14 @@ TEST(ProtectionEditors, SettleOnTheirOneLimit) {
     EXPECT_EQ(takeProfitPrice.stepper()->stepValue(), 0.25);
 }
 
-TEST(ProtectionEditors, BindersKeepTheStepperUsable) {
+TEST_F(ProtectionEditorTyping, BindersKeepTheStepperUsable) {
     bvtest::LocaleScope locale("en_US");
     BVStopLossPriceSettingView stopLoss;
     stopLoss.setMaxLimit("1950");
     stopLoss.setValue("2000");
     EXPECT_EQ(stopLoss.stepper()->maximumValue(), 2000);
     EXPECT_EQ(stopLoss.stepper()->value(), 2000);
-    BVTakeProfitPriceSettingView takeProfit;
+    BVTakeProfitPriceSettingView& takeProfit = *placeAt(new BVTakeProfitPriceSettingView, {16, 200, 343, 84});
     takeProfit.setMaxLimit("1950");
     takeProfit.setValue("2000");
     EXPECT_EQ(takeProfit.stepper()->value(), 1950);
@@ -95,8 +137,7 @@ TEST(ProtectionEditors, BindersKeepTheStepperUsable) {
     takeProfit.stepperValueChanged();
     EXPECT_EQ(takeProfit.editTextField()->text(), "5000.000");
     takeProfit.setPriceDigits(0);
-    takeProfit.editTextField()->setText("1.5");
-    takeProfit.textChanged();
+    retype(takeProfit, "1.5");
     EXPECT_EQ(takeProfit.editTextField()->text(), "15");
 }
 
@@ -178,9 +219,9 @@ TEST(OrderFormSteppers, TakeTheSystemsLookWhileTheAppFollowsIt) {
     BVUserDefaults::set(savedFollow, BVUserDefaultsKey::followSystem);
 }
 
-TEST(ProtectionBlocks, TakeProfitFollowsItsRulesAndShowsTheBrokenBound) {
+TEST_F(ProtectionBlockTaps, TakeProfitFollowsItsRulesAndShowsTheBrokenBound) {
     bvtest::LocaleScope locale("en_US");
-    BVTradeTakeProfitView block;
+    BVTradeTakeProfitView& block = *placeAt(new BVTradeTakeProfitView, {0, 100, 375, scaledToWidth(196)});
     BVTradeInfoModel info;
     info.unitPrice = "0.01";
     info.priceDigits = 2;
@@ -193,12 +234,12 @@ TEST(ProtectionBlocks, TakeProfitFollowsItsRulesAndShowsTheBrokenBound) {
     EXPECT_EQ(block.stopProfitPrice().value(), "100.50");
     EXPECT_EQ(block.priceInfoView()->expectedValueLabel()->text(), "$50.00");
     EXPECT_FALSE(block.priceInfoView()->expectedValueLabel()->isHidden());
-    block.priceSettingView()->editTextField()->setText("99");
-    block.priceSettingView()->textChanged();
+    retype(*block.priceSettingView(), "99");
     EXPECT_TRUE(block.priceInfoView()->expectedValueLabel()->isHidden());
     EXPECT_FALSE(block.priceInfoView()->minLabel()->isHidden());
     EXPECT_TRUE(block.priceInfoView()->minLabel()->text().endsWith(": 100.01"));
-    block.segmentControlAction(1);
+    bvtest::tapSegment(window.get(), block.segmentView(), 1, 2);
+    run();
     EXPECT_TRUE(block.priceSettingView()->isHidden());
     EXPECT_FALSE(block.moneySettingView()->isHidden());
     EXPECT_EQ(block.moneyInfoView()->minLabel()->text().section(": ", 1), "$1.00");
@@ -232,8 +273,14 @@ TEST(ProtectionBlocks, TheInfoButtonOfABlockOnNoScreenOpensNothing) {
     });
     BVTradeStopLossView stopLoss;
     BVTradeTakeProfitView takeProfit;
-    stopLoss.infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
-    takeProfit.infoButton()->sendActions(kit::ControlEvent::TouchUpInside);
+    bvtest::ViewHost host;
+    host.show(stopLoss, {0, 100, 375, 196});
+    host.show(takeProfit, {0, 300, 375, 196});
+    for (kit::Button* info : {stopLoss.infoButton(), takeProfit.infoButton()}) {
+        const auto reached = bvtest::countTaps(info);
+        host.tap(info);
+        EXPECT_EQ(*reached, 1);
+    }
     EXPECT_EQ(opened, 0);
     BVURLNavigator::shared().reset();
 }
@@ -287,33 +334,6 @@ TEST(ProtectionEditors, StopLossFieldsAlignLeftInEveryReadingDirection) {
     }
     BVLanguageManager::shared().setLanguage(oldLanguage);
 }
-
-namespace {
-
-class ProtectionEditorTyping : public bvtest::RowWindowTest {
-protected:
-    void SetUp() override {
-        RowWindowTest::SetUp();
-        window->show();
-        QApplication::setActiveWindow(window.get());  // the field can take the keys
-    }
-    // Gives the editor's field the keys, types `keys` and reads what the field shows.
-    QString typeInto(BVProtectionSettingView& editor, const QString& keys) {
-        kit::TextField* field = editor.editTextField();
-        field->becomeFirstResponder();
-        run(400);
-        QTest::keyClicks(field->lineEdit(), keys);
-        run(100);
-        return field->text();
-    }
-    // The keyboard's Done: editing ends.
-    void leave(BVProtectionSettingView& editor) {
-        editor.editTextField()->resignFirstResponder();
-        run(400);
-    }
-};
-
-} // namespace
 
 // Keys typed into an editor are cleaned as they come, the stepper follows each one and the relay
 // takes every cleaned text; leaving the field settles it on its one limit.
