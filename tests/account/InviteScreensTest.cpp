@@ -220,8 +220,8 @@ TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
     EXPECT_EQ(sheet->data().size(), 4);
 }
 
-// The code and the link copy from their boxes with the same toast; the values, captions and copy
-// pictures follow the theme.
+// The code and the link copy from their boxes with the same toast, an empty box too; the values,
+// captions and copy pictures follow the theme.
 TEST_F(InviteScreens, TheCodeAndTheLinkCopyFromTheirBoxesInBothThemes) {
     BVInviteRewardsCodeView* view = page->codeView();
     showOnScreen(view->codeButton());
@@ -235,6 +235,12 @@ TEST_F(InviteScreens, TheCodeAndTheLinkCopyFromTheirBoxesInBothThemes) {
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.pasted);
         EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功，快分享给好友吧")));
     }
+    // An empty box (no record yet) clears the pasteboard's text and still says copied.
+    view->setCode(QString());
+    BVProgressHUD::hide();
+    tap(view->codeButton());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功，快分享给好友吧")));
     const int theme = kit::Theme::index();
     const struct { int index; const char* value; const char* caption; const char* copy; } themes[] = {
         {0, "#ffffff", "#ffffff", "spread_copy_lt"},
