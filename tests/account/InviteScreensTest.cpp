@@ -285,7 +285,7 @@ TEST_F(InviteScreens, CopyLinkFillsOrEmptiesThePasteboardAndSaysCopied) {
 
 // The poster's QR code reads with a reader the app does not use, in both themes, as drawn on the
 // screen (at least two pixels a module) and in the poster picture that is saved and shared: it is the
-// link of the invite code the page shows.
+// link of the invite code the page shows; the slogan over it takes the theme's tip colour.
 TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
     const int theme = kit::Theme::index();
     for (int index : {0, 1}) {
@@ -299,6 +299,7 @@ TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
         EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(window.get(), code->convertRect(code->bounds(), nullptr))), QStringList{link})
             << "theme " << index;
         EXPECT_EQ(bvtest::readQrCodes(sheet->posterImage()), QStringList{link}) << "theme " << index;
+        EXPECT_EQ(sheet->bottomView()->tipLabel()->textColor().name().toStdString(), index == 0 ? "#005eb2" : "#ff6609") << "theme " << index;
         sheet->dismiss(false);
         run();
     }

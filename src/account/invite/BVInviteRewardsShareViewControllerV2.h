@@ -29,6 +29,7 @@ class BVInviteShareBottomView : public kit::View {
     Q_OBJECT
 public:
     explicit BVInviteShareBottomView(const QString& links, QWidget* parent = nullptr);
+    kit::Label* tipLabel() const { return m_tipLabel; }
     BVQRCodeView* codeImageView() const { return m_codeImageView; }
     double contentHeight(double width) const;
     void layoutSubviews() override;
