@@ -35,6 +35,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/BasePalette.h"
 #include "base/screen/BVClassRegistry.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/routing/BVRouteScreens.h"
@@ -304,6 +305,38 @@ TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
         run();
     }
     kit::Theme::setIndex(theme);
+}
+
+// The poster card is rounded, also in its saved picture; the two slogans beside the code shrink into their two lines rather than lose their ends.
+TEST_F(InviteScreens, ThePosterIsRoundedAndItsSlogansKeepWhole) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        bvtest::LooksRestored restored;
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window->setLanguage(QString::fromLatin1(language));
+        auto* sheet = openPoster();
+        ASSERT_TRUE(sheet);
+        run(1000);
+        for (kit::Label* slogan : {sheet->bottomView()->tipLabel3(), sheet->bottomView()->tipLabel2()}) {
+            EXPECT_FALSE(slogan->isTruncated()) << slogan->text().toStdString();
+            EXPECT_GE(slogan->font().pixelSize(), std::lround(scaledToWidth(12) / 2));
+        }
+        // On the sheet (over nothing) the card's corners stay clear; in the saved picture its top
+        // corners show the picture's ground instead of the poster's artwork.
+        const QImage shown = kit::renderView(sheet->view(), 1);
+        const QRectF card = sheet->contentView()->frame();
+        for (const QPointF corner : {card.topLeft() + QPointF(1, 1), card.topRight() + QPointF(-2, 1), card.bottomLeft() + QPointF(1, -2),
+                                     card.bottomRight() + QPointF(-2, -2)})
+            EXPECT_EQ(shown.pixelColor(corner.toPoint()).alpha(), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(shown.pixelColor(card.center().toPoint()).alpha(), 255);
+        const QImage poster = sheet->posterImage();
+        ASSERT_FALSE(poster.isNull());
+        for (const QPoint corner : {QPoint(1, 1), QPoint(poster.width() - 2, 1)})
+            EXPECT_EQ(poster.pixelColor(corner), GlobalPicker::snapshotBackground()) << corner.x() << "," << corner.y();
+        sheet->dismiss(false);
+        run();
+        window->setLanguage(QStringLiteral("en"));
+    }
 }
 
 TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {
