@@ -3,6 +3,7 @@
 // transfer dialog's own rules; the ranking rows' places.
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
+#include "base/progress/BVLoading.h"
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "account/endpoints/BVAccountEndpoints.h"
@@ -620,6 +621,44 @@ TEST_F(InviteScreens, MembersCardHoldsTheBalanceOverTheTabsInEitherTheme) {
         run();
     }
     kit::Theme::setIndex(before);
+}
+
+// The levels load under the inline cover; when they fail the screen keeps its first state: no
+// titles and no mark under them, one page saying "没有数据".
+TEST_F(InviteScreens, MembersLoadUnderTheCoverAndAFailureLeavesOneEmptyPage) {
+    const std::shared_ptr<bvtest::FakeRequests> fake = requests;
+    const std::shared_ptr<BVCommissionTransferService> service = transfer;
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", [fake, service] { return std::make_shared<BVMembersListViewModel>(fake, service); });
+    const auto noData = [](BVMembersListViewController* members) {
+        int shown = 0;
+        for (kit::Label* label : members->pagingView()->findChildren<kit::Label*>())
+            if (label->text() == sys::localized(QStringLiteral("没有数据")) && label->isVisibleTo(members->view())) ++shown;
+        return shown;
+    };
+    requests->hold(BVCase::inviteMembers);
+    auto* members = new BVMembersListViewController;
+    navigation->pushViewController(members, false);
+    run();
+    EXPECT_NE(members->view()->viewWithTag(BVLoading::coverTag), nullptr) << "covered while the levels load";
+    requests->release(BVCase::inviteMembers, sys::JSON(QJsonArray{}));
+    run();
+    EXPECT_EQ(members->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    ASSERT_TRUE(members->pagingView()->titleBar()->titleButton(2));
+    EXPECT_FALSE(members->pagingView()->titleBar()->lineIndicator()->isHidden());
+    navigation->popViewController(false);
+    run();
+
+    requests->fail(BVCase::inviteMembers);
+    members = new BVMembersListViewController;
+    navigation->pushViewController(members, false);
+    run();
+    EXPECT_EQ(members->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    BVPagingTitleBar* tabs = members->pagingView()->titleBar();
+    EXPECT_EQ(tabs->titleButton(1), nullptr);
+    EXPECT_TRUE(!tabs->titleButton(0) || tabs->titleButton(0)->title().isEmpty());
+    EXPECT_TRUE(tabs->lineIndicator()->isHidden()) << "no mark under no title";
+    EXPECT_EQ(noData(members), 1);
+    EXPECT_TRUE(members->shownRows(1).isEmpty());
 }
 
 // The three level tabs share the bar in equal parts on a phone, and neighbouring titles keep a

@@ -468,8 +468,10 @@ void BVPagingTitleBar::blendTitles() {
 // The line under the selected title, stretched towards the title the pages are moving to.
 void BVPagingTitleBar::placeLine() {
     if (!m_line) return;
-    m_line->setHidden(m_buttons.empty());
-    if (m_buttons.empty()) return;
+    // No title to mark (none, or only empty ones while a list waits for its titles): no line.
+    const bool none = std::all_of(m_buttons.begin(), m_buttons.end(), [](kit::Button* button) { return button->title().isEmpty(); });
+    m_line->setHidden(none);
+    if (none) return;
     auto rect = [this](int i) {
         const QRectF f = m_buttons[size_t(i)]->frame();
         return std::pair{QRectF(f.x(), 0, f.width(), bounds().height()), f.width()};
