@@ -45,6 +45,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
+#include "kit/alert/ShareSheet.h"
 #include "kit/text/TextMeasure.h"
 #include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
@@ -338,6 +339,31 @@ TEST_F(InviteScreens, ThePosterIsRoundedAndItsSlogansKeepWhole) {
         run();
         window->setLanguage(QStringLiteral("en"));
     }
+}
+
+// On a tablet the system share sheets of the link and of the picture point at the middle of the
+// poster sheet, which stays open under them.
+TEST_F(InviteScreens, OnATabletTheShareSheetsPointAtThePostersMiddle) {
+    window->setProfile(bvtest::Look{true, 0, "en"}.profile());
+    run();
+    for (int action : {1, 3}) {
+        SCOPED_TRACE(action);
+        auto* sheet = openPoster();
+        ASSERT_TRUE(sheet);
+        run(1000);
+        tap(sheet->actionCells().at(action));
+        run(1000);
+        auto* share = qobject_cast<kit::ShareSheet*>(sheet->presentedViewController());
+        ASSERT_TRUE(share);
+        EXPECT_EQ(share->popoverSourceView(), sheet->view());
+        EXPECT_EQ(share->popoverSourcePoint(), sheet->view()->bounds().center());
+        share->dismiss(false);
+        run();
+        EXPECT_NE(sheet->presentingViewController(), nullptr) << "the poster stays open";
+        sheet->dismiss(false);
+        run();
+    }
+    window->setProfile(bvtest::Look{false, 0, "en"}.profile());
 }
 
 TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {

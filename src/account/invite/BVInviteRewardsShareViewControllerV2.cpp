@@ -344,6 +344,8 @@ void BVInviteRewardsShareViewControllerV2::selectAction(int index) {
         if (link.isEmpty() || !url.isValid() || url.scheme().isEmpty()) return;
         auto* sheet = new kit::ShareSheet({sys::localized(QStringLiteral("分享的标题")), url});
         sheet->completion = logShareCompletion;
+        // On a tablet the system sheet points at the middle of this one.
+        sheet->setPopoverSource(view(), view()->bounds().center());
         present(sheet, true);
         return;
     }
@@ -351,6 +353,7 @@ void BVInviteRewardsShareViewControllerV2::selectAction(int index) {
     case 3: {
         auto* sheet = new kit::ShareSheet({QStringLiteral("Brisvale"), posterImage()});
         sheet->completion = logShareCompletion;
+        sheet->setPopoverSource(view(), view()->bounds().center());
         present(sheet, true);
         return;
     }
