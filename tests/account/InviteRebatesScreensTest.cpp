@@ -9,6 +9,7 @@
 #include "account/rebates/BVEarningsDetailInfoCell.h"
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
+#include "support/Looks.h"
 
 #include <QFontMetricsF>
 #include <QtTest/QTest>
@@ -224,6 +225,91 @@ TEST_F(InviteScreens, MembersCardHoldsTheBalanceOverTheTabsInEitherTheme) {
     }
     kit::Theme::setIndex(before);
 }
+
+// The levels load under the inline cover; when they fail the screen keeps its first state: no
+// titles and no mark under them, one page saying "没有数据".
+TEST_F(InviteScreens, MembersLoadUnderTheCoverAndAFailureLeavesOneEmptyPage) {
+    const std::shared_ptr<bvtest::FakeRequests> fake = requests;
+    const std::shared_ptr<BVCommissionTransferService> service = transfer;
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", [fake, service] { return std::make_shared<BVMembersListViewModel>(fake, service); });
+    const auto noData = [](BVMembersListViewController* members) {
+        int shown = 0;
+        for (kit::Label* label : members->pagingView()->findChildren<kit::Label*>())
+            if (label->text() == sys::localized(QStringLiteral("没有数据")) && label->isVisibleTo(members->view())) ++shown;
+        return shown;
+    };
+    requests->hold(BVCase::inviteMembers);
+    auto* members = new BVMembersListViewController;
+    navigation->pushViewController(members, false);
+    run();
+    EXPECT_NE(members->view()->viewWithTag(BVLoading::coverTag), nullptr) << "covered while the levels load";
+    requests->release(BVCase::inviteMembers, sys::JSON(QJsonArray{}));
+    run();
+    EXPECT_EQ(members->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    ASSERT_TRUE(members->pagingView()->titleBar()->titleButton(2));
+    EXPECT_FALSE(members->pagingView()->titleBar()->lineIndicator()->isHidden());
+    navigation->popViewController(false);
+    run();
+
+    requests->fail(BVCase::inviteMembers);
+    members = new BVMembersListViewController;
+    navigation->pushViewController(members, false);
+    run();
+    EXPECT_EQ(members->view()->viewWithTag(BVLoading::coverTag), nullptr);
+    BVPagingTitleBar* tabs = members->pagingView()->titleBar();
+    EXPECT_EQ(tabs->titleButton(1), nullptr);
+    EXPECT_TRUE(!tabs->titleButton(0) || tabs->titleButton(0)->title().isEmpty());
+    EXPECT_TRUE(tabs->lineIndicator()->isHidden()) << "no mark under no title";
+    EXPECT_EQ(noData(members), 1);
+    EXPECT_TRUE(members->shownRows(1).isEmpty());
+}
+
+// The three level tabs share the bar in equal parts on a phone, and neighbouring titles keep a
+// clear gap between their letters in every language, one size for all three whichever is selected.
+TEST_F(InviteScreens, TheLevelTabsTitlesKeepClearOfEachOther) {
+    const std::shared_ptr<bvtest::FakeRequests> fake = requests;
+    const std::shared_ptr<BVCommissionTransferService> service = transfer;
+    BVClassRegistry::registerViewModel("BVMembersListViewModel", [fake, service] { return std::make_shared<BVMembersListViewModel>(fake, service); });
+    requests->respond = [](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+        if (api.kind() != BVCase::inviteMembers) return std::nullopt;
+        return rx::Single<sys::JSON>::just(sys::JSON(QJsonArray{QJsonObject{{"nickname", "friend@mail.example"}}}));
+    };
+    for (const char* language : {"en", "de", "ar"}) {
+        SCOPED_TRACE(language);
+        bvtest::LooksRestored restored;
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window->setLanguage(QString::fromLatin1(language));
+        auto* members = new BVMembersListViewController;
+        navigation->pushViewController(members, false);
+        run();
+        BVPagingTitleBar* tabs = members->pagingView()->titleBar();
+        for (int selected : {0, 1}) {
+            SCOPED_TRACE(selected);
+            tap(tabs->titleButton(selected));
+            ASSERT_EQ(tabs->selectedIndex(), selected);
+            // Where each title's letters lie across the bar: its widest line, centred in its label.
+            QList<std::pair<double, double>> inked;
+            for (int i = 0; i < 3; ++i) {
+                kit::Button* tab = tabs->titleButton(i);
+                ASSERT_TRUE(tab);
+                kit::Label* label = tab->titleLabel();
+                EXPECT_FALSE(label->isTruncated()) << i;
+                EXPECT_EQ(label->font().pixelSize(), tabs->titleButton(0)->titleLabel()->font().pixelSize()) << i;
+                double widest = 0;
+                for (const QString& line : tab->title().split(QLatin1Char('\n')))
+                    widest = std::max(widest, kit::measureText(line, label->font(), label->frame().width(), 0).width());
+                const double middle = label->convertRect(label->bounds(), tabs).center().x();
+                inked.append({middle - widest / 2, middle + widest / 2});
+            }
+            std::sort(inked.begin(), inked.end());
+            for (int i = 0; i + 1 < 3; ++i) EXPECT_GE(inked.at(i + 1).first - inked.at(i).second, scaledToWidth(12) - 0.5) << "between tabs " << i << " and " << i + 1;
+        }
+        navigation->popViewController(false);
+        run();
+        window->setLanguage(QStringLiteral("en"));
+    }
+}
+
 
 TEST_F(InviteScreens, ARebateShowsItsRowsAndFoldsOutTheFriendsTrade) {
     BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });

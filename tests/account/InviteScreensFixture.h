@@ -4,6 +4,7 @@
 // navigation controller, records the screens its links open and taps its views.
 
 #include "base/alert/BVErrorView.h"
+#include "base/progress/BVLoading.h"
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "account/invite/BVCommissionTransferService.h"
@@ -27,12 +28,15 @@
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/palette/BasePalette.h"
 #include "base/screen/BVClassRegistry.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
 #include "kit/text/Label.h"
+#include "kit/alert/ShareSheet.h"
+#include "kit/text/TextMeasure.h"
 #include "kit/image/ImageView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

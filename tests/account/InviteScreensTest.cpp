@@ -96,8 +96,8 @@ TEST_F(InviteScreens, InviteNowOpensThePosterForTheLink) {
     EXPECT_EQ(sheet->data().size(), 4);
 }
 
-// The code and the link copy from their boxes with the same toast; the values, captions and copy
-// pictures follow the theme.
+// The code and the link copy from their boxes with the same toast, an empty box too; the values,
+// captions and copy pictures follow the theme.
 TEST_F(InviteScreens, TheCodeAndTheLinkCopyFromTheirBoxesInBothThemes) {
     BVInviteRewardsCodeView* view = page->codeView();
     showOnScreen(view->codeButton());
@@ -111,6 +111,12 @@ TEST_F(InviteScreens, TheCodeAndTheLinkCopyFromTheirBoxesInBothThemes) {
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.pasted);
         EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功，快分享给好友吧")));
     }
+    // An empty box (no record yet) clears the pasteboard's text and still says copied.
+    view->setCode(QString());
+    BVProgressHUD::hide();
+    tap(view->codeButton());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("复制成功，快分享给好友吧")));
     const int theme = kit::Theme::index();
     const struct { int index; const char* value; const char* caption; const char* copy; } themes[] = {
         {0, "#ffffff", "#ffffff", "spread_copy_lt"},
@@ -155,7 +161,7 @@ TEST_F(InviteScreens, CopyLinkFillsOrEmptiesThePasteboardAndSaysCopied) {
 
 // The poster's QR code reads with a reader the app does not use, in both themes, as drawn on the
 // screen (at least two pixels a module) and in the poster picture that is saved and shared: it is the
-// link of the invite code the page shows.
+// link of the invite code the page shows; the slogan over it takes the theme's tip colour.
 TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
     const int theme = kit::Theme::index();
     for (int index : {0, 1}) {
@@ -169,10 +175,68 @@ TEST_F(InviteScreens, ThePostersCodeReadsAsTheInviteLinkInBothThemes) {
         EXPECT_EQ(bvtest::readQrCodes(bvtest::windowPictureAround(window.get(), code->convertRect(code->bounds(), nullptr))), QStringList{link})
             << "theme " << index;
         EXPECT_EQ(bvtest::readQrCodes(sheet->posterImage()), QStringList{link}) << "theme " << index;
+        EXPECT_EQ(sheet->bottomView()->tipLabel()->textColor().name().toStdString(), index == 0 ? "#005eb2" : "#ff6609") << "theme " << index;
         sheet->dismiss(false);
         run();
     }
     kit::Theme::setIndex(theme);
+}
+
+// The poster card is rounded, also in its saved picture; the two slogans beside the code shrink into their two lines rather than lose their ends.
+TEST_F(InviteScreens, ThePosterIsRoundedAndItsSlogansKeepWhole) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        bvtest::LooksRestored restored;
+        BVLanguageManager::shared().setLanguage(QString::fromLatin1(language));
+        window->setLanguage(QString::fromLatin1(language));
+        auto* sheet = openPoster();
+        ASSERT_TRUE(sheet);
+        run(1000);
+        for (kit::Label* slogan : {sheet->bottomView()->tipLabel3(), sheet->bottomView()->tipLabel2()}) {
+            EXPECT_FALSE(slogan->isTruncated()) << slogan->text().toStdString();
+            EXPECT_GE(slogan->font().pixelSize(), std::lround(scaledToWidth(12) / 2));
+        }
+        // On the sheet (over nothing) the card's corners stay clear; in the saved picture its top
+        // corners show the picture's ground instead of the poster's artwork.
+        const QImage shown = kit::renderView(sheet->view(), 1);
+        const QRectF card = sheet->contentView()->frame();
+        for (const QPointF corner : {card.topLeft() + QPointF(1, 1), card.topRight() + QPointF(-2, 1), card.bottomLeft() + QPointF(1, -2),
+                                     card.bottomRight() + QPointF(-2, -2)})
+            EXPECT_EQ(shown.pixelColor(corner.toPoint()).alpha(), 0) << corner.x() << "," << corner.y();
+        EXPECT_EQ(shown.pixelColor(card.center().toPoint()).alpha(), 255);
+        const QImage poster = sheet->posterImage();
+        ASSERT_FALSE(poster.isNull());
+        for (const QPoint corner : {QPoint(1, 1), QPoint(poster.width() - 2, 1)})
+            EXPECT_EQ(poster.pixelColor(corner), GlobalPicker::snapshotBackground()) << corner.x() << "," << corner.y();
+        sheet->dismiss(false);
+        run();
+        window->setLanguage(QStringLiteral("en"));
+    }
+}
+
+// On a tablet the system share sheets of the link and of the picture point at the middle of the
+// poster sheet, which stays open under them.
+TEST_F(InviteScreens, OnATabletTheShareSheetsPointAtThePostersMiddle) {
+    window->setProfile(bvtest::Look{true, 0, "en"}.profile());
+    run();
+    for (int action : {1, 3}) {
+        SCOPED_TRACE(action);
+        auto* sheet = openPoster();
+        ASSERT_TRUE(sheet);
+        run(1000);
+        tap(sheet->actionCells().at(action));
+        run(1000);
+        auto* share = qobject_cast<kit::ShareSheet*>(sheet->presentedViewController());
+        ASSERT_TRUE(share);
+        EXPECT_EQ(share->popoverSourceView(), sheet->view());
+        EXPECT_EQ(share->popoverSourcePoint(), sheet->view()->bounds().center());
+        share->dismiss(false);
+        run();
+        EXPECT_NE(sheet->presentingViewController(), nullptr) << "the poster stays open";
+        sheet->dismiss(false);
+        run();
+    }
+    window->setProfile(bvtest::Look{false, 0, "en"}.profile());
 }
 
 TEST_F(InviteScreens, RulesOpenTheirPopupWithTheFurtherRulesBehindAButton) {

@@ -187,8 +187,10 @@ QString BVInviteRewardsCodeView::tickerText(const BVInviteRewardsUser& user) {
 }
 
 void BVInviteRewardsCodeView::copyValue(const QString& value) {
-    if (value.isEmpty()) return;
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        if (value.isEmpty()) clipboard->clear();
+        else clipboard->setText(value);
+    }
     BVProgressHUD::show(3, sys::localized(QStringLiteral("复制成功，快分享给好友吧")));
 }
 

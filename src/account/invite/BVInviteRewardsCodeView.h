@@ -61,7 +61,7 @@ public:
     FSPagerView* pagerView() const;
     // The ticker line of a row.
     static QString tickerText(const BVInviteRewardsUser& user);
-    // Puts a value on the clipboard and confirms; nothing to copy does nothing.
+    // Puts a value on the clipboard (nothing clears its text) and confirms.
     static void copyValue(const QString& value);
     void layoutSubviews() override;
 

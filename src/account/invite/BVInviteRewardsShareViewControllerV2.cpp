@@ -12,6 +12,7 @@
 #include "account/palette/AccountPalette.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "kit/text/Label.h"
+#include "kit/text/TextMeasure.h"
 #include "kit/control/Button.h"
 #include "kit/alert/ShareSheet.h"
 #include "kit/image/Image.h"
@@ -88,6 +89,17 @@ kit::Label* posterLabel(const QString& key, const QFont& font, int lines) {
     return label;
 }
 
+// A slogan of at most two lines keeps to them: its size steps down, to half of it at the least,
+// until its text fits them in `width`.
+void fitInviteSloganToTwoLines(kit::Label* label, double size, kit::FontWeight weight, double width) {
+    QFont font = appFont(size, weight);
+    for (double s = size; s > size * 0.5; s -= 0.5) {
+        font = appFont(s, weight);
+        if (kit::measureText(label->text(), font, width, 0).height() <= kit::measureText(label->text(), font, width, 2).height() + 0.5) break;
+    }
+    label->setFont(font);
+}
+
 // One action of the row: a round icon over its caption; a tap selects it.
 class InviteShareCell : public kit::Button {
 public:
@@ -148,11 +160,14 @@ BVInviteShareBottomView::BVInviteShareBottomView(const QString& links, QWidget* 
 // line clear of it and the poster tall enough for it.
 BVInviteShareBottomView::Frames BVInviteShareBottomView::framesFor(double width) const {
     m_tipLabel->setFont(appFont(scaledToWidth(kInviteShare.sloganFont), kit::FontWeight::Medium));
+    m_appNameLabel->setFont(appFont(scaledToWidth(kInviteShare.appNameFont), kit::FontWeight::Medium));
     const double box = scaledToWidth(kInviteShare.codeBox);
     const double code = m_codeImageView->sideFor(box);
     const double text = std::max(0.0, width - scaledToWidth(2 * kInviteShare.sloganInset));
     const double narrow = std::max(0.0, width - scaledToWidth(kInviteShare.sloganInset) - (scaledToWidth(kInviteShare.codeInset) + std::max(code, box) + scaledToWidth(kInviteShare.codeGap)));
     const double upper = code > box ? narrow : text;
+    fitInviteSloganToTwoLines(m_tipLabel3, scaledToWidth(kInviteShare.sloganFont), kit::FontWeight::Medium, narrow);
+    fitInviteSloganToTwoLines(m_tipLabel2, scaledToWidth(kInviteShare.sloganFont), kit::FontWeight::Regular, narrow);
     Frames frames;
     double y = scaledToWidth(kInviteShare.sloganTop);
     const auto stack = [&](QRectF& frame, kit::Label* label, double lineWidth, double gapAfter) {
@@ -221,7 +236,10 @@ void BVInviteRewardsShareViewControllerV2::viewDidLoad() {
     m_posterImageView = new kit::ImageView;
     kit::themeImage(m_posterImageView, kit::ImagePicker{QStringLiteral("share_bg_lt"), QStringLiteral("share_bg")});
     m_posterImageView->setContentMode(kit::ContentMode::ScaleAspectFill);
+    // A card's rounding does not clip what its subviews paint: its two halves take its corners.
     m_posterImageView->setClipsToBounds(true);
+    m_posterImageView->setCornerRadius(kSharePosterRadius);
+    m_posterImageView->setMaskedCorners(kit::TopCorners);
     m_posterTitleLabel = new kit::Label(sys::localized(QStringLiteral("好友给您推荐")));
     m_posterTitleLabel->setTextAlignment(kit::TextAlignment::Center);
     m_posterTitleLabel->setNumberOfLines(2);
@@ -240,6 +258,8 @@ void BVInviteRewardsShareViewControllerV2::viewDidLoad() {
     m_twentyLeftLabel->setMinimumScaleFactor(0.5);
     m_twentyView->addSubview(m_twentyLeftLabel);
     m_bottomView = new BVInviteShareBottomView(links.value_or(QString()));
+    m_bottomView->setCornerRadius(kSharePosterRadius);
+    m_bottomView->setMaskedCorners(kit::BottomCorners);
     for (kit::View* v : std::initializer_list<kit::View*>{m_posterImageView, m_posterTitleLabel, m_twentyView, m_bottomView}) m_contentView->addSubview(v);
     for (kit::View* v : std::initializer_list<kit::View*>{m_contentView, m_layerBG, m_titleLabel, m_actionsView, m_disButton}) view()->addSubview(v);
     for (int i = 0; i < m_data.size(); ++i) {
@@ -324,6 +344,8 @@ void BVInviteRewardsShareViewControllerV2::selectAction(int index) {
         if (link.isEmpty() || !url.isValid() || url.scheme().isEmpty()) return;
         auto* sheet = new kit::ShareSheet({sys::localized(QStringLiteral("分享的标题")), url});
         sheet->completion = logShareCompletion;
+        // On a tablet the system sheet points at the middle of this one.
+        sheet->setPopoverSource(view(), view()->bounds().center());
         present(sheet, true);
         return;
     }
@@ -331,6 +353,7 @@ void BVInviteRewardsShareViewControllerV2::selectAction(int index) {
     case 3: {
         auto* sheet = new kit::ShareSheet({QStringLiteral("Brisvale"), posterImage()});
         sheet->completion = logShareCompletion;
+        sheet->setPopoverSource(view(), view()->bounds().center());
         present(sheet, true);
         return;
     }

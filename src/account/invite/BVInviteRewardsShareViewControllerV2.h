@@ -29,6 +29,10 @@ class BVInviteShareBottomView : public kit::View {
     Q_OBJECT
 public:
     explicit BVInviteShareBottomView(const QString& links, QWidget* parent = nullptr);
+    kit::Label* tipLabel() const { return m_tipLabel; }
+    // The two slogans of at most two lines each, beside the code.
+    kit::Label* tipLabel3() const { return m_tipLabel3; }
+    kit::Label* tipLabel2() const { return m_tipLabel2; }
     BVQRCodeView* codeImageView() const { return m_codeImageView; }
     double contentHeight(double width) const;
     void layoutSubviews() override;

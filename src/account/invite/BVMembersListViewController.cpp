@@ -7,6 +7,8 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
+#include "base/progress/BVLoading.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/strip/BVPagingListView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "account/palette/AccountPalette.h"
@@ -191,6 +193,10 @@ void BVMembersListViewController::viewDidLoad() {
         screen.showLists(titles, lists.value());
     });
     BVCommissionTransferFlow::bindBalance(this, m_infoView, vm, output, d->callbackMoney, d->withDrawConfirm);
+    // While the levels load, the inline cover lies over the screen; a failure leaves the empty page.
+    subscribeFor(this, vm.loading.asDriver(), [](BVMembersListViewController& screen, bool loading) {
+        BVLoading::loadingBinder(screen.view(), loading);
+    });
 }
 
 kit::View* BVMembersListViewController::bgView() const { return d->bgView; }

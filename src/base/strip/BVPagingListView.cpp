@@ -38,6 +38,7 @@ struct PagingTitleBarStyle {
     double lineHeight = 2;
     double lineCornerRadius = 1;
     double lineBottom = 4;        // the mark above the bar's bottom, with equal items
+    double equalTitleMargin = 6;  // an equal item's title from its item's sides: neighbours stay twice this apart
 };
 constexpr PagingTitleBarStyle kPagingTitleBar{};
 
@@ -336,29 +337,33 @@ void BVPagingTitleBar::layoutSubviews() {
     kit::LeadingPlacer place{width, isInterfaceRightToLeft()};
     if (m_equalLines > 0 && !m_buttons.empty()) {
         const double w = width / double(m_buttons.size());
+        // Each title wraps within its item less a margin on either side, so that neighbouring
+        // titles never run into each other. The titles share one size: the design size, or a
+        // smaller one (to 70 % at the least) where a title in the selected weight would need more
+        // lines than it has, so that a change of selection moves no title.
+        const double margin = scaledToWidth(kPagingTitleBar.equalTitleMargin);
+        const double room = std::max(0.0, w - 2 * margin);
+        const double height = bounds().height();
+        const auto fits = [&](const QString& title, const QFont& f) {
+            const QSizeF all = kit::measureText(title, f, room, 0);
+            return all.height() <= kit::measureText(title, f, room, m_equalLines).height() + 0.5 && all.height() <= height + 0.5;
+        };
+        const auto allFit = [&](double size) {
+            const QFont font = appFont(size, m_selectedWeight);
+            return std::all_of(m_buttons.begin(), m_buttons.end(), [&](kit::Button* button) { return fits(button->title(), font); });
+        };
+        double size = scaledToWidth(m_fontSize);
+        while (!allFit(size) && size > scaledToWidth(m_fontSize) * 0.7) size -= 0.5;
         for (int i = 0; i < int(m_buttons.size()); ++i) {
             kit::Button* button = m_buttons[size_t(i)];
             button->titleLabel()->setNumberOfLines(m_equalLines);
             button->titleLabel()->setTextAlignment(kit::TextAlignment::Center);
-            // A title that would need more lines than it has (a long word in the selected weight)
-            // steps its size down, to 70 % at the least, rather than lose its last line.
-            const kit::FontWeight weight = i == m_selected ? m_selectedWeight : kit::FontWeight::Regular;
-            const double height = bounds().height();
-            double size = scaledToWidth(m_fontSize);
-            QFont font = appFont(size, weight);
-            const auto fits = [&](const QFont& f) {
-                const QSizeF all = kit::measureText(button->title(), f, w, 0);
-                return all.height() <= kit::measureText(button->title(), f, w, m_equalLines).height() + 0.5 && all.height() <= height + 0.5;
-            };
-            while (!fits(font) && size > scaledToWidth(m_fontSize) * 0.7) {
-                size -= 0.5;
-                font = appFont(size, weight);
-            }
-            button->titleLabel()->setFont(font);
-            place(button, i * w, 0, w, bounds().height());
+            button->setContentEdgeInsets({0, margin, 0, margin});
+            button->titleLabel()->setFont(appFont(size, i == m_selected ? m_selectedWeight : kit::FontWeight::Regular));
+            place(button, i * w, 0, w, height);
             if (i == m_selected) {
                 const double lineWidth = scaledToWidth(kPagingTitleBar.lineWidth);
-                place(m_indicator, i * w + (w - lineWidth) / 2, bounds().height() - scaledToWidth(kPagingTitleBar.lineBottom), lineWidth,
+                place(m_indicator, i * w + (w - lineWidth) / 2, height - scaledToWidth(kPagingTitleBar.lineBottom), lineWidth,
                       scaledToWidth(kPagingTitleBar.lineHeight));
                 m_indicator->setCornerRadius(scaledToWidth(kPagingTitleBar.lineCornerRadius));
             }
@@ -463,8 +468,10 @@ void BVPagingTitleBar::blendTitles() {
 // The line under the selected title, stretched towards the title the pages are moving to.
 void BVPagingTitleBar::placeLine() {
     if (!m_line) return;
-    m_line->setHidden(m_buttons.empty());
-    if (m_buttons.empty()) return;
+    // No title to mark (none, or only empty ones while a list waits for its titles): no line.
+    const bool none = std::all_of(m_buttons.begin(), m_buttons.end(), [](kit::Button* button) { return button->title().isEmpty(); });
+    m_line->setHidden(none);
+    if (none) return;
     auto rect = [this](int i) {
         const QRectF f = m_buttons[size_t(i)]->frame();
         return std::pair{QRectF(f.x(), 0, f.width(), bounds().height()), f.width()};

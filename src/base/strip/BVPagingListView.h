@@ -39,7 +39,8 @@ public:
     // The design room before the first title and after the last (16 unless set).
     void setSideInset(double inset);
     // The titles share the bar's width in equal parts, each centred and wrapped on up to
-    // `maximumLines` lines (0: each as wide as its one line, the default).
+    // `maximumLines` lines clear of its part's sides, all at one size (0: each as wide as its one
+    // line, the default).
     void setEqualItemLines(int maximumLines);
     // A count badge after each title: a pill in the accent colour when its title is selected, grey
     // otherwise; -1 (or no entry) shows none, 0 shows "0".
