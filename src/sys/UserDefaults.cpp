@@ -1,11 +1,13 @@
 #include "sys/UserDefaults.h"
 
+#include "rx/Disposable.h"
+
 #include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
-#include "sys/Dispatch.h"
 #include "sys/Lenient.h"
 #include "sys/SettingsNotice.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
@@ -178,7 +180,11 @@ struct UserDefaults::Private {
     // many changes the turn makes, and by the writer thread, so that the turn pays for none of it.
     // The values are taken at the turn's end, so that each write holds whole turns.
     void scheduleWrite() {
-        rx::Disposable posted = Dispatch::main([this] {
+        // Posted straight to the event loop, not through the main scheduler's queue, which
+        // would hold the streams' main-thread work behind it until the turn ends.
+        rx::Disposable posted = rx::Disposable::create();
+        const auto writeTurn = [this, posted] {
+            if (posted.isDisposed()) return;
             std::optional<Snapshot> snapshot;
             {
                 QMutexLocker lock(&mutex);
@@ -186,9 +192,15 @@ struct UserDefaults::Private {
                 snapshot = pending();
             }
             if (snapshot) writer.start([this, snapshot = std::move(*snapshot)] { write(snapshot, true); });
-        });
-        QMutexLocker lock(&mutex);
-        scheduledWrite = posted;
+        };
+        {
+            QMutexLocker lock(&mutex);
+            scheduledWrite = posted;
+        }
+        if (auto* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, writeTurn, Qt::QueuedConnection);
+        else
+            writeTurn();  // no event loop in this process: nothing else would ever run it
     }
 
     // Writes `snapshot` on the calling thread unless a write of later values has been made;
