@@ -22,9 +22,10 @@ struct AtomicFileWrites {
     QHash<QString, int> writing; // target path → writes under way
 };
 
+// Never destroyed: a store that goes at exit (the settings store flushes then) still writes through it.
 AtomicFileWrites& atomicFileWrites() {
-    static AtomicFileWrites writes;
-    return writes;
+    static auto* writes = new AtomicFileWrites;
+    return *writes;
 }
 
 // Marks a target as being written for as long as it lives, so that no sweep takes its temporary.

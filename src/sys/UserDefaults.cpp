@@ -1,19 +1,25 @@
 #include "sys/UserDefaults.h"
 
+#include "rx/Disposable.h"
+
 #include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
 #include "sys/Lenient.h"
 #include "sys/SettingsNotice.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMutex>
+#include <QThreadPool>
 
 namespace sys {
 namespace {
@@ -92,13 +98,30 @@ struct UserDefaults::Private {
     QVariantMap stored;
     QVariantMap registered;
     int folderListener = 0;
+    // The file the values were read from, and so are written to (a change of data folder is
+    // written to the old one first).
+    QString path;
+    // Changes made, and the count the last write (kept or not) held: the file is behind while
+    // they differ. A failed write is not tried again on its own: the next change writes every
+    // value, as it would have.
+    quint64 changes = 0;
+    quint64 written = 0;
+    bool lastWriteKept = true;
+    bool writeScheduled = false;  // a write is asked for at the end of the main thread's turn
+    rx::Disposable scheduledWrite;
+    // One write at a time, whole: by the writer thread, or by a flush on the caller's thread.
+    QMutex writing;
+    // Writes the file off the main thread.
+    QThreadPool writer;
+
+    Private() { writer.setMaxThreadCount(1); }
 
     void ensureLoaded() {
         if (loaded) return;
         loaded = true;
         readable = true;
         stored.clear();
-        const QString path = DataFolder::filePath(fileName);
+        path = DataFolder::filePath(fileName);
         AtomicFile::removeLeftovers(path);
         QFile file(path);
         if (!file.exists()) return;
@@ -127,19 +150,106 @@ struct UserDefaults::Private {
         return registered.value(key);
     }
 
-    bool save() {
-        bool kept = false;
+    // Called with `mutex` held after every change. True when a write is to be asked for, which
+    // the caller does once it has let go of `mutex` (scheduleWrite); `refused` when the store
+    // already knows it cannot write (its file could not be read).
+    bool changed(bool* refused) {
         if (!readable) {
-            qWarning("settings: %s could not be read, so it is not written over", qPrintable(fileName));
-        } else {
-            QByteArray bytes;
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out.setVersion(QDataStream::Qt_6_4);
-            out << magic << formatVersion << stored;
-            kept = AtomicFile::write(DataFolder::filePath(fileName), bytes);
+            *refused = true;
+            return false;
         }
-        SettingsNotice::noteWrite(kept);
-        return kept;
+        ++changes;
+        if (writeScheduled) return false;
+        writeScheduled = true;
+        return true;
+    }
+
+    // What the file is to hold: the values after `upTo` changes.
+    struct Snapshot {
+        QVariantMap values;
+        quint64 upTo = 0;
+        QString target;
+    };
+    // Called with `mutex` held; nothing when the file holds every change already.
+    std::optional<Snapshot> pending() const {
+        if (written == changes) return std::nullopt;
+        return Snapshot{stored, changes, path};
+    }
+
+    // The file is written once at the end of this turn of the main thread's event loop, however
+    // many changes the turn makes, and by the writer thread, so that the turn pays for none of it.
+    // The values are taken at the turn's end, so that each write holds whole turns.
+    void scheduleWrite() {
+        // Posted straight to the event loop, not through the main scheduler's queue, which
+        // would hold the streams' main-thread work behind it until the turn ends.
+        rx::Disposable posted = rx::Disposable::create();
+        const auto writeTurn = [this, posted] {
+            if (posted.isDisposed()) return;
+            std::optional<Snapshot> snapshot;
+            {
+                QMutexLocker lock(&mutex);
+                writeScheduled = false;
+                snapshot = pending();
+            }
+            if (snapshot) writer.start([this, snapshot = std::move(*snapshot)] { write(snapshot, true); });
+        };
+        {
+            QMutexLocker lock(&mutex);
+            scheduledWrite = posted;
+        }
+        if (auto* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, writeTurn, Qt::QueuedConnection);
+        else
+            writeTurn();  // no event loop in this process: nothing else would ever run it
+    }
+
+    // Writes `snapshot` on the calling thread unless a write of later values has been made;
+    // `tell` reports the outcome to the user notice. True when the file holds every change.
+    bool write(const Snapshot& snapshot, bool tell) {
+        QMutexLocker one(&writing);
+        {
+            QMutexLocker lock(&mutex);
+            if (snapshot.upTo <= written) return lastWriteKept && written == changes;
+        }
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << magic << formatVersion << snapshot.values;
+        const bool kept = AtomicFile::write(snapshot.target, bytes);
+        bool current = false;
+        {
+            QMutexLocker lock(&mutex);
+            written = snapshot.upTo;
+            lastWriteKept = kept;
+            current = kept && written == changes;
+        }
+        // A write into a folder that has gone (the data folder was changed and removed) has
+        // nothing of the user's to keep, and nothing to tell.
+        if (tell && (kept || QFileInfo(snapshot.target).absoluteDir().exists())) SettingsNotice::noteWrite(kept);
+        return current;
+    }
+
+    bool afterChange(bool schedule, bool refused) {
+        if (refused) {
+            qWarning("settings: %s could not be read, so it is not written over", qPrintable(fileName));
+            SettingsNotice::noteWrite(false);
+            return false;
+        }
+        if (schedule) scheduleWrite();
+        return true;
+    }
+
+    // Writes what is pending at once, on the calling thread, after any write under way.
+    bool flush(bool tell) {
+        writer.waitForDone();
+        std::optional<Snapshot> snapshot;
+        {
+            QMutexLocker lock(&mutex);
+            if (!readable) return false;
+            snapshot = pending();
+            if (!snapshot) return lastWriteKept;
+        }
+        return write(*snapshot, tell);
     }
 };
 
@@ -150,14 +260,35 @@ UserDefaults& UserDefaults::standard() {
 
 UserDefaults::UserDefaults() : d(std::make_unique<Private>()) {
     d->folderListener = DataFolder::onChange([this] {
+        // What the old folder's store was behind by goes to its file, unless that folder has gone.
+        const bool folderThere = [this] {
+            QMutexLocker lock(&d->mutex);
+            return !d->path.isEmpty() && QFileInfo(d->path).absoluteDir().exists();
+        }();
+        if (folderThere) d->flush(true);
+        else d->writer.waitForDone();
         QMutexLocker lock(&d->mutex);
         d->loaded = false;
         d->stored.clear();
         d->registered.clear();
+        d->path.clear();
+        d->readable = true;
+        d->written = d->changes;
+        d->lastWriteKept = true;
     });
 }
 
-UserDefaults::~UserDefaults() { DataFolder::removeListener(d->folderListener); }
+UserDefaults::~UserDefaults() {
+    DataFolder::removeListener(d->folderListener);
+    {
+        QMutexLocker lock(&d->mutex);
+        d->scheduledWrite.dispose();
+    }
+    // Nothing is told at exit: whoever would show it has gone.
+    d->flush(false);
+}
+
+bool UserDefaults::flush() { return d->flush(true); }
 
 QVariant UserDefaults::object(const QString& key) const {
     QMutexLocker lock(&d->mutex);
@@ -230,17 +361,25 @@ bool UserDefaults::set(const QVariant& value, const QString& key) {
         qWarning("settings: a value of type %s cannot be stored under \"%s\"", value.typeName(), qPrintable(key));
         return false;
     }
-    QMutexLocker lock(&d->mutex);
-    d->ensureLoaded();
-    d->stored.insert(key, *kept);
-    return d->save();
+    bool refused = false, schedule = false;
+    {
+        QMutexLocker lock(&d->mutex);
+        d->ensureLoaded();
+        d->stored.insert(key, *kept);
+        schedule = d->changed(&refused);
+    }
+    return d->afterChange(schedule, refused);
 }
 
 bool UserDefaults::removeObject(const QString& key) {
-    QMutexLocker lock(&d->mutex);
-    d->ensureLoaded();
-    if (d->stored.remove(key) == 0) return true;
-    return d->save();
+    bool refused = false, schedule = false;
+    {
+        QMutexLocker lock(&d->mutex);
+        d->ensureLoaded();
+        if (d->stored.remove(key) == 0) return true;
+        schedule = d->changed(&refused);
+    }
+    return d->afterChange(schedule, refused);
 }
 
 void UserDefaults::registerDefaults(const QVariantMap& defaults) {

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
+#include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,13 +37,17 @@ TEST(SettingsNotice, AChoiceThatCannotBeKeptIsToldOnce) {
     ASSERT_TRUE(QDir().mkpath(folder));
     sys::DataFolder::setPath(folder);
     ASSERT_TRUE(BVUserDefaults::set(true, BVUserDefaultsKey::quickOrder));
+    ASSERT_TRUE(sys::UserDefaults::standard().flush());
     settle();
     EXPECT_FALSE(BVProgressHUD::isShowNow());
 
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     {
         const bvtest::PermissionsBind bound;
-        EXPECT_FALSE(BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder));
+        // The settings file is written after the turn, off the main thread; a flush writes it here,
+        // on the thread whose permissions bind.
+        BVUserDefaults::set(false, BVUserDefaultsKey::quickOrder);
+        EXPECT_FALSE(sys::UserDefaults::standard().flush());
         settle();
         EXPECT_TRUE(BVProgressHUD::isShowNow());
         EXPECT_EQ(BVProgressHUD::shared()->text(), kNotKept);
@@ -51,7 +56,8 @@ TEST(SettingsNotice, AChoiceThatCannotBeKeptIsToldOnce) {
         // Neither a second choice nor the session token tells it again.
         BVProgressHUD::hide();
         settle();
-        EXPECT_FALSE(BVUserDefaults::set(QStringLiteral("15"), BVUserDefaultsKey::kLineInterval));
+        BVUserDefaults::set(QStringLiteral("15"), BVUserDefaultsKey::kLineInterval);
+        EXPECT_FALSE(sys::UserDefaults::standard().flush());
         EXPECT_FALSE(BVUserDefaults::set(QStringLiteral("token-1"), BVUserDefaultsKey::token));
         settle();
         EXPECT_FALSE(BVProgressHUD::isShowNow());

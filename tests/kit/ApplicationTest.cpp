@@ -4,6 +4,7 @@
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
 #include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -49,6 +50,17 @@ TEST(Application, ColdStartBackgroundAndBackDeliverEventsInOrder) {
     EXPECT_EQ(posted, (QStringList{Application::didBecomeActiveNotification, Application::didEnterBackgroundNotification,
                                    Application::didBecomeActiveNotification, Application::didEnterBackgroundNotification}));
     EXPECT_TRUE(app.hasFinishedLaunching());
+}
+
+// The settings store writes a turn after a change; an app sent to the background may never see
+// that turn, so the change is on disk by then.
+TEST(Application, GoingToTheBackgroundPutsTheSettingsOnDisk) {
+    Application app;
+    app.setState(ApplicationState::Active);
+    sys::UserDefaults::standard().set(3, QStringLiteral("PositionAdvert7"));
+    EXPECT_FALSE(sys::UserDefaults().contains(QStringLiteral("PositionAdvert7"))) << "not written before the turn ends";
+    app.setState(ApplicationState::Background);
+    EXPECT_EQ(sys::UserDefaults().integer(QStringLiteral("PositionAdvert7")), 3) << "a store reading the file finds it";
 }
 
 TEST(Application, AStateChangeFromAHandlerWaitsForTheCurrentRunOfEvents) {

@@ -9,6 +9,7 @@
 #include "sys/Haptics.h"
 #include "sys/Localization.h"
 #include "sys/PhotoLibrary.h"
+#include "sys/UserDefaults.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -57,6 +58,8 @@ private:
     }
     void OnTestEnd(const testing::TestInfo&) override {
         QCoreApplication::sendPostedEvents();
+        // The settings store writes off the main thread: its last write ends before the folder goes.
+        sys::UserDefaults::standard().flush();
         currentFolder.reset();
     }
 

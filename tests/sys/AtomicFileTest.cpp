@@ -51,6 +51,7 @@ TEST(AtomicFile, AFullDiskKeepsEveryStoresFileAndTheWriteFails) {
     sys::DataFolder::setPath(disk.path());
     sys::UserDefaults& settings = sys::UserDefaults::standard();
     ASSERT_TRUE(settings.set(QStringLiteral("en"), QStringLiteral("BVLanguageCode")));
+    ASSERT_TRUE(settings.flush());
     ASSERT_TRUE(sys::Keychain::setPassword(QStringLiteral("app"), QStringLiteral("BVTokenKey"), QStringLiteral("t-1")));
     sys::CalendarStore::Event kept = reminderAt(1'800'000'000, QStringLiteral("CPI"));
     ASSERT_TRUE(sys::CalendarStore::shared().saveEvent(kept));
@@ -59,7 +60,8 @@ TEST(AtomicFile, AFullDiskKeepsEveryStoresFileAndTheWriteFails) {
     for (const QString& name : kStoreFiles) before.insert(name, bytesOf(sys::DataFolder::filePath(name)));
     if (!disk.fill()) GTEST_SKIP() << "this machine can neither mount a small file system nor limit file sizes";
 
-    EXPECT_FALSE(settings.set(QStringLiteral("fr"), QStringLiteral("BVLanguageCode")));
+    settings.set(QStringLiteral("fr"), QStringLiteral("BVLanguageCode"));
+    EXPECT_FALSE(settings.flush());
     EXPECT_FALSE(sys::Keychain::setPassword(QStringLiteral("app"), QStringLiteral("BVTokenKey"), QStringLiteral("t-2")));
     sys::CalendarStore::Event refused = reminderAt(1'800'003'600, QStringLiteral("GDP"));
     QString error;
@@ -89,6 +91,7 @@ TEST(AtomicFile, AFullDiskKeepsEveryStoresFileAndTheWriteFails) {
 // not read it refuses to write over it.
 TEST(AtomicFile, AStoreThatCouldNotReadItsFileDoesNotWriteOverIt) {
     ASSERT_TRUE(sys::UserDefaults::standard().set(QStringLiteral("en"), QStringLiteral("BVLanguageCode")));
+    ASSERT_TRUE(sys::UserDefaults::standard().flush());
     ASSERT_TRUE(sys::Keychain::setPassword(QStringLiteral("app"), QStringLiteral("BVTokenKey"), QStringLiteral("t-1")));
     sys::CalendarStore::Event kept = reminderAt(1'800'000'000, QStringLiteral("CPI"));
     ASSERT_TRUE(sys::CalendarStore::shared().saveEvent(kept));
@@ -104,6 +107,7 @@ TEST(AtomicFile, AStoreThatCouldNotReadItsFileDoesNotWriteOverIt) {
         if (QFile(sys::DataFolder::filePath(kStoreFiles[0])).open(QIODevice::ReadOnly))
             GTEST_SKIP() << "file permissions do not bind this thread";
         EXPECT_FALSE(sys::UserDefaults::standard().set(QStringLiteral("fr"), QStringLiteral("BVTheme")));
+        EXPECT_FALSE(sys::UserDefaults::standard().flush());
         EXPECT_FALSE(sys::Keychain::setPassword(QStringLiteral("app"), QStringLiteral("BVOther"), QStringLiteral("x")));
         EXPECT_FALSE(sys::Keychain::remove(QStringLiteral("app"), QStringLiteral("BVTokenKey")));
         sys::CalendarStore::Event added = reminderAt(1'800'003'600, QStringLiteral("GDP"));

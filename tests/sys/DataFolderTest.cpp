@@ -41,6 +41,7 @@ TEST(DataFolder, FolderCachesAndFilesAreTheUsersAlone) {
     EXPECT_EQ(ownerOnly(open), QFileDevice::Permissions()) << std::oct << QFileInfo(open).permissions().toInt();
     EXPECT_EQ(ownerOnly(sys::DataFolder::cachesPath()), QFileDevice::Permissions());
     sys::UserDefaults::standard().set(QStringLiteral("v"), QStringLiteral("k"));
+    ASSERT_TRUE(sys::UserDefaults::standard().flush());
     const QStringList files = QDir(open).entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString& name : files) EXPECT_EQ(ownerOnly(open + QLatin1Char('/') + name), QFileDevice::Permissions()) << name.toStdString();

@@ -1,13 +1,18 @@
+#include "support/FileTrouble.h"
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 #include "sys/UserDefaults.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPoint>
 #include <QThreadPool>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -18,6 +23,22 @@ void restart() {
     const QString folder = sys::DataFolder::path();
     sys::DataFolder::setPath(folder + QStringLiteral("/elsewhere"));
     sys::DataFolder::setPath(folder);
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The values the file holds, read as the file's format lays them out: a magic, a version, a map.
+QVariantMap stored(const QString& path) {
+    QByteArray bytes = bytesOf(path);
+    QDataStream in(&bytes, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0, version = 0;
+    QVariantMap values;
+    in >> magic >> version >> values;
+    return in.status() == QDataStream::Ok && magic == 0x42565544 && version == 1 ? values : QVariantMap();
 }
 
 } // namespace
@@ -54,7 +75,7 @@ TEST(UserDefaults, RegisteredDefaultsAnswerUnwrittenKeysUntilAValueIsWritten) {
     EXPECT_FALSE(store().persistentDomain().contains("KLinePeriod"));
 }
 
-TEST(UserDefaults, EveryWriteIsOnDiskAtOnceWithItsExactKind) {
+TEST(UserDefaults, EveryValueIsKeptOnDiskWithItsExactKind) {
     const QVariantList order{QVariantList{"S&R", "SAR"}, QVariantList{"VOL", "MACD"}};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
     store().set("abc", "text");
@@ -135,6 +156,7 @@ TEST(UserDefaults, RefusesWhatItCannotKeepAndSurvivesABrokenFile) {
     store().set(1, "kept");
     store().set(QVariant(QPoint(1, 2)), "kept");
     EXPECT_EQ(store().integer("kept"), 1);
+    ASSERT_TRUE(store().flush());
 
     const QString file = sys::DataFolder::filePath("UserDefaults.dat");
     {
@@ -149,6 +171,77 @@ TEST(UserDefaults, RefusesWhatItCannotKeepAndSurvivesABrokenFile) {
     EXPECT_EQ(store().integer("fresh"), 2);
     // The unreadable file is kept beside the new one.
     EXPECT_EQ(QDir(sys::DataFolder::path()).entryList({"UserDefaults.dat.corrupt-*"}).size(), 1);
+}
+
+TEST(UserDefaults, ATurnsChangesAreReadAtOnceAndWrittenOnceWhenTheTurnEnds) {
+    const QString file = sys::DataFolder::filePath("UserDefaults.dat");
+    store().set(0, "PositionAdvert7");
+    ASSERT_TRUE(store().flush());
+    const QByteArray before = bytesOf(file);
+    for (int count = 1; count <= 50; ++count) {
+        store().set(count, "PositionAdvert7");
+        ASSERT_EQ(store().integer("PositionAdvert7"), count) << "every read sees a change at once";
+    }
+    store().set("dark", "BVTheme");
+    store().removeObject("BVTheme");
+    EXPECT_EQ(bytesOf(file), before) << "no change of the turn is written before it ends";
+
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return stored(file).value("PositionAdvert7") == 50; }));
+    EXPECT_FALSE(stored(file).contains("BVTheme"));
+}
+
+TEST(UserDefaults, TheFileHoldsTheLastValueAfterAFlushAndAfterTheStoreHasGone) {
+    const QString file = sys::DataFolder::filePath("UserDefaults.dat");
+    struct Case {
+        const char* how;
+        std::function<void(std::unique_ptr<sys::UserDefaults>&)> end;
+    };
+    const Case cases[] = {
+        {"flushed", [](std::unique_ptr<sys::UserDefaults>& s) { EXPECT_TRUE(s->flush()); }},
+        {"gone", [](std::unique_ptr<sys::UserDefaults>& s) { s.reset(); }},
+    };
+    int value = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto own = std::make_unique<sys::UserDefaults>();
+        own->set(++value, "BVLastValue");
+        own->set(++value, "BVLastValue");
+        c.end(own);
+        EXPECT_EQ(stored(file).value("BVLastValue"), value);
+        EXPECT_EQ(sys::UserDefaults().integer("BVLastValue"), value);
+    }
+}
+
+// A folder that cannot be written (mode 0500): the write fails, the file keeps its previous
+// contents whole, and the change holds for the run.
+TEST(UserDefaults, AFailedWriteKeepsThePreviousFileWhole) {
+    const QString folder = sys::DataFolder::path() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    sys::DataFolder::setPath(folder);
+    const QString file = sys::DataFolder::filePath("UserDefaults.dat");
+    store().set("en", "BVLanguageCode");
+    ASSERT_TRUE(store().flush());
+    const QByteArray before = bytesOf(file);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        const bvtest::PermissionsBind bound;
+        if (QFile(folder + "/probe").open(QIODevice::WriteOnly)) {
+            QFile::remove(folder + "/probe");
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            GTEST_SKIP() << "file permissions do not bind this thread";
+        }
+        EXPECT_TRUE(store().set("fr", "BVLanguageCode"));
+        EXPECT_FALSE(store().flush());
+        EXPECT_EQ(store().string("BVLanguageCode"), "fr") << "the change holds for this run";
+    }
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"UserDefaults.dat"}) << "no temporary left";
+    // Once the folder can be written again, the next change writes every value.
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    store().set("dark", "BVTheme");
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(stored(file), (QVariantMap{{"BVLanguageCode", "fr"}, {"BVTheme", "dark"}}));
 }
 
 TEST(UserDefaults, WritesFromManyThreadsAllLand) {

@@ -3,6 +3,7 @@
 #include "kit/app/OutsideApps.h"
 
 #include "sys/NotificationCenter.h"
+#include "sys/UserDefaults.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -88,6 +89,7 @@ struct Application::Private {
     Appearance givenAppearance = Appearance::Unspecified;
     Appearance lastAppearance = Appearance::Unspecified;
     bool appearanceRead = false;
+    bool flushesAtQuit = false;
 };
 
 Application::Application() : d(std::make_unique<Private>()) {}
@@ -248,6 +250,9 @@ void Application::setState(ApplicationState state) {
 }
 
 void Application::emitEvent(LifecycleEvent event) {
+    // The settings store writes its file a turn after a change; an app in the background may be
+    // ended without another turn.
+    if (event == LifecycleEvent::DidEnterBackground) sys::UserDefaults::standard().flush();
     emit lifecycleEvent(event);
     sys::NotificationCenter::defaultCenter().post(notificationName(event));
 }
@@ -264,6 +269,10 @@ void Application::watch(QWidget* window) {
     d->window = window;
     d->windowHandle = nullptr;
     if (window) window->installEventFilter(this);
+    if (auto* app = QCoreApplication::instance(); app && !d->flushesAtQuit) {
+        d->flushesAtQuit = true;
+        connect(app, &QCoreApplication::aboutToQuit, this, [] { sys::UserDefaults::standard().flush(); });
+    }
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::applicationStateChanged, this, &Application::updateFromWindow, Qt::UniqueConnection);
         gui->installEventFilter(this);

@@ -119,14 +119,21 @@ struct ImageLoader::Private {
     static QString key(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
     QString diskPath(const QString& key) {
-        // The folders are made (owner-only) on a data folder's first picture, not on every load.
+        // The folders are made (owner-only) and swept on a data folder's first picture, not on
+        // every load, and on the disk thread: the main thread only reads the folder (a missing
+        // one holds no picture), and whatever is stored in it later is stored after this.
         const QString folder = sys::DataFolder::filePath(QStringLiteral("Caches/ImageCache"));
         if (!preparedFolders.contains(folder)) {
             preparedFolders.insert(folder);
-            sys::DataFolder::cachesPath();
-            QDir().mkpath(folder);
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            disk.start([folder] { sweepCacheFolder(folder); });
+            disk.start([data = sys::DataFolder::path(), caches = sys::DataFolder::filePath(QStringLiteral("Caches")), folder] {
+                // A data folder that has gone meanwhile (changed and removed) is not made again.
+                if (!QFileInfo(data).isDir()) return;
+                constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+                QDir().mkpath(folder);
+                QFile::setPermissions(caches, ownerOnly);
+                QFile::setPermissions(folder, ownerOnly);
+                sweepCacheFolder(folder);
+            });
         }
         return folder + QLatin1Char('/') +
                QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
@@ -200,7 +207,6 @@ struct ImageLoader::Private {
 };
 
 void ImageLoader::Private::fetch(const QString& k, const QUrl& url) {
-    if (!network) network = new QNetworkAccessManager;
     Download& download = inFlight[k];
     QNetworkReply* reply = network->get(requestFor(url, &download.session));
     download.reply = reply;
@@ -239,7 +245,9 @@ ImageLoader& ImageLoader::shared() {
     return loader;
 }
 
-ImageLoader::ImageLoader() : d(std::make_unique<Private>()) {}
+// The network client is made with the loader (at the app's start), not by the first picture that
+// needs it, which would pay for it on a frame.
+ImageLoader::ImageLoader() : d(std::make_unique<Private>()) { d->network = new QNetworkAccessManager; }
 ImageLoader::~ImageLoader() {
     // Downloads still running are dropped unheard: an aborted reply reports at once, and the app's
     // loader goes at exit, after the image decoders have gone.
