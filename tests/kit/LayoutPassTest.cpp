@@ -4,6 +4,7 @@
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "support/SizedView.h"
+#include "LayoutFrames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -61,19 +62,13 @@ struct Column {
     }
 };
 
-// Every view's frame under `v`, in tree order.
-std::vector<QRectF> framesBelow(View* v) {
-    std::vector<QRectF> frames{v->frame()};
-    for (View* s : v->subviews())
-        for (const QRectF& f : framesBelow(s)) frames.push_back(f);
-    return frames;
-}
-
-// The frames a layout taking the whole tree from scratch gives.
-std::vector<QRectF> framesOfAFreshLayout(View& root) {
-    View::Private::of(&root)->engine.reset();
-    root.layoutIfNeeded();
-    return framesBelow(&root);
+// Tied by its top to `top` and by its leading edge to its superview's, at a fixed size.
+void placeBelow(View* v, const Anchor& top, double offset, double leading, QSizeF size) {
+    v->makeConstraints([&](ConstraintMaker& make) {
+        make.top().equalTo(top).offset(offset);
+        make.leading().equalToSuperview().offset(leading);
+        make.size().equalTo(size);
+    });
 }
 
 } // namespace
@@ -241,19 +236,11 @@ TEST(LayoutPass, ViewsUnderAViewThatMovedFollowItAndOnlyThoseAreLookedAt) {
     card->setFrame({10, 10, 200, 100});
     auto* badge = new View;
     card->addSubview(badge);
-    badge->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(root.anchors().top()).offset(400);
-        make.leading().equalToSuperview().offset(5);
-        make.size().equalTo(QSizeF(20, 20));
-    });
+    placeBelow(badge, root.anchors().top(), 400, 5, {20, 20});
     // A view tied to the card's edge, outside the panel.
     auto* tag = new View;
     root.addSubview(tag);
-    tag->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(card->anchors().bottom());
-        make.leading().equalToSuperview().offset(320);
-        make.size().equalTo(QSizeF(10, 10));
-    });
+    placeBelow(tag, card->anchors().bottom(), 0, 320, {10, 10});
     // A scrolled view placed by hand with a row placed by hand, a label in it solved against the
     // window and a pin tied to the row.
     auto* scroller = new View;
@@ -264,18 +251,10 @@ TEST(LayoutPass, ViewsUnderAViewThatMovedFollowItAndOnlyThoseAreLookedAt) {
     row->setFrame({0, 40, 375, 40});
     auto* label = new View;
     row->addSubview(label);
-    label->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(root.anchors().top()).offset(600);
-        make.leading().equalToSuperview();
-        make.size().equalTo(QSizeF(30, 10));
-    });
+    placeBelow(label, root.anchors().top(), 600, 0, {30, 10});
     auto* pin = new View;
     root.addSubview(pin);
-    pin->makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(row->anchors().bottom());
-        make.leading().equalToSuperview().offset(350);
-        make.size().equalTo(QSizeF(5, 5));
-    });
+    placeBelow(pin, row->anchors().bottom(), 0, 350, {5, 5});
     // Many more solved views under a holder placed by hand, which nothing here moves.
     auto* holder = new View;
     root.addSubview(holder);
@@ -283,11 +262,7 @@ TEST(LayoutPass, ViewsUnderAViewThatMovedFollowItAndOnlyThoseAreLookedAt) {
     for (int i = 0; i < 40; ++i) {
         auto* still = new View;
         holder->addSubview(still);
-        still->makeConstraints([&](ConstraintMaker& make) {
-            make.top().equalToSuperview();
-            make.leading().equalToSuperview().offset(i * 9);
-            make.size().equalTo(QSizeF(8, 8));
-        });
+        placeBelow(still, holder->anchors().top(), 0, i * 9, {8, 8});
     }
     root.layoutIfNeeded();
 
@@ -305,8 +280,8 @@ TEST(LayoutPass, ViewsUnderAViewThatMovedFollowItAndOnlyThoseAreLookedAt) {
         m.apply();
         root.layoutIfNeeded();
         const size_t checked = framesChecked(root) - before;
-        const std::vector<QRectF> frames = framesBelow(&root);
-        EXPECT_EQ(frames, framesOfAFreshLayout(root)) << m.name;
+        const std::vector<QRectF> frames = bvtest::framesUnder(&root);
+        EXPECT_EQ(frames, bvtest::framesFromScratch(root)) << m.name;
         EXPECT_GT(checked, 0u) << m.name;
         EXPECT_LE(checked, 4u) << m.name;
     }
