@@ -60,6 +60,10 @@ Relation relationOf(LayoutRelation r) {
 
 double snap(double v) { return std::round(v * 1024.0) / 1024.0; }
 
+// Beyond this many views moved between two updates, every hand-placed frame is read again and
+// every loose view written, as looking through the subtrees of so many would cost more.
+constexpr size_t kMovedViewsKept = 64;
+
 QString nameOf(const View* v) {
     if (!v) return QStringLiteral("(none)");
     QString n = v->metaObject()->className();
@@ -91,10 +95,14 @@ struct LayoutEngine::Private {
     // solved view once the tree was taken again, and the solved views whose frames others set.
     bool writeAll = true;
     std::vector<const View*> overwritten;
+    // Solved views marked since their intrinsic sizes were last read (some may have left the tree
+    // or been deleted since: only those still in `solvedIndex` are looked at).
+    std::vector<View*> toMeasure;
     const View* writing = nullptr; // the view whose frame the engine is setting
     std::vector<Variable> changedVariables;
     std::vector<size_t> toWrite;
     size_t framesChecked = 0;
+    size_t sizesChecked = 0;
     // What changed in the tree since the last update: subtrees that joined it, views that began to
     // use constraints, constraints switched on or off, and constraints waiting for their second
     // item to join the tree. A change nobody described takes the whole tree again (`wholeTree`).
@@ -104,10 +112,55 @@ struct LayoutEngine::Private {
     bool wholeTree = true;
     bool rebuildAll = false;
     bool moved = true; // a view of the tree moved since the last update
+    // The views that moved since the last update (by their frames, or by the origin they show
+    // their subviews from), while few did; `movedAll` once the root or many views did. Only the
+    // hand-placed and loose views under them can have moved in the window.
+    std::vector<const View*> movedViews;
+    bool movedAll = true;
+    std::vector<size_t> looseMoved; // the places of the loose views under the views that moved
+    size_t looseWalks = 0;          // subtrees looked through for loose views in this writing
 
+    void noteMoved(const View* v) {
+        moved = true;
+        if (movedAll) return;
+        if (v == root || movedViews.size() >= kMovedViewsKept) {
+            movedAll = true;
+            movedViews.clear();
+            return;
+        }
+        movedViews.push_back(v);
+    }
+
+    // Calls `each` for `v` and every view below it.
+    template <class Each>
+    static void eachInSubtree(const View* v, Each& each) {
+        each(v);
+        for (QObject* child : v->children())
+            if (auto* s = qobject_cast<const View*>(child); s && !View::Private::of(s)->destroying) eachInSubtree(s, each);
+    }
+
+    // A solved view whose superview is placed by hand takes its origin from that view's place in
+    // the window.
+    bool isLoose(const View* v) const {
+        const View* parent = v->superview();
+        return parent && parent != root && !solvedIndex.contains(parent);
+    }
+
+    // The item of a view or a guide; its variables are named, for the solver's reports, only when
+    // it is made.
     Item& item(const void* key, const QString& name) {
         auto it = items.find(key);
         if (it != items.end()) return it->second;
+        return makeItem(key, name);
+    }
+
+    Item& item(const View* v) {
+        auto it = items.find(v);
+        if (it != items.end()) return it->second;
+        return makeItem(v, nameOf(v));
+    }
+
+    Item& makeItem(const void* key, const QString& name) {
         Item i{Variable(name + ".x"), Variable(name + ".y"), Variable(name + ".w"), Variable(name + ".h")};
         for (Variable* var : {&i.x, &i.y, &i.w, &i.h}) var->setOwner(key);
         return items.emplace(key, std::move(i)).first->second;
@@ -119,11 +172,11 @@ struct LayoutEngine::Private {
             if (!guides.contains(a.guide)) addGuide(a.guide, i);
             return i;
         }
-        return item(a.view, nameOf(a.view));
+        return item(a.view);
     }
 
     void addGuide(LayoutGuide* g, Item& gi) {
-        Item& oi = item(g->owningView(), nameOf(g->owningView()));
+        Item& oi = item(g->owningView());
         Guide guide;
         guide.owner = g->owningView();
         guide.insets = g->owningView()->safeAreaInsets();
@@ -237,7 +290,7 @@ struct LayoutEngine::Private {
 
     // A view that constraints refer to but that is not solved has its frame fed in through edits.
     void placeByHand(const View* v) {
-        Item& i = item(v, nameOf(v));
+        Item& i = item(v);
         if (i.edited) return;
         for (Variable* var : {&i.x, &i.y, &i.w, &i.h}) (void)solver.addEditVariable(*var, 1000);
         i.edited = true;
@@ -249,7 +302,7 @@ struct LayoutEngine::Private {
     // orders them by depth).
     void addSolved(View* v, int depth) {
         if (v == root || solvedIndex.contains(v)) return;
-        Item& i = item(v, nameOf(v));
+        Item& i = item(v);
         if (i.edited) {
             for (Variable* var : {&i.x, &i.y, &i.w, &i.h}) (void)solver.removeEditVariable(*var);
             i.edited = false;
@@ -376,6 +429,7 @@ struct LayoutEngine::Private {
             ++emptyPlaces;
         }
         std::erase(overwritten, v);
+        std::erase(movedViews, v);
     }
 
     void removeSubtree(View* top) {
@@ -495,7 +549,7 @@ struct LayoutEngine::Private {
         for (const auto& c : toAdd)
             for (const Anchor* a : {&c.data()->first, &c.data()->second}) {
                 const View* v = a->guide ? a->guide->owningView() : a->view;
-                if (v && !solvedSet.contains(const_cast<View*>(v))) item(v, nameOf(v));
+                if (v && !solvedSet.contains(const_cast<View*>(v))) item(v);
             }
         editHandPlaced(solvedSet);
         feedFrames();
@@ -515,7 +569,7 @@ struct LayoutEngine::Private {
         for (size_t i = 0; i < solvedViews.size(); ++i) {
             View* v = solvedViews[i];
             solvedIndex.emplace(v, i);
-            (void)item(v, nameOf(v));
+            (void)item(v);
             View* parent = v->superview();
             if (parent != root && !solvedSet.contains(parent)) looseViews.push_back(i);
         }
@@ -544,6 +598,17 @@ struct LayoutEngine::Private {
             if (it.edited) feed(static_cast<const View*>(key), it);
     }
 
+    // The hand-placed frames under the views that moved, and the loose views there to write.
+    void feedMoved() {
+        std::sort(movedViews.begin(), movedViews.end());
+        movedViews.erase(std::unique(movedViews.begin(), movedViews.end()), movedViews.end());
+        auto each = [this](const View* u) {
+            if (auto it = items.find(u); it != items.end() && it->second.edited) feed(u, it->second);
+            if (auto at = solvedIndex.find(u); at != solvedIndex.end() && isLoose(u)) looseMoved.push_back(at->second);
+        };
+        for (const View* v : movedViews) eachInSubtree(v, each);
+    }
+
     void feed(const View* v, Item& it) {
         const QRectF r = v == root ? QRectF(QPointF(), v->frame().size()) : absoluteFrame(v);
         if (r == it.fed) return;
@@ -558,7 +623,12 @@ struct LayoutEngine::Private {
     // every time, and intrinsic sizes of the views marked since they were last read (`all`: of
     // every view, once the tree changed).
     void feedInputs(bool moved, bool all) {
-        if (moved) feedFrames();
+        looseMoved.clear();
+        if (moved) {
+            if (std::exchange(movedAll, false)) feedFrames();
+            else feedMoved();
+        }
+        movedViews.clear();
         for (auto& [g, guide] : guides) {
             Insets in = g->owningView()->safeAreaInsets();
             if (in == guide.insets) continue;
@@ -569,8 +639,23 @@ struct LayoutEngine::Private {
             (void)solver.setConstant(guide.constraints[2], in.left + in.right);
             (void)solver.setConstant(guide.constraints[3], in.top + in.bottom);
         }
-        for (View* v : solvedViews)
-            if (v && (all || View::Private::of(v)->intrinsicDirty)) feedIntrinsic(v);
+        if (all) {
+            toMeasure.clear();
+            sizesChecked += solvedViews.size();
+            for (View* v : solvedViews)
+                if (v) feedIntrinsic(v);
+            return;
+        }
+        if (toMeasure.empty()) return;
+        // In the order of the solved views, as a walk over all of them would read them.
+        std::vector<std::pair<size_t, View*>> marked;
+        for (View* v : std::exchange(toMeasure, {}))
+            if (auto at = solvedIndex.find(v); at != solvedIndex.end()) marked.emplace_back(at->second, v);
+        std::sort(marked.begin(), marked.end());
+        marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+        sizesChecked += marked.size();
+        for (const auto& [at, v] : marked)
+            if (View::Private::of(v)->intrinsicDirty) feedIntrinsic(v);
     }
 
     void feedIntrinsic(View* v) {
@@ -587,7 +672,7 @@ struct LayoutEngine::Private {
                                        in.compression[0] != p->compression[0] ||
                                        in.compression[1] != p->compression[1];
         if (size == in.size && !prioritiesChanged) return;
-        Item& i = item(v, nameOf(v));
+        Item& i = item(v);
         const double values[2] = {size.width(), size.height()};
         const double old[2] = {in.size.width(), in.size.height()};
         const Variable* vars[2] = {&i.w, &i.h};
@@ -617,16 +702,25 @@ struct LayoutEngine::Private {
         in.size = size;
     }
 
+    // Parents first: a view under a hand-placed superview takes its origin from the frames above it.
+    auto parentsFirst() const {
+        return [this](size_t a, size_t b) { return solvedDepth[a] != solvedDepth[b] ? solvedDepth[a] < solvedDepth[b] : a < b; };
+    }
+
     // Writes the frames that can have changed: those of the views whose solution changed, of the
     // solved subviews of views that moved in the solution (frames are in the superview's
-    // coordinates), of the views under views placed by hand once any view moved, and those that
-    // others set; every one after the tree was taken again. Parents go first.
-    bool writeFrames(bool moved) {
+    // coordinates), of the loose views under the views that moved, and those that others set;
+    // every one after the tree was taken again. Parents go first.
+    bool writeFrames(bool moved, bool movedAllViews) {
         // Views left the tree while the inputs were read: the next round takes it again first.
         if (structureDirty) return true;
         changedVariables.clear();
-        const bool solved = solver.updateVariables(&changedVariables);
+        (void)solver.updateVariables(&changedVariables);
         toWrite.clear();
+        // Every loose view is written when the whole tree is, or every view may have moved;
+        // otherwise those under the views that moved, and under those whose frames change now.
+        const bool allLoose = writeAll || (moved && movedAllViews);
+        looseWalks = allLoose ? kMovedViewsKept : 0;
         if (writeAll) {
             for (size_t i = 0; i < solvedViews.size(); ++i) toWrite.push_back(i);
         } else {
@@ -639,15 +733,14 @@ struct LayoutEngine::Private {
                 for (View* s : solvedViews[at->second]->subviews())
                     if (auto child = solvedIndex.find(s); child != solvedIndex.end()) toWrite.push_back(child->second);
             }
-            if (moved || solved) toWrite.insert(toWrite.end(), looseViews.begin(), looseViews.end());
+            if (allLoose) toWrite.insert(toWrite.end(), looseViews.begin(), looseViews.end());
+            else toWrite.insert(toWrite.end(), looseMoved.begin(), looseMoved.end());
             for (const View* v : overwritten)
                 if (auto at = solvedIndex.find(v); at != solvedIndex.end()) toWrite.push_back(at->second);
             toWrite.insert(toWrite.end(), fresh.begin(), fresh.end());
             // Parents first: a view under a hand-placed superview takes its origin from the frames
             // above it.
-            std::sort(toWrite.begin(), toWrite.end(), [this](size_t a, size_t b) {
-                return solvedDepth[a] != solvedDepth[b] ? solvedDepth[a] < solvedDepth[b] : a < b;
-            });
+            std::sort(toWrite.begin(), toWrite.end(), parentsFirst());
             toWrite.erase(std::unique(toWrite.begin(), toWrite.end()), toWrite.end());
         }
         writeAll = false;
@@ -675,6 +768,7 @@ struct LayoutEngine::Private {
                 v->setFrame(r);
                 writing = nullptr;
                 changed = true;
+                if (!structureDirty) writeLooseUnder(v, n);
                 // A new frame may take views out of the tree and delete them (a list letting go
                 // of cells it no longer shows): the rest of this list may be gone, so the next
                 // round takes in the changes before it writes the frames left.
@@ -685,6 +779,30 @@ struct LayoutEngine::Private {
             }
         }
         return changed;
+    }
+
+    // The loose views under `v`, whose frame the writing at place `n` of the list just changed,
+    // take their origin from it: they join the rest of the list, in its order (deeper than `v`).
+    // Past as many subtrees as the moved views kept, the next round writes every loose view (the
+    // frames written count as moved views).
+    void writeLooseUnder(const View* v, size_t n) {
+        if (looseWalks++ >= kMovedViewsKept) return;
+        std::vector<size_t> found;
+        auto each = [&](const View* u) {
+            if (u == v) return;
+            if (auto at = solvedIndex.find(u); at != solvedIndex.end() && isLoose(u)) found.push_back(at->second);
+        };
+        eachInSubtree(v, each);
+        if (found.empty()) return;
+        const auto order = parentsFirst();
+        const auto rest = toWrite.begin() + std::ptrdiff_t(n) + 1;
+        std::sort(found.begin(), found.end(), order);
+        std::vector<size_t> merged;
+        merged.reserve(size_t(toWrite.end() - rest) + found.size());
+        std::merge(rest, toWrite.end(), found.begin(), found.end(), std::back_inserter(merged), order);
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        toWrite.erase(rest, toWrite.end());
+        toWrite.insert(toWrite.end(), merged.begin(), merged.end());
     }
 
     LayoutEngine* q = nullptr;
@@ -722,8 +840,10 @@ void LayoutEngine::constraintToggled(const LayoutConstraint& c) {
     d->structureDirty = true;
 }
 
+void LayoutEngine::noteOriginMoved(const View* v) { d->noteMoved(v); }
+
 void LayoutEngine::noteMoved(const View* v) {
-    d->moved = true;
+    d->noteMoved(v);
     // A solved frame set from outside is written again at the next update.
     if (v && v != d->writing && v != d->root && View::Private::of(v)->usesConstraints) d->overwritten.push_back(v);
 }
@@ -766,6 +886,14 @@ void LayoutEngine::forgetView(View* v) {
 
 std::size_t LayoutEngine::framesChecked() const { return d->framesChecked; }
 
+std::size_t LayoutEngine::sizesChecked() const { return d->sizesChecked; }
+
+void LayoutEngine::sizeMayHaveChanged(View* v) { d->toMeasure.push_back(v); }
+
+bool LayoutEngine::hasChanges() const {
+    return d->structureDirty || d->moved || !d->toMeasure.empty() || !d->overwritten.empty() || !d->fresh.empty();
+}
+
 bool LayoutEngine::update() {
     // Taking the whole tree again feeds every hand-placed frame; taking in the changes feeds those
     // of the views the new constraints refer to.
@@ -774,8 +902,10 @@ bool LayoutEngine::update() {
     if (whole) d->sync();
     else if (d->structureDirty) d->syncChanges();
     const bool moved = std::exchange(d->moved, false) || whole;
+    const bool movedAll = d->movedAll || whole;
+    if (whole) d->movedAll = false;
     d->feedInputs(moved && !whole, changedTree);
-    return d->writeFrames(moved);
+    return d->writeFrames(moved, movedAll);
 }
 
 } // namespace kit

@@ -35,15 +35,24 @@ public:
     void constantChanged(LayoutConstraint::Private* c);
     void priorityChanged(LayoutConstraint::Private* c);
     void forgetView(View* v);
-    // A view of the tree has a new frame (`v`), or shows its subviews from another origin (null):
-    // the frames of hand-placed views are read again at the next update, and a solved frame set
-    // from outside is written again.
+    // A view of the tree has a new frame: the frames of hand-placed views under it are read again
+    // at the next update, and a solved frame set from outside is written again.
     void noteMoved(const View* v);
+    // A view of the tree shows its subviews from another origin (a scroll view scrolled): the
+    // frames of hand-placed views under it are read again at the next update.
+    void noteOriginMoved(const View* v);
+    // `v`, a solved view of the tree, was marked as having an intrinsic size to read again.
+    void sizeMayHaveChanged(View* v);
     // Syncs, solves and writes frames; returns whether any frame changed.
     bool update();
     // How many solved frames the updates so far worked out and compared with the views' own: the
     // work of a pass, which follows the views that changed rather than the views of the tree.
     std::size_t framesChecked() const;
+    // How many solved views the updates so far looked at for an intrinsic size to read again:
+    // those marked since their sizes were last read, rather than every view of the tree.
+    std::size_t sizesChecked() const;
+    // Whether the next update has anything to take in.
+    bool hasChanges() const;
 
 private:
     struct Private;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTouchEvent>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -242,7 +243,7 @@ QPointF View::boundsOrigin() const { return d->boundsOrigin; }
 void View::setBoundsOrigin(QPointF origin) {
     if (origin == d->boundsOrigin) return;
     d->boundsOrigin = origin;
-    if (auto* engine = Private::of(rootView())->engine.get()) engine->noteMoved(nullptr);
+    if (auto* engine = Private::of(rootView())->engine.get()) engine->noteOriginMoved(this);
     // Only the widgets move: frames, constraints and layout are untouched by scrolling.
     for (View* s : subviews()) {
         auto* sp = Private::of(s);
@@ -310,9 +311,21 @@ void refreshOpaque(View* v) {
 }
 
 // Marks `v` and every view above it as having an intrinsic size to read again: a view's size may
-// follow those of the views inside it (a button's its title's).
-void markIntrinsicDirty(View* v) {
-    for (; v; v = v->superview()) View::Private::of(v)->intrinsicDirty = true;
+// follow those of the views inside it (a button's its title's). The tree's layout hears of the
+// solved views newly marked, so that it reads their sizes without looking at every solved view.
+// Returns the root.
+View* markIntrinsicDirty(View* v) {
+    QVarLengthArray<View*, 16> marked;
+    View* root = v;
+    for (; v; v = v->superview()) {
+        root = v;
+        auto* p = View::Private::of(v);
+        if (!p->intrinsicDirty && p->usesConstraints) marked.push_back(v);
+        p->intrinsicDirty = true;
+    }
+    if (auto* engine = View::Private::of(root)->engine.get())
+        for (View* m : marked) engine->sizeMayHaveChanged(m);
+    return root;
 }
 
 void markSubtreeIntrinsicDirty(View* v) {
@@ -578,11 +591,12 @@ void markBranchForLayout(View* v) {
 } // namespace
 
 void View::setNeedsLayout() {
-    markIntrinsicDirty(this);
+    View* root = markIntrinsicDirty(this);
     d->needsLayout = true;
     markBranchForLayout(superview());
-    View* root = rootView();
-    QCoreApplication::postEvent(root, new QEvent(QEvent::LayoutRequest));
+    // A pass running on the tree takes the mark in its next round (the engine's own frame writes
+    // mark views as they go): asking for another pass would have it find nothing to do.
+    if (!Private::of(root)->layoutPasses) QCoreApplication::postEvent(root, new QEvent(QEvent::LayoutRequest));
 }
 
 bool View::needsLayout() const { return d->needsLayout; }
@@ -618,11 +632,17 @@ void View::layoutIfNeeded() {
     if (!rp->engine && treeUsesConstraints(root)) rp->engine = std::make_unique<LayoutEngine>(root);
     // Solving moves frames, moved frames run layoutSubviews, which may move what constraints
     // read: a few rounds settle it.
+    ++rp->layoutPasses;
     for (int round = 0; round < 8; ++round) {
         bool changed = rp->engine && rp->engine->update();
         changed |= layoutTree(root);
         if (!changed) break;
     }
+    --rp->layoutPasses;
+    // What is still marked (the rounds ran out, or a mark came in a round that changed nothing)
+    // waits for a pass of its own, as a mark made outside a pass does.
+    if (!rp->layoutPasses && (rp->needsLayout || rp->subtreeNeedsLayout || (rp->engine && rp->engine->hasChanges())))
+        QCoreApplication::postEvent(root, new QEvent(QEvent::LayoutRequest));
 }
 
 void View::invalidateIntrinsicContentSize() {

@@ -46,6 +46,9 @@ struct View::Private {
     // The view's intrinsic size may have changed since the layout last read it: set when the view
     // or one below it invalidates its size or needs layout, cleared when the layout reads it.
     bool intrinsicDirty = true;
+    // Layout passes running on the tree of which this view is the root (more than one when a
+    // layoutSubviews lays out its tree again).
+    int layoutPasses = 0;
     float hugging[2] = {250, 250};     // horizontal, vertical
     float compression[2] = {750, 750}; // horizontal, vertical
     LayoutDirection direction = LayoutDirection::Inherit;

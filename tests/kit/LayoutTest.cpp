@@ -4,6 +4,7 @@
 #include "kit/LayoutGuide.h"
 #include "kit/layout/LeadingPlacer.h"
 #include "support/SizedView.h"
+#include "LayoutFrames.h"
 
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -561,26 +562,6 @@ TEST(Layout, ViewsMovedOrReplacedDuringPassesArePlacedWhereTheyAre) {
     EXPECT_EQ(b->frame(), QRectF(0, 200, 100, 100));
 }
 
-namespace {
-
-// Every view's frame under `v`, in tree order.
-std::vector<QRectF> framesUnder(View* v) {
-    std::vector<QRectF> frames{v->frame()};
-    for (View* s : v->subviews())
-        for (const QRectF& f : framesUnder(s)) frames.push_back(f);
-    return frames;
-}
-
-// Lays the tree out again with a layout that takes the whole tree from scratch: the frames an
-// engine that took in changes one by one should have reached.
-std::vector<QRectF> framesFromScratch(View& root) {
-    View::Private::of(&root)->engine.reset();
-    root.layoutIfNeeded();
-    return framesUnder(&root);
-}
-
-} // namespace
-
 // A subtree that leaves the tree takes its constraints with it: laid out again elsewhere with other
 // constraints, none of the old ones holds it (they would conflict), and once deleted none is left
 // for the solver to reach.
@@ -631,7 +612,7 @@ TEST(Layout, ASubtreeThatLeftTakesItsConstraintsWithIt) {
     s.root.setFrame({0, 0, 320, 600});
     s.root.layoutIfNeeded();
     EXPECT_EQ(below->frame(), QRectF(0, 7, 10, 10));
-    EXPECT_EQ(framesUnder(&s.root), framesFromScratch(s.root));
+    EXPECT_EQ(bvtest::framesUnder(&s.root), bvtest::framesFromScratch(s.root));
 }
 
 // Views join a laid-out tree in every way a screen adds them: a subtree laid out on its own, a view
@@ -725,7 +706,7 @@ TEST(Layout, SubtreesThatJoinAreSolvedWhereverTheyJoin) {
     EXPECT_EQ(apart->frame(), QRectF(315, 60, 60, 40));
     EXPECT_EQ(apart->convertRect(apart->bounds(), nullptr), QRectF(315, 220, 60, 40));
     EXPECT_EQ(apartChild->frame(), QRectF(5, 5, 50, 30));
-    EXPECT_EQ(framesUnder(&s.root), framesFromScratch(s.root));
+    EXPECT_EQ(bvtest::framesUnder(&s.root), bvtest::framesFromScratch(s.root));
 }
 
 // A view added or removed costs the frames of what changed: a row added at the end of one column
