@@ -47,6 +47,17 @@ QList<BVCalendarDataModel> recordsOf(const BVEconomicEventsWeek& week) {
     return records;
 }
 
+// Record `n` of the week in that order, read where it stands: the wait for a changed mark looks at
+// one record rather than copying the week's.
+BVCalendarDataModel recordOf(const BVEconomicEventsWeek& week, qsizetype n) {
+    for (const auto& day : week)
+        for (const QList<BVCalendarDataModel>* list : {&day.data, &day.event}) {
+            if (n < list->size()) return list->at(n);
+            n -= list->size();
+        }
+    return {};
+}
+
 void fillReminders(const BVEconomicEventsWeek& week) {
     BVCalendarManager& manager = BVCalendarManager::shared();
     const std::optional<sys::CalendarStore::Calendar> calendar = manager.appCalendar();
@@ -112,7 +123,7 @@ struct BusyWeekScreen {
     // or loses the one it got the time before; the app becomes active: the main-thread CPU until the
     // week shows the change, painted.
     double becomeActiveAfterAChange(bool add) {
-        const auto second = [this] { return recordsOf(screen->list()).value(1); };
+        const auto second = [this] { return recordOf(screen->list(), 1); };
         const BVCalendarDataModel record = second();
         sys::CalendarStore& store = BVCalendarManager::shared().eventStore();
         if (add) {

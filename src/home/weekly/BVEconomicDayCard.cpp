@@ -106,6 +106,20 @@ void BVEconomicDayCard::configure(const QList<BVCalendarDataModel>& first, const
     setNeedsLayout();
 }
 
+void BVEconomicDayCard::update(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last) {
+    if (first.size() != m_firstList.size() || last.size() != m_lastList.size()) return configure(first, last);
+    m_firstList = first;
+    m_lastList = last;
+    m_allList = first + last;
+    const qint64 now = BVCalendarManager::shared().clock().secondsSinceEpoch();
+    for (kit::TableViewCell* cell : m_tableView->visibleCells()) {
+        auto* row = qobject_cast<BVEconomicEventRowCell*>(cell);
+        const std::optional<kit::IndexPath> path = m_tableView->indexPathForCell(cell);
+        if (!row || !path || path->row >= m_allList.size()) continue;
+        row->refresh(m_allList.at(path->row), rowOf(path->row, int(first.size()), int(last.size()), m_tablet).isLast, now);
+    }
+}
+
 void BVEconomicDayCard::prepareForReuse() {
     kit::CollectionViewCell::prepareForReuse();
     m_tableView->reloadData();

@@ -24,6 +24,10 @@ class BVEconomicDayCard : public kit::CollectionViewCell, public kit::TableViewD
 public:
     ~BVEconomicDayCard() override;
     void configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last);
+    // Takes the day's records again: with as many of each kind as before the rows keep their cells
+    // and heights, and only a row on screen whose record changed shows it anew (a reminder marked);
+    // otherwise as configure.
+    void update(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last);
     void prepareForReuse() override;
     void layoutSubviews() override;
 

@@ -9,12 +9,14 @@
 #include "network/BVRequestService.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,95 @@ rx::Single<QList<BVCalendarDataModel>> nextPages(std::shared_ptr<BVRequestServic
 rx::Single<QList<BVCalendarDataModel>> weekPages(std::shared_ptr<BVRequestService> requests, qint64 start, qint64 end) {
     return nextPages(std::move(requests), start, end, 1, std::make_shared<QList<BVCalendarDataModel>>());
 }
+
+// The week as last marked against the reminders, with the records each reminder could mark (by the
+// UID of its event, or by the title of an older entry), so that a change of the reminders costs
+// a look-up a reminder and touches only the records whose mark it flips, however long the week.
+class BVEconomicWeekMarks {
+public:
+    const BVEconomicEventsWeek& week() const { return m_week; }
+
+    // A new week, every record marked.
+    void setWeek(BVEconomicEventsWeek week, const QList<BVCalendarManager::Event>& events) {
+        m_week = std::move(week);
+        m_byUid.clear();
+        m_byTitle.clear();
+        for (int day = 0; day < m_week.size(); ++day)
+            for (const bool event : {false, true}) {
+                const QList<BVCalendarDataModel>& records = listOf(m_week[day], event);
+                for (int index = 0; index < records.size(); ++index) {
+                    const Place place{day, event, index};
+                    if (const QString uid = reminderUid(records[index].id); !uid.isEmpty()) m_byUid[uid].append(place);
+                    m_byTitle[records[index].title].append(place);
+                }
+            }
+        m_remindedUids.clear();
+        m_remindedTitles.clear();
+        remindedBy(events, m_remindedUids, m_remindedTitles);
+        for (BVEconomicEventsDay& day : m_week)
+            for (QList<BVCalendarDataModel>* records : {&day.data, &day.event})
+                for (BVCalendarDataModel& record : *records) record.isAdd = isReminded(record);
+    }
+
+    // The marks after the reminders became `events`; true when a record's mark changed.
+    bool remark(const QList<BVCalendarManager::Event>& events) {
+        QSet<QString> uids, titles;
+        remindedBy(events, uids, titles);
+        std::vector<Place> touched;
+        const auto touch = [&touched](const QSet<QString>& now, const QSet<QString>& before, const QHash<QString, QList<Place>>& places) {
+            for (const QSet<QString>* from : {&now, &before})
+                for (const QString& key : *from)
+                    if (!(from == &now ? before : now).contains(key)) {
+                        const QList<Place> found = places.value(key);
+                        touched.insert(touched.end(), found.begin(), found.end());
+                    }
+        };
+        touch(uids, m_remindedUids, m_byUid);
+        touch(titles, m_remindedTitles, m_byTitle);
+        m_remindedUids = std::move(uids);
+        m_remindedTitles = std::move(titles);
+        bool changed = false;
+        for (const Place& place : touched) {
+            const BVCalendarDataModel& record = listOf(std::as_const(m_week)[place.day], place.event).at(place.index);
+            const bool reminded = isReminded(record);
+            if (record.isAdd == reminded) continue;
+            BVEconomicEventsDay& day = m_week[place.day];
+            (place.event ? day.event : day.data)[place.index].isAdd = reminded;
+            changed = true;
+        }
+        return changed;
+    }
+
+private:
+    struct Place {
+        int day;
+        bool event; // in the day's events, else its releases
+        int index;
+    };
+    static const QList<BVCalendarDataModel>& listOf(const BVEconomicEventsDay& day, bool event) { return event ? day.event : day.data; }
+
+    // The UIDs and older entries' titles among `events` that some record of the week carries.
+    void remindedBy(const QList<BVCalendarManager::Event>& events, QSet<QString>& uids, QSet<QString>& titles) const {
+        for (const BVCalendarManager::Event& event : events) {
+            if (isEventReminderUid(event.identifier)) {
+                if (m_byUid.contains(event.identifier)) uids.insert(event.identifier);
+            } else if (m_byTitle.contains(event.title)) {
+                titles.insert(event.title);
+            }
+        }
+    }
+    // As calendarMarked decides: the record's UID, or its title for an older entry.
+    bool isReminded(const BVCalendarDataModel& record) const {
+        const QString uid = reminderUid(record.id);
+        return (!uid.isEmpty() && m_remindedUids.contains(uid)) || m_remindedTitles.contains(record.title);
+    }
+
+    BVEconomicEventsWeek m_week;
+    QHash<QString, QList<Place>> m_byUid;
+    QHash<QString, QList<Place>> m_byTitle;
+    QSet<QString> m_remindedUids;
+    QSet<QString> m_remindedTitles;
+};
 
 } // namespace
 
@@ -90,33 +181,32 @@ BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWe
 }
 
 BVEconomicEventsWeek BVEconomicEventsViewModel::markReminders(BVEconomicEventsWeek week, const QList<BVCalendarManager::Event>& events) {
-    // A week holds far fewer records than the device has events: look each event up among the
-    // week's reminder UIDs rather than gathering every event's.
-    QSet<QString> weekUids;
-    for (const BVEconomicEventsDay& day : week)
-        for (const QList<BVCalendarDataModel>* list : {&day.data, &day.event})
-            for (const BVCalendarDataModel& record : *list) weekUids.insert(reminderUid(record.id));
-    QSet<QString> reminded;
-    for (const BVCalendarManager::Event& event : events)
-        if (!event.identifier.isEmpty() && weekUids.contains(event.identifier)) reminded.insert(event.identifier);
-    return markReminders(std::move(week), reminded);
+    BVEconomicWeekMarks marks;
+    marks.setWeek(std::move(week), events);
+    return marks.week();
 }
 
 BVEconomicEventsViewModel::CalendarOutput BVEconomicEventsViewModel::transform(const CalendarInput& input) {
-    const auto fetched = std::make_shared<rx::BehaviorRelay<BVEconomicEventsWeek>>(BVEconomicEventsWeek());
+    // The week as marked last: a new week is marked whole, a change of the reminders flips the marks
+    // it changes and publishes the week only when one did.
+    const auto marks = std::make_shared<BVEconomicWeekMarks>();
+    const auto marked = std::make_shared<rx::BehaviorRelay<BVEconomicEventsWeek>>(BVEconomicEventsWeek());
+    const auto reminders = std::make_shared<QList<BVCalendarManager::Event>>();
     const Services services = m_services;
     const ErrorTracker* errors = &error;
+    disposeBag().insert(services.reminders.subscribe([marks, marked, reminders](const QList<BVCalendarManager::Event>& events) {
+        *reminders = events;
+        if (marks->remark(events)) marked->accept(marks->week());
+    }));
     disposeBag().insert(rx::merge(input.getData, reloadTrigger.asObservable())
                             .flatMapLatest([services, errors, this](const rx::Unit&) {
                                 const auto [start, end] = weekRange(services.clock->now(), services.timeZone);
                                 return loading.track(trackError(weekPages(services.requests, start, end).asObservable(), *errors))
                                     .catchError([](const rx::Error&) { return rx::empty<QList<BVCalendarDataModel>>(); });
                             })
-                            .subscribe([fetched, zone = services.timeZone](const QList<BVCalendarDataModel>& records) {
-                                fetched->accept(groupByDay(records, zone));
+                            .subscribe([marks, marked, reminders, zone = services.timeZone](const QList<BVCalendarDataModel>& records) {
+                                marks->setWeek(groupByDay(records, zone), *reminders);
+                                marked->accept(marks->week());
                             }));
-    const rx::Observable<BVEconomicEventsWeek> marked = rx::combineLatest(
-        fetched->asObservable(), services.reminders,
-        [](const BVEconomicEventsWeek& week, const QList<BVCalendarManager::Event>& events) { return markReminders(week, events); });
-    return {marked.asDriver(BVEconomicEventsWeek())};
+    return {marked->asDriver()};
 }
