@@ -766,6 +766,38 @@ TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
     EXPECT_EQ(rowCellsMade(), *madeByTheSecondDay) << "the later days' rows were made anew";
 }
 
+// Once the list is idle, a busy day's card makes the row cells of a screen past its part on screen
+// ahead; a step of a screen down then makes none, and every row on screen shows its own record.
+TEST(WeeklyCalendarScreen, ADayCardMakesTheRowsOfTheNextScreenAheadThatThenShowTheirOwnRecords) {
+    WeeklyOnSimulator app(kit::DeviceProfile::phone());
+    app.server->state().calendarReleasesPerDay = 60;
+    auto* screen = new BVEconomicEventsViewController;
+    app.show(screen);
+    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    kit::CollectionView* list = screen->collectionView();
+    auto* card = qobject_cast<BVEconomicDayCard*>(list->cellForItem(kit::IndexPath::forItem(0, 0)));
+    ASSERT_NE(card, nullptr);
+    card->layoutIfNeeded();
+    const int shown = int(card->tableView()->visibleCells().size());
+    app.time.settle(100);
+    const int made = card->tableView()->cellsCreated();
+    EXPECT_GE(made, shown + 8) << "a screen of rows made ahead";
+    EXPECT_EQ(int(card->tableView()->visibleCells().size()), shown) << "and none of them shown";
+
+    list->setContentOffset({0, list->contentOffset().y() + list->frame().height()});
+    app.window->layoutIfNeeded();
+    EXPECT_EQ(card->tableView()->cellsCreated(), made);
+    ASSERT_GE(card->tableView()->visibleCells().size(), 8u);
+    for (kit::TableViewCell* cell : card->tableView()->visibleCells()) {
+        const auto* row = qobject_cast<BVEconomicEventRowCell*>(cell);
+        const auto path = card->tableView()->indexPathForCell(cell);
+        ASSERT_TRUE(row && path);
+        EXPECT_EQ(row->infoModel->id, card->allList().at(path->row).id) << "row " << path->row;
+        EXPECT_EQ(row->titleLabel()->text(), card->allList().at(path->row).title) << "row " << path->row;
+        EXPECT_FALSE(row->isHidden()) << "row " << path->row;
+    }
+}
+
 // A row cell taken back from its card's spares shows its record as a fresh one does: scrolling a
 // busy week down and back puts flag, time, title and stars at the frames they had on the way down,
 // and draws each at the same points of its row wherever the row stands or stood before.
