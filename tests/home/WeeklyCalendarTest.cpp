@@ -566,6 +566,14 @@ struct WeeklyOnSimulator {
             return done();
         }, 15000);
     }
+    // The phone screen opened on a week of `releasesPerDay` releases a day (the simulator's own
+    // week with none), once its week shows.
+    BVEconomicEventsViewController* openWeek(int releasesPerDay = 0) {
+        if (releasesPerDay > 0) server->state().calendarReleasesPerDay = releasesPerDay;
+        auto* screen = new BVEconomicEventsViewController;
+        show(screen);
+        return wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }) ? screen : nullptr;
+    }
     void signIn() {
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
@@ -654,9 +662,8 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
 // on screen shows its own record and mark.
 TEST(WeeklyCalendarScreen, AReminderChangedWhileAwayShowsOnReturnInTheRowsOnScreen) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek();
+    ASSERT_NE(screen, nullptr);
     auto* card = qobject_cast<BVEconomicDayCard*>(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(card, nullptr);
     card->layoutIfNeeded();
@@ -696,10 +703,8 @@ TEST(WeeklyCalendarScreen, AReminderChangedWhileAwayShowsOnReturnInTheRowsOnScre
 // under the finger.
 TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 60;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(60);
+    ASSERT_NE(screen, nullptr);
     auto* card = qobject_cast<BVEconomicDayCard*>(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(card, nullptr);
     ASSERT_GE(card->allList().size(), 60);
@@ -728,10 +733,8 @@ TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
 // no row cell is made, and every row on screen shows its own day's record.
 TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 30;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(30);
+    ASSERT_NE(screen, nullptr);
     ASSERT_GE(screen->list().size(), 4);
     kit::CollectionView* list = screen->collectionView();
     std::set<QPointer<BVEconomicDayCard>> cards;
@@ -770,10 +773,8 @@ TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
 // ahead; a step of a screen down then makes none, and every row on screen shows its own record.
 TEST(WeeklyCalendarScreen, ADayCardMakesTheRowsOfTheNextScreenAheadThatThenShowTheirOwnRecords) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 60;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(60);
+    ASSERT_NE(screen, nullptr);
     kit::CollectionView* list = screen->collectionView();
     auto* card = qobject_cast<BVEconomicDayCard*>(list->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(card, nullptr);
@@ -803,10 +804,8 @@ TEST(WeeklyCalendarScreen, ADayCardMakesTheRowsOfTheNextScreenAheadThatThenShowT
 // and draws each at the same points of its row wherever the row stands or stood before.
 TEST(WeeklyCalendarScreen, AReusedRowPlacesItsRecordAsAFreshOne) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 30;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(30);
+    ASSERT_NE(screen, nullptr);
     kit::CollectionView* list = screen->collectionView();
     const auto partsOf = [](BVEconomicEventRowCell* row) {
         return std::vector<std::pair<const char*, kit::View*>>{
