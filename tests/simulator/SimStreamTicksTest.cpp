@@ -30,6 +30,17 @@ public:
     mutable QHash<QString, int> asked;
 };
 
+// The market's clock pinned for a test, its pins put back as they were when the test ends.
+struct PinnedMarketClock {
+    const QByteArray keptWeekday = qgetenv("BRISVALE_SIM_MARKET_WEEKDAY");
+    const QByteArray keptTime = qgetenv("BRISVALE_SIM_MARKET_TIME");
+    ~PinnedMarketClock() { set(keptWeekday, keptTime); }
+    static void set(const QByteArray& weekday, const QByteArray& time) {
+        qputenv("BRISVALE_SIM_MARKET_WEEKDAY", weekday);
+        qputenv("BRISVALE_SIM_MARKET_TIME", time);
+    }
+};
+
 } // namespace
 
 // An instrument's record is read once, when its walk starts; its later ticks, its prices and a
@@ -90,12 +101,7 @@ TEST(SimStreamTicks, TradingIsTheRecordsStatusWithoutBuildingTheRecord) {
 // A server that ran on answers whether each instrument trades as a server made at that moment
 // does, however its market's clock moves: to another minute and back, to a weekend, and back.
 TEST(SimStreamTicks, TradingFollowsTheMarketsClockAsAServerMadeThenAnswers) {
-    const QByteArray keptDay = qgetenv("BRISVALE_SIM_MARKET_WEEKDAY");
-    const QByteArray keptTime = qgetenv("BRISVALE_SIM_MARKET_TIME");
-    const auto pin = [](const char* weekday, const char* time) {
-        qputenv("BRISVALE_SIM_MARKET_WEEKDAY", weekday);
-        qputenv("BRISVALE_SIM_MARKET_TIME", time);
-    };
+    const PinnedMarketClock clock;
     const auto answers = [](const SimState& state) {
         const SimStreamBackend stream(state);
         std::map<std::string, bool> open;
@@ -105,13 +111,13 @@ TEST(SimStreamTicks, TradingFollowsTheMarketsClockAsAServerMadeThenAnswers) {
         }
         return open;
     };
-    pin("3", "14:00");
+    PinnedMarketClock::set("3", "14:00");
     auto running = SimServer::create();
     ASSERT_TRUE(running.has_value());
     std::set<std::map<std::string, bool>> seen;
     const std::pair<const char*, const char*> moments[] = {{"3", "14:00"}, {"6", "12:00"}, {"5", "21:59"}, {"5", "22:01"}, {"3", "14:00"}};
     for (const auto& [weekday, time] : moments) {
-        pin(weekday, time);
+        PinnedMarketClock::set(weekday, time);
         const auto answered = answers((*running)->state());
         auto made = SimServer::create();
         ASSERT_TRUE(made.has_value());
@@ -119,8 +125,6 @@ TEST(SimStreamTicks, TradingFollowsTheMarketsClockAsAServerMadeThenAnswers) {
         seen.insert(answered);
     }
     EXPECT_GE(seen.size(), 2u) << "the moments differ in what trades";
-    qputenv("BRISVALE_SIM_MARKET_WEEKDAY", keptDay);
-    qputenv("BRISVALE_SIM_MARKET_TIME", keptTime);
 }
 
 // Most instruments a large book holds are walked with no connection watching: they move without a

@@ -60,49 +60,50 @@ public:
     // A new week, every record marked.
     void setWeek(BVEconomicEventsWeek week, const QList<BVCalendarManager::Event>& events) {
         m_week = std::move(week);
-        m_byUid.clear();
-        m_byTitle.clear();
+        m_places.clear();
+        m_byUid = {};
+        m_byTitle = {};
         for (int day = 0; day < m_week.size(); ++day)
             for (const bool event : {false, true}) {
-                const QList<BVCalendarDataModel>& records = listOf(m_week[day], event);
+                QList<BVCalendarDataModel>& records = event ? m_week[day].event : m_week[day].data;
                 for (int index = 0; index < records.size(); ++index) {
-                    const Place place{day, event, index};
-                    if (const QString uid = reminderUid(records[index].id); !uid.isEmpty()) m_byUid[uid].append(place);
-                    m_byTitle[records[index].title].append(place);
+                    const int place = int(m_places.size());
+                    m_places.push_back({day, event, index});
+                    if (const QString uid = reminderUid(records[index].id); !uid.isEmpty()) m_byUid.link(uid, place);
+                    m_byTitle.link(records[index].title, place);
+                    records[index].isAdd = false;
                 }
             }
         m_remindedUids.clear();
         m_remindedTitles.clear();
         remindedBy(events, m_remindedUids, m_remindedTitles);
-        for (BVEconomicEventsDay& day : m_week)
-            for (QList<BVCalendarDataModel>* records : {&day.data, &day.event})
-                for (BVCalendarDataModel& record : *records) record.isAdd = isReminded(record);
+        for (const auto& [reminded, records] : {std::pair{&m_remindedUids, &m_byUid}, std::pair{&m_remindedTitles, &m_byTitle}})
+            for (const QString& key : *reminded)
+                for (int place = records->first(key); place >= 0; place = records->next(place)) recordAt(m_places[place]).isAdd = true;
     }
 
     // The marks after the reminders became `events`; true when a record's mark changed.
     bool remark(const QList<BVCalendarManager::Event>& events) {
         QSet<QString> uids, titles;
         remindedBy(events, uids, titles);
-        std::vector<Place> touched;
-        const auto touch = [&touched](const QSet<QString>& now, const QSet<QString>& before, const QHash<QString, QList<Place>>& places) {
+        std::vector<int> touched;
+        const auto touch = [&touched](const QSet<QString>& now, const QSet<QString>& before, const KeyedPlaces& records) {
             for (const QSet<QString>* from : {&now, &before})
                 for (const QString& key : *from)
-                    if (!(from == &now ? before : now).contains(key)) {
-                        const QList<Place> found = places.value(key);
-                        touched.insert(touched.end(), found.begin(), found.end());
-                    }
+                    if (!(from == &now ? before : now).contains(key))
+                        for (int place = records.first(key); place >= 0; place = records.next(place)) touched.push_back(place);
         };
         touch(uids, m_remindedUids, m_byUid);
         touch(titles, m_remindedTitles, m_byTitle);
         m_remindedUids = std::move(uids);
         m_remindedTitles = std::move(titles);
         bool changed = false;
-        for (const Place& place : touched) {
-            const BVCalendarDataModel& record = listOf(std::as_const(m_week)[place.day], place.event).at(place.index);
+        for (const int place : touched) {
+            const Place& at = m_places[place];
+            const BVCalendarDataModel& record = (at.event ? std::as_const(m_week)[at.day].event : std::as_const(m_week)[at.day].data).at(at.index);
             const bool reminded = isReminded(record);
             if (record.isAdd == reminded) continue;
-            BVEconomicEventsDay& day = m_week[place.day];
-            (place.event ? day.event : day.data)[place.index].isAdd = reminded;
+            recordAt(at).isAdd = reminded;
             changed = true;
         }
         return changed;
@@ -114,8 +115,26 @@ private:
         bool event; // in the day's events, else its releases
         int index;
     };
-    static const QList<BVCalendarDataModel>& listOf(const BVEconomicEventsDay& day, bool event) { return event ? day.event : day.data; }
+    // The places of the records that carry each key, chained: the last linked first, then each one's
+    // next, so that a week of many records keeps no list a key.
+    struct KeyedPlaces {
+        QHash<QString, int> last; // a key's last place + 1
+        std::vector<int> before;  // by place: the place linked before it with the same key, or -1
+        void link(const QString& key, int place) {
+            int& head = last[key];
+            before.resize(std::max(before.size(), size_t(place) + 1), -1);
+            before[size_t(place)] = head - 1;
+            head = place + 1;
+        }
+        int first(const QString& key) const { return last.value(key) - 1; }
+        int next(int place) const { return before[size_t(place)]; }
+        bool contains(const QString& key) const { return last.contains(key); }
+    };
 
+    BVCalendarDataModel& recordAt(const Place& at) {
+        BVEconomicEventsDay& day = m_week[at.day];
+        return (at.event ? day.event : day.data)[at.index];
+    }
     // The UIDs and older entries' titles among `events` that some record of the week carries.
     void remindedBy(const QList<BVCalendarManager::Event>& events, QSet<QString>& uids, QSet<QString>& titles) const {
         for (const BVCalendarManager::Event& event : events) {
@@ -133,8 +152,9 @@ private:
     }
 
     BVEconomicEventsWeek m_week;
-    QHash<QString, QList<Place>> m_byUid;
-    QHash<QString, QList<Place>> m_byTitle;
+    std::vector<Place> m_places; // every record of the week, in the week's order
+    KeyedPlaces m_byUid;
+    KeyedPlaces m_byTitle;
     QSet<QString> m_remindedUids;
     QSet<QString> m_remindedTitles;
 };
