@@ -160,9 +160,9 @@ void BVEconomicEventsScreen::bindViewModel() {
 
 // A week of the same days with as many records each (the week marked again) keeps the list's
 // layout: the cards on screen take their days' records, and only their rows whose record changed
-// show it anew. Any other week reloads the list.
+// show it anew. Any other week, and an empty one, reloads the list.
 void BVEconomicEventsScreen::showWeek(const BVEconomicEventsWeek& week) {
-    const bool sameRows = week.size() == m_list.size() && std::equal(week.begin(), week.end(), m_list.begin(), [](const auto& a, const auto& b) {
+    const bool sameRows = !week.isEmpty() && week.size() == m_list.size() && std::equal(week.begin(), week.end(), m_list.begin(), [](const auto& a, const auto& b) {
         return a.data.size() == b.data.size() && a.event.size() == b.event.size();
     });
     m_list = week;
