@@ -1,7 +1,8 @@
 // The weekly calendar of a busy week of about 500 and 2,000 important records in a phone window,
 // read from the broker simulator over REST a page of 20 at a time: made to its week painted (goal
 // 100 ms of main-thread CPU at 500, and no faster growth than the records), a scroll step of a
-// screen height (goal 8 ms; the steps over it are counted), and the week marked again and painted
+// screen height (goal 8 ms; the steps over it are counted; the idle moment after each, when the
+// cards make rows ahead, measured apart), and the week marked again and painted
 // when the app becomes active with 2,000 of its reminders in the data folder's calendar, one of
 // them added or removed meanwhile (as another device's change or the user's own in the calendar
 // application would be).
@@ -45,6 +46,17 @@ QList<BVCalendarDataModel> recordsOf(const BVEconomicEventsWeek& week) {
     QList<BVCalendarDataModel> records;
     for (const auto& day : week) records << day.data << day.event;
     return records;
+}
+
+// Record `n` of the week in that order, read where it stands: the wait for a changed mark looks at
+// one record rather than copying the week's.
+BVCalendarDataModel recordOf(const BVEconomicEventsWeek& week, qsizetype n) {
+    for (const auto& day : week)
+        for (const QList<BVCalendarDataModel>* list : {&day.data, &day.event}) {
+            if (n < list->size()) return list->at(n);
+            n -= list->size();
+        }
+    return {};
 }
 
 void fillReminders(const BVEconomicEventsWeek& week) {
@@ -93,7 +105,11 @@ struct BusyWeekScreen {
         for (const auto& day : screen->list()) n += int(day.data.size() + day.event.size());
         return n;
     }
-    // One screen height down a step, back to the top at the end: each step's main-thread CPU.
+    double idleMaxMs = 0; // the most main-thread CPU an idle moment took (after the open or a step)
+
+    // One screen height down a step, back to the top at the end: each step's main-thread CPU. After
+    // each step the main thread runs what waits for it, as between a swipe's frames (the day cards
+    // make their rows ahead then), measured apart.
     std::vector<double> scrollThrough() {
         kit::CollectionView* list = screen->collectionView();
         const double height = list->frame().height();
@@ -105,14 +121,21 @@ struct BusyWeekScreen {
             QCoreApplication::sendPostedEvents();
             window.repaint();
             steps.push_back(bench::threadCpuMs() - start);
+            idle();
         }
         return steps;
+    }
+    // The main thread runs what waits for it, as when the user looks at the screen.
+    void idle() {
+        const double start = bench::threadCpuMs();
+        QCoreApplication::processEvents();
+        idleMaxMs = std::max(idleMaxMs, bench::threadCpuMs() - start);
     }
     // The week's second record, which has no reminder among the 2,000, gets one in the calendar,
     // or loses the one it got the time before; the app becomes active: the main-thread CPU until the
     // week shows the change, painted.
     double becomeActiveAfterAChange(bool add) {
-        const auto second = [this] { return recordsOf(screen->list()).value(1); };
+        const auto second = [this] { return recordOf(screen->list(), 1); };
         const BVCalendarDataModel record = second();
         sys::CalendarStore& store = BVCalendarManager::shared().eventStore();
         if (add) {
@@ -143,8 +166,8 @@ Spread spreadOf(std::vector<double> ms) {
 // For each busy week: its screen opened four times (the first, which fills the process's caches,
 // left out) and scrolled through; a table of main-thread CPU ms (and the opens' wall ms).
 int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perDay) {
-    std::printf("%-10s %8s %9s %9s %9s %10s %9s %9s %23s  goals\n", "releases", "records", "data min", "data med", "data max",
-                "data wall", "step med", "step max", "active min/med/max");
+    std::printf("%-10s %8s %9s %9s %9s %10s %9s %9s %9s %23s  goals\n", "releases", "records", "data min", "data med", "data max",
+                "data wall", "step med", "step max", "idle max", "active min/med/max");
     double firstPerRecord = 0;
     for (int releases : perDay) {
         simulator.onServer([releases](SimServer* server) { server->state().calendarReleasesPerDay = releases; });
@@ -165,6 +188,7 @@ int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perD
         // The opens above had no reminders; the shown week now gets its 2,000, then comes back
         // from the background seven times with one of them added or removed.
         BusyWeekScreen week;
+        week.idle();
         fillReminders(week.screen->list());
         std::vector<double> active;
         for (int run = 0; run < 8; ++run) {
@@ -182,8 +206,8 @@ int runBusyWeeks(bench::SimulatorThread& simulator, const std::vector<int>& perD
         const auto slowSteps = std::count_if(stepMs.begin(), stepMs.end(), [](double ms) { return ms > 8; });
         const double perRecord = data.median / std::max(1, records);
         if (firstPerRecord == 0) firstPerRecord = perRecord;
-        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f %7.1f/%7.1f/%7.1f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s: %td of %zu over)\n",
-                    releases * 7, records, data.min, data.median, data.max, spreadOf(wall).median, steps.median, steps.max, marks.min,
+        std::printf("%-10d %8d %9.1f %9.1f %9.1f %10.1f %9.2f %9.2f %9.2f %7.1f/%7.1f/%7.1f  data <= 100 ms at 500 (%s), per record %.2f x the first line's; steps <= 8 ms (%s: %td of %zu over)\n",
+                    releases * 7, records, data.min, data.median, data.max, spreadOf(wall).median, steps.median, steps.max, week.idleMaxMs, marks.min,
                     marks.median, marks.max,
                     records > 600 ? "n/a" : data.median <= 100 ? "met" : "missed", perRecord / firstPerRecord, steps.max <= 8 ? "met" : "missed",
                     slowSteps, stepMs.size());

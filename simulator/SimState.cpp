@@ -265,14 +265,19 @@ QJsonObject SimState::productRecord(const QJsonObject& inst, const QStringList& 
 }
 
 bool SimState::isInSessionNow(const QJsonObject& instrument) const {
-    const auto sessions = m_tradingSessions.constFind(instrument.value(QStringLiteral("hours")).toString());
+    const QString hours = instrument.value(QStringLiteral("hours")).toString();
+    const auto sessions = m_tradingSessions.constFind(hours);
     if (sessions == m_tradingSessions.cend()) return false;
     const QDateTime now = SimMarketClock::now();
+    const qint64 minute = now.toSecsSinceEpoch() / 60;
+    if (minute != m_sessionMinute.minute) m_sessionMinute = {minute, {}};
+    if (const auto known = m_sessionMinute.openByHours.constFind(hours); known != m_sessionMinute.openByHours.cend()) return *known;
     const int weekday = now.date().dayOfWeek() % 7;
     const QString time = now.time().toString(QStringLiteral("HH:mm"));
-    for (const TradingSession& session : *sessions)
-        if (session.weekday == weekday && time >= session.open && time <= session.close) return true;
-    return false;
+    bool open = false;
+    for (const TradingSession& session : *sessions) open = open || (session.weekday == weekday && time >= session.open && time <= session.close);
+    m_sessionMinute.openByHours.insert(hours, open);
+    return open;
 }
 
 std::optional<QJsonObject> SimState::instrument(const QString& id) const {

@@ -128,6 +128,13 @@ private:
     // The trading hours by name, read once: the stream asks whether each instrument it walks
     // trades on every tick.
     QHash<QString, QList<TradingSession>> m_tradingSessions;
+    // Whether each named schedule trades in the market clock's current minute, which is all the
+    // answer depends on: the stream asks it of every instrument on every tick.
+    struct SessionMinute {
+        qint64 minute = -1; // minutes since the epoch on the market's clock
+        QHash<QString, bool> openByHours;
+    };
+    mutable SessionMinute m_sessionMinute;
     QJsonArray m_countries;
     QHash<QString, QJsonObject> m_users;       // by user id
     QHash<QString, QStringList> m_watchlists;  // by user id

@@ -179,6 +179,31 @@ TEST(CalendarReminders, AnOlderReminderWithAUidOfItsOwnIsKnownByItsTitle) {
     EXPECT_EQ(device.toast->texts().last(), sys::localized("已取消提醒"));
 }
 
+// The upcoming reminders run from now to the same local date and time a year ahead, by start: on
+// 28 February 2024 at 21:00 in New York (29 February in UTC) the year ends on 28 February 2025 at
+// 21:00 there, a day later than a year added in UTC would end it.
+TEST(CalendarReminders, TheUpcomingRemindersRunAYearAheadOnTheLocalCalendarByStart) {
+    ReminderDevice device;
+    const QTimeZone newYork(QByteArray("America/New_York"));
+    const QDateTime now(QDate(2024, 2, 28), QTime(21, 0), newYork);
+    device.clock->time = now;
+    const QString calendar = device.manager->appCalendar()->identifier;
+    const auto utc = [](const char* text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODate); };
+    const struct {
+        const char* title;
+        QDateTime at;
+    } entries[] = {
+        {"last day", utc("2025-02-28T12:00:00Z")}, {"soon", now.addSecs(3600)}, {"now", now},
+        {"a year on", QDateTime(QDate(2025, 2, 28), QTime(21, 0), newYork)}, {"a second ago", now.addSecs(-1)},
+    };
+    for (const auto& entry : entries) {
+        Store::Event event{QString(), QLatin1String(entry.title), entry.at, entry.at, calendar};
+        ASSERT_TRUE(device.store->saveEvent(event));
+    }
+    device.manager->appDidBecomeActive();
+    EXPECT_EQ(device.titles(), (QStringList{"now", "soon", "last day"}));
+}
+
 TEST(CalendarReminders, FailuresAndTheAppCalendarMadeAgain) {
     ReminderDevice device;
     BVCalendarReminders::toggle(BVReminderRecord{reminderUid(QStringLiteral("x")), QStringLiteral("x"), QStringLiteral("abc"), false}, BVReminderMember::eventRow, *device.manager);

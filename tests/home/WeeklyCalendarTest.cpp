@@ -31,6 +31,7 @@
 #include "home/weekly/BVEconomicEventsViewModel.h"
 #include "home/weekly/BVWeeklyCalendarScreens.h"
 #include "kit/GradientView.h"
+#include "kit/app/Application.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -49,6 +50,7 @@
 #include "support/Taps.h"
 #include "sys/CalendarStore.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
 #include "base/model/ErrorTracker.h"
 
 #include <QCoreApplication>
@@ -156,6 +158,7 @@ struct WeeklyViewModel {
     BVEconomicEventsViewModel vm{{requests, reminders.asObservable(), clock, zone}};
     rx::PublishSubject<rx::Unit> getData;
     BVEconomicEventsWeek week;
+    int weeks = 0; // the weeks that came
     int errors = 0;
     rx::DisposeBag bag;
 
@@ -170,7 +173,10 @@ struct WeeklyViewModel {
                                         {"datetime", QString::number(body.value("start_time").toInteger() + i * 3600)}});
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"list", list}})).delay(delay, time.scheduler);
         };
-        bag.insert(vm.transform({getData.asObservable()}).list.drive([this](const BVEconomicEventsWeek& w) { week = w; }));
+        bag.insert(vm.transform({getData.asObservable()}).list.drive([this](const BVEconomicEventsWeek& w) {
+            week = w;
+            ++weeks;
+        }));
         bag.insert(vm.error.asDriver().drive([this](const rx::Error&) { ++errors; }));
         time.flush();
     }
@@ -250,6 +256,49 @@ TEST(WeeklyCalendarViewModel, KeepsTheServersOrderAcrossPages) {
     for (const BVCalendarDataModel& record : model.week.first().event) shownEvents.append(record.id);
     EXPECT_EQ(shownData, data);
     EXPECT_EQ(shownEvents, events);
+}
+
+// The reminders change under a loaded week: each change marks the records it concerns exactly as
+// the lists' one rule does (by the event's UID, an older entry by its title), also for a week read
+// after it, and a change that flips no mark of the week brings no new week.
+TEST(WeeklyCalendarViewModel, AChangeOfTheRemindersMarksTheWeekAsTheListsDoAndComesOnlyWhenAMarkChanged) {
+    WeeklyViewModel model;
+    model.sizes = {6};
+    model.load();
+    ASSERT_EQ(model.records(), 6);
+    const QDateTime at = model.clock->now();
+    const auto reminder = [at](const QString& uid, const char* title) { return BVCalendarManager::Event{uid, QLatin1String(title), at, at, QStringLiteral("C")}; };
+    const auto marksOf = [](const BVEconomicEventsWeek& week) {
+        std::vector<std::pair<qint64, bool>> marks;
+        for (const BVEconomicEventsDay& day : week)
+            for (const BVCalendarDataModel& record : day.data + day.event) marks.emplace_back(record.id, record.isAdd);
+        return marks;
+    };
+    const struct Step {
+        const char* what;
+        QList<BVCalendarManager::Event> reminders;
+        bool comes;
+    } steps[] = {
+        {"a reminder of the week's first record", {reminder(reminderUid(qint64(100)), "T0")}, true},
+        {"and one of another week's event", {reminder(reminderUid(qint64(100)), "T0"), reminder(reminderUid(qint64(999)), "T3")}, false},
+        {"an older entry titled as the third record", {reminder(QStringLiteral("entry-7"), "T2")}, true},
+        {"an older entry of no record's title", {reminder(QStringLiteral("entry-7"), "T2"), reminder(QStringLiteral("entry-8"), "Other")}, false},
+        {"the third record's own, the older entry gone", {reminder(reminderUid(qint64(102)), "renamed")}, false},
+        {"none", {}, true},
+    };
+    for (const Step& step : steps) {
+        const int before = model.weeks;
+        model.reminders.accept(step.reminders);
+        model.time.flush();
+        EXPECT_EQ(model.weeks - before, step.comes ? 1 : 0) << step.what;
+        EXPECT_EQ(marksOf(model.week), marksOf(BVEconomicEventsViewModel::markReminders(model.week, BVCalendarManager::uidsOf(step.reminders)))) << step.what;
+        EXPECT_EQ(marksOf(model.week), marksOf(BVEconomicEventsViewModel::markReminders(model.week, step.reminders))) << step.what;
+    }
+    // A week read after a change comes marked.
+    model.reminders.accept({reminder(reminderUid(qint64(104)), "T4")});
+    model.load();
+    ASSERT_EQ(model.records(), 6);
+    for (const auto& [id, isAdd] : marksOf(model.week)) EXPECT_EQ(isAdd, id == 104) << id;
 }
 
 TEST(WeeklyCalendarRows, RowsAndHeightsOfADayCard) {
@@ -517,6 +566,14 @@ struct WeeklyOnSimulator {
             return done();
         }, 15000);
     }
+    // The phone screen opened on a week of `releasesPerDay` releases a day (the simulator's own
+    // week with none), once its week shows.
+    BVEconomicEventsViewController* openWeek(int releasesPerDay = 0) {
+        if (releasesPerDay > 0) server->state().calendarReleasesPerDay = releasesPerDay;
+        auto* screen = new BVEconomicEventsViewController;
+        show(screen);
+        return wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }) ? screen : nullptr;
+    }
     void signIn() {
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
         BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
@@ -600,15 +657,54 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     }
 }
 
+// Away from the app, a reminder of a record on screen is added in the calendar, later removed: on
+// each return its row shows the bell marked or not, in the card and row cells it had, and every row
+// on screen shows its own record and mark.
+TEST(WeeklyCalendarScreen, AReminderChangedWhileAwayShowsOnReturnInTheRowsOnScreen) {
+    WeeklyOnSimulator app(kit::DeviceProfile::phone());
+    auto* screen = app.openWeek();
+    ASSERT_NE(screen, nullptr);
+    auto* card = qobject_cast<BVEconomicDayCard*>(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
+    ASSERT_NE(card, nullptr);
+    card->layoutIfNeeded();
+    ASSERT_GE(card->tableView()->visibleCells().size(), 2u);
+    auto* row = qobject_cast<BVEconomicEventRowCell*>(card->tableView()->cellForRow({0, 1}));
+    ASSERT_NE(row, nullptr);
+    const BVCalendarDataModel record = card->allList().at(1);
+    ASSERT_FALSE(record.isAdd);
+    const int made = card->tableView()->cellsCreated();
+    sys::CalendarStore& store = BVCalendarManager::shared().eventStore();
+    for (const bool add : {true, false}) {
+        if (add) {
+            const QDateTime at = QDateTime::currentDateTimeUtc().addSecs(3600);
+            sys::CalendarStore::Event event{reminderUid(record.id), record.title, at, at, BVCalendarManager::shared().appCalendar()->identifier};
+            ASSERT_TRUE(store.saveEvent(event));
+        } else {
+            ASSERT_TRUE(store.removeEvent(reminderUid(record.id)));
+        }
+        sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
+        ASSERT_TRUE(app.wait([&] { return row->msgButton()->isSelected() == add; })) << (add ? "added" : "removed");
+        EXPECT_EQ(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)), card);
+        EXPECT_EQ(card->tableView()->cellForRow({0, 1}), row);
+        EXPECT_EQ(card->tableView()->cellsCreated(), made);
+        for (kit::TableViewCell* cell : card->tableView()->visibleCells()) {
+            const auto* shown = qobject_cast<BVEconomicEventRowCell*>(cell);
+            const auto path = card->tableView()->indexPathForCell(cell);
+            ASSERT_TRUE(shown && path);
+            const BVCalendarDataModel& own = card->allList().at(path->row);
+            EXPECT_EQ(shown->infoModel->id, own.id) << "row " << path->row;
+            EXPECT_EQ(shown->msgButton()->isSelected(), add && own.id == record.id) << "row " << path->row;
+        }
+    }
+}
+
 // A busy week (sixty releases a day): a day card makes rows only for its part on screen; pushed
 // further down the list, the card's rows there show their own records and a tap opens the one
 // under the finger.
 TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 60;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(60);
+    ASSERT_NE(screen, nullptr);
     auto* card = qobject_cast<BVEconomicDayCard*>(screen->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(card, nullptr);
     ASSERT_GE(card->allList().size(), 60);
@@ -637,10 +733,8 @@ TEST(WeeklyCalendarScreen, ABusyDayMakesRowsOnlyForWhatShows) {
 // no row cell is made, and every row on screen shows its own day's record.
 TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 30;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(30);
+    ASSERT_NE(screen, nullptr);
     ASSERT_GE(screen->list().size(), 4);
     kit::CollectionView* list = screen->collectionView();
     std::set<QPointer<BVEconomicDayCard>> cards;
@@ -675,15 +769,43 @@ TEST(WeeklyCalendarScreen, ALaterDayTakesTheRowCellsItsCardKept) {
     EXPECT_EQ(rowCellsMade(), *madeByTheSecondDay) << "the later days' rows were made anew";
 }
 
+// Once the list is idle, a busy day's card makes the row cells of a screen past its part on screen
+// ahead; a step of a screen down then makes none, and every row on screen shows its own record.
+TEST(WeeklyCalendarScreen, ADayCardMakesTheRowsOfTheNextScreenAheadThatThenShowTheirOwnRecords) {
+    WeeklyOnSimulator app(kit::DeviceProfile::phone());
+    auto* screen = app.openWeek(60);
+    ASSERT_NE(screen, nullptr);
+    kit::CollectionView* list = screen->collectionView();
+    auto* card = qobject_cast<BVEconomicDayCard*>(list->cellForItem(kit::IndexPath::forItem(0, 0)));
+    ASSERT_NE(card, nullptr);
+    card->layoutIfNeeded();
+    const int shown = int(card->tableView()->visibleCells().size());
+    app.time.settle(100);
+    const int made = card->tableView()->cellsCreated();
+    EXPECT_GE(made, shown + 8) << "a screen of rows made ahead";
+    EXPECT_EQ(int(card->tableView()->visibleCells().size()), shown) << "and none of them shown";
+
+    list->setContentOffset({0, list->contentOffset().y() + list->frame().height()});
+    app.window->layoutIfNeeded();
+    EXPECT_EQ(card->tableView()->cellsCreated(), made);
+    ASSERT_GE(card->tableView()->visibleCells().size(), 8u);
+    for (kit::TableViewCell* cell : card->tableView()->visibleCells()) {
+        const auto* row = qobject_cast<BVEconomicEventRowCell*>(cell);
+        const auto path = card->tableView()->indexPathForCell(cell);
+        ASSERT_TRUE(row && path);
+        EXPECT_EQ(row->infoModel->id, card->allList().at(path->row).id) << "row " << path->row;
+        EXPECT_EQ(row->titleLabel()->text(), card->allList().at(path->row).title) << "row " << path->row;
+        EXPECT_FALSE(row->isHidden()) << "row " << path->row;
+    }
+}
+
 // A row cell taken back from its card's spares shows its record as a fresh one does: scrolling a
 // busy week down and back puts flag, time, title and stars at the frames they had on the way down,
 // and draws each at the same points of its row wherever the row stands or stood before.
 TEST(WeeklyCalendarScreen, AReusedRowPlacesItsRecordAsAFreshOne) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
-    app.server->state().calendarReleasesPerDay = 30;
-    auto* screen = new BVEconomicEventsViewController;
-    app.show(screen);
-    ASSERT_TRUE(app.wait([&] { return !screen->list().isEmpty() && !screen->collectionView()->isHidden(); }));
+    auto* screen = app.openWeek(30);
+    ASSERT_NE(screen, nullptr);
     kit::CollectionView* list = screen->collectionView();
     const auto partsOf = [](BVEconomicEventRowCell* row) {
         return std::vector<std::pair<const char*, kit::View*>>{

@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -25,6 +28,17 @@ public:
     bool isTradingOpen(const QString&, qint64) const override { return true; }
     std::optional<StreamUser> userForToken(const QString&) const override { return std::nullopt; }
     mutable QHash<QString, int> asked;
+};
+
+// The market's clock pinned for a test, its pins put back as they were when the test ends.
+struct PinnedMarketClock {
+    const QByteArray keptWeekday = qgetenv("BRISVALE_SIM_MARKET_WEEKDAY");
+    const QByteArray keptTime = qgetenv("BRISVALE_SIM_MARKET_TIME");
+    ~PinnedMarketClock() { set(keptWeekday, keptTime); }
+    static void set(const QByteArray& weekday, const QByteArray& time) {
+        qputenv("BRISVALE_SIM_MARKET_WEEKDAY", weekday);
+        qputenv("BRISVALE_SIM_MARKET_TIME", time);
+    }
 };
 
 } // namespace
@@ -82,6 +96,35 @@ TEST(SimStreamTicks, TradingIsTheRecordsStatusWithoutBuildingTheRecord) {
     EXPECT_FALSE(stream.isTradingOpen("NOPE", 0));
     qputenv("BRISVALE_SIM_MARKET_WEEKDAY", keptDay);
     qputenv("BRISVALE_SIM_MARKET_TIME", keptTime);
+}
+
+// A server that ran on answers whether each instrument trades as a server made at that moment
+// does, however its market's clock moves: to another minute and back, to a weekend, and back.
+TEST(SimStreamTicks, TradingFollowsTheMarketsClockAsAServerMadeThenAnswers) {
+    const PinnedMarketClock clock;
+    const auto answers = [](const SimState& state) {
+        const SimStreamBackend stream(state);
+        std::map<std::string, bool> open;
+        for (const QJsonObject& inst : state.instruments()) {
+            const QString code = inst.value("hq_prono").toString();
+            open[code.toStdString()] = stream.isTradingOpen(code, 0);
+        }
+        return open;
+    };
+    PinnedMarketClock::set("3", "14:00");
+    auto running = SimServer::create();
+    ASSERT_TRUE(running.has_value());
+    std::set<std::map<std::string, bool>> seen;
+    const std::pair<const char*, const char*> moments[] = {{"3", "14:00"}, {"6", "12:00"}, {"5", "21:59"}, {"5", "22:01"}, {"3", "14:00"}};
+    for (const auto& [weekday, time] : moments) {
+        PinnedMarketClock::set(weekday, time);
+        const auto answered = answers((*running)->state());
+        auto made = SimServer::create();
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ(answered, answers((*made)->state())) << weekday << " " << time;
+        seen.insert(answered);
+    }
+    EXPECT_GE(seen.size(), 2u) << "the moments differ in what trades";
 }
 
 // Most instruments a large book holds are walked with no connection watching: they move without a

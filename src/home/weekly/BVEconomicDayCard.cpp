@@ -13,12 +13,14 @@
 #include "home/weekly/BVEconomicEventsIpadItemCell.h"
 #include "home/weekly/BVEconomicEventsItemCell.h"
 #include "home/weekly/BVEconomicEventsViewModel.h"
+#include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/scroll/VisibleWindow.h"
 
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +35,8 @@ constexpr DayCardHeights kTabletCard{180, 200, 106, 10, 10, 180};
 // More rows of a kind than a screen shows: the card's table keeps that many spare cells when the
 // card leaves the screen, and the list hands the card to a later day, whose rows take them.
 constexpr int kSpareRowsPerKind = 16;
+// The screens of rows past the part shown that a card makes ahead while the list is idle.
+constexpr int kRowsAheadScreens = 1;
 
 } // namespace
 
@@ -83,6 +87,41 @@ void BVEconomicDayCard::followVisibleWindow() {
     const double bottom = shown.isEmpty() ? 0 : std::clamp(shown.bottom() - card.top(), top, rows);
     m_tableView->setFrame({card.left(), card.top() + top, card.width(), bottom - top});
     m_tableView->setContentOffset({0, top});
+    if (shown.isEmpty() || m_aheadState != RowsAhead::wanted || m_tableView->cellsAlive() >= rowCellsAhead()) return;
+    // On the clock's timer, which runs once the events of this frame are done.
+    m_aheadState = RowsAhead::pending;
+    QPointer<BVEconomicDayCard> owner(this);
+    kit::Clock::scheduler()->scheduleAfter(rx::Duration(0), [owner] {
+        if (owner) owner->makeRowsAhead();
+    });
+}
+
+// The row cells the card wants at hand: those of the part shown and a screen more, what it needs at
+// once when the list moves a screen at a time (the rows leaving are held until the step's rows have
+// taken their cells), but no more than its table keeps as spares through a reload, lest each day
+// handed the card make cells that the next one deletes.
+int BVEconomicDayCard::rowCellsAhead() const {
+    const double span = m_tableView->frame().height() + kRowsAheadScreens * double(window()->height());
+    const double shortest = scaledToWidth((m_tablet ? kTabletCard : kPhoneCard).item);
+    if (shortest <= 0) return 0;
+    return int(std::min<qsizetype>({m_allList.size(), qsizetype(std::ceil(span / shortest)) + 1, qsizetype(kSpareRowsPerKind)}));
+}
+
+// Lays the table out over the part shown and a screen of rows more (up to the day's last row), each
+// row configured with its own record, then back over the part shown: the cells past it wait as
+// spares. Nothing is drawn in between.
+void BVEconomicDayCard::makeRowsAhead() {
+    if (m_aheadState != RowsAhead::pending) return;
+    m_aheadState = RowsAhead::made;
+    const double rows = rowsHeight();
+    const double span = m_tableView->frame().height() + kRowsAheadScreens * double(window()->height());
+    const QRectF card = contentView()->bounds();
+    const double top = std::clamp(m_tableView->contentOffset().y(), 0.0, std::max(0.0, rows - span));
+    m_tableView->setFrame({card.left(), card.top() + top, card.width(), std::min(span, rows - top)});
+    m_tableView->setContentOffset({0, top});
+    m_tableView->layoutIfNeeded();
+    followVisibleWindow();
+    m_tableView->layoutIfNeeded();
 }
 
 // The rows' heights added up as the table adds them, once for the day's lists and the screen's
@@ -102,8 +141,23 @@ void BVEconomicDayCard::configure(const QList<BVCalendarDataModel>& first, const
     m_lastList = last;
     m_allList = first + last;
     m_rowsHeight.reset();
+    m_aheadState = RowsAhead::wanted;
     m_tableView->reloadData();
     setNeedsLayout();
+}
+
+void BVEconomicDayCard::update(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last) {
+    if (first.size() != m_firstList.size() || last.size() != m_lastList.size()) return configure(first, last);
+    m_firstList = first;
+    m_lastList = last;
+    m_allList = first + last;
+    const qint64 now = BVCalendarManager::shared().clock().secondsSinceEpoch();
+    for (kit::TableViewCell* cell : m_tableView->visibleCells()) {
+        auto* row = qobject_cast<BVEconomicEventRowCell*>(cell);
+        const std::optional<kit::IndexPath> path = m_tableView->indexPathForCell(cell);
+        if (!row || !path || path->row >= m_allList.size()) continue;
+        row->refresh(m_allList.at(path->row), rowOf(path->row, int(first.size()), int(last.size()), m_tablet).isLast, now);
+    }
 }
 
 void BVEconomicDayCard::prepareForReuse() {

@@ -18,12 +18,19 @@ class VisibleWindow;
 // One day of the week: a table that never scrolls, the day's releases first and its events after
 // them. Row 0 carries the day's heading with the first record, the first event row of a day with
 // releases the events' heading; every other record has a plain row. A tap opens the record's detail.
-// The table covers only the part of the card on screen, so that it makes cells for those rows.
+// The table covers only the part of the card on screen, so that it makes cells for those rows; once
+// the list is idle, a card on screen makes the cells of a screen of its rows past that part ahead,
+// which its table keeps as spares, so that a later step of the list (or a later day handed the card)
+// takes them rather than making them in its frame.
 class BVEconomicDayCard : public kit::CollectionViewCell, public kit::TableViewDataSource, public kit::TableViewDelegate {
     Q_OBJECT
 public:
     ~BVEconomicDayCard() override;
     void configure(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last);
+    // Takes the day's records again: with as many of each kind as before the rows keep their cells
+    // and heights, and only a row on screen whose record changed shows it anew (a reminder marked);
+    // otherwise as configure.
+    void update(const QList<BVCalendarDataModel>& first, const QList<BVCalendarDataModel>& last);
     void prepareForReuse() override;
     void layoutSubviews() override;
 
@@ -50,6 +57,8 @@ protected:
 
 private:
     void followVisibleWindow();
+    int rowCellsAhead() const;
+    void makeRowsAhead();
     double rowsHeight();
 
     // The rows' height at the scale it was added up at.
@@ -65,6 +74,10 @@ private:
     QList<BVCalendarDataModel> m_lastList;
     QList<BVCalendarDataModel> m_allList;
     std::optional<RowsHeight> m_rowsHeight;
+    // Whether the rows ahead of the day handed the card are still to be made, are on their way, or
+    // were made (once a day: the spares they leave serve its later steps).
+    enum class RowsAhead { wanted, pending, made };
+    RowsAhead m_aheadState = RowsAhead::wanted;
 };
 
 class BVEconomicEventsCell : public BVEconomicDayCard {

@@ -224,4 +224,9 @@ void BVEconomicEventRowCell::configure(const BVCalendarDataModel& model, bool is
     card->setClipsToBounds(isLast);
 }
 
+void BVEconomicEventRowCell::refresh(const BVCalendarDataModel& model, bool isLast, qint64 nowSeconds) {
+    if (infoModel && *infoModel == model && m_msgButton->isHidden() == BVCalendarReminders::isBellHidden(model.datetime, nowSeconds)) return;
+    configure(model, isLast, nowSeconds);
+}
+
 #include "moc_BVEconomicEventRowCell.cpp"

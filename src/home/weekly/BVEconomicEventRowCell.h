@@ -28,6 +28,9 @@ public:
     // Shows `model`; `isLast` rounds the card's bottom and hides the separator. The bell hides for a
     // record whose time lies before `nowSeconds`.
     void configure(const BVCalendarDataModel& model, bool isLast, qint64 nowSeconds);
+    // Shows `model` in place of the record shown: configured again only when the record differs or
+    // its bell should now hide, so that a row whose record stayed keeps its texts and layout.
+    void refresh(const BVCalendarDataModel& model, bool isLast, qint64 nowSeconds);
 
     Kind kind() const { return m_kind; }
     bool isTablet() const { return m_tablet; }

@@ -144,9 +144,7 @@ void BVEconomicEventsScreen::bindViewModel() {
     rx::PublishSubject<rx::Unit> getData;
     QPointer<BVEconomicEventsScreen> weak(this);
     bag.insert(vm.transform({getData.asObservable()}).list.drive([weak](const BVEconomicEventsWeek& week) {
-        if (!weak) return;
-        weak->m_list = week;
-        weak->m_collectionView->reloadData();
+        if (weak) weak->showWeek(week);
     }));
     bag.insert(vm.loading.asDriver().drive([weak](bool loading) {
         if (!weak) return;
@@ -158,6 +156,22 @@ void BVEconomicEventsScreen::bindViewModel() {
         if (weak) weak->errorView()->showBelowNavigationBar();
     }));
     getData.onNext(rx::Unit{});
+}
+
+// A week of the same days with as many records each (the week marked again) keeps the list's
+// layout: the cards on screen take their days' records, and only their rows whose record changed
+// show it anew. Any other week, and an empty one, reloads the list.
+void BVEconomicEventsScreen::showWeek(const BVEconomicEventsWeek& week) {
+    const bool sameRows = !week.isEmpty() && week.size() == m_list.size() && std::equal(week.begin(), week.end(), m_list.begin(), [](const auto& a, const auto& b) {
+        return a.data.size() == b.data.size() && a.event.size() == b.event.size();
+    });
+    m_list = week;
+    if (!sameRows) return m_collectionView->reloadData();
+    for (kit::CollectionViewCell* item : m_collectionView->visibleCells()) {
+        auto* card = qobject_cast<BVEconomicDayCard*>(item);
+        const std::optional<kit::IndexPath> path = m_collectionView->indexPathForCell(item);
+        if (card && path && path->item() < m_list.size()) card->update(m_list.at(path->item()).data, m_list.at(path->item()).event);
+    }
 }
 
 kit::CollectionViewCell* BVEconomicEventsScreen::cellForItem(kit::CollectionView* view, kit::IndexPath path) {

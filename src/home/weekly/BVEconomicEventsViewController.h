@@ -58,6 +58,7 @@ protected:
 private:
     void setupUI();
     void bindViewModel();
+    void showWeek(const BVEconomicEventsWeek& week);
     bool m_tablet;
     bool m_capturing = false;
     BVShareLogoView* m_headerView = nullptr;

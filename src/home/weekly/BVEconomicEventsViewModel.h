@@ -25,7 +25,8 @@ using BVEconomicEventsWeek = QList<BVEconomicEventsDay>;
 // The important releases and events of the current week (Sunday 00:00 to Saturday 23:59:59 in the
 // device's time zone), one group per day in date order, marked against the device reminders. Pages of
 // 20 are asked for until a short one arrives. A failed load keeps the week shown; a newer load
-// replaces one still running; every change of the reminders marks the week again without a request.
+// replaces one still running; a change of the reminders marks the week again without a request, and
+// the week comes again only when a record's mark changed.
 class BVEconomicEventsViewModel : public BVBaseViewModel {
 public:
     struct Services {
@@ -53,7 +54,8 @@ public:
     // The week of `records`: a day for each local date that has a release or an event (records of
     // other types are left out and make no day), days by date, records in their given order.
     static BVEconomicEventsWeek groupByDay(const QList<BVCalendarDataModel>& records, const QTimeZone& zone);
-    // The week with each record's `isAdd` set: some reminder carries its title.
+    // The week with each record's `isAdd` set as calendarMarked sets it: some reminder carries its
+    // UID (or, an older entry, its title).
     static BVEconomicEventsWeek markReminders(BVEconomicEventsWeek week, const QSet<QString>& reminderUids);
     static BVEconomicEventsWeek markReminders(BVEconomicEventsWeek week, const QList<BVCalendarManager::Event>& events);
 

@@ -60,9 +60,12 @@ QSet<QString> BVCalendarManager::reminderUids() const { return uidsOf(d->events.
 
 QList<BVCalendarManager::Event> BVCalendarManager::fetchUpcomingEvents() const {
     using Type = sys::CalendarStore::CalendarType;
-    const QDateTime start = d->clock->now();
-    const QDateTime end = start.addYears(1);
+    // The year ahead on the local calendar, in UTC as the store keeps its entries: comparing times
+    // in one spec costs no time-zone look-up per entry.
+    const QDateTime now = d->clock->now();
+    const QDateTime end = now.addYears(1).toUTC();
     if (!end.isValid()) return {};
+    const QDateTime start = now.toUTC();
     QStringList searched;
     for (const sys::CalendarStore::Calendar& calendar : d->store.calendars())
         if (calendar.title == appCalendarTitle && (calendar.type == Type::local || calendar.type == Type::calDAV))
