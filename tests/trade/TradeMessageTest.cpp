@@ -468,7 +468,9 @@ TEST(StrategyProtectionRows, AnOutOfRangeValueKeepsTheSwitchOffAndExplainsWhy) {
     takeProfit.isValid = false;
     bvtest::ViewHost host;
     host.show(takeProfit, {0, 200, 375, 60});
+    const auto taps = bvtest::countTaps(takeProfit.tpSwitch());
     host.tap(takeProfit.tpSwitch());
+    EXPECT_EQ(*taps, 1) << "the tap reached the switch";
     EXPECT_FALSE(takeProfit.tpSwitch()->isOn());
     EXPECT_TRUE(std::find(states.begin(), states.end(), true) == states.end());
 }
