@@ -43,6 +43,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
+#include "support/ViewHost.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/palette/TextColors.h"
@@ -632,6 +633,9 @@ TEST(NotificationSettingCell, PushOrEmailAndOnOnlyForOne) {
     int reports = 0;
     cell.disposeBag.insert(cell.stateSwitch()->value().subscribe([&](bool) { ++reports; }));
     cell.prepareForReuse();
-    cell.stateSwitch()->setOn(true);
+    bvtest::ViewHost host;
+    host.show(cell, {0, 200, 375, 56});
+    host.tap(cell.stateSwitch());
+    EXPECT_TRUE(cell.stateSwitch()->isOn()) << "the tap reached the switch";
     EXPECT_EQ(reports, 1) << "only the subscription's first value; reuse ended it";
 }

@@ -5,8 +5,10 @@
 #include "PositionsFixture.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "base/guide/BVFeatureIntroContentView.h"
 #include "base/text/AppFont.h"
 #include "chart/host/BVKLineSwitchMoreButton.h"
+#include "chart/host/BVKLineSwitchMoreView.h"
 #include "chart/host/BVKLineSwitchNormalButton.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
@@ -16,6 +18,7 @@
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/collection/CollectionView.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/control/Switch.h"
 #include "kit/controller/ViewController.h"
@@ -69,13 +72,12 @@ using bvtest::positionOrder;
 TEST_F(DetailViewsTest, QuickCloseTurnsOnOnlyThroughTheEnableSheetAndIsStoredByTheClose) {
     BVClosePositionAlertViewController* sheet = presentCloseSheet();
     const double shortHeight = sheet->longForm().value;
-    sheet->stateSwitch()->setOn(true);
-    sheet->stateSwitchChanged(true);
+    bvtest::tapOn(window.get(), sheet->stateSwitch());
     run();
     EXPECT_FALSE(sheet->stateSwitch()->isOn()) << "off until confirmed";
     auto* confirm = dynamic_cast<BVCloseAllOpenAlertViewController*>(sheet->presentedViewController());
     ASSERT_NE(confirm, nullptr);
-    confirm->save();
+    bvtest::tapOn(window.get(), confirm->saveButton());
     run();
     EXPECT_TRUE(sheet->stateSwitch()->isOn());
     EXPECT_TRUE(sheet->isOpen());
@@ -176,8 +178,7 @@ TEST_F(DetailViewsTest, TheClosedNoticeCallsOneClosureAfterItHasGone) {
         presentPanModal(root, notice);
         run();
         EXPECT_FALSE(notice->allowsTapToDismiss());
-        if (detail) notice->sureButtonAction();
-        else notice->cancelButtonAction();
+        bvtest::tapOn(window.get(), detail ? notice->detailButton() : notice->cancelButton());
         EXPECT_EQ(details + knows, 0) << "not before the sheet has gone";
         run();
         EXPECT_EQ(details, detail ? 1 : 0);
@@ -244,7 +245,12 @@ TEST_F(DetailViewsTest, TipAndBottomBarGeometryOnAPhone) {
     EXPECT_TRUE(BVPositionIntroView::shouldShow());
     auto* tip = new BVPositionIntroView;
     root->view()->addSubview(tip);
-    tip->featureIntroKnowButtonTapped();
+    tip->makeConstraints([bar](kit::ConstraintMaker& make) {
+        make.leading().equalToSuperview().offset(16);
+        make.bottom().equalTo(bar->anchors().top());
+    });
+    run();
+    bvtest::tapOn(window.get(), tip->contentView()->knowButton());
     EXPECT_FALSE(BVPositionIntroView::shouldShow());
 }
 
@@ -587,25 +593,36 @@ TEST(DetailPeriodButtons, SixPeriodsAndAMoreButtonThatReusesItsPeriodOnceThenOpe
     EXPECT_TRUE(bar->button(2)->isSelected());
     EXPECT_EQ(bar->moreButton()->tLabel()->text(), sys::localized(QStringLiteral("4时")));
 
-    bar->buttonAction(1);
+    const auto tap = [&window](kit::View* view) {
+        ASSERT_TRUE(view);
+        bvtest::tapOn(&window, view);
+        window.layoutIfNeeded();
+    };
+    tap(bar->button(1));
     EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "1m");
     EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), 1);
     EXPECT_TRUE(bar->button(1)->isSelected() && !bar->button(2)->isSelected());
     // The first tap on "more" after a period button takes its four hours again.
-    bar->moreButtonAction();
+    tap(bar->moreButton());
     EXPECT_FALSE(bar->isPopoverShown());
     EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "4h");
     EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), 240);
     EXPECT_EQ(BVUserDefaults::integer(K::kLineIndex), 7);
     // The next opens the list; a choice there stores that period and closes it.
-    bar->moreButtonAction();
+    tap(bar->moreButton());
     EXPECT_TRUE(bar->isPopoverShown());
-    bar->moreView()->didSelect(2);
+    tap(bar->moreView()->collectionView()->cellForItem(kit::IndexPath::forItem(2, 0)));
     EXPECT_FALSE(bar->isPopoverShown());
     EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "1w");
     EXPECT_EQ(BVUserDefaults::integer(K::kLineInterval), 10080);
     EXPECT_EQ(bar->moreButton()->tLabel()->text(), sys::localized(QStringLiteral("周")));
     EXPECT_EQ(states, (QList<QVariant>{true, false, false}));
+    // A tap beside the open list closes it and chooses nothing.
+    tap(bar->moreButton());
+    ASSERT_TRUE(bar->isPopoverShown());
+    bvtest::tap(&window, {20, 700});
+    EXPECT_FALSE(bar->isPopoverShown());
+    EXPECT_EQ(BVUserDefaults::string(K::kLinePeriod), "1w");
 
     // The landscape chart's choice moves the selection.
     BVUserDefaults::set(4, K::kLineIndex);

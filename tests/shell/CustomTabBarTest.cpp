@@ -12,14 +12,13 @@
 #include "kit/text/Label.h"
 #include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
+#include "support/ViewHost.h"
 #include "foundation/palette/StateColors.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
-
-using State = kit::GestureRecognizer::State;
 
 QList<BVCustomTabBar::Entry> fourItems() {
     return {{"home_nol", "home_sel", "Home"}, {"trade_nol", "trade_sel", "Trade"}, {"positions_nol", "positions_sel", "Positions"},
@@ -36,8 +35,6 @@ std::unique_ptr<BVCustomTabBar> makeBar(QList<int>& reported) {
     return bar;
 }
 
-double centreOf(int slot) { return 4 + (375 - 48) / 4.0 * (slot + 0.5); }
-
 TEST(CustomTabBar, TheLaunchTabIsClampedIntoTheItems) {
     const std::pair<qint64, int> cases[] = {{7, 3}, {-2, 0}, {2, 2}};
     for (const auto& [stored, selected] : cases) {
@@ -53,22 +50,35 @@ TEST(CustomTabBar, TheLaunchTabIsClampedIntoTheItems) {
 
 TEST(CustomTabBar, ADragChoosesTheItemUnderTheIndicatorOnRelease) {
     BVUserDefaults::set(qint64(0), BVUserDefaultsKey::tabBarIndex);
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock mock{clock};
     QList<int> reported;
     auto bar = makeBar(reported);
-    bar->handleLongPress(State::Began, {centreOf(0), 31});
-    bar->handleLongPress(State::Changed, {centreOf(2), 31});
+    bvtest::ViewHost host;
+    host.show(*bar, {0, 0, 375, 83});
+    const auto finger = [&host](QEvent::Type type, QPointF at) { bvtest::mouse(&host.window, type, at); };
+    const auto over = [&bar](int slot) {
+        kit::View* item = bar->items()[slot];
+        return item->convertRect(item->bounds(), nullptr).center();
+    };
+    const auto hold = [&clock] { clock->advanceBy(std::chrono::milliseconds(1500)); };
+    finger(QEvent::MouseButtonPress, over(0));
+    hold();
+    finger(QEvent::MouseMove, over(2));
     EXPECT_TRUE(bar->items()[2]->isItemSelected());
     EXPECT_FALSE(bar->items()[0]->isItemSelected());
     bar->items()[1]->sendActions(kit::ControlEvent::TouchUpInside);  // a second finger's tap: one mouse holds the drag
     EXPECT_TRUE(reported.isEmpty()) << "taps are ignored while dragging";
-    bar->handleLongPress(State::Changed, {600, 31});  // past the end: the indicator stops at the last item
-    bar->handleLongPress(State::Ended, {600, 31});
+    const QPointF edge(374, over(3).y());  // past the end: the indicator stops at the last item
+    finger(QEvent::MouseMove, edge);
+    finger(QEvent::MouseButtonRelease, edge);
     EXPECT_EQ(reported, QList<int>{3});
     EXPECT_EQ(bar->selectedIndex(), 3);
     EXPECT_FALSE(bar->isDragging());
 
-    bar->handleLongPress(State::Began, {centreOf(3), 31});
-    bar->handleLongPress(State::Ended, {centreOf(3), 31});
+    finger(QEvent::MouseButtonPress, over(3));
+    hold();
+    finger(QEvent::MouseButtonRelease, over(3));
     EXPECT_EQ(reported, (QList<int>{3, 3})) << "released over the start item: reported, a re-tap";
 }
 

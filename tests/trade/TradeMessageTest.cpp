@@ -21,6 +21,7 @@
 #include "support/WindowTest.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
+#include "support/ViewHost.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "trade/strategies/order/BVBaseRowView.h"
 #include "sys/BVServiceLog.h"
@@ -232,8 +233,10 @@ TEST_F(OneClickSheetTest, ConfirmRunsTheCompletionOnceBeforeClosingAndCancelRuns
     EXPECT_EQ(sheet->titleLabel()->textAlignment(), kit::TextAlignment::Center);
     EXPECT_TRUE(sheet->loadingView()->isAnimationPlaying());
     EXPECT_EQ(sheet->loadingView()->animationName(), "quick_open_light");
-    sheet->saveButtonAction();
-    sheet->saveButtonAction();
+    const auto taps = bvtest::countTaps(sheet->saveButton());
+    bvtest::tapOn(window.get(), sheet->saveButton());
+    bvtest::tapOn(window.get(), sheet->saveButton());
+    EXPECT_EQ(*taps, 2) << "both taps reached the button";
     run();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(presentedDuringRun);
@@ -339,8 +342,10 @@ TEST_F(OneClickSheetTest, TabletSheetsUseTheShortSideColumnAndTakeTheirCompletio
     presentPanModal(page, sheet);
     run();
     EXPECT_NEAR(sheet->saveButton()->frame().width(), column, 0.5);
+    const auto taps = bvtest::countTaps(sheet->saveButton());
     bvtest::tapOn(window.get(), sheet->saveButton());
-    sheet->saveButtonAction();
+    bvtest::tapOn(window.get(), sheet->saveButton());
+    EXPECT_EQ(*taps, 2) << "both taps reached the button";
     run();
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(page->presentedViewController(), nullptr);
@@ -461,8 +466,11 @@ TEST(StrategyProtectionRows, AnOutOfRangeValueKeepsTheSwitchOffAndExplainsWhy) {
     rx::DisposeBag bag;
     bag.insert(takeProfit.isOn.asObservable().subscribe([&](bool on) { states.push_back(on); }));
     takeProfit.isValid = false;
-    takeProfit.tpSwitch()->setOn(true);
-    takeProfit.switchAction();
+    bvtest::ViewHost host;
+    host.show(takeProfit, {0, 200, 375, 60});
+    const auto taps = bvtest::countTaps(takeProfit.tpSwitch());
+    host.tap(takeProfit.tpSwitch());
+    EXPECT_EQ(*taps, 1) << "the tap reached the switch";
     EXPECT_FALSE(takeProfit.tpSwitch()->isOn());
     EXPECT_TRUE(std::find(states.begin(), states.end(), true) == states.end());
 }

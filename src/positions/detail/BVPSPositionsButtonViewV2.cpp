@@ -159,10 +159,12 @@ void BVPSPositionsButtonView::moreButtonAction() {
     catcher->setBackgroundColor(Qt::transparent);
     window->addSubview(catcher);
     catcher->setFrame(window->bounds());
+    auto* list = new kit::View;
     auto* tap = new kit::TapGestureRecognizer(catcher);
+    // A tap on the list is the list's own (its entry is chosen), not one beside it.
+    tap->shouldBegin = [list](kit::GestureRecognizer* r) { return !list->bounds().contains(r->location(list)); };
     tap->addAction([this](kit::GestureRecognizer*) { closePopover(); });
     catcher->addGestureRecognizer(tap);
-    auto* list = new kit::View;
     list->setCornerRadius(kPeriodListRadius);
     list->setClipsToBounds(true);
     catcher->addSubview(list);

@@ -182,8 +182,7 @@ TEST(AlertsEndToEnd, TheWatchTabSavesThroughItsGates) {
     BVWatchPriceAlertsViewController* tab = page->alertVC();
     EXPECT_FALSE(tab->view()->isHidden());
     EXPECT_FALSE(tab->saveButton()->isEnabled());
-    tab->changeView()->fiveView()->offSwitch->setOn(true);
-    tab->changeView()->riseIsOpen.accept(true);
+    sim.tap(tab->changeView()->fiveView()->offSwitch);
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->saveButton()->isEnabled(); }));
 
     // The demo user's verification is in review: the identity sheet, whose button opens the status page.

@@ -71,11 +71,18 @@ TEST(OrderForm, StatesSetTheBlockHeightsAndButtons) {
     page.showDemoAccount(true);
     EXPECT_EQ(page.blockHeights().coupon, 0.01);
     EXPECT_TRUE(page.selectCouponView()->isHidden());
-    page.topView()->lineButtonAction();
-    EXPECT_EQ(page.blockHeights().chart, s(330));
-    page.takeProfitView()->offSwitch()->setOn(true);
-    page.takeProfitView()->switchAction();
+    // The take-profit switch first: below the opened chart it would stand past the screen's end.
+    // The unfolded block scrolls the page up; the user drags back down to the chart's button.
+    bvtest::tapOn(form.window.get(), page.takeProfitView()->offSwitch());
+    form.settle();
     EXPECT_EQ(page.blockHeights().takeProfit, s(196));
+    {
+        bvtest::PacedTime::Finger finger(form.time);
+        bvtest::dragUntilShown(form.window.get(), page.bgScrollView(), page.topView()->lineButton(), [&form](int ms) { form.time.settle(ms); });
+    }
+    bvtest::tapOn(form.window.get(), page.topView()->lineButton());
+    form.settle();
+    EXPECT_EQ(page.blockHeights().chart, s(330));
 
     std::vector<int> pages;
     rx::DisposeBag bag;

@@ -134,7 +134,10 @@ TEST_F(ProtectionEditorTyping, BindersKeepTheStepperUsable) {
     EXPECT_GT(takeProfit.stepper()->maximumValue(), 5000);
     takeProfit.setPriceDigits(3);
     takeProfit.stepper()->setValue(1.5);
-    takeProfit.stepperValueChanged();
+    const QRectF stepper = takeProfit.stepper()->convertRect(takeProfit.stepper()->bounds(), nullptr);
+    bvtest::tap(window.get(), {stepper.right() - stepper.width() / 4, stepper.center().y()});  // plus
+    bvtest::tap(window.get(), {stepper.left() + stepper.width() / 4, stepper.center().y()});   // minus
+    run();
     EXPECT_EQ(takeProfit.editTextField()->text(), "5000.000");
     takeProfit.setPriceDigits(0);
     retype(takeProfit, "1.5");
@@ -143,6 +146,8 @@ TEST_F(ProtectionEditorTyping, BindersKeepTheStepperUsable) {
 
 TEST(ProtectionBlocks, SwitchUnfoldsAndReportsOnlyTheUsersSwitchOn) {
     BVTradeStopLossView block;
+    bvtest::ViewHost host;
+    host.show(block, {16, 100, 343, scaledToWidth(196)});
     std::vector<double> heights;
     int userOn = 0;
     rx::DisposeBag bag;
@@ -150,10 +155,9 @@ TEST(ProtectionBlocks, SwitchUnfoldsAndReportsOnlyTheUsersSwitchOn) {
     bag.insert(block.stopLessOnSubject().asObservable().subscribe([&](const rx::Unit&) { ++userOn; }));
     EXPECT_FALSE(block.stopLossIsOn().value());
     EXPECT_EQ(block.stopLossPrice().value(), "");
-    block.offSwitch()->setOn(true);
-    block.switchAction();
-    block.offSwitch()->setOn(false);
-    block.switchAction();
+    host.tap(block.offSwitch());
+    EXPECT_TRUE(block.offSwitch()->isOn());
+    host.tap(block.offSwitch());
     block.switchOn();
     const double folded = scaledToWidth(50), open = scaledToWidth(196);
     EXPECT_EQ(heights, (std::vector<double>{folded, open, folded, open}));
