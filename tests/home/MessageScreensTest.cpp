@@ -589,6 +589,58 @@ TEST(MessageScreens, NotificationSettingsCardsStandInsetFromTheEdges) {
     }
 }
 
+// Push allowed in the system's settings while the app was away: on becoming active again the push
+// row shows it, without asking the server for the sections again.
+TEST(MessageScreens, BecomingActiveBringsThePushRowUpToTheSystemSetting) {
+    const auto authorisation = sys::NotificationAuthorization::status();
+    sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::denied);
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    broker.window->layoutIfNeeded();
+    const auto pushButton = [&] {
+        broker.window->layoutIfNeeded();
+        auto* row = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({0, 0}));
+        return row ? row->bindButton() : nullptr;
+    };
+    ASSERT_NE(pushButton(), nullptr);
+    EXPECT_EQ(pushButton()->title(), sys::localized("去开启"));
+    const int asked = broker.server->requestCount("app.message/notification_setting");
+    sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::authorized);
+    sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return pushButton() && pushButton()->isSelected(); }));
+    EXPECT_EQ(pushButton()->title(), sys::localized("已开启"));
+    EXPECT_EQ(broker.server->requestCount("app.message/notification_setting"), asked);
+    sys::NotificationAuthorization::setStatus(authorisation);
+}
+
+// A category's switch is drawn at four fifths of its size about its centre, in its place 14 from
+// the card's trailing edge.
+TEST(MessageScreens, CategorySwitchesAreDrawnAtFourFifthsOfTheirSize) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    broker.window->layoutIfNeeded();
+    auto* row = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({1, 1}));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->stateSwitch()->isOn());
+    const QImage drawn = kit::renderView(row->card(), 2);
+    const QColor accent = GlobalPicker::themeBlueColor();
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green()) + std::abs(c.blue() - accent.blue()) < 12) box |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(box.isEmpty());
+    const QRectF frame = row->stateSwitch()->frame();
+    EXPECT_NEAR(box.width() / 2.0, 0.8 * frame.width(), 1);
+    EXPECT_NEAR(box.height() / 2.0, 0.8 * frame.height(), 1);
+    EXPECT_NEAR((box.left() + box.right() + 1) / 4.0, frame.center().x(), 1) << "scaled about its centre";
+}
+
 // The rows' arrows point to the trailing side: right in English, left (mirrored) in Arabic, where
 // they also stand on the left.
 TEST(MessageScreens, RowArrowsPointToTheTrailingSideInBothDirections) {
