@@ -181,7 +181,9 @@ TEST(NewsArticleShare, AFailedArticleShowsTheErrorViewWhoseRetryLoadsItOnTheThem
     kit::Theme::setIndex(1);
     ArticleOnSimulator app(true);
     ASSERT_TRUE(app.wait([&] { return !app.screen->errorView()->isHidden(); }));
-    EXPECT_TRUE(app.page->htmls.isEmpty() || app.page->htmls.last().isEmpty());
+    // Whatever was loaded finishes, as the engine does; no article, so nothing to share.
+    if (app.page && !app.page->htmls.isEmpty()) app.page->finish();
+    app.time.settle(300);
     EXPECT_TRUE(app.screen->shareButton()->isHidden());
     app.server->faults().reset();
     app.window->layoutIfNeeded();

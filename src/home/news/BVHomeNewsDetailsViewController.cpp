@@ -94,8 +94,10 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     const auto output = vm.transform({getData.asObservable(), id});
     QPointer<kit::WebView> web = m_webView;
+    // The view model's starting empty text is no article: loaded, its empty page would be measured
+    // and show the share button over a failed load.
     bag.insert(output.htmlString.subscribe([web](const QString& html) {
-        if (web) web->loadHTMLString(html);
+        if (web && !html.isEmpty()) web->loadHTMLString(html);
     }));
     bindLoadingViews(this, vm, {.overlay = false, .raiseErrorView = false});
     // Shown alone (a preview), the page lies over the bar, so a failure's error view goes over it.
