@@ -615,6 +615,37 @@ TEST(MessageScreens, BecomingActiveBringsThePushRowUpToTheSystemSetting) {
     sys::NotificationAuthorization::setStatus(authorisation);
 }
 
+// Turned sideways, the cards take the new width less 28 and the headers their new heights: the
+// smart volatility description, two lines upright, fits one line.
+TEST(MessageScreens, TurningTheScreenSizesTheCardsAndHeadersAgain) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    kit::TableView* table = settings->tableView();
+    const auto shown = [&](int section) {
+        table->scrollToRow({section, 0}, kit::ScrollPosition::Middle, false);
+        broker.window->layoutIfNeeded();
+    };
+    shown(3);
+    ASSERT_NE(table->headerView(3), nullptr);
+    const double upright = table->headerView(3)->frame().height();
+    broker.window->setAllowsLandscape(true);
+    broker.window->setOrientation(kit::Orientation::Landscape);
+    broker.time.settle(500);
+    shown(3);
+    const double width = broker.window->bounds().width();
+    ASSERT_GT(width, 700);
+    kit::View* header = table->headerView(3);
+    ASSERT_NE(header, nullptr);
+    EXPECT_NEAR(header->frame().width(), width, 0.5);
+    EXPECT_LT(header->frame().height(), upright - 10) << "the description takes one line";
+    EXPECT_NEAR(header->frame().height(), *settings->heightForHeader(table, 3), 0.5);
+    auto* row = static_cast<BVNotificationSettingRow*>(table->cellForRow({3, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->card()->frame().width(), width - scaledToWidth(28), 0.5);
+}
+
 // A category's switch is drawn at four fifths of its size about its centre, in its place 14 from
 // the card's trailing edge.
 TEST(MessageScreens, CategorySwitchesAreDrawnAtFourFifthsOfTheirSize) {
