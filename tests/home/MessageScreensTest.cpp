@@ -589,6 +589,89 @@ TEST(MessageScreens, NotificationSettingsCardsStandInsetFromTheEdges) {
     }
 }
 
+// Push allowed in the system's settings while the app was away: on becoming active again the push
+// row shows it, without asking the server for the sections again.
+TEST(MessageScreens, BecomingActiveBringsThePushRowUpToTheSystemSetting) {
+    const auto authorisation = sys::NotificationAuthorization::status();
+    sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::denied);
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    broker.window->layoutIfNeeded();
+    const auto pushButton = [&] {
+        broker.window->layoutIfNeeded();
+        auto* row = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({0, 0}));
+        return row ? row->bindButton() : nullptr;
+    };
+    ASSERT_NE(pushButton(), nullptr);
+    EXPECT_EQ(pushButton()->title(), sys::localized("去开启"));
+    const int asked = broker.server->requestCount("app.message/notification_setting");
+    sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::authorized);
+    sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return pushButton() && pushButton()->isSelected(); }));
+    EXPECT_EQ(pushButton()->title(), sys::localized("已开启"));
+    EXPECT_EQ(broker.server->requestCount("app.message/notification_setting"), asked);
+    sys::NotificationAuthorization::setStatus(authorisation);
+}
+
+// Turned sideways, the cards take the new width less 28 and the headers their new heights: the
+// smart volatility description, two lines upright, fits one line.
+TEST(MessageScreens, TurningTheScreenSizesTheCardsAndHeadersAgain) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    kit::TableView* table = settings->tableView();
+    const auto shown = [&](int section) {
+        table->scrollToRow({section, 0}, kit::ScrollPosition::Middle, false);
+        broker.window->layoutIfNeeded();
+    };
+    shown(3);
+    ASSERT_NE(table->headerView(3), nullptr);
+    const double upright = table->headerView(3)->frame().height();
+    broker.window->setAllowsLandscape(true);
+    broker.window->setOrientation(kit::Orientation::Landscape);
+    broker.time.settle(500);
+    shown(3);
+    const double width = broker.window->bounds().width();
+    ASSERT_GT(width, 700);
+    kit::View* header = table->headerView(3);
+    ASSERT_NE(header, nullptr);
+    EXPECT_NEAR(header->frame().width(), width, 0.5);
+    EXPECT_LT(header->frame().height(), upright - 10) << "the description takes one line";
+    EXPECT_NEAR(header->frame().height(), *settings->heightForHeader(table, 3), 0.5);
+    auto* row = static_cast<BVNotificationSettingRow*>(table->cellForRow({3, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->card()->frame().width(), width - scaledToWidth(28), 0.5);
+}
+
+// A category's switch is drawn at four fifths of its size about its centre, in its place 14 from
+// the card's trailing edge.
+TEST(MessageScreens, CategorySwitchesAreDrawnAtFourFifthsOfTheirSize) {
+    MessageBroker broker;
+    auto* settings = new BVNotificationSettingViewController;
+    broker.navigation->pushViewController(settings, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return settings->list().size() == 9; }));
+    broker.window->layoutIfNeeded();
+    auto* row = static_cast<BVNotificationSettingRow*>(settings->tableView()->cellForRow({1, 1}));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->stateSwitch()->isOn());
+    const QImage drawn = kit::renderView(row->card(), 2);
+    const QColor accent = GlobalPicker::themeBlueColor();
+    QRect box;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green()) + std::abs(c.blue() - accent.blue()) < 12) box |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(box.isEmpty());
+    const QRectF frame = row->stateSwitch()->frame();
+    EXPECT_NEAR(box.width() / 2.0, 0.8 * frame.width(), 1);
+    EXPECT_NEAR(box.height() / 2.0, 0.8 * frame.height(), 1);
+    EXPECT_NEAR((box.left() + box.right() + 1) / 4.0, frame.center().x(), 1) << "scaled about its centre";
+}
+
 // The rows' arrows point to the trailing side: right in English, left (mirrored) in Arabic, where
 // they also stand on the left.
 TEST(MessageScreens, RowArrowsPointToTheTrailingSideInBothDirections) {

@@ -128,6 +128,7 @@ TEST(NewsArticleShare, TheMeasuredPageGoesBetweenTheStripsIntoThePoster) {
     EXPECT_FALSE(BVProgressHUD::isShowNow());
 
     app.signIn();
+    app.time.settle(500);  // past the half second in which further taps wait
     bvtest::tapOn(app.window.get(), app.screen->shareButton());
     EXPECT_TRUE(app.screen->isCapturing());
     BVCalendarShareV2ViewController* poster = nullptr;
@@ -138,6 +139,23 @@ TEST(NewsArticleShare, TheMeasuredPageGoesBetweenTheStripsIntoThePoster) {
     EXPECT_TRUE(app.screen->headerView()->isHidden());
     EXPECT_FALSE(BVProgressHUD::isShowNow());
     EXPECT_FALSE(app.screen->isCapturing());
+}
+
+// Share taps pass one each half second: the first at once, and those that follow within the half
+// second as one when it ends.
+TEST(NewsArticleShare, QuickShareTapsPassAsTheFirstAndOneMore) {
+    ArticleOnSimulator app;
+    ASSERT_TRUE(app.loaded());
+    ASSERT_FALSE(app.screen->shareButton()->isHidden());
+    for (int tap = 0; tap < 3; ++tap) {
+        bvtest::tapOn(app.window.get(), app.screen->shareButton());
+        app.time.settle(100);
+    }
+    EXPECT_EQ(app.opened.size(), 1) << "the first tap at once, the others wait";
+    app.time.settle(300);
+    EXPECT_EQ(app.opened.size(), 2) << "the later taps pass as one when the half second ends";
+    app.time.settle(1000);
+    EXPECT_EQ(app.opened.size(), 2);
 }
 
 TEST(NewsArticleShare, APageWithoutHeightHidesShareAndACaptureWithoutPictureOpensNoPoster) {
@@ -163,7 +181,9 @@ TEST(NewsArticleShare, AFailedArticleShowsTheErrorViewWhoseRetryLoadsItOnTheThem
     kit::Theme::setIndex(1);
     ArticleOnSimulator app(true);
     ASSERT_TRUE(app.wait([&] { return !app.screen->errorView()->isHidden(); }));
-    EXPECT_TRUE(app.page->htmls.isEmpty() || app.page->htmls.last().isEmpty());
+    // Whatever was loaded finishes, as the engine does; no article, so nothing to share.
+    if (app.page && !app.page->htmls.isEmpty()) app.page->finish();
+    app.time.settle(300);
     EXPECT_TRUE(app.screen->shareButton()->isHidden());
     app.server->faults().reset();
     app.window->layoutIfNeeded();

@@ -40,6 +40,8 @@ struct NotificationSettingsStyle {
     double buttonHeight = 24, buttonFont = 12, buttonPadding = 6, buttonRadius = 12;
     double listBottom = 16;  // under the last card
 };
+// Unscaled: a category switch is drawn at four fifths of its size, about its centre.
+constexpr double kSwitchScale = 0.8;
 constexpr NotificationSettingsStyle kSettings;
 
 QString channelTitle(const QString& type) {
@@ -100,6 +102,7 @@ BVNotificationSettingRow::BVNotificationSettingRow(const QString& identifier)
     kit::themeBackgroundColor(m_card, GlobalPicker::themeBackgroundElevated());
     contentView()->addSubview(m_card);
     kit::themeTextColor(m_titleLabel, GlobalPicker::themeTextSecondary());
+    m_stateSwitch->setScale(kSwitchScale);
     m_stateSwitch->setOnTintColor(GlobalPicker::themeBlueColor());
     // The accent, at one half while pressed under a title that stays white.
     m_bindButton->setBackgroundColor(GlobalPicker::themeBlueColor(), kit::StateNormal);

@@ -16,6 +16,7 @@
 #include "base/button/BVShareButton.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeNewsDetailsViewModel.h"
+#include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -53,7 +54,11 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     setTitle(sys::localized(QStringLiteral("新闻详情")));
     m_shareButton = addShareButton(xNavBar()->contentView());
     m_shareButton->setHidden(true);
-    m_shareButton->addAction(kit::ControlEvent::TouchUpInside, [this] { shareAction(); });
+    // Share taps: the first at once; those within the next half second pass as one when it ends.
+    QPointer<BVHomeNewsDetailsViewController> sharing(this);
+    objectDisposeBag(this).insert(m_shareButton->tap().throttle(rx::Duration(500), kit::Clock::scheduler()).subscribe([sharing](const rx::Unit&) {
+        if (sharing) sharing->shareAction();
+    }));
     // The strips of the shared picture are never seen on screen: the page's engine view may draw
     // under its siblings, so they stay hidden but while a capture draws them.
     m_headerView = new BVShareLogoView;
@@ -89,8 +94,10 @@ void BVHomeNewsDetailsViewController::viewDidLoad() {
     rx::PublishSubject<rx::Unit> getData;
     const auto output = vm.transform({getData.asObservable(), id});
     QPointer<kit::WebView> web = m_webView;
+    // The view model's starting empty text is no article: loaded, its empty page would be measured
+    // and show the share button over a failed load.
     bag.insert(output.htmlString.subscribe([web](const QString& html) {
-        if (web) web->loadHTMLString(html);
+        if (web && !html.isEmpty()) web->loadHTMLString(html);
     }));
     bindLoadingViews(this, vm, {.overlay = false, .raiseErrorView = false});
     // Shown alone (a preview), the page lies over the bar, so a failure's error view goes over it.
