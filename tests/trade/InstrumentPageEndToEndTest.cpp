@@ -121,10 +121,20 @@ TEST(InstrumentPageEndToEnd, OpensMovesSwitchesRefreshesAndShares) {
     kit::KeyboardManager::shared().setEnabled(false);
 }
 
+// Also when the order-entry facts, whose failure is silent, fail before the records whose failure
+// the page shows have answered.
 TEST(InstrumentPageEndToEnd, AnUnknownInstrumentShowsTheErrorView) {
-    InstrumentPageOnSimulator sim("999");
-    ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.page->errorView()->isHidden(); }));
-    EXPECT_EQ(sim.name(), "");
+    for (const int heldMs : {0, 400}) {
+        SCOPED_TRACE(heldMs);
+        InstrumentPageOnSimulator sim("999");
+        SimFault held;
+        held.delayMs = heldMs;
+        if (heldMs > 0)
+            for (const char* path : {"app.future/base_detail", "app.future/get_trade_time_list", "app.future/price", "app.call_ai/getAnalyzingProductList"})
+                sim.server->faults().add(QString::fromLatin1(path), held);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !sim.page->errorView()->isHidden(); }));
+        EXPECT_EQ(sim.name(), "");
+    }
 }
 
 // Real taps in the window: the menu opens again after a tap on the dimmed backdrop closed it, and

@@ -6,6 +6,7 @@
 #include "network/BVNetworkError.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
+#include "base/model/ErrorTracker.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/JsonText.h"
@@ -37,12 +38,17 @@ struct FakeStrategyBroker {
     bool loseOrders = false;  // sent, but no answer comes
     bool holdOrders = false;
     rx::PublishSubject<sys::JSON> heldAnswer;
+    bool failTradeInfo = false;  // the order-entry facts fail at once
+    bool holdBasics = false;     // the instrument's basics answer when `heldBasics` says
+    rx::PublishSubject<sys::JSON> heldBasics;
 
     rx::Single<sys::JSON> request(const BVAPI& api) {
         const QString path = api.path();
         if (path == "app.call_ai/getAnalyzingDetail")
             return rx::Single<sys::JSON>::just(json(R"({"id":"10101","futures_id":"101","trend":"1","entry_price":"1.1040",
                 "take_profit":"1.1100","stop_loss":"1.1000","jingdu":"4","name":"EUR/USD"})"));
+        if (path == "app.future/base_detail" && holdBasics) return heldBasics.asObservable().take(1).asSingle();
+        if (path == "app.future/trade_info" && failTradeInfo) return rx::Single<sys::JSON>::error(rx::Error{"test", 404, path, {}});
         if (path == "app.future/base_detail")
             return rx::Single<sys::JSON>::just(sys::JSON(QJsonObject{{"id", "101"}, {"hq_prono", "EURUSD"}, {"jingdu", "4"},
                                                                      {"status", status}, {"trade_status", status}}));
@@ -208,6 +214,21 @@ TEST(StrategyOrder, LoadsAndPricesLiveFromItsOwnInstrument) {
     EXPECT_FALSE(o.latest(o.out->takeProfitIsOn));
     o.vm.reset();
     EXPECT_EQ(o.quotes->holds, QStringList({"+EURUSD", "-EURUSD"}));
+}
+
+// The instrument's basics report their failure, the order-entry facts fail quietly: the basics'
+// failure shows also when the quiet one came first, and nothing is priced.
+TEST(StrategyOrder, AReportedFailureShowsAlsoAfterAQuietOneEndedTheLoad) {
+    StrategyOrder s;
+    s.broker.failTradeInfo = true;
+    s.broker.holdBasics = true;
+    int errors = 0;
+    s.bag.insert(s.vm->error.asDriver().drive([&errors](const rx::Error&) { ++errors; }));
+    s.open();
+    EXPECT_EQ(errors, 0);
+    s.broker.heldBasics.onError(rx::Error{"test", 400, "Instrument not found", {}});
+    s.time.flush();
+    EXPECT_EQ(errors, 1);
 }
 
 TEST(StrategyOrder, APickedMultipleIsRememberedPerInstrument) {

@@ -8,6 +8,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,6 +44,14 @@ rx::Observable<T> detailRecord(const rx::Single<sys::JSON>& request, const Error
     return detailTracked(request.asObservable().map([](const sys::JSON& json) { return T(json); }), errors, trackers);
 }
 
+// A request whose failure is silent: its answer, or none when it fails, as a value, so that its
+// failure does not end a zip with it before the others have answered (and shown theirs).
+rx::Observable<std::optional<sys::JSON>> silentRecord(const rx::Single<sys::JSON>& request, const DetailTrackers& trackers) {
+    rx::Observable<std::optional<sys::JSON>> source = request.asObservable().map([](const sys::JSON& json) { return std::optional(json); });
+    for (const ActivityIndicator* tracker : trackers) source = tracker->track(source);
+    return source.catchAndReturn(std::optional<sys::JSON>());
+}
+
 } // namespace
 
 void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
@@ -68,19 +77,23 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
                                           .map([](const QList<sys::JSON>& list) { return std::optional(list); });
         const auto strategyAnswer = first ? detailTracked(strategies, errors, {inline_})
                                           : strategies.catchAndReturn(QList<sys::JSON>());
-        const auto margins = first ? detailRecord<sys::JSON>(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()), nullptr, {inline_})
-                                         .map([](const sys::JSON& json) { return std::optional(json); })
-                                   : rx::just(std::optional<sys::JSON>());
+        // The margin levels are asked on a first load only: an answer inside, or none when not asked;
+        // none outside when they failed.
+        using MarginAnswer = std::optional<std::optional<sys::JSON>>;
+        const auto margins = first ? silentRecord(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()), {inline_})
+                                         .map([](const std::optional<sys::JSON>& json) { return json ? MarginAnswer(json) : MarginAnswer(); })
+                                   : rx::just(MarginAnswer(std::optional<sys::JSON>()));
         return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(id)), errors, baseTrack),
                        detailRecord<BVProductTradeTimeModel>(s.requests->requestJSON(BVEndpoint::protocolTradeTime(id)), errors, baseTrack),
                        detailRecord<BVTradeDetailsPanelDataModel>(s.requests->requestJSON(BVEndpoint::protocolPrice(id)), errors, baseTrack),
                        strategyAnswer,
-                       detailRecord<sys::JSON>(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(id)), nullptr, infoTrack),
+                       silentRecord(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(id)), infoTrack),
                        margins,
                        [](const BVTradeDetailsDefaultModel& basics, const BVProductTradeTimeModel& hours,
                           const BVTradeDetailsPanelDataModel& prices, const std::optional<QList<sys::JSON>>& strategies,
-                          const sys::JSON& tradeInfo, const std::optional<sys::JSON>& marginLevels) {
-                           return std::optional(BVTradeDetailBaseAnswers{basics, hours, prices, strategies, tradeInfo, marginLevels});
+                          const std::optional<sys::JSON>& tradeInfo, const MarginAnswer& marginLevels) {
+                           if (!tradeInfo || !marginLevels) return std::optional<BVTradeDetailBaseAnswers>();
+                           return std::optional(BVTradeDetailBaseAnswers{basics, hours, prices, strategies, *tradeInfo, *marginLevels});
                        }),
                           rx::just(std::optional<BVTradeDetailBaseAnswers>()))
             .take(1);

@@ -251,7 +251,12 @@ rx::Observable<StrategyInstrumentData> strategyLoad(const StrategyServices& s, c
     const auto reported = [errors, tracker](const rx::Single<sys::JSON>& single) {
         return tracker->track(trackError(single.asObservable(), *errors));
     };
-    const auto quiet = [tracker](const rx::Single<sys::JSON>& single) { return tracker->track(single.asObservable()); };
+    // A quiet failure is a value (none), so that it ends the load only after the reported requests
+    // have answered and shown theirs.
+    const auto quiet = [tracker](const rx::Single<sys::JSON>& single) {
+        return tracker->track(single.asObservable().map([](const sys::JSON& json) { return std::optional(json); }))
+            .catchAndReturn(std::optional<sys::JSON>());
+    };
     return reported(s.requests->requestJSON(BVEndpoint::aiStrategyNowDetail(id)))
         .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
         .doOnNext(showStrategy)
@@ -260,11 +265,14 @@ rx::Observable<StrategyInstrumentData> strategyLoad(const StrategyServices& s, c
             return rx::zip(reported(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(f))),
                            reported(s.requests->requestJSON(BVEndpoint::protocolPrice(f))), quiet(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(f))),
                            quiet(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel())),
-                           [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const sys::JSON& l) {
-                               return StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i), BVTradeDetailsPanelDataModel(pr),
-                                                             BVTradeDetailInfoModel(de), BVTradeMarginLevelModel(l)};
+                           [](const sys::JSON& b, const std::optional<sys::JSON>& i, const sys::JSON& pr, const std::optional<sys::JSON>& de,
+                              const std::optional<sys::JSON>& l) {
+                               if (!i || !de || !l) return std::optional<StrategyInstrumentData>();
+                               return std::optional(StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(*i), BVTradeDetailsPanelDataModel(pr),
+                                                                           BVTradeDetailInfoModel(*de), BVTradeMarginLevelModel(*l)});
                            })
-                .take(1);
+                .take(1)
+                .compactMap([](const std::optional<StrategyInstrumentData>& data) { return data; });
         })
         .catchError([](const rx::Error&) { return rx::empty<StrategyInstrumentData>(); });
 }
