@@ -196,6 +196,9 @@ TEST(CalendarEndToEnd, TheBarsTapsAndTheSwipesShowOrCoverTheStrip) {
     auto* data = qobject_cast<BVCalendarDataViewController*>(tab->madePage(1));
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(tab->currentListView(), data->collectionView());
+    // The day's records are in before the swipe (a reload under the finger is not what is tried here).
+    ASSERT_TRUE(app.wait([&] { return !data->list().isEmpty(); }));
+    app.time.settle(300);
 
     // A swipe to the right brings the featured page back.
     BVPagingListView* pages = tab->listContainerView();
