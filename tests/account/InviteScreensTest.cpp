@@ -196,8 +196,8 @@ TEST_F(InviteScreens, ThePosterIsRoundedAndItsSlogansKeepWhole) {
             EXPECT_FALSE(slogan->isTruncated()) << slogan->text().toStdString();
             EXPECT_GE(slogan->font().pixelSize(), std::lround(scaledToWidth(12) / 2));
         }
-        // On the sheet (over nothing) the card's corners stay clear; in the saved picture its top
-        // corners show the picture's ground instead of the poster's artwork.
+        // On the sheet (over nothing) the card's corners stay clear, and so they do in the saved
+        // picture, which is the card as shown.
         const QImage shown = kit::renderView(sheet->view(), 1);
         const QRectF card = sheet->contentView()->frame();
         for (const QPointF corner : {card.topLeft() + QPointF(1, 1), card.topRight() + QPointF(-2, 1), card.bottomLeft() + QPointF(1, -2),
@@ -206,8 +206,11 @@ TEST_F(InviteScreens, ThePosterIsRoundedAndItsSlogansKeepWhole) {
         EXPECT_EQ(shown.pixelColor(card.center().toPoint()).alpha(), 255);
         const QImage poster = sheet->posterImage();
         ASSERT_FALSE(poster.isNull());
-        for (const QPoint corner : {QPoint(1, 1), QPoint(poster.width() - 2, 1)})
-            EXPECT_EQ(poster.pixelColor(corner), GlobalPicker::snapshotBackground()) << corner.x() << "," << corner.y();
+        const int w = poster.width(), h = poster.height();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2)})
+            EXPECT_EQ(poster.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+        for (const QPoint inside : {QPoint(w / 2, 2), QPoint(w / 2, h - 3), QPoint(w / 2, h / 2)})
+            EXPECT_EQ(poster.pixelColor(inside).alpha(), 255) << inside.x() << "," << inside.y();
         sheet->dismiss(false);
         run();
         window->setLanguage(QStringLiteral("en"));

@@ -323,7 +323,8 @@ void BVInviteRewardsShareViewControllerV2::viewDidLayoutSubviews() {
 }
 
 QImage BVInviteRewardsShareViewControllerV2::posterImage() const {
-    QImage image = m_contentView ? SnapshotKit::snapshotImage(m_contentView, m_contentView->bounds()) : QImage();
+    // The card as drawn on screen, on a clear ground: its rounded corners stay open in the picture.
+    QImage image = m_contentView ? SnapshotKit::renderHierarchy(m_contentView, false) : QImage();
     if (image.isNull()) image = kit::Image::named(QStringLiteral("app_logo")).toImage();
     return image;
 }
