@@ -30,7 +30,7 @@ BVCalendarManager& BVCalendarManager::shared() {
             kit::Application::didBecomeActiveNotification,
             [made](const sys::Notification&) {
                 // Other programs may have changed the calendar file while the app was away.
-                made->d->store.reload();
+                made->d->store.reloadIfChanged();
                 made->appDidBecomeActive();
             },
             made->d->bag);
