@@ -11,6 +11,9 @@
 #include <QUuid>
 
 #include <libical/ical.h>
+#include <sys/stat.h>
+#include <array>
+#include <optional>
 
 namespace sys {
 
@@ -86,6 +89,16 @@ struct CalendarStore::Private {
     // False when the file is there but could not be read: nothing is then written over it.
     bool readable = true;
     int folderListener = -1;
+    // The file as the store last read or wrote it (device, inode, size, modification time), nothing
+    // when there was none: a file written by another program differs.
+    using FileStamp = std::optional<std::array<qint64, 5>>;
+    FileStamp seen;
+    FileStamp fileStamp() const {
+        struct stat info {};
+        if (::stat(QFile::encodeName(file()).constData(), &info) != 0) return std::nullopt;
+        return std::array<qint64, 5>{qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), qint64(info.st_mtim.tv_sec),
+                                     qint64(info.st_mtim.tv_nsec)};
+    }
 
     // What the store holds, to put back when a change could not be written.
     struct Contents {
@@ -123,6 +136,7 @@ struct CalendarStore::Private {
 
     void read() {
         loaded = true;
+        seen = fileStamp();
         sources.clear();
         calendars.clear();
         events.clear();
@@ -186,6 +200,11 @@ struct CalendarStore::Private {
         icalcomponent_free(root);
     }
 
+    bool wrote() {
+        seen = fileStamp();
+        return true;
+    }
+
     bool write(QString* error) {
         QByteArray out;
         const auto append = [&out](icalcomponent* vcalendar) {
@@ -238,11 +257,11 @@ struct CalendarStore::Private {
         // the zero bytes an interrupted write of an older version left.
         QString reason;
         if (out.isEmpty() && !sources.isEmpty()) {
-            if (!QFile::exists(file()) || QFile::remove(file())) return true;
+            if (!QFile::exists(file()) || QFile::remove(file())) return wrote();
             reason = QStringLiteral("it cannot be removed");
         } else {
             if (out.isEmpty()) out = QByteArrayLiteral("\r\n");
-            if (AtomicFile::write(file(), out, {}, &reason)) return true;
+            if (AtomicFile::write(file(), out, {}, &reason)) return wrote();
         }
         if (error) *error = QStringLiteral("cannot write ") + file() + QStringLiteral(": ") + reason;
         return false;
@@ -267,6 +286,12 @@ CalendarStore::~CalendarStore() {
 QString CalendarStore::filePath() const { return d->file(); }
 
 void CalendarStore::reload() { d->read(); }
+
+bool CalendarStore::reloadIfChanged() {
+    if (!d->loaded || d->fileStamp() == d->seen) return false;
+    d->read();
+    return true;
+}
 
 CalendarStore::Access CalendarStore::access() {
     QMutexLocker lock(&calendarAccessLock);

@@ -63,6 +63,9 @@ public:
     QString filePath() const;
     // Reads the file again; what is not readable leaves the store as a new one would be.
     void reload();
+    // Reads the file again when another program has changed it since the store last read or wrote
+    // it; true when it did.
+    bool reloadIfChanged();
 
     static Access access();
     static void setAccess(Access access);

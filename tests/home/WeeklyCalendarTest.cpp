@@ -657,9 +657,9 @@ TEST(WeeklyCalendarScreen, ShowsTheWeekARowOpensItsDetailAndABellMarksTheWeek) {
     }
 }
 
-// Away from the app, a reminder of a record on screen is added in the calendar, later removed: on
-// each return its row shows the bell marked or not, in the card and row cells it had, and every row
-// on screen shows its own record and mark.
+// Away from the app, another program adds a reminder of a record on screen to the calendar file,
+// later removes it: on each return its row shows the bell marked or not, in the card and row cells
+// it had, and every row on screen shows its own record and mark.
 TEST(WeeklyCalendarScreen, AReminderChangedWhileAwayShowsOnReturnInTheRowsOnScreen) {
     WeeklyOnSimulator app(kit::DeviceProfile::phone());
     auto* screen = app.openWeek();
@@ -673,14 +673,19 @@ TEST(WeeklyCalendarScreen, AReminderChangedWhileAwayShowsOnReturnInTheRowsOnScre
     const BVCalendarDataModel record = card->allList().at(1);
     ASSERT_FALSE(record.isAdd);
     const int made = card->tableView()->cellsCreated();
-    sys::CalendarStore& store = BVCalendarManager::shared().eventStore();
+    // The change is made by another program: another reader of the same calendar file, with the
+    // app's calendar of its own.
+    sys::CalendarStore elsewhere(BVCalendarManager::shared().eventStore().filePath());
+    sys::CalendarStore::Calendar calendar{{}, QStringLiteral("Brisvale"), sys::CalendarStore::CalendarType::local, elsewhere.sources().value(0).identifier};
+    ASSERT_TRUE(elsewhere.saveCalendar(calendar));
+    const QString calendarId = calendar.identifier;
     for (const bool add : {true, false}) {
         if (add) {
             const QDateTime at = QDateTime::currentDateTimeUtc().addSecs(3600);
-            sys::CalendarStore::Event event{reminderUid(record.id), record.title, at, at, BVCalendarManager::shared().appCalendar()->identifier};
-            ASSERT_TRUE(store.saveEvent(event));
+            sys::CalendarStore::Event event{reminderUid(record.id), record.title, at, at, calendarId};
+            ASSERT_TRUE(elsewhere.saveEvent(event));
         } else {
-            ASSERT_TRUE(store.removeEvent(reminderUid(record.id)));
+            ASSERT_TRUE(elsewhere.removeEvent(reminderUid(record.id)));
         }
         sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification);
         ASSERT_TRUE(app.wait([&] { return row->msgButton()->isSelected() == add; })) << (add ? "added" : "removed");

@@ -244,6 +244,31 @@ TEST(UserDefaults, AFailedWriteKeepsThePreviousFileWhole) {
     EXPECT_EQ(stored(file), (QVariantMap{{"BVLanguageCode", "fr"}, {"BVTheme", "dark"}}));
 }
 
+// A change of data folder while a change waits for the turn's end, or while the writer thread is
+// writing it: the change lands in the old folder's file, the new folder starts empty and its own
+// change lands in its file alone.
+TEST(UserDefaults, AChangeOfDataFolderKeepsEachFoldersChangesInItsOwnFile) {
+    const QString home = sys::DataFolder::path();
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "writing" : "waiting for the turn's end");
+        const QString first = home + (writing ? "/first-w" : "/first-p");
+        const QString second = home + (writing ? "/second-w" : "/second-p");
+        ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+        sys::DataFolder::setPath(first);
+        store().set("dark", "BVTheme");
+        if (writing) QCoreApplication::sendPostedEvents();  // the writer thread takes the turn
+        sys::DataFolder::setPath(second);
+        EXPECT_FALSE(store().contains("BVTheme")) << "the new folder starts empty";
+        store().set("fr", "BVLanguageCode");
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(store().flush());
+        EXPECT_EQ(stored(first + "/UserDefaults.dat"), (QVariantMap{{"BVTheme", "dark"}}));
+        EXPECT_EQ(stored(second + "/UserDefaults.dat"), (QVariantMap{{"BVLanguageCode", "fr"}}));
+        EXPECT_EQ(QDir(first).entryList(QDir::Files | QDir::Hidden), QStringList{"UserDefaults.dat"}) << "no temporary left";
+    }
+    sys::DataFolder::setPath(home);
+}
+
 TEST(UserDefaults, WritesFromManyThreadsAllLand) {
     constexpr int threads = 4, perThread = 50;
     QThreadPool pool;

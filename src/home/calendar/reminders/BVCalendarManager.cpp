@@ -27,7 +27,13 @@ BVCalendarManager& BVCalendarManager::shared() {
     static BVCalendarManager* manager = [] {
         auto* made = new BVCalendarManager(sys::CalendarStore::shared(), BVClock::app(), BVToastService::app());
         sys::NotificationCenter::defaultCenter().addObserver(
-            kit::Application::didBecomeActiveNotification, [made](const sys::Notification&) { made->appDidBecomeActive(); }, made->d->bag);
+            kit::Application::didBecomeActiveNotification,
+            [made](const sys::Notification&) {
+                // Other programs may have changed the calendar file while the app was away.
+                made->d->store.reloadIfChanged();
+                made->appDidBecomeActive();
+            },
+            made->d->bag);
         // Another data folder is another device: its calendars are read afresh.
         sys::DataFolder::onChange([made] {
             made->d->store.reload();
