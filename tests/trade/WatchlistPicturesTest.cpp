@@ -257,10 +257,21 @@ TEST_F(WatchlistPictures, TheTradeTabShowsThePagesInView) {
     open(tab);
     const auto shown = [&](int index) { return tab->page(index)->view()->isVisibleTo(window.get()); };
     ASSERT_TRUE(shown(0));
+    auto* list = static_cast<BVTradeOptionalChildAllViewController*>(static_cast<BVTradeOptionalViewController*>(tab->page(0))->page(0));
+    ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
     bvtest::tapOn(window.get(), tab->pagingView()->titleBar()->titleButton(1));
     run(1000);
     EXPECT_FALSE(shown(0));
     EXPECT_TRUE(shown(1));
+    // Hidden by the pager, the watchlist still reports the rows it shows when its rows come anew,
+    // as it does whenever its tab is shown.
+    std::vector<QList<int>> reports;
+    rx::DisposeBag bag;
+    bag.insert(list->host()->scrollDidEnd.asObservable().subscribe([&reports](const QList<int>& rows) { reports.push_back(rows); }));
+    BVInstrumentStore::shared().userProductList().accept(BVInstrumentStore::shared().userProductList().value());
+    run(500);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FALSE(reports.back().isEmpty());
 
     // Half way back to the first page, as a swipe moves the pages, and on to it.
     kit::ScrollView* pages = tab->pagingView()->pageScrollView();
