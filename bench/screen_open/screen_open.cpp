@@ -11,7 +11,8 @@
 //
 //   build/bench/bench_screen_open [--runs N] [--only TEXT]
 // N warm opens per screen (20 by default); --only keeps the screens whose name contains TEXT (for
-// a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below). BV_SCREEN_OPEN_DEBUG
+// a profile of one screen, e.g. under perf: see BV_SCREEN_OPEN_PERF below; --profile TEXT records
+// only those screens' opens while every screen runs). BV_SCREEN_OPEN_DEBUG
 // prints each open and what a failed one found; BV_SCREEN_OPEN_REQUESTS each request's lines with
 // the time since the tap (which requests wait for others). `--only tab` measures the tab switches
 // alone: trade -> positions, positions -> trade (fresh and after use), trade -> home, trade -> me.
@@ -158,6 +159,9 @@ void tapAt(kit::Window& window, QPointF p) {
 
 // Closes whatever popup covers the window before a tap (set by the app below).
 std::function<void()> closePopups;
+// With BV_SCREEN_OPEN_DEBUG: for each tab, the widgets under its screen not hidden within it (those a
+// switch to or from the tab shows or hides, one by one) of all those under it.
+std::function<QString()> tabWidgets;
 
 void tapView(kit::Window& window, kit::View* view) {
     if (closePopups) closePopups();
@@ -182,7 +186,11 @@ using bench::threadCpuMs;
 
 // With BV_SCREEN_OPEN_PERF=<control fifo>,<ack fifo> (perf record -D -1 --control
 // fifo:<control>,<ack>): perf records only from each tap to its screen's answers shown, so that a
-// profile holds the opens and none of the preparing between them.
+// profile holds the opens and none of the preparing between them. With --profile TEXT, only the
+// opens of the screens whose name contains TEXT (the others still run, so that what they leave
+// behind is there).
+QString profiledScreens;
+
 bench::PerfControl& perfControl() {
     static bench::PerfControl control("BV_SCREEN_OPEN_PERF");
     return control;
@@ -226,7 +234,8 @@ Timing measure(Screen& screen) {
     Timing t;
     paints->painted = false;
     paints->watched = [&screen]() -> QWidget* { return screen.view(); };
-    perfControl().send("enable");
+    const bool profiled = QString::fromUtf8(screen.name).contains(profiledScreens);
+    if (profiled) perfControl().send("enable");
     QElapsedTimer timer;
     timer.start();
     tapClock.start();
@@ -250,7 +259,7 @@ Timing measure(Screen& screen) {
             t.answersCpu = std::max(shownCpu, t.frameCpu);
         }
     }
-    perfControl().send("disable");
+    if (profiled) perfControl().send("disable");
     paints->watched = nullptr;
     if ((t.frame < 0 || t.answers < 0) && qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
         std::fprintf(stderr, "screen_open: %s: screen %s, painted %d, answered %d, requests waiting %d\n", screen.name,
@@ -267,6 +276,8 @@ Timing measure(Screen& screen) {
                      qPrintable(BVAccountStore::shared().demoAccount().value()), int(BVPositionsStore::shared().positionList().value().size()),
                      top ? top->metaObject()->className() : "none");
     }
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG") && tabWidgets)
+        std::fprintf(stderr, "  tabs' widgets shown of all: %s\n", qPrintable(tabWidgets()));
     if (screen.close) screen.close();
     if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG")) reportWidgetGrowth(screen.name);
     return t;
@@ -643,6 +654,7 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[i]) == "--runs") runs = std::max(1, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--visits") visits = std::max(0, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--only") only = QString::fromLocal8Bit(argv[i + 1]);
+        if (QByteArray(argv[i]) == "--profile") profiledScreens = QString::fromLocal8Bit(argv[i + 1]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // A weekday and hour when every market is open, so that a run at the weekend or at night shows the
@@ -713,6 +725,15 @@ int main(int argc, char** argv) {
         if (const auto statement = BVAppInfoStore::shared().statement().value())
             BVUserDefaults::set(statement->announcement.id, BVUserDefaultsKey::agreedStatementAnnouncementId);
         closePopups = [&app] { app.closePopups(); };
+        tabWidgets = [&app] {
+            QStringList counts;
+            for (int tab = 0; tab < 4; ++tab) {
+                QWidget* root = app.stack(tab)->viewIfLoaded();
+                const QList<QWidget*> all = root ? root->findChildren<QWidget*>() : QList<QWidget*>();
+                counts << QStringLiteral("%1/%2").arg(std::ranges::count_if(all, [root](QWidget* w) { return w->isVisibleTo(root); })).arg(all.size());
+            }
+            return counts.join(QLatin1Char(' '));
+        };
         std::vector<Screen> all = screens(app);
         if (!only.isEmpty())
             std::erase_if(all, [&only](const Screen& s) { return !QString::fromUtf8(s.name).contains(only); });
@@ -749,6 +770,7 @@ int main(int argc, char** argv) {
             heapOverVisits(app, 3, "me tab visits (trade -> me -> trade)", visits);
         }
         closePopups = nullptr;
+        tabWidgets = nullptr;
         qapp.removeEventFilter(&watch);
         paints = nullptr;
     }

@@ -28,6 +28,7 @@
 #include "rx/Rx.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/JSON.h"
@@ -245,6 +246,44 @@ TEST_F(WatchlistPictures, TradeTabStartsItsPopupChainOnceAndPlacesTheSwitcherOnT
     BVUserDefaults::set(QVariant(), BVUserDefaultsKey::tabBarIndex);
     BVRouteScreens::add(QStringLiteral("BVTradePopupManager"), nullptr);
     BVRouteScreens::add(QStringLiteral("BVTradeBalanceSelectView"), nullptr);
+}
+
+// The trade tab shows only the pages in view: a title tap slides to its page and hides the one it
+// left once the slide is over; pages moved part way show both, and the page they come to rest on
+// is the one left shown.
+TEST_F(WatchlistPictures, TheTradeTabShowsThePagesInView) {
+    window->setProfile(kit::DeviceProfile::phone());
+    auto* tab = new BVTradeViewController;
+    open(tab);
+    const auto shown = [&](int index) { return tab->page(index)->view()->isVisibleTo(window.get()); };
+    ASSERT_TRUE(shown(0));
+    auto* list = static_cast<BVTradeOptionalChildAllViewController*>(static_cast<BVTradeOptionalViewController*>(tab->page(0))->page(0));
+    ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
+    bvtest::tapOn(window.get(), tab->pagingView()->titleBar()->titleButton(1));
+    run(1000);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+    // Hidden by the pager, the watchlist still reports the rows it shows when its rows come anew,
+    // as it does whenever its tab is shown.
+    std::vector<QList<int>> reports;
+    rx::DisposeBag bag;
+    bag.insert(list->host()->scrollDidEnd.asObservable().subscribe([&reports](const QList<int>& rows) { reports.push_back(rows); }));
+    BVInstrumentStore::shared().userProductList().accept(BVInstrumentStore::shared().userProductList().value());
+    run(500);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FALSE(reports.back().isEmpty());
+
+    // Half way back to the first page, as a swipe moves the pages, and on to it.
+    kit::ScrollView* pages = tab->pagingView()->pageScrollView();
+    const double width = pages->bounds().width();
+    pages->setContentOffset({width * 0.5, 0}, false);
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+    pages->setContentOffset({0, 0}, true);
+    run(1000);
+    EXPECT_EQ(tab->pagingView()->selectedIndex(), 0);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
 }
 
 // After a theme change the trade tab asks for the theme's look unless the app follows the system.

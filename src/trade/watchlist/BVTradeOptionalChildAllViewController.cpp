@@ -8,6 +8,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "kit/anim/Clock.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/refresh/RefreshingEvents.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
@@ -65,7 +66,13 @@ void BVTradeOptionalChildAllViewController::viewDidLoad() {
         host->presenter()->reload();
         kit::Clock::scheduler()->scheduleAfter(std::chrono::milliseconds(100), [self = QPointer<BVTradeOptionalChildAllViewController>(this)] {
             if (!self) return;
-            if (self->view()->window() && self->view()->isVisibleTo(self->view()->window())) {
+            // Shown with the screen it is a page of: the trade tab's pager hides the pages out of
+            // view, which still count as shown for the quotes they follow.
+            kit::ViewController* screen = self;
+            while (screen->parentViewController() && !qobject_cast<kit::NavigationController*>(screen->parentViewController()))
+                screen = screen->parentViewController();
+            kit::View* shown = screen->view();
+            if (shown->window() && shown->isVisibleTo(shown->window())) {
                 qDebug().noquote() << "A 页面正在显示";
                 self->m_host->reportVisibleRows();
             } else {
