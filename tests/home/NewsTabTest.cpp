@@ -15,6 +15,12 @@
 #include "home/news/BVHomeBreakingViewController.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "home/news/BVHomeNewsViewController.h"
+#include "home/home/BVHomeViewController.h"
+#include "home/home/BVHomeViewModel.h"
+#include "base/strip/BVPagingListView.h"
+#include "kit/controller/TabBarController.h"
+#include "foundation/routing/BVRouteScreens.h"
+#include "foundation/screens/BVHomeScreenNames.h"
 #include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
@@ -268,4 +274,90 @@ TEST(NewsTab, WithoutCategoriesTheBarHoldsAllOverOneList) {
     EXPECT_EQ(tab->segmentedView()->dataSource().titles, QStringList{"All"});
     EXPECT_EQ(tab->madeList(0)->id, QString());
     EXPECT_EQ(tab->pageScrollView(), tab->madeList(0)->tableView());
+}
+
+// On the home page itself: an article category and the flash news whose first page failed while
+// the header was half gone show, once the header has gone, their failure view whole inside what
+// the user sees of the list, above the tab bar, and its retry takes the tap and loads the page.
+// Articles: the first category and one made later on a tapped title.
+TEST(NewsTab, OnTheHomePageAFailedListShowsItsWholeFailureViewAndItsRetryLoads) {
+    struct Page {
+        const char* what;
+        int page;
+        const char* path;
+        int category;  // of the news tab; -1 for the flash list
+    };
+    const Page pages[] = {{"all articles", 1, "app.flash_news/news", 0}, {"a category's articles", 1, "app.flash_news/news", 1},
+                          {"flash news", 2, "app.flash_news/falsh", -1}};
+    for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::phoneCompact(), kit::DeviceProfile::tablet()}) {
+        for (const Page& p : pages) {
+            SCOPED_TRACE(profile.name.toStdString() + ", " + p.what);
+            BVRouteScreens::add<BVHomeNewsViewController>(BVScreenName::homeNewsList);
+            BVRouteScreens::add<BVHomeBreakingViewController>(BVScreenName::homeBreakingList);
+            {
+                bvtest::SimulatorWindow sim(profile);
+                sim.server->faults().add(QString::fromLatin1(p.path), SimFault{1000, 500});
+                auto* tabs = new kit::TabBarController;
+                auto* home = new BVHomeViewController(BVHomeServices::live());
+                tabs->setViewControllers({new kit::NavigationController(home), new kit::NavigationController(new kit::ViewController)});
+                sim.window->setRootViewController(tabs);
+                sim.window->makeKeyAndVisible();
+                sim.time.settle(1000);
+                sim.window->layoutIfNeeded();
+                // The header half gone: the titles stand in the lower half of the page.
+                const double collapsed = std::floor(home->headerHeight());
+                home->mainScrollView()->setContentOffset({0, std::max(0.0, collapsed - sim.window->height() / 2)});
+                sim.time.settle(100);
+                bvtest::tapOn(sim.window.get(), home->pagingView()->titleBar()->titleButton(p.page));
+                kit::TableView* table = nullptr;
+                std::function<int()> rows;
+                if (p.category >= 0) {
+                    BVHomeNewsViewController* news = nullptr;
+                    ASSERT_TRUE(bvtest::waitUntil([&] {
+                        for (kit::ViewController* child : home->children())
+                            if (auto* tab = qobject_cast<BVHomeNewsViewController*>(child)) news = tab;
+                        return news && news->ids().size() == 4 && news->madeList(0) &&
+                               news->madeList(0)->tableView()->findChild<BVListErrorView*>() && !BVProgressHUD::isShowNow();
+                    }));
+                    if (p.category > 0) sim.tapOn(news->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(p.category, 0)));
+                    ASSERT_TRUE(bvtest::waitUntil([&] { return news->madeList(p.category) != nullptr; }));
+                    BVHomeNewsListViewController* list = news->madeList(p.category);
+                    table = list->tableView();
+                    rows = [list] { return int(list->list().size()); };
+                } else {
+                    BVHomeBreakingViewController* flash = nullptr;
+                    for (kit::ViewController* child : home->children())
+                        if (auto* screen = qobject_cast<BVHomeBreakingViewController*>(child)) flash = screen;
+                    ASSERT_NE(flash, nullptr);
+                    table = flash->tableView();
+                    rows = [flash] { return int(flash->list().size()); };
+                }
+                BVListErrorView* failure = nullptr;
+                ASSERT_TRUE(bvtest::waitUntil([&] {
+                    failure = table->findChild<BVListErrorView*>();
+                    return failure && failure->isVisibleTo(sim.window.get()) && !BVProgressHUD::isShowNow();
+                }));
+                // The header goes the rest of the way.
+                home->mainScrollView()->setContentOffset({0, collapsed});
+                sim.time.settle(100);
+                sim.window->layoutIfNeeded();
+                const double tabBarTop = tabs->tabBar()->convertRect(tabs->tabBar()->bounds(), nullptr).top();
+                for (kit::View* part : {static_cast<kit::View*>(failure->imageView()), static_cast<kit::View*>(failure->tipLabel()),
+                                        static_cast<kit::View*>(failure->reloadButton())}) {
+                    // What each view on the way up to the list leaves of it, above the tab bar.
+                    const QRectF at = part->convertRect(part->bounds(), nullptr);
+                    QRectF seen(0, 0, sim.window->width(), tabBarTop);
+                    for (kit::View* up = part->superview(); up; up = up == table ? nullptr : up->superview())
+                        seen = seen.intersected(up->convertRect(up->bounds(), nullptr));
+                    EXPECT_TRUE(seen.contains(at)) << part->metaObject()->className() << " at " << at.top() << ".." << at.bottom()
+                                                   << ", seen " << seen.top() << ".." << seen.bottom();
+                }
+                sim.server->faults().reset();
+                sim.tapOn(failure->reloadButton());
+                EXPECT_TRUE(bvtest::waitUntil([&] { return rows() == 20; })) << "the retry loaded the first page";
+            }
+            BVRouteScreens::add(BVScreenName::homeNewsList, [] { return static_cast<QObject*>(nullptr); });
+            BVRouteScreens::add(BVScreenName::homeBreakingList, [] { return static_cast<QObject*>(nullptr); });
+        }
+    }
 }

@@ -44,6 +44,10 @@ void BVHomeBreakingViewController::setupUI() {
     table->setSeparatorsVisible(false);
     table->setDataSource(this);
     table->setTableDelegate(this);
+    // The list keeps the tab bar's room in its own bottom inset. The safe area adds nothing: on the
+    // home page it follows where the page has scrolled the list, so that its failure view took a
+    // room cut short by the part of the list still below the screen.
+    table->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     // The header with the switch stays at the top while the rows scroll under it.
     m_header = new BVHomeBreakingHeaderView;
     m_header->setHidden(true);

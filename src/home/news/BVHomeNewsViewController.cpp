@@ -120,6 +120,10 @@ void BVHomeNewsListViewController::setupUI() {
     table->registerCell<BVHomeNewsCell>(BVHomeNewsCell::reuseIdentifier);
     table->setDataSource(this);
     table->setTableDelegate(this);
+    // The list keeps the tab bar's room in its own bottom inset. The safe area adds nothing: on the
+    // home page it follows where the page has scrolled the list, so that its failure view took a
+    // room cut short by the part of the list still below the screen.
+    table->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
     view()->addSubview(table);
 }
 
