@@ -243,8 +243,7 @@ TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
         EXPECT_NEAR(pendingSwitch.right(), tpSwitch.right(), 0.5);
         sim.picture(QStringLiteral("running-detail"), theme);
 
-        card->pendingView->tpSwitch()->setOn(true);
-        card->pendingView->isOn.onNext(true);
+        sim.tapOn(card->pendingView->tpSwitch());
         ASSERT_TRUE(bvtest::waitUntil([&] { return card->actionButton->title().startsWith(sys::localized(QStringLiteral("挂单"))); }));
     }
     kit::Theme::setIndex(oldTheme);
