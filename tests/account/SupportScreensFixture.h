@@ -124,9 +124,7 @@ protected:
     }
     template <class Screen>
     Screen* push(Screen* screen) {
-        nav = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(nav);
-        nav->pushViewController(screen, false);
+        nav = bvtest::pushOnAPlainRoot(window.get(), screen);
         run();
         return screen;
     }

@@ -2,6 +2,7 @@
 
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"
 #include "rx/TestScheduler.h"
@@ -22,6 +23,15 @@ inline kit::Button* buttonTitled(kit::ViewController* screen, const char* source
     for (kit::Button* button : screen->view()->findChildren<kit::Button*>())
         if (button->title() == title) return button;
     return nullptr;
+}
+
+// `screen` pushed without animation on a navigation stack over a plain root, as the window's root;
+// the stack.
+inline kit::NavigationController* pushOnAPlainRoot(kit::Window* window, kit::ViewController* screen) {
+    auto* nav = new kit::NavigationController(new kit::ViewController);
+    window->setRootViewController(nav);
+    nav->pushViewController(screen, false);
+    return nav;
 }
 
 // A window whose animations and timers run in virtual time. run() moves the clock and lays the

@@ -89,9 +89,7 @@ protected:
     // A stack of a plain root and `screen` on it.
     template <class Screen>
     Screen* push(Screen* screen) {
-        nav = new kit::NavigationController(new kit::ViewController);
-        window->setRootViewController(nav);
-        nav->pushViewController(screen, false);
+        nav = bvtest::pushOnAPlainRoot(window.get(), screen);
         run();
         return screen;
     }
