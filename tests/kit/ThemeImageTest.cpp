@@ -78,14 +78,17 @@ TEST(Image, NamedAssetsTemplatesAndMissingOnes) {
             }
     EXPECT_GT(painted, 20);
     captured.clear();
+    // A missing name is reported once a process: each run of this test asks for a name of its own.
+    static int runs = 0;
+    const QString name = QStringLiteral("no_such_asset_%1").arg(++runs);
     auto old = qInstallMessageHandler(capture);
-    Image missing = Image::named("no_such_asset");
-    Image again = Image::named("no_such_asset");
+    Image missing = Image::named(name);
+    Image again = Image::named(name);
     qInstallMessageHandler(old);
     EXPECT_TRUE(missing.isPlaceholder());
     EXPECT_FALSE(missing.size().isEmpty());
     EXPECT_EQ(captured.size(), 1);
-    EXPECT_TRUE(captured.value(0).contains("no_such_asset"));
+    EXPECT_TRUE(captured.value(0).contains(name));
 }
 
 // Pictures are kept as drawn, by size and tint: the same image drawn again in another tint or

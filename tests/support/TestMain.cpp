@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -24,6 +25,9 @@
 namespace {
 
 std::unique_ptr<QTemporaryDir> currentFolder;
+// Every test's data folder, for a last removal when the tests end: the web engine keeps the folder of the
+// test that started it as its own and may write its cache index there after that test's folder went.
+QStringList madeFolders;
 
 std::vector<std::function<void()>>& stateResets() {
     static std::vector<std::function<void()>> resets;
@@ -46,6 +50,7 @@ private:
         // Stores that keep a file's contents (the settings, the keychain) start afresh with the folder.
         currentFolder = std::make_unique<QTemporaryDir>();
         sys::DataFolder::setPath(currentFolder->path());
+        madeFolders << currentFolder->path();
         QLocale::setDefault(m_first.locale);
         sys::Localization::setLanguage(m_first.language);
         if (QGuiApplication::layoutDirection() != m_first.direction) QGuiApplication::setLayoutDirection(m_first.direction);
@@ -105,6 +110,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshState);
     const int result = RUN_ALL_TESTS();
+    for (const QString& folder : std::as_const(madeFolders)) QDir(folder).removeRecursively();
     // Requests a test left unanswered may still have a host-name lookup running on a thread of Qt's
     // own, and tearing Qt's global state down under it crashes. Every test has ended and its data
     // folder is gone: the program leaves without tearing anything down.
