@@ -236,15 +236,18 @@ TEST(ProgressView, ColoursByBandFromTheValueAsGivenAndFillsClamped) {
 }
 
 TEST(RunOnce, RunsABlockOncePerTokenAndAllowsReentry) {
+    // Tokens are kept for the process: each run of this test takes tokens of its own.
+    static int testRuns = 0;
+    const QString run = QString::number(++testRuns);
     int runs = 0;
-    runOnce(QStringLiteral("once-a"), [&] {
+    runOnce(QStringLiteral("once-a") + run, [&] {
         ++runs;
-        runOnce(QStringLiteral("once-a"), [&] { ++runs; });
+        runOnce(QStringLiteral("once-a") + run, [&] { ++runs; });
     });
-    runOnce(QStringLiteral("once-a"), [&] { ++runs; });
-    runOnce(QStringLiteral("ONCE-A"), [&] { ++runs; });
-    runOnce(QString::fromUtf8("caf\u00e9"), [&] { ++runs; });
-    runOnce(QString::fromUtf8("cafe\u0301"), [&] { ++runs; });
+    runOnce(QStringLiteral("once-a") + run, [&] { ++runs; });
+    runOnce(QStringLiteral("ONCE-A") + run, [&] { ++runs; });
+    runOnce(QString::fromUtf8("caf\u00e9") + run, [&] { ++runs; });
+    runOnce(QString::fromUtf8("cafe\u0301") + run, [&] { ++runs; });
     EXPECT_EQ(runs, 3) << "case matters; canonically equal texts are one token";
 }
 

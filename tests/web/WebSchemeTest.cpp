@@ -86,8 +86,11 @@ TEST(WebScheme, RequestsGoToTheNewestLivingHandlerFailWithoutOneAndAreStoppedWhe
     first->held.begin()->respond("late", "text/plain");
 
     // The engine fixes its schemes when it starts: one declared later is refused, and said so.
-    kit::WebEngine::registerScheme("bvlate");
-    EXPECT_EQ(console.count("too late to register the schemes bvlate"), 1);
+    // (A scheme refused once is not reported again in the process: each run names one of its own.)
+    static int runs = 0;
+    const QString late = QStringLiteral("bvlate%1").arg(++runs);
+    kit::WebEngine::registerScheme(late);
+    EXPECT_EQ(console.count(QStringLiteral("too late to register the schemes ") + late), 1);
 }
 
 } // namespace
