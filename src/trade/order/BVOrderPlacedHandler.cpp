@@ -21,13 +21,24 @@ void handle(const BVTradeConfigModel& order) {
     if (BVUserDefaults::boolValue(BVUserDefaultsKey::quickOrder)) announce(order);
 }
 
-bool claim(const QString& ordersn) {
+namespace {
+
+QSet<QString>& announcedOrders() {
     static QSet<QString> announced;
+    return announced;
+}
+
+} // namespace
+
+bool claim(const QString& ordersn) {
+    QSet<QString>& announced = announcedOrders();
     if (ordersn.isEmpty()) return true;
     if (announced.contains(ordersn)) return false;
     announced.insert(ordersn);
     return true;
 }
+
+void forgetClaims() { announcedOrders().clear(); }
 
 void installUserStreamNotices() {
     BVUserSocketManager::Presenter& presenter = BVUserSocketManager::shared().presenter();

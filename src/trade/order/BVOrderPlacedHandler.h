@@ -20,6 +20,8 @@ void announce(const BVTradeConfigModel& order);
 // card and sound per order, whichever of the order's answer and the user stream's "position"
 // event comes first. An empty number is always shown.
 bool claim(const QString& ordersn);
+// Forgets the order numbers claimed so far, as in a process just started.
+void forgetClaims();
 
 // The user stream's opened-order notices show as the same card, once per order number.
 void installUserStreamNotices();
