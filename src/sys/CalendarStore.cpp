@@ -133,6 +133,11 @@ struct CalendarStore::Private {
     void ensureLoaded() {
         if (!loaded) read();
     }
+    // Before a change: the file as it is now, so that a change another program made since the store
+    // last read or wrote it is kept, not written over.
+    void ensureCurrent() {
+        if (!loaded || fileStamp() != seen) read();
+    }
 
     void read() {
         loaded = true;
@@ -346,7 +351,7 @@ std::optional<CalendarStore::Calendar> CalendarStore::defaultCalendarForNewEvent
 }
 
 bool CalendarStore::saveCalendar(Calendar& calendar, QString* error) {
-    d->ensureLoaded();
+    d->ensureCurrent();
     bool knownSource = false;
     for (const Source& source : d->sources) knownSource = knownSource || source.identifier == calendar.sourceIdentifier;
     if (!knownSource) {
@@ -366,7 +371,7 @@ bool CalendarStore::saveCalendar(Calendar& calendar, QString* error) {
 }
 
 bool CalendarStore::removeCalendar(const QString& identifier, QString* error) {
-    d->ensureLoaded();
+    d->ensureCurrent();
     Private::Contents before = d->contents();
     const qsizetype removed = d->calendars.removeIf([&](const Calendar& c) { return c.identifier == identifier; });
     if (removed == 0) {
@@ -400,7 +405,7 @@ QList<CalendarStore::Event> CalendarStore::events(const QDateTime& start, const 
 }
 
 bool CalendarStore::saveEvent(Event& event, QString* error) {
-    d->ensureLoaded();
+    d->ensureCurrent();
     if (!calendar(event.calendarIdentifier)) {
         if (error) *error = QStringLiteral("The event has no calendar.");
         return false;
@@ -425,7 +430,7 @@ bool CalendarStore::saveEvent(Event& event, QString* error) {
 }
 
 bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
-    d->ensureLoaded();
+    d->ensureCurrent();
     for (const Event& event : events) {
         if (calendar(event.calendarIdentifier) && event.startDate.isValid()) continue;
         if (error) *error = QStringLiteral("An event has no calendar or no start date.");
@@ -451,7 +456,7 @@ bool CalendarStore::saveEvents(QList<Event>& events, QString* error) {
 }
 
 bool CalendarStore::removeEvent(const QString& identifier, QString* error) {
-    d->ensureLoaded();
+    d->ensureCurrent();
     Private::Contents before = d->contents();
     if (d->events.removeIf([&](const Event& e) { return e.identifier == identifier; }) == 0) {
         if (error) *error = QStringLiteral("No such event.");

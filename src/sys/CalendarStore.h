@@ -18,7 +18,8 @@ namespace sys {
 // in each, so the file holds only calendars with entries; with none at all there is no file, and a
 // store whose file does not exist yet has one local source holding one calendar (a file of one line
 // break: no source at all). Every change is written at once, atomically; a change that cannot be
-// written fails and is undone, so the store holds what the file holds. A file that is there but
+// written fails and is undone, so the store holds what the file holds; a change starts from the file as
+// another program may have left it. A file that is there but
 // cannot be read is never written over; one of no bytes at all (what an interrupted write of an
 // older version left) or one that does not parse is set aside, and the store starts as a new one.
 // Access follows the

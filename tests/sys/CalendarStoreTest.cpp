@@ -132,6 +132,39 @@ TEST(CalendarStore, RangesCalendarsAndRemoval) {
     EXPECT_FALSE(store.saveEvent(orphan));
 }
 
+// Another program (a second store over the file) adds and removes entries while the store is open: the
+// store's next changes start from the file as it is then, keeping what the other program did.
+TEST(CalendarStore, AChangeKeepsWhatAnotherProgramWroteMeanwhile) {
+    const QString path = sys::DataFolder::filePath(QStringLiteral("shared.ics"));
+    Store app(path);
+    const QString calendar = app.calendars().first().identifier;
+    Store::Event first{QString(), QStringLiteral("first"), utcSeconds(1000), utcSeconds(1000), calendar};
+    Store::Event gone{QString(), QStringLiteral("gone"), utcSeconds(1100), utcSeconds(1100), calendar};
+    ASSERT_TRUE(app.saveEvent(first));
+    ASSERT_TRUE(app.saveEvent(gone));
+
+    Store other(path);
+    Store::Event theirs{QString(), QStringLiteral("theirs"), utcSeconds(2000), utcSeconds(2000), calendar};
+    ASSERT_TRUE(other.saveEvent(theirs));
+    ASSERT_TRUE(other.removeEvent(gone.identifier));
+
+    Store::Event mine{QString(), QStringLiteral("mine"), utcSeconds(3000), utcSeconds(3000), calendar};
+    ASSERT_TRUE(app.saveEvent(mine));
+    const auto titles = [](const QList<Store::Event>& events) {
+        QStringList out;
+        for (const Store::Event& e : events) out << e.title;
+        return out.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(titles(Store(path).events(utcSeconds(0), utcSeconds(5000))), "first, theirs, mine");
+
+    // A removal too starts from the file: the other program's newer entry stays.
+    Store::Event later{QString(), QStringLiteral("later"), utcSeconds(4000), utcSeconds(4000), calendar};
+    ASSERT_TRUE(other.saveEvent(later));
+    ASSERT_TRUE(app.removeEvent(first.identifier));
+    EXPECT_EQ(titles(Store(path).events(utcSeconds(0), utcSeconds(5000))), "theirs, mine, later");
+    EXPECT_EQ(titles(app.events(utcSeconds(0), utcSeconds(5000))), "theirs, mine, later");
+}
+
 TEST(CalendarStore, WithoutSourcesNothingCanBeCreatedAndAnUnreadableFileIsSetAside) {
     const QString path = sys::DataFolder::filePath(QStringLiteral("cal.ics"));
     {
