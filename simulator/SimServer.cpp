@@ -67,6 +67,7 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     // Messages and announcements.
     m_messages = std::make_unique<SimMessageBook>(QDateTime::currentSecsSinceEpoch(), m_state.content(QStringLiteral("homeNotices")).toArray());
     addMessageRoutes(m_router, *m_messages);
+    m_state.unreadOf = [this](const QString& userId) { return m_messages->unread(userId); };
     // Invite rewards and commission.
     addInviteRoutes(m_router, *m_book);
     addNewsRoutes(m_router);

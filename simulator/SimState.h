@@ -34,6 +34,8 @@ public:
     QJsonObject userRecord(const QString& userId) const;  // without the password
     // The user's money as the order book keeps it; the user record's "billInfo" is only its seed.
     std::function<QJsonObject(const QString& userId)> billOf;
+    // The user's unread messages as the message book counts them; the record's "msg_nums" is only its seed.
+    std::function<int(const QString& userId)> unreadOf;
     // Changes one field of a known user's record ("moni", the account in use); unknown users stay unknown.
     void setUserValue(const QString& userId, const QString& key, const QJsonValue& value) {
         if (m_users.contains(userId)) m_users[userId].insert(key, value);

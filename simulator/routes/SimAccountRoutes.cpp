@@ -14,8 +14,9 @@ void addAccountRoutes(SimRouter& router) {
     router.add(QStringLiteral("app.user/userinfo"), {"GET", true, {}, [](SimCall& call) {
                    QJsonObject user = call.state.userRecord(*call.userId);
                    user.insert(QStringLiteral("token"), call.token);
-                   // The money as it stands now, not the seed's.
+                   // The money and the unread messages as they stand now, not the seed's.
                    if (call.state.billOf) user.insert(QStringLiteral("billInfo"), call.state.billOf(*call.userId));
+                   if (call.state.unreadOf) user.insert(QStringLiteral("msg_nums"), QString::number(call.state.unreadOf(*call.userId)));
                    return SimReply::ok(user);
                }});
     // Withdraws a pending request to close the account ("status" "shutdown"); with none pending
