@@ -30,6 +30,7 @@
 #include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "support/FakeRequests.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
@@ -39,6 +40,8 @@
 #include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QUrlQuery>
 #include <functional>
 #include <gtest/gtest.h>
@@ -359,5 +362,88 @@ TEST(NewsTab, OnTheHomePageAFailedListShowsItsWholeFailureViewAndItsRetryLoads) 
             BVRouteScreens::add(BVScreenName::homeNewsList, [] { return static_cast<QObject*>(nullptr); });
             BVRouteScreens::add(BVScreenName::homeBreakingList, [] { return static_cast<QObject*>(nullptr); });
         }
+    }
+}
+
+// The card's rows as the list grows and the screen turns: a lone article rounds all four corners
+// and shows no separator; of two, the first rounds the top and keeps its separator, the last rounds
+// the bottom without one. The page a pull past the end loads squares the former last row and gives
+// it its separator back. Turning the tablet gives every row the new width less 28, 88 high.
+TEST(NewsTab, TheCardsCornersAndSeparatorsFollowItsRowsAndTheScreensWidth) {
+    const auto page = [](int first, int count) {
+        QJsonArray rows;
+        for (int i = first; i < first + count; ++i)
+            rows.append(QJsonObject{{"id", QString::number(i)}, {"title", QStringLiteral("Article %1").arg(i)}, {"source", "Desk"}});
+        return sys::JSON(QJsonObject{{"list", rows}});
+    };
+    struct Row {
+        double radius;
+        unsigned corners;
+        bool separator;
+    };
+    const auto rowsAre = [](BVHomeNewsListViewController* list, const std::vector<Row>& expected) {
+        ASSERT_EQ(list->list().size(), qsizetype(expected.size()));
+        for (int i = 0; i < int(expected.size()); ++i) {
+            SCOPED_TRACE(i);
+            auto* cell = static_cast<BVHomeNewsCell*>(list->tableView()->cellForRow({0, i}));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_DOUBLE_EQ(cell->contentView()->cornerRadius(), expected[i].radius);
+            if (expected[i].radius > 0) EXPECT_EQ(cell->contentView()->maskedCorners(), expected[i].corners);
+            EXPECT_EQ(!cell->lineView()->isHidden(), expected[i].separator);
+        }
+    };
+    const Row lone{14, unsigned(kit::AllCorners), false}, top{14, unsigned(kit::TopCorners), true},
+        middle{0, 0, true}, bottom{14, unsigned(kit::BottomCorners), false};
+    for (const int firstPage : {1, 2}) {
+        SCOPED_TRACE(firstPage);
+        bvtest::SimulatorWindow sim(kit::DeviceProfile::tablet());
+        auto requests = std::make_shared<bvtest::FakeRequests>();
+        requests->respond = [&](const BVAPI& api) -> std::optional<rx::Single<sys::JSON>> {
+            const int n = api.body().value_or(QJsonObject()).value("page").toInt();
+            return rx::Single<sys::JSON>::just(n == 1 ? page(1, firstPage) : page(10 * n, 1));
+        };
+        auto* list = new BVHomeNewsListViewController;
+        list->id = QStringLiteral("1");
+        list->setViewModel(std::make_shared<BVHomeNewsListViewModel>(BVHomeNewsListViewModel::Services{requests, rx::never<rx::Unit>()}));
+        sim.show(list);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == firstPage; }));
+        sim.window->layoutIfNeeded();
+        if (firstPage == 1) {
+            rowsAre(list, {lone});
+        } else {
+            rowsAre(list, {top, bottom});
+        }
+        // A finger pulls the short list up past its end and lets go.
+        {
+            const bvtest::PacedTime::Finger finger(sim.time);
+            const QPointF from = sim.centre(list->tableView());
+            bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+            for (int i = 1; i <= 15; ++i) {
+                sim.time.settle(16);
+                bvtest::mouse(sim.window.get(), QEvent::MouseMove, from - QPointF(0, 12 * i));
+            }
+            sim.time.settle(200);
+            bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from - QPointF(0, 180));
+        }
+        ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == firstPage + 1; }));
+        EXPECT_EQ(requests->lastBody("app.flash_news/news").value("page").toInt(), 2);
+        sim.time.settle(600);
+        sim.window->layoutIfNeeded();
+        if (firstPage == 1) {
+            rowsAre(list, {top, bottom});
+        } else {
+            rowsAre(list, {top, middle, bottom});
+        }
+        sim.window->setOrientation(kit::Orientation::Landscape);
+        sim.window->layoutIfNeeded();
+        const double width = list->view()->bounds().width();
+        EXPECT_DOUBLE_EQ(width, 1024);
+        for (int i = 0; i < int(list->list().size()); ++i) {
+            kit::TableViewCell* cell = list->tableView()->cellForRow({0, i});
+            ASSERT_NE(cell, nullptr);
+            EXPECT_NEAR(cell->bounds().width(), width - scaledToWidth(28), 0.5) << i;
+            EXPECT_NEAR(cell->bounds().height(), scaledToWidth(88), 0.5) << i;
+        }
+        sim.window->setOrientation(kit::Orientation::Portrait);
     }
 }

@@ -137,6 +137,57 @@ TEST(InstrumentPageEndToEnd, AnUnknownInstrumentShowsTheErrorView) {
     }
 }
 
+// One record of the first load failing on every try: the basics, the hours, the prices and the
+// strategies show the error view, whose retry loads the page; the order-entry facts and the margin
+// levels fail silently, and the page stays empty without the error view until a pull loads it. In
+// neither case are the follow-ups asked for.
+TEST(InstrumentPageEndToEnd, AFailedRecordOfTheFirstLoadShowsTheErrorViewOrStaysSilent) {
+    struct Case {
+        QStringList paths;
+        bool showsError;
+    };
+    const Case cases[] = {{{"app.future/base_detail"}, true},
+                          {{"app.future/get_trade_time_list"}, true},
+                          {{"app.future/price"}, true},
+                          {{"app.call_ai/getAnalyzingProductList"}, true},
+                          {{"app.future/trade_info"}, false},
+                          {{"app.index/get_trade_config"}, false},
+                          {{"app.future/trade_info", "app.index/get_trade_config"}, false},
+                          {{"app.future/trade_info", "app.future/price"}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paths.join(", ").toStdString());
+        InstrumentPageOnSimulator sim("101");
+        for (const QString& path : c.paths) sim.server->faults().add(path, SimFault{1000, 400});
+        const QString path = c.paths.last();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return sim.server->requestCount(path) >= 1 && !sim.page->view()->viewWithTag(BVLoading::coverTag);
+        }));
+        sim.time.settle(300);
+        EXPECT_EQ(!sim.page->errorView()->isHidden(), c.showsError);
+        EXPECT_TRUE(sim.name().isEmpty()) << qPrintable(sim.name());
+        EXPECT_EQ(sim.server->requestCount("app.future/info"), 0);
+        sim.server->faults().reset();
+        if (c.showsError) {
+            sim.tap(sim.page->errorView()->reloadButton());
+        } else {
+            // A finger pulls the page down and lets go.
+            const bvtest::PacedTime::Finger finger(sim.time);
+            kit::ScrollView* scroll = sim.page->bgScrollView();
+            const QPointF from = scroll->convertRect(scroll->bounds(), nullptr).center() - QPointF(0, 150);
+            bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+            for (int i = 1; i <= 20; ++i) {
+                sim.time.settle(16);
+                bvtest::mouse(sim.window.get(), QEvent::MouseMove, from + QPointF(0, 12 * i));
+            }
+            sim.time.settle(200);
+            bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 240));
+        }
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.name() == "Euro / US Dollar"; })) << qPrintable(sim.name());
+        EXPECT_TRUE(sim.page->errorView()->isHidden());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount("app.future/info") == 1; }));
+    }
+}
+
 // Real taps in the window: the menu opens again after a tap on the dimmed backdrop closed it, and
 // the back chevron goes back from anywhere on its side of the bar, never opening the menu.
 TEST(InstrumentPageEndToEnd, TheMenuOpensAgainAfterTheBackdropAndTheChevronGoesBack) {

@@ -249,6 +249,44 @@ TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
     kit::Theme::setIndex(oldTheme);
 }
 
+// One of the instrument's records failing on every try: the basics and the prices show the error
+// view; the order-entry facts, the specification and the margin levels fail quietly and leave the
+// strategy shown on an unpriced card, whose button still names the side and follows the pending
+// switch to the strategy's entry price.
+TEST(StrategiesEndToEnd, AnInstrumentRecordThatFailsLeavesTheCardUnpriced) {
+    struct Case {
+        const char* path;
+        bool showsError;
+    };
+    for (const Case& c : {Case{"app.future/base_detail", true}, {"app.future/price", true}, {"app.future/trade_info", false},
+                          {"app.future/info", false}, {"app.index/get_trade_config", false}}) {
+        SCOPED_TRACE(c.path);
+        auto* screen = new BVAIStrategyDetailViewController;
+        screen->setId(QStringLiteral("10101"));
+        screen->view();
+        BVErrorView* error = screen->errorView();
+        StrategiesOnSimulator sim(screen, kit::DeviceProfile::phone(),
+                                  [&](SimServer& server) { server.faults().add(QLatin1String(c.path), SimFault{1000, 400}); });
+        BVAIStrategyDetailNowView* card = screen->nowView();
+        BVAIStrategyCardHead& head = screen->topView()->head();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            return sim.server->requestCount(QLatin1String(c.path)) >= 1 && !head.nameLabel->text().isEmpty() &&
+                   !screen->view()->viewWithTag(BVLoading::coverTag);
+        }));
+        sim.time.settle(600);
+        EXPECT_EQ(!error->isHidden(), c.showsError);
+        EXPECT_TRUE(card->levelButton->multis.isEmpty());
+        if (c.showsError) continue;
+        const QString market = card->actionButton->title();
+        EXPECT_TRUE(market.startsWith(sys::localized(QStringLiteral("市价单")) + QLatin1Char(' '))) << market.toStdString();
+        EXPECT_TRUE(market.endsWith(QStringLiteral(" @ "))) << market.toStdString();  // no price to place at
+        sim.tapOn(card->pendingView->tpSwitch());
+        const QString pending = card->actionButton->title();
+        EXPECT_TRUE(pending.startsWith(sys::localized(QStringLiteral("挂单")) + QLatin1Char(' '))) << pending.toStdString();
+        EXPECT_FALSE(pending.section(QStringLiteral(" @ "), 1).isEmpty()) << pending.toStdString();
+    }
+}
+
 TEST(StrategiesEndToEnd, TheEndedDetailShowsItsOutcome) {
     const int oldTheme = kit::Theme::index();
     for (const kit::DeviceProfile& profile : {kit::DeviceProfile::phone(), kit::DeviceProfile::tablet()})

@@ -97,7 +97,12 @@ struct BVAIStrategyNowDetailViewModel::Private : BVBaseViewModel::Private {
     ~Private() { quoteHold.dispose(); }
 
     void reprice() {
-        if (!strategy || !panel) return;
+        // Without the instrument's prices there is no order price, but the button names the side
+        // (and the entry price of a pending order) as soon as the strategy has come.
+        if (!strategy || !panel) {
+            retitle();
+            return;
+        }
         const auto p = BVAIStrategyOrderRules::pricing(*strategy, pendedOn.value(), live, *panel);
         tpValid.accept(p.takeProfitValid);
         if (!p.takeProfitValid) setIfChanged(tpOn, false);
