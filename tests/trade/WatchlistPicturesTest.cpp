@@ -302,6 +302,12 @@ TEST_F(WatchlistPictures, ATradeTabSwipeHeldPartWayShowsBothPagesAndBlendsTheirT
         ASSERT_EQ(titles->titleButton(0)->titleColor(), selected);
         ASSERT_EQ(titles->titleButton(1)->titleColor(), idle);
         const auto shown = [&](int index) { return tab->page(index) && tab->page(index)->view()->isVisibleTo(window.get()); };
+        // A page swiped to closes the balance panel; a swipe that comes back to its page does not.
+        std::vector<QVariant> states;
+        rx::DisposeBag notes;
+        sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("balanceInfo"), [&states](const sys::Notification& note) {
+            states.push_back(note.userInfo.value(QStringLiteral("state")));
+        }, notes);
         // On the watchlist's search row, away from its own tabs and lists.
         const QRectF pages = tab->pagingView()->convertRect(tab->pagingView()->bounds(), nullptr);
         const double y = pages.top() + 16;
@@ -324,6 +330,7 @@ TEST_F(WatchlistPictures, ATradeTabSwipeHeldPartWayShowsBothPagesAndBlendsTheirT
         bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {100, y});
         run(1000);
         EXPECT_EQ(tab->pagingView()->selectedIndex(), 1) << theme;
+        EXPECT_EQ(states, std::vector<QVariant>{QVariant(false)}) << theme;
         EXPECT_FALSE(shown(0)) << theme;
         EXPECT_TRUE(shown(1)) << theme;
         EXPECT_EQ(titles->titleButton(0)->titleColor(), idle) << theme;
@@ -342,6 +349,7 @@ TEST_F(WatchlistPictures, ATradeTabSwipeHeldPartWayShowsBothPagesAndBlendsTheirT
         bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {200, y});
         run(1000);
         EXPECT_EQ(tab->pagingView()->selectedIndex(), 1) << theme;
+        EXPECT_EQ(states.size(), 1u) << theme;
         EXPECT_FALSE(shown(0)) << theme;
 
         // The other theme recolours the titles.
