@@ -19,6 +19,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
@@ -358,6 +359,41 @@ TEST_F(WatchlistPictures, ATradeTabSwipeHeldPartWayShowsBothPagesAndBlendsTheirT
         EXPECT_EQ(titles->titleButton(0)->titleColor(), GlobalPicker::themePagingTitleIdle().current()) << theme;
         EXPECT_EQ(titles->titleButton(1)->titleColor(), GlobalPicker::themeTextStrong().current()) << theme;
     }
+}
+
+// Under a tab bar, the watchlist reports the rows it shows when its rows come anew only while the
+// trade tab is the one shown: another tab tapped, it reports nothing, and back on the trade tab on
+// another of its pages, it reports again.
+TEST_F(WatchlistPictures, TheWatchlistReportsItsRowsOnlyWhileTheTradeTabIsShown) {
+    window->setProfile(kit::DeviceProfile::phone());
+    auto* tabs = new kit::TabBarController;
+    auto* tab = new BVTradeViewController;
+    tabs->setViewControllers({new kit::NavigationController(tab), new kit::NavigationController(new kit::ViewController)});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    run(500);
+    auto* list = static_cast<BVTradeOptionalChildAllViewController*>(static_cast<BVTradeOptionalViewController*>(tab->page(0))->page(0));
+    ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
+    bvtest::tapOn(window.get(), tab->pagingView()->titleBar()->titleButton(1));
+    run(1000);
+    std::vector<QList<int>> reports;
+    rx::DisposeBag bag;
+    bag.insert(list->host()->scrollDidEnd.asObservable().subscribe([&reports](const QList<int>& rows) { reports.push_back(rows); }));
+    const auto rowsComeAnew = [this] {
+        BVInstrumentStore::shared().userProductList().accept(BVInstrumentStore::shared().userProductList().value());
+        run(500);
+    };
+    bvtest::tapSegment(window.get(), tabs->tabBar(), 1, 2);
+    run(500);
+    ASSERT_EQ(tabs->selectedIndex(), 1);
+    rowsComeAnew();
+    EXPECT_TRUE(reports.empty());
+    bvtest::tapSegment(window.get(), tabs->tabBar(), 0, 2);
+    run(500);
+    ASSERT_EQ(tabs->selectedIndex(), 0);
+    rowsComeAnew();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FALSE(reports.back().isEmpty());
 }
 
 // After a theme change the trade tab asks for the theme's look unless the app follows the system.
