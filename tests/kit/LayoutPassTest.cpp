@@ -3,6 +3,7 @@
 #include "kit/View.h"
 #include "kit/ViewPrivate.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/text/Label.h"
 #include "support/SizedView.h"
 #include "LayoutFrames.h"
 
@@ -289,4 +290,245 @@ TEST(LayoutPass, ViewsUnderAViewThatMovedFollowItAndOnlyThoseAreLookedAt) {
     EXPECT_EQ(tag->frame(), QRectF(320, 200, 10, 10));
     EXPECT_EQ(label->convertRect(label->bounds(), nullptr), QRectF(0, 600, 30, 10));
     EXPECT_EQ(pin->frame(), QRectF(350, 535, 5, 5));
+}
+
+// Changes that reach the layout in other ways than a mark of the view they change, each made in the
+// middle of a laid-out tree: after the passes they ask for, every frame is the one a layout from
+// scratch gives.
+TEST(LayoutPass, ChangesMadeInAndAroundAPassEndInTheFramesOfALayoutFromScratch) {
+    // Ties a sibling's top to its own width from its layout, as a view that places a neighbour by
+    // a constraint does.
+    struct Driver : View {
+        Constraint sibling;
+        void layoutSubviews() override { sibling.updateOffset(bounds().width()); }
+    };
+    // Sets a label's text from its own layout.
+    struct Captioner : View {
+        Label* label = nullptr;
+        void layoutSubviews() override { label->setText(QString(int(bounds().width() / 10), QLatin1Char('W'))); }
+    };
+    // Takes a view out of its superview, or moves it into another, from its own layout.
+    struct Mover : View {
+        View* moved = nullptr;
+        View* into = nullptr;
+        void layoutSubviews() override {
+            if (!moved || moved->superview() == into) return;
+            if (!into) return moved->removeFromSuperview();
+            into->addSubview(moved);
+            moved->remakeConstraints([](ConstraintMaker& make) { make.top().leading().equalToSuperview().offset(7); });
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>(View& root)> build; // builds the tree, returns the change
+    };
+    const auto sized = [](View* v, QSizeF size) { v->makeConstraints([&](ConstraintMaker& make) { make.size().equalTo(size); }); };
+    const Case cases[] = {
+        {"a layout changes a sibling's constraint", [&](View& root) -> std::function<void()> {
+             auto* driver = new Driver;
+             root.addSubview(driver);
+             Constraint width;
+             driver->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().leading().equalToSuperview();
+                 width = make.width().equalTo(40).constraint();
+                 make.height().equalTo(10);
+             });
+             auto* sibling = new bvtest::SizedView({20, 20});
+             root.addSubview(sibling);
+             sibling->makeConstraints([&](ConstraintMaker& make) {
+                 driver->sibling = make.top().equalToSuperview().constraint();
+                 make.leading().equalToSuperview();
+             });
+             auto* below = new bvtest::SizedView({20, 20});
+             root.addSubview(below);
+             below->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(sibling->anchors().bottom());
+                 make.leading().equalToSuperview();
+             });
+             return [width]() mutable { width.updateOffset(90); };
+         }},
+        {"a layout sets a label's text", [&](View& root) -> std::function<void()> {
+             auto* captioner = new Captioner;
+             root.addSubview(captioner);
+             Constraint width;
+             captioner->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().leading().equalToSuperview();
+                 width = make.width().equalTo(40).constraint();
+                 make.height().equalTo(10);
+             });
+             auto* label = new Label;
+             captioner->label = label;
+             root.addSubview(label);
+             label->makeConstraints([&](ConstraintMaker& make) { make.top().equalToSuperview().offset(20); make.leading().equalToSuperview(); });
+             auto* after = new View;
+             root.addSubview(after);
+             after->makeConstraints([&](ConstraintMaker& make) {
+                 make.leading().equalTo(label->anchors().trailing());
+                 make.top().equalTo(label->anchors().bottom());
+                 make.size().equalTo(QSizeF(5, 5));
+             });
+             return [width]() mutable { width.updateOffset(200); };
+         }},
+        {"a wrapping label in a box placed by hand that narrows", [&](View& root) -> std::function<void()> {
+             auto* box = new View;
+             root.addSubview(box);
+             box->setFrame({0, 0, 300, 400});
+             auto* label = new Label(QStringLiteral("several words that wrap onto more lines once their box narrows"));
+             label->setNumberOfLines(0);
+             box->addSubview(label);
+             label->makeConstraints([&](ConstraintMaker& make) { make.top().leading().trailing().equalToSuperview(); });
+             auto* under = new View;
+             box->addSubview(under);
+             under->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(label->anchors().bottom());
+                 make.leading().equalToSuperview();
+                 make.size().equalTo(QSizeF(5, 5));
+             });
+             return [box] { box->setFrame({0, 0, 120, 400}); };
+         }},
+        {"a label's font grows", [&](View& root) -> std::function<void()> {
+             auto* label = new Label(QStringLiteral("Markets"));
+             root.addSubview(label);
+             label->makeConstraints([&](ConstraintMaker& make) { make.top().leading().equalToSuperview(); });
+             auto* after = new View;
+             root.addSubview(after);
+             after->makeConstraints([&](ConstraintMaker& make) {
+                 make.leading().equalTo(label->anchors().trailing());
+                 make.top().equalTo(label->anchors().bottom());
+                 make.size().equalTo(QSizeF(5, 5));
+             });
+             return [label] {
+                 QFont font = label->font();
+                 font.setPixelSize(30);
+                 label->setFont(font);
+             };
+         }},
+        {"a view placed by hand two levels under a view that moves", [&](View& root) -> std::function<void()> {
+             auto* panel = new View;
+             root.addSubview(panel);
+             Constraint top;
+             panel->makeConstraints([&](ConstraintMaker& make) {
+                 top = make.top().equalToSuperview().constraint();
+                 make.leading().equalToSuperview();
+                 make.size().equalTo(QSizeF(300, 300));
+             });
+             auto* card = new View;
+             panel->addSubview(card);
+             card->setFrame({10, 10, 200, 200});
+             auto* chip = new View;
+             card->addSubview(chip);
+             chip->setFrame({5, 5, 20, 20});
+             auto* tied = new View;
+             root.addSubview(tied);
+             tied->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(chip->anchors().bottom());
+                 make.leading().equalToSuperview().offset(320);
+                 make.size().equalTo(QSizeF(5, 5));
+             });
+             return [top]() mutable { top.updateOffset(77); };
+         }},
+        {"a layout removes a view that others are tied to", [&](View& root) -> std::function<void()> {
+             auto* mover = new Mover;
+             root.addSubview(mover);
+             mover->setFrame({0, 0, 10, 10});
+             auto* gone = new bvtest::SizedView({30, 30});
+             root.addSubview(gone);
+             gone->makeConstraints([&](ConstraintMaker& make) { make.top().leading().equalToSuperview(); });
+             auto* after = new bvtest::SizedView({10, 10});
+             root.addSubview(after);
+             after->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalToSuperview().offset(100).priority(500);
+                 make.top().equalTo(gone->anchors().bottom());
+                 make.leading().equalToSuperview();
+             });
+             return [mover, gone] {
+                 mover->moved = gone;
+                 mover->setNeedsLayout();
+             };
+         }},
+        {"a layout moves a view into a box placed by hand", [&](View& root) -> std::function<void()> {
+             auto* mover = new Mover;
+             root.addSubview(mover);
+             mover->setFrame({0, 0, 10, 10});
+             auto* box = new View;
+             root.addSubview(box);
+             box->setFrame({50, 300, 200, 200});
+             auto* moved = new bvtest::SizedView({30, 30});
+             root.addSubview(moved);
+             moved->makeConstraints([&](ConstraintMaker& make) { make.top().leading().equalToSuperview().offset(7); });
+             auto* inside = new View;
+             moved->addSubview(inside);
+             inside->makeConstraints([&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(3); });
+             return [mover, moved, box] {
+                 mover->moved = moved;
+                 mover->into = box;
+                 mover->setNeedsLayout();
+             };
+         }},
+        {"more views placed by hand move than a pass keeps", [&](View& root) -> std::function<void()> {
+             std::vector<View*> rows;
+             for (int i = 0; i < 70; ++i) {
+                 auto* row = new View;
+                 root.addSubview(row);
+                 row->setFrame({0, double(i) * 10, 100, 10});
+                 rows.push_back(row);
+             }
+             auto* tied = new View;
+             root.addSubview(tied);
+             tied->makeConstraints([&](ConstraintMaker& make) {
+                 make.top().equalTo(rows.back()->anchors().bottom());
+                 make.leading().equalTo(rows.front()->anchors().trailing());
+                 make.size().equalTo(QSizeF(5, 5));
+             });
+             return [rows] {
+                 for (View* row : rows) row->setFrame(row->frame().translated(3, 1));
+             };
+         }},
+        {"more solved views move than a pass looks under, each over a loose view", [&](View& root) -> std::function<void()> {
+             View* previous = nullptr;
+             Constraint first;
+             for (int i = 0; i < 70; ++i) {
+                 auto* cell = new View;
+                 root.addSubview(cell);
+                 cell->makeConstraints([&](ConstraintMaker& make) {
+                     if (previous) make.top().equalTo(previous->anchors().bottom());
+                     else first = make.top().equalToSuperview().constraint();
+                     make.leading().equalToSuperview();
+                     make.size().equalTo(QSizeF(100, 10));
+                 });
+                 auto* byHand = new View;
+                 cell->addSubview(byHand);
+                 byHand->setFrame({2, 2, 50, 6});
+                 auto* loose = new View;
+                 byHand->addSubview(loose);
+                 loose->makeConstraints([&](ConstraintMaker& make) {
+                     make.top().equalTo(root.anchors().top()).offset(900);
+                     make.leading().equalTo(root.anchors().leading()).offset(double(i));
+                 });
+                 sized(loose, {4, 4});
+                 previous = cell;
+             }
+             return [first]() mutable { first.updateOffset(15); };
+         }},
+    };
+    for (const Case& c : cases) {
+        View root;
+        root.setFrame({0, 0, 375, 1000});
+        const std::function<void()> change = c.build(root);
+        root.layoutIfNeeded();
+        runPostedPasses(root);
+        // Where each view stands in the window: the change moves some of them.
+        const auto placed = [&root] {
+            std::vector<QRectF> rects;
+            for (View* v : root.findChildren<View*>()) rects.push_back(v->convertRect(v->bounds(), nullptr));
+            return rects;
+        };
+        const std::vector<QRectF> before = placed();
+        change();
+        root.layoutIfNeeded();
+        runPostedPasses(root);
+        EXPECT_NE(placed(), before) << c.name;
+        const std::vector<QRectF> frames = bvtest::framesUnder(&root);
+        EXPECT_EQ(frames, bvtest::framesFromScratch(root)) << c.name;
+    }
 }

@@ -19,6 +19,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
@@ -49,6 +50,7 @@
 #include "trade/watchlist/BVTradeEditViewController.h"
 #include "trade/watchlist/BVTradeOptionalChildAllViewController.h"
 #include "trade/watchlist/BVTradeOptionalViewController.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/palette/TextColors.h"
 #include "base/keys/BVBaseNotificationNames.h"
 
@@ -284,6 +286,114 @@ TEST_F(WatchlistPictures, TheTradeTabShowsThePagesInView) {
     EXPECT_EQ(tab->pagingView()->selectedIndex(), 0);
     EXPECT_TRUE(shown(0));
     EXPECT_FALSE(shown(1));
+}
+
+// A finger that drags the pages part way and holds sees the next page coming in beside the one it
+// leaves, and the two titles part way between their colours, in either theme; let go past half
+// way, the next page is the one shown and its title takes the selected colour alone.
+TEST_F(WatchlistPictures, ATradeTabSwipeHeldPartWayShowsBothPagesAndBlendsTheirTitles) {
+    for (const int theme : {0, 1}) {
+        kit::Theme::setIndex(theme);
+        window->setProfile(kit::DeviceProfile::phone());
+        auto* tab = new BVTradeViewController;
+        open(tab);
+        ASSERT_EQ(tab->pagingView()->selectedIndex(), 0);
+        const QColor selected = GlobalPicker::themeTextStrong().current(), idle = GlobalPicker::themePagingTitleIdle().current();
+        BVPagingTitleBar* titles = tab->pagingView()->titleBar();
+        ASSERT_EQ(titles->titleButton(0)->titleColor(), selected);
+        ASSERT_EQ(titles->titleButton(1)->titleColor(), idle);
+        const auto shown = [&](int index) { return tab->page(index) && tab->page(index)->view()->isVisibleTo(window.get()); };
+        // A page swiped to closes the balance panel; a swipe that comes back to its page does not.
+        std::vector<QVariant> states;
+        rx::DisposeBag notes;
+        sys::NotificationCenter::defaultCenter().addObserver(QStringLiteral("balanceInfo"), [&states](const sys::Notification& note) {
+            states.push_back(note.userInfo.value(QStringLiteral("state")));
+        }, notes);
+        // On the watchlist's search row, away from its own tabs and lists.
+        const QRectF pages = tab->pagingView()->convertRect(tab->pagingView()->bounds(), nullptr);
+        const double y = pages.top() + 16;
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {300, y});
+        for (double x = 290; x >= 100; x -= 10) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        run(300);
+        const double moved = tab->pagingView()->pageScrollView()->contentOffset().x() / pages.width();
+        ASSERT_GT(moved, 0.3) << theme;
+        ASSERT_LT(moved, 0.7) << theme;
+        EXPECT_TRUE(shown(0)) << theme;
+        EXPECT_TRUE(shown(1)) << theme;
+        for (int index : {0, 1}) {
+            const QColor c = titles->titleButton(index)->titleColor();
+            EXPECT_NE(c, selected) << theme << " title " << index;
+            EXPECT_NE(c, idle) << theme << " title " << index;
+        }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {100, y});
+        run(1000);
+        EXPECT_EQ(tab->pagingView()->selectedIndex(), 1) << theme;
+        EXPECT_EQ(states, std::vector<QVariant>{QVariant(false)}) << theme;
+        EXPECT_FALSE(shown(0)) << theme;
+        EXPECT_TRUE(shown(1)) << theme;
+        EXPECT_EQ(titles->titleButton(0)->titleColor(), idle) << theme;
+        EXPECT_EQ(titles->titleButton(1)->titleColor(), selected) << theme;
+
+        // Back a little way and held: the watchlist, hidden while the pages rested, comes in again;
+        // let go short of half way, the market page stays.
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {100, y});
+        for (double x = 110; x <= 200; x += 10) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+        }
+        run(300);
+        EXPECT_TRUE(shown(0)) << theme;
+        EXPECT_TRUE(shown(1)) << theme;
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {200, y});
+        run(1000);
+        EXPECT_EQ(tab->pagingView()->selectedIndex(), 1) << theme;
+        EXPECT_EQ(states.size(), 1u) << theme;
+        EXPECT_FALSE(shown(0)) << theme;
+
+        // The other theme recolours the titles.
+        kit::Theme::setIndex(1 - theme);
+        run(100);
+        EXPECT_EQ(titles->titleButton(0)->titleColor(), GlobalPicker::themePagingTitleIdle().current()) << theme;
+        EXPECT_EQ(titles->titleButton(1)->titleColor(), GlobalPicker::themeTextStrong().current()) << theme;
+    }
+}
+
+// Under a tab bar, the watchlist reports the rows it shows when its rows come anew only while the
+// trade tab is the one shown: another tab tapped, it reports nothing, and back on the trade tab on
+// another of its pages, it reports again.
+TEST_F(WatchlistPictures, TheWatchlistReportsItsRowsOnlyWhileTheTradeTabIsShown) {
+    window->setProfile(kit::DeviceProfile::phone());
+    auto* tabs = new kit::TabBarController;
+    auto* tab = new BVTradeViewController;
+    tabs->setViewControllers({new kit::NavigationController(tab), new kit::NavigationController(new kit::ViewController)});
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+    run(500);
+    auto* list = static_cast<BVTradeOptionalChildAllViewController*>(static_cast<BVTradeOptionalViewController*>(tab->page(0))->page(0));
+    ASSERT_TRUE(bvtest::waitUntil([list] { return !list->host()->presenter()->rows().isEmpty(); }));
+    bvtest::tapOn(window.get(), tab->pagingView()->titleBar()->titleButton(1));
+    run(1000);
+    std::vector<QList<int>> reports;
+    rx::DisposeBag bag;
+    bag.insert(list->host()->scrollDidEnd.asObservable().subscribe([&reports](const QList<int>& rows) { reports.push_back(rows); }));
+    const auto rowsComeAnew = [this] {
+        BVInstrumentStore::shared().userProductList().accept(BVInstrumentStore::shared().userProductList().value());
+        run(500);
+    };
+    bvtest::tapSegment(window.get(), tabs->tabBar(), 1, 2);
+    run(500);
+    ASSERT_EQ(tabs->selectedIndex(), 1);
+    rowsComeAnew();
+    EXPECT_TRUE(reports.empty());
+    bvtest::tapSegment(window.get(), tabs->tabBar(), 0, 2);
+    run(500);
+    ASSERT_EQ(tabs->selectedIndex(), 0);
+    rowsComeAnew();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_FALSE(reports.back().isEmpty());
 }
 
 // After a theme change the trade tab asks for the theme's look unless the app follows the system.

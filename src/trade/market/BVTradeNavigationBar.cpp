@@ -13,7 +13,9 @@
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/EventPosting.h"
 #include "sys/Notification.h"
+#include "base/palette/BasePalette.h"
 #include "foundation/palette/SurfaceColors.h"
+#include "foundation/palette/TextColors.h"
 
 #include <QPointer>
 #include <chrono>
@@ -57,7 +59,7 @@ void BVTradeNavigationBar::holdTitleBar(BVPagingTitleBar* titles) {
     m_segmentedView = titles;
     titles->setTitleFontSize(kTradeTitles.titleFont);
     titles->setItemSpacing(kTradeTitles.titleSpacing);
-    titles->setSelectedStyle({}, kit::FontWeight::Medium);
+    applyTitleColors();
     titles->setLineBottomOffset(kTradeTitlesLineBottom);
     // The balance block keeps its content's width (its resistance is 750); the titles take what is
     // left and close up their gaps when that is short (long titles in some languages).
@@ -80,11 +82,17 @@ void BVTradeNavigationBar::placeTitleBar() {
     });
 }
 
+// The selected title is solid white or black, the others the same at 0.8; given as colours of
+// their own, the titles blend between the two while the pages move.
+void BVTradeNavigationBar::applyTitleColors() {
+    m_segmentedView->setNormalColor(GlobalPicker::themePagingTitleIdle().current());
+    m_segmentedView->setSelectedStyle(GlobalPicker::themeTextStrong().current(), kit::FontWeight::Medium);
+}
+
 void BVTradeNavigationBar::themeUpdate() {
     if (!m_segmentedView) return;
-    // The selected title is solid white or black, the others the same at 0.8 (the title bar's own
-    // theme colours); restyling reloads them.
-    m_segmentedView->setSelectedStyle({}, kit::FontWeight::Medium);
+    // Restyling reloads the titles.
+    applyTitleColors();
 }
 
 void BVTradeNavigationBar::layoutSubviews() {

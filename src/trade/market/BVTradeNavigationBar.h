@@ -29,6 +29,7 @@ protected:
 
 private:
     void placeTitleBar();
+    void applyTitleColors();
     double m_laidOutScale = 0;
     BVPagingTitleBar* m_segmentedView = nullptr;
     BVNavigationLoadView* m_loadView = nullptr;
