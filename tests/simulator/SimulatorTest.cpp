@@ -184,6 +184,12 @@ TEST_F(SimulatorTest, RefusesBadInputWithClearMessagesAndKeepsWorking) {
     EXPECT_EQ(call("GET", "app.user/userinfo", {}, token).response()[QStringLiteral("email")].toString(),
               QStringLiteral("demo@brisvale.example"));
     EXPECT_FALSE(call("GET", "app.user/userinfo", {}, token).response().toObject().contains(QStringLiteral("password")));
+    // The record's unread count is the message centre's, before and after the messages are read.
+    const auto unread = [&] { return call("GET", "app.user/userinfo", {}, token).response()[QStringLiteral("msg_nums")].toString(); };
+    EXPECT_EQ(unread(), call("POST", "app.message/getUnreadCount", "{}", token).response()[QStringLiteral("nums")].toString());
+    EXPECT_NE(unread(), QStringLiteral("0"));
+    call("POST", "app.message/set_read_all", "{}", token);
+    EXPECT_EQ(unread(), QStringLiteral("0"));
     call("GET", "app.user/logout", {}, token);
     EXPECT_EQ(call("GET", "app.user/userinfo", {}, token).status, 401);
 }
