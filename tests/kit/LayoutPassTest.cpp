@@ -323,16 +323,31 @@ TEST(LayoutPass, ChangesMadeInAndAroundAPassEndInTheFramesOfALayoutFromScratch) 
         std::function<std::function<void()>(View& root)> build; // builds the tree, returns the change
     };
     const auto sized = [](View* v, QSizeF size) { v->makeConstraints([&](ConstraintMaker& make) { make.size().equalTo(size); }); };
+    // `v` at the root's top leading corner, 40 wide and 10 high; the width's constraint is returned.
+    const auto pinnedAt40 = [](View& root, View* v) {
+        root.addSubview(v);
+        Constraint width;
+        v->makeConstraints([&](ConstraintMaker& make) {
+            make.top().leading().equalToSuperview();
+            width = make.width().equalTo(40).constraint();
+            make.height().equalTo(10);
+        });
+        return width;
+    };
+    // A 5-point view hung on `label`'s trailing bottom corner, so that the label's size moves it.
+    const auto hungOn = [](View& root, View* label) {
+        auto* after = new View;
+        root.addSubview(after);
+        after->makeConstraints([&](ConstraintMaker& make) {
+            make.leading().equalTo(label->anchors().trailing());
+            make.top().equalTo(label->anchors().bottom());
+            make.size().equalTo(QSizeF(5, 5));
+        });
+    };
     const Case cases[] = {
         {"a layout changes a sibling's constraint", [&](View& root) -> std::function<void()> {
              auto* driver = new Driver;
-             root.addSubview(driver);
-             Constraint width;
-             driver->makeConstraints([&](ConstraintMaker& make) {
-                 make.top().leading().equalToSuperview();
-                 width = make.width().equalTo(40).constraint();
-                 make.height().equalTo(10);
-             });
+             Constraint width = pinnedAt40(root, driver);
              auto* sibling = new bvtest::SizedView({20, 20});
              root.addSubview(sibling);
              sibling->makeConstraints([&](ConstraintMaker& make) {
@@ -349,24 +364,12 @@ TEST(LayoutPass, ChangesMadeInAndAroundAPassEndInTheFramesOfALayoutFromScratch) 
          }},
         {"a layout sets a label's text", [&](View& root) -> std::function<void()> {
              auto* captioner = new Captioner;
-             root.addSubview(captioner);
-             Constraint width;
-             captioner->makeConstraints([&](ConstraintMaker& make) {
-                 make.top().leading().equalToSuperview();
-                 width = make.width().equalTo(40).constraint();
-                 make.height().equalTo(10);
-             });
+             Constraint width = pinnedAt40(root, captioner);
              auto* label = new Label;
              captioner->label = label;
              root.addSubview(label);
              label->makeConstraints([&](ConstraintMaker& make) { make.top().equalToSuperview().offset(20); make.leading().equalToSuperview(); });
-             auto* after = new View;
-             root.addSubview(after);
-             after->makeConstraints([&](ConstraintMaker& make) {
-                 make.leading().equalTo(label->anchors().trailing());
-                 make.top().equalTo(label->anchors().bottom());
-                 make.size().equalTo(QSizeF(5, 5));
-             });
+             hungOn(root, label);
              return [width]() mutable { width.updateOffset(200); };
          }},
         {"a wrapping label in a box placed by hand that narrows", [&](View& root) -> std::function<void()> {
@@ -390,13 +393,7 @@ TEST(LayoutPass, ChangesMadeInAndAroundAPassEndInTheFramesOfALayoutFromScratch) 
              auto* label = new Label(QStringLiteral("Markets"));
              root.addSubview(label);
              label->makeConstraints([&](ConstraintMaker& make) { make.top().leading().equalToSuperview(); });
-             auto* after = new View;
-             root.addSubview(after);
-             after->makeConstraints([&](ConstraintMaker& make) {
-                 make.leading().equalTo(label->anchors().trailing());
-                 make.top().equalTo(label->anchors().bottom());
-                 make.size().equalTo(QSizeF(5, 5));
-             });
+             hungOn(root, label);
              return [label] {
                  QFont font = label->font();
                  font.setPixelSize(30);
