@@ -368,6 +368,8 @@ private:
 void WebEngine::install() {
     WebView::setBackendMaker([] { return std::make_unique<EngineWebBackend>(); });
     WebView::setPagesWaitForFirstFrame(true);
+    // The first page loads the module and starts the engine: it comes after its view's first frame.
+    WebView::setPagesWaitWhile([] { return !webEngineModule().tried; });
 }
 
 void WebEngine::registerScheme(const QString& scheme) {
