@@ -1,8 +1,9 @@
 // A simulator page (the AI pattern introduction) in a web view on the web engine, from load to the
-// navigation's end: cold (the first web view of the process, which starts the engine), warm (a new
-// web view once the engine runs) and again in a view that has shown a page, and the resident memory
-// the first web view adds, in this process and in the engine's own processes. Goals: warm at most
-// 100 ms, cold at most 800 ms. A warm view opens a second after the last one, as a user would.
+// navigation's end: cold (the first web view of the process, which starts the engine once the view
+// has been drawn, as in the app), warm (a new web view once the engine runs) and again in a view
+// that has shown a page, and the resident memory the first web view adds, in this process and in
+// the engine's own processes. Goals: warm at most 100 ms, cold at most 800 ms. A warm view opens a
+// second after the last one, as a user would.
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"

@@ -343,23 +343,35 @@ TEST(WebView, ThePageIsDrawnOnTheOpaqueColourOfTheViewsBehindIt) {
     EXPECT_TRUE(bvtest::waitUntil([&] { return recorded->backdrops.last() == QColor("#151A20"); }));
 }
 
-// A view made StartWhenDrawn makes no page (nor starts the engine) before its first frame; once
-// drawn it has one, which does what was asked meanwhile: the handlers, the scripts, the bars, the
-// last document and the evaluations, in order.
-TEST(WebView, AViewStartedWhenDrawnMakesItsPageAfterItsFirstFrameAndCatchesUp) {
+namespace {
+
+// New web views' pages on recording backends, counted; when it goes, pages are made at once again.
+struct MadePages {
     int made = 0;
-    RecordingWebBackend* page = nullptr;
-    const WebView::BackendMaker before = WebView::setBackendMaker([&] {
+    RecordingWebBackend* page = nullptr; // the newest
+    WebView::BackendMaker before = WebView::setBackendMaker([this] {
         ++made;
         auto backend = std::make_unique<RecordingWebBackend>();
         page = backend.get();
         return backend;
     });
-    WebView::setPagesWaitForFirstFrame(true);
-    const std::shared_ptr<void> restore(nullptr, [&before](void*) {
+    ~MadePages() {
         WebView::setPagesWaitForFirstFrame(false);
+        WebView::setPagesWaitWhile({});
         WebView::setBackendMaker(before);
-    });
+    }
+};
+
+} // namespace
+
+// A view made StartWhenDrawn makes no page (nor starts the engine) before its first frame, though
+// a load's navigation starts at once; once drawn it has one, which does what was asked meanwhile:
+// the handlers, the scripts, the bars, the last document and the evaluations, in order.
+TEST(WebView, AViewStartedWhenDrawnMakesItsPageAfterItsFirstFrameAndCatchesUp) {
+    MadePages pages;
+    int& made = pages.made;
+    RecordingWebBackend*& page = pages.page;
+    WebView::setPagesWaitForFirstFrame(true);
     Window window(DeviceProfile::phone());
     window.makeKeyAndVisible();
     auto* web = new WebView(WebView::StartWhenDrawn{});
@@ -375,7 +387,7 @@ TEST(WebView, AViewStartedWhenDrawnMakesItsPageAfterItsFirstFrameAndCatchesUp) {
     window.addSubview(web);
     web->setFrame({0, 0, 375, 400});
     EXPECT_EQ(made, 0) << "no page before the view is drawn";
-    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(events, (QStringList{"start", "start"})) << "each document's navigation starts at once";
     EXPECT_TRUE(answered.isEmpty());
 
     window.repaint();
@@ -387,9 +399,48 @@ TEST(WebView, AViewStartedWhenDrawnMakesItsPageAfterItsFirstFrameAndCatchesUp) {
     EXPECT_TRUE(page->scrollBarsShown);
     EXPECT_EQ(page->scripts, QStringList{"document.title"});
     EXPECT_EQ(answered, "answered ");
-    EXPECT_EQ(events, QStringList{"start"});
+    EXPECT_EQ(events, (QStringList{"start", "start"})) << "the page's own start is not told again";
     // Later frames make no other page.
     window.repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(made, 1);
+}
+
+// While pages are costly to make (the web engine before its first page), any web view waits for its
+// first frame: the frame shows the load started, the page comes after it, loads the address and
+// goes on from there without starting again. Once pages are cheap a new view has its page at once.
+TEST(WebView, WhilePagesAreCostlyAViewMakesItsPageAfterItsFirstFrame) {
+    MadePages pages;
+    int& made = pages.made;
+    RecordingWebBackend*& page = pages.page;
+    bool costly = true;
+    WebView::setPagesWaitWhile([&costly] { return costly; });
+    Window window(DeviceProfile::phone());
+    window.makeKeyAndVisible();
+    auto* web = new WebView;
+    QStringList events;
+    web->didStartProvisionalNavigation = [&] { events << "start"; };
+    web->estimatedProgressChanged = [&](double p) { events << QString::number(p); };
+    web->didFinishNavigation = [&] { events << "finish"; };
+    web->load(QUrl("https://pages.example/a"));
+    window.addSubview(web);
+    web->setFrame({0, 0, 375, 400});
+    EXPECT_EQ(made, 0) << "no page before the view is drawn";
+    EXPECT_TRUE(web->isLoading());
+    EXPECT_EQ(events, (QStringList{"start", "0.1"}));
+
+    window.repaint();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return made == 1; }));
+    ASSERT_EQ(web->backend(), page);
+    EXPECT_EQ(page->loads, QList<QUrl>{QUrl("https://pages.example/a")});
+    page->reportProgress(0.5);
+    page->finish();
+    EXPECT_EQ(events, (QStringList{"start", "0.1", "0.5", "1", "finish"}));
+    web->load(QUrl("https://pages.example/b"));
+    EXPECT_EQ(events.count("start"), 2) << "a later load starts as usual";
+
+    costly = false;
+    WebView later;
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(later.backend(), page);
 }

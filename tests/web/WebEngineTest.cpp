@@ -68,15 +68,19 @@ TEST(WebEngine, PagesOpenAtOnceShareOneRendererProcess) {
     EXPECT_EQ(rendererProcesses(), 1);
 }
 
-TEST(WebEngine, StartsOnlyWithTheFirstWebViewAndAPageLoadsToFullProgress) {
-    // Before any web view of this program (when this test runs first) the engine is not even mapped.
-    if (!kit::WebEngine::isStarted()) {
-        EXPECT_FALSE(engineLibraryMapped());
-    }
+TEST(WebEngine, StartsOnlyWithTheFirstWebViewsFrameAndAPageLoadsToFullProgress) {
+    // Before any web view of this program (when this test runs first) the engine is not even mapped,
+    // and the first web view starts it only once the view has been drawn.
+    const bool startedBefore = kit::WebEngine::isStarted();
+    if (!startedBefore) EXPECT_FALSE(engineLibraryMapped());
     WebPage page;
-    EXPECT_TRUE(kit::WebEngine::isStarted());
-    EXPECT_TRUE(engineLibraryMapped());
     page.listen("nativeBridge");
+    if (!startedBefore) {
+        EXPECT_FALSE(engineLibraryMapped()) << "no engine before the first frame";
+        page.window->repaint();
+    }
+    EXPECT_TRUE(bvtest::waitUntil([] { return kit::WebEngine::isStarted(); }));
+    EXPECT_TRUE(engineLibraryMapped());
     ASSERT_TRUE(page.load("/pages/bridge/")) << page.events.join(", ").toStdString();
     EXPECT_EQ(page.events.first(), "start");
     ASSERT_FALSE(page.progress.isEmpty());

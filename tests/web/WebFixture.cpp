@@ -138,8 +138,10 @@ bool WebPage::tap(const QString& selector) {
 }
 
 bool WebPage::waitForDrawnFrame() {
-    QWidget* widget = web->backend()->widget();
-    return bvtest::waitUntil([widget] {
+    // The first page of the run comes after its view's first frame.
+    return bvtest::waitUntil([this] {
+        QWidget* widget = web->backend()->widget();
+        if (!widget) return false;
         const QImage frame = widget->grab().toImage();
         for (int y = 0; y < frame.height(); y += 9)
             for (int x = 0; x < frame.width(); x += 9)

@@ -119,6 +119,9 @@ SchemeServer& schemeServer() {
     return server;
 }
 
+// Qt Quick's choice of renderer, read when the engine makes its first view.
+constexpr const char* softwarePagesVariable = "QT_QUICK_BACKEND";
+
 // Loads the module once; null when it cannot be had (said once on the console).
 plugin::Engine* loadedWebEngine() {
     WebEngineModule& module = webEngineModule();
@@ -130,6 +133,12 @@ plugin::Engine* loadedWebEngine() {
     // serves them all (the page made ahead among them) instead of one per page.
     if (!flags.contains("--renderer-process-limit")) flags = (flags + " --renderer-process-limit=1").trimmed();
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // The engine's views paint their frames as pictures into the window (Qt Quick's software
+    // renderer) unless told otherwise. Composited through OpenGL instead, they turn their window
+    // into one that composes its whole frame through OpenGL at every paint of any of its views,
+    // for the rest of its life: with the software OpenGL of a machine without a graphics card,
+    // an animation anywhere in the app then cost half a core, the page standing still.
+    if (qEnvironmentVariableIsEmpty(softwarePagesVariable)) qputenv(softwarePagesVariable, "software");
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
         qWarning("Web engine: Qt::AA_ShareOpenGLContexts was not set before the application object");
     using Entry = plugin::Engine* (*)(int);
@@ -368,6 +377,8 @@ private:
 void WebEngine::install() {
     WebView::setBackendMaker([] { return std::make_unique<EngineWebBackend>(); });
     WebView::setPagesWaitForFirstFrame(true);
+    // The first page loads the module and starts the engine: it comes after its view's first frame.
+    WebView::setPagesWaitWhile([] { return !webEngineModule().tried; });
 }
 
 void WebEngine::registerScheme(const QString& scheme) {

@@ -32,6 +32,11 @@ bool& pagesWaitForFirstFrame() {
     return wait;
 }
 
+std::function<bool()>& pagesWaitWhile() {
+    static std::function<bool()> costly;
+    return costly;
+}
+
 // Where no backend maker is set (test programs that do not look at pages): nothing is drawn and
 // every load fails at once.
 WebError noEngine() { return WebError::kit(WebError::Kind::Other, WebError::kitNoEngine, QStringLiteral("no web engine")); }
@@ -51,7 +56,8 @@ public:
 };
 
 // The stand-in page of a web view made StartWhenDrawn, until the view is drawn: it draws
-// nothing and keeps what it is asked, for the page to do when it comes.
+// nothing and keeps what it is asked, for the page to do when it comes. A load starts the
+// navigation at once: the page's own start of it is then not told again.
 class PendingWebBackend : public WebBackend {
 public:
     QWidget* widget() override { return nullptr; }
@@ -59,10 +65,12 @@ public:
         html.reset();
         this->url = url;
         this->timeoutMs = timeoutMs;
+        tellStarted();
     }
     void loadHTML(const QString& html, const QUrl& baseUrl) override {
         this->html = html;
         url = baseUrl;
+        tellStarted();
     }
     void reload() override {}
     void evaluate(const QString& script, Result done) override { evaluations.push_back({script, std::move(done)}); }
@@ -74,7 +82,13 @@ public:
     void setPageZoom(double factor) override { zoom = factor; }
     void captureWholePage(std::function<void(const QImage&)> done) override { captures.push_back(std::move(done)); }
 
+    void tellStarted() {
+        startTold = true;
+        if (events.started) events.started();
+    }
+
     std::optional<QUrl> url;       // the page or document base to load, if any
+    bool startTold = false;        // a load's start has been told
     std::optional<QString> html;   // with `url` as its base: a document to show
     int timeoutMs = 15000;
     std::optional<bool> scrollBarsShown;
@@ -161,7 +175,7 @@ struct WebView::Private : View::Private {
     bool startQueued = false;
 };
 
-WebView::WebView(QWidget* parent) : WebView(firstBackend(false), parent) {}
+WebView::WebView(QWidget* parent) : WebView(firstBackend(false), parent) { awaitFirstFrame(); }
 
 WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(std::make_unique<Private>(), parent) {
     auto* d = d_func();
@@ -177,17 +191,22 @@ WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(st
 }
 
 std::unique_ptr<WebBackend> WebView::firstBackend(bool startWhenDrawn) {
-    if (startWhenDrawn && pagesWaitForFirstFrame()) return std::make_unique<PendingWebBackend>();
+    const bool costly = pagesWaitWhile() && pagesWaitWhile()();
+    if ((startWhenDrawn && pagesWaitForFirstFrame()) || costly) return std::make_unique<PendingWebBackend>();
     return webBackendMaker() ? webBackendMaker()() : nullptr;
 }
 
-WebView::WebView(StartWhenDrawn, QWidget* parent) : WebView(firstBackend(true), parent) {
+WebView::WebView(StartWhenDrawn, QWidget* parent) : WebView(firstBackend(true), parent) { awaitFirstFrame(); }
+
+void WebView::awaitFirstFrame() {
     auto* d = d_func();
     d->pending = dynamic_cast<PendingWebBackend*>(d->backend.get());
     if (d->pending) d->pageMaker = webBackendMaker();
 }
 
 void WebView::setPagesWaitForFirstFrame(bool wait) { pagesWaitForFirstFrame() = wait; }
+
+void WebView::setPagesWaitWhile(std::function<bool()> costly) { pagesWaitWhile() = std::move(costly); }
 
 void WebView::startPage() {
     auto* d = d_func();
@@ -205,6 +224,13 @@ void WebView::startPage() {
         w->show();
     }
     connectBackend();
+    if (pending->startTold && (pending->html || pending->url)) {
+        // The view has told this navigation's start already.
+        backend->events.started = [started = std::move(backend->events.started), repeat = std::make_shared<bool>(true)] {
+            if (std::exchange(*repeat, false)) return;
+            if (started) started();
+        };
+    }
     if (!d->handlers.isEmpty()) backend->setScriptMessageNames(d->handlers.keys());
     if (!d->userScripts.isEmpty()) backend->setUserScripts(d->userScripts);
     if (pending->scrollBarsShown) backend->setScrollBarsShown(*pending->scrollBarsShown);

@@ -94,20 +94,30 @@ class WebView : public View {
 public:
     using BackendMaker = std::function<std::unique_ptr<WebBackend>()>;
 
+    // A web view on the backend of setBackendMaker. Its page is made at once, except while making
+    // one is costly (setPagesWaitWhile): then, as in a view made StartWhenDrawn, once the view has
+    // been drawn.
     explicit WebView(QWidget* parent = nullptr);
     WebView(std::unique_ptr<WebBackend> backend, QWidget* parent = nullptr);
     // A web view whose page is made only once the view has been drawn, so that the frame that
     // first shows it never waits for its page (nor, for the run's first page, for the web engine
     // to start). What is asked of the page before then (a load, scripts, handlers, evaluations) is
-    // done then, in order; backend() is a stand-in that draws nothing until then.
-    // Only where pages wait for their first frame (setPagesWaitForFirstFrame); elsewhere such a
-    // view makes its page at once, as any other.
+    // done then, in order; backend() is a stand-in that draws nothing until then. A load asked
+    // meanwhile starts the navigation at once (didStartProvisionalNavigation, the first progress),
+    // so that the frame shows it loading, and the page's own start of it is not told again.
+    // Only where pages wait for their first frame (setPagesWaitForFirstFrame, setPagesWaitWhile);
+    // elsewhere such a view makes its page at once, as any other.
     struct StartWhenDrawn {};
     explicit WebView(StartWhenDrawn, QWidget* parent = nullptr);
     // Whether the views made StartWhenDrawn wait for their first frame: on for a backend whose
     // pages are costly to make (the web engine, whose first page starts it: WebEngine::install),
     // off by default.
     static void setPagesWaitForFirstFrame(bool wait);
+    // While `costly` answers true, every web view made waits for its first frame as one made
+    // StartWhenDrawn does: for the web engine, until it has started (its first page starts it, a
+    // few hundred milliseconds), so that the first frame of the run's first web screen does not
+    // wait for it, while later web views make their pages at once. Unset by default.
+    static void setPagesWaitWhile(std::function<bool()> costly);
     ~WebView() override;
 
     // The backend of the web views made from now on (none: a backend that draws nothing and fails
@@ -206,6 +216,8 @@ private:
     struct Private;
     Private* d_func() const;
     static std::unique_ptr<WebBackend> firstBackend(bool startWhenDrawn);
+    // Keeps the maker of the page when the view starts on the stand-in.
+    void awaitFirstFrame();
     void connectBackend();
     // Replaces the stand-in of a view made StartWhenDrawn by its page.
     void startPage();

@@ -2,9 +2,11 @@
 // theme call and the progress bar.
 #include "StrategyIntroduceFixture.h"
 
+#include "base/navbar/BaseNavigationBar.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "kit/control/ProgressView.h"
+#include "kit/text/Label.h"
 #include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"
 
@@ -101,4 +103,26 @@ TEST(StrategyIntroduce, TheProgressBarHidesAQuarterSecondAfterTheLoad) {
     page.backend->fail();
     EXPECT_TRUE(bar->isHidden());
     EXPECT_DOUBLE_EQ(bar->progress(), 0);
+}
+
+// While pages are costly to make (the web engine before the run's first page), the introduction's
+// first frame shows its bar, title and loading bar without waiting for a page; the page comes after
+// that frame and loads the pattern's address.
+TEST(StrategyIntroduce, TheFirstFrameDoesNotWaitForACostlyPage) {
+    BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/ai/"));
+    kit::WebView::setPagesWaitWhile([] { return true; });
+    const std::shared_ptr<void> restore(nullptr, [](void*) { kit::WebView::setPagesWaitWhile({}); });
+    IntroducePage page("3");
+    EXPECT_EQ(page.backend, nullptr) << "no page before the first frame";
+    EXPECT_TRUE(page.screen->xNavBar()->isVisible());
+    EXPECT_EQ(page.screen->xNavBar()->titleLabel()->text(), "AI patterns");
+    kit::ProgressView* bar = page.screen->progressView();
+    EXPECT_TRUE(bar->isVisible()) << "the load has started";
+
+    page.window->repaint();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page.backend != nullptr; }));
+    ASSERT_EQ(page.backend->loads.size(), 1);
+    EXPECT_EQ(splitAddress(page.backend->loads[0]).withoutQuery, "https://pages.example/ai/detail/icon_3");
+    page.backend->finish();
+    EXPECT_TRUE(bar->isHidden());
 }
