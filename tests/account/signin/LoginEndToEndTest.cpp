@@ -7,7 +7,6 @@
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVResetPasswordViewModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
