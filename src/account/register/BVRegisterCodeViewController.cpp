@@ -3,6 +3,7 @@
 #include "account/login/BVSecurityVerifyCodeView.h"
 #include "account/login/BVLoginAccount.h"
 #include "account/login/BVLoginForm.h"
+#include "account/register/BVRegisterCodeViewModel.h"
 #include "account/register/BVRegisterSetPasswordVC.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
