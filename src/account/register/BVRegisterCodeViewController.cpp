@@ -5,6 +5,7 @@
 #include "account/login/BVLoginForm.h"
 #include "account/register/BVRegisterCodeViewModel.h"
 #include "account/register/BVRegisterSetPasswordVC.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

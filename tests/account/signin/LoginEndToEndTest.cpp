@@ -6,6 +6,7 @@
 #include "account/register/BVRegisterCodeViewModel.h"
 #include "account/register/BVRegisterSetPasswordVM.h"
 #include "account/register/BVResetPasswordViewModel.h"
+#include "base/model/ActivityIndicator.h"
 #include "foundation/models/account/BVIpInfoModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
