@@ -24,7 +24,6 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/stores/BVCountryStore.h"
-#include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "support/AppBench.h"

@@ -15,8 +15,6 @@
 // opens that the figures count (the default), "first open" the process's first (which loads the
 // fonts and makes the caches, and is not counted), "steps" every scroll step, "step N" the
 // process's Nth scroll step alone (counted from 1 over every book and pass).
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"

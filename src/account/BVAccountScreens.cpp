@@ -27,7 +27,6 @@
 #include "account/withdraw/BVWithdrawScreens.h"
 #include "base/alert/BVToastService.h"
 #include "base/navbar/BVTradeBaseNavBar.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVApiManager.h"

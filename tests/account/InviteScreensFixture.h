@@ -23,7 +23,6 @@
 #include "base/strip/BVPagingListView.h"
 #include "kit/controller/Screenshot.h"
 #include "account/rebates/BVEarningsMainViewController.h"
-#include "account/rebates/BVRebateListViewModels.h"
 #include "account/rebates/BVRebateScreens.h"
 #include "base/alert/BVAlertView.h"
 #include "base/badge/BVInsetBadgeView.h"

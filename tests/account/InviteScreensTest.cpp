@@ -3,6 +3,7 @@
 // rows' places.
 
 #include "InviteScreensFixture.h"
+#include "account/rebates/BVRebateListViewModels.h"
 
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"

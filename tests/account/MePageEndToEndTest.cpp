@@ -14,7 +14,6 @@
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVUserModel.h"

@@ -2,6 +2,8 @@
 // fake REST client: what taps open, what is sent and how each failure shows.
 
 #include "SupportScreensFixture.h"
+#include "account/support/help/BVCustomerServiceViewModel.h"
+#include "account/support/help/BVFAQViewModel.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // company page, the information, main web and terms pages, what each loads and how each failure shows.
 
 #include "SupportScreensFixture.h"
+#include "account/support/help/BVCustomerServiceViewModel.h"
+#include "account/support/help/BVFAQDetailViewModel.h"
+#include "account/support/pages/BVTermsPreviewViewModel.h"
 
 namespace {
 

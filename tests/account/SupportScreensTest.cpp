@@ -2,6 +2,8 @@
 // with its thumbnails, what is sent and how a failure shows.
 
 #include "SupportScreensFixture.h"
+#include "account/support/feedback/BVFeedbackHistoryViewModel.h"
+#include "account/support/feedback/BVFeedbackViewModel.h"
 
 #include <QTest>
 

@@ -22,7 +22,6 @@
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "support/JsonText.h"
-#include "sys/JSON.h"
 
 #include <QJsonDocument>
 #include "rx/Driver.h"

@@ -5,7 +5,6 @@
 #include "kit/control/Button.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
-#include "sys/JSON.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

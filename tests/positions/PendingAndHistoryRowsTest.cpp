@@ -21,7 +21,6 @@
 #include "positions/list/BVPositionStateViews.h"
 #include "positions/pending/BVEntrustOrderViewController.h"
 #include "support/TestSupport.h"
-#include "network/BVAPI.h"
 #include "positions/history/BVPSHistoryCells.h"
 #include "positions/history/BVPSHistoryFilterModels.h"
 #include "positions/history/BVPSHistoryTexts.h"

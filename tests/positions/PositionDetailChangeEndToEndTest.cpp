@@ -70,7 +70,6 @@
 #include "support/RouteSheets.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 

@@ -7,7 +7,6 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"
@@ -66,7 +65,6 @@
 #include "support/TestSupport.h"
 #include "support/Taps.h"
 #include "sys/EventPosting.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 

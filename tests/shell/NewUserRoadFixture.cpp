@@ -57,7 +57,6 @@
 #include "base/picker/BVTextPickerSheet.h"
 #include "base/picker/BVUserVerifySelectView.h"
 #include "base/picker/BVBaseTimeDatePickerView.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVOutsideServicesStore.h"

@@ -32,7 +32,6 @@
 #include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "trade/market/BVLiveListHost.h"
 #include "trade/market/BVMarketListPresenter.h"

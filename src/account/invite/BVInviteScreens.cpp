@@ -6,7 +6,6 @@
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "account/invite/BVMembersListViewController.h"
 #include "account/invite/BVMembersListViewModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"

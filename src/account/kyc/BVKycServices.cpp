@@ -3,7 +3,6 @@
 #include "network/BVApiManager.h"
 #include "network/BVRequestService.h"
 #include "rx/Single.h"
-#include "sys/JSON.h"
 
 BVKycServices BVKycServices::live() {
     return {BVRequestService::app(), [](const QImage& image) { return BVApiManager::shared().uploadImage(image); }};

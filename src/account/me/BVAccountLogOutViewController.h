@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/me/BVAccountViewModel.h"
+#include "account/me/BVAccountRows.h"
 #include "base/screen/BaseViewController.h"
 #include "kit/list/TableViewDataSource.h"
 

@@ -10,7 +10,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"

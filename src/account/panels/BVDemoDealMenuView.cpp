@@ -12,7 +12,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "account/palette/AccountPalette.h"
 #include "account/panels/BVAccountHeaderLayout.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "account/login/BVCodeStepViews.h"
-#include "account/register/BVRegisterCodeViewModel.h"
+#include "account/register/BVRegisterCodeHandOver.h"
 #include "base/screen/BVBaseViewController.h"
+
+class BVRegisterCodeViewModel;
 
 // The registration's code step; the first code goes on a tap of "发送".
 class BVRegisterCodeViewController : public BVBaseViewController<BVRegisterCodeViewModel> {

@@ -2,7 +2,6 @@
 
 #include "account/login/BVLoginChain.h"
 #include "account/register/BVRegisterViewModel.h"
-#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/models/account/BVCodeCredentials.h"
 

@@ -8,6 +8,7 @@
 #include "account/register/BVRegisterCodeViewController.h"
 #include "account/register/BVRegisterViewModel.h"
 #include "base/display/DesignValues.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/text/AppFont.h"
 #include "base/button/ButtonLayout.h"
 #include "base/progress/BVProgressHUD.h"

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "account/login/BVLoginChain.h"
+#include "account/register/BVRegisterCodeHandOver.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVStatementModel.h"
-
-// What the registration screen hands to its code step.
-struct RegisterCodeHandOver {
-    BVLoginType loginType = BVLoginType::email;
-    QString countryCode;  // the dialling code as the country record holds it
-    QString account;      // as typed
-    QString inviteCode;
-};
 
 // The first step of registration: the account checked on the device, its country, the consent
 // boxes, the statement links, and the outside-account sign-in.

@@ -18,7 +18,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "base/graphic/BVSecurityArrow.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/control/Switch.h"

@@ -32,7 +32,6 @@
 #include "account/security/BVTwoFactorOtherTipViewController.h"
 #include "account/security/BVTwoFactorSMSCodeViewController.h"
 #include "account/security/BVTwoFactorViewModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/stores/BVSessionStore.h"

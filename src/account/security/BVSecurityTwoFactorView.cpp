@@ -16,8 +16,6 @@
 #include "base/screen/OwningViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "base/graphic/BVSecurityArrow.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/palette/TextColors.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"

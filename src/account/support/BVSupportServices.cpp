@@ -4,7 +4,6 @@
 #include "network/BVApiManager.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 BVSupportServices BVSupportServices::live() {
     return {BVRequestService::app(), [](const QImage& image) { return BVApiManager::shared().uploadImage(image); }, BVToastService::app()};

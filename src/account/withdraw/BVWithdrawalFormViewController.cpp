@@ -9,6 +9,7 @@
 #include "account/withdraw/BVBankAuthTextCell.h"
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
+#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"

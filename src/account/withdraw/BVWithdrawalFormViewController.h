@@ -1,8 +1,9 @@
 #pragma once
 
+#include "account/withdraw/BVBankAuthFormItem.h"
 #include "account/withdraw/BVWithdrawDeleteViewController.h"
-#include "account/withdraw/BVWithdrawalFormViewModel.h"
 #include "base/screen/BVBaseViewController.h"
+#include "foundation/models/account/BVCodeCredentials.h"
 #include "rx/Rx.h"
 
 #include "kit/View.h"
@@ -11,6 +12,7 @@
 #include <QList>
 
 class BVBankAuthFieldBaseCell;
+class BVWithdrawalFormViewModel;
 
 namespace kit {
 class Button;

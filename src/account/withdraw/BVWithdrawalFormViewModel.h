@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/withdraw/BVBankAuthFormItem.h"
 #include "account/withdraw/BVWithdrawalModels.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/models/account/BVCodeCredentials.h"
@@ -17,19 +18,6 @@ struct BVUserModel;
 namespace sys {
 class NotificationCenter;
 }
-
-// One row of a withdrawal account form.
-struct BVBankAuthFormItem {
-    enum class Kind { readonly, currency, channel, text, select };
-    Kind kind = Kind::text;
-    BVWithdrawalFormField field;                 // readonly, text, select
-    QList<BVWithdrawalCurrencyForm> currencies;  // currency
-    QString selectedCode;
-    QList<BVWithdrawalChannel> channels;         // channel
-    QString selectedName;
-    QString selectedChannelId;
-    friend bool operator==(const BVBankAuthFormItem&, const BVBankAuthFormItem&) = default;
-};
 
 // The one view model of the bank, crypto-wallet and outside-wallet account forms: the chosen
 // currency and channel (a channel is chosen by its id), every field's value (prefilled from the

@@ -1,5 +1,6 @@
 #include "trade/market/BVLiveListHost.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
 #include "kit/app/Application.h"

@@ -4,7 +4,6 @@
 #include "trade/market/BVMarketListOutput.h"
 #include "rx/Observable.h"
 #include "rx/PublishRelay.h"
-#include "base/model/ActivityIndicator.h"
 
 #include <QList>
 #include <QObject>
@@ -12,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+class ActivityIndicator;
 class BVMarketListPresenter;
 class BVTradeMarketVerifyView;
 struct BVTradeOrderRequest;

@@ -6,6 +6,7 @@
 #include "kit/collection/CollectionView.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/theme/Theme.h"
+#include "trade/market/BVMarketListViewModel.h"
 #include "trade/palette/TradePalette.h"
 #include "rx/Rx.h"
 #include "trade/market/BVLiveListHost.h"

@@ -3,12 +3,13 @@
 #include "base/screen/BVBaseCollectionController.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "rx/BehaviorRelay.h"
-#include "trade/market/BVMarketListViewModel.h"
+#include "rx/PublishRelay.h"
 
 #include <optional>
 
 class BVLiveListHost;
 class BVMarketCountryView;
+class BVTradeMarketChildViewModel;
 
 // One category of the market page, narrowed by a region (remembered per category), live.
 class BVTradeMarketChildViewController : public BVBaseCollectionController<BVTradeMarketChildViewModel> {

@@ -5,6 +5,7 @@
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"
 #include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketListViewModel.h"
 
 BVTradeMarketHotViewController::BVTradeMarketHotViewController(QObject* parent)
     : BVBaseCollectionController<BVTradeMarketHotViewModel>(parent) {}

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/screen/BVBaseCollectionController.h"
-#include "trade/market/BVMarketListViewModel.h"
 
 #include <QSizeF>
 
 class BVLiveListHost;
+class BVTradeMarketHotViewModel;
 
 // The market page's first page: the hot instruments of every category, live.
 class BVTradeMarketHotViewController : public BVBaseCollectionController<BVTradeMarketHotViewModel> {

@@ -32,7 +32,6 @@
 #include "kit/theme/Theme.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"

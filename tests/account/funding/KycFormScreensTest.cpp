@@ -1,6 +1,9 @@
 // The identity verification screens in a window: the upload requirements, the registration form and
 // its stored case, the status views and the review results.
 #include "KycScreensFixture.h"
+#include "account/kyc/BVDocumentUploadViewModel.h"
+#include "account/kyc/BVLiveDetectViewModel.h"
+#include "account/kyc/BVRealNameAuthenViewModel.h"
 
 // The requirements strip: a good example and three bad ones, in one line of the upload screen.
 TEST_F(KycScreensTest, TheRequirementsShowFourCaptionedExamplesInOneLine) {

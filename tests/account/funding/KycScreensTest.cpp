@@ -1,6 +1,8 @@
 // The identity verification screens in a window, with the request service and the uploads in
 // memory, the cameras fed by pictures and time virtual.
 #include "KycScreensFixture.h"
+#include "account/kyc/BVDocumentUploadViewModel.h"
+#include "account/kyc/BVLiveDetectViewModel.h"
 #include "support/Taps.h"
 
 

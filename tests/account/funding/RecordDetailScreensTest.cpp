@@ -20,7 +20,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"

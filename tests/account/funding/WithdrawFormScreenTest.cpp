@@ -23,7 +23,6 @@
 #include "kit/controller/NavigationController.h"
 #include "kit/list/TableView.h"
 #include "kit/image/ImageView.h"
-#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "support/FakeClock.h"
 #include "support/FakeRequests.h"

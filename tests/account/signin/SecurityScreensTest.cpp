@@ -74,7 +74,6 @@
 #include "support/RunningSimulator.h"
 #include "support/Taps.h"
 #include "support/TestSupport.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 

@@ -10,7 +10,6 @@
 #include "base/display/InterfaceStyle.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/theme/Theme.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"

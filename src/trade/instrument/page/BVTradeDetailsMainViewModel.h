@@ -2,7 +2,6 @@
 
 #include "base/model/BVBaseViewModel.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "trade/instrument/page/BVTradeDetailDataViewModel.h"
 #include "trade/instrument/page/BVTradeDetailIMainBusinessViewModel.h"
 #include "trade/instrument/page/BVTradeDetailIPanelDataViewModel.h"

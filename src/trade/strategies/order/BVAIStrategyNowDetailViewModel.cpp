@@ -4,7 +4,6 @@
 #include "base/alert/BVToastService.h"
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "base/orderform/BVMarginSheetStep.h"
-#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVTradeInfoModel.h"
 #include "foundation/models/account/FundsPanelModel.h"

@@ -2,6 +2,7 @@
 // in the sheet, typed and sent once, its checkout, the payment app and the voucher photo, and the
 // settled money in the account; crypto and wallet deposits, vouchers spent, and a lost answer.
 #include "DepositOnSimulator.h"
+#include "account/deposit/BVDepositViewModel.h"
 #include "support/Taps.h"
 
 #include <gtest/gtest.h>

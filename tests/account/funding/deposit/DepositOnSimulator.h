@@ -3,7 +3,6 @@
 #pragma once
 
 #include "account/checkout/BVBankCheckoutContentView.h"
-#include "account/deposit/BVDepositViewModel.h"
 #include "account/checkout/BVBankCheckoutTopView.h"
 #include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/checkout/BVBankCountDownView.h"
