@@ -56,22 +56,6 @@ void payAtSimulator(SimServer& server, const QString& id) {
     for (const SimOrderBook::Event& event : server.book().takeEvents()) server.stream().publishUserEvent(event.userId, event.type, event.data);
 }
 
-// `count` waiting orders of `userId` a second apart back from `newest` (Unix seconds).
-void seedWaitingOrders(SimServer& server, const QString& userId, int count, qint64 newest) {
-    for (int i = 0; i < count; ++i) {
-        SimDepositBook::Order order;
-        order.userId = userId;
-        order.methodId = QStringLiteral("1");
-        order.cents = 5'000 + i;
-        order.rmbPrice = QStringLiteral("50.00");
-        order.currency = QStringLiteral("USD");
-        order.currencySymbol = QStringLiteral("$");
-        order.createTime = newest - i;
-        order.expireTime = order.createTime + 1'800;
-        server.deposits().addPast(order);
-    }
-}
-
 // Whether `shown` holds and the watched page has painted since it first held: a paint of the
 // page before the change came (a loading cover, an earlier frame) does not end the wait.
 struct PaintedAfter {
@@ -100,7 +84,7 @@ int main(int argc, char** argv) {
     app.simulator().onServer([&app, count, payments](SimServer* server) {
         const qint64 now = server->state().loginBook().now();
         bench::seedDepositOrders(*server, app.simulator().userId(), count, now - 600);
-        if (qEnvironmentVariableIsSet("BV_RECORDS_PAYMENTS")) seedWaitingOrders(*server, app.simulator().userId(), payments, now - 60);
+        if (qEnvironmentVariableIsSet("BV_RECORDS_PAYMENTS")) bench::seedDepositOrders(*server, app.simulator().userId(), payments, now - 60, 1, 1);
     });
     if (!app.showTabs()) return 1;
     bench::PaintCounter counter;

@@ -36,6 +36,7 @@
 #include "base/photo/BVPhotoViewer.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "base/refresh/BVRefreshFooter.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -130,6 +131,22 @@ struct RecordBroker : bvtest::SimulatorWindow {
         return static_cast<BVDepositRecordCell*>(page->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
     }
 };
+
+// A past deposit order of `user` by method `methodId` in `state`, made at `createTime` (Unix
+// seconds) and waiting half an hour for its payment.
+void addPastOrder(SimServer& server, const QString& user, const QString& methodId, const char* state, qint64 createTime, qint64 cents) {
+    SimDepositBook::Order order;
+    order.userId = user;
+    order.methodId = methodId;
+    order.cents = cents;
+    order.rmbPrice = QStringLiteral("100.00");
+    order.currency = QStringLiteral("USD");
+    order.currencySymbol = QStringLiteral("$");
+    order.state = QString::fromLatin1(state);
+    order.createTime = createTime;
+    order.expireTime = createTime + 1'800;
+    server.deposits().addPast(order);
+}
 
 int shownOrders(const BVDepositSections& sections) {
     int n = 0;
@@ -553,19 +570,8 @@ TEST(RecordDepositEndToEnd, ALongBookLoadsItsSecondPageAtTheListsEnd) {
         RecordBroker broker;
         const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
         const qint64 now = broker.server->state().loginBook().now();
-        for (int i = 0; i < count; ++i) {
-            SimDepositBook::Order order;
-            order.userId = user;
-            order.methodId = QStringLiteral("1");
-            order.cents = 10'000 + i;
-            order.rmbPrice = QStringLiteral("100.00");
-            order.currency = QStringLiteral("USD");
-            order.currencySymbol = QStringLiteral("$");
-            order.state = i % 3 ? QStringLiteral("2") : QStringLiteral("0");  // one in three left unpaid
-            order.createTime = now - 600 - qint64(i) * 3'600;
-            order.expireTime = order.createTime + 1'800;
-            broker.server->deposits().addPast(order);
-        }
+        for (int i = 0; i < count; ++i)  // one in three left unpaid
+            addPastOrder(*broker.server, user, QStringLiteral("1"), i % 3 ? "2" : "0", now - 600 - qint64(i) * 3'600, 10'000 + i);
         BVDepositRecordViewController* page = broker.openPage();
         ASSERT_NE(page, nullptr);
         constexpr int pageSize = BVRecordDaysViewModel::pageSize;
@@ -603,26 +609,20 @@ TEST(RecordDepositEndToEnd, APaymentResultRepaintsOnlyItsOwnRow) {
     const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
     const qint64 now = broker.server->state().loginBook().now();
     for (int i = 0; i < 90; ++i) {
-        SimDepositBook::Order order;
-        order.userId = user;
-        order.methodId = QStringLiteral("13");  // a method with a logo
-        order.cents = 10'000 + i;
-        order.rmbPrice = QStringLiteral("100.00");
-        order.currency = QStringLiteral("USD");
-        order.currencySymbol = QStringLiteral("$");
-        order.state = i < 30 ? QStringLiteral("0") : QStringLiteral("2");
-        order.createTime = i < 30 ? now - 60 - i : now - qint64(i - 28) * 86'400;
-        order.expireTime = order.createTime + 1'800;
-        broker.server->deposits().addPast(order);
+        const qint64 made = i < 30 ? now - 60 - i : now - qint64(i - 28) * 86'400;
+        addPastOrder(*broker.server, user, QStringLiteral("13"), i < 30 ? "0" : "2", made, 10'000 + i);  // a method with a logo
     }
     BVDepositRecordViewController* page = broker.openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
     broker.time.settle(400);
-    // Down to the list's end and back: the cards that left wait as spares, which a reload would
-    // delete and make again.
+    // Down to the list's end, whose next page comes, and back: the cards that left wait as spares,
+    // which a reload would delete and make again.
     kit::CollectionView* list = page->collectionView();
     list->setContentOffset(list->maximumContentOffset());
+    broker.window->layoutIfNeeded();
+    broker.time.settle(100);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->refreshFooter()->isRefreshing(); }));
     broker.window->layoutIfNeeded();
     list->setContentOffset({0, 0});
     broker.time.settle(100);
@@ -670,10 +670,12 @@ TEST(RecordDepositEndToEnd, APaymentResultRepaintsOnlyItsOwnRow) {
     EXPECT_TRUE(log.paintedIn(settled->stateLabel()));
     EXPECT_TRUE(log.paintedIn(page->allView()->valueLabel()));
     for (kit::CollectionViewCell* other : cards) {
-        if (other != card) EXPECT_FALSE(log.paintedIn(other)) << "another day's card";
+        if (other == card) continue;
+        EXPECT_FALSE(log.paintedIn(other)) << "another day's card";
     }
     for (kit::TableViewCell* other : rows) {
-        if (other != settled) EXPECT_FALSE(log.paintedIn(other)) << "another order's row";
+        if (other == settled) continue;
+        EXPECT_FALSE(log.paintedIn(other)) << "another order's row";
     }
 }
 
