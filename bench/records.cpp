@@ -11,13 +11,24 @@
 // card's new state painted). Whether the list's end loads the next page is said. Goals: the first
 // page within 50 ms, a step within 8 ms, a live result within 2 ms.
 //
+// The payment is made as the payer's pay page makes it: the stream is told with its answer, as
+// the simulator tells it after every request, and not at the next unrelated request or price
+// move, whose wait would count the main thread's other work (quotes, timers) as the result's.
+// BV_RECORDS_PAYMENTS=N takes N live results (5 unless set), with that many more waiting orders
+// on the open day, a second apart, for a run long enough to profile. With
+// BV_RECORDS_PERF="<control fifo>,<ack fifo>" (perf record -D -1 --control fifo:...) the profile
+// holds the part BV_RECORDS_PERF_PART names: "live" (the default) or "steps".
+//
 //   build/bench/bench_records [ORDERS]
 #include "account/records/lists/BVDepositRecordViewController.h"
 #include "account/records/lists/BVDepositRecordViewModel.h"
 #include "kit/collection/CollectionView.h"
 #include "shell/routing/BVCommandLineRoute.h"
 #include "simulator/books/SimDepositBook.h"
+#include "simulator/books/SimOrderBook.h"
+#include "simulator/stream/StreamServer.h"
 #include "support/AppBench.h"
+#include "support/PerfControl.h"
 #include "support/SimulatorSeeds.h"
 
 #include <cstdio>
@@ -38,6 +49,25 @@ QString shownState(const BVDepositSections& sections, const QString& id) {
     return {};
 }
 
+// Pays the waiting order `id` as its pay page does, and tells the user stream what the payment
+// queued, as the simulator does with the page's answer.
+void payAtSimulator(SimServer& server, const QString& id) {
+    (void)server.deposits().payFromPage(id);
+    for (const SimOrderBook::Event& event : server.book().takeEvents()) server.stream().publishUserEvent(event.userId, event.type, event.data);
+}
+
+// Whether `shown` holds and the watched page has painted since it first held: a paint of the
+// page before the change came (a loading cover, an earlier frame) does not end the wait.
+struct PaintedAfter {
+    const bench::PaintCounter& counter;
+    long long paintsWhenShown = -1;
+    bool operator()(bool shown) {
+        if (!shown) return false;
+        if (paintsWhenShown < 0) paintsWhenShown = counter.watchedPaints;
+        return counter.watchedPaints > paintsWhenShown;
+    }
+};
+
 BVDepositRecordViewController* shownPage(kit::Window& window) {
     for (auto* page : window.findChildren<BVDepositRecordViewController*>())
         if (page->isViewLoaded() && page->view()->isVisible()) return page;
@@ -50,8 +80,11 @@ int main(int argc, char** argv) {
     const int count = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10'000;
     bench::AppBench app(argc, argv, "records", 3);
     if (!app.ok()) return 1;
-    app.simulator().onServer([&app, count](SimServer* server) {
-        bench::seedDepositOrders(*server, app.simulator().userId(), count, server->state().loginBook().now() - 600);
+    const int payments = qEnvironmentVariableIsSet("BV_RECORDS_PAYMENTS") ? std::max(1, qEnvironmentVariableIntValue("BV_RECORDS_PAYMENTS")) : 5;
+    app.simulator().onServer([&app, count, payments](SimServer* server) {
+        const qint64 now = server->state().loginBook().now();
+        bench::seedDepositOrders(*server, app.simulator().userId(), count, now - 600);
+        if (qEnvironmentVariableIsSet("BV_RECORDS_PAYMENTS")) bench::seedDepositOrders(*server, app.simulator().userId(), payments, now - 60, 1, 1);
     });
     if (!app.showTabs()) return 1;
     bench::PaintCounter counter;
@@ -60,15 +93,15 @@ int main(int argc, char** argv) {
     // The page opened.
     const double openStart = bench::threadCpuMs();
     (void)BVCommandLineRoute::open(QStringLiteral("bv://account/transaction/details?a=2"));
+    // The page paints before its first page comes (its loading cover): the open ends with the
+    // first paint after the days came.
     BVDepositRecordViewController* page = nullptr;
-    long long paintsBefore = 0;
+    PaintedAfter daysPainted{counter};
     if (!app.waitFor([&] {
             page = page ? page : shownPage(app.window());
-            if (page && !counter.watched) {
-                counter.watched = page->view();
-                paintsBefore = counter.watchedPaints;
-            }
-            return page && !page->sections().deposits.isEmpty() && counter.watchedPaints > paintsBefore;
+            const bool days = page && !page->sections().deposits.isEmpty();
+            if (days && !counter.watched) counter.watched = page->view();
+            return daysPainted(days);
         }, "the deposit records showed no day"))
         return 1;
     const double openMs = bench::threadCpuMs() - openStart;
@@ -76,7 +109,14 @@ int main(int argc, char** argv) {
 
     // Screen-height steps to the end of the list, and there the next page, five pages deep.
     kit::CollectionView* list = page->collectionView();
+    bench::PerfControl perf{"BV_RECORDS_PERF"};
+    const QByteArray profiledPart = qEnvironmentVariableIsSet("BV_RECORDS_PERF_PART") ? qgetenv("BV_RECORDS_PERF_PART") : QByteArray("live");
+    const auto profile = [&perf, &profiledPart](const char* part, const char* command) {
+        if (profiledPart == part) perf.send(command);
+    };
+    profile("steps", "enable");
     bench::ScrolledPages scrolled = bench::scrollThroughPages(app.window(), list, [page] { return shownOrders(page->sections()); }, 4);
+    profile("steps", "disable");
     std::vector<double>& steps = scrolled.steps;
     const std::vector<double>& nextPages = scrolled.pages;
     const bool stalled = scrolled.stalled;
@@ -91,16 +131,18 @@ int main(int argc, char** argv) {
     if (!page->sections().deposits.isEmpty())
         for (const auto& order : page->sections().deposits.first().list)
             if (order.status == QLatin1String("0")) waiting << order.id;
-    for (const QString& id : waiting.mid(0, 5)) {
-        const long long paints = counter.watchedPaints;
+    profile("live", "enable");
+    for (const QString& id : waiting.mid(0, payments)) {
+        PaintedAfter resultPainted{counter};
         const double start = bench::threadCpuMs();
-        app.simulator().onServer([&id](SimServer* server) { (void)server->deposits().payFromPage(id); });
-        if (!bench::runUntil([&] { return shownState(page->sections(), id) != QLatin1String("0") && counter.watchedPaints > paints; }, 3000)) {
+        app.simulator().onServer([&id](SimServer* server) { payAtSimulator(*server, id); });
+        if (!bench::runUntil([&] { return resultPainted(shownState(page->sections(), id) != QLatin1String("0")); }, 3000)) {
             std::fprintf(stderr, "records: the payment of order %s did not reach its card\n", qPrintable(id));
             break;
         }
         results.push_back(bench::threadCpuMs() - start);
     }
+    profile("live", "disable");
 
     std::sort(steps.begin(), steps.end());
     std::printf("deposit records, %d orders at the simulator; ms of main-thread CPU\n", count);

@@ -16,9 +16,11 @@
 
 namespace bench {
 
-// `count` past deposit orders of `userId`, an hour apart from the newest (at `newest`, Unix
-// seconds) back, one in three still waiting for payment.
-inline void seedDepositOrders(SimServer& server, const QString& userId, int count, qint64 newest = 1'760'000'000) {
+// `count` past deposit orders of `userId`, `apart` seconds (an hour unless given) from the newest
+// (at `newest`, Unix seconds) back, one in `waitingEvery` (three unless given) still waiting for
+// payment.
+inline void seedDepositOrders(SimServer& server, const QString& userId, int count, qint64 newest = 1'760'000'000, qint64 apart = 3'600,
+                              int waitingEvery = 3) {
     for (int i = 0; i < count; ++i) {
         SimDepositBook::Order order;
         order.userId = userId;
@@ -27,8 +29,8 @@ inline void seedDepositOrders(SimServer& server, const QString& userId, int coun
         order.rmbPrice = QStringLiteral("100.00");
         order.currency = QStringLiteral("USD");
         order.currencySymbol = QStringLiteral("$");
-        order.state = i % 3 ? QStringLiteral("2") : QStringLiteral("0");
-        order.createTime = newest - qint64(i) * 3'600;
+        order.state = i % waitingEvery ? QStringLiteral("2") : QStringLiteral("0");
+        order.createTime = newest - qint64(i) * apart;
         order.expireTime = order.createTime + 1'800;
         server.deposits().addPast(order);
     }

@@ -56,6 +56,7 @@ struct BVDepositRecordModel {
 
     BVDepositRecordModel() = default;
     explicit BVDepositRecordModel(const sys::JSON& json);
+    bool operator==(const BVDepositRecordModel&) const = default;
 };
 
 // One day of deposit orders: the day's label as the server writes it and its orders in the

@@ -7,6 +7,7 @@
 #include "account/records/lists/BVRecordOptionFilterView.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
+#include "foundation/formatting/DateText.h"
 #include "kit/control/Button.h"
 #include "kit/text/Label.h"
 #include "kit/controller/Screenshot.h"
@@ -17,6 +18,7 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/theme/Theme.h"
+#include "support/PaintLog.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "sys/Localization.h"
@@ -24,6 +26,7 @@
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <gtest/gtest.h>
 
@@ -144,6 +147,57 @@ TEST_F(RecordDayCellsTest, FundsRowsShowTheirKindAndAReusedRowShowsTheCouponAgai
     EXPECT_FALSE(row(0)->couponImageView()->isHidden());
     EXPECT_NEAR(row(0)->couponImageView()->frame().width(), scaledToWidth(16), 0.5);
     EXPECT_EQ(row(0)->titleLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
+}
+
+// A day shown again changes only the rows whose order changed: a settled order's row reads its
+// new state and the others are not painted again. Another day of as many orders, or a day of
+// another count, shows its own orders.
+TEST_F(RecordDayCellsTest, ADayShownAgainChangesOnlyTheRowsWhoseOrderChanged) {
+    const auto drawn = [this] {
+        run();
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    };
+    QList<BVDepositRecordModel> orders;
+    for (const char* id : {"1", "2", "3"}) orders << depositOrder(QString::fromLatin1(id), "0", "0", "1767268800");
+    card->configure(true, kDay, orders, 0, nullptr);
+    show(3);
+    drawn();
+    ASSERT_TRUE(row(0) && row(1) && row(2));
+    const std::vector<kit::TableViewCell*> rows = card->showTableView()->visibleCells();
+
+    orders[1].status = "1";
+    {
+        bvtest::PaintLog log;
+        card->configure(true, kDay, orders, 0, nullptr);
+        drawn();
+        EXPECT_EQ(card->showTableView()->visibleCells(), rows);
+        EXPECT_EQ(row(1)->stateLabel()->text(), sys::localized("成功"));
+        EXPECT_EQ(row(1)->stateLabel()->textColor(), GlobalPicker::profitGreen());
+        EXPECT_TRUE(log.paintedIn(row(1)->stateLabel()));
+        EXPECT_FALSE(log.paintedIn(row(0)));
+        EXPECT_FALSE(log.paintedIn(row(2)));
+        EXPECT_FALSE(log.paintedIn(card->timeLabel()));
+    }
+    EXPECT_EQ(card->list(), orders);
+
+    const QString otherDay = QStringLiteral("1767139200");
+    QList<BVDepositRecordModel> other;
+    for (const char* id : {"7", "8", "9"}) other << depositOrder(QString::fromLatin1(id), "-1", "0", "1767182400");
+    card->configure(true, otherDay, other, 0, nullptr);
+    drawn();
+    EXPECT_EQ(card->timeLabel()->text(), timestampDateText(otherDay));
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(row(r)->titleLabel()->text(), other[r].paytypeText);
+        EXPECT_EQ(row(r)->stateLabel()->text(), sys::localized("已取消"));
+    }
+
+    other.removeFirst();
+    card->configure(true, otherDay, other, 0, nullptr);
+    show(2);
+    EXPECT_EQ(card->showTableView()->numberOfRows(0), 2);
+    ASSERT_TRUE(row(0) && row(1));
+    EXPECT_EQ(row(0)->titleLabel()->text(), other[0].paytypeText);
+    EXPECT_EQ(row(1)->titleLabel()->text(), other[1].paytypeText);
 }
 
 // A cancelled order dragged left shows the bin on the system red, with no title.

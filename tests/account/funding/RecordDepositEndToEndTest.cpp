@@ -36,6 +36,7 @@
 #include "base/photo/BVPhotoViewer.h"
 #include "base/recordfilter/BVDetailTimeFilterView.h"
 #include "base/recordfilter/BVRecordFilterViews.h"
+#include "base/refresh/BVRefreshFooter.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -54,16 +55,21 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "simulator/books/SimDepositBook.h"
+#include "socket/BVUserSocketManager.h"
+#include "socket/UserEventRecords.h"
 #include "simulator/SimFaults.h"
 #include "support/Hud.h"
 #include "support/PacedTime.h"
+#include "support/PaintLog.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -125,6 +131,22 @@ struct RecordBroker : bvtest::SimulatorWindow {
         return static_cast<BVDepositRecordCell*>(page->collectionView()->cellForItem(kit::IndexPath::forItem(item, 0)));
     }
 };
+
+// A past deposit order of `user` by method `methodId` in `state`, made at `createTime` (Unix
+// seconds) and waiting half an hour for its payment.
+void addPastOrder(SimServer& server, const QString& user, const QString& methodId, const char* state, qint64 createTime, qint64 cents) {
+    SimDepositBook::Order order;
+    order.userId = user;
+    order.methodId = methodId;
+    order.cents = cents;
+    order.rmbPrice = QStringLiteral("100.00");
+    order.currency = QStringLiteral("USD");
+    order.currencySymbol = QStringLiteral("$");
+    order.state = QString::fromLatin1(state);
+    order.createTime = createTime;
+    order.expireTime = createTime + 1'800;
+    server.deposits().addPast(order);
+}
 
 int shownOrders(const BVDepositSections& sections) {
     int n = 0;
@@ -548,19 +570,8 @@ TEST(RecordDepositEndToEnd, ALongBookLoadsItsSecondPageAtTheListsEnd) {
         RecordBroker broker;
         const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
         const qint64 now = broker.server->state().loginBook().now();
-        for (int i = 0; i < count; ++i) {
-            SimDepositBook::Order order;
-            order.userId = user;
-            order.methodId = QStringLiteral("1");
-            order.cents = 10'000 + i;
-            order.rmbPrice = QStringLiteral("100.00");
-            order.currency = QStringLiteral("USD");
-            order.currencySymbol = QStringLiteral("$");
-            order.state = i % 3 ? QStringLiteral("2") : QStringLiteral("0");  // one in three left unpaid
-            order.createTime = now - 600 - qint64(i) * 3'600;
-            order.expireTime = order.createTime + 1'800;
-            broker.server->deposits().addPast(order);
-        }
+        for (int i = 0; i < count; ++i)  // one in three left unpaid
+            addPastOrder(*broker.server, user, QStringLiteral("1"), i % 3 ? "2" : "0", now - 600 - qint64(i) * 3'600, 10'000 + i);
         BVDepositRecordViewController* page = broker.openPage();
         ASSERT_NE(page, nullptr);
         constexpr int pageSize = BVRecordDaysViewModel::pageSize;
@@ -586,6 +597,85 @@ TEST(RecordDepositEndToEnd, ALongBookLoadsItsSecondPageAtTheListsEnd) {
         EXPECT_EQ(shownOrders(page->sections()) % pageSize, 0) << "whole pages";
         EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")) - 1, shownOrders(page->sections()) / pageSize - 1)
             << "a page asked for once";
+    }
+}
+
+// A payment's result on the user stream settles its order where it is shown: its row reads "成功"
+// in green and the total grows, while the list keeps its cards and rows, and only that row and
+// the total are painted again.
+TEST(RecordDepositEndToEnd, APaymentResultRepaintsOnlyItsOwnRow) {
+    RecordBroker broker;
+    // A day of many waiting orders on top, a second apart, over a day a day for two months.
+    const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
+    const qint64 now = broker.server->state().loginBook().now();
+    for (int i = 0; i < 90; ++i) {
+        const qint64 made = i < 30 ? now - 60 - i : now - qint64(i - 28) * 86'400;
+        addPastOrder(*broker.server, user, QStringLiteral("13"), i < 30 ? "0" : "2", made, 10'000 + i);  // a method with a logo
+    }
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
+    broker.time.settle(400);
+    // Down to the list's end, whose next page comes, and back: the cards that left wait as spares,
+    // which a reload would delete and make again.
+    kit::CollectionView* list = page->collectionView();
+    list->setContentOffset(list->maximumContentOffset());
+    broker.window->layoutIfNeeded();
+    broker.time.settle(100);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !page->refreshFooter()->isRefreshing(); }));
+    broker.window->layoutIfNeeded();
+    list->setContentOffset({0, 0});
+    broker.time.settle(100);
+    broker.window->layoutIfNeeded();
+    const int cardsAlive = list->cellsAlive();
+    // A waiting order of an open day on screen.
+    const auto& days = page->sections().deposits;
+    int item = -1, row = -1;
+    for (int d = 0; d < days.size() && row < 0; ++d)
+        for (int r = 0; r < days[d].list.size() && days[d].isSelect && broker.card(page, d) && row < 0; ++r)
+            if (days[d].list[r].status == QLatin1String("0") && broker.card(page, d)->showTableView()->cellForRow({0, r})) item = d, row = r;
+    ASSERT_GE(row, 0) << "no waiting order on screen";
+    BVDepositRecordCell* card = broker.card(page, item);
+    auto* settled = static_cast<BVDepositRecordTableViewCell*>(card->showTableView()->cellForRow({0, row}));
+    const std::vector<kit::CollectionViewCell*> cards = list->visibleCells();
+    const std::vector<kit::TableViewCell*> rows = card->showTableView()->visibleCells();
+    // The methods' logos in, so that no late picture paints a row.
+    const auto logosIn = [&cards] {
+        for (kit::CollectionViewCell* shown : cards)
+            for (kit::TableViewCell* r : static_cast<BVDepositRecordCell*>(shown)->showTableView()->visibleCells()) {
+                const kit::Image logo = static_cast<BVDepositRecordTableViewCell*>(r)->showImageView()->image();
+                if (logo.isNull() || !logo.name().isEmpty()) return false;
+            }
+        return true;
+    };
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        broker.time.settle(50);
+        return logosIn();
+    }));
+    const int cardsMade = list->cellsCreated(), rowsMade = card->showTableView()->cellsCreated();
+    const QString total = page->allView()->valueLabel()->text();
+
+    bvtest::PaintLog log;
+    BVUserSocketManager::shared().depositSubject.onNext(
+        BVMarketSocketAmountModel(QJsonObject{{"id", days[item].list[row].id}, {"state", "1"}, {"amount", "1"}}));
+    broker.time.settle(100);
+    EXPECT_EQ(settled->stateLabel()->text(), sys::localized(QStringLiteral("成功")));
+    EXPECT_EQ(settled->stateLabel()->textColor(), GlobalPicker::profitGreen());
+    EXPECT_NE(page->allView()->valueLabel()->text(), total);
+    EXPECT_EQ(list->visibleCells(), cards);
+    EXPECT_EQ(card->showTableView()->visibleCells(), rows);
+    EXPECT_EQ(list->cellsCreated(), cardsMade);
+    EXPECT_EQ(list->cellsAlive(), cardsAlive);
+    EXPECT_EQ(card->showTableView()->cellsCreated(), rowsMade);
+    EXPECT_TRUE(log.paintedIn(settled->stateLabel()));
+    EXPECT_TRUE(log.paintedIn(page->allView()->valueLabel()));
+    for (kit::CollectionViewCell* other : cards) {
+        if (other == card) continue;
+        EXPECT_FALSE(log.paintedIn(other)) << "another day's card";
+    }
+    for (kit::TableViewCell* other : rows) {
+        if (other == settled) continue;
+        EXPECT_FALSE(log.paintedIn(other)) << "another order's row";
     }
 }
 

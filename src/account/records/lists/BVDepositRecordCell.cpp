@@ -268,6 +268,9 @@ std::pair<QString, QString> BVDepositRecordCell::order(int row) const {
 }
 
 void BVDepositRecordCell::setDay(bool isSelect, const QString& date) {
+    // The same day again (a list shown anew, an order of it settled) leaves the header as it is.
+    if (m_day && m_day->first == isSelect && m_day->second == date) return;
+    m_day = std::pair(isSelect, date);
     m_timeLabel->setText(timestampDateText(date));
     m_arrowImageView->setImage(kit::Image::named(isSelect ? QStringLiteral("fq_arrow_up") : QStringLiteral("fq_arrow_down")));
     m_lineView->setHidden(!isSelect);
@@ -279,12 +282,30 @@ void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QL
                                     kit::ScrollView* otherScrollView) {
     m_otherScrollView = otherScrollView;
     waitForSwipe(otherScrollView);
+    const bool sameKind = type == kind;
     type = kind;
-    m_list = list;
     m_list2.clear();
     m_list3.clear();
     setDay(isSelect, date);
+    if (sameKind) return takeOrders(list);
+    m_list = list;
     m_table->reloadData();
+}
+
+void BVDepositRecordCell::takeOrders(const QList<BVDepositRecordModel>& list) {
+    if (m_list.size() != list.size()) {
+        m_list = list;
+        m_table->reloadData();
+        return;
+    }
+    const QList<BVDepositRecordModel> before = std::exchange(m_list, list);
+    // A day the list did not touch still shares its orders with the ones shown.
+    if (before.isSharedWith(m_list)) return;
+    for (qsizetype row = 0; row < m_list.size(); ++row) {
+        if (before.at(row) == m_list.at(row)) continue;
+        if (auto* shown = static_cast<BVDepositRecordTableViewCell*>(m_table->cellForRow(kit::IndexPath{0, int(row)})))
+            shown->configure(m_list.at(row));
+    }
 }
 
 void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QList<BVFundsDetailModel>& list2, int kind,

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <optional>
+#include <utility>
 
 namespace kit {
 class ImageView;
@@ -111,6 +113,9 @@ private:
     void willPerformPreviewAction(kit::TableView*, const kit::ContextMenuConfiguration&) override;
 
     void setDay(bool isSelect, const QString& date);
+    // Takes `list` as the day's deposit orders: rows on screen for as many orders stay, and only
+    // those whose order changed are configured again; another count reloads the table.
+    void takeOrders(const QList<BVDepositRecordModel>& list);
     // Makes `outer`'s pan wait for this card's swipe guard to fail.
     void waitForSwipe(kit::ScrollView* outer);
     void deleteRow(int row);
@@ -122,6 +127,8 @@ private:
     kit::View* m_lineView;
     kit::TableView* m_table;
     kit::PanGestureRecognizer* m_swipeGuard;
+    // The day the header shows, once it shows one.
+    std::optional<std::pair<bool, QString>> m_day;
     QList<BVDepositRecordModel> m_list;
     QList<BVFundsDetailModel> m_list2;
     QList<BVWithdrawalRecordModel> m_list3;

@@ -13,6 +13,17 @@
 
 namespace {
 const QString kDepositDayCellId = QStringLiteral("RecordCell");
+
+// Whether the days of `after` lay out as those of `before`: as many, each as open, of the same
+// date and with as many orders, so that every card keeps its place and size.
+template <class Day>
+bool sameDayShapes(const QList<Day>& before, const QList<Day>& after) {
+    if (before.size() != after.size()) return false;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (before[i].isSelect != after[i].isSelect || before[i].date != after[i].date || before[i].list.size() != after[i].list.size())
+            return false;
+    return true;
+}
 } // namespace
 
 struct BVDepositRecordViewController::Private : BVRecordDaysSource {
@@ -36,8 +47,12 @@ struct BVDepositRecordViewController::Private : BVRecordDaysSource {
     int numberOfItems(kit::CollectionView*, int section) override { return int(count(section)); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
         auto* cell = static_cast<BVDepositRecordCell*>(view->dequeueReusableCell(kDepositDayCellId, path));
+        fill(cell, path);
+        return cell;
+    }
+    void fill(BVDepositRecordCell* cell, kit::IndexPath path) {
         const int item = path.item();
-        if (item >= count(path.section)) return cell;
+        if (item >= count(path.section)) return;
         cell->tag = item;
         if (path.section == 0) {
             const auto& d = sections.deposits[item];
@@ -49,7 +64,19 @@ struct BVDepositRecordViewController::Private : BVRecordDaysSource {
             cell->configure(d.isSelect, d.date, d.list, path.section, otherScrollView.data());
             cell->delegate = nullptr;
         }
-        return cell;
+    }
+    // Shows `next`. When every day keeps its place and size (an order settled), the cards on
+    // screen take their days again, each changing only the rows whose order changed, and the
+    // list is not reloaded; any other change reloads it, as does a list of no days (whose empty
+    // state follows the reload).
+    void show(const BVDepositSections& next) {
+        const bool days = !next.deposits.isEmpty() || !next.bonuses.isEmpty() || !next.commissions.isEmpty();
+        const bool inPlace = days && sameDayShapes(sections.deposits, next.deposits) && sameDayShapes(sections.bonuses, next.bonuses) &&
+                             sameDayShapes(sections.commissions, next.commissions);
+        sections = next;
+        if (!inPlace) return list->reloadData();
+        for (const kit::IndexPath& path : list->indexPathsForVisibleItems())
+            if (auto* cell = static_cast<BVDepositRecordCell*>(list->cellForItem(path))) fill(cell, path);
     }
 };
 
@@ -80,10 +107,8 @@ void BVDepositRecordViewController::bindViewModel() {
                                       d->itemSelected.asObservable(), d->queryChannel.asObservable(), d->queryTime.asObservable(),
                                       d->queryState.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
-    subscribeFor(this, output.dataSource, [](BVDepositRecordViewController& screen, const BVDepositSections& sections) {
-        screen.d->sections = sections;
-        screen.collectionView()->reloadData();
-    });
+    subscribeFor(this, output.dataSource,
+                 [](BVDepositRecordViewController& screen, const BVDepositSections& sections) { screen.d->show(sections); });
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
     BVProgressHUD::loadingBinder(vm.deleteLoading.asObservable()).disposed(bag);
     d->getData.onNext(rx::Unit());
