@@ -50,6 +50,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
@@ -112,10 +113,11 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
 }
 
 // An article list and the flash-news list whose first page failed: the list shows the failure
-// picture over "加载失败，请点击屏幕重试!", 20 apart; a tap anywhere on it (here well below the
-// text) loads page 1 once, however often it is tapped before the answer, and shows the rows. Both
-// keep room under their card and stay clear of the tab bar.
-TEST(NewsTab, AFailedFirstPageRetriesFromATapOnTheFailureStateAndTheListsClearTheTabBar) {
+// picture over "加载失败，请点击屏幕重试!", 20 apart, and no load-more footer. A tap anywhere on it
+// (here well below the text) loads page 1 once, however often it is tapped before the answer, and
+// so does a finger pulling the failure state down; either shows the rows. Both lists keep room
+// under their card and stay clear of the tab bar.
+TEST(NewsTab, AFailedFirstPageRetriesFromATapOrAPullOnTheFailureStateAndTheListsClearTheTabBar) {
     struct Case {
         const char* what;
         const char* path;
@@ -130,38 +132,52 @@ TEST(NewsTab, AFailedFirstPageRetriesFromATapOnTheFailureStateAndTheListsClearTh
          [](BVBaseCollectionControllerCore* list) { return int(static_cast<BVHomeBreakingViewController*>(list)->list().size()); }, 16},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        bvtest::SimulatorWindow sim;
-        // Every try of the first loads fails (a read is tried again on its own).
-        sim.server->faults().add(QString::fromLatin1(c.path), SimFault{1000, 500});
-        BVBaseCollectionControllerCore* list = c.make();
-        sim.show(list);
-        kit::CollectionView* collection = list->collectionView();
-        kit::EmptyState* state = list->emptyState();
-        ASSERT_TRUE(bvtest::waitUntil([&] { return state->isShown() && list->isError.value() && !BVProgressHUD::isShowNow(); }));
-        sim.time.settle(500);
-        sim.window->layoutIfNeeded();
-        EXPECT_EQ(c.rows(list), 0);
-        EXPECT_EQ(state->titleLabel()->text(), sys::localized(QStringLiteral("加载失败，请点击屏幕重试!")));
-        EXPECT_EQ(state->imageView()->image().name(), kit::Theme::index() == 0 ? "position_unverified_lt" : "position_unverified");
-        EXPECT_NEAR(state->titleLabel()->frame().top() - state->imageView()->frame().bottom(), scaledToWidth(20), 0.01);
-        EXPECT_FALSE(list->refreshFooter()->isVisibleTo(sim.window.get()));
-        sim.server->faults().reset();
-        const int asked = sim.server->requestCount(QString::fromLatin1(c.path));
-        const QRectF room = state->view()->convertRect(state->view()->bounds(), nullptr);
-        const QPointF below(room.center().x(), room.bottom() - 20);
-        ASSERT_GT(below.y(), state->titleLabel()->convertRect(state->titleLabel()->bounds(), nullptr).bottom() + 20);
-        bvtest::tap(sim.window.get(), below);
-        bvtest::tap(sim.window.get(), below);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return c.rows(list) == 20; }));
-        EXPECT_EQ(sim.server->requestCount(QString::fromLatin1(c.path)), asked + 1) << "one retry for two taps";
-        sim.window->layoutIfNeeded();
-        // The card ends its own room above the list's end; the load-more footer adds its room to
-        // the list's bottom inset.
-        const std::optional<kit::CollectionViewLayoutAttributes> last = collection->layoutAttributesForItem(kit::IndexPath::forItem(19, 0));
-        ASSERT_TRUE(last.has_value());
-        EXPECT_NEAR(collection->contentSize().height() - last->frame.bottom(), scaledToWidth(c.cardBottom), 0.01);
-        EXPECT_GE(collection->contentInset().bottom, tabBarTotalHeight() + scaledToWidth(36) - 0.01);
+        for (const bool pull : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pull ? ", pulled" : ", tapped"));
+            bvtest::SimulatorWindow sim;
+            // Every try of the first loads fails (a read is tried again on its own).
+            sim.server->faults().add(QString::fromLatin1(c.path), SimFault{1000, 500});
+            BVBaseCollectionControllerCore* list = c.make();
+            sim.show(list);
+            kit::CollectionView* collection = list->collectionView();
+            kit::EmptyState* state = list->emptyState();
+            ASSERT_TRUE(bvtest::waitUntil([&] { return state->isShown() && list->isError.value() && !BVProgressHUD::isShowNow(); }));
+            sim.time.settle(500);
+            sim.window->layoutIfNeeded();
+            EXPECT_EQ(c.rows(list), 0);
+            EXPECT_EQ(state->titleLabel()->text(), sys::localized(QStringLiteral("加载失败，请点击屏幕重试!")));
+            EXPECT_EQ(state->imageView()->image().name(), kit::Theme::index() == 0 ? "position_unverified_lt" : "position_unverified");
+            EXPECT_NEAR(state->titleLabel()->frame().top() - state->imageView()->frame().bottom(), scaledToWidth(20), 0.01);
+            EXPECT_FALSE(list->refreshFooter()->isVisibleTo(sim.window.get()));
+            sim.server->faults().reset();
+            const int asked = sim.server->requestCount(QString::fromLatin1(c.path));
+            const QRectF room = state->view()->convertRect(state->view()->bounds(), nullptr);
+            const QPointF below(room.center().x(), room.bottom() - 20);
+            ASSERT_GT(below.y(), state->titleLabel()->convertRect(state->titleLabel()->bounds(), nullptr).bottom() + 20);
+            if (pull) {
+                const QPointF from(room.center().x(), room.top() + 40);
+                const bvtest::PacedTime::Finger finger(sim.time);
+                bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+                for (int i = 1; i <= 30; ++i) {
+                    sim.time.settle(16);
+                    bvtest::mouse(sim.window.get(), QEvent::MouseMove, from + QPointF(0, 10 * i));
+                }
+                sim.time.settle(200);
+                bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 300));
+            } else {
+                bvtest::tap(sim.window.get(), below);
+                bvtest::tap(sim.window.get(), below);
+            }
+            ASSERT_TRUE(bvtest::waitUntil([&] { return c.rows(list) == 20; }));
+            EXPECT_EQ(sim.server->requestCount(QString::fromLatin1(c.path)), asked + 1) << "one reload";
+            sim.window->layoutIfNeeded();
+            // The card ends its own room above the list's end; the load-more footer adds its room to
+            // the list's bottom inset.
+            const std::optional<kit::CollectionViewLayoutAttributes> last = collection->layoutAttributesForItem(kit::IndexPath::forItem(19, 0));
+            ASSERT_TRUE(last.has_value());
+            EXPECT_NEAR(collection->contentSize().height() - last->frame.bottom(), scaledToWidth(c.cardBottom), 0.01);
+            EXPECT_GE(collection->contentInset().bottom, tabBarTotalHeight() + scaledToWidth(36) - 0.01);
+        }
     }
 }
 
