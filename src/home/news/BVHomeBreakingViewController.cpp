@@ -2,9 +2,6 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/model/BVHasDisposeBag.h"
-#include "base/navbar/BaseNavigationBar.h"
-#include "base/progress/BVLoading.h"
-#include "foundation/palette/SurfaceColors.h"
 #include "home/news/BVHomeBreakingCell.h"
 #include "home/news/BVHomeBreakingDetailViewController.h"
 #include "home/news/BVHomeBreakingHeaderView.h"
@@ -14,7 +11,6 @@
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
 #include <QPointer>
@@ -36,7 +32,6 @@ constexpr FlashListStyle kFlashList{};
 
 struct BVHomeBreakingViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVHomeBreakingViewController* screen = nullptr;
-    QPointer<kit::CollectionView> collection;
     QList<BVHomeBreakingModel> list;
     rx::PublishRelay<rx::Unit> getData;
     rx::BehaviorRelay<bool> importantRelay{false};
@@ -44,7 +39,6 @@ struct BVHomeBreakingViewController::Private : kit::CollectionViewDataSource, ki
     // The headers whose switch already feeds `importantRelay`: the list hands its header back on
     // every reload, and binding it again would only repeat its state.
     std::vector<QPointer<BVHomeBreakingHeaderView>> boundHeaders;
-    double laidOutWidth = -1;
 
     bool has(int index) const { return index >= 0 && index < list.size(); }
     double cardWidth(kit::CollectionView* view) const { return std::max(0.0, view->frame().width() - scaledToWidth(2 * kFlashList.side)); }
@@ -91,33 +85,24 @@ struct BVHomeBreakingViewController::Private : kit::CollectionViewDataSource, ki
     }
     std::optional<kit::ContextMenuConfiguration> contextMenu(kit::CollectionView*, kit::IndexPath path) override {
         if (!has(path.item())) return std::nullopt;
-        kit::ContextMenuConfiguration menu;
-        menu.identifier = QVariant::fromValue(path);
-        const BVHomeBreakingModel item = list.at(path.item());
-        menu.previewController = [item] {
+        return previewMenu(path, [item = list.at(path.item())] {
             auto* detail = new BVHomeBreakingDetailViewController;
             detail->model = item;
             return detail;
-        };
-        return menu;
+        });
     }
     // The item the menu's identifier names, as the list holds it now.
     void willPerformPreviewAction(kit::CollectionView*, const kit::ContextMenuConfiguration& menu) override {
-        if (menu.identifier.canConvert<kit::IndexPath>()) screen->openDetail(menu.identifier.value<kit::IndexPath>().item());
+        screen->openDetail(committedItem(menu));
     }
 };
 
 BVHomeBreakingViewController::BVHomeBreakingViewController(QObject* parent)
-    : BVBaseCollectionController<BVHomeBreakingViewModel>(parent), d(std::make_unique<Private>()) {
+    : BVPagedListScreen<BVNewsListScreenCore, BVHomeBreakingViewModel>(parent), d(std::make_unique<Private>()) {
     d->screen = this;
 }
 
-BVHomeBreakingViewController::~BVHomeBreakingViewController() {
-    if (d->collection) {
-        d->collection->setCollectionDelegate(nullptr);
-        d->collection->setDataSource(nullptr);
-    }
-}
+BVHomeBreakingViewController::~BVHomeBreakingViewController() { dropListSources(); }
 
 const QList<BVHomeBreakingModel>& BVHomeBreakingViewController::list() const { return d->list; }
 
@@ -125,25 +110,15 @@ BVHomeBreakingHeaderView* BVHomeBreakingViewController::headerView() const { ret
 
 void BVHomeBreakingViewController::setupUI() {
     kit::CollectionView* list = collectionView();
-    d->collection = list;
     // The header with the switch stays at the top while the items scroll under it.
     if (auto* flow = dynamic_cast<kit::CollectionViewFlowLayout*>(list->collectionViewLayout())) flow->setSectionHeadersPinToVisibleBounds(true);
     list->registerCell<BVHomeBreakingCell>(BVHomeBreakingCell::reuseIdentifier);
     list->registerSupplementaryView<BVHomeBreakingHeaderView>(kit::CollectionView::elementKindSectionHeader, BVHomeBreakingHeaderView::reuseIdentifier);
-    list->setDataSource(d.get());
-    list->setCollectionDelegate(d.get());
-    // The list keeps the tab bar's room in its own bottom inset. The safe area adds nothing: on the
-    // home page it follows where the page has scrolled the list, so that its failure state took a
-    // room cut short by the part of the list still below the screen.
-    list->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    view()->addSubview(list);
+    installList(d.get(), d.get());
 }
 
 void BVHomeBreakingViewController::viewDidLoad() {
-    BVBaseCollectionController<BVHomeBreakingViewModel>::viewDidLoad();
-    // The list lives inside the home page, under its titles: it has no bar (and no back button) of its own.
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    BVPagedListScreen<BVNewsListScreenCore, BVHomeBreakingViewModel>::viewDidLoad();
     BVHomeBreakingViewModel& vm = viewModel();
     rx::DisposeBag& bag = objectDisposeBag(this);
     QPointer<BVHomeBreakingViewController> weak(this);
@@ -152,26 +127,10 @@ void BVHomeBreakingViewController::viewDidLoad() {
         weak->d->list = list;
         weak->collectionView()->reloadData();
     }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
     // A retry from the list's failure state loads the first page again.
     const rx::PublishSubject<rx::Unit> retry = vm.reloadTrigger;
     bag.insert(reloadTrigger.asObservable().subscribe([retry](const rx::Unit&) { retry.onNext(rx::Unit{}); }));
     d->getData.accept(rx::Unit());
-}
-
-void BVHomeBreakingViewController::viewDidLayoutSubviews() {
-    BVBaseCollectionController<BVHomeBreakingViewModel>::viewDidLayoutSubviews();
-    const QRectF b = view()->bounds();
-    collectionView()->setFrame(b);
-    // A new width (a turned screen) sizes the items anew.
-    if (b.width() != d->laidOutWidth) {
-        d->laidOutWidth = b.width();
-        collectionView()->collectionViewLayout()->invalidateLayout();
-    }
-    keepClearOfTabBar();
 }
 
 void BVHomeBreakingViewController::openDetail(int index) {

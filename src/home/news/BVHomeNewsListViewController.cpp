@@ -1,20 +1,14 @@
 #include "home/news/BVHomeNewsListViewController.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "base/model/ActivityIndicator.h"
 #include "base/model/BVHasDisposeBag.h"
-#include "base/navbar/BaseNavigationBar.h"
-#include "base/progress/BVLoading.h"
-#include "foundation/palette/SurfaceColors.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeNewsCell.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "home/news/BVHomeNewsViewModel.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
-#include "kit/collection/CollectionViewLayout.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/theme/Theme.h"
 #include "rx/Rx.h"
 
 #include <QPointer>
@@ -36,10 +30,8 @@ constexpr double kNewsCardCorner = 14;
 
 struct BVHomeNewsListViewController::Private : kit::CollectionViewDataSource, kit::CollectionViewDelegateFlowLayout {
     BVHomeNewsListViewController* screen = nullptr;
-    QPointer<kit::CollectionView> collection;
     QList<BVHomeNewsModel> list;
     rx::PublishRelay<rx::Unit> getData;
-    double laidOutWidth = -1;
 
     bool has(int index) const { return index >= 0 && index < list.size(); }
 
@@ -72,53 +64,35 @@ struct BVHomeNewsListViewController::Private : kit::CollectionViewDataSource, ki
     }
     std::optional<kit::ContextMenuConfiguration> contextMenu(kit::CollectionView*, kit::IndexPath path) override {
         if (!has(path.item())) return std::nullopt;
-        kit::ContextMenuConfiguration menu;
-        menu.identifier = QVariant::fromValue(path);
-        const QString id = list.at(path.item()).id;
-        menu.previewController = [id] {
+        return previewMenu(path, [id = list.at(path.item()).id] {
             auto* article = new BVHomeNewsDetailsViewController;
             article->id = id;
             return article;
-        };
-        return menu;
+        });
     }
     // The item the menu's identifier names, as the list holds it now.
     void willPerformPreviewAction(kit::CollectionView*, const kit::ContextMenuConfiguration& menu) override {
-        if (menu.identifier.canConvert<kit::IndexPath>()) screen->openArticle(menu.identifier.value<kit::IndexPath>().item());
+        screen->openArticle(committedItem(menu));
     }
 };
 
 BVHomeNewsListViewController::BVHomeNewsListViewController(QObject* parent)
-    : BVBaseCollectionController<BVHomeNewsListViewModel>(parent), d(std::make_unique<Private>()) {
+    : BVPagedListScreen<BVNewsListScreenCore, BVHomeNewsListViewModel>(parent), d(std::make_unique<Private>()) {
     d->screen = this;
 }
 
-BVHomeNewsListViewController::~BVHomeNewsListViewController() {
-    if (d->collection) {
-        d->collection->setCollectionDelegate(nullptr);
-        d->collection->setDataSource(nullptr);
-    }
-}
+BVHomeNewsListViewController::~BVHomeNewsListViewController() { dropListSources(); }
 
 const QList<BVHomeNewsModel>& BVHomeNewsListViewController::list() const { return d->list; }
 
 void BVHomeNewsListViewController::setupUI() {
     kit::CollectionView* list = collectionView();
-    d->collection = list;
     list->registerCell<BVHomeNewsCell>(BVHomeNewsCell::reuseIdentifier);
-    list->setDataSource(d.get());
-    list->setCollectionDelegate(d.get());
-    // The list keeps the tab bar's room in its own bottom inset. The safe area adds nothing: on the
-    // home page it follows where the page has scrolled the list, so that its failure state took a
-    // room cut short by the part of the list still below the screen.
-    list->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
-    view()->addSubview(list);
+    installList(d.get(), d.get());
 }
 
 void BVHomeNewsListViewController::viewDidLoad() {
-    BVBaseCollectionController<BVHomeNewsListViewModel>::viewDidLoad();
-    xNavBar()->setHidden(true);
-    kit::themeBackgroundColor(view(), GlobalPicker::themeBackgroundPage());
+    BVPagedListScreen<BVNewsListScreenCore, BVHomeNewsListViewModel>::viewDidLoad();
     QPointer<BVHomeNewsListViewController> weak(this);
     BVHomeNewsListViewModel& vm = viewModel();
     rx::DisposeBag& bag = objectDisposeBag(this);
@@ -127,23 +101,7 @@ void BVHomeNewsListViewController::viewDidLoad() {
         weak->d->list = list;
         weak->collectionView()->reloadData();
     }));
-    QPointer<kit::View> host(view());
-    bag.insert(vm.hudLoading.asDriver().drive([host](bool loading) {
-        if (host) BVLoading::loadingBinder(host, loading);
-    }));
     d->getData.accept(rx::Unit());
-}
-
-void BVHomeNewsListViewController::viewDidLayoutSubviews() {
-    BVBaseCollectionController<BVHomeNewsListViewModel>::viewDidLayoutSubviews();
-    const QRectF b = view()->bounds();
-    collectionView()->setFrame(b);
-    // A new width (a turned screen) sizes the items anew.
-    if (b.width() != d->laidOutWidth) {
-        d->laidOutWidth = b.width();
-        collectionView()->collectionViewLayout()->invalidateLayout();
-    }
-    keepClearOfTabBar();
 }
 
 void BVHomeNewsListViewController::openArticle(int index) {
