@@ -20,6 +20,7 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 #include "kit/control/Button.h"
 #include "kit/alert/ShareSheet.h"
+#include "kit/list/ContextMenu.h"
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/scroll/ScrollView.h"
 #include "sys/PhotoLibrary.h"
@@ -27,7 +28,8 @@
 #include "kit/image/ImageView.h"
 #include "sys/Localization.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/list/TableView.h"
+#include "kit/collection/CollectionView.h"
+#include "kit/collection/CollectionViewCell.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "kit/controller/Screenshot.h"
@@ -80,8 +82,8 @@ TEST(FlashScreens, ATapOpensTheItemAndItsCommentaryTypesOut) {
     sim.window->layoutIfNeeded();
     // Placed in the home page, the list shows no bar of its own: no back button over its rows.
     EXPECT_TRUE(list->xNavBar()->isHidden());
-    EXPECT_EQ(list->tableView()->frame().top(), 0);
-    kit::TableViewCell* row = list->tableView()->cellForRow({0, 1});
+    EXPECT_EQ(list->collectionView()->frame().top(), 0);
+    kit::CollectionViewCell* row = list->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0));
     ASSERT_NE(row, nullptr);
     // The time stands over the text on a line of its own.
     auto* flashRow = static_cast<BVHomeBreakingCell*>(row);
@@ -147,7 +149,7 @@ TEST(FlashScreens, TheTimelineIsDashedDownTheCirclesAndRowsFollowTheTheme) {
     };
     // A finger drawing the list up by `dy` points, slowly, one frame a step.
     const auto dragUp = [&](double dy) {
-        const QPointF from = sim.centre(list->tableView()) + QPointF(0, 200);
+        const QPointF from = sim.centre(list->collectionView()) + QPointF(0, 200);
         const bvtest::PacedTime::Finger finger(sim.time);
         bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
         for (int i = 1; i <= 16; ++i) {
@@ -168,11 +170,11 @@ TEST(FlashScreens, TheTimelineIsDashedDownTheCirclesAndRowsFollowTheTheme) {
         SCOPED_TRACE(theme);
         if (step.scroll) {
             dragUp(500);
-            EXPECT_GT(list->tableView()->contentOffset().y(), 300);
+            EXPECT_GT(list->collectionView()->contentOffset().y(), 300);
         }
         kit::Theme::setIndex(theme);
         sim.window->layoutIfNeeded();
-        auto* row = static_cast<BVHomeBreakingCell*>(list->tableView()->visibleCells().front());
+        auto* row = static_cast<BVHomeBreakingCell*>(list->collectionView()->visibleCells().front());
         const QRectF circle = row->circleView()->frame();
         const QRectF line = row->lineView()->frame();
         // The stroke on the leading edge of a view centred on the circle: the point before the middle.
@@ -197,11 +199,11 @@ TEST(FlashScreens, TheTimelineIsDashedDownTheCirclesAndRowsFollowTheTheme) {
         EXPECT_EQ(row->circleView()->borderColor(), GlobalPicker::themeTextSecondary().at(theme));
         EXPECT_EQ(row->circleView()->backgroundColor(), GlobalPicker::themeBackgroundPage().at(theme));
         int important = 0;
-        for (kit::TableViewCell* cell : list->tableView()->visibleCells()) {
+        for (kit::CollectionViewCell* cell : list->collectionView()->visibleCells()) {
             auto* flash = static_cast<BVHomeBreakingCell*>(cell);
-            const std::optional<kit::IndexPath> path = list->tableView()->indexPathForCell(cell);
+            const std::optional<kit::IndexPath> path = list->collectionView()->indexPathForCell(cell);
             ASSERT_TRUE(path.has_value());
-            const int index = path->row;
+            const int index = path->item();
             const bool highlighted = list->list().at(index).isImportant();
             important += highlighted;
             EXPECT_EQ(flash->titleLabel()->textColor(), highlighted ? GlobalPicker::themeBlueColor() : GlobalPicker::themeTextPrimary().at(theme))
@@ -230,7 +232,7 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     EXPECT_GT(header->importantLabel()->frame().width(), 0);
     EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 0.5);
     EXPECT_EQ(header->bgView()->maskedCorners(), unsigned(kit::TopCorners));
-    kit::TableViewCell* first = list->tableView()->cellForRow({0, 0});
+    kit::CollectionViewCell* first = list->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0));
     ASSERT_NE(first, nullptr);
     EXPECT_GE(first->convertRect(first->bounds(), nullptr).top(), header->convertRect(header->bounds(), nullptr).bottom() - 0.5);
     EXPECT_DOUBLE_EQ(first->contentView()->cornerRadius(), 0);
@@ -245,13 +247,13 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     EXPECT_EQ(header->importantImageView()->tintColor(), GlobalPicker::themeBlueColor());
     sim.window->layoutIfNeeded();
     const double headerTop = header->convertRect(header->bounds(), nullptr).top();
-    list->tableView()->scrollToRow({0, 14}, kit::ScrollPosition::Bottom, false);
+    list->collectionView()->scrollToItem(kit::IndexPath::forItem(14, 0), kit::CollectionScrollPosition::Bottom, false);
     sim.window->layoutIfNeeded();
-    kit::TableViewCell* last = list->tableView()->cellForRow({0, 14});
+    kit::CollectionViewCell* last = list->collectionView()->cellForItem(kit::IndexPath::forItem(14, 0));
     ASSERT_NE(last, nullptr);
     EXPECT_DOUBLE_EQ(last->contentView()->cornerRadius(), 16);
     EXPECT_EQ(last->contentView()->maskedCorners(), unsigned(kit::BottomCorners));
-    EXPECT_GT(list->tableView()->contentOffset().y(), 0);
+    EXPECT_GT(list->collectionView()->contentOffset().y(), 0);
     EXPECT_NEAR(header->convertRect(header->bounds(), nullptr).top(), headerTop, 0.5) << "the header stays pinned while the rows scroll";
 
     sim.tapOn(header->importantButton());
@@ -458,7 +460,7 @@ TEST(FlashScreens, ALongPressPreviewsTheItemsDetailAndTheCommitOpensIt) {
     auto* navigation = sim.show(list);
     ASSERT_TRUE(flashFirstLoadsDone(sim, list));
     sim.window->layoutIfNeeded();
-    kit::TableViewCell* row = list->tableView()->cellForRow({0, 2});
+    kit::CollectionViewCell* row = list->collectionView()->cellForItem(kit::IndexPath::forItem(2, 0));
     ASSERT_NE(row, nullptr);
     sim.longPressOn(row);
     kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(sim.window.get());

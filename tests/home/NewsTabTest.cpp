@@ -7,13 +7,17 @@
 #include "base/text/AppFont.h"
 #include "base/palette/BasePalette.h"
 #include "kit/theme/Theme.h"
+#include "sys/Localization.h"
+#include "base/refresh/BVRefreshFooter.h"
 #include "kit/scroll/ScrollView.h"
 #include "home/news/BVHomeNewsModel.h"
 #include "kit/text/Label.h"
 #include "kit/image/ImageView.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeBreakingViewController.h"
+#include "home/news/BVHomeNewsCell.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
+#include "home/news/BVHomeNewsListViewController.h"
 #include "home/news/BVHomeNewsViewController.h"
 #include "home/home/BVHomeViewController.h"
 #include "home/home/BVHomeViewModel.h"
@@ -21,12 +25,14 @@
 #include "kit/controller/TabBarController.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVHomeScreenNames.h"
-#include "base/alert/BVErrorView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/list/ContextMenu.h"
 #include "kit/list/ContextMenuOverlay.h"
-#include "kit/list/TableView.h"
+#include "kit/collection/CollectionViewCell.h"
+#include "kit/empty/EmptyState.h"
+#include "kit/collection/CollectionViewLayout.h"
 #include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
@@ -44,6 +50,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
@@ -62,18 +69,19 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_EQ(sim.server->requestCount("app.flash_news/news_cate"), 1);
     BVHomeNewsListViewController* first = tab->madeList(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(tab->pageScrollView(), first->tableView());
+    EXPECT_EQ(tab->pageScrollView(), first->collectionView());
     ASSERT_TRUE(bvtest::waitUntil([&] { return first->list().size() == BVHomeNewsListViewModel::pageSize; }));
     EXPECT_EQ(tab->madeList(1), nullptr);
 
     sim.window->layoutIfNeeded();
     // The rows stand as one card: the first rounds its top, the article's picture at the trailing
     // side, its source and relative time under the headline.
-    auto* top = static_cast<BVHomeNewsCell*>(first->tableView()->cellForRow({0, 0}));
+    auto* top = static_cast<BVHomeNewsCell*>(first->collectionView()->cellForItem(kit::IndexPath::forItem(0, 0)));
     ASSERT_NE(top, nullptr);
     const BVHomeNewsModel& article = first->list().first();
     EXPECT_DOUBLE_EQ(top->bounds().height(), scaledToWidth(88));
-    EXPECT_NEAR(first->tableView()->frame().width(), sim.window->width() - scaledToWidth(28), 0.5);
+    EXPECT_NEAR(top->bounds().width(), sim.window->width() - scaledToWidth(28), 0.5);
+    EXPECT_NEAR(top->frame().left(), scaledToWidth(14), 0.5);
     EXPECT_DOUBLE_EQ(top->contentView()->cornerRadius(), 14);
     EXPECT_EQ(top->contentView()->maskedCorners(), unsigned(kit::TopCorners));
     EXPECT_FALSE(top->lineView()->isHidden());
@@ -87,10 +95,10 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     EXPECT_LE(top->titleLabel()->frame().right(), picture.left() - scaledToWidth(10) + 0.5);
     EXPECT_NEAR(top->tagLabel()->frame().bottom(), picture.bottom(), 0.5);
     EXPECT_EQ(top->showImageView()->imageUrl(), QUrl(article.thumbnail));
-    auto* middle = static_cast<BVHomeNewsCell*>(first->tableView()->cellForRow({0, 1}));
+    auto* middle = static_cast<BVHomeNewsCell*>(first->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0)));
     ASSERT_NE(middle, nullptr);
     EXPECT_DOUBLE_EQ(middle->contentView()->cornerRadius(), 0);
-    kit::TableViewCell* row = first->tableView()->cellForRow({0, 2});
+    kit::CollectionViewCell* row = first->collectionView()->cellForItem(kit::IndexPath::forItem(2, 0));
     ASSERT_NE(row, nullptr);
     bvtest::tapOn(sim.window.get(), row);
     ASSERT_TRUE(bvtest::waitUntil([&] { return !opened.isEmpty(); }));
@@ -99,49 +107,77 @@ TEST(NewsTab, LoadsCategoriesAndFirstPageAndARowOpensTheArticle) {
     // A tapped title whose list is not made yet leaves the home page an empty stand-in until it is.
     sim.tapOn(tab->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(2, 0)));
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->madeList(2) != nullptr; }));
-    EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->tableView());
+    EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->collectionView());
     EXPECT_EQ(tab->madeList(2)->id, "2");
 
 }
 
-// An article list and the flash-news list whose first page failed: the list shows its failure
-// view, whose retry button loads page 1 again and shows the rows; both keep room under their card
-// and clear of the tab bar.
-TEST(NewsTab, AFailedFirstPageRetriesFromTheFailureViewAndTheListsClearTheTabBar) {
+// An article list and the flash-news list whose first page failed: the list shows the failure
+// picture over "加载失败，请点击屏幕重试!", 20 apart, and no load-more footer. A tap anywhere on it
+// (here well below the text) loads page 1 once, however often it is tapped before the answer, and
+// so does a finger pulling the failure state down; either shows the rows. Both lists keep room
+// under their card and stay clear of the tab bar.
+TEST(NewsTab, AFailedFirstPageRetriesFromATapOrAPullOnTheFailureStateAndTheListsClearTheTabBar) {
     struct Case {
         const char* what;
         const char* path;
-        std::function<BVBaseTableControllerCore*()> make;
-        std::function<int(BVBaseTableControllerCore*)> rows;
+        std::function<BVBaseCollectionControllerCore*()> make;
+        std::function<int(BVBaseCollectionControllerCore*)> rows;
         double cardBottom;
     };
     const Case cases[] = {
         {"articles", "app.flash_news/news", [] { return new BVHomeNewsListViewController; },
-         [](BVBaseTableControllerCore* list) { return int(static_cast<BVHomeNewsListViewController*>(list)->list().size()); }, 12},
+         [](BVBaseCollectionControllerCore* list) { return int(static_cast<BVHomeNewsListViewController*>(list)->list().size()); }, 12},
         {"flash news", "app.flash_news/falsh", [] { return new BVHomeBreakingViewController; },
-         [](BVBaseTableControllerCore* list) { return int(static_cast<BVHomeBreakingViewController*>(list)->list().size()); }, 16},
+         [](BVBaseCollectionControllerCore* list) { return int(static_cast<BVHomeBreakingViewController*>(list)->list().size()); }, 16},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        bvtest::SimulatorWindow sim;
-        // Every try of the first loads fails (a read is tried again on its own).
-        sim.server->faults().add(QString::fromLatin1(c.path), SimFault{1000, 500});
-        BVBaseTableControllerCore* list = c.make();
-        sim.show(list);
-        kit::TableView* table = list->tableView();
-        BVListErrorView* failure = nullptr;
-        ASSERT_TRUE(bvtest::waitUntil([&] {
-            failure = table->findChild<BVListErrorView*>();
-            return failure && failure->isVisibleTo(sim.window.get()) && !BVProgressHUD::isShowNow();
-        }));
-        EXPECT_EQ(c.rows(list), 0);
-        sim.server->faults().reset();
-        sim.tapOn(failure->reloadButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return c.rows(list) == 20; }));
-        EXPECT_GE(sim.server->requestCount(QString::fromLatin1(c.path)), 1) << "the retry asked again";
-        sim.window->layoutIfNeeded();
-        // The load-more footer adds its own room on top.
-        EXPECT_GE(table->contentInset().bottom, scaledToWidth(c.cardBottom) + tabBarTotalHeight() + scaledToWidth(36) - 0.01);
+        for (const bool pull : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pull ? ", pulled" : ", tapped"));
+            bvtest::SimulatorWindow sim;
+            // Every try of the first loads fails (a read is tried again on its own).
+            sim.server->faults().add(QString::fromLatin1(c.path), SimFault{1000, 500});
+            BVBaseCollectionControllerCore* list = c.make();
+            sim.show(list);
+            kit::CollectionView* collection = list->collectionView();
+            kit::EmptyState* state = list->emptyState();
+            ASSERT_TRUE(bvtest::waitUntil([&] { return state->isShown() && list->isError.value() && !BVProgressHUD::isShowNow(); }));
+            sim.time.settle(500);
+            sim.window->layoutIfNeeded();
+            EXPECT_EQ(c.rows(list), 0);
+            EXPECT_EQ(state->titleLabel()->text(), sys::localized(QStringLiteral("加载失败，请点击屏幕重试!")));
+            EXPECT_EQ(state->imageView()->image().name(), kit::Theme::index() == 0 ? "position_unverified_lt" : "position_unverified");
+            EXPECT_NEAR(state->titleLabel()->frame().top() - state->imageView()->frame().bottom(), scaledToWidth(20), 0.01);
+            EXPECT_FALSE(list->refreshFooter()->isVisibleTo(sim.window.get()));
+            sim.server->faults().reset();
+            const int asked = sim.server->requestCount(QString::fromLatin1(c.path));
+            const QRectF room = state->view()->convertRect(state->view()->bounds(), nullptr);
+            const QPointF below(room.center().x(), room.bottom() - 20);
+            ASSERT_GT(below.y(), state->titleLabel()->convertRect(state->titleLabel()->bounds(), nullptr).bottom() + 20);
+            if (pull) {
+                const QPointF from(room.center().x(), room.top() + 40);
+                const bvtest::PacedTime::Finger finger(sim.time);
+                bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
+                for (int i = 1; i <= 30; ++i) {
+                    sim.time.settle(16);
+                    bvtest::mouse(sim.window.get(), QEvent::MouseMove, from + QPointF(0, 10 * i));
+                }
+                sim.time.settle(200);
+                bvtest::mouse(sim.window.get(), QEvent::MouseButtonRelease, from + QPointF(0, 300));
+            } else {
+                bvtest::tap(sim.window.get(), below);
+                bvtest::tap(sim.window.get(), below);
+            }
+            ASSERT_TRUE(bvtest::waitUntil([&] { return c.rows(list) == 20; }));
+            EXPECT_EQ(sim.server->requestCount(QString::fromLatin1(c.path)), asked + 1) << "one reload";
+            sim.window->layoutIfNeeded();
+            // The card ends its own room above the list's end; the load-more footer adds its room to
+            // the list's bottom inset.
+            const std::optional<kit::CollectionViewLayoutAttributes> last = collection->layoutAttributesForItem(kit::IndexPath::forItem(19, 0));
+            ASSERT_TRUE(last.has_value());
+            EXPECT_NEAR(collection->contentSize().height() - last->frame.bottom(), scaledToWidth(c.cardBottom), 0.01);
+            EXPECT_GE(collection->contentInset().bottom, tabBarTotalHeight() + scaledToWidth(36) - 0.01);
+        }
     }
 }
 
@@ -159,7 +195,7 @@ TEST(NewsTab, ALongPressPreviewsTheArticleAndTheCommitOpensIt) {
     sim.show(list);
     ASSERT_TRUE(bvtest::waitUntil([&] { return list->list().size() == BVHomeNewsListViewModel::pageSize; }));
     sim.window->layoutIfNeeded();
-    kit::TableViewCell* row = list->tableView()->cellForRow({0, 1});
+    kit::CollectionViewCell* row = list->collectionView()->cellForItem(kit::IndexPath::forItem(1, 0));
     ASSERT_NE(row, nullptr);
     sim.longPressOn(row);
     kit::ContextMenuOverlay* menu = kit::ContextMenuOverlay::find(sim.window.get());
@@ -218,7 +254,7 @@ TEST(NewsTab, TheTitleBarStylesItsTitlesAndTheHomePageGetsTheListInFront) {
     // The list's scrolls reach the home page.
     BVHomeNewsListViewController* all = tab->madeList(0);
     {
-        const QPointF from = sim.centre(all->tableView());
+        const QPointF from = sim.centre(all->collectionView());
         const bvtest::PacedTime::Finger finger(sim.time);
         bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
         for (int i = 1; i <= 8; ++i) {
@@ -229,29 +265,29 @@ TEST(NewsTab, TheTitleBarStylesItsTitlesAndTheHomePageGetsTheListInFront) {
         sim.time.settle(1000);
     }
     ASSERT_FALSE(scrolled.isEmpty());
-    EXPECT_EQ(scrolled.last(), all->tableView());
+    EXPECT_EQ(scrolled.last(), all->collectionView());
 
     // A tapped title: its list is made and is the one in front, not the list its slide passed.
     sim.tapOn(title(2));
     ASSERT_TRUE(bvtest::waitUntil([&] { return tab->madeList(2) != nullptr; }));
     sim.time.settle(1000);
     ASSERT_NE(tab->madeList(1), nullptr) << "made on the way";
-    EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->tableView());
+    EXPECT_EQ(tab->pageScrollView(), tab->madeList(2)->collectionView());
     EXPECT_EQ(bar->selectedIndex(), 2);
     // Back to "all" by a tap; a swipe to the next list, made on the way before, leaves the home
     // page with the list reported last, and so does a swipe back.
     sim.tapOn(title(0));
     sim.time.settle(1000);
-    EXPECT_EQ(tab->pageScrollView(), all->tableView());
-    const QPointF middle = sim.centre(all->tableView());
+    EXPECT_EQ(tab->pageScrollView(), all->collectionView());
+    const QPointF middle = sim.centre(all->collectionView());
     sim.dragSideways(middle, -250);
     sim.time.settle(1000);
     ASSERT_TRUE(bvtest::waitUntil([&] { return bar->selectedIndex() == 1; }));
-    EXPECT_EQ(tab->pageScrollView(), all->tableView());
+    EXPECT_EQ(tab->pageScrollView(), all->collectionView());
     sim.dragSideways(middle, 250);
     sim.time.settle(1000);
     ASSERT_TRUE(bvtest::waitUntil([&] { return bar->selectedIndex() == 0; }));
-    EXPECT_EQ(tab->pageScrollView(), all->tableView());
+    EXPECT_EQ(tab->pageScrollView(), all->collectionView());
 
     // A switch of theme recolours the titles; no list asks again.
     const int asked = sim.server->requestCount("app.flash_news/news");
@@ -276,14 +312,14 @@ TEST(NewsTab, WithoutCategoriesTheBarHoldsAllOverOneList) {
     EXPECT_EQ(tab->ids(), QStringList{QString()});
     EXPECT_EQ(tab->segmentedView()->dataSource().titles, QStringList{"All"});
     EXPECT_EQ(tab->madeList(0)->id, QString());
-    EXPECT_EQ(tab->pageScrollView(), tab->madeList(0)->tableView());
+    EXPECT_EQ(tab->pageScrollView(), tab->madeList(0)->collectionView());
 }
 
 // On the home page itself: an article category and the flash news whose first page failed while
-// the header was half gone show, once the header has gone, their failure view whole inside what
-// the user sees of the list, above the tab bar, and its retry takes the tap and loads the page.
+// the header was half gone show, once the header has gone, their failure picture and text whole
+// inside what the user sees of the list, above the tab bar, and a tap on the text loads the page.
 // Articles: the first category and one made later on a tapped title.
-TEST(NewsTab, OnTheHomePageAFailedListShowsItsWholeFailureViewAndItsRetryLoads) {
+TEST(NewsTab, OnTheHomePageAFailedListShowsItsWholeFailureStateAndATapOnItLoads) {
     struct Page {
         const char* what;
         int page;
@@ -312,51 +348,51 @@ TEST(NewsTab, OnTheHomePageAFailedListShowsItsWholeFailureViewAndItsRetryLoads) 
                 home->mainScrollView()->setContentOffset({0, std::max(0.0, collapsed - sim.window->height() / 2)});
                 sim.time.settle(100);
                 bvtest::tapOn(sim.window.get(), home->pagingView()->titleBar()->titleButton(p.page));
-                kit::TableView* table = nullptr;
+                BVBaseCollectionControllerCore* list = nullptr;
                 std::function<int()> rows;
                 if (p.category >= 0) {
                     BVHomeNewsViewController* news = nullptr;
                     ASSERT_TRUE(bvtest::waitUntil([&] {
                         for (kit::ViewController* child : home->children())
                             if (auto* tab = qobject_cast<BVHomeNewsViewController*>(child)) news = tab;
-                        return news && news->ids().size() == 4 && news->madeList(0) &&
-                               news->madeList(0)->tableView()->findChild<BVListErrorView*>() && !BVProgressHUD::isShowNow();
+                        return news && news->ids().size() == 4 && news->madeList(0) && news->madeList(0)->isError.value() &&
+                               !BVProgressHUD::isShowNow();
                     }));
                     if (p.category > 0) sim.tapOn(news->segmentedView()->collectionView()->cellForItem(kit::IndexPath::forItem(p.category, 0)));
                     ASSERT_TRUE(bvtest::waitUntil([&] { return news->madeList(p.category) != nullptr; }));
-                    BVHomeNewsListViewController* list = news->madeList(p.category);
-                    table = list->tableView();
-                    rows = [list] { return int(list->list().size()); };
+                    BVHomeNewsListViewController* articles = news->madeList(p.category);
+                    list = articles;
+                    rows = [articles] { return int(articles->list().size()); };
                 } else {
                     BVHomeBreakingViewController* flash = nullptr;
                     for (kit::ViewController* child : home->children())
                         if (auto* screen = qobject_cast<BVHomeBreakingViewController*>(child)) flash = screen;
                     ASSERT_NE(flash, nullptr);
-                    table = flash->tableView();
+                    list = flash;
                     rows = [flash] { return int(flash->list().size()); };
                 }
-                BVListErrorView* failure = nullptr;
+                kit::EmptyState* state = list->emptyState();
                 ASSERT_TRUE(bvtest::waitUntil([&] {
-                    failure = table->findChild<BVListErrorView*>();
-                    return failure && failure->isVisibleTo(sim.window.get()) && !BVProgressHUD::isShowNow();
+                    return state->isShown() && list->isError.value() && state->view()->isVisibleTo(sim.window.get()) && !BVProgressHUD::isShowNow();
                 }));
                 // The header goes the rest of the way.
                 home->mainScrollView()->setContentOffset({0, collapsed});
-                sim.time.settle(100);
+                sim.time.settle(500);
                 sim.window->layoutIfNeeded();
                 const double tabBarTop = tabs->tabBar()->convertRect(tabs->tabBar()->bounds(), nullptr).top();
-                for (kit::View* part : {static_cast<kit::View*>(failure->imageView()), static_cast<kit::View*>(failure->tipLabel()),
-                                        static_cast<kit::View*>(failure->reloadButton())}) {
+                kit::ScrollView* collection = list->collectionView();
+                for (kit::View* part : {static_cast<kit::View*>(state->imageView()), static_cast<kit::View*>(state->titleLabel())}) {
                     // What each view on the way up to the list leaves of it, above the tab bar.
                     const QRectF at = part->convertRect(part->bounds(), nullptr);
                     QRectF seen(0, 0, sim.window->width(), tabBarTop);
-                    for (kit::View* up = part->superview(); up; up = up == table ? nullptr : up->superview())
+                    for (kit::View* up = part->superview(); up; up = up == collection ? nullptr : up->superview())
                         seen = seen.intersected(up->convertRect(up->bounds(), nullptr));
                     EXPECT_TRUE(seen.contains(at)) << part->metaObject()->className() << " at " << at.top() << ".." << at.bottom()
                                                    << ", seen " << seen.top() << ".." << seen.bottom();
                 }
+                EXPECT_EQ(state->titleLabel()->text(), sys::localized(QStringLiteral("加载失败，请点击屏幕重试!")));
                 sim.server->faults().reset();
-                sim.tapOn(failure->reloadButton());
+                sim.tapOn(state->titleLabel());
                 EXPECT_TRUE(bvtest::waitUntil([&] { return rows() == 20; })) << "the retry loaded the first page";
             }
             BVRouteScreens::add(BVScreenName::homeNewsList, [] { return static_cast<QObject*>(nullptr); });
@@ -385,7 +421,7 @@ TEST(NewsTab, TheCardsCornersAndSeparatorsFollowItsRowsAndTheScreensWidth) {
         ASSERT_EQ(list->list().size(), qsizetype(expected.size()));
         for (int i = 0; i < int(expected.size()); ++i) {
             SCOPED_TRACE(i);
-            auto* cell = static_cast<BVHomeNewsCell*>(list->tableView()->cellForRow({0, i}));
+            auto* cell = static_cast<BVHomeNewsCell*>(list->collectionView()->cellForItem(kit::IndexPath::forItem(i, 0)));
             ASSERT_NE(cell, nullptr);
             EXPECT_DOUBLE_EQ(cell->contentView()->cornerRadius(), expected[i].radius);
             if (expected[i].radius > 0) EXPECT_EQ(cell->contentView()->maskedCorners(), expected[i].corners);
@@ -416,7 +452,7 @@ TEST(NewsTab, TheCardsCornersAndSeparatorsFollowItsRowsAndTheScreensWidth) {
         // A finger pulls the short list up past its end and lets go.
         {
             const bvtest::PacedTime::Finger finger(sim.time);
-            const QPointF from = sim.centre(list->tableView());
+            const QPointF from = sim.centre(list->collectionView());
             bvtest::mouse(sim.window.get(), QEvent::MouseButtonPress, from);
             for (int i = 1; i <= 15; ++i) {
                 sim.time.settle(16);
@@ -439,7 +475,7 @@ TEST(NewsTab, TheCardsCornersAndSeparatorsFollowItsRowsAndTheScreensWidth) {
         const double width = list->view()->bounds().width();
         EXPECT_DOUBLE_EQ(width, 1024);
         for (int i = 0; i < int(list->list().size()); ++i) {
-            kit::TableViewCell* cell = list->tableView()->cellForRow({0, i});
+            kit::CollectionViewCell* cell = list->collectionView()->cellForItem(kit::IndexPath::forItem(i, 0));
             ASSERT_NE(cell, nullptr);
             EXPECT_NEAR(cell->bounds().width(), width - scaledToWidth(28), 0.5) << i;
             EXPECT_NEAR(cell->bounds().height(), scaledToWidth(88), 0.5) << i;

@@ -5,6 +5,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "base/display/ScreenMetrics.h"
+#include "base/refresh/BVRefreshFooter.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
@@ -43,6 +44,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -215,27 +217,53 @@ TEST_F(MarketOnSimulator, AfterARotationTheHotListReportsTheRowsNowVisible) {
     EXPECT_GT(rowsShown().size(), 6) << "the portrait list shows more rows than the landscape one";
 }
 
-// A failed first load shows the list's failure state; a tap on it loads the rows again.
-TEST_F(MarketOnSimulator, AFailedLoadShowsTheFailureStateAndATapLoadsTheRows) {
-    SimFault down;
-    down.status = 500;
-    down.remaining = 100;
-    sim.server->faults().add(QStringLiteral("app.index/get_qihuo_list"), down);
-    auto* screen = new BVTradeMarketHotViewController;
-    window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
-    window->setRootViewController(new kit::NavigationController(screen));
-    window->makeKeyAndVisible();
-    kit::EmptyState* state = screen->emptyState();
-    ASSERT_TRUE(bvtest::waitUntil([&] {
+// A failed first load of the hot list and of a category shows the list's failure state with no
+// load-more footer over it (the skeleton's stand-in rows are no rows of the list); a tap on the
+// failure state loads the rows again.
+TEST_F(MarketOnSimulator, AFailedLoadShowsTheFailureStateAloneAndATapLoadsTheRows) {
+    struct Screen {
+        const char* what;
+        std::function<BVBaseCollectionControllerCore*()> make;
+        std::function<BVLiveListHost*(BVBaseCollectionControllerCore*)> host;
+    };
+    const Screen screens[] = {
+        {"hot", [] { return new BVTradeMarketHotViewController; },
+         [](BVBaseCollectionControllerCore* s) { return static_cast<BVTradeMarketHotViewController*>(s)->host(); }},
+        {"category",
+         [] {
+             auto* child = new BVTradeMarketChildViewController;
+             BVProductCategoryModel category;
+             category.id = QStringLiteral("5");
+             child->categoryModel = category;
+             return child;
+         },
+         [](BVBaseCollectionControllerCore* s) { return static_cast<BVTradeMarketChildViewController*>(s)->host(); }},
+    };
+    for (const Screen& c : screens) {
+        SCOPED_TRACE(c.what);
+        SimFault down;
+        down.status = 500;
+        down.remaining = 100;
+        sim.server->faults().add(QStringLiteral("app.index/get_qihuo_list"), down);
+        BVBaseCollectionControllerCore* screen = c.make();
+        window = std::make_unique<kit::Window>(kit::DeviceProfile::named(QStringLiteral("phone")).value());
+        window->setRootViewController(new kit::NavigationController(screen));
+        window->makeKeyAndVisible();
+        kit::EmptyState* state = screen->emptyState();
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            window->layoutIfNeeded();
+            return screen->isError.value().has_value() && state->isShown();
+        }));
+        settle();
         window->layoutIfNeeded();
-        return screen->isError.value().has_value() && state->isShown();
-    }));
-    EXPECT_TRUE(screen->host()->presenter()->rows().isEmpty());
-    EXPECT_EQ(state->titleLabel()->text(), screen->noConnectionTitle());
-    sim.server->faults().reset();
-    bvtest::tapOn(window.get(), state->view());
-    ASSERT_TRUE(bvtest::waitUntil([&] { return screen->host()->presenter()->rows().size() == 14; }));
-    EXPECT_FALSE(screen->isError.value().has_value());
+        EXPECT_TRUE(c.host(screen)->presenter()->rows().isEmpty());
+        EXPECT_EQ(state->titleLabel()->text(), screen->noConnectionTitle());
+        EXPECT_FALSE(screen->refreshFooter()->isVisibleTo(window.get())) << "no load-more footer over the failure";
+        sim.server->faults().reset();
+        bvtest::tapOn(window.get(), state->view());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return !c.host(screen)->presenter()->rows().isEmpty(); }));
+        EXPECT_FALSE(screen->isError.value().has_value());
+    }
 }
 
 // Without instruments the hot list shows the empty state with its own picture; a category shows

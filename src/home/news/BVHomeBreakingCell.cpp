@@ -19,7 +19,7 @@
 
 namespace {
 
-// Design lengths of a flash row, scaled where used.
+// Design lengths of a flash item, scaled where used.
 struct FlashRowStyle {
     double textLeading = 34;     // the time and the text from the row's leading edge
     double textTrailing = 14;    // the time and the text short of the row's trailing edge
@@ -53,7 +53,7 @@ protected:
         m_shape->setFrame(bounds());
         // The line runs down the view's leading edge; the stroke, centred on that edge, would stand
         // half outside the view and be cut off, so the view stands one stroke further out (see the
-        // row's layout) and the stroke is drawn inside it.
+        // item's layout) and the stroke is drawn inside it.
         QPainterPath path;
         path.moveTo(bounds().width() / 2, 0);
         path.lineTo(bounds().width() / 2, bounds().height());
@@ -66,9 +66,8 @@ private:
 
 } // namespace
 
-BVHomeBreakingCell::BVHomeBreakingCell(const QString& identifier) : kit::TableViewCell(identifier) {
+BVHomeBreakingCell::BVHomeBreakingCell(const QString& identifier) : kit::CollectionViewCell(identifier) {
     setBackgroundColor(Qt::transparent);
-    setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     m_timeLabel = new kit::Label(QStringLiteral("09:10"));
     kit::themeTextColor(m_timeLabel, GlobalPicker::themeTextSecondary());
@@ -95,7 +94,7 @@ void BVHomeBreakingCell::configure(const BVHomeBreakingModel& model) {
 }
 
 void BVHomeBreakingCell::layoutSubviews() {
-    kit::TableViewCell::layoutSubviews();
+    kit::CollectionViewCell::layoutSubviews();
     const FlashRowStyle& s = kFlashRow;
     const QRectF b = contentView()->bounds();
     const bool rtl = layoutDirection() == Qt::RightToLeft;

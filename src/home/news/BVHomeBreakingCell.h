@@ -1,18 +1,19 @@
 #pragma once
 
 #include "home/news/BVHomeNewsModel.h"
-#include "kit/list/TableViewCell.h"
+#include "kit/collection/CollectionViewCell.h"
 
 namespace kit {
 class Label;
 } // namespace kit
 
-// A flash-news row: the time, a circle on the timeline and the item's text, in the accent colour
+// A flash-news item: the time, a circle on the timeline and the item's text, in the accent colour
 // when the item is important.
-class BVHomeBreakingCell : public kit::TableViewCell {
+class BVHomeBreakingCell : public kit::CollectionViewCell {
     Q_OBJECT
 public:
-    explicit BVHomeBreakingCell(const QString& identifier = QStringLiteral("cell"));
+    static inline const QString reuseIdentifier = QStringLiteral("BreakingCell");
+    explicit BVHomeBreakingCell(const QString& identifier = reuseIdentifier);
     void configure(const BVHomeBreakingModel& model);
     kit::Label* timeLabel() const { return m_timeLabel; }
     kit::Label* titleLabel() const { return m_titleLabel; }

@@ -15,11 +15,14 @@
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 
+#include <algorithm>
+
 namespace {
 
 // Design lengths of the flash list's header, scaled where used.
 struct FlashHeaderStyle {
-    double inset = 14;           // the title and the switch from the header's sides
+    double side = 14;            // the card from the header's sides
+    double inset = 14;           // the title and the switch from the card's sides
     double titleFont = Design::subtitleFont;
     double switchFont = 10;
     double switchIcon = 10;
@@ -33,7 +36,8 @@ constexpr double kSwitchOffAlpha = 0.5;
 
 } // namespace
 
-BVHomeBreakingHeaderView::BVHomeBreakingHeaderView(QWidget* parent) : kit::View(parent) {
+BVHomeBreakingHeaderView::BVHomeBreakingHeaderView(const QString& identifier, QWidget* parent)
+    : kit::CollectionReusableView(identifier, parent) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
     m_bgView = new kit::View;
     kit::themeBackgroundColor(m_bgView, GlobalPicker::themeBackgroundElevated());
@@ -75,8 +79,9 @@ void BVHomeBreakingHeaderView::restyle() {
 
 void BVHomeBreakingHeaderView::layoutSubviews() {
     const FlashHeaderStyle& s = kFlashHeader;
-    const QRectF b = bounds();
-    m_bgView->setFrame(b);
+    const double side = scaledToWidth(s.side);
+    m_bgView->setFrame(QRectF(side, 0, std::max(0.0, bounds().width() - 2 * side), bounds().height()));
+    const QRectF b = m_bgView->bounds();
     const bool rtl = isRightToLeft();
     const kit::LeadingPlacer place{b.width(), rtl};
     m_titleLabel->setFont(appFont(scaledToWidth(s.titleFont), kit::FontWeight::Medium));

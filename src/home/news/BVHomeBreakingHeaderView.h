@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/View.h"
+#include "kit/collection/CollectionReusableView.h"
 #include "rx/BehaviorRelay.h"
 
 namespace kit {
@@ -9,13 +9,15 @@ class ImageView;
 class Label;
 } // namespace kit
 
-// The list's pinned header: "今天" and the "只看重要" switch, the top of the card the rows close.
-// A tap on the switch turns it over and sends its state to `importantRelay`: on, the label and icon
-// in the accent colour at full opacity; off, in the text colour at half.
-class BVHomeBreakingHeaderView : public kit::View {
+// The list's pinned section header: on the page colour, the top of the card the items close, with
+// "今天" and the "只看重要" switch. A tap on the switch turns it over and sends its state to
+// `importantRelay`: on, the label and icon in the accent colour at full opacity; off, in the text
+// colour at half.
+class BVHomeBreakingHeaderView : public kit::CollectionReusableView {
     Q_OBJECT
 public:
-    explicit BVHomeBreakingHeaderView(QWidget* parent = nullptr);
+    static inline const QString reuseIdentifier = QStringLiteral("BreakingHeaderView");
+    explicit BVHomeBreakingHeaderView(const QString& identifier = reuseIdentifier, QWidget* parent = nullptr);
     rx::BehaviorRelay<bool> importantRelay{false};
     kit::View* bgView() const { return m_bgView; }
     kit::Label* titleLabel() const { return m_titleLabel; }

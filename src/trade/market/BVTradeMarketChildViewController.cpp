@@ -10,6 +10,7 @@
 #include "trade/palette/TradePalette.h"
 #include "rx/Rx.h"
 #include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketListPresenter.h"
 #include "trade/market/BVMarketCountryView.h"
 
 namespace {
@@ -90,5 +91,7 @@ void BVTradeMarketChildViewController::viewWillAppear(bool animated) {
     BVBaseCollectionController<BVTradeMarketChildViewModel>::viewWillAppear(animated);
     m_host->reportVisibleRows();
 }
+
+int BVTradeMarketChildViewController::itemCount() { return m_host ? int(m_host->presenter()->rows().size()) : 0; }
 
 #include "moc_BVTradeMarketChildViewController.cpp"

@@ -5,6 +5,7 @@
 #include "kit/collection/CollectionView.h"
 #include "rx/Rx.h"
 #include "trade/market/BVLiveListHost.h"
+#include "trade/market/BVMarketListPresenter.h"
 #include "trade/market/BVMarketListViewModel.h"
 
 BVTradeMarketHotViewController::BVTradeMarketHotViewController(QObject* parent)
@@ -43,5 +44,7 @@ void BVTradeMarketHotViewController::viewDidLayoutSubviews() {
     if (!m_laidOutSize.isEmpty() && size != m_laidOutSize) m_host->listSizeChanged();
     m_laidOutSize = size;
 }
+
+int BVTradeMarketHotViewController::itemCount() { return m_host ? int(m_host->presenter()->rows().size()) : 0; }
 
 #include "moc_BVTradeMarketHotViewController.cpp"

@@ -18,6 +18,9 @@ public:
 protected:
     void setupUI() override;
     void viewDidLoad() override;
+    // The instruments shown. The skeleton's stand-ins, which fill the list until the first load
+    // ends, are none of them: a first load that fails under them finds the list empty.
+    int itemCount() override;
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
