@@ -83,6 +83,31 @@ TEST_F(HomeProductCardTest, PagesTapsAndQuotes) {
     EXPECT_EQ(feed->visibleCodes, (QSet<QString>{"C0", "C1", "C2", "C3", "C4"}));
 }
 
+// Only the page in view shows: a finger moving the pages shows the next one as it comes in, and
+// the page they come to rest on is then the only one shown.
+TEST_F(HomeProductCardTest, OnlyThePageInViewShowsAndASwipeBringsTheNextIn) {
+    ASSERT_EQ(card->pageCount(), 2);
+    const auto shown = [&](int page) { return card->cell(page, 0)->isVisibleTo(window.get()); };
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+
+    const double y = card->convertRect(card->bounds(), nullptr).center().y();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {330, y});
+    for (int i = 1; i <= 12; ++i) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, {330.0 - 20 * i, y});
+    }
+    ASSERT_GT(card->scrollView()->contentOffset().x(), 100) << "the pages follow the finger";
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1)) << "the next page comes in beside the first";
+    run(16);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {90, y});
+    run(1000);
+    EXPECT_EQ(card->currentPage(), 1);
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(1));
+}
+
 TEST_F(HomeProductCardTest, EachRowsFlameLoopsAfterItsCode) {
     BVHomePorductListCell* row = card->cell(0, 0);
     ASSERT_NE(row, nullptr);

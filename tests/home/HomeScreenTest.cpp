@@ -36,6 +36,7 @@
 #include "kit/app/Application.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
+#include "kit/device/DeviceProfile.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
@@ -559,6 +560,80 @@ TEST_F(HomeListScroll, DraggingOnTheHotProductsCardScrollsThePage) {
     run(2000);
     EXPECT_GT(home->mainScrollView()->contentOffset().y(), 150);
     EXPECT_EQ(taps, 0);
+    window.reset();
+    flushDeletes();
+    BVInstrumentStore::shared().hotProductList().accept({});
+}
+
+// Only the list in view shows while the lists rest: a finger moving the lists sideways shows the
+// next one as it comes in beside the one it leaves, the one they come to rest on is then the only
+// one shown, and a title tap slides over to its list and hides the one it left.
+TEST_F(HomeListScroll, OnlyTheListInViewShowsAndASwipeBringsTheNextIn) {
+    auto* home = showHome();
+    const std::vector<kit::ViewController*> lists = home->children();
+    ASSERT_EQ(lists.size(), 3u);
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (kit::ViewController* list : lists) out.push_back(list->view()->isVisibleTo(window.get()));
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+
+    const double y = home->pagingView()->convertRect(home->pagingView()->bounds(), nullptr).top() + 120;
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {330, y});
+    for (int i = 1; i <= 15; ++i) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, {330.0 - 16 * i, y});
+    }
+    ASSERT_GT(home->pagingView()->pageScrollView()->contentOffset().x(), 100) << "the lists follow the finger";
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false})) << "the next list comes in beside the first";
+    const QRectF incoming = lists[1]->view()->convertRect(lists[1]->view()->bounds(), nullptr);
+    EXPECT_LT(incoming.left(), 375 - 100) << "and stands where the user sees it";
+    run(16);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {90, y});
+    run(1000);
+    EXPECT_EQ(home->pagingView()->selectedIndex(), 1);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+
+    bvtest::tapOn(window.get(), home->pagingView()->titleBar()->titleButton(2));
+    run(1000);
+    EXPECT_EQ(home->pagingView()->selectedIndex(), 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+}
+
+// Under a header taller than the page (the hot products on a small phone) the lists stay hidden;
+// a finger moving the page up shows them as they come in, and moving it back down hides them again.
+TEST_F(HomeListScroll, TheListsUnderATallHeaderShowAsThePageBringsThemIn) {
+    BVInstrumentStore::shared().hotProductList().accept(hotProductsForTests());
+    window->setProfile(kit::DeviceProfile::phoneCompact());
+    auto* home = showHome();
+    kit::View* lists = home->pagingView()->pagesView();
+    const auto listsTop = [&] { return lists->convertRect(lists->bounds(), nullptr).top(); };
+    ASSERT_GE(listsTop(), window->bounds().height()) << "the header fills the page";
+    EXPECT_FALSE(lists->isVisibleTo(window.get()));
+
+    const auto drag = [&](double from, double to, bool release) {
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {187, from});
+        for (int i = 1; i <= 20; ++i) {
+            run(16);
+            bvtest::mouse(window.get(), QEvent::MouseMove, {187, from + (to - from) * i / 20});
+        }
+        if (!release) return;
+        run(200);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {187, to});
+        run(2000);
+    };
+    drag(600, 250, false);
+    ASSERT_LT(listsTop(), window->bounds().height() - 100) << "the page follows the finger";
+    EXPECT_TRUE(lists->isVisibleTo(window.get())) << "the lists come in as they move";
+    run(200);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {187, 250});
+    run(2000);
+    EXPECT_TRUE(lists->isVisibleTo(window.get()));
+
+    drag(250, 600, true);
+    ASSERT_NEAR(home->mainScrollView()->contentOffset().y(), 0, 1);
+    EXPECT_FALSE(lists->isVisibleTo(window.get())) << "back under the header";
     window.reset();
     flushDeletes();
     BVInstrumentStore::shared().hotProductList().accept({});

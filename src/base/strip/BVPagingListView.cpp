@@ -1,4 +1,5 @@
 #include "base/strip/BVPagingListView.h"
+#include "base/strip/BVPagesInView.h"
 #include "base/strip/BVSegmentedIndicatorLineView.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"
@@ -522,12 +523,29 @@ void BVPagingListView::setPages(const QStringList& titles, const std::vector<kit
     m_reported = -1;
     m_titleBar->setTitles(titles);
     m_container->setLists(pages);
+    showPagesInView(true);
     setNeedsLayout();
+}
+
+void BVPagingListView::setHidesPagesOutOfView(bool on) {
+    m_hidesPagesOutOfView = on;
+    if (on) showPagesInView(true);
+    else
+        for (kit::View* page : m_container->lists()) page->setHidden(false);
+}
+
+void BVPagingListView::showPagesInView(bool resting) {
+    if (!m_hidesPagesOutOfView) return;
+    const double width = m_container->bounds().width();
+    // Before the pages have their width, the selected one is the one in view.
+    const double x = width > 0 ? m_container->scrollView()->contentOffset().x() / width : double(selectedIndex());
+    BVPagesInView::show(m_container->lists(), x, resting);
 }
 
 int BVPagingListView::selectedIndex() const { return m_titleBar->selectedIndex(); }
 
 kit::ScrollView* BVPagingListView::pageScrollView() const { return m_container->scrollView(); }
+kit::View* BVPagingListView::pagesView() const { return m_container; }
 
 void BVPagingListView::selectIndex(int index, bool animated) {
     m_titleBar->setSelectedIndex(index);
@@ -537,6 +555,7 @@ void BVPagingListView::selectIndex(int index, bool animated) {
     // The page is there before the slide starts, so the slide shows it coming in.
     report(m_titleBar->selectedIndex());
     m_container->scrollView()->setContentOffset({x, 0}, animated);
+    if (!animated) showPagesInView(true);
 }
 
 void BVPagingListView::report(int index) {
@@ -552,6 +571,7 @@ void BVPagingListView::pageSettled() {
     const int index = int(std::lround(m_container->scrollView()->contentOffset().x() / width));
     m_titleBar->setSelectedIndex(index);
     report(m_titleBar->selectedIndex());
+    showPagesInView(true);
 }
 
 // Pages coming into view during a swipe or a slide are made ready before they show.
@@ -560,9 +580,11 @@ void BVPagingListView::pagesScrolled() {
     if (width <= 0) return;
     const double x = m_container->scrollView()->contentOffset().x() / width;
     m_titleBar->followSwipe(x);
-    if (!onPageAppear) return;
-    const int first = int(std::floor(x)), last = int(std::ceil(x - 1e-6));
-    for (int index = std::max(0, first); index <= last; ++index) onPageAppear(index);
+    if (onPageAppear) {
+        const int first = int(std::floor(x)), last = int(std::ceil(x - 1e-6));
+        for (int index = std::max(0, first); index <= last; ++index) onPageAppear(index);
+    }
+    showPagesInView(false);
 }
 
 void BVPagingListView::setHeaderOffset(double offset) {

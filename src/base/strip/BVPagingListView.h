@@ -163,6 +163,8 @@ public:
     int selectedIndex() const;
     void selectIndex(int index, bool animated);
     kit::ScrollView* pageScrollView() const;
+    // What holds the pages side by side, under the titles.
+    kit::View* pagesView() const;
     // How far the header has scrolled away, 0 to its height.
     double headerOffset() const { return m_headerOffset; }
     void setHeaderOffset(double offset);
@@ -177,6 +179,10 @@ public:
     bool animatesTitleTaps = true;
     // Off: the header holds still and the lists scroll alone.
     bool headerScrollEnabled = true;
+    // On: the pages out of view stay hidden while the pages rest and show as a swipe or a slide
+    // brings them in, so that showing or hiding the list goes through the widgets of the page on
+    // screen alone rather than of every page. Off (the default): every page stays shown.
+    void setHidesPagesOutOfView(bool on);
     // Asked before the drag of a scroller inside moves the header: whether the header's vertical
     // scrolling (`main`, this view's) may go along with that drag (`other`). Refused, the scroller
     // keeps the whole move. Unset: every drag inside is shared.
@@ -190,11 +196,14 @@ private:
     double ownPreScroll(double delta, double pastStart);
     void pageSettled();
     void pagesScrolled();
+    // Shows the pages in view; `resting`, hides the others (with hidesPagesOutOfView).
+    void showPagesInView(bool resting);
     void report(int index);
     kit::View* m_header = nullptr;
     double m_headerHeight = 0;
     double m_headerOffset = 0;
     int m_reported = -1;
+    bool m_hidesPagesOutOfView = false;
     BVPagingTitleBar* m_titleBar;
     BVSegmentedListContainerView* m_container;
     std::unique_ptr<Events> m_events;

@@ -19,6 +19,7 @@ public:
     kit::ScrollView* scrollView() const { return m_scrollView; }
     // The lists, one page each, in order.
     void setLists(const std::vector<kit::View*>& lists);
+    const std::vector<kit::View*>& lists() const { return m_lists; }
     void layoutSubviews() override;
 
 private:

@@ -61,6 +61,8 @@ void BVHomeCalendarViewController::viewDidLoad() {
     m_pagingView->titleBarHeight = 0;
     m_pagingView->titleBar()->setHidden(true);
     m_pagingView->headerScrollEnabled = false;
+    // Only the list on screen is shown while the lists rest.
+    m_pagingView->setHidesPagesOutOfView(true);
     kit::themeBackgroundColor(m_pagingView, GlobalPicker::themeBackgroundBase());
     view()->addSubview(m_pagingView);
 

@@ -7,6 +7,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/FSPageControl.h"
+#include "base/strip/BVPagesInView.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
@@ -207,7 +208,15 @@ struct BVHomeProductView::Private : kit::ScrollViewDelegate {
     QPointF lastOffset;
 
     double pageWidth() const { return card->bounds().width() > 0 ? card->bounds().width() : screenWidth() - scaledToWidth(2 * kCard.screenSide); }
+    // Only the pages in view are shown, so that showing the home page goes through the rows of
+    // the page on screen alone; a swipe shows the next page as it comes in.
+    void showPagesInView(bool resting) {
+        std::vector<kit::View*> views;
+        for (const auto& page : pages) views.push_back(page->view);
+        BVPagesInView::show(views, scroll->contentOffset().x() / pageWidth(), resting);
+    }
     void scrollViewDidScroll(kit::ScrollView* view) override {
+        showPagesInView(false);
         const QPointF offset = view->contentOffset();
         if (offset == lastOffset) return;
         lastOffset = offset;
@@ -217,13 +226,16 @@ struct BVHomeProductView::Private : kit::ScrollViewDelegate {
     void scrollViewWillBeginDragging(kit::ScrollView*) override {
         sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{false});
     }
-    void scrollViewDidEndDragging(kit::ScrollView*, bool) override {
+    void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
         sys::post(sys::NotificationCenter::defaultCenter(), BVNotificationName::homeScrollEnabled, BVScrollEnabling{true});
+        if (!decelerate) showPagesInView(true);
     }
     void scrollViewDidEndDecelerating(kit::ScrollView* view) override {
         dots->setCurrentPage(int(std::round(view->contentOffset().x() / pageWidth())));
         card->pageWillAppear();
+        showPagesInView(true);
     }
+    void scrollViewDidEndScrollingAnimation(kit::ScrollView*) override { showPagesInView(true); }
 };
 
 BVHomeProductView::Services BVHomeProductView::Services::live() { return {BVQuoteFeed::app()}; }
@@ -281,6 +293,7 @@ BVHomeProductView::BVHomeProductView(QWidget* parent, Services services) : kit::
         d->scroll->addSubview(page->view);
         d->pages.push_back(std::move(page));
     }
+    d->showPagesInView(true);
     sys::NotificationCenter::defaultCenter().addObserver(BVNotificationName::switchTradeColor, [weak](const sys::Notification&) {
         if (!weak) return;
         for (const auto& page : weak->d->pages)

@@ -251,6 +251,9 @@ void BVHomeViewController::viewDidLoad() {
         pages.push_back(list->view());
     }
     m_paging->setPages(titles, pages);
+    // The lists out of view stay hidden until a swipe or a title tap brings them in, so that a
+    // switch to or from the tab shows and hides the widgets of the list on screen alone.
+    m_paging->setHidesPagesOutOfView(true);
 
     m_navBar = new BVHomeNavigationBar;
     view()->addSubview(m_navBar);
@@ -339,9 +342,19 @@ void BVHomeViewController::viewDidLayoutSubviews() {
     const double listHeight = m_scroll->frame().height();
     m_paging->setFrame({0, header, b.width(), listHeight});
     m_scroll->setContentSize({b.width(), header + listHeight});
+    showListsInView();
+}
+
+void BVHomeViewController::showListsInView() {
+    if (!m_paging) return;
+    // Below what the page shows (under a tall header on a phone, the titles at most peeking in at
+    // the bottom) the lists stay hidden, and show as the header scrolls up to bring them in.
+    const double shownBottom = m_scroll->contentOffset().y() + m_scroll->bounds().height();
+    m_paging->pagesView()->setHidden(m_paging->frame().top() + m_paging->titleBarHeight >= shownBottom);
 }
 
 void BVHomeViewController::scrolled() {
+    showListsInView();
     const bool backToTop = scrollRatio() >= 1;
     if (backToTop == m_backToTop) return;
     m_backToTop = backToTop;

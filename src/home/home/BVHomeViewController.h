@@ -73,6 +73,7 @@ private:
     void bindViewModel();
     void updateHeaderHeight(double height);
     void scrolled();
+    void showListsInView();
     void applyTabStyle(bool backToTop);
     struct Events;
     std::unique_ptr<BVHomeViewModel> m_viewModel;

@@ -46,6 +46,8 @@ void BVHomeNewsViewController::viewDidLoad() {
     m_pagingView = BVLazyPages::fillScreen(*this, scaledToWidth(kNews.barHeight), 13, scaledToWidth(kNews.titleSpacing));
     // The categories sit on pills over the paging list's own titles.
     m_pagingView->titleBar()->setHidden(true);
+    // Only the category on screen is shown while the lists rest.
+    m_pagingView->setHidesPagesOutOfView(true);
     m_segmentedView = addTopPillTitleStrip(view(), QStringList(), -scaledToWidth(kNews.pillTrim));
     BVSegmentedTitleView* bar = m_segmentedView;
     QPointer<BVHomeNewsViewController> weak(this);

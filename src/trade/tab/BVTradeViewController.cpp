@@ -16,7 +16,6 @@
 #include "kit/controller/ViewController.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/scroll/ScrollView.h"
-#include "kit/scroll/ScrollViewDelegate.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
@@ -30,8 +29,6 @@
 #include "foundation/palette/SurfaceColors.h"
 
 #include <QDebug>
-
-#include <cmath>
 
 namespace {
 
@@ -53,38 +50,10 @@ kit::ViewController* strategiesPage(QObject* pageScroller) {
 
 } // namespace
 
-// Only the pages in view are shown: the others are hidden while the pages rest and shown as a
-// swipe or a slide brings them in, so that showing or hiding the tab goes through the widgets of
-// the page on screen alone rather than of all three.
-struct BVTradeViewController::PagesInView final : kit::ScrollViewDelegate {
-    BVTradeViewController* owner = nullptr;
-    void scrollViewDidScroll(kit::ScrollView*) override { owner->showPagesInView(false); }
-    void scrollViewDidEndDecelerating(kit::ScrollView*) override { owner->showPagesInView(true); }
-    void scrollViewDidEndScrollingAnimation(kit::ScrollView*) override { owner->showPagesInView(true); }
-    void scrollViewDidEndDragging(kit::ScrollView*, bool decelerate) override {
-        if (!decelerate) owner->showPagesInView(true);
-    }
-};
-
 BVTradeViewController::BVTradeViewController(QObject* parent) : BaseViewController(parent) {}
 
 BVTradeViewController::~BVTradeViewController() {
-    if (m_pagesInView && m_pagingView) m_pagingView->pageScrollView()->removeObserver(m_pagesInView.get());
     if (m_selectView) m_selectView->deleteLater();
-}
-
-void BVTradeViewController::showPagesInView(bool resting) {
-    kit::ScrollView* scroller = m_pagingView->pageScrollView();
-    const double width = scroller->bounds().width();
-    if (width <= 0) return;
-    const double x = scroller->contentOffset().x() / width;
-    const int first = int(std::floor(x)), last = int(std::ceil(x - 1e-6));
-    for (int index = 0; index < m_pages->count(); ++index) {
-        kit::ViewController* made = m_pages->madePage(index);
-        if (!made) continue;
-        const bool inView = index >= first && index <= last;
-        if (inView || resting) made->view()->setHidden(!inView);
-    }
 }
 
 int BVTradeViewController::defaultPage(bool loggedIn, const QString& shortcutType) {
@@ -127,10 +96,9 @@ void BVTradeViewController::viewDidLoad() {
     const int first = defaultPage(isLoggedIn(), shortcut ? shortcut->type : QString());
     pages->page(first);
     m_pagingView->selectIndex(first, false);
-    // After the pager's own observer, which makes a page coming into view.
-    m_pagesInView = std::make_unique<PagesInView>();
-    m_pagesInView->owner = this;
-    m_pagingView->pageScrollView()->addObserver(m_pagesInView.get());
+    // Only the page on screen is shown while the pages rest, so that showing or hiding the tab goes
+    // through its widgets alone rather than of all three.
+    m_pagingView->setHidesPagesOutOfView(true);
     if (BVUserDefaults::integer(BVUserDefaultsKey::tabBarIndex) == 1) placeSelectView();
     QPointer<BVTradeViewController> weak(this);
     sys::NotificationCenter::defaultCenter().addObserver(kit::Theme::updateNotification, [weak](const sys::Notification&) {

@@ -45,15 +45,11 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
-    struct PagesInView;
     void placeSelectView();
-    // Shows the pages the page scroller has in view; `resting`, hides the others.
-    void showPagesInView(bool resting);
     bool m_isShowAdPopup = false;
     kit::Appearance m_interfaceStyle{};  // Unspecified
     QPointer<QObject> m_selectView;
     BVTradeNavigationBar* m_navBar = nullptr;
     BVPagingListView* m_pagingView = nullptr;
     std::unique_ptr<BVLazyPages> m_pages;
-    std::unique_ptr<PagesInView> m_pagesInView;
 };
