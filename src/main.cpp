@@ -1,10 +1,8 @@
 // Brisvale: the app in a phone- or tablet-shaped window, against the REST API given by --api-base.
-#include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/InterfaceStyle.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/app/Application.h"
 #include "kit/media/Camera.h"
 #include "kit/theme/Theme.h"
@@ -19,6 +17,7 @@
 #include "shell/services/BVPushGatewayClient.h"
 #include "shell/services/BVSceneDelegate.h"
 #include "shell/startup/BVSplashViewModel.h"
+#include "shell/tabbar/BVStorageDefaults.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVSplashView.h"
 #include "sys/DataFolder.h"
@@ -44,12 +43,6 @@ kit::Appearance givenAppearance(const QStringList& args) {
     if (theme == QLatin1String("light") || theme == QLatin1String("1")) return kit::Appearance::Light;
     if (theme == QLatin1String("dark") || theme == QLatin1String("0")) return kit::Appearance::Dark;
     return kit::Appearance::Unspecified;
-}
-
-// The theme index to start with: the given look, else the stored theme index.
-int themeIndex(kit::Appearance given) {
-    if (given != kit::Appearance::Unspecified) return given == kit::Appearance::Dark ? 0 : 1;
-    return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 1 ? 1 : 0;
 }
 
 // Whether there is a window system to connect to: a platform the user chose, or an X11 or
@@ -109,9 +102,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A theme given on the command line holds for the run, over the desktop's look and the stored one.
-    const kit::Appearance given = givenAppearance(args);
-    kit::Theme::setIndex(themeIndex(given));
-    application.setGivenAppearance(given);
+    // The screens made from here on pick their pictures by the theme, so it starts as the tab bar
+    // will apply it (with the stored settings' registered defaults: a new install follows the system).
+    application.setGivenAppearance(givenAppearance(args));
+    BVStorageDefaults::registerAll();
+    kit::Theme::setIndex(BVTabBarViewController::themeIndexInForce());
     followInterfaceStyleInKeyboards();
 
     kit::Window window(*profile, args.contains(QStringLiteral("--landscape")) ? kit::Orientation::Landscape : kit::Orientation::Portrait);

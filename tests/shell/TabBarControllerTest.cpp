@@ -5,6 +5,8 @@
 #include "account/settings/BVChooseLanguageViewController.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/popup/BVVersionUpdatesView.h"
+#include "base/model/BVRefreshViewModel.h"
+#include "base/screen/BVBaseTableViewController.h"
 #include "base/sheet/BVPanNavigationController.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
@@ -46,6 +48,7 @@
 #include "shell/routing/BVRouteTable.h"
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/services/BVAppDelegate.h"
+#include "shell/tabbar/BVStorageDefaults.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/tabbar/BVTabBarViewModel.h"
 #include "shell/ui/BVCustomTabBar.h"
@@ -77,6 +80,12 @@ using namespace std::chrono_literals;
 
 // A screen an area registered; `ordersn` and the like arrive as dynamic properties.
 class Screen : public kit::ViewController {};
+
+// A list screen with no rows of its own: what it shows when empty or failed.
+class ListScreen : public BVBaseTableControllerCore {
+    BVRefreshViewModel& refreshViewModel() override { return m_model; }
+    BVRefreshViewModel m_model;
+};
 
 class TabBarControllerTest : public testing::Test {
 protected:
@@ -317,6 +326,66 @@ TEST_F(TabBarControllerTest, ScrollIndicatorsTakeTheStyleOfTheLoadedTheme) {
         EXPECT_EQ(later.indicatorColor(), expected) << c.follow << " " << c.stored;
     }
     application.setFallbackAppearance(kit::Appearance::Unspecified);
+    kit::Theme::setIndex(0);
+}
+
+// The theme decides the pictures a list screen's empty and failure states show as the screen is
+// made. The app starts on the theme the tab bar applies as it loads, so neither a screen made
+// before the tab bar nor the tabs' first screens hold the other theme's pictures; the tab bar's
+// screens follow the rule even when the theme in force before it was the other one.
+TEST_F(TabBarControllerTest, ScreensMadeAtStartUpShowTheirThemesPictures) {
+    kit::Application& application = kit::Application::shared();
+    // The failure and empty pictures, as one text for the messages.
+    const auto shown = [](const ListScreen& screen) { return (screen.noConnectionImage() + u' ' + screen.emptyDataSetImage()).toStdString(); };
+    const auto pictures = [&shown](int theme) {
+        kit::Theme::setIndex(theme);
+        return shown(ListScreen());
+    };
+    const std::pair pictured{pictures(0), pictures(1)};
+    ASSERT_NE(pictured.first, pictured.second);
+    for (QLatin1StringView tab : {BVScreenName::homeTab, BVScreenName::tradeTab, BVScreenName::positionsTab, BVScreenName::meTab})
+        BVRouteScreens::add<ListScreen>(tab);
+
+    using A = kit::Appearance;
+    struct Case { const char* settings; A given; QVariant follow; A system; QVariant stored; int theme; };
+    const Case cases[] = {
+        {"a new install, the system light", A::Unspecified, {}, A::Light, {}, 1},
+        {"a new install, the system silent", A::Unspecified, {}, A::Unspecified, {}, 0},
+        {"following a dark system, light stored", A::Unspecified, true, A::Dark, qint64(1), 0},
+        {"following a silent system, light stored", A::Unspecified, true, A::Unspecified, qint64(1), 1},
+        {"fixed dark, the system light", A::Unspecified, false, A::Light, qint64(0), 0},
+        {"fixed light, the system dark", A::Unspecified, false, A::Dark, qint64(1), 1},
+        {"light given, fixed dark", A::Light, false, A::Dark, qint64(0), 1},
+        {"dark given, following a light system", A::Dark, true, A::Light, qint64(1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const auto expected = c.theme == 0 ? pictured.first : pictured.second;
+        // The look first: the last case's root follows its change and stores the theme it takes.
+        application.setFallbackAppearance(c.system);
+        application.setGivenAppearance(c.given);
+        BVUserDefaults::set(c.follow, BVUserDefaultsKey::followSystem);
+        BVUserDefaults::set(c.stored, BVUserDefaultsKey::userInterfaceKey);
+        // The start as the app makes it: the stored settings' defaults, then the theme.
+        BVStorageDefaults::registerAll();
+        kit::Theme::setIndex(1 - c.theme);
+        kit::Theme::setIndex(BVTabBarViewController::themeIndexInForce());
+        const ListScreen early;
+        EXPECT_EQ(shown(early), expected);
+
+        kit::Theme::setIndex(1 - c.theme);
+        BVTabBarViewController* root = makeRoot();
+        EXPECT_EQ(kit::Theme::index(), c.theme);
+        for (int i = 0; i < 4; ++i) {
+            const auto* screen = dynamic_cast<const ListScreen*>(stack(root, i)->viewControllers().front());
+            ASSERT_NE(screen, nullptr) << "tab " << i;
+            EXPECT_EQ(shown(*screen), expected) << "tab " << i;
+        }
+    }
+    application.setGivenAppearance(A::Unspecified);
+    application.setFallbackAppearance(A::Unspecified);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::followSystem);
+    BVUserDefaults::set(QVariant(), BVUserDefaultsKey::userInterfaceKey);
     kit::Theme::setIndex(0);
 }
 

@@ -93,16 +93,6 @@ kit::ViewController* makeRootScreen(const Tab& tab, const QString& title) {
     return new BVTabPlaceholderViewController(title);
 }
 
-// The system's look; where it says nothing, the look in force stays.
-int systemThemeIndex() {
-    switch (kit::Application::shared().systemAppearance()) {
-    case kit::Appearance::Dark: return 0;
-    case kit::Appearance::Light: return 1;
-    case kit::Appearance::Unspecified: break;
-    }
-    return kit::Theme::index() == 0 ? 0 : 1;
-}
-
 } // namespace
 
 BVTabBarViewController::BVTabBarViewController(std::shared_ptr<BVTabBarViewModel> viewModel, QObject* parent)
@@ -127,13 +117,14 @@ void BVTabBarViewController::viewDidLoad() {
     BVFundsStore::shared().fundsPanelSelectIndex().accept(int(BVUserDefaults::integer(BVUserDefaultsKey::fundingPanel)));
     BVOutsideServices::shared().attributionTrackEvent(QStringLiteral("m8cq2v"));
 
+    // The theme comes before the tabs' first screens: they pick their pictures by it as they are made.
+    applyDisplaySettings();
     const bool floating = isFullScreen();
     buildTabs(floating);
     if (floating) setupCustomTabBar();
     else setTabBar(new BVSystemTabBar(this));
     observeHomeItemStyle();
 
-    applyDisplaySettings();
     applyTabBarAppearance();
     // While the theme follows the system, a change of the system's look reaches the app here.
     view()->addSubview(new BVThemeChangeView);
@@ -245,18 +236,27 @@ void BVTabBarViewController::tabSelected(int index) {
     if (index == kMeTab) showStatementPopupIfNeeded();
 }
 
-void BVTabBarViewController::applyDisplaySettings() {
-    int theme = 0;
-    // A theme given for this run holds over both the system's look and the stored choice, and is
-    // not stored.
-    if (const kit::Appearance given = kit::Application::shared().givenAppearance(); given != kit::Appearance::Unspecified) {
-        theme = given == kit::Appearance::Dark ? 0 : 1;
-    } else if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
-        theme = systemThemeIndex();
-        BVUserDefaults::set(qint64(theme), BVUserDefaultsKey::userInterfaceKey);
-    } else {
-        theme = BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
+int BVTabBarViewController::themeIndexInForce() {
+    // A theme given for this run is the system's look as the application reports it.
+    const bool follow = kit::Application::shared().givenAppearance() != kit::Appearance::Unspecified ||
+                        BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem);
+    if (follow) {
+        switch (kit::Application::shared().systemAppearance()) {
+        case kit::Appearance::Dark: return 0;
+        case kit::Appearance::Light: return 1;
+        case kit::Appearance::Unspecified: break;
+        }
     }
+    return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
+}
+
+void BVTabBarViewController::applyDisplaySettings() {
+    const int theme = themeIndexInForce();
+    // While following the system, its look is stored as the choice; a theme given for this run is
+    // not stored.
+    if (kit::Application::shared().givenAppearance() == kit::Appearance::Unspecified &&
+        BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem))
+        BVUserDefaults::set(qint64(theme), BVUserDefaultsKey::userInterfaceKey);
     if (kit::Theme::index() != theme) kit::Theme::setIndex(theme);
     // Light indicators over the dark theme's pages, dark ones over the light theme's.
     kit::ScrollView::setAppearanceIndicatorStyle(theme == 0 ? kit::ScrollView::IndicatorStyle::White : kit::ScrollView::IndicatorStyle::Black);

@@ -53,6 +53,11 @@ public:
     // kit::TabBarControllerDelegate: a tap on the flat bar.
     void didSelect(kit::TabBarController* controller, kit::ViewController* selected) override;
 
+    // The theme the app shows: one given for the run, else the system's look while the theme
+    // follows it (where the system says nothing, the stored choice), else the stored choice. The
+    // app sets it before its first screen is made; the tab bar applies it again as it loads.
+    static int themeIndexInForce();
+
 protected:
     void viewDidLoad() override;
 
