@@ -133,7 +133,12 @@ class PaintWatch : public QObject {
 public:
     std::function<QWidget*()> watched;
     bool painted = false;
+    std::vector<double> frames; // ms from the tap of each frame painted while watching (any widget)
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched) {
+            const double at = double(tapClock.nsecsElapsed()) / 1e6;
+            if (frames.empty() || at - frames.back() > 2) frames.push_back(at); // one frame paints many widgets
+        }
         if (event->type() == QEvent::Paint && watched && object->isWidgetType()) {
             if (QWidget* screen = watched()) {
                 auto* widget = static_cast<QWidget*>(object);
@@ -233,6 +238,7 @@ Timing measure(Screen& screen) {
     }
     Timing t;
     paints->painted = false;
+    paints->frames.clear();
     paints->watched = [&screen]() -> QWidget* { return screen.view(); };
     const bool profiled = QString::fromUtf8(screen.name).contains(profiledScreens);
     if (profiled) perfControl().send("enable");
@@ -261,6 +267,18 @@ Timing measure(Screen& screen) {
     }
     if (profiled) perfControl().send("disable");
     paints->watched = nullptr;
+    if (qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG")) {
+        // The frames of a push's slide: those within its 0.35 s from the screen's first frame.
+        const std::vector<double>& f = paints->frames;
+        int count = 0;
+        double longestGap = 0;
+        for (size_t i = 0; i < f.size() && t.frame >= 0 && f[i] <= t.frame + 350; ++i) {
+            if (f[i] < t.frame - 2) continue;
+            ++count;
+            if (i > 0 && f[i - 1] >= t.frame - 2) longestGap = std::max(longestGap, f[i] - f[i - 1]);
+        }
+        std::fprintf(stderr, "screen_open: %s: %d frames in the 0.35 s from the first, longest gap %.1f ms\n", screen.name, count, longestGap);
+    }
     if ((t.frame < 0 || t.answers < 0) && qEnvironmentVariableIsSet("BV_SCREEN_OPEN_DEBUG"))
         std::fprintf(stderr, "screen_open: %s: screen %s, painted %d, answered %d, requests waiting %d\n", screen.name,
                      screen.view() ? "shown" : "missing", int(paints->painted), screen.answered ? int(screen.answered()) : -1,

@@ -3,7 +3,10 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "kit/web/WebEngine.h"
 #include "kit/web/WebView.h"
+#include "kit/anim/Clock.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
+#include "rx/TestScheduler.h"
 #include "support/TestSupport.h"
 #include "sys/DataFolder.h"
 
@@ -404,6 +407,46 @@ TEST(WebView, AViewStartedWhenDrawnMakesItsPageAfterItsFirstFrameAndCatchesUp) {
     window.repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(made, 1);
+}
+
+// On a screen a push slides in, a page that is costly to make (the run's first, which starts the
+// engine) waits for the slide to end, so that no frame of the slide waits for it; meanwhile the
+// load shows started. The first frame after the slide brings the page, which loads the address.
+TEST(WebView, APushedViewMakesItsCostlyPageOnceTheSlideHasEnded) {
+    MadePages pages;
+    auto clock = rx::TestScheduler::make();
+    Clock::Mock mock{clock};
+    WebView::setPagesWaitWhile([] { return true; });
+    Window window(DeviceProfile::phone());
+    auto* nav = new NavigationController(new ViewController);
+    window.setRootViewController(nav);
+    window.makeKeyAndVisible();
+    auto* screen = new ViewController;
+    auto* web = new WebView;
+    screen->view()->addSubview(web);
+    web->setFrame({0, 0, 375, 400});
+    web->load(QUrl("https://pages.example/a"));
+    nav->pushViewController(screen, true);
+
+    int framesOfTheSlide = 0;
+    for (; nav->isTransitioning() && framesOfTheSlide < 100; ++framesOfTheSlide) {
+        window.repaint();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pages.made, 0) << "a page made in the slide's frame " << framesOfTheSlide;
+        EXPECT_TRUE(web->isLoading());
+        EXPECT_DOUBLE_EQ(web->estimatedProgress(), 0.1);
+        clock->advanceBy(std::chrono::milliseconds(16));
+    }
+    EXPECT_GE(framesOfTheSlide, 20) << "the slide lasts its 0.35 s";
+    ASSERT_FALSE(nav->isTransitioning());
+
+    window.repaint();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return pages.made == 1; }));
+    EXPECT_EQ(web->backend(), pages.page);
+    EXPECT_EQ(pages.page->loads, QList<QUrl>{QUrl("https://pages.example/a")});
+    window.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pages.made, 1);
 }
 
 // While pages are costly to make (the web engine before its first page), any web view waits for its

@@ -1,6 +1,7 @@
 #include "kit/controller/NavigationController.h"
 
 #include "kit/View.h"
+#include "kit/controller/NavigationTransition.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/ViewControllerPrivate.h"
 #include "kit/gesture/Gestures.h"
@@ -38,6 +39,13 @@ struct NavigationController::Private : ViewController::Private {
 class NavigationView : public View {
 public:
     explicit NavigationView(NavigationController* nav) : m_nav(nav) {}
+    // Keeps `ended` for the end of the animated transition under way; false when none runs.
+    bool awaitMove(std::function<void()>& ended) const {
+        auto* d = m_nav->d_func();
+        if (!d->move || !d->move->animated) return false;
+        d->move->completions.push_back(std::move(ended));
+        return true;
+    }
     void layoutSubviews() override {
         for (View* v : subviews()) v->setFrame(bounds());
     }
@@ -111,6 +119,13 @@ ViewController* NavigationController::topViewController() const {
     return d->stack.empty() ? nullptr : d->stack.back();
 }
 bool NavigationController::isTransitioning() const { return d_func()->move.has_value(); }
+
+bool awaitNavigationTransitionHolding(const View* view, std::function<void()> ended) {
+    for (const View* v = view; v; v = v->superview())
+        if (auto* host = dynamic_cast<const NavigationView*>(v); host && host->awaitMove(ended)) return true;
+    return false;
+}
+
 NavigationControllerDelegate* NavigationController::delegate() const { return d_func()->delegate; }
 void NavigationController::setDelegate(NavigationControllerDelegate* d) { d_func()->delegate = d; }
 void NavigationController::setSwipeBackShouldBegin(std::function<bool(ViewController*)> f) {

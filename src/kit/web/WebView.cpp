@@ -2,6 +2,7 @@
 
 #include "kit/ViewPrivate.h"
 #include "kit/app/Application.h"
+#include "kit/controller/NavigationTransition.h"
 #include "kit/theme/Theme.h"
 
 #include <QDebug>
@@ -492,13 +493,22 @@ void WebView::layoutSubviews() {
 
 void WebView::draw(QPainter& painter, const QRectF& rect) {
     View::draw(painter, rect);
-    // The page comes once this frame is out.
+    // The page comes once this frame is out; on a screen that a push or pop is sliding, once a
+    // frame after the slide is out, so that making the page (for the run's first page, starting
+    // the engine) does not hold up the slide's frames.
     auto* d = d_func();
     if (d->pending && !std::exchange(d->startQueued, true)) {
         QPointer<WebView> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self) self->startPage();
+        const bool sliding = awaitNavigationTransitionHolding(this, [self] {
+            if (!self) return;
+            self->d_func()->startQueued = false;
+            self->update();
         });
+        if (!sliding) {
+            QTimer::singleShot(0, this, [self] {
+                if (self) self->startPage();
+            });
+        }
     }
     // A view behind this one that changed its colour repaints this one too.
     updateBackdrop(true);
