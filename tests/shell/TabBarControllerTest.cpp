@@ -16,6 +16,9 @@
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVStatementModel.h"
 #include "home/home/BVStatementUpdateViewController.h"
+#include "home/calendar/BVHomeCalendarSelectView.h"
+#include "base/strip/BVSegmentedTitleView.h"
+#include "kit/collection/CollectionView.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
@@ -440,6 +443,37 @@ TEST_F(TabBarControllerTest, ATabChosenAgainShowsItsPageInThePicture) {
     EXPECT_TRUE(kit::saveScreenshot(homeAgain, dir + QStringLiteral("/shell-tabs-home-trade-home.png")));
     EXPECT_NE(trade.copy(page), home.copy(page));
     EXPECT_EQ(homeAgain.copy(page), home.copy(page));
+}
+
+// Home, Trade, then Home again lays out nothing of the calendar list's strips (the titles' pill
+// and the days): nothing about them changed. Each strip's layout places what it holds (the pill
+// under the selected title, the days' scroll at the selected day), so what the test moved aside
+// after the first visit stays where it was left unless a layout pass ran on the strip.
+TEST_F(TabBarControllerTest, ATabChosenAgainLaysOutNoneOfTheCalendarStrips) {
+    window.show();
+    BVTabBarViewController* root = makeRoot();
+    scheduler->advanceBy(1s);
+    kit::View* homeView = root->viewControllers().at(0)->view();
+    const QList<BVSegmentedTitleView*> titleStrips = homeView->findChildren<BVSegmentedTitleView*>();
+    const QList<BVHomeCalendarSelectView*> dayStrips = homeView->findChildren<BVHomeCalendarSelectView*>();
+    ASSERT_FALSE(titleStrips.isEmpty());
+    ASSERT_EQ(dayStrips.size(), 1);
+    kit::CollectionView* days = dayStrips[0]->findChild<kit::CollectionView*>();
+    ASSERT_TRUE(days);
+    ASSERT_GT(dayStrips[0]->bounds().width(), 0) << "the days were laid out at their width on the first visit";
+
+    const QRectF movedPill(1, 1, 3, 3);
+    for (BVSegmentedTitleView* strip : titleStrips) strip->indicator()->setFrame(movedPill);
+    const QPointF movedDays = days->contentOffset() + QPointF(3, 0);
+    days->setContentOffset(movedDays);
+    scheduler->advanceBy(1s);
+
+    root->selectTab(1);
+    scheduler->advanceBy(1s);
+    root->selectTab(0);
+    scheduler->advanceBy(1s);
+    for (BVSegmentedTitleView* strip : titleStrips) EXPECT_EQ(strip->indicator()->frame(), movedPill) << "a title strip was laid out";
+    EXPECT_EQ(days->contentOffset(), movedDays) << "the day strip was laid out";
 }
 
 TEST_F(TabBarControllerTest, TheLaunchQuickActionOpensOnceAcrossRebuiltRoots) {
