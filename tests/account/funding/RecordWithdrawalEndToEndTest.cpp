@@ -33,13 +33,18 @@
 #include "simulator/books/SimWithdrawBook.h"
 #include "base/progress/BVProgressHUD.h"
 #include "simulator/SimFaults.h"
+#include "socket/BVUserSocketManager.h"
+#include "socket/UserEventRecords.h"
 #include "support/PacedTime.h"
+#include "support/PaintLog.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 
 namespace {
 
@@ -184,6 +189,71 @@ TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !shownNumber().isEmpty(); }));
     EXPECT_EQ(shownNumber(), broker.server->withdrawals().order(next)->ordersn);
     broker.picture(QStringLiteral("withdrawal-preview-phone-dark"));
+}
+
+// A withdrawal paid out while its day is on screen changes its own row and the total: no card or
+// row is made again, and no other card or row is painted again.
+TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
+    WithdrawalBroker broker;
+    const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
+    const qint64 now = broker.server->state().loginBook().now();
+    for (int i = 0; i < 3; ++i) {  // three in review on top of the seeded ones
+        SimWithdrawBook::Order order;
+        order.userId = user;
+        order.cents = 2'000 + i * 100;
+        order.rmbPrice = QStringLiteral("20.00");
+        order.currency = QStringLiteral("USDT");
+        order.rate = QStringLiteral("1");
+        order.walletType = QStringLiteral("usdt");
+        order.walletTypeName = QStringLiteral("USDT");
+        order.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
+        order.createTime = now - 60 - i;
+        broker.server->withdrawals().addPast(order);
+    }
+    BVWithdrawalRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
+    broker.time.settle(400);
+    broker.window->layoutIfNeeded();
+    kit::CollectionView* list = page->collectionView();
+    const auto& days = page->list();
+    ASSERT_FALSE(days.isEmpty());
+    ASSERT_TRUE(days[0].isSelect);
+    int row = -1;
+    for (int r = 0; r < days[0].list.size() && row < 0; ++r)
+        if (days[0].list[r].status == QLatin1String("0")) row = r;
+    ASSERT_GE(row, 0) << "no order in review on top";
+    BVDepositRecordCell* card = broker.card(page, 0);
+    ASSERT_NE(card, nullptr);
+    auto* settled = static_cast<BVDepositRecordTableViewCell*>(card->showTableView()->cellForRow({0, row}));
+    ASSERT_NE(settled, nullptr);
+    const std::vector<kit::CollectionViewCell*> cards = list->visibleCells();
+    const std::vector<kit::TableViewCell*> rows = card->showTableView()->visibleCells();
+    ASSERT_GE(rows.size(), 2u);
+    broker.time.settle(400);
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    const int cardsMade = list->cellsCreated(), cardsAlive = list->cellsAlive(), rowsMade = card->showTableView()->cellsCreated();
+    const QString total = page->allView()->valueLabel()->text();
+
+    bvtest::PaintLog log;
+    BVUserSocketManager::shared().withdrawSubject.onNext(
+        BVMarketSocketWithdrawModel(QJsonObject{{"id", days[0].list[row].id}, {"state", "1"}, {"amount", "1"}}));
+    broker.time.settle(100);
+    EXPECT_EQ(page->list()[0].list[row].status, "1");
+    EXPECT_EQ(settled->stateLabel()->text(), sys::localized(QStringLiteral("成功")));
+    EXPECT_EQ(settled->stateLabel()->textColor(), GlobalPicker::profitGreen());
+    EXPECT_NE(page->allView()->valueLabel()->text(), total);
+    EXPECT_EQ(list->visibleCells(), cards);
+    EXPECT_EQ(card->showTableView()->visibleCells(), rows);
+    EXPECT_EQ(list->cellsCreated(), cardsMade);
+    EXPECT_EQ(list->cellsAlive(), cardsAlive);
+    EXPECT_EQ(card->showTableView()->cellsCreated(), rowsMade);
+    EXPECT_TRUE(log.paintedIn(settled->stateLabel()));
+    EXPECT_TRUE(log.paintedIn(page->allView()->valueLabel()));
+    for (kit::CollectionViewCell* other : cards)
+        if (other != card) EXPECT_FALSE(log.paintedIn(other)) << "another day's card";
+    for (kit::TableViewCell* other : rows)
+        if (other != settled) EXPECT_FALSE(log.paintedIn(other)) << "another order's row";
 }
 
 // The blocking overlay covers the page while a status choice loads, not while a delete runs: the
