@@ -19,6 +19,8 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -44,6 +46,7 @@
 #include "foundation/palette/StateColors.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QJsonObject>
 
 namespace {
@@ -197,7 +200,8 @@ TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
     WithdrawalBroker broker;
     const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
     const qint64 now = broker.server->state().loginBook().now();
-    for (int i = 0; i < 3; ++i) {  // three in review on top of the seeded ones
+    // Three in review on top of the seeded ones, over a paid one a day for a month.
+    for (int i = 0; i < 33; ++i) {
         SimWithdrawBook::Order order;
         order.userId = user;
         order.cents = 2'000 + i * 100;
@@ -207,15 +211,24 @@ TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
         order.walletType = QStringLiteral("usdt");
         order.walletTypeName = QStringLiteral("USDT");
         order.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
-        order.createTime = now - 60 - i;
+        order.state = i < 3 ? QStringLiteral("0") : QStringLiteral("1");
+        order.createTime = i < 3 ? now - 60 - i : now - qint64(i - 1) * 86'400;
         broker.server->withdrawals().addPast(order);
     }
     BVWithdrawalRecordViewController* page = broker.openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
     broker.time.settle(400);
-    broker.window->layoutIfNeeded();
+    // Down to the list's end and back: the cards that left wait as spares, which a reload would
+    // delete and make again.
     kit::CollectionView* list = page->collectionView();
+    broker.window->layoutIfNeeded();
+    list->setContentOffset(list->maximumContentOffset());
+    broker.window->layoutIfNeeded();
+    broker.time.settle(100);
+    list->setContentOffset({0, 0});
+    broker.time.settle(100);
+    broker.window->layoutIfNeeded();
     const auto& days = page->list();
     ASSERT_FALSE(days.isEmpty());
     ASSERT_TRUE(days[0].isSelect);
@@ -230,11 +243,25 @@ TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
     const std::vector<kit::CollectionViewCell*> cards = list->visibleCells();
     const std::vector<kit::TableViewCell*> rows = card->showTableView()->visibleCells();
     ASSERT_GE(rows.size(), 2u);
-    broker.time.settle(400);
-    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    // The methods' logos in, so that no late picture paints a row.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        broker.time.settle(50);
+        for (kit::CollectionViewCell* shown : cards)
+            for (kit::TableViewCell* r : static_cast<BVDepositRecordCell*>(shown)->showTableView()->visibleCells()) {
+                const kit::Image logo = static_cast<BVDepositRecordTableViewCell*>(r)->showImageView()->image();
+                if (logo.isNull() || !logo.name().isEmpty()) return false;
+            }
+        return true;
+    }));
     const int cardsMade = list->cellsCreated(), cardsAlive = list->cellsAlive(), rowsMade = card->showTableView()->cellsCreated();
     const QString total = page->allView()->valueLabel()->text();
 
+    // The page at rest: a tenth of a second in which no card paints.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        bvtest::PaintLog quiet;
+        broker.time.settle(100);
+        return std::ranges::none_of(cards, [&quiet](kit::CollectionViewCell* shown) { return quiet.paintedIn(shown); });
+    }));
     bvtest::PaintLog log;
     BVUserSocketManager::shared().withdrawSubject.onNext(
         BVMarketSocketWithdrawModel(QJsonObject{{"id", days[0].list[row].id}, {"state", "1"}, {"amount", "1"}}));
