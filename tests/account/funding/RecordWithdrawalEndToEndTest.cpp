@@ -35,6 +35,7 @@
 #include "simulator/books/SimWithdrawBook.h"
 #include "base/progress/BVProgressHUD.h"
 #include "simulator/SimFaults.h"
+#include "RecordLiveResult.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/UserEventRecords.h"
 #include "support/PacedTime.h"
@@ -253,34 +254,19 @@ TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
             }
         return true;
     }));
-    const int cardsMade = list->cellsCreated(), cardsAlive = list->cellsAlive(), rowsMade = card->showTableView()->cellsCreated();
-    const QString total = page->allView()->valueLabel()->text();
-
     // The page at rest: a tenth of a second in which no card paints.
     ASSERT_TRUE(bvtest::waitUntil([&] {
         bvtest::PaintLog quiet;
         broker.time.settle(100);
         return std::ranges::none_of(cards, [&quiet](kit::CollectionViewCell* shown) { return quiet.paintedIn(shown); });
     }));
+    const RecordListBefore before(list, card, page->allView()->valueLabel());
     bvtest::PaintLog log;
     BVUserSocketManager::shared().withdrawSubject.onNext(
         BVMarketSocketWithdrawModel(QJsonObject{{"id", days[0].list[row].id}, {"state", "1"}, {"amount", "1"}}));
     broker.time.settle(100);
     EXPECT_EQ(page->list()[0].list[row].status, "1");
-    EXPECT_EQ(settled->stateLabel()->text(), sys::localized(QStringLiteral("成功")));
-    EXPECT_EQ(settled->stateLabel()->textColor(), GlobalPicker::profitGreen());
-    EXPECT_NE(page->allView()->valueLabel()->text(), total);
-    EXPECT_EQ(list->visibleCells(), cards);
-    EXPECT_EQ(card->showTableView()->visibleCells(), rows);
-    EXPECT_EQ(list->cellsCreated(), cardsMade);
-    EXPECT_EQ(list->cellsAlive(), cardsAlive);
-    EXPECT_EQ(card->showTableView()->cellsCreated(), rowsMade);
-    EXPECT_TRUE(log.paintedIn(settled->stateLabel()));
-    EXPECT_TRUE(log.paintedIn(page->allView()->valueLabel()));
-    for (kit::CollectionViewCell* other : cards)
-        if (other != card) EXPECT_FALSE(log.paintedIn(other)) << "another day's card";
-    for (kit::TableViewCell* other : rows)
-        if (other != settled) EXPECT_FALSE(log.paintedIn(other)) << "another order's row";
+    before.expectOnlyPaid(log, settled);
 }
 
 // The blocking overlay covers the page while a status choice loads, not while a delete runs: the
