@@ -639,17 +639,9 @@ TEST(RecordDepositEndToEnd, APaymentResultRepaintsOnlyItsOwnRow) {
     auto* settled = static_cast<BVDepositRecordTableViewCell*>(card->showTableView()->cellForRow({0, row}));
     const std::vector<kit::CollectionViewCell*> cards = list->visibleCells();
     // The methods' logos in, so that no late picture paints a row.
-    const auto logosIn = [&cards] {
-        for (kit::CollectionViewCell* shown : cards)
-            for (kit::TableViewCell* r : static_cast<BVDepositRecordCell*>(shown)->showTableView()->visibleCells()) {
-                const kit::Image logo = static_cast<BVDepositRecordTableViewCell*>(r)->showImageView()->image();
-                if (logo.isNull() || !logo.name().isEmpty()) return false;
-            }
-        return true;
-    };
     ASSERT_TRUE(bvtest::waitUntil([&] {
         broker.time.settle(50);
-        return logosIn();
+        return recordLogosIn(cards);
     }));
     const RecordListBefore before(list, card, page->allView()->valueLabel());
     bvtest::PaintLog log;

@@ -3,6 +3,8 @@
 #include "account/records/lists/BVDepositRecordCell.h"
 #include "foundation/palette/StateColors.h"
 #include "kit/collection/CollectionView.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/list/TableView.h"
 #include "kit/text/Label.h"
 #include "support/PaintLog.h"
@@ -10,6 +12,17 @@
 
 #include <gtest/gtest.h>
 #include <vector>
+
+// Whether the rows of `cards` on screen show their methods' logos (so that no late picture paints
+// a row).
+inline bool recordLogosIn(const std::vector<kit::CollectionViewCell*>& cards) {
+    for (kit::CollectionViewCell* shown : cards)
+        for (kit::TableViewCell* r : static_cast<BVDepositRecordCell*>(shown)->showTableView()->visibleCells()) {
+            const kit::Image logo = static_cast<BVDepositRecordTableViewCell*>(r)->showImageView()->image();
+            if (logo.isNull() || !logo.name().isEmpty()) return false;
+        }
+    return true;
+}
 
 // A records page's list as it stands before a live result: the cards on screen, the open card's
 // rows, how many of each were made, and the total.

@@ -247,12 +247,7 @@ TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
     // The methods' logos in, so that no late picture paints a row.
     ASSERT_TRUE(bvtest::waitUntil([&] {
         broker.time.settle(50);
-        for (kit::CollectionViewCell* shown : cards)
-            for (kit::TableViewCell* r : static_cast<BVDepositRecordCell*>(shown)->showTableView()->visibleCells()) {
-                const kit::Image logo = static_cast<BVDepositRecordTableViewCell*>(r)->showImageView()->image();
-                if (logo.isNull() || !logo.name().isEmpty()) return false;
-            }
-        return true;
+        return recordLogosIn(cards);
     }));
     // The page at rest: a tenth of a second in which no card paints.
     ASSERT_TRUE(bvtest::waitUntil([&] {
