@@ -15,4 +15,5 @@ struct BVWithdrawalRecordWalletContent {
 
     BVWithdrawalRecordWalletContent() = default;
     explicit BVWithdrawalRecordWalletContent(const sys::JSON& json);
+    bool operator==(const BVWithdrawalRecordWalletContent&) const = default;
 };

@@ -52,6 +52,7 @@ struct BVWithdrawalRecordModel {
 
     BVWithdrawalRecordModel() = default;
     explicit BVWithdrawalRecordModel(const sys::JSON& json);
+    bool operator==(const BVWithdrawalRecordModel&) const = default;
 };
 
 // One day of withdrawal orders, as `BVDepositRecordSectionModel` is of deposits.

@@ -55,6 +55,7 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "simulator/books/SimDepositBook.h"
+#include "RecordLiveResult.h"
 #include "socket/BVUserSocketManager.h"
 #include "socket/UserEventRecords.h"
 #include "simulator/SimFaults.h"
@@ -627,7 +628,6 @@ TEST(RecordDepositEndToEnd, APaymentResultRepaintsOnlyItsOwnRow) {
     list->setContentOffset({0, 0});
     broker.time.settle(100);
     broker.window->layoutIfNeeded();
-    const int cardsAlive = list->cellsAlive();
     // A waiting order of an open day on screen.
     const auto& days = page->sections().deposits;
     int item = -1, row = -1;
@@ -638,45 +638,17 @@ TEST(RecordDepositEndToEnd, APaymentResultRepaintsOnlyItsOwnRow) {
     BVDepositRecordCell* card = broker.card(page, item);
     auto* settled = static_cast<BVDepositRecordTableViewCell*>(card->showTableView()->cellForRow({0, row}));
     const std::vector<kit::CollectionViewCell*> cards = list->visibleCells();
-    const std::vector<kit::TableViewCell*> rows = card->showTableView()->visibleCells();
     // The methods' logos in, so that no late picture paints a row.
-    const auto logosIn = [&cards] {
-        for (kit::CollectionViewCell* shown : cards)
-            for (kit::TableViewCell* r : static_cast<BVDepositRecordCell*>(shown)->showTableView()->visibleCells()) {
-                const kit::Image logo = static_cast<BVDepositRecordTableViewCell*>(r)->showImageView()->image();
-                if (logo.isNull() || !logo.name().isEmpty()) return false;
-            }
-        return true;
-    };
     ASSERT_TRUE(bvtest::waitUntil([&] {
         broker.time.settle(50);
-        return logosIn();
+        return recordLogosIn(cards);
     }));
-    const int cardsMade = list->cellsCreated(), rowsMade = card->showTableView()->cellsCreated();
-    const QString total = page->allView()->valueLabel()->text();
-
+    const RecordListBefore before(list, card, page->allView()->valueLabel());
     bvtest::PaintLog log;
     BVUserSocketManager::shared().depositSubject.onNext(
         BVMarketSocketAmountModel(QJsonObject{{"id", days[item].list[row].id}, {"state", "1"}, {"amount", "1"}}));
     broker.time.settle(100);
-    EXPECT_EQ(settled->stateLabel()->text(), sys::localized(QStringLiteral("成功")));
-    EXPECT_EQ(settled->stateLabel()->textColor(), GlobalPicker::profitGreen());
-    EXPECT_NE(page->allView()->valueLabel()->text(), total);
-    EXPECT_EQ(list->visibleCells(), cards);
-    EXPECT_EQ(card->showTableView()->visibleCells(), rows);
-    EXPECT_EQ(list->cellsCreated(), cardsMade);
-    EXPECT_EQ(list->cellsAlive(), cardsAlive);
-    EXPECT_EQ(card->showTableView()->cellsCreated(), rowsMade);
-    EXPECT_TRUE(log.paintedIn(settled->stateLabel()));
-    EXPECT_TRUE(log.paintedIn(page->allView()->valueLabel()));
-    for (kit::CollectionViewCell* other : cards) {
-        if (other == card) continue;
-        EXPECT_FALSE(log.paintedIn(other)) << "another day's card";
-    }
-    for (kit::TableViewCell* other : rows) {
-        if (other == settled) continue;
-        EXPECT_FALSE(log.paintedIn(other)) << "another order's row";
-    }
+    before.expectOnlyPaid(log, settled);
 }
 
 // The total bar shows no amount until a total arrives: a period whose total the broker fails reads

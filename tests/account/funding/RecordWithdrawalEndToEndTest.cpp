@@ -19,6 +19,8 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"
+#include "kit/image/Image.h"
+#include "kit/image/ImageView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
@@ -33,13 +35,20 @@
 #include "simulator/books/SimWithdrawBook.h"
 #include "base/progress/BVProgressHUD.h"
 #include "simulator/SimFaults.h"
+#include "RecordLiveResult.h"
+#include "socket/BVUserSocketManager.h"
+#include "socket/UserEventRecords.h"
 #include "support/PacedTime.h"
+#include "support/PaintLog.h"
 #include "support/RunningSimulator.h"
 #include "support/SimulatorWindow.h"
 #include "support/TestSupport.h"
 #include "sys/Localization.h"
+#include "foundation/palette/StateColors.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <QJsonObject>
 
 namespace {
 
@@ -184,6 +193,75 @@ TEST(RecordWithdrawalEndToEnd, ListFilterSwipeDeleteAndOpenTheDetail) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return !shownNumber().isEmpty(); }));
     EXPECT_EQ(shownNumber(), broker.server->withdrawals().order(next)->ordersn);
     broker.picture(QStringLiteral("withdrawal-preview-phone-dark"));
+}
+
+// A withdrawal paid out while its day is on screen changes its own row and the total: no card or
+// row is made again, and no other card or row is painted again.
+TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
+    WithdrawalBroker broker;
+    const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
+    const qint64 now = broker.server->state().loginBook().now();
+    // Three in review on top of the seeded ones, over a paid one a day for a month.
+    for (int i = 0; i < 33; ++i) {
+        SimWithdrawBook::Order order;
+        order.userId = user;
+        order.cents = 2'000 + i * 100;
+        order.rmbPrice = QStringLiteral("20.00");
+        order.currency = QStringLiteral("USDT");
+        order.rate = QStringLiteral("1");
+        order.walletType = QStringLiteral("usdt");
+        order.walletTypeName = QStringLiteral("USDT");
+        order.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
+        order.state = i < 3 ? QStringLiteral("0") : QStringLiteral("1");
+        order.createTime = i < 3 ? now - 60 - i : now - qint64(i - 1) * 86'400;
+        broker.server->withdrawals().addPast(order);
+    }
+    BVWithdrawalRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$"); }));
+    broker.time.settle(400);
+    // Down to the list's end and back: the cards that left wait as spares, which a reload would
+    // delete and make again.
+    kit::CollectionView* list = page->collectionView();
+    broker.window->layoutIfNeeded();
+    list->setContentOffset(list->maximumContentOffset());
+    broker.window->layoutIfNeeded();
+    broker.time.settle(100);
+    list->setContentOffset({0, 0});
+    broker.time.settle(100);
+    broker.window->layoutIfNeeded();
+    const auto& days = page->list();
+    ASSERT_FALSE(days.isEmpty());
+    ASSERT_TRUE(days[0].isSelect);
+    int row = -1;
+    for (int r = 0; r < days[0].list.size() && row < 0; ++r)
+        if (days[0].list[r].status == QLatin1String("0")) row = r;
+    ASSERT_GE(row, 0) << "no order in review on top";
+    BVDepositRecordCell* card = broker.card(page, 0);
+    ASSERT_NE(card, nullptr);
+    auto* settled = static_cast<BVDepositRecordTableViewCell*>(card->showTableView()->cellForRow({0, row}));
+    ASSERT_NE(settled, nullptr);
+    const std::vector<kit::CollectionViewCell*> cards = list->visibleCells();
+    const std::vector<kit::TableViewCell*> rows = card->showTableView()->visibleCells();
+    ASSERT_GE(rows.size(), 2u);
+    // The methods' logos in, so that no late picture paints a row.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        broker.time.settle(50);
+        return recordLogosIn(cards);
+    }));
+    // The page at rest: a tenth of a second in which no card paints.
+    ASSERT_TRUE(bvtest::waitUntil([&] {
+        bvtest::PaintLog quiet;
+        broker.time.settle(100);
+        return std::ranges::none_of(cards, [&quiet](kit::CollectionViewCell* shown) { return quiet.paintedIn(shown); });
+    }));
+    const RecordListBefore before(list, card, page->allView()->valueLabel());
+    bvtest::PaintLog log;
+    BVUserSocketManager::shared().withdrawSubject.onNext(
+        BVMarketSocketWithdrawModel(QJsonObject{{"id", days[0].list[row].id}, {"state", "1"}, {"amount", "1"}}));
+    broker.time.settle(100);
+    EXPECT_EQ(page->list()[0].list[row].status, "1");
+    before.expectOnlyPaid(log, settled);
 }
 
 // The blocking overlay covers the page while a status choice loads, not while a delete runs: the

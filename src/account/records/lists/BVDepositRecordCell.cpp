@@ -287,24 +287,25 @@ void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QL
     m_list2.clear();
     m_list3.clear();
     setDay(isSelect, date);
-    if (sameKind) return takeOrders(list);
+    if (sameKind) return takeOrders(m_list, list);
     m_list = list;
     m_table->reloadData();
 }
 
-void BVDepositRecordCell::takeOrders(const QList<BVDepositRecordModel>& list) {
-    if (m_list.size() != list.size()) {
-        m_list = list;
+template <class Record>
+void BVDepositRecordCell::takeOrders(QList<Record>& shown, const QList<Record>& list) {
+    if (shown.size() != list.size()) {
+        shown = list;
         m_table->reloadData();
         return;
     }
-    const QList<BVDepositRecordModel> before = std::exchange(m_list, list);
+    const QList<Record> before = std::exchange(shown, list);
     // A day the list did not touch still shares its orders with the ones shown.
-    if (before.isSharedWith(m_list)) return;
-    for (qsizetype row = 0; row < m_list.size(); ++row) {
-        if (before.at(row) == m_list.at(row)) continue;
-        if (auto* shown = static_cast<BVDepositRecordTableViewCell*>(m_table->cellForRow(kit::IndexPath{0, int(row)})))
-            shown->configure(m_list.at(row));
+    if (before.isSharedWith(shown)) return;
+    for (qsizetype row = 0; row < shown.size(); ++row) {
+        if (before.at(row) == shown.at(row)) continue;
+        if (auto* cell = static_cast<BVDepositRecordTableViewCell*>(m_table->cellForRow(kit::IndexPath{0, int(row)})))
+            cell->configure(shown.at(row));
     }
 }
 
@@ -324,11 +325,13 @@ void BVDepositRecordCell::configure(bool isSelect, const QString& date, const QL
                                     kit::ScrollView* otherScrollView) {
     m_otherScrollView = otherScrollView;
     waitForSwipe(otherScrollView);
+    const bool sameKind = type == 3;
     type = 3;
-    m_list3 = list3;
     m_list.clear();
     m_list2.clear();
     setDay(isSelect, date);
+    if (sameKind) return takeOrders(m_list3, list3);
+    m_list3 = list3;
     m_table->reloadData();
 }
 

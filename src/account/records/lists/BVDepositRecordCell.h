@@ -113,9 +113,10 @@ private:
     void willPerformPreviewAction(kit::TableView*, const kit::ContextMenuConfiguration&) override;
 
     void setDay(bool isSelect, const QString& date);
-    // Takes `list` as the day's deposit orders: rows on screen for as many orders stay, and only
-    // those whose order changed are configured again; another count reloads the table.
-    void takeOrders(const QList<BVDepositRecordModel>& list);
+    // Takes `list` as the day's orders in place of `shown`: rows on screen for as many orders stay,
+    // and only those whose order changed are configured again; another count reloads the table.
+    template <class Record>
+    void takeOrders(QList<Record>& shown, const QList<Record>& list);
     // Makes `outer`'s pan wait for this card's swipe guard to fail.
     void waitForSwipe(kit::ScrollView* outer);
     void deleteRow(int row);

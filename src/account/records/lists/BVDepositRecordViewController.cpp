@@ -14,16 +14,6 @@
 namespace {
 const QString kDepositDayCellId = QStringLiteral("RecordCell");
 
-// Whether the days of `after` lay out as those of `before`: as many, each as open, of the same
-// date and with as many orders, so that every card keeps its place and size.
-template <class Day>
-bool sameDayShapes(const QList<Day>& before, const QList<Day>& after) {
-    if (before.size() != after.size()) return false;
-    for (qsizetype i = 0; i < before.size(); ++i)
-        if (before[i].isSelect != after[i].isSelect || before[i].date != after[i].date || before[i].list.size() != after[i].list.size())
-            return false;
-    return true;
-}
 } // namespace
 
 struct BVDepositRecordViewController::Private : BVRecordDaysSource {

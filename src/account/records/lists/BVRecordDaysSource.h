@@ -9,6 +9,7 @@
 #include "rx/PublishSubject.h"
 #include "rx/Unit.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -19,6 +20,17 @@ namespace kit {
 class CollectionView;
 class ScrollView;
 } // namespace kit
+
+// Whether the days of `after` lay out as those of `before`: as many, each as open, of the same
+// date and with as many orders, so that every card keeps its place and size.
+template <class Day>
+bool sameDayShapes(const QList<Day>& before, const QList<Day>& after) {
+    if (before.size() != after.size()) return false;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (before[i].isSelect != after[i].isSelect || before[i].date != after[i].date || before[i].list.size() != after[i].list.size())
+            return false;
+    return true;
+}
 
 // The list side that the deposit and withdrawal records pages share: the days of orders as cards
 // (a day's orders under it when it is open), 14 from the sides, one spacing between them; a tap

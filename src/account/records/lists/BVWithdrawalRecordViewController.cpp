@@ -28,12 +28,25 @@ struct BVWithdrawalRecordViewController::Private : BVRecordDaysSource {
     int numberOfItems(kit::CollectionView*, int) override { return int(days.size()); }
     kit::CollectionViewCell* cellForItem(kit::CollectionView* view, kit::IndexPath path) override {
         auto* cell = static_cast<BVDepositRecordCell*>(view->dequeueReusableCell(kWithdrawalDayCellId, path));
-        if (path.item() >= days.size()) return cell;
+        fill(cell, path);
+        return cell;
+    }
+    void fill(BVDepositRecordCell* cell, kit::IndexPath path) {
+        if (path.item() >= days.size()) return;
         cell->tag = path.item();
         const auto& day = days[path.item()];
         cell->configure(day.isSelect, day.date, day.list, swipeHost());
         cell->delegate = screen;
-        return cell;
+    }
+    // Shows `next`. When every day keeps its place and size (an order settled), the cards on
+    // screen take their days again, each changing only the rows whose order changed; any other
+    // change, or no days (whose empty state follows the reload), reloads the list.
+    void show(const QList<BVWithdrawalRecordSectionModel>& next) {
+        const bool inPlace = !next.isEmpty() && sameDayShapes(days, next);
+        days = next;
+        if (!inPlace) return list->reloadData();
+        for (const kit::IndexPath& path : list->indexPathsForVisibleItems())
+            if (auto* cell = static_cast<BVDepositRecordCell*>(list->cellForItem(path))) fill(cell, path);
     }
 };
 
@@ -63,8 +76,7 @@ void BVWithdrawalRecordViewController::bindViewModel() {
                                       d->deleteItem.asObservable()});
     rx::DisposeBag& bag = objectDisposeBag(this);
     subscribeFor(this, output.list, [](BVWithdrawalRecordViewController& screen, const QList<BVWithdrawalRecordSectionModel>& days) {
-        screen.d->days = days;
-        screen.collectionView()->reloadData();
+        screen.d->show(days);
     });
     d->bindTotal(this, output.totalValue, vm.hudLoading.asObservable());
     // A filter's load blocks the page; a delete does not (its order has left the card already).
