@@ -250,9 +250,9 @@ TEST(StrategiesEndToEnd, TheRunningDetailPricesTheOrderFromTheSimulator) {
 }
 
 // One of the instrument's records failing on every try: the basics and the prices show the error
-// view; the order-entry facts, the contract details (app.future/info) and the margin levels fail quietly and leave the
-// strategy shown on an unpriced card, whose button still names the side and follows the pending
-// switch to the strategy's entry price.
+// view; the order-entry facts, the contract details (app.future/info) and the margin levels fail
+// quietly and leave the strategy shown on an unpriced card, whose button still names the side and
+// follows the pending switch to the strategy's entry price.
 TEST(StrategiesEndToEnd, AnInstrumentRecordThatFailsLeavesTheCardUnpriced) {
     struct Case {
         const char* path;
