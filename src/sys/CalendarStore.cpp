@@ -75,6 +75,58 @@ icaltimetype calendarTimeFromUtc(const QDateTime& time) {
 
 QString newCalendarIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
+QByteArray componentText(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
+    QByteArray out(text);
+    icalmemory_free_buffer(text);
+    return out;
+}
+
+QByteArray propertyText(icalproperty* property) {
+    char* text = icalproperty_as_ical_string_r(property);
+    QByteArray out(text);
+    icalmemory_free_buffer(text);
+    return out;
+}
+
+// The calendar's own properties, which the store writes itself from what it holds.
+bool isCalendarHeader(icalproperty* property) {
+    const icalproperty_kind kind = icalproperty_isa(property);
+    if (kind == ICAL_VERSION_PROPERTY || kind == ICAL_PRODID_PROPERTY) return true;
+    if (kind != ICAL_X_PROPERTY) return false;
+    const QByteArray name = icalproperty_get_x_name(property);
+    return name.startsWith("X-BV-") || name == "X-WR-CALNAME";
+}
+
+// The properties of an entry that the store holds and writes itself.
+bool isEntryField(icalproperty* property) {
+    switch (icalproperty_isa(property)) {
+    case ICAL_UID_PROPERTY:
+    case ICAL_SUMMARY_PROPERTY:
+    case ICAL_DTSTART_PROPERTY:
+    case ICAL_DTEND_PROPERTY:
+    case ICAL_DURATION_PROPERTY:
+    case ICAL_DTSTAMP_PROPERTY: return true;
+    default: return false;
+    }
+}
+
+// Whether an entry holds more than the store writes back from its fields: other properties or
+// parameters, an alarm, a time that is not in UTC (a whole day, a time zone), a length as a duration.
+bool entryHoldsMore(icalcomponent* entry) {
+    if (icalcomponent_get_first_component(entry, ICAL_ANY_COMPONENT)) return true;
+    for (icalproperty* p = icalcomponent_get_first_property(entry, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(entry, ICAL_ANY_PROPERTY)) {
+        const icalproperty_kind kind = icalproperty_isa(p);
+        if (kind == ICAL_DURATION_PROPERTY || !isEntryField(p) || icalproperty_get_first_parameter(p, ICAL_ANY_PARAMETER)) return true;
+        if (kind == ICAL_DTSTART_PROPERTY || kind == ICAL_DTEND_PROPERTY || kind == ICAL_DTSTAMP_PROPERTY) {
+            const icaltimetype time = icalvalue_get_datetime(icalproperty_get_value(p));
+            if (time.is_date || !icaltime_is_utc(time)) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 struct CalendarStore::Private {
@@ -86,6 +138,24 @@ struct CalendarStore::Private {
     QList<Event> events;
     // When each entry (by UID) was last saved: its DTSTAMP.
     QHash<QString, QDateTime> stamps;
+    // What the file holds that the store does not model, as read, so that a write gives it back as
+    // another program left it: per calendar (by identifier) its other properties and components
+    // (time zones, to-dos, entries without a UID or a start); per entry (by UID) the entry as read
+    // with its text when it holds more than the store's fields (alarms, notes, places, rules, a date
+    // without a time), written unchanged while the store holds it as read; and whole VCALENDARs of
+    // other programs, which name no source.
+    struct KeptCalendar {
+        QList<QByteArray> properties;
+        QList<QByteArray> components;
+    };
+    QHash<QString, KeptCalendar> keptCalendars;
+    struct ReadEntry {
+        Event event;
+        QDateTime stamp;
+        QByteArray text;
+    };
+    QHash<QString, ReadEntry> readEntries;
+    QList<QByteArray> foreignCalendars;
     // False when the file is there but could not be read: nothing is then written over it.
     bool readable = true;
     int folderListener = -1;
@@ -107,8 +177,9 @@ struct CalendarStore::Private {
         QString defaultCalendar;
         QList<Event> events;
         QHash<QString, QDateTime> stamps;
+        QHash<QString, KeptCalendar> keptCalendars;
     };
-    Contents contents() const { return {sources, calendars, defaultCalendar, events, stamps}; }
+    Contents contents() const { return {sources, calendars, defaultCalendar, events, stamps, keptCalendars}; }
     // Writes the changes made since `before`; when they cannot be written, the store holds
     // `before` again, as the file does.
     bool keep(Contents before, QString* error) {
@@ -118,6 +189,7 @@ struct CalendarStore::Private {
         defaultCalendar = std::move(before.defaultCalendar);
         events = std::move(before.events);
         stamps = std::move(before.stamps);
+        keptCalendars = std::move(before.keptCalendars);
         return false;
     }
 
@@ -146,6 +218,9 @@ struct CalendarStore::Private {
         calendars.clear();
         events.clear();
         stamps.clear();
+        keptCalendars.clear();
+        readEntries.clear();
+        foreignCalendars.clear();
         defaultCalendar.clear();
         readable = true;
         AtomicFile::removeLeftovers(file());
@@ -168,7 +243,11 @@ struct CalendarStore::Private {
         }
         const auto readCalendar = [this](icalcomponent* vcalendar) {
             const QString sourceId = calendarXProperty(vcalendar, "X-BV-SOURCE-ID");
-            if (sourceId.isEmpty()) return;
+            if (sourceId.isEmpty()) {
+                // Another program's calendar: kept whole.
+                foreignCalendars.append(componentText(vcalendar));
+                return;
+            }
             bool knownSource = false;
             for (const Source& source : sources) knownSource = knownSource || source.identifier == sourceId;
             if (!knownSource)
@@ -180,27 +259,42 @@ struct CalendarStore::Private {
                                       enumFromCalendarName(kCalendarTypeNames, calendarXProperty(vcalendar, "X-BV-CALENDAR-TYPE"), CalendarType::local),
                                       sourceId});
             if (calendarXProperty(vcalendar, "X-BV-DEFAULT") == QLatin1String("TRUE")) defaultCalendar = calendarId;
-            for (icalcomponent* ev = icalcomponent_get_first_component(vcalendar, ICAL_VEVENT_COMPONENT); ev;
-                 ev = icalcomponent_get_next_component(vcalendar, ICAL_VEVENT_COMPONENT)) {
+            KeptCalendar kept;
+            for (icalproperty* p = icalcomponent_get_first_property(vcalendar, ICAL_ANY_PROPERTY); p;
+                 p = icalcomponent_get_next_property(vcalendar, ICAL_ANY_PROPERTY))
+                if (!isCalendarHeader(p)) kept.properties.append(propertyText(p));
+            for (icalcomponent* c = icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT); c;
+                 c = icalcomponent_get_next_component(vcalendar, ICAL_ANY_COMPONENT)) {
+                if (icalcomponent_isa(c) != ICAL_VEVENT_COMPONENT) {
+                    kept.components.append(componentText(c));
+                    continue;
+                }
                 Event event;
-                event.identifier = QString::fromUtf8(icalcomponent_get_uid(ev));
-                event.title = QString::fromUtf8(icalcomponent_get_summary(ev));
-                event.startDate = calendarTimeToUtc(icalcomponent_get_dtstart(ev));
-                event.endDate = calendarTimeToUtc(icalcomponent_get_dtend(ev));
+                event.identifier = QString::fromUtf8(icalcomponent_get_uid(c));
+                event.title = QString::fromUtf8(icalcomponent_get_summary(c));
+                event.startDate = calendarTimeToUtc(icalcomponent_get_dtstart(c));
+                event.endDate = calendarTimeToUtc(icalcomponent_get_dtend(c));
                 if (!event.endDate.isValid()) event.endDate = event.startDate;
                 event.calendarIdentifier = calendarId;
-                if (event.identifier.isEmpty() || !event.startDate.isValid()) continue;
-                if (const QDateTime stamp = calendarTimeToUtc(icalcomponent_get_dtstamp(ev)); stamp.isValid())
-                    stamps.insert(event.identifier, stamp);
+                if (event.identifier.isEmpty() || !event.startDate.isValid()) {
+                    kept.components.append(componentText(c));
+                    continue;
+                }
+                const QDateTime stamp = calendarTimeToUtc(icalcomponent_get_dtstamp(c));
+                if (stamp.isValid()) stamps.insert(event.identifier, stamp);
+                if (entryHoldsMore(c)) readEntries.insert(event.identifier, {event, stamp, componentText(c)});
                 events.append(event);
             }
+            if (!kept.properties.isEmpty() || !kept.components.isEmpty()) keptCalendars.insert(calendarId, kept);
         };
         if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
             readCalendar(root);
         } else {
-            for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
-                 c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
-                readCalendar(c);
+            for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
+                 c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
+                if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT) readCalendar(c);
+                else foreignCalendars.append(componentText(c));
+            }
         }
         icalcomponent_free(root);
     }
@@ -235,9 +329,33 @@ struct CalendarStore::Private {
                 addCalendarXProperty(vcalendar, "X-WR-CALNAME", calendar.title);
                 addCalendarXProperty(vcalendar, "X-BV-CALENDAR-TYPE", QLatin1String(kCalendarTypeNames[int(calendar.type)]));
                 if (calendar.identifier == defaultCalendar) addCalendarXProperty(vcalendar, "X-BV-DEFAULT", QStringLiteral("TRUE"));
+                const KeptCalendar kept = keptCalendars.value(calendar.identifier);
+                for (const QByteArray& text : kept.properties)
+                    if (icalproperty* p = icalproperty_new_from_string(text.constData())) icalcomponent_add_property(vcalendar, p);
+                for (const QByteArray& text : kept.components)
+                    if (icalcomponent* c = icalcomponent_new_from_string(text.constData())) icalcomponent_add_component(vcalendar, c);
                 for (const Event& event : events) {
                     if (event.calendarIdentifier != calendar.identifier) continue;
-                    icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+                    // An entry as it was read, with everything the store does not hold, unchanged
+                    // while the store holds it as read; changed, its fields are written anew.
+                    const auto read = readEntries.constFind(event.identifier);
+                    icalcomponent* ev = read != readEntries.constEnd() ? icalcomponent_new_from_string(read->text.constData()) : nullptr;
+                    if (ev && read->event == event && read->stamp == stamps.value(event.identifier)) {
+                        icalcomponent_add_component(vcalendar, ev);
+                        continue;
+                    }
+                    if (ev) {
+                        QList<icalproperty*> fields;
+                        for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_ANY_PROPERTY); p;
+                             p = icalcomponent_get_next_property(ev, ICAL_ANY_PROPERTY))
+                            if (isEntryField(p)) fields.append(p);
+                        for (icalproperty* p : fields) {
+                            icalcomponent_remove_property(ev, p);
+                            icalproperty_free(p);
+                        }
+                    } else {
+                        ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+                    }
                     icalcomponent_set_uid(ev, event.identifier.toUtf8().constData());
                     icalcomponent_set_summary(ev, event.title.toUtf8().constData());
                     const QDateTime stamp = stamps.value(event.identifier);
@@ -252,6 +370,8 @@ struct CalendarStore::Private {
                 else icalcomponent_free(vcalendar);
             }
         }
+        // Other programs' calendars, as they left them.
+        for (const QByteArray& text : foreignCalendars) out.append(text);
         if (!readable) {
             qWarning("%s could not be read, so it is not written over", qPrintable(file()));
             if (error) *error = QStringLiteral("cannot read ") + file();
@@ -379,6 +499,7 @@ bool CalendarStore::removeCalendar(const QString& identifier, QString* error) {
         return false;
     }
     d->events.removeIf([&](const Event& e) { return e.calendarIdentifier == identifier; });
+    d->keptCalendars.remove(identifier);
     return d->keep(std::move(before), error);
 }
 
@@ -390,6 +511,7 @@ void CalendarStore::removeAll() {
     d->events.clear();
     d->defaultCalendar.clear();
     d->stamps.clear();
+    d->keptCalendars.clear();
     d->keep(std::move(before), nullptr);
 }
 

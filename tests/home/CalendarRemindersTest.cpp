@@ -20,6 +20,9 @@
 #include "support/ViewHost.h"
 #include "sys/DataFolder.h"
 #include "sys/Localization.h"
+#include "sys/NotificationCenter.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -362,4 +365,137 @@ TEST(CalendarReminders, TheDetailsBellWritesAnEntryAnotherProgramReads) {
         window.setRootViewController(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Another program changes the device calendar while the app is away: it adds to the "Brisvale"
+// calendar an entry with a note, a place and an alarm and a whole-day entry, adds a calendar of its
+// own with a repeating entry and a to-do, and takes one of the app's two reminders away. Back in
+// the app, that release's bell shows it as not added; a tap on the other release's bell and one on
+// this one write the file with everything of the other program's as it left it.
+TEST(CalendarReminders, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar) {
+    Store::setAccess(Store::Access::granted);
+    BVCalendarManager& manager = BVCalendarManager::shared();
+    const QString path = Store::shared().filePath();
+    const auto becomeActive = [] { sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification); };
+    QFile::remove(path);
+    becomeActive();
+    const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
+
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* header = new BVCalendarDetailHeaderView;
+    screen->view()->addSubview(header);
+    header->setFrame({0, 100, 375, 200});
+    const auto release = [&](qint64 id, const char* title) {
+        BVCalendarDataModel model;
+        model.id = id;
+        model.title = QString::fromLatin1(title);
+        model.datetime = QString::number(at);
+        return model;
+    };
+    BVCalendarDataModel kept = release(9301, "GDP"), takenAway = release(9302, "CPI");
+    // The header shows the release as the detail screen does; the bell's state is the calendar's.
+    const auto show = [&](BVCalendarDataModel& model) {
+        model.isAdd = manager.reminderUids().contains(reminderUid(model.id));
+        header->configure(model, now);
+        window.layoutIfNeeded();
+        return header->msgButton();
+    };
+    const auto tapBell = [&](BVCalendarDataModel& model) {
+        kit::Button* bell = show(model);
+        ASSERT_FALSE(bell->isHidden());
+        const bool before = model.isAdd;
+        bvtest::tapOn(&window, bell);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return manager.reminderUids().contains(reminderUid(model.id)) != before; }));
+    };
+    tapBell(kept);
+    tapBell(takenAway);
+
+    // The other program, writing the file in place.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString ownEntry = QStringLiteral("BEGIN:VEVENT\r\nUID:") + reminderUid(takenAway.id);
+    const qsizetype from = text.indexOf(ownEntry);
+    ASSERT_GE(from, 0) << text.toStdString();
+    const qsizetype to = text.indexOf(QStringLiteral("END:VEVENT\r\n"), from) + QStringLiteral("END:VEVENT\r\n").size();
+    text.remove(from, to - from);
+    text.replace(QStringLiteral("END:VCALENDAR\r\n"), QStringLiteral("BEGIN:VEVENT\r\n"
+                                                                     "UID:dentist@other.example\r\n"
+                                                                     "SUMMARY:Dentist\r\n"
+                                                                     "DTSTAMP:20261231T120000Z\r\n"
+                                                                     "DTSTART:20270105T090000Z\r\n"
+                                                                     "DTEND:20270105T100000Z\r\n"
+                                                                     "DESCRIPTION:Bring the card\r\n"
+                                                                     "LOCATION:High Street 1\r\n"
+                                                                     "BEGIN:VALARM\r\n"
+                                                                     "ACTION:DISPLAY\r\n"
+                                                                     "DESCRIPTION:Dentist soon\r\n"
+                                                                     "TRIGGER:-PT30M\r\n"
+                                                                     "END:VALARM\r\n"
+                                                                     "END:VEVENT\r\n"
+                                                                     "BEGIN:VEVENT\r\n"
+                                                                     "UID:day-off@other.example\r\n"
+                                                                     "SUMMARY:Day off\r\n"
+                                                                     "DTSTAMP:20261231T120000Z\r\n"
+                                                                     "DTSTART;VALUE=DATE:20270108\r\n"
+                                                                     "END:VEVENT\r\n"
+                                                                     "END:VCALENDAR\r\n"));
+    text += QStringLiteral("BEGIN:VCALENDAR\r\n"
+                           "VERSION:2.0\r\n"
+                           "PRODID:-//Other//Planner//EN\r\n"
+                           "X-WR-CALNAME:Work\r\n"
+                           "BEGIN:VEVENT\r\n"
+                           "UID:stand-up@other.example\r\n"
+                           "SUMMARY:Stand-up\r\n"
+                           "DTSTAMP:20261231T120000Z\r\n"
+                           "DTSTART:20270104T083000Z\r\n"
+                           "RRULE:FREQ=DAILY;COUNT=5\r\n"
+                           "END:VEVENT\r\n"
+                           "BEGIN:VTODO\r\n"
+                           "UID:taxes@other.example\r\n"
+                           "SUMMARY:File taxes\r\n"
+                           "DTSTAMP:20261231T120000Z\r\n"
+                           "END:VTODO\r\n"
+                           "END:VCALENDAR\r\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+
+    becomeActive();
+    EXPECT_FALSE(show(takenAway)->isSelected()) << "taken away by the other program";
+    EXPECT_TRUE(show(kept)->isSelected());
+    tapBell(kept);
+    tapBell(takenAway);
+
+    const bvtest::SecondReading read = bvtest::readCalendarWithVobject(path);
+    ASSERT_TRUE(read.refusal.isEmpty()) << read.refusal.toStdString();
+    ASSERT_EQ(read.calendars.size(), 2);
+    EXPECT_EQ(read.calendars[0].first, QStringLiteral("Brisvale"));
+    QHash<QString, bvtest::SecondReading::Entry> entries;
+    for (const auto& calendar : read.calendars)
+        for (const auto& entry : calendar.second) entries.insert(entry.uid, entry);
+    EXPECT_EQ(entries.size(), 4);
+    EXPECT_FALSE(entries.contains(reminderUid(kept.id)));
+    ASSERT_TRUE(entries.contains(reminderUid(takenAway.id)));
+    EXPECT_EQ(entries[reminderUid(takenAway.id)].start, at);
+    const bvtest::SecondReading::Entry dentist = entries.value(QStringLiteral("dentist@other.example"));
+    EXPECT_EQ(dentist.properties, (QStringList{"DESCRIPTION", "DTEND", "DTSTAMP", "DTSTART", "LOCATION", "SUMMARY", "UID"}));
+    EXPECT_EQ(dentist.alarms, 1);
+    EXPECT_EQ(dentist.end - dentist.start, 3600);
+    const bvtest::SecondReading::Entry dayOff = entries.value(QStringLiteral("day-off@other.example"));
+    EXPECT_TRUE(dayOff.allDay) << "still a whole day";
+    EXPECT_EQ(dayOff.end, -1);
+    ASSERT_EQ(read.calendars[1].first, QStringLiteral("Work"));
+    ASSERT_EQ(read.calendars[1].second.size(), 1);
+    EXPECT_TRUE(read.calendars[1].second[0].properties.contains(QStringLiteral("RRULE")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("BEGIN:VTODO\r\nUID:taxes@other.example\r\nSUMMARY:File taxes\r\n")) << written.toStdString();
+
+    window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

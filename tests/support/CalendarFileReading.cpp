@@ -11,8 +11,12 @@ namespace bvtest {
 
 SecondReading readCalendarWithVobject(const QString& path) {
     static const char* const script = R"(
-import json, sys
+import calendar as gregorian, datetime, json, sys
 import vobject
+def seconds(value):
+    # A whole day (a date without a time) from its midnight in UTC.
+    if isinstance(value, datetime.datetime): return int(value.timestamp())
+    return gregorian.timegm(value.timetuple())
 text = open(sys.argv[1], encoding="utf-8").read()
 calendars = []
 for calendar in vobject.readComponents(text, validate=True):
@@ -22,12 +26,13 @@ for calendar in vobject.readComponents(text, validate=True):
         sys.exit("a VCALENDAR without a component")
     entries = []
     for event in calendar.contents.get("vevent", []):
-        start = event.dtstart.value.timestamp()
-        end = event.dtend.value.timestamp() if "dtend" in event.contents else None
+        start = seconds(event.dtstart.value)
+        end = seconds(event.dtend.value) if "dtend" in event.contents else None
         if end is not None and end <= start:
             sys.exit("DTEND not after DTSTART in %s" % event.uid.value)
         entries.append({"uid": event.uid.value, "summary": event.summary.value if "summary" in event.contents else "",
                         "start": int(start), "end": -1 if end is None else int(end),
+                        "allDay": not isinstance(event.dtstart.value, datetime.datetime),
                         "alarms": len(event.contents.get("valarm", [])),
                         "properties": sorted(name.upper() for name in event.contents if name != "valarm")})
     calendars.append({"title": calendar.contents["x-wr-calname"][0].value, "entries": entries})
@@ -53,7 +58,8 @@ print(json.dumps(calendars))
             QStringList properties;
             for (const QJsonValue name : entry[QStringLiteral("properties")].toArray()) properties << name.toString();
             entries.append({entry[QStringLiteral("uid")].toString(), entry[QStringLiteral("summary")].toString(), entry[QStringLiteral("start")].toInteger(),
-                            entry[QStringLiteral("end")].toInteger(), entry[QStringLiteral("alarms")].toInt(), properties});
+                            entry[QStringLiteral("end")].toInteger(), entry[QStringLiteral("allDay")].toBool(), entry[QStringLiteral("alarms")].toInt(),
+                            properties});
         }
         reading.calendars.append({calendar[QStringLiteral("title")].toString(), entries});
     }

@@ -18,6 +18,7 @@ struct SecondReading {
         QString uid;
         QString summary;
         qint64 start = 0, end = -1; // end -1: no DTEND
+        bool allDay = false;        // a date without a time (its midnight in UTC above)
         int alarms = 0;
         QStringList properties; // the entry's property names, upper case, sorted
     };

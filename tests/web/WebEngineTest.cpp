@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QTcpServer>
@@ -318,6 +319,45 @@ TEST(WebEngine, ALongCaptureIsAsTallAsThePage) {
     // at its size.
     EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() - 4), QColor("#151A20"));
     EXPECT_EQ(page.web->backend()->widget()->size(), viewport);
+
+    // A page scrolled both ways is captured from its top left and is put back where it was, in both
+    // directions.
+    const QString offset = QStringLiteral("[window.scrollX, window.scrollY]");
+    page.evaluate(QStringLiteral("document.body.style.width = '2000px'; window.scrollTo(120, 400)"));
+    ASSERT_EQ(page.evaluate(offset).value, (QJsonArray{120, 400}));
+    done = false;
+    page.web->captureWholePage([&](const QImage& image) {
+        picture = image;
+        done = true;
+    });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return done; }, 10000));
+    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(viewport.width(), 3 * viewport.height()));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return page.evaluate(offset).value == QJsonArray{120, 400}; }))
+        << QJsonDocument(page.evaluate(offset).value.toArray()).toJson().toStdString();
+}
+
+// A page that cannot be loaded shows no error page of the engine's own (a text and a reload
+// button): a first page stays blank, and a page already shown stays as it was.
+TEST(WebEngine, AFailedLoadShowsNoErrorPageOfTheEnginesOwn) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl refused(QStringLiteral("http://127.0.0.1:%1/pages/bridge/").arg(closed.serverPort()));
+    closed.close();
+    const QString shown = QStringLiteral("[document.title, document.body ? document.body.innerText : '']");
+
+    WebPage first;
+    EXPECT_FALSE(first.load(refused));
+    ASSERT_TRUE(first.events.last().startsWith("fail ")) << first.events.join(", ").toStdString();
+    const QJsonArray blank = first.evaluate(shown).value.toArray();
+    EXPECT_EQ(blank, (QJsonArray{"", ""})) << QJsonDocument(blank).toJson(QJsonDocument::Compact).toStdString();
+
+    WebPage page;
+    ASSERT_TRUE(page.load("/pages/bridge/"));
+    EXPECT_FALSE(page.load(refused));
+    const QJsonArray after = page.evaluate(shown).value.toArray();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].toString().toStdString(), "Bridge");
+    EXPECT_TRUE(after[1].toString().contains("This page tells the app it has loaded.")) << after[1].toString().toStdString();
 }
 
 TEST(WebEngine, AClosedScreensViewCallsNoHandlerForALateMessageAndFreesItsPage) {

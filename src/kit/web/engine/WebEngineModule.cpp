@@ -434,6 +434,10 @@ private:
         // behind it: a translucent page would be drawn over every widget of the window.
         // As on a phone: pages scroll without bars.
         page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+        // As on a phone, a page that cannot be loaded shows no page of the engine's own (an error
+        // text with a reload button): the view keeps what it showed, and the screen tells the
+        // failure its own way, if at all.
+        page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         // Every address of another app, also one a redirect or a script goes to, is put to the
         // client's navigation decision (which hands it to the app's outside-app opener or refuses
         // it); the engine never opens one itself, since the decision accepts none.
@@ -573,7 +577,7 @@ void ModulePage::runScript(const QString& script, std::function<void(const QVari
 struct ModulePage::Capture {
     std::function<void(const QImage&)> done;
     QRect geometry;
-    double scrollY = 0;
+    double scrollX = 0, scrollY = 0;
     bool markerSeen = false;
     QTimer timer;
     QElapsedTimer clock;
@@ -602,19 +606,20 @@ void ModulePage::captureWholePage(std::function<void(const QImage&)> done) {
     m_capture->geometry = m_view->geometry();
     const QString measure = QStringLiteral(
         "(function () { var d = document.documentElement, b = document.body;"
-        " var h = Math.max(d.scrollHeight, b ? b.scrollHeight : 0), y = window.scrollY; window.scrollTo(0, 0);"
+        " var h = Math.max(d.scrollHeight, b ? b.scrollHeight : 0), x = window.scrollX, y = window.scrollY; window.scrollTo(0, 0);"
         " var m = document.createElement('div'); m.id = 'bv-capture-marker';"
         " m.style.cssText = 'position:fixed;left:0;bottom:0;width:8px;height:8px;z-index:2147483647;background:rgb(1,254,3)';"
-        " d.appendChild(m); return [h, y]; })()");
+        " d.appendChild(m); return [h, x, y]; })()");
     QPointer<QWebEngineView> view = m_view;
     m_page->runJavaScript(measure, QWebEngineScript::ApplicationWorld, [this, view](const QVariant& result) {
         if (!view || !m_capture) return;
         const QVariantList values = result.toList();
-        if (values.size() != 2) {
+        if (values.size() != 3) {
             endCapture(QImage());
             return;
         }
-        m_capture->scrollY = values[1].toDouble();
+        m_capture->scrollX = values[1].toDouble();
+        m_capture->scrollY = values[2].toDouble();
         const int height = std::clamp(values[0].toInt(), 1, kCaptureMaxHeight);
         view->resize(view->width(), height);
         m_capture->clock.start();
@@ -647,7 +652,8 @@ void ModulePage::endCapture(const QImage& image) {
     if (m_view) m_view->setGeometry(capture->geometry);
     if (m_page)
         m_page->runJavaScript(QStringLiteral("(function () { var m = document.getElementById('bv-capture-marker'); if (m) m.remove();"
-                                             " window.scrollTo(0, %1); })()")
+                                             " window.scrollTo(%1, %2); })()")
+                                  .arg(capture->scrollX)
                                   .arg(capture->scrollY),
                               QWebEngineScript::ApplicationWorld, [](const QVariant&) {});
     if (capture->done) capture->done(image);
