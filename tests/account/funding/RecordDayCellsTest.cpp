@@ -226,6 +226,14 @@ TEST_F(RecordDayCellsTest, ACancelledOrdersSwipeShowsTheBinWithoutATitle) {
     EXPECT_EQ(button->backgroundColor(), GlobalPicker::badgeRed());
     EXPECT_TRUE(button->findChildren<kit::Label*>().isEmpty()) << "no title";
     EXPECT_TRUE(card->list().size() == 1) << "opened, not deleted";
+    // The bin of the day's last row keeps the card's rounded corner: the page shows outside it.
+    const QColor page = GlobalPicker::themeBackgroundPage().current();
+    root->view()->setBackgroundColor(page);
+    run();
+    const QImage picture = kit::renderView(window.get(), 2);
+    const QPointF corner = card->frame().bottomRight() - QPointF(1, 1);
+    EXPECT_EQ(picture.pixelColor(int((corner.x() + 0.5) * 2), int((corner.y() + 0.5) * 2)), page);
+    EXPECT_EQ(picture.pixelColor(int((corner.x() - 6.5) * 2), int((corner.y() - 6.5) * 2)), GlobalPicker::badgeRed());
 }
 
 // The total bar: the caption at 22 from the accent bar's side, the amount in green at the
