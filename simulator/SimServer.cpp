@@ -50,9 +50,9 @@ SimServer::SimServer(SimState state, const SimOptions& options)
     addSecurityRoutes(m_router, *m_book);
     m_deposits = std::make_unique<SimDepositBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
     addDepositRoutes(m_router, *m_deposits);
-    addFundsRoutes(m_router, *m_book);
     // Withdrawals: the order store on the real account.
     m_withdrawals = std::make_unique<SimWithdrawBook>(m_state, *m_book, [this] { return m_state.loginBook().now(); });
+    addFundsRoutes(m_router, *m_book, *m_withdrawals);
     if (options.seedBooks) seedWithdrawWallets(m_state, *m_withdrawals, m_state.loginBook().now());
     addWithdrawRoutes(m_router, *m_withdrawals);
     // Records: deposit and withdrawal orders by day, details and deletes; transaction records.

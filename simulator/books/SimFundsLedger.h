@@ -46,10 +46,12 @@ private:
 class SimOrderBook;
 class SimRouter;
 class SimState;
+class SimWithdrawBook;
 
 // "app.user/amount_log2" (the account's changes by kind and time, a flat page or days),
 // "app.user/amount_log2_detail" (one change by id) and "app.user/amount_log2_amount" (the net of a
-// kind over a time range, withdrawals as the amount withdrawn), for the account the user trades in.
-void addFundsRoutes(SimRouter& router, SimOrderBook& book);
+// kind over a time range, for the account the user trades in; for withdrawals the amount paid out
+// of the withdrawals asked for in the range, from `withdrawals`).
+void addFundsRoutes(SimRouter& router, SimOrderBook& book, SimWithdrawBook& withdrawals);
 // Four months of every kind of change for the demo user's two accounts, ending at their balances.
 void seedFundsLedger(const SimState& state, SimOrderBook& book, qint64 now);

@@ -3,6 +3,7 @@
 // demo user.
 #include "simulator/books/SimFundsLedger.h"
 #include "simulator/books/SimOrderBook.h"
+#include "simulator/books/SimWithdrawBook.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"
 
@@ -54,7 +55,7 @@ QJsonObject ledgerRecord(const SimFundsLedger::Entry& entry, const SimOrderBook&
 
 } // namespace
 
-void addFundsRoutes(SimRouter& router, SimOrderBook& book) {
+void addFundsRoutes(SimRouter& router, SimOrderBook& book, SimWithdrawBook& withdrawals) {
     router.add(QStringLiteral("app.user/amount_log2"), {"POST", true, {}, [&book](SimCall& call) {
                    const QList<SimFundsLedger::Entry> found = matchingEntries(call, book);
                    const int page = std::max(1, call.number(QStringLiteral("page"), 1));
@@ -100,15 +101,27 @@ void addFundsRoutes(SimRouter& router, SimOrderBook& book) {
 
     // The net of the kind over the range, of changes that are settled: a trade's only once its
     // position has closed; for withdrawals the amount withdrawn.
-    router.add(QStringLiteral("app.user/amount_log2_amount"), {"POST", true, {}, [&book](SimCall& call) {
+    router.add(QStringLiteral("app.user/amount_log2_amount"), {"POST", true, {}, [&book, &withdrawals](SimCall& call) {
+                   // What was withdrawn: the amounts of the withdrawals asked for in the range
+                   // and paid out, as the withdrawal records list them and add a live payout to
+                   // them. One in review counts once it is paid; a refused or cancelled one never
+                   // (its held money, fee included, came back).
+                   if (call.text(QStringLiteral("type")) == QLatin1String("7")) {
+                       const auto from = ledgerBound(call.text(QStringLiteral("starttime")));
+                       const auto to = ledgerBound(call.text(QStringLiteral("endtime")));
+                       qint64 cents = 0;
+                       for (const SimWithdrawBook::Order& order : withdrawals.orders(*call.userId)) {
+                           if (order.state != QLatin1String("1")) continue;
+                           if ((from && order.createTime < *from) || (to && order.createTime > *to)) continue;
+                           cents += order.cents;
+                       }
+                       return SimReply::ok(QJsonObject{{QStringLiteral("total_change"), simWithdrawMoneyText(cents)}});
+                   }
                    double total = 0;
                    for (const SimFundsLedger::Entry& entry : matchingEntries(call, book)) {
                        if (ledgerRecord(entry, book).value(QStringLiteral("chicang_type")).toString() == QLatin1String("0")) continue;
                        total += entry.amount;
                    }
-                   // Withdrawals are booked as debits; their total is what was withdrawn, as the
-                   // withdrawal records show it and add live payouts to it.
-                   if (call.text(QStringLiteral("type")) == QLatin1String("7") && total != 0) total = -total;
                    return SimReply::ok(QJsonObject{{QStringLiteral("total_change"), QString::number(std::round(total * 100) / 100, 'f', 2)}});
                }});
 }

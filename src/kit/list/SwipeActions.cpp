@@ -137,6 +137,12 @@ void SwipeActions::place(double offset) {
     const auto buttons = m_buttons->subviews();
     const double w = buttons.empty() ? 0 : -offset / double(buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setFrame(QRectF(w * double(i), 0, w, r.height()));
+    // The last button ends where the row does: a row rounded at its right corners (the end of a
+    // rounded card) has the button there rounded alike.
+    if (!buttons.empty()) {
+        buttons.back()->setCornerRadius(cell->cornerRadius());
+        buttons.back()->setMaskedCorners(cell->maskedCorners() & (TopRightCorner | BottomRightCorner));
+    }
 }
 
 } // namespace kit

@@ -226,6 +226,14 @@ TEST_F(RecordDayCellsTest, ACancelledOrdersSwipeShowsTheBinWithoutATitle) {
     EXPECT_EQ(button->backgroundColor(), GlobalPicker::badgeRed());
     EXPECT_TRUE(button->findChildren<kit::Label*>().isEmpty()) << "no title";
     EXPECT_TRUE(card->list().size() == 1) << "opened, not deleted";
+    // The bin of the day's last row keeps the card's rounded corner: the page shows outside it.
+    const QColor page = GlobalPicker::themeBackgroundPage().current();
+    root->view()->setBackgroundColor(page);
+    run();
+    const QImage picture = kit::renderView(window.get(), 2);
+    const QPointF corner = card->frame().bottomRight() - QPointF(1, 1);
+    EXPECT_EQ(picture.pixelColor(int((corner.x() + 0.5) * 2), int((corner.y() + 0.5) * 2)), page);
+    EXPECT_EQ(picture.pixelColor(int((corner.x() - 6.5) * 2), int((corner.y() - 6.5) * 2)), GlobalPicker::badgeRed());
 }
 
 // The total bar: the caption at 22 from the accent bar's side, the amount in green at the
@@ -380,14 +388,32 @@ TEST_F(RecordDayCellsTest, ADayCardIsRoundAtEveryCorner) {
         SCOPED_TRACE(open ? "open" : "closed");
         card->configure(open, kDay, orders, 0, nullptr);
         show(open ? 2 : 0);
-        const QImage picture = kit::renderView(window.get(), 2);
-        const QRectF box = card->frame();
-        const auto at = [&](double x, double y) { return picture.pixelColor(int(x * 2), int(y * 2)); };
-        for (const QPointF corner : {box.topLeft(), box.topRight() - QPointF(1, 0), box.bottomLeft() - QPointF(0, 1), box.bottomRight() - QPointF(1, 1)}) {
-            EXPECT_EQ(at(corner.x() + 0.5, corner.y() + 0.5), page) << corner.x() << "," << corner.y();
-            const double inX = corner.x() < box.center().x() ? 7 : -7, inY = corner.y() < box.center().y() ? 7 : -7;
-            EXPECT_EQ(at(corner.x() + 0.5 + inX, corner.y() + 0.5 + inY), fill) << corner.x() << "," << corner.y();
+        const auto expectRound = [&] {
+            const QImage picture = kit::renderView(window.get(), 2);
+            const QRectF box = card->frame();
+            const auto at = [&](double x, double y) { return picture.pixelColor(int(x * 2), int(y * 2)); };
+            for (const QPointF corner : {box.topLeft(), box.topRight() - QPointF(1, 0), box.bottomLeft() - QPointF(0, 1), box.bottomRight() - QPointF(1, 1)}) {
+                EXPECT_EQ(at(corner.x() + 0.5, corner.y() + 0.5), page) << corner.x() << "," << corner.y();
+                const double inX = corner.x() < box.center().x() ? 7 : -7, inY = corner.y() < box.center().y() ? 7 : -7;
+                EXPECT_EQ(at(corner.x() + 0.5 + inX, corner.y() + 0.5 + inY), fill) << corner.x() << "," << corner.y();
+            }
+        };
+        expectRound();
+        if (!open) continue;
+        // A row shows no selection: neither held nor once tapped does its last row fill the
+        // card's rounded corners.
+        ASSERT_TRUE(row(1));
+        const QPointF middle = row(1)->convertRect(row(1)->bounds(), nullptr).center();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, middle);
+        run(200);
+        {
+            SCOPED_TRACE("held");
+            expectRound();
         }
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, middle);
+        run(400);
+        SCOPED_TRACE("tapped");
+        expectRound();
     }
 }
 

@@ -742,3 +742,59 @@ TEST(RecordDepositEndToEnd, SwitchingPanelsDropsAnUnconfirmedChoice) {
     EXPECT_TRUE(chosen(0)) << "the choice in force, \"全部\"";
     EXPECT_EQ(broker.server->requestCount(QStringLiteral("app.user/get_chongzhi_order")), 1) << "nothing confirmed, nothing asked";
 }
+
+// An order paid while the list is scrolled far from it: back at its day, its row, its card and
+// the total read as on the page opened afresh.
+TEST(RecordDepositEndToEnd, AnOrderPaidWhileScrolledAwayShowsAsAFreshPageShowsIt) {
+    RecordBroker broker;
+    const QString user = *broker.server->state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
+    const qint64 now = broker.server->state().loginBook().now();
+    // Days of three orders each, so that a card coming back to the first day may have shown
+    // another day of as many orders; the first day's wait for their payment.
+    for (int i = 0; i < 60; ++i) {
+        const int day = i / 3;
+        const qint64 made = day == 0 ? now - 60 - i : now - qint64(day) * 86'400 - i % 3;
+        addPastOrder(*broker.server, user, QStringLiteral("13"), day == 0 || i % 2 ? "0" : "2", made, 10'000 + i * 100);
+    }
+    BVDepositRecordViewController* page = broker.openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$") && !page->sections().deposits.isEmpty(); }));
+    broker.time.settle(400);
+    const QString id = page->sections().deposits[0].list[2].id;
+    ASSERT_EQ(page->sections().deposits[0].list[2].status, "0");
+
+    kit::CollectionView* list = page->collectionView();
+    list->setContentOffset(list->maximumContentOffset());
+    broker.window->layoutIfNeeded();
+    broker.time.settle(200);
+    ASSERT_EQ(broker.card(page, 0), nullptr) << "the paid order's day is on screen";
+    ASSERT_TRUE(broker.server->deposits().payFromPage(id).has_value());
+    // What the broker tells the user stream, as the stream hands it on.
+    for (const SimOrderBook::Event& event : broker.server->book().takeEvents())
+        if (event.type == QLatin1String("order_amount")) BVUserSocketManager::shared().depositSubject.onNext(BVMarketSocketAmountModel(event.data));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return page->sections().deposits[0].list[2].status == QLatin1String("1"); }));
+    broker.time.settle(200);
+    list->setContentOffset({0, 0});
+    broker.window->layoutIfNeeded();
+    broker.time.settle(200);
+
+    BVDepositRecordViewController* fresh = broker.openPage();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return fresh->allView()->valueLabel()->text().startsWith("$") && !fresh->sections().deposits.isEmpty(); }));
+    const QString freshTotal = fresh->allView()->valueLabel()->text();
+    const QList<BVDepositRecordModel> freshDay = fresh->sections().deposits[0].list;
+    broker.navigation->popViewController(false);
+    broker.window->layoutIfNeeded();
+    broker.time.settle(200);
+    EXPECT_EQ(page->allView()->valueLabel()->text(), freshTotal);
+    BVDepositRecordCell* card = broker.card(page, 0);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->list().size(), freshDay.size());
+    for (int r = 0; r < card->list().size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(card->list()[r].status, freshDay[r].status);
+        auto* shown = static_cast<BVDepositRecordTableViewCell*>(card->showTableView()->cellForRow({0, r}));
+        if (!shown) continue;
+        EXPECT_EQ(shown->stateLabel()->text(), sys::localized(BVDepositRecordTableViewCell::stateText(freshDay[r].status, false)));
+    }
+}

@@ -306,3 +306,51 @@ TEST(RecordWithdrawalEndToEnd, TheOverlayCoversAStatusLoadButNotADelete) {
     broker.time.settle(300);
     EXPECT_TRUE(BVProgressHUD::isShowNow()) << "the overlay over the status load";
 }
+
+// A withdrawal asked for while the page is open, then paid out or refused: its row and the total
+// read what the page shows when it is opened afresh.
+TEST(RecordWithdrawalEndToEnd, AResultLeavesTheRowAndTotalAsAFreshPageShowsThem) {
+    for (const bool paid : {true, false}) {
+        SCOPED_TRACE(paid ? "paid out" : "refused");
+        WithdrawalBroker broker;
+        SimServer& server = *broker.server;
+        const QString user = *server.state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
+        SimWithdrawBook::Order asked;
+        asked.userId = user;
+        asked.cents = 4'000;
+        asked.feeCents = 100;
+        asked.rmbPrice = QStringLiteral("40.000000");
+        asked.currency = QStringLiteral("USDT");
+        asked.rate = QStringLiteral("1");
+        asked.walletType = QStringLiteral("usdt");
+        asked.walletTypeName = QStringLiteral("USDT");
+        asked.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
+        const QString id = server.withdrawals().add(asked).id;
+        (void)server.book().takeEvents();
+        BVWithdrawalRecordViewController* page = broker.openPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->allView()->valueLabel()->text().startsWith("$") && !page->list().isEmpty(); }));
+        ASSERT_EQ(page->list()[0].list[0].id, id);
+        const QString before = page->allView()->valueLabel()->text();
+
+        if (paid) {
+            server.state().loginBook().advance(SimWithdrawBook::kReviewSeconds + 1);
+            server.withdrawals().reviewDue();
+        } else {
+            server.withdrawals().settle(id);
+        }
+        // What the broker tells the user stream, as the stream hands it on.
+        for (const SimOrderBook::Event& event : server.book().takeEvents())
+            if (event.type == QLatin1String("order_withdraw")) BVUserSocketManager::shared().withdrawSubject.onNext(BVMarketSocketWithdrawModel(event.data));
+        ASSERT_TRUE(bvtest::waitUntil([&] { return page->list()[0].list[0].status != QLatin1String("0"); }));
+        broker.time.settle(200);
+        EXPECT_EQ(page->list()[0].list[0].status, paid ? "1" : "2");
+        if (!paid) EXPECT_EQ(page->allView()->valueLabel()->text(), before) << "a refusal withdraws nothing";
+
+        BVWithdrawalRecordViewController* fresh = broker.openPage();
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_TRUE(bvtest::waitUntil([&] { return fresh->allView()->valueLabel()->text().startsWith("$") && !fresh->list().isEmpty(); }));
+        EXPECT_EQ(fresh->list()[0].list[0].status, page->list()[0].list[0].status);
+        EXPECT_EQ(page->allView()->valueLabel()->text(), fresh->allView()->valueLabel()->text());
+    }
+}

@@ -70,6 +70,8 @@ QString recordRoute(const char* route, const QString& id) {
 
 BVDepositRecordTableViewCell::BVDepositRecordTableViewCell(const QString& reuseIdentifier, QWidget* parent)
     : kit::TableViewCell(reuseIdentifier, parent) {
+    // A row shows no selection: a tap opens the record's detail.
+    setSelectionStyle(kit::CellSelectionStyle::None);
     kit::themeBackgroundColor(contentView(), GlobalPicker::themeBackgroundElevated());
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     m_showImageView = new kit::ImageView;
