@@ -3,7 +3,7 @@
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/Application.h"
 #include "kit/control/TextField.h"

@@ -15,7 +15,7 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"

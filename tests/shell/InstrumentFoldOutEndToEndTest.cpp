@@ -17,7 +17,7 @@
 #include "rx/BehaviorRelay.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/text/Label.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"

@@ -1,7 +1,7 @@
 #include "shell/startup/BVSplashViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
