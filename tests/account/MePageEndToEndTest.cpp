@@ -14,6 +14,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"

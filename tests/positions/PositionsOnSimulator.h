@@ -4,6 +4,7 @@
 #include "base/alert/BVAlertView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"

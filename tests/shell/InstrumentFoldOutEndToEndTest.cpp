@@ -6,6 +6,7 @@
 
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVUserModel.h"

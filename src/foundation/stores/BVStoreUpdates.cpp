@@ -56,7 +56,7 @@ void switchAccount(BVAccountStore& account, BVPositionsStore& store, BVFundsStor
 }
 
 void storeSignedInUser(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, const BVUserModel& user) {
-    funds.userBillInfo().accept(user.billInfo);
+    funds.userBillInfo().accept(user.billInfo());
     account.demoAccount().accept(user.demoMode);
     session.userModel().accept(user);
 }
