@@ -4,6 +4,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/models/account/BVStatementModel.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "kit/app/Application.h"
 #include "kit/control/TextField.h"

@@ -9,6 +9,7 @@
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shell/endpoints/BVShellEndpoints.h"
+#include "shell/startup/BVStartupRecords.h"
 #include "shell/startup/BVStartupResults.h"
 #include "socket/UserEventRecords.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
