@@ -15,7 +15,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/view/ChartView.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "support/AppBench.h"

@@ -13,7 +13,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/app/Application.h"
 #include "kit/collection/CollectionView.h"

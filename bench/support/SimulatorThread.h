@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
 #include "sys/UserDefaults.h"

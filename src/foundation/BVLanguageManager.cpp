@@ -1,7 +1,7 @@
 #include "foundation/BVLanguageManager.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/AppInfo.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 
 QString BVAPISession::token() { return BVUserDefaults::sessionToken(); }
 void BVAPISession::clearToken() { BVUserDefaults::set(QString(""), BVUserDefaultsKey::token); }

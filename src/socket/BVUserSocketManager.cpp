@@ -10,7 +10,7 @@
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"

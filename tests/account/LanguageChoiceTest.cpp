@@ -11,7 +11,7 @@
 #include "account/settings/BVChooseLanguageViewModel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/home/BVAfficheModel.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/routing/BVRouteScreens.h"

@@ -33,7 +33,7 @@
 #include "base/text/BVSecureLabel.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/models/account/FundsPanelModel.h"

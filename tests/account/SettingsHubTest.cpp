@@ -7,7 +7,7 @@
 #include "account/settings/BVLogoutPromptViewController.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "kit/text/Label.h"

@@ -15,7 +15,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/settings/BVHubRedDotManager.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/NavigationController.h"

@@ -20,6 +20,7 @@
 #include "base/sheet/BVSheetCompletion.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVNotificationSettingModel.h"
 #include "foundation/routing/BVRouteScreens.h"

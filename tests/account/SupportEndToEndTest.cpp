@@ -18,7 +18,7 @@
 #include "base/progress/BVProgressHUD.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVStatementModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVAppInfoStore.h"

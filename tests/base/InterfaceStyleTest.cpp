@@ -2,7 +2,7 @@
 // light), and the system's look while the app follows the system.
 #include "base/display/InterfaceStyle.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "kit/control/Keyboard.h"

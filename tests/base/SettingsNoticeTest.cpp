@@ -3,6 +3,7 @@
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/Window.h"
 #include "support/FileTrouble.h"

@@ -26,6 +26,7 @@
 #include "chart/view/ChartDescriptor.h"
 #include "chart/view/ChartView.h"
 #include "chart/view/InfoPreviewPanels.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/theme/Theme.h"
 #include "support/TestSupport.h"

@@ -3,7 +3,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/device/KeychainService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"

@@ -1,7 +1,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/PhotoLibrary.h"
 #include "foundation/device/SaveImageToAlbum.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/settings/BVOneClickSetting.h"
 #include "rx/DisposeBag.h"
 #include "sys/EventPosting.h"

@@ -1,3 +1,4 @@
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/account/BVIpInfoModel.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/models/account/BVRealStatusModel.h"
@@ -25,14 +26,14 @@ TEST(UserModel, DecodesLeniently) {
     EXPECT_EQ(user.email, "a@b.c");
     EXPECT_EQ(user.coupons, "0");
     EXPECT_EQ(user.hasLatest, "0");
-    EXPECT_EQ(user.billInfo.amount, "12.5");
-    EXPECT_EQ(user.billInfo.mAmount, "3");
+    EXPECT_EQ(user.billInfo().amount, "12.5");
+    EXPECT_EQ(user.billInfo().mAmount, "3");
     EXPECT_EQ(user.defaultWalletId, "w7");
     EXPECT_FALSE(user.avatarImage);
     EXPECT_TRUE(user.demoOpen);
 
     const BVUserModel bare(json(R"({"id":"1"})"));
-    EXPECT_EQ(bare.billInfo, BVBillInfo());
+    EXPECT_EQ(bare.billInfo(), BVBillInfo());
     EXPECT_EQ(BVUserModel(json("[1,2]")).id, "");
 
     struct Case {

@@ -15,7 +15,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVAccountStore.h"

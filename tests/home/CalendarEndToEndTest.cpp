@@ -13,7 +13,7 @@
 #include "base/progress/BVLoading.h"
 #include "kit/collection/CollectionViewCell.h"
 #include "kit/controller/ViewController.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "home/calendar/days/BVCalendarDataCell.h"
 #include "home/calendar/days/BVCalendarDayScreens.h"
 #include "home/calendar/days/BVCalendarDataViewController.h"

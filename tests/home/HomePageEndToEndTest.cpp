@@ -3,7 +3,7 @@
 // demo account (the trade tab follows) and a coupon claim is sent once however often it is tapped.
 #include "base/pager/FSPagerView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/home/BVHomeCouponModel.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/routing/BVURLNavigator.h"

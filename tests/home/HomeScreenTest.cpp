@@ -16,7 +16,7 @@
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVHomeNames.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "home/home/BVHomeAdvertView.h"

@@ -2,7 +2,7 @@
 // and its retry, tapped, loads the message into the page.
 #include "base/alert/BVErrorView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "home/messages/BVMessageDetailViewController.h"
 #include "kit/control/Button.h"
 #include "kit/web/RecordingWebBackend.h"

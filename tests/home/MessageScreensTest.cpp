@@ -11,7 +11,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/text/Label.h"
 #include "home/palette/HomePalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAppStores.h"

@@ -9,7 +9,7 @@
 #include "base/share/BVShareCodeView.h"
 #include "base/share/BVShareLogoView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/news/BVHomeNewsDetailsViewController.h"
 #include "kit/control/Button.h"

@@ -19,7 +19,7 @@
 #include "home/popups/BVPopupHandler.h"
 #include "home/popups/BVPopupViews.h"
 #include "kit/text/Label.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "base/text/AppFont.h"
 #include "kit/app/Application.h"

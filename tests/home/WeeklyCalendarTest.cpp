@@ -11,7 +11,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/screens/BVHomeScreenNames.h"
 #include "home/palette/HomePalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "home/calendar/reminders/BVCalendarManager.h"

@@ -4,7 +4,7 @@
 // timers and recorders for its toasts, login openings and console lines.
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "network/BVAPISession.h"
 #include "network/BVApiManager.h"
 #include "rx/DisposeBag.h"

@@ -6,7 +6,7 @@
 #include "base/alert/BVErrorView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/controller/NavigationController.h"

@@ -10,7 +10,7 @@
 #include "base/strip/BVPagingListView.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/text/Label.h"

@@ -4,7 +4,7 @@
 // advice's setting cleared before and after each test, for the detail page's and the close flow's view tests.
 #include "PositionsFixture.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "kit/anim/Clock.h"
 #include "kit/controller/ViewController.h"

@@ -3,7 +3,8 @@
 // quotes of the market stream and the close events of the user stream, the demo users signed in.
 #include "base/alert/BVAlertView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -8,7 +8,7 @@
 #include "foundation/formatting/TextHelpers.h"
 #include "base/pager/FSPageControl.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/anim/Clock.h"
 #include "kit/control/Button.h"

@@ -3,6 +3,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "home/keys/BVHomeUserDefaultsKeys.h"
 
 #include <QSet>

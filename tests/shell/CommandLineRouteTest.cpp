@@ -5,7 +5,7 @@
 #include "base/sheet/BVPanModalPresentable.h"
 #include "foundation/BVScreenName.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"

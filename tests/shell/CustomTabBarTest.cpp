@@ -1,5 +1,5 @@
 // The floating tab bar: the clamped launch selection, the long-press drag, counts and dots.
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"

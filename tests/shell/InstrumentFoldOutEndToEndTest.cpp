@@ -6,6 +6,7 @@
 
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVUserModel.h"
@@ -17,7 +18,7 @@
 #include "rx/BehaviorRelay.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/NotificationCenter.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/text/Label.h"
 #include "kit/controller/Screenshot.h"
 #include "kit/controller/Window.h"

@@ -16,7 +16,7 @@
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -54,6 +54,7 @@
 #include "account/security/BVSecuritySettingsChangeView.h"
 #include "account/security/BVSecurityTwoFactorView.h"
 #include "account/security/BVSecuritySettingsViewController.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "base/alert/BVAlertView.h"
 #include "base/popup/BVAppPresenters.h"

@@ -19,7 +19,7 @@
 #include "shell/guide/BVFeatureIntroView.h"
 #include "shell/BVShellScreens.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shell/records/BVOpenScreenAdsModel.h"
 #include "shell/routing/BVRouteOpener.h"
 #include "shell/services/BVAppDelegate.h"

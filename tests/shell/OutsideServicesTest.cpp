@@ -1,7 +1,7 @@
 // The outside-service stand-ins: launch set-up, deferred deep links, notifications, tracking.
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPI.h"

@@ -1,5 +1,6 @@
 // Pictures of the funds drop-down for looking at, open under the bar of the positions and the trade
 // tabs, phone and tablet, dark and light; it stays placed when the tab is left and shown again.
+#include "foundation/keys/BVUserDefaults.h"
 #include "positions/PositionsPicturesFixture.h"
 #include "account/panels/BVTradeBalanceInfoView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"

@@ -3,7 +3,7 @@
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
 #include "foundation/screens/BVTradeScreenNames.h"

@@ -3,7 +3,7 @@
 #include "account/keys/BVAccountUserDefaultsKeys.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"

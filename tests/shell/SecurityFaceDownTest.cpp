@@ -4,7 +4,7 @@
 #include "base/text/BVSecureLabel.h"
 #include "foundation/device/MotionManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVDeviceStore.h"
 #include "kit/controller/Window.h"
 #include "shell/tabbar/BVTabBarViewController.h"

@@ -1,6 +1,7 @@
 // The start-up load against the simulator: which requests go out for each session state, what
 // ends up in the store, and what a failed request leaves behind.
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVProductModel.h"

@@ -12,7 +12,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/models/account/BVVersionInfoModel.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVStatementModel.h"
 #include "home/home/BVStatementUpdateViewController.h"

@@ -3,7 +3,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVStatementModel.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"

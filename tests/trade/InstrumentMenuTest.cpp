@@ -1,7 +1,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/model/BVListRefresh.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "foundation/BVLanguageManager.h"

@@ -17,7 +17,7 @@
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "support/TestSupport.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "base/display/ScreenMetrics.h"
 #include "trade/bottombar/BVDetailBottomView.h"

@@ -1,7 +1,7 @@
 #include "InstrumentPageFixture.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVInstrumentStore.h"

@@ -1,6 +1,6 @@
 #include "chart/model/KLineModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/JsonText.h"

@@ -5,7 +5,7 @@
 #include "base/share/BVCalendarShareV2ViewController.h"
 #include "base/share/BVShareButton.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/control/Button.h"

@@ -8,7 +8,7 @@
 #include "trade/instrument/menu/TranslucentPopupViewController.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/instrument/share/BVTradeScreenshotViewController.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The market cells in a window on the kit's virtual clock: the skeleton cover until the first
 // configure, the price flash, the watchlist mark, the badge of open positions and the closed look.
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"

@@ -1,6 +1,6 @@
 // The market lists and the watchlist edit against the simulator on a loopback port: rows from its
 // REST answers, quotes handed to the app's quote stream as the stream delivers them.
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/routing/BVURLNavigator.h"

@@ -2,7 +2,7 @@
 // industry picker's rows and picks, what is stored and told, and the drag notice; the list-style
 // sheet's taps.
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/controller/ViewController.h"

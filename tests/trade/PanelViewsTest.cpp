@@ -1,7 +1,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "foundation/formatting/FormatPercent.h"
 #include "foundation/formatting/DateText.h"

@@ -3,7 +3,7 @@
 // without the view being filled again.
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"

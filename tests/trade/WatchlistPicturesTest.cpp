@@ -14,7 +14,7 @@
 #include "kit/text/Label.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/app/Application.h"

@@ -4,7 +4,7 @@
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/control/Button.h"
 #include "kit/control/TextField.h"

@@ -4,7 +4,7 @@
 #include "foundation/device/BVClock.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"

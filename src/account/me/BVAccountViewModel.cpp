@@ -1,6 +1,7 @@
 #include "account/me/BVAccountViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
+#include "foundation/models/account/BVBillInfo.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
 #include "base/alert/BVToastService.h"
@@ -152,7 +153,7 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     auto users = session->userModel().asObservable();
     auto presentUsers = users.compactMap([](const std::optional<BVUserModel>& user) { return user; });
     const auto publish = [session, funds](const BVUserModel& user) {
-        funds->userBillInfo().accept(user.billInfo);
+        funds->userBillInfo().accept(user.billInfo());
         session->userModel().accept(user);
     };
 

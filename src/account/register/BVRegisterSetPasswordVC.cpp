@@ -7,6 +7,7 @@
 #include "base/text/AppFont.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/palette/TextColors.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"

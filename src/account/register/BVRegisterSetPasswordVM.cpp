@@ -2,6 +2,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/rules/PasswordRules.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "network/BVAPI.h"

@@ -3,10 +3,11 @@
 #include "account/login/BVLoginChain.h"
 #include "base/model/BVBaseViewModel.h"
 #include "foundation/models/account/BVCodeCredentials.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 
 #include <optional>
+
+struct BVUserModel;
 
 // The last step of registration: a password that meets the three rules creates the account and
 // signs the user in.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/sheet/BVPanModalPresentable.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "kit/controller/ViewController.h"
 #include "rx/DisposeBag.h"
 #include "rx/Observable.h"
@@ -11,6 +10,7 @@
 #include <optional>
 
 class BVTwoFactorViewModel;
+struct BVUserModel;
 namespace kit {
 class Button;
 class Label;

@@ -10,7 +10,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/sheet/BVPanModal.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/Geometry.h"
 #include "kit/text/Label.h"

@@ -14,6 +14,7 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/text/Label.h"

@@ -2,7 +2,7 @@
 
 #include "account/settings/BVSettingsList.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/Geometry.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

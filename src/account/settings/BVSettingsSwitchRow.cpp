@@ -5,6 +5,7 @@
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/text/Label.h"
 #include "kit/control/Switch.h"
 #include "kit/theme/Theme.h"

@@ -2,7 +2,7 @@
 
 #include "account/settings/BVThemeManagerViewController.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/app/Application.h"
 
 BVThemeChangeView::BVThemeChangeView() {

@@ -14,7 +14,7 @@
 #include "base/sheet/BVSheetCompletion.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVPositionsScreenNames.h"

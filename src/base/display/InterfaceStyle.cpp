@@ -1,7 +1,7 @@
 #include "base/display/InterfaceStyle.h"
 
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/app/Application.h"
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"

@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "sys/Localization.h"

@@ -12,7 +12,7 @@
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/screens/BVPositionsScreenNames.h"
 #include "kit/controller/NavigationController.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/text/Label.h"
 #include "kit/control/Button.h"
 #include "kit/image/Image.h"

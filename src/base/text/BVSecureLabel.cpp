@@ -3,7 +3,7 @@
 #include "base/keys/BVBaseNotificationNames.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/model/SubscribeFor.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/EventPosting.h"
 
 BVSecureLabel::BVSecureLabel(QWidget* parent) : kit::Label(parent), m_secure(secretModeOn()) {

@@ -30,6 +30,7 @@
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/IndicatorLabelV2.h"
 #include "chart/view/InfoPreviewPanels.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

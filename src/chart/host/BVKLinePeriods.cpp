@@ -2,7 +2,7 @@
 
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "sys/Localization.h"
 #include "sys/EventPosting.h"

@@ -5,7 +5,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"
 #include "kit/collection/CollectionViewFlowLayout.h"

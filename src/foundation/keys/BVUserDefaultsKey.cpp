@@ -1,4 +1,4 @@
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 
 #include "foundation/device/KeychainService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"

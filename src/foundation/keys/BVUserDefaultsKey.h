@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QVariant>
-#include <map>
 #include <string_view>
+// moc reads this header without the compiler's C++20 feature macros and cannot parse <compare>.
+#ifdef __cpp_impl_three_way_comparison
+#include <compare>
+#endif
 
 // A key of the local settings store: the text the value is stored under. Each area's keys are
 // constants of this namespace, declared beside the area (`src/<layer>/keys/BV<Layer>UserDefaultsKeys.h`);
-// keys are equal when their texts are.
+// keys are equal when their texts are. The store's reads and writes are in `foundation/keys/BVUserDefaults.h`.
 namespace BVUserDefaultsKey {
 
 class Key {
@@ -27,39 +26,3 @@ private:
 
 // Declares one row of an area's key table (`KEY(name, "stored text")`) as a constant.
 #define BV_USER_DEFAULTS_KEY(name, raw) inline constexpr Key name{raw};
-
-namespace BVUserDefaults {
-
-QString rawValue(BVUserDefaultsKey::Key key);
-
-// Stores `value` under the key's raw value in the standard store; an invalid QVariant removes the
-// entry so that a registered default shows again. The session token goes to the keychain instead.
-// False when the choice could not be written and holds for this run only (the user is told once,
-// through sys::SettingsNotice).
-bool set(const QVariant& value, BVUserDefaultsKey::Key key);
-// Registers the table with raw values as keys in the store's (in-memory) registration defaults.
-void registerDefaults(const std::map<BVUserDefaultsKey::Key, QVariant>& defaults);
-
-// Typed reads by key, with the store's empty values (null text, 0, false, empty list) when absent.
-QString string(BVUserDefaultsKey::Key key);
-qint64 integer(BVUserDefaultsKey::Key key);
-bool boolValue(BVUserDefaultsKey::Key key);
-double doubleValue(BVUserDefaultsKey::Key key);
-float floatValue(BVUserDefaultsKey::Key key);
-QVariantList array(BVUserDefaultsKey::Key key);
-QByteArray data(BVUserDefaultsKey::Key key);
-
-// The session token, kept in the keychain ("" when none). A token an earlier version left in the
-// settings store is moved to the keychain on the first read.
-QString sessionToken();
-
-// The main-chart and sub-chart indicator order that every new app version starts with.
-QVariantList defaultIndicatorOrder();
-// The stored indicator order, one list of names per group (main chart, then sub chart); empty
-// unless the stored value is a list whose every element is a list of texts.
-QList<QStringList> indicatorOrder();
-// At the first start of a new app version (and at the very first start) writes the default
-// indicator order over whatever order is stored, then remembers `currentVersion`.
-void checkAppVersion(const QString& currentVersion);
-
-} // namespace BVUserDefaults

@@ -1,6 +1,7 @@
 #include "foundation/settings/BVHubRedDotManager.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 
 namespace {

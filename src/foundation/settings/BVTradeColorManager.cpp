@@ -2,7 +2,7 @@
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
 #include "sys/NotificationCenter.h"

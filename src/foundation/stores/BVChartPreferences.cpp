@@ -1,7 +1,7 @@
 #include "foundation/stores/BVChartPreferences.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 
 BVChartPreferences::BVChartPreferences() {
     const int interval = int(BVUserDefaults::integer(BVUserDefaultsKey::kLineInterval));

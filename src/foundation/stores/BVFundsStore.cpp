@@ -1,7 +1,7 @@
 #include "foundation/stores/BVFundsStore.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVQuotePrice.h"

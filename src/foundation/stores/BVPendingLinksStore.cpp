@@ -1,7 +1,7 @@
 #include "foundation/stores/BVPendingLinksStore.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "rx/BehaviorRelay.h"
 
 struct BVPendingLinksStore::Private {

@@ -1,7 +1,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVProductModel.h"
@@ -56,7 +56,7 @@ void switchAccount(BVAccountStore& account, BVPositionsStore& store, BVFundsStor
 }
 
 void storeSignedInUser(BVSessionStore& session, BVAccountStore& account, BVFundsStore& funds, const BVUserModel& user) {
-    funds.userBillInfo().accept(user.billInfo);
+    funds.userBillInfo().accept(user.billInfo());
     account.demoAccount().accept(user.demoMode);
     session.userModel().accept(user);
 }

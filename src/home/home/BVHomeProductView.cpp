@@ -10,7 +10,7 @@
 #include "base/strip/BVPagesInView.h"
 #include "home/palette/HomePalette.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "home/home/BVHomePorductListViewModel.h"

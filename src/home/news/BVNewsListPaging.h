@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "rx/Rx.h"
 
@@ -9,6 +8,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+class ActivityIndicator;
 
 // The pages of a news list (articles, flash news): the rows shown, the last page they reach, and
 // the start of every load of page one, which a further page still running gives way to (it belongs

@@ -8,7 +8,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "positions/palette/PositionsPalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/text/Label.h"
 #include "kit/anim/Animate.h"

@@ -7,7 +7,7 @@
 #include "chart/model/InstrumentReference.h"
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

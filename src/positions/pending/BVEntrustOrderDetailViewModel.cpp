@@ -8,7 +8,7 @@
 #include "chart/model/InstrumentReference.h"
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"

@@ -3,7 +3,7 @@
 #include "base/alert/BVToastService.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/device/BVClock.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppStores.h"
 #include "network/BVRequestService.h"

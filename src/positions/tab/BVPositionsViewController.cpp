@@ -19,7 +19,7 @@
 #include "base/refresh/BVRefreshHeader.h"
 #include "base/strip/BVPagingListView.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"

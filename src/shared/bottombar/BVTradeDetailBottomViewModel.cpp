@@ -6,7 +6,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVProductModel.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/formatting/NumberText.h"

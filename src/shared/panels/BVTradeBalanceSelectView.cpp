@@ -11,7 +11,7 @@
 #include "base/model/SubscribeFor.h"
 #include "base/text/BVSecureLabel.h"
 #include "foundation/routing/BVRouteScreens.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"

@@ -4,6 +4,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "home/keys/BVHomeUserDefaultsKeys.h"
 #include "positions/keys/BVPositionsUserDefaultsKeys.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"

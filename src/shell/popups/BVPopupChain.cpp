@@ -2,7 +2,7 @@
 
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVHomeNames.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVStartupPopupsStore.h"
 #include "home/popups/BVPopupHandler.h"

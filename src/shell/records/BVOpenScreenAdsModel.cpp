@@ -1,6 +1,6 @@
 #include "shell/records/BVOpenScreenAdsModel.h"
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "sys/JSON.h"
 #include "sys/UserDefaults.h"

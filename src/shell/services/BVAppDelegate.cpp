@@ -8,7 +8,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVOutsideServicesStore.h"
 #include "kit/app/Application.h"
 #include "network/BVConsole.h"

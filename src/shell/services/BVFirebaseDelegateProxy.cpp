@@ -3,7 +3,7 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "foundation/stores/BVAppStores.h"

@@ -1,7 +1,7 @@
 #include "shell/startup/BVSplashViewModel.h"
 
 #include "account/endpoints/BVAccountEndpoints.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -9,6 +9,7 @@
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shell/endpoints/BVShellEndpoints.h"
+#include "shell/startup/BVStartupRecords.h"
 #include "shell/startup/BVStartupResults.h"
 #include "socket/UserEventRecords.h"
 #include "socket/endpoints/BVSocketEndpoints.h"

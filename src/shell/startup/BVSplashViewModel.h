@@ -6,8 +6,8 @@
 #include "rx/PublishRelay.h"
 #include "rx/Single.h"
 #include "rx/Unit.h"
-#include "shell/startup/BVStartupRecords.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -15,6 +15,7 @@ class BVAPI;
 class BVRequestService;
 class BVStartupResults;
 struct BVPageModel;
+struct BVStartupRecords;
 
 // Loads what the first screens and the live streams need before the tab shell appears. Each
 // trigger runs the whole load (a newer trigger cancels the one in flight): for a stored session

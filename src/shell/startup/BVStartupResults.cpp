@@ -1,5 +1,6 @@
 #include "shell/startup/BVStartupResults.h"
 
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/rules/BVPopupMerge.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVAppInfoStore.h"
@@ -67,7 +68,7 @@ void BVStartupResults::applyLoggedInResults(const BVStartupRecords& r) {
     m_countries.ipInfo().accept(r.ipInfo);
     if (r.user) {
         m_session.userModel().accept(r.user);
-        m_funds.userBillInfo().accept(r.user->billInfo);
+        m_funds.userBillInfo().accept(r.user->billInfo());
         m_account.demoAccount().accept(r.user->demoMode);
     }
     applyTail(r);

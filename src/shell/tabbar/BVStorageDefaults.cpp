@@ -2,6 +2,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shell/tabbar/BVStorageDefaults.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 

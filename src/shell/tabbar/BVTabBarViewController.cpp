@@ -23,7 +23,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/models/account/BVStatementModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVDeviceStore.h"

@@ -2,7 +2,7 @@
 
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "shell/palette/ShellPalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/anim/Animate.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"

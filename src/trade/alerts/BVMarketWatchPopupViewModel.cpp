@@ -2,7 +2,7 @@
 
 #include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"

@@ -11,7 +11,7 @@
 #include "base/orderform/OrderFormStyle.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/text/Label.h"
 #include "kit/theme/Theme.h"
 #include "network/BVAPISession.h"

@@ -1,6 +1,6 @@
 #include "trade/indicators/BVIndicatorLandscapeViewModel.h"
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "trade/indicators/BVIndicatorOrderModel.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/Haptics.h"
 #include "sys/NotificationCenter.h"
 #include "sys/UserDefaults.h"

@@ -5,7 +5,7 @@
 #include "base/model/BVHasDisposeBag.h"
 #include "base/text/AppFont.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/palette/TextColors.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"

@@ -2,7 +2,7 @@
 
 #include "chart/keys/BVChartNotificationNames.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"

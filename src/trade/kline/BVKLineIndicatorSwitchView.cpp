@@ -7,7 +7,7 @@
 #include "base/collection/RightToLeftFlowLayout.h"
 #include "chart/host/BVKLineIndicatorCell.h"
 #include "chart/model/PixelCeil.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/collection/CollectionView.h"
 #include "kit/collection/CollectionViewDataSource.h"

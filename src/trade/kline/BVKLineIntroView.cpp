@@ -1,7 +1,7 @@
 #include "trade/kline/BVKLineIntroView.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/palette/TextColors.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"

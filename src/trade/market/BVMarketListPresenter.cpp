@@ -1,7 +1,7 @@
 #include "trade/market/BVMarketListPresenter.h"
 
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/collection/CollectionReusableView.h"
 #include "kit/anim/Animate.h"
 #include "kit/collection/CollectionView.h"

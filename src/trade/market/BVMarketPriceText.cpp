@@ -3,7 +3,7 @@
 #include "base/display/RightToLeft.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/Rounding.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "socket/BVUserSocketManager.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Localization.h"

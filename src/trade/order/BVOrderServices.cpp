@@ -2,7 +2,7 @@
 
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "chart/model/InstrumentReference.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"

@@ -7,7 +7,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/pager/BVLazyPages.h"
 #include "base/strip/BVPagingListView.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVSharedScreenNames.h"
 #include "foundation/screens/BVShellScreenNames.h"

@@ -1,6 +1,6 @@
 #include "trade/watchlist/BVSearchHistory.h"
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/UserDefaults.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 

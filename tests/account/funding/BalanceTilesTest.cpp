@@ -18,7 +18,7 @@
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVQuotePrice.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/FundsPanelModel.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/stores/BVAccountStore.h"

@@ -5,7 +5,7 @@
 #include "account/kyc/BVLiveDetectViewModel.h"
 #include "account/kyc/BVVerificationStatusViewModel.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVBaseURLManager.h"

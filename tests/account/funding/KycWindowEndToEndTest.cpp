@@ -22,7 +22,7 @@
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"

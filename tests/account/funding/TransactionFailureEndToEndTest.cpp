@@ -10,7 +10,7 @@
 #include "base/recordfilter/BVRecordTimeOrderBar.h"
 #include "base/screen/BVListState.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "kit/text/Label.h"

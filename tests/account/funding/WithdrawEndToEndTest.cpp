@@ -17,7 +17,7 @@
 #include "base/popup/BVOperateTipsView.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/account/BVUserModel.h"

@@ -8,6 +8,7 @@
 #include "account/register/BVResetPasswordViewModel.h"
 #include "base/model/ActivityIndicator.h"
 #include "foundation/models/account/BVIpInfoModel.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"

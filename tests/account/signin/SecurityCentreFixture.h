@@ -6,7 +6,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
 #include "foundation/models/account/BVUserModel.h"

@@ -41,7 +41,7 @@
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"

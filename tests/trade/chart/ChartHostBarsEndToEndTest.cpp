@@ -7,6 +7,7 @@
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/render/BarChartBase.h"
 #include "base/display/ScreenMetrics.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/controller/Window.h"
 #include "support/TestSupport.h"
 #include "kit/controller/NavigationController.h"

@@ -5,7 +5,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/controller/ViewController.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"

@@ -10,7 +10,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "trade/landscape/BVLandscapeCharColorView.h"
 #include "trade/landscape/BVLandscapeCharRiseFallView.h"

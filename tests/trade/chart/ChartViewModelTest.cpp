@@ -1,7 +1,7 @@
 // The chart's candle loads: request bodies, replace and ignore rules, failures.
 #include "chart/keys/BVChartNotificationNames.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "rx/Rx.h"

@@ -8,7 +8,7 @@
 #include "chart/render/SupportLineChart.h"
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/Haptics.h"

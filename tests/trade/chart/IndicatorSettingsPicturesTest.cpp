@@ -7,6 +7,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
 #include "kit/controller/NavigationController.h"

@@ -12,7 +12,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "trade/palette/TradePalette.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/Color.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"

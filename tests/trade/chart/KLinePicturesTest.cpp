@@ -8,7 +8,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/models/trade/BVProductModel.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "kit/controller/ViewController.h"
 #include "kit/theme/Theme.h"

@@ -20,7 +20,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/screens/BVAccountScreenNames.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/stores/BVChartPreferences.h"

@@ -8,7 +8,7 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "kit/text/Label.h"

@@ -5,6 +5,7 @@
 #include "AlertsOnSimulator.h"
 #include "chart/view/IndicatorLabelV2.h"
 #include "chart/view/PriceAlertRoutes.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/palette/TextColors.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "kit/Font.h"

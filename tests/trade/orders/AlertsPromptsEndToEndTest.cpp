@@ -8,6 +8,7 @@
 
 #include "base/progress/BVProgressHUD.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "support/WindowTest.h"
 #include "support/Keys.h"

@@ -6,6 +6,7 @@
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "trade/keys/BVTradeNotificationNames.h"
 
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/trade/BVProductModel.h"

@@ -7,7 +7,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/NotificationCenter.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/rules/TradeOrderRules.h"

@@ -6,7 +6,7 @@
 #include "base/alert/BVAlertView.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/sheet/BVPanModal.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/control/TextField.h"
 #include "kit/theme/Theme.h"
 #include "support/Keys.h"

@@ -2,6 +2,7 @@
 // mid-request, the tablet's chart and voucher sheet, a voucher spent, a closed market's pending
 // orders, stepped lots, a tapped leverage and a stepped stop-loss going with the order.
 #include "OrderSubmissionFixture.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "support/Taps.h"
 
 TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce) {

@@ -4,7 +4,7 @@
 #include "chart/view/IndicatorLabelV2.h"
 #include "chart/view/PriceAlertRoutes.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "support/WindowTest.h"
 #include "sys/Device.h"

@@ -1,5 +1,5 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/control/Button.h"
 #include "kit/text/Label.h"

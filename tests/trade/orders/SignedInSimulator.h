@@ -2,7 +2,7 @@
 // The broker simulator on a loopback port, the app's requests pointed at it and its demo user
 // signed in; the store's instrument categories are the simulator's.
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVApiManager.h"

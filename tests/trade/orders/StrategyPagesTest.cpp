@@ -15,7 +15,7 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/screens/BVTradeScreenNames.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "kit/GradientView.h"
 #include "kit/text/Label.h"
 #include "kit/collection/CollectionView.h"

@@ -1,5 +1,6 @@
 #include "foundation/models/account/BVUserModel.h"
 
+#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/JSONFlag.h"
 #include "sys/JSON.h"
 
@@ -30,7 +31,6 @@ BVUserModel::BVUserModel(const sys::JSON& json)
       createTime(json["createtime"].stringValue()),
       expiresIn(json["expires_in"].stringValue()),
       demoMode(json["moni"].stringValue()),
-      billInfo(json["billInfo"]),
       authSee(json["auth_see"].stringValue()),
       twoStepVerify(json["two_step_verify"].stringValue()),
       status(json["status"].stringValue()),
@@ -38,4 +38,10 @@ BVUserModel::BVUserModel(const sys::JSON& json)
       passwordUpdatetime(json["password_updatetime"].stringValue()),
       defaultWalletId(json["default_wallet2_id"].stringValue()),
       demoOpen(jsonFlag(json["open_moni"])),
-      demoExpireTime(json["moni_expiretime"].stringValue()) {}
+      demoExpireTime(json["moni_expiretime"].stringValue()),
+      m_billInfo(std::make_shared<const BVBillInfo>(json["billInfo"])) {}
+
+const BVBillInfo& BVUserModel::billInfo() const {
+    static const BVBillInfo none;
+    return m_billInfo ? *m_billInfo : none;
+}

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "foundation/models/account/BVBillInfo.h"
-
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace sys { class JSON; }
+struct BVBillInfo;
 
 // The logged-in user. Screens change a copy and publish it through the app-wide store.
 struct BVUserModel {
@@ -36,7 +36,6 @@ struct BVUserModel {
     QString createTime;
     QString expiresIn;
     QString demoMode;
-    BVBillInfo billInfo;
     QString coupons = QStringLiteral("0");
     QString hasLatest = QStringLiteral("0");
     QString authSee;
@@ -51,4 +50,11 @@ struct BVUserModel {
 
     BVUserModel() = default;
     explicit BVUserModel(const sys::JSON& json);
+
+    // The money summary the user's record came with (empty when it had none). Nothing changes it
+    // after decoding, so copies of the record share it.
+    const BVBillInfo& billInfo() const;
+
+private:
+    std::shared_ptr<const BVBillInfo> m_billInfo;
 };

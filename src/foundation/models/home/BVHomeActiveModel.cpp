@@ -1,7 +1,7 @@
 #include "foundation/models/home/BVHomeActiveModel.h"
 
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/BVJSONText.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/model/InstrumentReference.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "sys/EventPosting.h"
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"

@@ -5,7 +5,7 @@
 #include "chart/model/InstrumentReference.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/settings/BVTradeColorManager.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/formatting/NumberText.h"
 #include "kit/theme/Theme.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"

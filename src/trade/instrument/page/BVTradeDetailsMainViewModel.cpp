@@ -1,6 +1,6 @@
 #include "trade/instrument/page/BVTradeDetailsMainViewModel.h"
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "network/BVRequestService.h"
 #include "socket/BVMarketSocketStateModel.h"
 #include "socket/BVQuoteFeed.h"

@@ -19,7 +19,7 @@
 #include "chart/view/IndicatorLabelV1.h"
 #include "chart/view/InfoPreviewPanels.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/settings/BVTradeColorManager.h"
 #include "kit/image/Image.h"
 #include "kit/theme/Theme.h"

@@ -31,7 +31,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/text/Label.h"
