@@ -178,7 +178,7 @@ std::optional<RoundedClip> roundedClipAbove(const View* v) {
 // picture of each square from which what lies outside the outline is taken away along its
 // antialiased edge (Qt's clip to a path has no blended edge). Only a view at the corners pays for the pictures.
 template <class Content>
-void paintWithinRoundedClip(QPainter& p, const QRect& own, const RoundedClip& clip, Content content) {
+void paintWithinRoundedClip(QPainter& p, const QRect& own, const QRegion& repainted, const RoundedClip& clip, Content content) {
     const QTransform t = p.deviceTransform();
     const double scale = t.m11();
     if (t.type() > QTransform::TxScale || scale <= 0 || t.m22() != scale) {
@@ -190,7 +190,9 @@ void paintWithinRoundedClip(QPainter& p, const QRect& own, const RoundedClip& cl
     p.setClipRegion(QRegion(own) - clip.corners);
     content(p);
     p.restore();
-    for (const QRect& square : clip.corners) {
+    // Only the squares the paint reaches: a row repainted in the middle of a card leaves the
+    // corners of the views beneath it as they are.
+    for (const QRect& square : clip.corners & repainted) {
         QImage layer(QSize(int(std::ceil(square.width() * scale)), int(std::ceil(square.height() * scale))), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(scale);
         layer.fill(Qt::transparent);
@@ -1126,7 +1128,7 @@ bool eachShadowedSubview(const View* v, Each each) {
 
 } // namespace
 
-void View::paintEvent(QPaintEvent*) {
+void View::paintEvent(QPaintEvent* e) {
     // A plain view with no fill, no border and no shadow below a subview paints nothing: it
     // spares opening a painter (a list's cells hold several such views).
     // The exact class only: a subclass may draw (and need not declare a meta-object of its own).
@@ -1186,7 +1188,7 @@ void View::paintEvent(QPaintEvent*) {
         markOpaque(this, false);
         if (View* s = superview()) s->update(geometry());
     }
-    paintWithinRoundedClip(p, rect(), *clip, paintContent);
+    paintWithinRoundedClip(p, rect(), e->region(), *clip, paintContent);
 }
 
 bool View::event(QEvent* e) {
