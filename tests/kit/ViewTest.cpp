@@ -90,30 +90,22 @@ TEST(View, PaintsBackgroundCornersBorderAndChildShadows) {
 // the curve's edge blended as the card's own is. Only the views at the corners pay for it: they
 // stop telling Qt they cover their rectangle, while a row clear of the corners still does.
 TEST(View, ARoundedClipClipsTheSubviewsAtItsCorners) {
+    const auto put = [](View* in, const QRectF& frame, const QColor& colour) {
+        auto* v = new View;
+        in->addSubview(v);
+        v->setFrame(frame);
+        if (colour.isValid()) v->setBackgroundColor(colour);
+        return v;
+    };
     View page;
     page.setFrame({0, 0, 100, 100});
     page.setBackgroundColor(rgb(0, 160, 0));
-    auto* card = new View;
-    page.addSubview(card);
-    card->setFrame({20, 20, 60, 60});
-    card->setBackgroundColor(rgb(255, 255, 255));
+    View* card = put(&page, {20, 20, 60, 60}, rgb(255, 255, 255));
     card->setCornerRadius(16);
     card->setClipsToBounds(true);
-    auto* header = new View;
-    card->addSubview(header);
-    header->setFrame({0, 0, 60, 20});
-    header->setBackgroundColor(rgb(255, 0, 0));
-    auto* holder = new View;
-    card->addSubview(holder);
-    holder->setFrame({0, 40, 30, 20});
-    auto* picture = new View;
-    holder->addSubview(picture);
-    picture->setFrame({0, 0, 30, 20});
-    picture->setBackgroundColor(rgb(0, 0, 255));
-    auto* row = new View;
-    card->addSubview(row);
-    row->setFrame({0, 24, 60, 12});
-    row->setBackgroundColor(rgb(255, 0, 0));
+    View* header = put(card, {0, 0, 60, 20}, rgb(255, 0, 0));
+    View* picture = put(put(card, {0, 40, 30, 20}, QColor()), {0, 0, 30, 20}, rgb(0, 0, 255));
+    View* row = put(card, {0, 24, 60, 12}, rgb(255, 0, 0));
 
     const auto opaque = [](View* v) { return v->testAttribute(Qt::WA_OpaquePaintEvent); };
     EXPECT_FALSE(opaque(header));
