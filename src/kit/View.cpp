@@ -12,6 +12,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTouchEvent>
@@ -102,6 +103,113 @@ bool clearOfCorners(const QRectF& area, const QRectF& r, double radius, unsigned
     const double rad = std::min({radius, r.width() / 2, r.height() / 2});
     return (area.left() >= r.left() + rad && area.right() <= r.right() - rad)
            || (area.top() >= r.top() + rad && area.bottom() <= r.bottom() - rad);
+}
+
+// Whether `area` reaches, within `r`, into one of the rounded corners of `r`: the part of `r`
+// outside its rounded shape lies in the squares of the rounded corners.
+bool reachesCorners(const QRectF& area, const QRectF& r, double radius, unsigned corners) {
+    const QRectF inside = area & r;
+    const double rad = std::min({radius, r.width() / 2, r.height() / 2});
+    if (inside.isEmpty() || rad <= 0) return false;
+    const QSizeF square(rad, rad);
+    return ((corners & TopLeftCorner) && inside.intersects(QRectF(r.topLeft(), square)))
+           || ((corners & TopRightCorner) && inside.intersects(QRectF(QPointF(r.right() - rad, r.top()), square)))
+           || ((corners & BottomLeftCorner) && inside.intersects(QRectF(QPointF(r.left(), r.bottom() - rad), square)))
+           || ((corners & BottomRightCorner) && inside.intersects(QRectF(QPointF(r.right() - rad, r.bottom() - rad), square)));
+}
+
+// Calls `each(ancestor, rect)` for every view above `v` that clips to its rounded corners and
+// whose corners `v` reaches into, with the ancestor's rectangle in `v`'s coordinates; stops
+// when `each` returns false. Qt clips a subview to its superview's rectangle only: the views at
+// such an ancestor's corners (a picture, a coloured header) clip themselves to its outline. The
+// walk reads widget positions, as painting places the views.
+template <class Each>
+void eachRoundedClipAbove(const View* v, Each each) {
+    const QRectF own(QPointF(), QSizeF(v->width(), v->height()));
+    QPointF origin;  // v's top left in the coordinates of the view reached
+    const QWidget* below = v;
+    for (const View* a = v->superview(); a; below = a, a = a->superview()) {
+        origin += below->pos();
+        const View::Private* ap = View::Private::of(a);
+        if (!ap->clips || ap->cornerRadius <= 0) continue;
+        const QRectF r(QPointF(), QSizeF(a->width(), a->height()));
+        if (reachesCorners(own.translated(origin), r, ap->cornerRadius, ap->corners) && !each(a, r.translated(-origin))) return;
+    }
+}
+
+bool reachesRoundedClipAbove(const View* v) {
+    bool reaches = false;
+    eachRoundedClipAbove(v, [&](const View*, const QRectF&) { return !(reaches = true); });
+    return reaches;
+}
+
+// What `v` paints within: the rounded shapes of the clipping views above whose corners it
+// reaches, and the squares of those corners (on whole points) that lie on it, in its coordinates.
+// Outside the squares the shapes are their rectangles.
+struct RoundedClip {
+    QPainterPath outline;
+    QRegion corners;
+};
+
+std::optional<RoundedClip> roundedClipAbove(const View* v) {
+    std::optional<RoundedClip> clip;
+    const QRect own(0, 0, v->width(), v->height());
+    eachRoundedClipAbove(v, [&](const View* a, const QRectF& r) {
+        const View::Private* ap = View::Private::of(a);
+        QPainterPath outline = roundedPath(r, ap->cornerRadius, ap->corners);
+        const int side = int(std::ceil(std::min({ap->cornerRadius, r.width() / 2, r.height() / 2})));
+        const QRect whole = r.toRect();
+        QRegion squares;
+        if (ap->corners & TopLeftCorner) squares += QRect(whole.left(), whole.top(), side, side);
+        if (ap->corners & TopRightCorner) squares += QRect(whole.left() + whole.width() - side, whole.top(), side, side);
+        if (ap->corners & BottomLeftCorner) squares += QRect(whole.left(), whole.top() + whole.height() - side, side, side);
+        if (ap->corners & BottomRightCorner) squares += QRect(whole.left() + whole.width() - side, whole.top() + whole.height() - side, side, side);
+        if (!clip) clip = RoundedClip{std::move(outline), squares & own};
+        else {
+            clip->outline = clip->outline.intersected(outline);
+            clip->corners += squares & own;
+        }
+        return true;
+    });
+    return clip;
+}
+
+// Paints `content` within `clip`: as it is outside the corners' squares, and through a small
+// picture of each square from which what lies outside the outline is taken away along its
+// antialiased edge (Qt's clip to a path has no blended edge). Only a view at the corners pays for the pictures.
+template <class Content>
+void paintWithinRoundedClip(QPainter& p, const QRect& own, const QRegion& repainted, const RoundedClip& clip, Content content) {
+    const QTransform t = p.deviceTransform();
+    const double scale = t.m11();
+    if (t.type() > QTransform::TxScale || scale <= 0 || t.m22() != scale) {
+        p.setClipPath(clip.outline);
+        content(p);
+        return;
+    }
+    p.save();
+    p.setClipRegion(QRegion(own) - clip.corners);
+    content(p);
+    p.restore();
+    // Only the squares the paint reaches: a row repainted in the middle of a card leaves the
+    // corners of the views beneath it as they are.
+    for (const QRect& square : clip.corners & repainted) {
+        QImage layer(QSize(int(std::ceil(square.width() * scale)), int(std::ceil(square.height() * scale))), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(scale);
+        layer.fill(Qt::transparent);
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.translate(-square.topLeft());
+        content(lp);
+        // What lies outside the outline goes, the edge in part.
+        QPainterPath outside = clip.outline;
+        outside.addRect(square);
+        outside.setFillRule(Qt::OddEvenFill);
+        lp.setOpacity(1);
+        lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        lp.fillPath(outside, Qt::black);
+        lp.end();
+        p.drawImage(QPointF(square.topLeft()), layer);
+    }
 }
 
 // A shadow's rings, painted once into a picture and kept for the next paints of the same shadow
@@ -211,6 +319,13 @@ View::~View() {
 
 QRectF View::frame() const { return d->frame; }
 
+namespace {
+bool coversItsRectangle(const View::Private* p);
+void refreshOpaque(View* v);
+bool clipsToRoundedCorners(const View::Private* p);
+void refreshOpaqueInside(View* v);
+} // namespace
+
 void View::setFrame(const QRectF& frame) {
     if (frame == d->frame) return;
     if (anim::inAnimationBlock() && !d->frame.isNull()) {
@@ -232,6 +347,8 @@ void View::setFrame(const QRectF& frame) {
         d->settingGeometry = false;
     }
     if (resized) setNeedsLayout();
+    if (coversItsRectangle(d.get())) refreshOpaque(this);
+    if (resized && clipsToRoundedCorners(d.get())) refreshOpaqueInside(this);
     View* root = rootView();
     if (auto* engine = Private::of(root)->engine.get()) engine->noteMoved(this);
     if (root != this || d->engine) root->setNeedsLayout();
@@ -254,6 +371,8 @@ void View::setBoundsOrigin(QPointF origin) {
         s->setGeometry(pixelRect(abs).translated(-pixelRect(parentAbs).topLeft()));
         sp->settingGeometry = false;
     }
+    // Scrolled under a rounded clip, the rows at its corners leave the curve's outside to it.
+    if (clipsToRoundedCorners(d.get()) || reachesRoundedClipAbove(this)) refreshOpaqueInside(this);
     update();
 }
 
@@ -297,17 +416,28 @@ void markOpaque(View* v, bool opaque) {
     if (v->testAttribute(Qt::WA_OpaquePaintEvent) != opaque) v->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
+// A view at the corners of a rounded clip above it leaves the curve's outside to the views
+// beneath, which Qt would not paint under an opaque view.
 void refreshOpaqueTree(View* v, bool ancestorsOpaque) {
     const auto* p = View::Private::of(v);
     if (p->destroying) return;
     const bool full = ancestorsOpaque && atFullAlpha(p);
-    markOpaque(v, full && coversItsRectangle(p));
+    markOpaque(v, full && coversItsRectangle(p) && !reachesRoundedClipAbove(v));
     for (View* s : v->subviews()) refreshOpaqueTree(s, full);
 }
 
 void refreshOpaque(View* v) {
     const auto* p = View::Private::of(v);
-    markOpaque(v, atFullAlpha(p) && coversItsRectangle(p) && ancestorsAtFullAlpha(v));
+    markOpaque(v, atFullAlpha(p) && coversItsRectangle(p) && ancestorsAtFullAlpha(v) && !reachesRoundedClipAbove(v));
+}
+
+bool clipsToRoundedCorners(const View::Private* p) { return p->clips && p->cornerRadius > 0; }
+
+// After a change of what a view clips its subviews to: the views inside may reach its corners or
+// no longer.
+void refreshOpaqueInside(View* v) {
+    const bool full = atFullAlpha(View::Private::of(v)) && ancestorsAtFullAlpha(v);
+    for (View* s : v->subviews()) refreshOpaqueTree(s, full);
 }
 
 // Marks `v` and every view above it as having an intrinsic size to read again: a view's size may
@@ -361,8 +491,14 @@ QEvent::Type backgroundColorChangedEvent() {
 }
 double View::cornerRadius() const { return d->cornerRadius; }
 void View::setCornerRadius(double r) {
+    const bool clipped = clipsToRoundedCorners(d.get());
+    const bool changed = r != d->cornerRadius;
     d->cornerRadius = r;
     refreshOpaque(this);
+    if (changed && (clipped || clipsToRoundedCorners(d.get()))) {
+        refreshOpaqueInside(this);
+        for (QWidget* w : findChildren<QWidget*>()) w->update();
+    }
     update();
     if (superview()) superview()->update();
 }
@@ -413,7 +549,12 @@ double View::effectiveAlpha() const {
 
 bool View::clipsToBounds() const { return d->clips; }
 void View::setClipsToBounds(bool clip) {
+    if (clip == d->clips) return;
     d->clips = clip;
+    if (d->cornerRadius > 0) {
+        refreshOpaqueInside(this);
+        for (QWidget* w : findChildren<QWidget*>()) w->update();
+    }
     update();
 }
 double View::rotation() const { return d->rotation; }
@@ -987,7 +1128,7 @@ bool eachShadowedSubview(const View* v, Each each) {
 
 } // namespace
 
-void View::paintEvent(QPaintEvent*) {
+void View::paintEvent(QPaintEvent* e) {
     // A plain view with no fill, no border and no shadow below a subview paints nothing: it
     // spares opening a painter (a list's cells hold several such views).
     // The exact class only: a subclass may draw (and need not declare a meta-object of its own).
@@ -997,42 +1138,57 @@ void View::paintEvent(QPaintEvent*) {
             && !eachShadowedSubview(this, [](View*, const Private*) {}))
             return;
     }
+    // What the view paints of itself: its subviews' shadows, background, content and border.
+    const auto paintContent = [this](QPainter& p) {
+        const double alpha = effectiveAlpha();
+        eachShadowedSubview(this, [&](View* s, const Private* sp) {
+            paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
+        });
+        p.setOpacity(alpha);
+        const QRectF r(QPointF(), QSizeF(width(), height()));
+        const double rotation = d->presentationRotation.value_or(d->rotation);
+        const double scale = d->presentationScale.value_or(d->scale);
+        if (rotation != 0 || scale != 1) {
+            p.translate(r.center());
+            p.rotate(rotation * 180.0 / M_PI);
+            p.scale(scale, scale);
+            p.translate(-r.center());
+        }
+        const bool rounded = d->cornerRadius > 0;
+        const RoundedShape shape{r, d->cornerRadius, d->corners};
+        const QColor background = d->presentationBackground.value_or(d->background);
+        if (background.isValid() && background.alpha() > 0) {
+            const double band = rounded ? std::ceil(std::min({d->cornerRadius, r.width() / 2, r.height() / 2})) : 0;
+            if (rotation != 0 || scale != 1 || !fillOnWholePixels(p, r, band, shape, background))
+                p.fillPath(rounded ? shape.outline() : roundedPath(r, 0, d->corners), background);
+        }
+        p.save();
+        if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape.outline(), Qt::IntersectClip);
+        draw(p, r);
+        p.restore();
+        if (d->borderWidth > 0) {
+            const double w = d->borderWidth;
+            QPen pen(d->borderColor, w);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(roundedPath(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), std::max(0.0, d->cornerRadius - w / 2),
+                                   d->corners));
+        }
+    };
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double alpha = effectiveAlpha();
-    eachShadowedSubview(this, [&](View* s, const Private* sp) {
-        paintShadow(p, s->presentationFrame(), sp->cornerRadius, sp->corners, sp->shadow, alpha * s->presentationAlpha());
-    });
-    p.setOpacity(alpha);
-    const QRectF r(QPointF(), QSizeF(width(), height()));
-    const double rotation = d->presentationRotation.value_or(d->rotation);
-    const double scale = d->presentationScale.value_or(d->scale);
-    if (rotation != 0 || scale != 1) {
-        p.translate(r.center());
-        p.rotate(rotation * 180.0 / M_PI);
-        p.scale(scale, scale);
-        p.translate(-r.center());
+    const std::optional<RoundedClip> clip = roundedClipAbove(this);
+    if (!clip) {
+        paintContent(p);
+        return;
     }
-    const bool rounded = d->cornerRadius > 0;
-    const RoundedShape shape{r, d->cornerRadius, d->corners};
-    const QColor background = d->presentationBackground.value_or(d->background);
-    if (background.isValid() && background.alpha() > 0) {
-        const double band = rounded ? std::ceil(std::min({d->cornerRadius, r.width() / 2, r.height() / 2})) : 0;
-        if (rotation != 0 || scale != 1 || !fillOnWholePixels(p, r, band, shape, background))
-            p.fillPath(rounded ? shape.outline() : roundedPath(r, 0, d->corners), background);
+    // Come to the corner without a change of its own frame (a row scrolled or slid there): the
+    // views beneath paint the curve's outside from the next paint on.
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        markOpaque(this, false);
+        if (View* s = superview()) s->update(geometry());
     }
-    p.save();
-    if (d->clips && rounded && !clearOfCorners(drawnArea(r), r, d->cornerRadius, d->corners)) p.setClipPath(shape.outline());
-    draw(p, r);
-    p.restore();
-    if (d->borderWidth > 0) {
-        const double w = d->borderWidth;
-        QPen pen(d->borderColor, w);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(roundedPath(r.adjusted(w / 2, w / 2, -w / 2, -w / 2), std::max(0.0, d->cornerRadius - w / 2),
-                               d->corners));
-    }
+    paintWithinRoundedClip(p, rect(), e->region(), *clip, paintContent);
 }
 
 bool View::event(QEvent* e) {

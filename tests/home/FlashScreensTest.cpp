@@ -19,6 +19,7 @@
 #include "home/news/BVHomeBreakingViewController.h"
 #include "home/news/BVHomeBreakingViewModel.h"
 #include "kit/control/Button.h"
+#include "kit/empty/EmptyState.h"
 #include "kit/alert/ShareSheet.h"
 #include "kit/list/ContextMenu.h"
 #include "kit/list/ContextMenuOverlay.h"
@@ -43,6 +44,7 @@
 #include "support/TestSupport.h"
 #include "support/Taps.h"
 #include "rx/BehaviorRelay.h"
+#include "simulator/SimFaults.h"
 #include "sys/JSON.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
@@ -51,13 +53,15 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
 // The switch's load and the first load both ask for page 1 (the first one under the overlay, which
 // takes taps): both have been answered.
-bool flashFirstLoadsDone(bvtest::SimulatorWindow& sim, BVHomeBreakingViewController* list) {
+bool flashFirstLoadsDone(bvtest::SimulatorWindow& sim, BVHomeBreakingViewController* list, int items = BVHomeBreakingViewModel::pageSize) {
     BVHomeBreakingViewModel& vm = list->viewModel();
     auto busy = std::make_shared<std::array<bool, 3>>(std::array<bool, 3>{true, true, true});
     rx::DisposeBag bag;
@@ -65,7 +69,7 @@ bool flashFirstLoadsDone(bvtest::SimulatorWindow& sim, BVHomeBreakingViewControl
     for (const ActivityIndicator* tracker : {&vm.loading, &vm.hudLoading, &vm.importantLoading})
         bag.insert(tracker->asObservable().subscribe([busy, n = i++](bool on) { (*busy)[size_t(n)] = on; }));
     return bvtest::waitUntil([&] {
-        return list->list().size() == BVHomeBreakingViewModel::pageSize && sim.server->requestCount("app.flash_news/falsh") >= 2 &&
+        return list->list().size() == items && sim.server->requestCount("app.flash_news/falsh") >= 2 &&
                !(*busy)[0] && !(*busy)[1] && !(*busy)[2] && !BVProgressHUD::isShowNow();
     });
 }
@@ -261,6 +265,40 @@ TEST(FlashScreens, ThePinnedHeadersSwitchListsTheImportantItemsOnly) {
     EXPECT_FALSE(list->list().first().isImportant());
     EXPECT_DOUBLE_EQ(header->importantButton()->alpha(), 0.5);
     EXPECT_EQ(header->importantLabel()->textColor(), GlobalPicker::themeTextPrimary().current());
+}
+
+// With no flash item the card keeps its pinned header above the empty state, and the header's
+// switch still takes taps: the important items it lists then take the empty state's place.
+TEST(FlashScreens, AnEmptyListLeavesThePinnedHeadersSwitchAboveTheEmptyState) {
+    bvtest::SimulatorWindow sim;
+    SimFault noItems;
+    noItems.status = 200;
+    noItems.remaining = 2;  // the switch's first load and the first load
+    noItems.body = QJsonDocument(QJsonObject{{"code", 1}, {"message", ""}, {"response", QJsonObject{{"total", "0"}, {"list", QJsonArray()}}}, {"time", 0}})
+                       .toJson(QJsonDocument::Compact);
+    sim.server->faults().add(QStringLiteral("app.flash_news/falsh"), noItems);
+    auto* list = new BVHomeBreakingViewController;
+    sim.show(list);
+    ASSERT_TRUE(flashFirstLoadsDone(sim, list, 0));
+    kit::EmptyState* empty = kit::EmptyState::of(list->collectionView());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return empty->isShown(); }));
+    sim.window->layoutIfNeeded();
+    BVHomeBreakingHeaderView* header = list->headerView();
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->isHidden());
+    EXPECT_EQ(empty->titleLabel()->text(), sys::localized("暂无数据"));
+    const QRectF headerArea = header->convertRect(header->bounds(), nullptr);
+    EXPECT_GE(empty->imageView()->convertRect(empty->imageView()->bounds(), nullptr).top(), headerArea.bottom());
+    kit::Button* toggle = header->importantButton();
+    kit::View* touched = sim.window->hitTest(toggle->convertRect(toggle->bounds(), nullptr).center());
+    EXPECT_TRUE(touched == toggle || toggle->isAncestorOf(touched)) << "a finger on the switch meets the switch";
+
+    const int before = sim.server->requestCount("app.flash_news/falsh");
+    sim.tapOn(toggle);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return sim.server->requestCount("app.flash_news/falsh") > before && list->list().size() == 15; }));
+    EXPECT_TRUE(toggle->isSelected());
+    EXPECT_FALSE(empty->isShown());
+    for (const BVHomeBreakingModel& item : list->list()) EXPECT_TRUE(item.isImportant()) << item.id.toStdString();
 }
 
 TEST(FlashScreens, ShareOpensThePosterWhichCapturesOnceForSaveAndShare) {

@@ -85,6 +85,66 @@ TEST(View, PaintsBackgroundCornersBorderAndChildShadows) {
     EXPECT_NEAR(img.pixelColor(50, 50).green(), 128, 2);
 }
 
+// A card that clips to its rounded corners clips its subviews too: a coloured header across its
+// top and a picture nested at its bottom corner leave the page showing outside the curve, with
+// the curve's edge blended as the card's own is. Only the views at the corners pay for it: they
+// stop telling Qt they cover their rectangle, while a row clear of the corners still does.
+TEST(View, ARoundedClipClipsTheSubviewsAtItsCorners) {
+    const auto put = [](View* in, const QRectF& frame, const QColor& colour) {
+        auto* v = new View;
+        in->addSubview(v);
+        v->setFrame(frame);
+        if (colour.isValid()) v->setBackgroundColor(colour);
+        return v;
+    };
+    View page;
+    page.setFrame({0, 0, 100, 100});
+    page.setBackgroundColor(rgb(0, 160, 0));
+    View* card = put(&page, {20, 20, 60, 60}, rgb(255, 255, 255));
+    card->setCornerRadius(16);
+    card->setClipsToBounds(true);
+    View* header = put(card, {0, 0, 60, 20}, rgb(255, 0, 0));
+    View* picture = put(put(card, {0, 40, 30, 20}, QColor()), {0, 0, 30, 20}, rgb(0, 0, 255));
+    View* row = put(card, {0, 24, 60, 12}, rgb(255, 0, 0));
+
+    const auto opaque = [](View* v) { return v->testAttribute(Qt::WA_OpaquePaintEvent); };
+    EXPECT_FALSE(opaque(header));
+    EXPECT_FALSE(opaque(picture));
+    EXPECT_TRUE(opaque(row));
+    const QImage shot = renderView(&page, 2);
+    const auto at = [&](double x, double y) { return shot.pixelColor(int(x * 2), int(y * 2)); };
+    struct Point {
+        const char* where;
+        double x, y;
+        QColor colour;
+    };
+    for (const Point& p : {Point{"the header's corner", 20.5, 20.5, QColor(0, 160, 0)}, Point{"the header's other corner", 79.5, 20.5, QColor(0, 160, 0)},
+                           Point{"the header inside the curve", 36, 22, QColor(255, 0, 0)}, Point{"the picture's corner", 20.5, 79.5, QColor(0, 160, 0)},
+                           Point{"the picture inside the curve", 23, 70, QColor(0, 0, 255)}, Point{"the card's own corner", 79.5, 79.5, QColor(0, 160, 0)},
+                           Point{"the row", 21, 50, QColor(255, 0, 0)}})
+        EXPECT_EQ(at(p.x, p.y), p.colour) << p.where;
+    // Along the curve the header's red is blended into the card's edge (whose white blends with
+    // the page's green).
+    int blended = 0;
+    for (int i = 0; i < 20; ++i) {
+        const QColor c = shot.pixelColor(40 + i, 40 + i);
+        blended += c.red() > c.blue() && c.green() > 0;
+    }
+    EXPECT_GT(blended, 0);
+
+    // Out of the corners the header covers its rectangle again; the card's clip off, the corners
+    // are the subviews' own.
+    header->setFrame({0, 22, 60, 1});
+    EXPECT_TRUE(opaque(header));
+    header->setFrame({0, 0, 60, 20});
+    EXPECT_FALSE(opaque(header));
+    card->setClipsToBounds(false);
+    EXPECT_TRUE(opaque(header));
+    const QImage unclipped = renderView(&page, 2);
+    EXPECT_EQ(unclipped.pixelColor(41, 41), QColor(255, 0, 0));
+    EXPECT_EQ(unclipped.pixelColor(41, 159), QColor(0, 0, 255));
+}
+
 // A background is filled in parts (the bands with the rounded corners as a shape, the rest as a
 // plain rectangle); the picture is the one the whole shape gives, without a seam between parts.
 TEST(View, BackgroundsInPartsMatchTheWholeShape) {

@@ -1,6 +1,5 @@
 #include "base/advert/BVHomeBannerCell.h"
 
-#include "base/pager/FSPagerView.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
@@ -24,15 +23,8 @@ void BVHomeBannerCell::setImageURL(const QString& address) {
 
 void BVHomeBannerCell::layoutSubviews() {
     FSPagerViewCell::layoutSubviews();
+    // The carousel's rounded clip takes the picture's corners, also while the pictures slide.
     m_image->setFrame(contentView()->bounds());
-    // A view clips only its own drawing, not its subviews': the picture takes the round corners
-    // of the carousel it shows in itself.
-    for (kit::View* v = superview(); v; v = v->superview())
-        if (auto* pager = qobject_cast<FSPagerView*>(v)) {
-            m_image->setCornerRadius(pager->cornerRadius());
-            m_image->setMaskedCorners(pager->maskedCorners());
-            break;
-        }
 }
 
 #include "moc_BVHomeBannerCell.cpp"

@@ -107,7 +107,10 @@ void EmptyState::show() {
     m_list->setScrollEnabled(allowsScroll && m_savedScrollEnabled);
 
     if (appearing) {
-        m_list->addSubview(m_view);
+        // Beneath the list's own views: a pinned section header or a table header above the empty
+        // list keeps showing and taking taps (an important-only switch in the header is how an
+        // empty list is left again).
+        m_list->insertSubview(m_view, 0);
         m_view->setHidden(false);
         m_shown = true;
     }
