@@ -17,6 +17,7 @@
 #include "support/Looks.h"
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/TextColors.h"
 

@@ -9,6 +9,7 @@
 #include "account/invite/BVCommissionTransferService.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

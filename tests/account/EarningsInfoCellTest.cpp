@@ -20,6 +20,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
 

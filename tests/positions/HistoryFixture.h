@@ -7,6 +7,7 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryViewModel.h"
 #include "rx/BehaviorRelay.h"
+#include "sys/JSON.h"
 
 namespace bvtest {
 

@@ -1,5 +1,6 @@
 #include "PositionsFixture.h"
 
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 namespace bvtest {

@@ -22,6 +22,7 @@
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/PacedTime.h"
+#include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 
 #include <QCoreApplication>

@@ -11,6 +11,7 @@
 #include "account/bindings/BVChangeVerifyPasswordViewModel.h"
 #include "account/bindings/BVVerifyPasswordViewModel.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "network/BVAPI.h"
 #include "support/VirtualTime.h"
 #include "sys/Localization.h"
 
