@@ -5,8 +5,6 @@
 #include "PositionsFixture.h"
 #include "base/alert/BVAlertView.h"
 #include "foundation/device/BVClock.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
@@ -22,8 +20,8 @@
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/PacedTime.h"
+#include "support/StoredToken.h"
 #include "sys/JSON.h"
-#include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -159,7 +157,7 @@ struct TabOnWindow {
 
 // Signs in on the app's stores, on the real ("0") or demo account.
 inline void signIn(const QString& demoFlag, const QString& isRealName) {
-    BVUserDefaults::set(QStringLiteral("picture-token"), BVUserDefaultsKey::token);
+    storeToken(QStringLiteral("picture-token"));
     BVUserModel user;
     user.isRealName = isRealName;
     BVSessionStore::shared().userModel().accept(user);

@@ -3,7 +3,6 @@
 // value a view model drives.
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVMarketSocketModel.h"

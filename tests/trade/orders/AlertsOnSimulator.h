@@ -10,10 +10,8 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
@@ -37,6 +35,7 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
+#include "support/StoredToken.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
@@ -96,7 +95,7 @@ struct AlertsOnSimulator {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        bvtest::storeToken(token.value_or(QString()));
         BVUserModel user;
         user.isRealName = QStringLiteral("1");
         BVSessionStore::shared().userModel().accept(user);
@@ -123,7 +122,7 @@ struct AlertsOnSimulator {
         BVAlertView::hideAlert();
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        bvtest::storeToken(QString());
         BVSessionStore::shared().userModel().accept(std::nullopt);
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
