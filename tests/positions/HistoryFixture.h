@@ -7,7 +7,6 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryViewModel.h"
 #include "rx/BehaviorRelay.h"
-#include "sys/JSON.h"
 
 namespace bvtest {
 
@@ -50,7 +49,7 @@ struct HistoryTest : bvtest::PositionsFixture {
         flush();
     }
     void TearDown() override { bag = rx::DisposeBag(); }
-    void answer(const QJsonObject& page) { requests->answers[BVCase::positionHistory] = sys::JSON(page); }
+    void answer(const QJsonObject& page) { requests->answers[BVCase::positionHistory] = page; }
     QJsonObject body() const { return requests->lastBody(BVCase::positionHistory); }
     int historyRequests() const { return int(requests->kinds().count(BVCase::positionHistory)); }
 };

@@ -1,6 +1,5 @@
 #include "PositionsFixture.h"
 
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 namespace bvtest {
@@ -22,7 +21,7 @@ PositionsFixture::PositionsFixture() = default;
 PositionsFixture::~PositionsFixture() = default;
 
 void PositionsFixture::SetUp() {
-    requests->unanswered = sys::JSON(QJsonArray());
+    requests->unanswered = QJsonArray();
     BVCloseSuccessManage::Services env;
     env.trades = trades.asObservable();
     env.mainScheduler = time.scheduler;

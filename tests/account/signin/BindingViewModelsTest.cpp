@@ -13,6 +13,7 @@
 #include "foundation/models/account/BVUserModel.h"
 #include "network/BVAPI.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

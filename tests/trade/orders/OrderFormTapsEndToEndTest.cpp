@@ -1,9 +1,10 @@
 // Orders built by taps on the order form against the simulated broker: a quote stream that drops
 // mid-request, the tablet's chart and voucher sheet, a voucher spent, a closed market's pending
 // orders, stepped lots, a tapped leverage and a stepped stop-loss going with the order.
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "OrderSubmissionFixture.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "support/Taps.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce) {
     OrderFormOnSimulator form;

@@ -43,7 +43,6 @@
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
