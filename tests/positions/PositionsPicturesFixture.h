@@ -8,7 +8,6 @@
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageLoader.h"
@@ -20,6 +19,7 @@
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/PacedTime.h"
+#include "support/SignedInUser.h"
 #include "support/StoredToken.h"
 #include "sys/JSON.h"
 
@@ -158,9 +158,7 @@ struct TabOnWindow {
 // Signs in on the app's stores, on the real ("0") or demo account.
 inline void signIn(const QString& demoFlag, const QString& isRealName) {
     storeToken(QStringLiteral("picture-token"));
-    BVUserModel user;
-    user.isRealName = isRealName;
-    BVSessionStore::shared().userModel().accept(user);
+    acceptUserWithIdentityState(BVSessionStore::shared(), isRealName);
     BVAccountStore::shared().demoAccount().accept(demoFlag);
     BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "1843.25"},
                                                               {"amount", "5200"}, {"lock_amount", "0"}})));

@@ -7,7 +7,6 @@
 #include "base/progress/BVProgressHUD.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -21,10 +20,10 @@
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SignedInUser.h"
 #include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
-#include "sys/JSON.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -80,7 +79,7 @@ protected:
     // Signed in as a seed user whose record is in the store; the security centre on the Me tab.
     void openSecurityCentre(const char* userId) {
         storeToken(server->state().startSession(QString::fromLatin1(userId)));
-        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(QString::fromLatin1(userId)))));
+        acceptUserRecord(BVSessionStore::shared(), server->state().userRecord(QString::fromLatin1(userId)));
         security = new BVSecuritySettingsViewController;
         me->pushViewController(security, false);
         window->layoutIfNeeded();

@@ -12,7 +12,6 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -35,6 +34,7 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
+#include "support/SignedInUser.h"
 #include "support/StoredToken.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
@@ -96,9 +96,7 @@ struct AlertsOnSimulator {
         BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
         bvtest::storeToken(token.value_or(QString()));
-        BVUserModel user;
-        user.isRealName = QStringLiteral("1");
-        BVSessionStore::shared().userModel().accept(user);
+        bvtest::acceptUserWithIdentityState(BVSessionStore::shared(), QStringLiteral("1"));
         sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::authorized);
         appNavigator().handle(QStringLiteral("bv://trade/watch/setting/detail"), [this](const QUrl& url, const QVariantMap&, QObject*) {
             opened.append(url.toString());
@@ -123,7 +121,7 @@ struct AlertsOnSimulator {
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
         bvtest::storeToken(QString());
-        BVSessionStore::shared().userModel().accept(std::nullopt);
+        bvtest::forgetUser(BVSessionStore::shared());
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
