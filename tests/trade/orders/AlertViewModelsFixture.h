@@ -1,7 +1,6 @@
 #pragma once
 // The price-alert view models' fake broker, answering in virtual time, and a sink that keeps the last
 // value a view model drives.
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
@@ -9,7 +8,6 @@
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertServices.h"
 
