@@ -16,6 +16,7 @@
 #include "kit/collection/CollectionView.h"
 #include "network/BVRequestService.h"
 #include "support/AppBench.h"
+#include "sys/JSON.h"
 
 #include <cstdio>
 

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "base/popup/BVAppPresenters.h"
-#include "base/progress/BVProgressHUD.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
-#include "foundation/models/account/BVStatementModel.h"
-#include "foundation/stores/BVAppInfoStore.h"
-#include "kit/app/Application.h"
 #include "kit/control/TextField.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/text/Label.h"
-#include "network/BVApiManager.h"
-#include "network/BVConsole.h"
 #include "rx/Rx.h"
-#include "shared/keys/BVSharedUserDefaultsKeys.h"
-#include "shell/keys/BVShellUserDefaultsKeys.h"
 #include "shell/routing/BVCommandLineRoute.h"
-#include "shell/services/BVAppDelegate.h"
 #include "shell/tabbar/BVTabBarViewController.h"
 #include "shell/ui/BVCustomTabBar.h"
 #include "shell/ui/BVCustomTabBarItem.h"
@@ -109,31 +97,8 @@ private:
 // tab). `name` begins what a failure prints.
 class AppBench {
 public:
-    AppBench(int& argc, char** argv, const char* name, int tab)
-        : m_name(name), m_tab(tab), m_application(screenBenchApplication(argc, argv)), m_data(temporaryDataFolder()) {
-        BVConsole::setSink([](const QString&) {});
-        qInstallMessageHandler(quietDebugMessages);
-        BVAppDelegate::didFinishLaunching(kit::Application::shared());
-        BVApiManager::setToastPresenter([](int style, const QString& text) { BVProgressHUD::show(unsigned(style), text); });
-        installBasePresenters();
-        m_simulator = std::make_unique<SimulatorThread>();
-        if (!m_simulator->isRunning()) {
-            fail("the broker simulator did not start or the demo user cannot sign in");
-            return;
-        }
-        simulator().onServer([this](SimServer* server) {
-            server->state().setUserValue(simulator().userId(), QStringLiteral("moni"), QStringLiteral("1"));
-        });
-        BVUserDefaults::set(tab, BVUserDefaultsKey::tabBarIndex);
-        if (!startUpLoad()) fail("the start-up load did not finish");
-        m_window = std::make_unique<kit::Window>(kit::DeviceProfile::phone());
-    }
-    ~AppBench() {
-        if (m_simulator && m_simulator->isRunning()) m_simulator->onServer([](SimServer* server) { server->stream().setQuoteRate(2); });
-        m_window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BVConsole::setSink({});
-    }
+    AppBench(int& argc, char** argv, const char* name, int tab);
+    ~AppBench();
     AppBench(const AppBench&) = delete;
     AppBench& operator=(const AppBench&) = delete;
 
@@ -158,19 +123,7 @@ public:
 
     // The app's tab shell in the window, on the bench's tab, once it has settled (its first loads,
     // the popups of a first launch closed as they come); false when something failed before.
-    bool showTabs() {
-        if (!m_ok) return false;
-        m_window->makeKeyAndVisible();
-        auto* tabs = new BVTabBarViewController;
-        m_window->setRootViewController(tabs);
-        pauseFor(1500);
-        // A trader who has agreed to the broker's current statement: the Me tab asks once.
-        if (const auto statement = BVAppInfoStore::shared().statement().value())
-            BVUserDefaults::set(statement->announcement.id, BVUserDefaultsKey::agreedStatementAnnouncementId);
-        closeLaunchPopups(*m_window);
-        if (tabs->selectedIndex() != m_tab) tapTab(m_tab);
-        return m_ok;
-    }
+    bool showTabs();
     BVTabBarViewController* tabs() const { return qobject_cast<BVTabBarViewController*>(m_window->rootViewController()); }
     // The screen in front (pushed on the selected tab or presented over it) when it is a loaded T.
     template <class T> T* topScreen() const {
@@ -310,10 +263,6 @@ public:
     }
 
 private:
-    // The app's debug and info lines (screens made and gone) would bury the figures.
-    static void quietDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtDebugMsg && type != QtInfoMsg) std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
     const char* m_name;
     int m_tab;
     std::unique_ptr<QApplication> m_application;

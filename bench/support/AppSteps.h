@@ -7,9 +7,7 @@
 #include "home/popups/BVPopupViews.h"
 #include "kit/controller/Window.h"
 #include "kit/scroll/ScrollView.h"
-#include "rx/Rx.h"
 #include "shell/ads/BVOpenScreenAdsView.h"
-#include "shell/startup/BVSplashViewModel.h"
 #include "SimulatorThread.h"
 
 #include <QCoreApplication>
@@ -19,15 +17,7 @@ namespace bench {
 
 // The app's start-up load, as behind the splash screen: the user, the account's book into the
 // stores, the streams on. Whether it finished within `timeoutMs`.
-[[nodiscard]] inline bool startUpLoad(qint64 timeoutMs = 20000) {
-    BVSplashViewModel splash;
-    rx::PublishRelay<rx::Unit> trigger;
-    bool ready = false;
-    rx::DisposeBag bag;
-    bag.insert(splash.transform({trigger.asObservable()}).isReady.subscribe([&](bool) { ready = true; }));
-    trigger.accept(rx::Unit{});
-    return runUntil([&ready] { return ready; }, timeoutMs);
-}
+[[nodiscard]] bool startUpLoad(qint64 timeoutMs = 20000);
 
 // A tap at the middle of `view`, as the window's mouse events.
 inline void tap(kit::Window& window, kit::View* view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/services/BVPositionsServices.h"
 #include "rx/Rx.h"
@@ -10,6 +11,7 @@
 #include "support/FakeRequests.h"
 #include "support/TestStores.h"
 #include "ImmediateScheduler.h"
+#include "sys/JSON.h"
 
 #include <QDateTime>
 #include <memory>

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "network/BVBaseURLManager.h"
 #include "simulator/SimServer.h"
-#include "sys/UserDefaults.h"
+#include "support/StoredToken.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,11 +37,11 @@ public:
         });
         if (!m_server || !m_token) return;
         BVBaseURLManager::shared().setBaseURLs({m_server->baseUrl().toString()});
-        BVUserDefaults::set(*m_token, BVUserDefaultsKey::token);
+        bvtest::storeToken(*m_token);
     }
     ~SimulatorThread() {
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        bvtest::storeToken(QVariant());
         QMetaObject::invokeMethod(m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();

@@ -11,7 +11,6 @@
 #include "support/FakeToast.h"
 #include "support/TestStores.h"
 #include "support/VirtualTime.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QJsonArray>
@@ -103,8 +102,8 @@ TEST_F(AccountViewModelTest, MenuShowsTheSecurityRowWhileAnAddressIsMissing) {
 
 TEST_F(AccountViewModelTest, FreshUserCarriesTheVoucherNoticeAndABadgeTapClearsIt) {
     const auto notices = record(output.couponInfo);
-    requests->answers[BVCase::userInfo] = sys::JSON(QJsonObject{{"user_id", "10101"}, {"isrealname", "1"}, {"msg_nums", "128"}});
-    requests->answers[BVCase::latestCoupons] = sys::JSON(QJsonObject{{"nums", "0"}, {"has_latest", "1"}});
+    requests->answers[BVCase::userInfo] = QJsonObject{{"user_id", "10101"}, {"isrealname", "1"}, {"msg_nums", "128"}};
+    requests->answers[BVCase::latestCoupons] = QJsonObject{{"nums", "0"}, {"has_latest", "1"}};
     refresh.onNext({});
     ASSERT_TRUE(stores.session.userModel().value());
     EXPECT_EQ(stores.session.userModel().value()->msgNums, "128");
@@ -136,7 +135,7 @@ TEST_F(AccountViewModelTest, CancellingClosingSendsOnePerTapAndTurnsTheHeaderBac
     requests->hold(BVCase::cancelCloseAccount);
     cancel.onNext({});
     cancel.onNext({});
-    requests->release(BVCase::cancelCloseAccount, sys::JSON(QJsonValue()));
+    requests->release(BVCase::cancelCloseAccount, QJsonValue());
     EXPECT_EQ(requests->count(BVCase::cancelCloseAccount), 3) << "one request per tap, none abandoned";
     EXPECT_EQ(kinds->last(), 6);
     EXPECT_TRUE(toast->shown.isEmpty()) << "the toast comes a moment later";
@@ -149,7 +148,7 @@ TEST_F(AccountViewModelTest, SwitchingFollowsTheServerThenToastsAfterTheLoads) {
     stores.session.userModel().accept(userWith("1", "1"));
     const auto footers = record(output.footerType);
     const auto done = record(output.switchDone);
-    requests->answers[BVCase::userBill] = sys::JSON(QJsonObject{{"mamount", "75000.00"}});
+    requests->answers[BVCase::userBill] = QJsonObject{{"mamount", "75000.00"}};
 
     toDemo.onNext({});
     time.flush();
@@ -173,11 +172,11 @@ TEST_F(AccountViewModelTest, SwitchingFollowsTheServerThenToastsAfterTheLoads) {
 
 TEST_F(AccountViewModelTest, AdvertsComeOnAskAndOnLoginAndEmptyListsAreKeptBack) {
     const auto adverts = record(output.adverts);
-    requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray{QJsonObject{{"id", "my-advert-1"}, {"show_nums", "2"}}});
+    requests->answers[BVCase::userActiveBanner] = QJsonArray{QJsonObject{{"id", "my-advert-1"}, {"show_nums", "2"}}};
     getData.onNext({});
     ASSERT_EQ(adverts->size(), 1);
     EXPECT_EQ(requests->lastBody(BVCase::userActiveBanner).value("pageid").toString(), "my");
-    requests->answers[BVCase::userActiveBanner] = sys::JSON(QJsonArray{});
+    requests->answers[BVCase::userActiveBanner] = QJsonArray{};
     logins.onNext({});
     EXPECT_EQ(requests->count(BVCase::userActiveBanner), 2);
     EXPECT_EQ(adverts->size(), 1);

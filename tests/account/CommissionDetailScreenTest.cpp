@@ -41,7 +41,7 @@ protected:
         bvtest::WindowTest::TearDown();
     }
     BVCommissionDetailViewController* open(const QJsonObject& record) {
-        requests->answers.insert_or_assign(BVCase::fundsChangeDetail, sys::JSON(record));
+        requests->answers.insert_or_assign(BVCase::fundsChangeDetail, record);
         auto* screen = new BVCommissionDetailViewController;
         screen->id = QStringLiteral("880123");
         screen->setViewModel(std::make_shared<BVFundsChangeDetailViewModel>(requests));

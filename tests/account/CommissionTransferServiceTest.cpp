@@ -26,8 +26,8 @@ struct CommissionTransfer : ::testing::Test {
 
     void SetUp() override {
         bag.insert(service.recordsChanged().subscribe([this](const rx::Unit&) { ++recordReloads; }));
-        requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "40.00"}, {"log_id", "880123"}}));
-        requests->answers.insert_or_assign(BVCase::inviteReward, sys::JSON(QJsonObject{{"recom_money", "77.70"}}));
+        requests->answers.insert_or_assign(BVCase::withdrawCommission, QJsonObject{{"recom_money", "40.00"}, {"log_id", "880123"}});
+        requests->answers.insert_or_assign(BVCase::inviteReward, QJsonObject{{"recom_money", "77.70"}});
     }
     BVCommissionTransferService::Outcome send(const QString& amount) {
         const auto outcome = service.transfer(amount, [this](const QString& logId) { opened << logId; });
@@ -87,7 +87,7 @@ TEST_F(CommissionTransfer, OneTransferPerConfirmation) {
     EXPECT_TRUE(service.isBusy());
     EXPECT_EQ(send(QStringLiteral("10")), BVCommissionTransferService::Outcome::Ignored);
     EXPECT_EQ(transfers(), 1);
-    requests->release(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}}));
+    requests->release(BVCase::withdrawCommission, QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}});
     time.flush();
     EXPECT_EQ(opened, QStringList{QStringLiteral("7")});
     EXPECT_EQ(send(QStringLiteral("10")), BVCommissionTransferService::Outcome::Sent);
@@ -101,7 +101,7 @@ TEST_F(CommissionTransfer, AnAnswerAfterTheServiceHasGoneReachesNoOne) {
     requests->hold(BVCase::withdrawCommission);
     EXPECT_EQ(gone->transfer(QStringLiteral("10"), [this](const QString& logId) { opened << logId; }), BVCommissionTransferService::Outcome::Sent);
     gone.reset();
-    requests->release(BVCase::withdrawCommission, sys::JSON(QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}}));
+    requests->release(BVCase::withdrawCommission, QJsonObject{{"recom_money", "90.00"}, {"log_id", "7"}});
     time.scheduler->advanceBy(std::chrono::milliseconds(100));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(toast->texts().isEmpty());
@@ -109,13 +109,13 @@ TEST_F(CommissionTransfer, AnAnswerAfterTheServiceHasGoneReachesNoOne) {
 
 TEST_F(CommissionTransfer, AnAnswerWithoutBalanceOrRecordReloadsAndOpensNothing) {
     service.setBalance(QStringLiteral("100.00"));
-    requests->answers.insert_or_assign(BVCase::withdrawCommission, sys::JSON(QJsonObject{}));
+    requests->answers.insert_or_assign(BVCase::withdrawCommission, QJsonObject{});
     send(QStringLiteral("10"));
     EXPECT_EQ(requests->count(BVCase::inviteReward), 1);
     EXPECT_EQ(service.currentBalance(), QStringLiteral("77.70"));
     EXPECT_TRUE(opened.isEmpty());
     // A reload that itself comes back without a balance keeps the one held.
-    requests->answers.insert_or_assign(BVCase::inviteReward, sys::JSON(QJsonObject{}));
+    requests->answers.insert_or_assign(BVCase::inviteReward, QJsonObject{});
     send(QStringLiteral("10"));
     EXPECT_EQ(service.currentBalance(), QStringLiteral("77.70"));
 }
@@ -129,7 +129,7 @@ TEST_F(CommissionTransfer, ALostAnswerIsNeverResentAndReloadsBalanceAndRecords) 
     EXPECT_EQ(recordReloads, 1);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(toast->held, QStringList{BVCommissionTransferService::unconfirmedText()});
-    requests->release(BVCase::inviteReward, sys::JSON(QJsonObject{{"recom_money", "90.00"}}));
+    requests->release(BVCase::inviteReward, QJsonObject{{"recom_money", "90.00"}});
     time.flush();
     EXPECT_EQ(service.currentBalance(), QStringLiteral("90.00"));
     EXPECT_TRUE(toast->held.isEmpty());

@@ -42,7 +42,7 @@ protected:
     }
     BVEarningsDetailInfoCell* open(QJsonObject record) {
         record.insert("price", record.value("price").toString("1234.5"));
-        requests->answers.insert_or_assign(BVCase::inviteEarningsDetail, sys::JSON(record));
+        requests->answers.insert_or_assign(BVCase::inviteEarningsDetail, record);
         BVClassRegistry::registerViewModel("BVEarningsDetailViewModel", [fake = requests] { return std::make_shared<BVEarningsDetailViewModel>(fake); });
         screen = new BVEarningsDetailViewController;
         screen->id = QStringLiteral("9101");

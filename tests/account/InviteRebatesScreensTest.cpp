@@ -10,6 +10,7 @@
 #include "account/rebates/BVEarningsDetailViewController.h"
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "support/Looks.h"
+#include "sys/JSON.h"
 
 #include <QFontMetricsF>
 #include <QtTest/QTest>

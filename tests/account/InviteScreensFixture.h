@@ -47,6 +47,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/FeatureColors.h"
 #include "foundation/palette/SurfaceColors.h"

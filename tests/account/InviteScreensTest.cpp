@@ -12,6 +12,7 @@
 #include "kit/web/RecordingWebBackend.h"
 #include "support/Looks.h"
 #include "support/QrReader.h"
+#include "sys/JSON.h"
 
 #include <QPointer>
 #include <QRegularExpression>

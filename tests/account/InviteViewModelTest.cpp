@@ -10,6 +10,7 @@
 #include "account/invite/BVInviteRewardsViewModel.h"
 #include "account/invite/BVMembersListViewModel.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "rx/Rx.h"
 

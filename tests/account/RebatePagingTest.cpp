@@ -8,6 +8,7 @@
 #include "account/rebates/BVRebateListViewModels.h"
 #include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

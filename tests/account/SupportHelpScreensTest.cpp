@@ -4,6 +4,7 @@
 #include "SupportScreensFixture.h"
 #include "account/support/help/BVCustomerServiceViewModel.h"
 #include "account/support/help/BVFAQViewModel.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "account/support/help/BVCustomerServiceViewModel.h"
 #include "account/support/help/BVFAQDetailViewModel.h"
 #include "account/support/pages/BVTermsPreviewViewModel.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -59,6 +59,7 @@
 #include "kit/controller/Screenshot.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/StoreReview.h"

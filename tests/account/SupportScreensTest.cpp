@@ -4,6 +4,7 @@
 #include "SupportScreensFixture.h"
 #include "account/support/feedback/BVFeedbackHistoryViewModel.h"
 #include "account/support/feedback/BVFeedbackViewModel.h"
+#include "sys/JSON.h"
 
 #include <QTest>
 

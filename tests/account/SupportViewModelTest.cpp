@@ -25,6 +25,7 @@
 #include "kit/app/Application.h"
 #include "kit/theme/Theme.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QJsonArray>

@@ -9,6 +9,7 @@
 #include "network/BVAPI.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

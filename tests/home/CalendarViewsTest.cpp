@@ -42,6 +42,7 @@
 #include "support/TestSupport.h"
 #include "support/Taps.h"
 #include "kit/control/Button.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "foundation/palette/StateColors.h"
 #include "foundation/palette/TextColors.h"

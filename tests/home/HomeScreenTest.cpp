@@ -50,6 +50,7 @@
 #include "support/TestSupport.h"
 #include "support/WindowTest.h"
 #include "support/Taps.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"

@@ -17,6 +17,7 @@
 #include "home/messages/BVNoticeViewModel.h"
 #include "foundation/device/DeviceUUID.h"
 #include "kit/theme/Theme.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "home/messages/BVNotificationSettingViewModel.h"
 #include "rx/Rx.h"

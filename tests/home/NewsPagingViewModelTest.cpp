@@ -10,6 +10,7 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 #include "home/news/BVHomeNewsViewModel.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QJsonArray>

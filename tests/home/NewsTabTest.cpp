@@ -7,6 +7,8 @@
 #include "base/text/AppFont.h"
 #include "base/palette/BasePalette.h"
 #include "kit/theme/Theme.h"
+#include "network/BVAPI.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "base/refresh/BVRefreshFooter.h"
 #include "kit/scroll/ScrollView.h"

@@ -8,6 +8,7 @@
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "home/news/BVHomeNewsModel.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "home/news/BVHomeBreakingDetailViewModel.h"
 #include "home/news/BVHomeNewsDetailsViewModel.h"

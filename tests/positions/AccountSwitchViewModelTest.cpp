@@ -5,6 +5,7 @@
 #include "kit/controller/Window.h"
 #include "positions/switching/BVPositionUserChangeView.h"
 #include "shared/panels/BVPositionSelectCell.h"
+#include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 #include "shared/endpoints/BVSharedEndpoints.h"

@@ -8,6 +8,7 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <optional>

@@ -5,6 +5,7 @@
 #include "positions/closing/BVCloseGroupAlertViewModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/BehaviorRelay.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "positions/closing/BVClosePositionAlertViewModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "positions/tab/BVPSHeaderViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/history/BVPSHistoryBreedFilterViewModel.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 namespace {

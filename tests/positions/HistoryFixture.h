@@ -49,7 +49,7 @@ struct HistoryTest : bvtest::PositionsFixture {
         flush();
     }
     void TearDown() override { bag = rx::DisposeBag(); }
-    void answer(const QJsonObject& page) { requests->answers[BVCase::positionHistory] = sys::JSON(page); }
+    void answer(const QJsonObject& page) { requests->answers[BVCase::positionHistory] = page; }
     QJsonObject body() const { return requests->lastBody(BVCase::positionHistory); }
     int historyRequests() const { return int(requests->kinds().count(BVCase::positionHistory)); }
 };

@@ -4,9 +4,7 @@
 // test's data folder) as positions-<name>.png.
 #include "base/alert/BVAlertView.h"
 #include "base/alert/BVErrorView.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/controller/NavigationController.h"
@@ -19,6 +17,7 @@
 #include "support/RunningSimulator.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
+#include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
 #include "sys/JSON.h"
@@ -45,7 +44,7 @@ struct BrokerOnWindow {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        storeToken(token.value_or(QString()));
         BVAccountStore::shared().demoAccount().accept(QStringLiteral("1"));
         window = std::make_unique<kit::Window>(profile);
         navigation = new kit::NavigationController(root);
@@ -58,7 +57,7 @@ struct BrokerOnWindow {
         window.reset();
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        storeToken(QVariant());
         BVAccountStore& account = BVAccountStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
         positions.entrustOrderList().accept({});

@@ -31,8 +31,8 @@ struct DetailTest : bvtest::PositionsFixture {
         order["stop_profit"] = "";
         order["stoploss"] = "0";
         order["discount"] = "x";
-        requests->answers[BVCase::positionOrderDetail] = sys::JSON(order);
-        requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"});
+        requests->answers[BVCase::positionOrderDetail] = order;
+        requests->answers[BVCase::kLineData] = QJsonArray{"1779290400,1.2,1.1,1.15,1.18,1.18,10"};
         viewModel = std::make_unique<BVEntrustOrderDetailViewModel>(BVEntrustOrderDetailViewModel::Services::live(services()));
         const auto out = viewModel->transform({"P1", fetch.asObservable(), edit.asObservable(), remove.asObservable(),
                                                saved.asObservable(), older.asObservable()});
@@ -107,7 +107,7 @@ TEST_F(DetailTest, ChangeTapsPassTwicePer500msAndTheNewestPairWins) {
     edit.onNext(rx::Unit());
     time.scheduler->advanceBy(std::chrono::milliseconds(400));
     EXPECT_EQ(requests->kinds().count(BVCase::tradeNeedInfo), 2);
-    requests->release(BVCase::tradeNeedInfo, sys::JSON(QJsonObject{{"id", "7"}}));
+    requests->release(BVCase::tradeNeedInfo, QJsonObject{{"id", "7"}});
     flush();
     EXPECT_EQ(edits.size(), 1);
 }
@@ -120,7 +120,7 @@ TEST_F(DetailTest, OneCancellationPerConfirmationStoresTheListThenLeaves) {
     flush();
     EXPECT_EQ(requests->kinds().count(BVCase::entrustOrderDelete), 1);
     EXPECT_EQ(requests->lastBody(BVCase::entrustOrderDelete).value("order_id").toString(), "id-P1");
-    requests->release(BVCase::entrustOrderDelete, sys::JSON(QJsonObject()));
+    requests->release(BVCase::entrustOrderDelete, QJsonObject());
     flush();
     EXPECT_EQ(requests->lastBody(BVCase::entrustOrderList).value("moni").toString(), "1");
     EXPECT_EQ(closeCompletions, 1);
@@ -223,8 +223,8 @@ struct HistoryDetailTest : bvtest::PositionsFixture {};
 TEST_F(HistoryDetailTest, LoadsTheOrderAndOnShareItsPricesUpToTheClose) {
     QJsonObject record{{"ordersn", "H1"}, {"qhid", "135"}, {"ordertype", "2"}, {"order_status", "2"}, {"createtime", "1779200000"},
                        {"endtime", "1779203000"}, {"price", "1.2"}, {"saleprice", "1.1"}};
-    requests->answers[BVCase::positionHistoryDetail] = sys::JSON(record);
-    requests->answers[BVCase::kLineData] = sys::JSON(QJsonArray{"1779202800,1.2,1.1,1.15,1.18,1.18,10"});
+    requests->answers[BVCase::positionHistoryDetail] = record;
+    requests->answers[BVCase::kLineData] = QJsonArray{"1779202800,1.2,1.1,1.15,1.18,1.18,10"};
     BVPSHistoryDetailViewModel viewModel(services());
     rx::PublishSubject<rx::Unit> getData, share;
     QList<std::pair<QuoteList, BVPSPositionItemModel>> cards;

@@ -7,6 +7,7 @@
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "support/MarginSheetAnswers.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "positions/detail/BVPSPositionsEditViewModel.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "support/TestSupport.h"
+#include "sys/JSON.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "positions/list/BVPSPositionsOneCell.h"
 #include "positions/list/BVPSPositionsViewController.h"
 #include "positions/list/BVPositionStateViews.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

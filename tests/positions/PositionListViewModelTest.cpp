@@ -8,6 +8,7 @@
 #include "positions/list/BVPSPositionViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 namespace {

@@ -21,7 +21,7 @@ PositionsFixture::PositionsFixture() = default;
 PositionsFixture::~PositionsFixture() = default;
 
 void PositionsFixture::SetUp() {
-    requests->unanswered = sys::JSON(QJsonArray());
+    requests->unanswered = QJsonArray();
     BVCloseSuccessManage::Services env;
     env.trades = trades.asObservable();
     env.mainScheduler = time.scheduler;

@@ -1,7 +1,6 @@
 #pragma once
 // A fake app for the positions view models: requests the test answers (or holds), the store, the
 // close-result collector, quotes, toasts, the clock and settings, all on virtual time.
-#include "network/BVAPI.h"
 #include "positions/results/BVCloseSuccessManage.h"
 #include "positions/services/BVPositionsServices.h"
 #include "rx/Rx.h"

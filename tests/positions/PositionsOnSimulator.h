@@ -2,11 +2,8 @@
 // The positions tab against the simulated broker on loopback ports: its REST answers, the live
 // quotes of the market stream and the close events of the user stream, the demo users signed in.
 #include "base/alert/BVAlertView.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -30,9 +27,10 @@
 #include "support/FakeToast.h"
 #include "support/PacedTime.h"
 #include "support/SentRequests.h"
+#include "support/SignedInUser.h"
+#include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "sys/JSON.h"
-#include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -90,9 +88,9 @@ struct TabOnSimulator {
         }
         userId = server->state().userIdForToken(*token).value_or(QString());
         server->state().signedInOn(*token, QStringLiteral("DEVICE-1"));
-        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+        storeToken(*token);
         setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
-        session.userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(userId))));
+        acceptUserRecord(session, server->state().userRecord(userId));
         account.demoAccount().accept(QStringLiteral("1"));
 
         market = std::make_unique<BVWebSocketManager>(BVWebSocketManager::Services::live());

@@ -5,12 +5,9 @@
 #include "PositionsFixture.h"
 #include "base/alert/BVAlertView.h"
 #include "foundation/device/BVClock.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/ImageLoader.h"
@@ -22,7 +19,9 @@
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "support/PacedTime.h"
-#include "sys/UserDefaults.h"
+#include "support/SignedInUser.h"
+#include "support/StoredToken.h"
+#include "sys/JSON.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -158,10 +157,8 @@ struct TabOnWindow {
 
 // Signs in on the app's stores, on the real ("0") or demo account.
 inline void signIn(const QString& demoFlag, const QString& isRealName) {
-    BVUserDefaults::set(QStringLiteral("picture-token"), BVUserDefaultsKey::token);
-    BVUserModel user;
-    user.isRealName = isRealName;
-    BVSessionStore::shared().userModel().accept(user);
+    storeToken(QStringLiteral("picture-token"));
+    acceptUserWithIdentityState(BVSessionStore::shared(), isRealName);
     BVAccountStore::shared().demoAccount().accept(demoFlag);
     BVFundsStore::shared().userBillInfo().accept(BVBillInfo(sys::JSON(QJsonObject{{"mamount", "100000"}, {"lock_mamount", "1843.25"},
                                                               {"amount", "5200"}, {"lock_amount", "0"}})));

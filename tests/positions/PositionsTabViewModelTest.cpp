@@ -13,6 +13,7 @@
 #include "positions/tab/BVPositionsViewModel.h"
 #include "rx/BehaviorRelay.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QJsonDocument>

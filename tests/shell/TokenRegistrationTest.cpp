@@ -9,7 +9,6 @@
 #include "shell/services/BVAppDelegate.h"
 #include "support/FakeRequests.h"
 #include "sys/BVOutsideServices.h"
-#include "sys/JSON.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@ TEST(TokenRegistration, EachTokenIsSentWithTheRegistrationIdAndLanguageAndOnlyTh
     EXPECT_EQ(requests->sent.first().body()->value("fcm_token").toString(), "tok-1");
 
     // Both held requests answer now: the first was abandoned, so only the second is counted.
-    requests->release(BVCase::addFCMToken, sys::JSON(QJsonValue()));
+    requests->release(BVCase::addFCMToken, QJsonValue());
     EXPECT_EQ(messages.lines().count(kAdded), 1);
 
     requests->fail(BVCase::addFCMToken);

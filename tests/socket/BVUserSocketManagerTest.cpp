@@ -16,6 +16,7 @@
 #include "support/TestStores.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QJsonArray>

@@ -1,11 +1,18 @@
 #include "support/FakeRequests.h"
 
+#include "network/BVAPI.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 
 #include <QJsonDocument>
 
 namespace bvtest {
+
+Answer::Answer(const sys::JSON& json) : m_value(json.value()) {}
+
+FakeRequests::FakeRequests() = default;
+FakeRequests::~FakeRequests() = default;
 
 bool Endpoint::matches(const BVAPI& api) const {
     if (const auto* kind = std::get_if<BVAPI::Case>(&key)) return *kind == api.kind();
@@ -22,22 +29,22 @@ void FakeRequests::hold(const Endpoint& endpoint) {
     m_held.insert_or_assign(endpoint, std::make_shared<rx::PublishSubject<sys::JSON>>());
 }
 
-void FakeRequests::release(const Endpoint& endpoint, const sys::JSON& json) {
+void FakeRequests::release(const Endpoint& endpoint, const Answer& json) {
     const auto found = m_held.find(endpoint);
     if (found == m_held.end()) return;
     const std::shared_ptr<rx::PublishSubject<sys::JSON>> subject = found->second;
     m_held.erase(found);
-    subject->onNext(json);
+    subject->onNext(sys::JSON(json.value()));
     subject->onCompleted();
 }
 
-std::function<void(const sys::JSON&)> FakeRequests::stopHolding(const Endpoint& endpoint) {
+std::function<void(const Answer&)> FakeRequests::stopHolding(const Endpoint& endpoint) {
     const auto found = m_held.find(endpoint);
-    if (found == m_held.end()) return [](const sys::JSON&) {};
+    if (found == m_held.end()) return [](const Answer&) {};
     const std::shared_ptr<rx::PublishSubject<sys::JSON>> subject = found->second;
     m_held.erase(found);
-    return [subject](const sys::JSON& json) {
-        subject->onNext(json);
+    return [subject](const Answer& json) {
+        subject->onNext(sys::JSON(json.value()));
         subject->onCompleted();
     };
 }
@@ -46,8 +53,8 @@ int FakeRequests::count(const Endpoint& endpoint) const {
     return int(std::count_if(sent.begin(), sent.end(), [&](const BVAPI& api) { return endpoint.matches(api); }));
 }
 
-QList<BVAPI::Case> FakeRequests::kinds() const {
-    QList<BVAPI::Case> out;
+QList<const BVAPIEndpoint*> FakeRequests::kinds() const {
+    QList<const BVAPIEndpoint*> out;
     for (const BVAPI& api : sent) out.append(api.kind());
     return out;
 }
@@ -81,8 +88,8 @@ rx::Single<sys::JSON> FakeRequests::answer(const BVAPI& api) {
             if (std::optional<rx::Single<sys::JSON>> own = respond(api)) return *own;
         if (auto held = find(m_held, api); held != m_held.end()) return held->second->asObservable().take(1).asSingle();
         if (auto failed = find(failures, api); failed != failures.end()) return rx::Single<sys::JSON>::error(failed->second);
-        if (auto found = find(answers, api); found != answers.end()) return rx::Single<sys::JSON>::just(found->second);
-        return rx::Single<sys::JSON>::just(unanswered);
+        if (auto found = find(answers, api); found != answers.end()) return rx::Single<sys::JSON>::just(sys::JSON(found->second.value()));
+        return rx::Single<sys::JSON>::just(sys::JSON(unanswered.value()));
     }();
     return scheduler ? single.delay(delay, scheduler) : single;
 }

@@ -4,8 +4,6 @@
 // window's root. Going, it closes any alert and the window, forgets the route handlers and puts the
 // request manager's clock, the addresses and the token back.
 #include "base/alert/BVAlertView.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/ViewController.h"
@@ -14,8 +12,8 @@
 #include "network/BVBaseURLManager.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/StoredToken.h"
 #include "support/TestSupport.h"
-#include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -40,7 +38,7 @@ struct SimulatorWindow {
         BVURLNavigator::shared().reset();
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        storeToken(QVariant());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     SimulatorWindow(const SimulatorWindow&) = delete;
@@ -49,7 +47,7 @@ struct SimulatorWindow {
     // The demo user signed in: its token stored where the app reads it.
     void signIn() {
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        storeToken(token.value_or(QString()));
     }
     // `root` in a navigation controller at the window's root, the window shown.
     kit::NavigationController* show(kit::ViewController* root = new kit::ViewController) {

@@ -3,6 +3,7 @@
 #include "rx/Rx.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "trade/instrument/menu/BVTradeDetailMenuViewModel.h"
 
 #include <QJsonArray>

@@ -9,6 +9,7 @@
 #include "account/funds/BVFundsDetailViewModel.h"
 #include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 
 #include <QJsonArray>
 #include <QTimeZone>

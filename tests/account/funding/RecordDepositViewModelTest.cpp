@@ -11,6 +11,7 @@
 #include "account/records/lists/BVDepositRecordViewModel.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "socket/UserEventRecords.h"
 

@@ -11,6 +11,7 @@
 #include "kit/text/Label.h"
 #include "rx/Rx.h"
 #include "socket/UserEventRecords.h"
+#include "sys/JSON.h"
 
 #include <gtest/gtest.h>
 

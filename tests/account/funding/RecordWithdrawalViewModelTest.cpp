@@ -8,6 +8,7 @@
 
 #include "account/records/lists/BVWithdrawalRecordViewModel.h"
 #include "rx/Rx.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "socket/UserEventRecords.h"
 

@@ -11,7 +11,9 @@
 #include "account/bindings/BVChangeVerifyPasswordViewModel.h"
 #include "account/bindings/BVVerifyPasswordViewModel.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "network/BVAPI.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <gtest/gtest.h>

@@ -134,7 +134,7 @@ TEST_F(LoginChainTest, TapsWhileASignInRunsAreIgnoredAndTheLoginSucceedsOnce) {
     next.onNext({});
     next.onNext({});
     EXPECT_EQ(broker.requests->paths(), QStringList{"app.user/two_step_login"});
-    broker.requests->release("app.user/two_step_login", sys::JSON(QJsonObject{{"token", "T1"}}));
+    broker.requests->release("app.user/two_step_login", QJsonObject{{"token", "T1"}});
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(broker.requests->paths().count("app.user/two_step_login"), 1);
 }

@@ -6,7 +6,6 @@
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
 #include "support/TestStores.h"
-#include "sys/JSON.h"
 
 #include <QHash>
 #include <QJsonArray>

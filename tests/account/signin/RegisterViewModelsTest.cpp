@@ -4,6 +4,7 @@
 #include "account/register/BVRegisterViewModel.h"
 #include "account/register/BVResetPasswordViewModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
+#include "network/BVAPI.h"
 #include "network/BVConsole.h"
 #include "rx/BehaviorRelay.h"
 #include "support/VirtualTime.h"

@@ -5,11 +5,8 @@
 #include "account/security/BVSecuritySettingsViewController.h"
 #include "base/alert/BVAlertView.h"
 #include "base/progress/BVProgressHUD.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVCountryModel.h"
 #include "foundation/models/account/BVIpInfoModel.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
@@ -18,14 +15,15 @@
 #include "kit/controller/Window.h"
 #include "network/BVApiManager.h"
 #include "network/BVBaseURLManager.h"
+#include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
 #include "support/MeTabShell.h"
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
+#include "support/SignedInUser.h"
+#include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
-#include "sys/JSON.h"
-#include "sys/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -80,8 +78,8 @@ protected:
     }
     // Signed in as a seed user whose record is in the store; the security centre on the Me tab.
     void openSecurityCentre(const char* userId) {
-        BVUserDefaults::set(server->state().startSession(QString::fromLatin1(userId)), BVUserDefaultsKey::token);
-        BVSessionStore::shared().userModel().accept(BVUserModel(sys::JSON(server->state().userRecord(QString::fromLatin1(userId)))));
+        storeToken(server->state().startSession(QString::fromLatin1(userId)));
+        acceptUserRecord(BVSessionStore::shared(), server->state().userRecord(QString::fromLatin1(userId)));
         security = new BVSecuritySettingsViewController;
         me->pushViewController(security, false);
         window->layoutIfNeeded();

@@ -17,6 +17,7 @@
 #include "shared/order/BVLostAnswer.h"
 #include "support/FakeToast.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QJsonArray>

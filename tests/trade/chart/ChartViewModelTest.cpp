@@ -9,6 +9,7 @@
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "trade/kline/BVChartViewModel.h"
 

@@ -17,6 +17,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
+#include "network/BVAPI.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/JsonText.h"

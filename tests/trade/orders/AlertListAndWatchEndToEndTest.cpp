@@ -2,6 +2,7 @@
 // its rows, and the market-watch tab's rows and its save through its gates.
 
 #include "AlertsOnSimulator.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "support/Hud.h"
 #include "support/Taps.h"

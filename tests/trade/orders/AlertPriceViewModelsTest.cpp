@@ -5,6 +5,7 @@
 #include "foundation/settings/BVTradeColorManager.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/page/BVPriceAlertsViewModel.h"
 #include "trade/alerts/page/BVPriceQuoteChange.h"

@@ -1,16 +1,13 @@
 #pragma once
 // The price-alert view models' fake broker, answering in virtual time, and a sink that keeps the last
 // value a view model drives.
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
-#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "rx/TestScheduler.h"
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeQuoteFeed.h"
 #include "support/FakeRequests.h"
 #include "support/FakeToast.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/BVAlertServices.h"
 

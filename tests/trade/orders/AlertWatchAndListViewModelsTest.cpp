@@ -3,6 +3,7 @@
 #include "AlertViewModelsFixture.h"
 
 #include "foundation/keys/BVNotificationName.h"
+#include "foundation/models/account/BVUserModel.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "trade/keys/BVTradeNotificationNames.h"
 #include "support/TestSupport.h"

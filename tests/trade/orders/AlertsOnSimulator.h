@@ -10,11 +10,8 @@
 #include "base/popup/BVAlertsNotPassedViewController.h"
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "foundation/routing/BVURLNavigator.h"
-#include "foundation/keys/BVUserDefaults.h"
-#include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "kit/text/Label.h"
 #include "kit/app/Application.h"
@@ -37,6 +34,8 @@
 #include "network/BVBaseURLManager.h"
 #include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
+#include "support/SignedInUser.h"
+#include "support/StoredToken.h"
 #include "sys/Localization.h"
 #include "sys/NotificationAuthorization.h"
 #include "sys/NotificationCenter.h"
@@ -96,10 +95,8 @@ struct AlertsOnSimulator {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(nullptr);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), {}, QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
-        BVUserModel user;
-        user.isRealName = QStringLiteral("1");
-        BVSessionStore::shared().userModel().accept(user);
+        bvtest::storeToken(token.value_or(QString()));
+        bvtest::acceptUserWithIdentityState(BVSessionStore::shared(), QStringLiteral("1"));
         sys::NotificationAuthorization::setStatus(sys::NotificationAuthorization::Status::authorized);
         appNavigator().handle(QStringLiteral("bv://trade/watch/setting/detail"), [this](const QUrl& url, const QVariantMap&, QObject*) {
             opened.append(url.toString());
@@ -123,8 +120,8 @@ struct AlertsOnSimulator {
         BVAlertView::hideAlert();
         window.reset();
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
-        BVSessionStore::shared().userModel().accept(std::nullopt);
+        bvtest::storeToken(QString());
+        bvtest::forgetUser(BVSessionStore::shared());
         appNavigator().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -25,6 +25,7 @@
 #include "socket/BVMarketSocketModel.h"
 #include "support/FakeRequests.h"
 #include "support/VirtualTime.h"
+#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "trade/orderform/BVTradeConfigCandles.h"
 #include "trade/orderform/BVTradeConfigChartView.h"

@@ -11,6 +11,7 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Screenshot.h"
+#include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "simulator/SimRouter.h"
 #include "simulator/SimState.h"

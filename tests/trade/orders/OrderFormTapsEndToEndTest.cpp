@@ -2,8 +2,10 @@
 // mid-request, the tablet's chart and voucher sheet, a voucher spent, a closed market's pending
 // orders, stepped lots, a tapped leverage and a stepped stop-loss going with the order.
 #include "OrderSubmissionFixture.h"
+#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
 #include "support/Taps.h"
+#include "trade/keys/BVTradeUserDefaultsKeys.h"
 
 TEST(OrderSubmission, AQuoteStreamThatDropsMidRequestLeavesTheAnswerToDecideOnce) {
     OrderFormOnSimulator form;

@@ -11,8 +11,6 @@
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/view/ChartView.h"
 #include "base/display/ScreenMetrics.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
@@ -40,11 +38,11 @@
 #include "support/PacedTime.h"
 #include "support/RunningSimulator.h"
 #include "support/SentRequests.h"
+#include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-#include "trade/keys/BVTradeUserDefaultsKeys.h"
 #include "trade/orderform/BVTradeConfigChartView.h"
 #include "trade/orderform/BVTradeConfigNavigationBar.h"
 #include "trade/orderform/BVTradeConfigToggleView.h"
@@ -108,7 +106,7 @@ struct OrderFormOnSimulator {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        bvtest::storeToken(token.value_or(QString()));
         BVAccountStore& account = BVAccountStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
         positions.positionList().accept({});
@@ -126,7 +124,7 @@ struct OrderFormOnSimulator {
         window.reset();
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        bvtest::storeToken(QVariant());
         BVAccountStore& account = BVAccountStore::shared();
         BVPositionsStore& positions = BVPositionsStore::shared();
         BVFundsStore& funds = BVFundsStore::shared();

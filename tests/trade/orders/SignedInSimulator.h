@@ -1,8 +1,6 @@
 #pragma once
 // The broker simulator on a loopback port, the app's requests pointed at it and its demo user
 // signed in; the store's instrument categories are the simulator's.
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVApiManager.h"
@@ -10,6 +8,7 @@
 #include "rx/BehaviorRelay.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
+#include "support/StoredToken.h"
 #include "sys/JSON.h"
 #include "shared/market/BVMarketListRows.h"
 
@@ -34,7 +33,7 @@ struct SignedInSimulator {
             ADD_FAILURE() << "the demo user cannot sign in";
             return false;
         }
-        BVUserDefaults::set(*token, BVUserDefaultsKey::token);
+        storeToken(*token);
         QList<BVProductCategoryModel> categories;
         for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
         BVInstrumentStore::shared().productCategories() = categories;
@@ -43,7 +42,7 @@ struct SignedInSimulator {
     // Signed out, the store's watchlist and categories emptied, the simulator gone.
     void stop() {
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QString(), BVUserDefaultsKey::token);
+        storeToken(QString());
         BVInstrumentStore::shared().userProductList().accept({});
         BVInstrumentStore::shared().productCategories().reset();
         server.reset();

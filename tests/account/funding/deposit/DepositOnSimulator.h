@@ -30,8 +30,6 @@
 #include "base/sheet/BVPanModal.h"
 #include "foundation/BVLanguageManager.h"
 #include "account/palette/AccountPalette.h"
-#include "foundation/keys/BVFoundationUserDefaultsKeys.h"
-#include "foundation/keys/BVUserDefaults.h"
 #include "foundation/routing/BVURLNavigator.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "kit/text/Label.h"
@@ -57,13 +55,13 @@
 #include "support/PacedTime.h"
 #include "support/QrReader.h"
 #include "support/RunningSimulator.h"
+#include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
 #include "sys/BVServiceLog.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "sys/PhotoLibrary.h"
-#include "sys/UserDefaults.h"
 #include "foundation/palette/TextColors.h"
 #include "account/keys/BVAccountNotificationNames.h"
 
@@ -89,7 +87,7 @@ struct DepositOnSimulator {
         BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
         BVApiManager::shared().setScheduler(time.clock);
         const auto token = server->state().login(QStringLiteral("verified@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        BVUserDefaults::set(token.value_or(QString()), BVUserDefaultsKey::token);
+        storeToken(token.value_or(QString()));
         userId = server->state().userIdForToken(token.value_or(QString())).value_or(QString());
         BVServiceLog::clear();
         page = new BVDepositViewController;
@@ -104,7 +102,7 @@ struct DepositOnSimulator {
         window.reset();
         BVApiManager::shared().setScheduler(nullptr);
         BVBaseURLManager::shared().setBaseURLs({});
-        BVUserDefaults::set(QVariant(), BVUserDefaultsKey::token);
+        storeToken(QVariant());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Taps the view's centre, scrolled into sight first when it lies in a scroll view.
