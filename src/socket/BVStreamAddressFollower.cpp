@@ -9,7 +9,6 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketManager.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>

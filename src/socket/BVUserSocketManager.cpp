@@ -19,7 +19,6 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPISession.h"
-#include "network/BVJSONAble.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
@@ -86,20 +85,18 @@ rx::Observable<T> quietly(const rx::Observable<T>& request) {
 }
 
 rx::Observable<BVTokenStateModel> checkToken(BVRequestService& requests) {
-    return quietly(requests.requestJSON(BVEndpoint::tokenCheck()).asObservable().map([](const sys::JSON& json) {
-        return BVTokenStateModel(json.value().toObject());
-    }));
+    return quietly(requests.requestJSON(BVEndpoint::tokenCheck()).asObservable().map([](const sys::JSON& json) { return BVTokenStateModel(json); }));
 }
 
 rx::Observable<QList<BVPSPositionModel>> positionList(BVRequestService& requests, const QString& demoMode) {
     return quietly(requests.requestList(BVEndpoint::positionList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
-        return recordList<BVPSPositionModel>(list);
+        return BVPSPositionModel::groupsOf(list);
     }));
 }
 
 rx::Observable<QList<BVPSPositionItemModel>> entrustOrderList(BVRequestService& requests, const QString& demoMode) {
     return quietly(requests.requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
-        return recordList<BVPSPositionItemModel>(list);
+        return BVPSPositionItemModel::list(list);
     }));
 }
 

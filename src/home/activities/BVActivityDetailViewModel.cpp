@@ -17,7 +17,6 @@
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "shared/order/BVLostAnswer.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"

@@ -8,7 +8,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 #include "network/keys/BVNetworkNotificationNames.h"
@@ -24,11 +23,7 @@ struct BVActivityListViewModel::Private : BVRefreshViewModel::Private {
 
 namespace {
 
-QList<BVActivityModel> activitiesOfPage(const BVPageModel& page) {
-    QList<BVActivityModel> out;
-    for (const sys::JSON& element : page.data) out.append(BVActivityModel(element));
-    return out;
-}
+QList<BVActivityModel> activitiesOfPage(const BVPageModel& page) { return BVActivityModel::list(page.data); }
 
 } // namespace
 

@@ -21,6 +21,7 @@ struct BVHomeBannerModel {
 
     BVHomeBannerModel() = default;
     explicit BVHomeBannerModel(const sys::JSON& json);
+    static QList<BVHomeBannerModel> list(const QList<sys::JSON>& array);
     friend bool operator==(const BVHomeBannerModel&, const BVHomeBannerModel&) = default;
 };
 
@@ -50,6 +51,7 @@ struct BVNoticeModel {
 
     BVNoticeModel() = default;
     explicit BVNoticeModel(const sys::JSON& json);
+    static QList<BVNoticeModel> list(const QList<sys::JSON>& array);
     friend bool operator==(const BVNoticeModel&, const BVNoticeModel&) = default;
 };
 
@@ -58,11 +60,3 @@ QString noticeDetailRoute(const QString& id);
 // What a banner tap opens: the sign-in for a logged-out user when the banner asks for it, else its
 // address through the guard for server addresses ("" for none).
 QString bannerTapRoute(const BVHomeBannerModel& banner, bool loggedIn);
-
-template <class Record>
-QList<Record> recordsOf(const QList<sys::JSON>& list) {
-    QList<Record> records;
-    records.reserve(list.size());
-    for (const auto& element : list) records.append(Record(element));
-    return records;
-}

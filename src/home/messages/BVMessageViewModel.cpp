@@ -32,11 +32,7 @@ struct MessagePage {
     bool skipped = false;  // a load more with every message shown already: nothing was sent
 };
 
-QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) {
-    QList<BVSystemInfoModel> rows;
-    for (const sys::JSON& element : page.data) rows.append(BVSystemInfoModel(element));
-    return rows;
-}
+QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) { return BVSystemInfoModel::list(page.data); }
 
 struct MessageList {
     QList<BVSystemInfoModel> rows;

@@ -11,7 +11,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 struct BVNoticeDetailViewModel::Private : BVBaseViewModel::Private {

@@ -7,7 +7,6 @@
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,11 +30,7 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
     const auto fetch = [services] {
-        return services.requests->requestPage(BVEndpoint::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) {
-            Notices notices;
-            for (const sys::JSON& row : page.data) notices.append(BVNoticeModel(row));
-            return notices;
-        });
+        return services.requests->requestPage(BVEndpoint::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) { return BVNoticeModel::list(page.data); });
     };
     const auto none = [](const rx::Error&) { return rx::empty<Notices>(); };
     // Loads and pulls: a newer one abandons the running one; each answer replaces the list.

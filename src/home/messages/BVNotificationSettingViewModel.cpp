@@ -10,7 +10,6 @@
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QDebug>
@@ -93,11 +92,7 @@ BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingV
 
     // A load's categories behind the channels; published only for a signed-in user.
     const auto fetch = [services] {
-        return services.requests->requestList(BVEndpoint::noticePermission(QString())).asObservable().map([](const QList<sys::JSON>& rows) {
-            Sections categories;
-            for (const sys::JSON& row : rows) categories.append(BVNotificationSettingModel(row));
-            return categories;
-        });
+        return services.requests->requestList(BVEndpoint::noticePermission(QString())).asObservable().map([](const QList<sys::JSON>& rows) { return BVNotificationSettingModel::list(rows); });
     };
     const auto composed = [services, authorised](const rx::Observable<Sections>& categories) {
         return categories

@@ -1,5 +1,6 @@
 #include "home/messages/BVSystemInfoModel.h"
 
+#include "network/BVJSONAble.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -19,3 +20,5 @@ BVSystemInfoModel::BVSystemInfoModel(const sys::JSON& json)
       messageNotice(json["messagenotice"]) {}
 
 BVMessageCountModel::BVMessageCountModel(const sys::JSON& json) : nums(messageText(json, "nums")) {}
+
+QList<BVSystemInfoModel> BVSystemInfoModel::list(const QList<sys::JSON>& array) { return recordList<BVSystemInfoModel>(array); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace sys {
@@ -30,6 +31,7 @@ struct BVSystemInfoModel {
 
     BVSystemInfoModel() = default;
     explicit BVSystemInfoModel(const sys::JSON& json);
+    static QList<BVSystemInfoModel> list(const QList<sys::JSON>& array);
     bool isRead() const { return isSee == QLatin1String("1"); }
 };
 

@@ -47,11 +47,7 @@ BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& 
         const QString filter = p->important ? QStringLiteral("1") : QStringLiteral("0");
         rx::Observable<FlashNewsRows> answer =
             errors->track(p->requests->requestPage(BVEndpoint::breakingNewsList(filter, page, pageSize)).asObservable())
-                .map([](const BVPageModel& model) {
-                    FlashNewsRows rows;
-                    for (const sys::JSON& row : model.list) rows.append(BVHomeBreakingModel(row));
-                    return rows;
-                });
+                .map([](const BVPageModel& model) { return BVHomeBreakingModel::list(model.list); });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<FlashNewsRows>(); });
     };

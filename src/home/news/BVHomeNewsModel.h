@@ -9,6 +9,18 @@ namespace sys {
 class JSON;
 }
 
+// One news category: the id the news list asks with, and its title.
+struct BVHomeNewsCategoryModel {
+    QString id;
+    QString name;
+
+    BVHomeNewsCategoryModel() = default;
+    BVHomeNewsCategoryModel(QString id, QString name) : id(std::move(id)), name(std::move(name)) {}
+    explicit BVHomeNewsCategoryModel(const sys::JSON& json);
+
+    static QList<BVHomeNewsCategoryModel> list(const QList<sys::JSON>& array);
+};
+
 // One instrument an article mentions; the changes stay text as the server wrote them.
 struct BVHomeNewsInstrumentModel {
     QString symbol;
@@ -38,6 +50,8 @@ struct BVHomeNewsModel {
 
     BVHomeNewsModel() = default;
     explicit BVHomeNewsModel(const sys::JSON& json);
+
+    static QList<BVHomeNewsModel> list(const QList<sys::JSON>& array);
 };
 
 // An article's time (`time`, Unix seconds as decimal text) as its row shows it against `now`: "刚刚"
@@ -56,6 +70,7 @@ struct BVHomeBreakingModel {
 
     BVHomeBreakingModel() = default;
     explicit BVHomeBreakingModel(const sys::JSON& json, std::optional<double> screenWidth = std::nullopt);
+    static QList<BVHomeBreakingModel> list(const QList<sys::JSON>& array);
     bool isImportant() const { return !importantLevel.isEmpty(); }
     // The height of `summary` in a list row on a screen `screenWidth` wide.
     static double summaryHeight(const QString& summary, std::optional<double> screenWidth = std::nullopt);

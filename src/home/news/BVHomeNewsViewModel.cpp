@@ -9,12 +9,8 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedNotificationNames.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-
-BVHomeNewsCategoryModel::BVHomeNewsCategoryModel(const sys::JSON& json)
-    : id(json["id"].stringValue()), name(json["name"].stringValue()) {}
 
 BVHomeNewsViewModel::Services BVHomeNewsViewModel::Services::live() { return {BVRequestService::app()}; }
 
@@ -34,7 +30,7 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
                             })
                             .subscribe([relay](const QList<sys::JSON>& rows) {
                                 QList<BVHomeNewsCategoryModel> list{{QString(), sys::localized(QStringLiteral("全部"))}};
-                                for (const sys::JSON& row : rows) list.append(BVHomeNewsCategoryModel(row));
+                                list.append(BVHomeNewsCategoryModel::list(rows));
                                 relay->accept(list);
                             }));
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
@@ -70,11 +66,7 @@ BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& 
     // One page of the category; a failure reaches the error tracker only and delivers nothing.
     const auto request = [p, errors, category](int page, std::vector<const ActivityIndicator*> trackers) {
         rx::Observable<Rows> answer = errors->track(p->requests->requestPage(BVEndpoint::newList(category, page, pageSize)).asObservable())
-                                          .map([](const BVPageModel& model) {
-                                              Rows rows;
-                                              for (const sys::JSON& row : model.list) rows.append(BVHomeNewsModel(row));
-                                              return rows;
-                                          });
+                                          .map([](const BVPageModel& model) { return BVHomeNewsModel::list(model.list); });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<Rows>(); });
     };

@@ -10,7 +10,6 @@
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <algorithm>
@@ -106,9 +105,7 @@ rx::Observable<HistoryPage> historyPage(const BVPositionsServices& services, con
                                              filter.order.second, filter.order.first, filter.demoMode, page, kHistoryPageSize);
     return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
         const BVPageModel model(json);
-        HistoryPage answer{page, strictInteger(model.total).value_or(0), {}};
-        for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
-        return answer;
+        return HistoryPage{page, strictInteger(model.total).value_or(0), BVPSPositionItemModel::list(model.data)};
     });
 }
 

@@ -118,7 +118,7 @@ void BVFirebaseDelegateProxy::buildChain() {
         BVUserDefaults::set(candidate, BVUserDefaultsKey::token);
         return requests->requestJSON(BVEndpoint::tokenCheck())
             .asObservable()
-            .map([](const sys::JSON& answer) { return BVTokenStateModel(answer.value().toObject()); })
+            .map([](const sys::JSON& answer) { return BVTokenStateModel(answer); })
             .catchError([](const rx::Error&) { return rx::just(BVTokenStateModel()); })
             .concatMap([](const BVTokenStateModel& state) {
                 if (state.status == QLatin1String("1")) return rx::just(true);

@@ -8,7 +8,6 @@
 #include "network/BVRequestService.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
@@ -38,14 +37,13 @@ std::optional<bool> groupFlag(const QList<BVNotificationSettingModel>& groups, c
 rx::Observable<PriceAlertsPage> pageLoad(const BVAlertServices& services, const QString& id, const ActivityIndicator& cover,
                                          const ErrorTracker& errors) {
     const auto tracked = [&](const BVAPI& api) { return cover.track(trackError(services.requests->requestJSON(api).asObservable(), errors)); };
-    const auto groups = cover.track(trackError(services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), errors));
-    return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)), tracked(BVEndpoint::protocolPrice(id)), tracked(BVEndpoint::priceWatchDetail(id)),
-                             groups,
-                             [](const sys::JSON& b, const sys::JSON& p, const sys::JSON& w, const QList<sys::JSON>& g) {
-                                 PriceAlertsPage page{BVTradeDetailsDefaultModel(b), BVTradeDetailsPanelDataModel(p), BVWatchAlertsModel(w), {}};
-                                 for (const sys::JSON& group : g) page.groups.append(BVNotificationSettingModel(group));
-                                 return page;
-                             })
+    const auto groups = cover.track(trackError(services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), errors))
+                            .map([](const QList<sys::JSON>& rows) { return BVNotificationSettingModel::list(rows); });
+    return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)).map([](const sys::JSON& json) { return BVTradeDetailsDefaultModel(json); }),
+                             tracked(BVEndpoint::protocolPrice(id)).map([](const sys::JSON& json) { return BVTradeDetailsPanelDataModel(json); }),
+                             tracked(BVEndpoint::priceWatchDetail(id)).map([](const sys::JSON& json) { return BVWatchAlertsModel(json); }), groups,
+                             [](const BVTradeDetailsDefaultModel& b, const BVTradeDetailsPanelDataModel& p, const BVWatchAlertsModel& w,
+                                const QList<BVNotificationSettingModel>& g) { return PriceAlertsPage{b, p, w, g}; })
         .take(1)
         .catchError([](const rx::Error&) { return rx::empty<PriceAlertsPage>(); });
 }

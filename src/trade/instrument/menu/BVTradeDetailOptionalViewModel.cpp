@@ -13,7 +13,6 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/JSON.h"
 
 BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Services::live() {
     return {
@@ -56,11 +55,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
                    .flatMapLatest([p, errors, this](const rx::Unit&) {
                        if (!p->services.isLoggedIn()) return rx::just(QList<BVProductModel>());
                        return hudLoading.track(trackError(p->services.requests->requestList(BVEndpoint::userProduct(p->demoFlag.value())).asObservable(), *errors))
-                           .map([](const QList<sys::JSON>& items) {
-                               QList<BVProductModel> rows;
-                               for (const sys::JSON& item : items) rows.append(BVProductModel(item));
-                               return rows;
-                           })
+                           .map([](const QList<sys::JSON>& items) { return BVProductModel::list(items); })
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
                    })
                    .subscribe([p, endHeader](const QList<BVProductModel>& rows) {
