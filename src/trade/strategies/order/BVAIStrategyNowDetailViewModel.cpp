@@ -17,6 +17,7 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
+#include "sys/JSON.h"
 #include "foundation/models/trade/BVTradeDetailInfoModel.h"
 #include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
