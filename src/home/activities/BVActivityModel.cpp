@@ -1,6 +1,5 @@
 #include "home/activities/BVActivityModel.h"
 
-#include "network/BVJSONAble.h"
 #include "sys/JSON.h"
 
 #include <algorithm>
@@ -45,5 +44,3 @@ bool BVActivityModel::allClaimed() const {
 }
 
 BVActivityPickUpModel::BVActivityPickUpModel(const sys::JSON& json) : amountLogId(json["amount_log_id"].stringValue()) {}
-
-QList<BVActivityModel> BVActivityModel::list(const QList<sys::JSON>& array) { return recordList<BVActivityModel>(array); }

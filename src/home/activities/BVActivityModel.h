@@ -76,7 +76,6 @@ struct BVActivityModel {
 
     BVActivityModel() = default;
     explicit BVActivityModel(const sys::JSON& json);
-    static QList<BVActivityModel> list(const QList<sys::JSON>& array);
     // Every voucher held (true for an activity without vouchers).
     bool allClaimed() const;
     friend bool operator==(const BVActivityModel&, const BVActivityModel&) = default;

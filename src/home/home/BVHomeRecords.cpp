@@ -1,7 +1,6 @@
 #include "home/home/BVHomeRecords.h"
 
 #include "foundation/routing/BVOutsideRoutes.h"
-#include "network/BVJSONAble.h"
 #include "sys/JSON.h"
 
 #include <QUrl>
@@ -50,7 +49,3 @@ QString bannerTapRoute(const BVHomeBannerModel& banner, bool loggedIn) {
     if (!loggedIn && banner.loginView == QLatin1String("1")) return QStringLiteral("bv://user/login");
     return BVOutsideRoutes::routeForServerAddress(banner.url);
 }
-
-QList<BVNoticeModel> BVNoticeModel::list(const QList<sys::JSON>& array) { return recordList<BVNoticeModel>(array); }
-
-QList<BVHomeBannerModel> BVHomeBannerModel::list(const QList<sys::JSON>& array) { return recordList<BVHomeBannerModel>(array); }

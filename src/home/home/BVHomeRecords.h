@@ -21,7 +21,6 @@ struct BVHomeBannerModel {
 
     BVHomeBannerModel() = default;
     explicit BVHomeBannerModel(const sys::JSON& json);
-    static QList<BVHomeBannerModel> list(const QList<sys::JSON>& array);
     friend bool operator==(const BVHomeBannerModel&, const BVHomeBannerModel&) = default;
 };
 
@@ -51,7 +50,6 @@ struct BVNoticeModel {
 
     BVNoticeModel() = default;
     explicit BVNoticeModel(const sys::JSON& json);
-    static QList<BVNoticeModel> list(const QList<sys::JSON>& array);
     friend bool operator==(const BVNoticeModel&, const BVNoticeModel&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/Rx.h"
@@ -24,9 +25,8 @@ using Notices = QList<BVNoticeModel>;
 using Adverts = QList<BVAdvertModel>;
 
 template <class Record>
-rx::Observable<QList<Record>> homeListRequest(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api,
-                                              QList<Record> (*decode)(const QList<sys::JSON>&)) {
-    return requests->requestList(api).asObservable().map(decode);
+rx::Observable<QList<Record>> homeListRequest(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api) {
+    return requestRecords<Record>(*requests, api).asObservable();
 }
 
 } // namespace
@@ -52,10 +52,10 @@ BVHomeViewModel::HomeOutput BVHomeViewModel::transform(const HomeInput& input) {
     rx::BehaviorRelay<Banners> banners{Banners()};
     rx::BehaviorRelay<Notices> notices{Notices()};
 
-    const auto bannerRequest = [requests] { return homeListRequest<BVHomeBannerModel>(requests, BVEndpoint::homeBanner(), &BVHomeBannerModel::list); };
-    const auto noticeRequest = [requests] { return homeListRequest<BVNoticeModel>(requests, BVEndpoint::homeNotice(), &BVNoticeModel::list); };
+    const auto bannerRequest = [requests] { return homeListRequest<BVHomeBannerModel>(requests, BVEndpoint::homeBanner()); };
+    const auto noticeRequest = [requests] { return homeListRequest<BVNoticeModel>(requests, BVEndpoint::homeNotice()); };
     const auto advertRequest = [requests] {
-        return homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home")), &BVAdvertModel::list)
+        return homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home")))
             .catchError([](const rx::Error&) { return rx::empty<Adverts>(); });
     };
     const auto tracked = [this](const rx::Observable<std::tuple<Banners, Notices>>& pair) {
@@ -97,7 +97,7 @@ BVHomeViewModel::HomeOutput BVHomeViewModel::transform(const HomeInput& input) {
             .flatMapLatest([=, this](const rx::Unit&) {
                 // The banners count as loading and report their failure; the adverts go untracked.
                 auto pair = rx::zip(error.track(loading.track(bannerRequest())),
-                                    homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home")), &BVAdvertModel::list));
+                                    homeListRequest<BVAdvertModel>(requests, BVEndpoint::userActiveBanner(QStringLiteral("home"))));
                 return pair.catchError([](const rx::Error&) { return rx::empty<std::tuple<Banners, Adverts>>(); });
             })
             .subscribe([banners, adverts](const std::tuple<Banners, Adverts>& lists) {

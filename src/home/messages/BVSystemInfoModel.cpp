@@ -1,6 +1,5 @@
 #include "home/messages/BVSystemInfoModel.h"
 
-#include "network/BVJSONAble.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -20,5 +19,3 @@ BVSystemInfoModel::BVSystemInfoModel(const sys::JSON& json)
       messageNotice(json["messagenotice"]) {}
 
 BVMessageCountModel::BVMessageCountModel(const sys::JSON& json) : nums(messageText(json, "nums")) {}
-
-QList<BVSystemInfoModel> BVSystemInfoModel::list(const QList<sys::JSON>& array) { return recordList<BVSystemInfoModel>(array); }

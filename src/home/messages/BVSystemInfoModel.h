@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 namespace sys {
@@ -31,7 +30,6 @@ struct BVSystemInfoModel {
 
     BVSystemInfoModel() = default;
     explicit BVSystemInfoModel(const sys::JSON& json);
-    static QList<BVSystemInfoModel> list(const QList<sys::JSON>& array);
     bool isRead() const { return isSee == QLatin1String("1"); }
 };
 

@@ -4,7 +4,6 @@
 #include "base/display/ScreenMetrics.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/BVLanguageManager.h"
-#include "network/BVJSONAble.h"
 #include "sys/JSON.h"
 #include "sys/Localization.h"
 
@@ -30,10 +29,6 @@ constexpr BreakingSummaryStyle kBreakingSummary{};
 BVHomeNewsCategoryModel::BVHomeNewsCategoryModel(const sys::JSON& json)
     : id(json["id"].stringValue()), name(json["name"].stringValue()) {}
 
-QList<BVHomeNewsCategoryModel> BVHomeNewsCategoryModel::list(const QList<sys::JSON>& array) {
-    return recordList<BVHomeNewsCategoryModel>(array);
-}
-
 BVHomeNewsInstrumentModel::BVHomeNewsInstrumentModel(const sys::JSON& json)
     : symbol(json["symbol"].stringValue()), name(json["name"].stringValue()),
       dailyChangeInPercentage(json["dailyChangeInPercentage"].stringValue()), dailyChangeInValue(json["dailyChangeInValue"].stringValue()) {}
@@ -45,8 +40,6 @@ BVHomeNewsModel::BVHomeNewsModel(const sys::JSON& json)
       downCount(json["downCount"].stringValue()), source(json["source"].stringValue()), upDown(json["upDown"].stringValue()) {
     for (const sys::JSON& instrument : json["instruments"].arrayValue()) instruments.append(BVHomeNewsInstrumentModel(instrument));
 }
-
-QList<BVHomeNewsModel> BVHomeNewsModel::list(const QList<sys::JSON>& array) { return recordList<BVHomeNewsModel>(array); }
 
 QString newsTimeText(const QString& time, const QDateTime& now) {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
@@ -81,8 +74,6 @@ BVHomeBreakingModel::BVHomeBreakingModel(const sys::JSON& json, std::optional<do
     : id(json["id"].stringValue()), title(json["title"].stringValue()), summary(json["summary"].stringValue()),
       createTime(QString::number(json["createTime"].intValue(0) / 1000)), importantLevel(json["importantLevel"].stringValue()),
       cellHeight(summaryHeight(summary, screenWidth)) {}
-
-QList<BVHomeBreakingModel> BVHomeBreakingModel::list(const QList<sys::JSON>& array) { return recordList<BVHomeBreakingModel>(array); }
 
 BVHomeBreakingDetailModel::BVHomeBreakingDetailModel(const sys::JSON& json)
     : summary(json["summary"].stringValue()), aiNarrate(json["aiNarrate"].stringValue()) {}

@@ -17,8 +17,6 @@ struct BVHomeNewsCategoryModel {
     BVHomeNewsCategoryModel() = default;
     BVHomeNewsCategoryModel(QString id, QString name) : id(std::move(id)), name(std::move(name)) {}
     explicit BVHomeNewsCategoryModel(const sys::JSON& json);
-
-    static QList<BVHomeNewsCategoryModel> list(const QList<sys::JSON>& array);
 };
 
 // One instrument an article mentions; the changes stay text as the server wrote them.
@@ -50,8 +48,6 @@ struct BVHomeNewsModel {
 
     BVHomeNewsModel() = default;
     explicit BVHomeNewsModel(const sys::JSON& json);
-
-    static QList<BVHomeNewsModel> list(const QList<sys::JSON>& array);
 };
 
 // An article's time (`time`, Unix seconds as decimal text) as its row shows it against `now`: "刚刚"
@@ -70,7 +66,6 @@ struct BVHomeBreakingModel {
 
     BVHomeBreakingModel() = default;
     explicit BVHomeBreakingModel(const sys::JSON& json, std::optional<double> screenWidth = std::nullopt);
-    static QList<BVHomeBreakingModel> list(const QList<sys::JSON>& array);
     bool isImportant() const { return !importantLevel.isEmpty(); }
     // The height of `summary` in a list row on a screen `screenWidth` wide.
     static double summaryHeight(const QString& summary, std::optional<double> screenWidth = std::nullopt);

@@ -5,7 +5,7 @@
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/news/BVNewsListPaging.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedNotificationNames.h"
@@ -25,12 +25,12 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     auto relay = m_list;
     disposeBag().insert(rx::merge(input.getDataTrigger, reloadTrigger.asObservable())
                             .flatMapLatest([this, requests](const rx::Unit&) {
-                                return loading.track(error.track(requests->requestList(BVEndpoint::newCategory()).asObservable()))
-                                    .catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+                                return loading.track(error.track(requestRecords<BVHomeNewsCategoryModel>(*requests, BVEndpoint::newCategory()).asObservable()))
+                                    .catchError([](const rx::Error&) { return rx::empty<QList<BVHomeNewsCategoryModel>>(); });
                             })
-                            .subscribe([relay](const QList<sys::JSON>& rows) {
+                            .subscribe([relay](const QList<BVHomeNewsCategoryModel>& rows) {
                                 QList<BVHomeNewsCategoryModel> list{{QString(), sys::localized(QStringLiteral("全部"))}};
-                                list.append(BVHomeNewsCategoryModel::list(rows));
+                                list.append(rows);
                                 relay->accept(list);
                             }));
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
@@ -65,8 +65,8 @@ BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& 
     const QString category = input.cateId;
     // One page of the category; a failure reaches the error tracker only and delivers nothing.
     const auto request = [p, errors, category](int page, std::vector<const ActivityIndicator*> trackers) {
-        rx::Observable<Rows> answer = errors->track(p->requests->requestPage(BVEndpoint::newList(category, page, pageSize)).asObservable())
-                                          .map([](const BVPageModel& model) { return BVHomeNewsModel::list(model.list); });
+        rx::Observable<Rows> answer = errors->track(requestRecordPage<BVHomeNewsModel>(*p->requests, BVEndpoint::newList(category, page, pageSize)).asObservable())
+                                          .map([](const BVRecordPage<BVHomeNewsModel>& model) { return model.list; });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<Rows>(); });
     };

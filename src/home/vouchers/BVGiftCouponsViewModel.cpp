@@ -3,6 +3,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
@@ -23,7 +24,7 @@ BVGiftCouponsViewModel::GiftCouponsOutput BVGiftCouponsViewModel::transform(cons
     const std::shared_ptr<BVRequestService> requests = m_requests;
     const QString status = input.status;
     const auto request = [requests, status] {
-        return requests->requestList(BVEndpoint::userCoupon(status, QString())).asObservable().map([](const QList<sys::JSON>& rows) { return BVDepositCouponsItemModel::list(rows); });
+        return requestRecords<BVDepositCouponsItemModel>(*requests, BVEndpoint::userCoupon(status, QString())).asObservable();
     };
     rx::merge(reloadTrigger.asObservable(), input.getData)
         .flatMapLatest([this, request](const rx::Unit&) {

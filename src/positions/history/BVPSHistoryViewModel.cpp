@@ -6,7 +6,7 @@
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
@@ -103,9 +103,8 @@ rx::Observable<HistoryPage> historyPage(const BVPositionsServices& services, con
     const auto [start, end] = filter.range.resolve(services.clock->now());
     const BVAPI api = BVEndpoint::positionHistory(filter.futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
                                              filter.order.second, filter.order.first, filter.demoMode, page, kHistoryPageSize);
-    return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
-        const BVPageModel model(json);
-        return HistoryPage{page, strictInteger(model.total).value_or(0), BVPSPositionItemModel::list(model.data)};
+    return requestRecord<BVPSPositionItemPage>(*services.requests, api).asObservable().map([page](const BVPSPositionItemPage& answer) {
+        return HistoryPage{page, strictInteger(answer.total).value_or(0), answer.rows};
     });
 }
 

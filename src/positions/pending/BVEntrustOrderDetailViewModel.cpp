@@ -14,6 +14,7 @@
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/services/BVCloseChain.h"
@@ -119,10 +120,8 @@ rx::Observable<BVEntrustOrderDetailViewModel::EditData> BVEntrustOrderDetailView
     auto* d = d_func();
     const BVPositionsServices& services = d->s;
     using Facts = std::tuple<BVTradeInfoModel, BVTradeMarginLevelModel>;
-    auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable()
-                                     .map([](const sys::JSON& json) { return BVTradeInfoModel(json); }));
-    auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()
-                                       .map([](const sys::JSON& json) { return BVTradeMarginLevelModel(json); }));
+    auto info = hudLoading.track(requestRecord<BVTradeInfoModel>(*services.requests, BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
+    auto levels = hudLoading.track(requestRecord<BVTradeMarginLevelModel>(*services.requests, BVEndpoint::tradeMarginAlertLevel()).asObservable());
     return rx::zip(info, levels)
         .catchError([](const rx::Error&) { return rx::empty<Facts>(); })
         .map([order](const Facts& answers) { return EditData{order, std::get<0>(answers), std::get<1>(answers)}; });

@@ -7,6 +7,7 @@
 #include "positions/services/BVCloseChain.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -151,10 +152,8 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                               const auto tapped = storedAt(index);
                               if (!tapped) return rx::empty<EditData>();
                               using Facts = std::tuple<BVTradeInfoModel, BVTradeMarginLevelModel>;
-                              return rx::zip(hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(tapped->futureId)).asObservable()
-                                                                  .map([](const sys::JSON& json) { return BVTradeInfoModel(json); })),
-                                             loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()
-                                                               .map([](const sys::JSON& json) { return BVTradeMarginLevelModel(json); })))
+                              return rx::zip(hudLoading.track(requestRecord<BVTradeInfoModel>(*services.requests, BVEndpoint::tradeNeedInfo(tapped->futureId)).asObservable()),
+                                             loading.track(requestRecord<BVTradeMarginLevelModel>(*services.requests, BVEndpoint::tradeMarginAlertLevel()).asObservable()))
                                   .catchError([](const rx::Error&) { return rx::empty<Facts>(); })
                                   .compactMap([storedAt, index](const Facts& answers) -> std::optional<EditData> {
                                       const auto now = storedAt(index);

@@ -10,6 +10,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
@@ -32,7 +33,7 @@ rx::Observable<QList<BVPSPositionModel>> reloadPositionsAndBill(const BVPosition
     auto positions = services.requests->requestJSON(BVEndpoint::positionList(QString(), demoMode)).asObservable()
                          .map([](const sys::JSON& json) { return BVPSPositionModel::groupsOf(json); });
     if (errors) positions = positions.doOnError([errors](const rx::Error& e) { errors->onError(e); });
-    auto bill = services.requests->requestJSON(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); });
+    auto bill = requestRecord<BVBillInfo>(*services.requests, BVEndpoint::userBill()).asObservable();
     auto both = rx::zip(positions, bill).take(1);
     if (progress) both = progress->track(both);
     return both.map([services](const CloseReloadAnswers& answers) {
@@ -45,7 +46,7 @@ rx::Observable<QList<BVPSPositionModel>> reloadPositionsAndBill(const BVPosition
 rx::Observable<rx::Unit> reloadPendingOrdersAndBill(const BVPositionsServices& services, const QString& account) {
     return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable()
                        .map([](const sys::JSON& json) { return BVPSPositionItemModel::list(json); }),
-                   services.requests->requestJSON(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }))
+                   requestRecord<BVBillInfo>(*services.requests, BVEndpoint::userBill()).asObservable())
         .take(1)
         .map([services](const std::tuple<QList<BVPSPositionItemModel>, BVBillInfo>& answers) {
             services.positions->entrustOrderList().accept(std::get<0>(answers));

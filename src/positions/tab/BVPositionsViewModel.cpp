@@ -15,7 +15,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/records/BVPositionCloseAllModel.h"
@@ -126,9 +126,8 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
     const BVAPI history = BVEndpoint::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);
-    auto loads = rx::zip(tracked(request(history).asObservable().map([](const sys::JSON& json) {
-                             return BVPSPositionItemModel::list(BVPageModel(json).data);
-                         })),
+    auto loads = rx::zip(tracked(requestRecord<BVPSPositionItemPage>(*requests, history).asObservable()
+                                     .map([](const BVPSPositionItemPage& page) { return page.rows; })),
                          bill());
     return loading.track(loads.map([funds, state](const std::tuple<QList<BVPSPositionItemModel>, BVBillInfo>& answers) {
         state->history.onNext(std::get<0>(answers));

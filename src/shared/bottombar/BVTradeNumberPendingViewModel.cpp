@@ -8,6 +8,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
@@ -92,9 +93,8 @@ rx::Observable<rx::Unit> cancelPendingOrder(const BVTradeNumberPendingViewModel:
     using PendingAndBill = std::tuple<QList<BVPSPositionItemModel>, BVBillInfo>;
     const QString demoMode = order.demoMode;
     const auto reload = [s, demoMode] {
-        return rx::zip(s.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable()
-                           .map([](const QList<sys::JSON>& rows) { return BVPSPositionItemModel::list(rows); }),
-                       s.requests->requestJSON(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }))
+        return rx::zip(requestRecords<BVPSPositionItemModel>(*s.requests, BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+                       requestRecord<BVBillInfo>(*s.requests, BVEndpoint::userBill()).asObservable())
             .take(1)
             .map([s](const PendingAndBill& answers) {
                 s.positions->entrustOrderList().accept(std::get<0>(answers));
@@ -160,10 +160,8 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                            .flatMapLatest([this, s, orders](const std::pair<QString, std::optional<BVPSPositionItemModel>>& tap) -> rx::Observable<EditContext> {
                                if (!tap.second) return rx::empty<EditContext>();
                                const QString id = tap.first;
-                               return rx::zip(hudLoading.track(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(tap.second->futureId)).asObservable()
-                                                                   .map([](const sys::JSON& json) { return BVTradeInfoModel(json); })),
-                                              loading.track(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()
-                                                                .map([](const sys::JSON& json) { return BVTradeMarginLevelModel(json); })),
+                               return rx::zip(hudLoading.track(requestRecord<BVTradeInfoModel>(*s.requests, BVEndpoint::tradeNeedInfo(tap.second->futureId)).asObservable()),
+                                              loading.track(requestRecord<BVTradeMarginLevelModel>(*s.requests, BVEndpoint::tradeMarginAlertLevel()).asObservable()),
                                               [](const BVTradeInfoModel& info, const BVTradeMarginLevelModel& levels) { return std::pair(info, levels); })
                                    .take(1)
                                    .withLatestFrom(orders, [id](const std::pair<BVTradeInfoModel, BVTradeMarginLevelModel>& answers, const PendingOrdersState& state) {

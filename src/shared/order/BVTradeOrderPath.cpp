@@ -8,6 +8,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
@@ -46,11 +47,9 @@ bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetwork
 void BVTradeOrderPath::reload(const QString& demoMode, std::function<void(bool complete)> done) {
     using Lists = std::tuple<QList<BVPSPositionModel>, QList<BVPSPositionItemModel>, BVBillInfo>;
     const auto store = m_services.store;
-    rx::zip(m_services.requests->requestList(BVEndpoint::positionList(QString(), demoMode)).asObservable()
-                .map([](const QList<sys::JSON>& rows) { return BVPSPositionModel::groupsOf(rows); }),
-            m_services.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable()
-                .map([](const QList<sys::JSON>& rows) { return BVPSPositionItemModel::list(rows); }),
-            m_services.requests->requestJSON(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }),
+    rx::zip(requestRecords<BVPSPositionModel>(*m_services.requests, BVEndpoint::positionList(QString(), demoMode)).asObservable(),
+            requestRecords<BVPSPositionItemModel>(*m_services.requests, BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+            requestRecord<BVBillInfo>(*m_services.requests, BVEndpoint::userBill()).asObservable(),
             [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const BVBillInfo& b) { return Lists(p, e, b); })
         .take(1)
         .subscribe(

@@ -1,4 +1,5 @@
 // The order confirmation page's load: seven requests, all needed, applied together.
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
@@ -12,7 +13,7 @@ namespace {
 // One answer decoded, counted by `tracker`, its failure reported to `errors`.
 template <class Record>
 rx::Observable<Record> trackedRecord(BVRequestService& requests, const BVAPI& api, const ErrorTracker* errors, const ActivityIndicator* tracker) {
-    return tracker->track(trackError(requests.requestJSON(api).asObservable().map([](const sys::JSON& json) { return Record(json); }), *errors));
+    return tracker->track(trackError(requestRecord<Record>(requests, api).asObservable(), *errors));
 }
 
 } // namespace
@@ -28,9 +29,7 @@ void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& 
         const QString f = p->futureId;
         BVRequestService& r = *s.requests;
         using Coupons = QList<BVDepositCouponsItemModel>;
-        const auto coupons = tracker->track(r.requestList(BVEndpoint::userCoupon(QStringLiteral("0"), f))
-                                                .asObservable()
-                                                .map([](const QList<sys::JSON>& rows) { return BVDepositCouponsItemModel::list(rows); })
+        const auto coupons = tracker->track(requestRecords<BVDepositCouponsItemModel>(r, BVEndpoint::userCoupon(QStringLiteral("0"), f)).asObservable()
                                                 .catchAndReturn(Coupons()));
         return rx::zip(trackedRecord<BVTradeDetailsDefaultModel>(r, BVEndpoint::protocolBasicInfo(f), errors, tracker),
                        trackedRecord<BVTradeInfoModel>(r, BVEndpoint::tradeNeedInfo(f), errors, tracker),

@@ -1,6 +1,5 @@
 #include "foundation/models/account/BVDepositCouponsItemModel.h"
 
-#include "foundation/models/JSONRecords.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -42,6 +41,8 @@ BVDepositCouponsItemModel::BVDepositCouponsItemModel(const sys::JSON& json) {
     for (const sys::JSON& element : json["product"].arrayValue()) product.append(BVDepositCouponsProductModel(element));
 }
 
-QList<BVDepositCouponsItemModel> BVDepositCouponsItemModel::list(const sys::JSON& array) { return list(array.arrayValue()); }
-
-QList<BVDepositCouponsItemModel> BVDepositCouponsItemModel::list(const QList<sys::JSON>& elements) { return recordsOfElements<BVDepositCouponsItemModel>(elements); }
+QList<BVDepositCouponsItemModel> BVDepositCouponsItemModel::list(const sys::JSON& array) {
+    QList<BVDepositCouponsItemModel> out;
+    for (const sys::JSON& element : array.arrayValue()) out.append(BVDepositCouponsItemModel(element));
+    return out;
+}

@@ -42,7 +42,6 @@ struct BVDepositCouponsItemModel {
 
     // Every element of a JSON array, in order.
     static QList<BVDepositCouponsItemModel> list(const sys::JSON& array);
-    static QList<BVDepositCouponsItemModel> list(const QList<sys::JSON>& elements);
 
     friend bool operator==(const BVDepositCouponsItemModel&, const BVDepositCouponsItemModel&) = default;
 };

@@ -1,6 +1,5 @@
 #include "foundation/models/account/BVNotificationSettingModel.h"
 
-#include "foundation/models/JSONRecords.h"
 #include "sys/JSON.h"
 
 BVNotificationSettingItemModel::BVNotificationSettingItemModel(const sys::JSON& json)
@@ -9,5 +8,3 @@ BVNotificationSettingItemModel::BVNotificationSettingItemModel(const sys::JSON& 
 BVNotificationSettingModel::BVNotificationSettingModel(const sys::JSON& json) : id(json["id"].stringValue()) {
     for (const sys::JSON& option : json["options"].arrayValue()) options.append(BVNotificationSettingItemModel(option));
 }
-
-QList<BVNotificationSettingModel> BVNotificationSettingModel::list(const QList<sys::JSON>& elements) { return recordsOfElements<BVNotificationSettingModel>(elements); }

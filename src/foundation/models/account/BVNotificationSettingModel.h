@@ -30,7 +30,5 @@ struct BVNotificationSettingModel {
 
     BVNotificationSettingModel() = default;
     explicit BVNotificationSettingModel(const sys::JSON& json);
-    // One record per element, in order.
-    static QList<BVNotificationSettingModel> list(const QList<sys::JSON>& elements);
     friend bool operator==(const BVNotificationSettingModel&, const BVNotificationSettingModel&) = default;
 };

@@ -23,6 +23,4 @@ BVAdvertModel::BVAdvertModel(const sys::JSON& json)
       adpic(json["adpic"].stringValue()),
       loginView(json["login_view"].stringValue()) {}
 
-QList<BVAdvertModel> BVAdvertModel::list(const sys::JSON& array) { return list(array.arrayValue()); }
-
-QList<BVAdvertModel> BVAdvertModel::list(const QList<sys::JSON>& elements) { return recordsOfElements<BVAdvertModel>(elements); }
+QList<BVAdvertModel> BVAdvertModel::list(const sys::JSON& array) { return recordsOfElements<BVAdvertModel>(array.arrayValue()); }

@@ -21,6 +21,5 @@ struct BVAdvertModel {
     explicit BVAdvertModel(const sys::JSON& json);
     // One record per element of an array answer, in order; anything but an array gives none.
     static QList<BVAdvertModel> list(const sys::JSON& array);
-    static QList<BVAdvertModel> list(const QList<sys::JSON>& elements);
     friend bool operator==(const BVAdvertModel&, const BVAdvertModel&) = default;
 };

@@ -42,3 +42,6 @@ BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
 QList<BVPSPositionItemModel> BVPSPositionItemModel::list(const sys::JSON& array) { return list(array.arrayValue()); }
 
 QList<BVPSPositionItemModel> BVPSPositionItemModel::list(const QList<sys::JSON>& elements) { return recordsOfElements<BVPSPositionItemModel>(elements); }
+
+BVPSPositionItemPage::BVPSPositionItemPage(const sys::JSON& json)
+    : total(json["total"].stringValue()), rows(BVPSPositionItemModel::list(json["data"].arrayValue())) {}

@@ -52,3 +52,12 @@ struct BVPSPositionItemModel : BVOrderTexts {
 
     bool isBuy() const { return orderType == QLatin1String("1"); }
 };
+
+// One page of closed positions: the server's total as its text ("total") and the page's orders ("data").
+struct BVPSPositionItemPage {
+    QString total;
+    QList<BVPSPositionItemModel> rows;
+
+    BVPSPositionItemPage() = default;
+    explicit BVPSPositionItemPage(const sys::JSON& json);
+};

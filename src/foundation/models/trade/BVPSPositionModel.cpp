@@ -36,6 +36,4 @@ BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
     repriceGroup(*this, buyPrice, salePrice, PLRounding::Cents);
 }
 
-QList<BVPSPositionModel> BVPSPositionModel::groupsOf(const sys::JSON& array) { return groupsOf(array.arrayValue()); }
-
-QList<BVPSPositionModel> BVPSPositionModel::groupsOf(const QList<sys::JSON>& elements) { return recordsOfElements<BVPSPositionModel>(elements); }
+QList<BVPSPositionModel> BVPSPositionModel::groupsOf(const sys::JSON& array) { return recordsOfElements<BVPSPositionModel>(array.arrayValue()); }

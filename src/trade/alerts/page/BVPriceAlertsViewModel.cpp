@@ -5,6 +5,7 @@
 #include "foundation/models/account/BVNotificationSettingModel.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVQuoteFeed.h"
@@ -36,12 +37,11 @@ std::optional<bool> groupFlag(const QList<BVNotificationSettingModel>& groups, c
 // One load of the page, under the loading cover; a failed request loads nothing.
 rx::Observable<PriceAlertsPage> pageLoad(const BVAlertServices& services, const QString& id, const ActivityIndicator& cover,
                                          const ErrorTracker& errors) {
-    const auto tracked = [&](const BVAPI& api) { return cover.track(trackError(services.requests->requestJSON(api).asObservable(), errors)); };
-    const auto groups = cover.track(trackError(services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), errors))
-                            .map([](const QList<sys::JSON>& rows) { return BVNotificationSettingModel::list(rows); });
-    return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)).map([](const sys::JSON& json) { return BVTradeDetailsDefaultModel(json); }),
-                             tracked(BVEndpoint::protocolPrice(id)).map([](const sys::JSON& json) { return BVTradeDetailsPanelDataModel(json); }),
-                             tracked(BVEndpoint::priceWatchDetail(id)).map([](const sys::JSON& json) { return BVWatchAlertsModel(json); }), groups,
+    const auto tracked = [&](const auto& answer) { return cover.track(trackError(answer.asObservable(), errors)); };
+    const auto groups = tracked(requestRecords<BVNotificationSettingModel>(*services.requests, BVEndpoint::noticePermission(QStringLiteral("3,4"))));
+    return rx::combineLatest(tracked(requestRecord<BVTradeDetailsDefaultModel>(*services.requests, BVEndpoint::protocolBasicInfo(id))),
+                             tracked(requestRecord<BVTradeDetailsPanelDataModel>(*services.requests, BVEndpoint::protocolPrice(id))),
+                             tracked(requestRecord<BVWatchAlertsModel>(*services.requests, BVEndpoint::priceWatchDetail(id))), groups,
                              [](const BVTradeDetailsDefaultModel& b, const BVTradeDetailsPanelDataModel& p, const BVWatchAlertsModel& w,
                                 const QList<BVNotificationSettingModel>& g) { return PriceAlertsPage{b, p, w, g}; })
         .take(1)

@@ -8,6 +8,7 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPISession.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -54,8 +55,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([p, errors, this](const rx::Unit&) {
                        if (!p->services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hudLoading.track(trackError(p->services.requests->requestList(BVEndpoint::userProduct(p->demoFlag.value())).asObservable(), *errors))
-                           .map([](const QList<sys::JSON>& items) { return BVProductModel::list(items); })
+                       return hudLoading.track(trackError(requestRecords<BVProductModel>(*p->services.requests, BVEndpoint::userProduct(p->demoFlag.value())).asObservable(), *errors))
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
                    })
                    .subscribe([p, endHeader](const QList<BVProductModel>& rows) {
