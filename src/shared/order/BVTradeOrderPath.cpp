@@ -72,9 +72,8 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& demoMode, Steps 
             if (shared->finished) shared->finished(outcome, placed, reloaded);
         });
     };
-    m_services.requests->requestJSON(order).subscribe(
-        [shared, finish](const sys::JSON& answer) {
-            const BVTradeConfigModel placed(answer);
+    requestRecord<BVTradeConfigModel>(*m_services.requests, order).subscribe(
+        [shared, finish](const BVTradeConfigModel& placed) {
             if (shared->placed) shared->placed(placed);
             finish(Outcome::placed, placed);
         },

@@ -4,6 +4,7 @@
 #include "trade/instrument/page/BVTradeDetailsMainViewModelPrivate.h"
 
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
@@ -32,15 +33,15 @@ rx::Observable<T> detailTracked(rx::Observable<T> source, const ErrorTracker* er
 }
 
 template <class T>
-rx::Observable<T> detailRecord(const rx::Single<sys::JSON>& request, const ErrorTracker* errors, const DetailTrackers& trackers) {
-    return detailTracked(request.asObservable().map([](const sys::JSON& json) { return T(json); }), errors, trackers);
+rx::Observable<T> detailRecord(BVRequestService& requests, const BVAPI& api, const ErrorTracker* errors, const DetailTrackers& trackers) {
+    return detailTracked(requestRecord<T>(requests, api).asObservable(), errors, trackers);
 }
 
 // A request whose failure is silent: its answer, or none when it fails, as a value, so that its
 // failure does not end a zip with it before the others have answered (and shown theirs).
 template <class T>
-rx::Observable<std::optional<T>> silentRecord(const rx::Single<sys::JSON>& request, const DetailTrackers& trackers) {
-    rx::Observable<std::optional<T>> source = request.asObservable().map([](const sys::JSON& json) { return std::optional(T(json)); });
+rx::Observable<std::optional<T>> silentRecord(BVRequestService& requests, const BVAPI& api, const DetailTrackers& trackers) {
+    rx::Observable<std::optional<T>> source = requestRecord<T>(requests, api).asObservable().map([](const T& record) { return std::optional(record); });
     for (const ActivityIndicator* tracker : trackers) source = tracker->track(source);
     return source.catchAndReturn(std::optional<T>());
 }
@@ -74,14 +75,14 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
         // none outside when they failed.
         using Margins = std::optional<BVTradeMarginLevelModel>;
         using MarginAnswer = std::optional<Margins>;
-        const auto margins = first ? silentRecord<BVTradeMarginLevelModel>(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()), {inline_})
+        const auto margins = first ? silentRecord<BVTradeMarginLevelModel>(*s.requests, BVEndpoint::tradeMarginAlertLevel(), {inline_})
                                          .map([](const Margins& levels) { return levels ? MarginAnswer(levels) : MarginAnswer(); })
                                    : rx::just(MarginAnswer(Margins()));
-        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(id)), errors, baseTrack),
-                       detailRecord<BVProductTradeTimeModel>(s.requests->requestJSON(BVEndpoint::protocolTradeTime(id)), errors, baseTrack),
-                       detailRecord<BVTradeDetailsPanelDataModel>(s.requests->requestJSON(BVEndpoint::protocolPrice(id)), errors, baseTrack),
+        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(*s.requests, BVEndpoint::protocolBasicInfo(id), errors, baseTrack),
+                       detailRecord<BVProductTradeTimeModel>(*s.requests, BVEndpoint::protocolTradeTime(id), errors, baseTrack),
+                       detailRecord<BVTradeDetailsPanelDataModel>(*s.requests, BVEndpoint::protocolPrice(id), errors, baseTrack),
                        strategyAnswer,
-                       silentRecord<BVTradeInfoModel>(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(id)), infoTrack),
+                       silentRecord<BVTradeInfoModel>(*s.requests, BVEndpoint::tradeNeedInfo(id), infoTrack),
                        margins,
                        [](const BVTradeDetailsDefaultModel& basics, const BVProductTradeTimeModel& hours,
                           const BVTradeDetailsPanelDataModel& prices, const std::optional<QList<sys::JSON>>& strategies,
@@ -102,11 +103,11 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
         return rx::merge(
             candles(BVEndpoint::kLineData(id, QStringLiteral("1m"), detailPriceSide(), QString(), 100))
                 .doOnNext([p](const QList<KLineModel>& c) { p->buySellCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVProtocolDetailDataModel>(s.requests->requestJSON(BVEndpoint::protocolPriceRange(id, detailPriceSide())), nullptr, {})
+            detailRecord<BVProtocolDetailDataModel>(*s.requests, BVEndpoint::protocolPriceRange(id, detailPriceSide()), nullptr, {})
                 .doOnNext([p](const BVProtocolDetailDataModel& m) { p->sentiment.accept(m); }).mapToUnit(),
             candles(BVEndpoint::kLineData(id, detailIndicatorPeriod(), detailPriceSide(), QString(), 300))
                 .doOnNext([p](const QList<KLineModel>& c) { p->summaryCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVTradeDetailInfoModel>(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(id)), nullptr, {})
+            detailRecord<BVTradeDetailInfoModel>(*s.requests, BVEndpoint::protocolDetailInfo(id), nullptr, {})
                 .doOnNext([p](const BVTradeDetailInfoModel& m) { p->contractDetails.accept(m); }).mapToUnit());
     };
 
