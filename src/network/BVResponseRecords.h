@@ -1,8 +1,10 @@
 #pragma once
 
-#include "sys/JSON.h"
-
 #include <QString>
+
+namespace sys {
+class JSON;
+}
 
 // An answer whose payload nobody needs: the request only has to succeed.
 struct BVResponseNormalModel {
@@ -15,7 +17,7 @@ struct BVAuthenModel {
     QString url;
 
     BVAuthenModel() = default;
-    explicit BVAuthenModel(const sys::JSON& json) : url(json["url"].stringValue()) {}
+    explicit BVAuthenModel(const sys::JSON& json);
 };
 
 // The address of the live data streams, handed out at start-up.
@@ -25,7 +27,6 @@ struct BVSocketModel {
     QString port;
 
     BVSocketModel() = default;
-    explicit BVSocketModel(const sys::JSON& json)
-        : protocolType(json["protocol"].stringValue()), ip(json["ip"].stringValue()), port(json["port"].stringValue()) {}
+    explicit BVSocketModel(const sys::JSON& json);
     friend bool operator==(const BVSocketModel&, const BVSocketModel&) = default;
 };

@@ -1,6 +1,7 @@
 #include "socket/BVStreamAddressFollower.h"
 
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
 #include "network/keys/BVNetworkNotificationNames.h"
@@ -9,7 +10,6 @@
 #include "socket/BVSocketAddress.h"
 #include "socket/BVSocketManager.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
@@ -55,9 +55,7 @@ BVStreamAddressFollower::BVStreamAddressFollower(std::shared_ptr<BVRequestServic
     d->bag.insert(rx::merge(sys::NotificationCenter::defaultCenter().observe(BVNotificationName::baseURLDidChange).mapToUnit(), d->spent.asObservable())
                       .delay(rx::Duration(0), rx::MainScheduler::instance())
                       .flatMapLatest([requestService](const rx::Unit&) {
-                          return requestService->requestJSON(BVEndpoint::socketConfig())
-                              .asObservable()
-                              .map([](const sys::JSON& answer) { return BVSocketModel(answer); })
+                          return requestRecord<BVSocketModel>(*requestService, BVEndpoint::socketConfig()).asObservable()
                               .catchError([](const rx::Error&) { return rx::empty<BVSocketModel>(); });
                       })
                       .subscribe([self = d.get()](const BVSocketModel& address) { self->answered(address); }));

@@ -19,7 +19,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPISession.h"
-#include "network/BVJSONAble.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVSocketAddress.h"
@@ -86,25 +86,19 @@ rx::Observable<T> quietly(const rx::Observable<T>& request) {
 }
 
 rx::Observable<BVTokenStateModel> checkToken(BVRequestService& requests) {
-    return quietly(requests.requestJSON(BVEndpoint::tokenCheck()).asObservable().map([](const sys::JSON& json) {
-        return BVTokenStateModel(json.value().toObject());
-    }));
+    return quietly(requestRecord<BVTokenStateModel>(requests, BVEndpoint::tokenCheck()).asObservable());
 }
 
 rx::Observable<QList<BVPSPositionModel>> positionList(BVRequestService& requests, const QString& demoMode) {
-    return quietly(requests.requestList(BVEndpoint::positionList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
-        return recordList<BVPSPositionModel>(list);
-    }));
+    return quietly(requestRecords<BVPSPositionModel>(requests, BVEndpoint::positionList(QString(), demoMode)).asObservable());
 }
 
 rx::Observable<QList<BVPSPositionItemModel>> entrustOrderList(BVRequestService& requests, const QString& demoMode) {
-    return quietly(requests.requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([](const QList<sys::JSON>& list) {
-        return recordList<BVPSPositionItemModel>(list);
-    }));
+    return quietly(requestRecords<BVPSPositionItemModel>(requests, BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable());
 }
 
 rx::Observable<BVBillInfo> userBill(BVRequestService& requests) {
-    return quietly(requests.requestJSON(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); }));
+    return quietly(requestRecord<BVBillInfo>(requests, BVEndpoint::userBill()).asObservable());
 }
 
 } // namespace

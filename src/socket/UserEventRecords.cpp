@@ -1,6 +1,7 @@
 #include "socket/UserEventRecords.h"
 
 #include "socket/StreamValueReader.h"
+#include "sys/JSON.h"
 
 #include <QJsonObject>
 
@@ -30,3 +31,5 @@ BVMarketSocketKickoutModel::BVMarketSocketKickoutModel(const QJsonObject& json)
 
 BVTokenStateModel::BVTokenStateModel(const QJsonObject& json)
     : status(text(json, "status")), title(text(json, "title")) {}
+
+BVTokenStateModel::BVTokenStateModel(const sys::JSON& json) : BVTokenStateModel(json.value().toObject()) {}

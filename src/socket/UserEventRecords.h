@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace sys {
+class JSON;
+}
+
 class QJsonObject;
 
 // Payloads of the user-event stream. Every field is the lenient text of its key (see
@@ -53,6 +57,7 @@ struct BVMarketSocketKickoutModel {
 struct BVTokenStateModel {
     QString status, title;
     explicit BVTokenStateModel(const QJsonObject& json);
+    explicit BVTokenStateModel(const sys::JSON& json);
     BVTokenStateModel() = default;
     bool isValid() const { return status == QLatin1String("1"); }
 };

@@ -7,8 +7,12 @@
 #include "network/BVJSONAble.h"
 #include "network/BVNetworkStatusManager.h"
 #include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVResponseRecords.h"
+#include "account/endpoints/BVAccountEndpoints.h"
+#include "shared/endpoints/BVSharedEndpoints.h"
 #include "rx/TestScheduler.h"
+#include "support/FakeRequests.h"
 #include "support/TestSupport.h"
 #include "sys/UserDefaults.h"
 
@@ -45,6 +49,52 @@ TEST(BVRecords, ListMappingKeepsEveryElementInOrder) {
     EXPECT_EQ(rows[0].id, QStringLiteral("a"));
     EXPECT_EQ(rows[1].id, QString(""));
     EXPECT_EQ(rows[2].id, QStringLiteral("3"));
+}
+
+// The typed requests send what the JSON ones send and hand over the answer decoded:
+// one record, every element of a list in order, a page's counters and rows; a failure stays one.
+TEST(BVRecords, RecordRequestsDecodeEachAnswerForm) {
+    struct Row {
+        QString id;
+        explicit Row(const sys::JSON& json) : id(json["id"].stringValue()) {}
+    };
+    const auto ids = [](const QList<Row>& rows) {
+        QStringList out;
+        for (const Row& row : rows) out << row.id;
+        return out;
+    };
+    bvtest::FakeRequests requests;
+    requests.answers[BVCase::statement] = sys::JSON::parse(R"({"id":7})");
+    requests.answers[BVCase::countrys] = sys::JSON::parse(R"([{"id":"a"},{"other":1},{"id":3}])");
+    requests.answers[BVCase::protocolList] =
+        sys::JSON::parse(R"({"total":12,"per_page":"5","current_page":"2","last_page":3,"list":[{"id":"l"}],"data":[{"id":"x"},{"id":"y"}]})");
+
+    std::optional<Row> record;
+    requestRecord<Row>(requests, BVEndpoint::statement()).subscribe([&](const Row& row) { record = row; });
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->id, QStringLiteral("7"));
+    EXPECT_EQ(requests.kinds(), QList<BVAPI::Case>{BVCase::statement});
+
+    QStringList list;
+    requestRecords<Row>(requests, BVEndpoint::countrys()).subscribe([&](const QList<Row>& rows) { list = ids(rows); });
+    EXPECT_EQ(list, (QStringList{"a", "", "3"}));
+
+    std::optional<BVRecordPage<Row>> page;
+    requestRecordPage<Row>(requests, BVEndpoint::protocolList("1", "", "", "", "", "0", 2, 5)).subscribe([&](const BVRecordPage<Row>& p) {
+        page = p;
+    });
+    ASSERT_TRUE(page);
+    EXPECT_EQ((QStringList{page->total, page->perPage, page->currentPage, page->lastPage}), (QStringList{"12", "5", "2", "3"}));
+    EXPECT_EQ(ids(page->list), QStringList{"l"});
+    EXPECT_EQ(ids(page->data), (QStringList{"x", "y"}));
+
+    requests.fail(BVCase::countrys);
+    std::optional<int> failure;
+    bool delivered = false;
+    requestRecords<Row>(requests, BVEndpoint::countrys())
+        .subscribe([&](const QList<Row>&) { delivered = true; }, [&](const rx::Error& e) { failure = e.code; });
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(failure, 400);
 }
 
 TEST(BVFlexibleValues, AcceptNumbersAndNumericText) {

@@ -14,6 +14,7 @@
 #include "socket/BVQuoteFeed.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
+#include "sys/JSON.h"
 #include "trade/instrument/page/BVTradeDetailNavCodeView.h"
 #include "trade/instrument/page/BVTradeDetailNavigationBar.h"
 #include "trade/instrument/page/BVTradeDetailsMainViewModel.h"

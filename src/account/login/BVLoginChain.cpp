@@ -24,6 +24,7 @@
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Device.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "base/model/ActivityIndicator.h"
 

@@ -4,9 +4,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
-#include "foundation/formatting/Rounding.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <QSet>
 
@@ -14,10 +12,7 @@ namespace {
 
 constexpr int kBreedPageSize = 20;
 
-struct BreedPage {
-    qsizetype total = 0;
-    QList<BVProductModel> rows;
-};
+using BreedPage = BVProductSearchPage;
 
 } // namespace
 
@@ -32,11 +27,7 @@ struct BVDetailBreedFilterViewModel::Private : BVRefreshViewModel::Private {
 
     rx::Observable<BreedPage> request(int page) const {
         if (!s.search) return rx::empty<BreedPage>();
-        return s.search(text, page, kBreedPageSize).map([](const sys::JSON& json) {
-            BreedPage answer{strictInteger(json["total"].stringValue()).value_or(0), {}};
-            for (const sys::JSON& element : json["data"].arrayValue()) answer.rows.append(BVProductModel(element));
-            return answer;
-        });
+        return s.search(text, page, kBreedPageSize).map([](const sys::JSON& json) { return BreedPage(json); });
     }
 };
 

@@ -1,5 +1,7 @@
 #include "chart/model/KLineModel.h"
 
+#include "sys/JSON.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLocale>
@@ -53,4 +55,18 @@ KLineModel::KLineModel(const QJsonValue& json) {
     closePrice = field("close_price");
     newPrice = field("new_price");
     totalVolume = field("total_volume");
+}
+
+std::vector<KLineModel> KLineModel::fromLines(const sys::JSON& answer) {
+    std::vector<KLineModel> bars;
+    for (const sys::JSON& line : answer.arrayValue()) bars.emplace_back(line.string());
+    return bars;
+}
+
+QList<KLineModel> KLineModel::fromElements(const QList<sys::JSON>& elements) {
+    QList<KLineModel> candles;
+    candles.reserve(elements.size());
+    for (const sys::JSON& line : elements)
+        candles.append(line.isObject() ? KLineModel(line.value()) : KLineModel(line.stringValue()));
+    return candles;
 }

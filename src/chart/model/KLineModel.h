@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include <vector>
+
 class QJsonValue;
+namespace sys {
+class JSON;
+}
 
 // The older bar record: prices kept as the texts the server sent, plus a slot for every value of the
 // classic indicators. Nothing here computes the slots; they start at 0 (and the SAR trend rising).
@@ -32,4 +38,9 @@ struct KLineModel {
     // A JSON object with the keys "date", "max_price", "min_price", "open_price", "close_price",
     // "new_price" and "total_volume"; numbers and Booleans become their text, anything else "".
     explicit KLineModel(const QJsonValue& json);
+
+    // One bar per text line of a candle answer's array, in order; anything but an array gives none.
+    static std::vector<KLineModel> fromLines(const sys::JSON& answer);
+    // One bar per element, in order: an object by its keys, anything else as a text line.
+    static QList<KLineModel> fromElements(const QList<sys::JSON>& elements);
 };

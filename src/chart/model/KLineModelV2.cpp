@@ -1,6 +1,7 @@
 #include "chart/model/KLineModelV2.h"
 
 #include "foundation/stores/BVChartPreferences.h"
+#include "sys/JSON.h"
 
 #include <QDateTime>
 #include <clocale>
@@ -91,3 +92,12 @@ std::optional<KLineModelV2> KLineModelV2::fromLive(std::int64_t periodMinutes, s
 QDateTime KLineModelV2::dateTime() const {
     return QDateTime::fromMSecsSinceEpoch(date.time_since_epoch().count());
 }
+
+QuoteList barsFromLines(const QList<sys::JSON>& lines) {
+    QuoteList bars;
+    bars.reserve(size_t(lines.size()));
+    for (const sys::JSON& line : lines) bars.push_back(KLineModelV2::fromText(line.string()));
+    return bars;
+}
+
+QuoteList barsFromLines(const sys::JSON& answer) { return barsFromLines(answer.arrayValue()); }

@@ -2,12 +2,16 @@
 
 #include "chart/model/Quote.h"
 
+#include <QList>
 #include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 class QDateTime;
+namespace sys {
+class JSON;
+}
 
 // The bar record every chart of the app draws: one period of prices and volume.
 struct KLineModelV2 {
@@ -46,3 +50,8 @@ struct KLineModelV2 {
 };
 
 using QuoteList = std::vector<KLineModelV2>;
+
+// The bars of a candle answer, one per text line of the array in its order (see fromText);
+// anything but an array gives none.
+QuoteList barsFromLines(const sys::JSON& answer);
+QuoteList barsFromLines(const QList<sys::JSON>& lines);

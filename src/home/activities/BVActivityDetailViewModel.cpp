@@ -8,6 +8,7 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/MapTo.h"
@@ -17,7 +18,6 @@
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "shared/order/BVLostAnswer.h"
 #include "shared/panels/BVPositionUserChangeViewModel.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -119,12 +119,8 @@ ActivityPage activityStep(ActivityPage page, const ActivityEvent& event) {
 
 // The activity and the statement together; either failing fails both.
 rx::Observable<ActivityAnswer> activityAnswer(const BVActivityServices& s, const QString& id) {
-    auto activity = s.requests->requestJSON(BVEndpoint::activityDetail(id)).asObservable().map([](const sys::JSON& json) {
-        return BVActivityModel(json);
-    });
-    auto statement = s.requests->requestJSON(BVEndpoint::termsPreview(BVActivityDetailViewModel::statementPage))
-                         .asObservable()
-                         .map([](const sys::JSON& json) { return BVTermsPreviewModel(json); });
+    auto activity = requestRecord<BVActivityModel>(*s.requests, BVEndpoint::activityDetail(id)).asObservable();
+    auto statement = requestRecord<BVTermsPreviewModel>(*s.requests, BVEndpoint::termsPreview(BVActivityDetailViewModel::statementPage)).asObservable();
     return rx::zip(activity, statement);
 }
 

@@ -4,11 +4,10 @@
 #include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"
 #include "home/endpoints/BVHomeEndpoints.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 #include "network/keys/BVNetworkNotificationNames.h"
@@ -24,11 +23,9 @@ struct BVActivityListViewModel::Private : BVRefreshViewModel::Private {
 
 namespace {
 
-QList<BVActivityModel> activitiesOfPage(const BVPageModel& page) {
-    QList<BVActivityModel> out;
-    for (const sys::JSON& element : page.data) out.append(BVActivityModel(element));
-    return out;
-}
+using ActivityPage = BVRecordPage<BVActivityModel>;
+
+const QList<BVActivityModel>& activitiesOfPage(const ActivityPage& page) { return page.data; }
 
 } // namespace
 
@@ -55,14 +52,14 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
     const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
     const rx::Observer<BVFooterState> endFooter = refreshInputs.endFooterRefresh;
     const auto pageOf = [this, p](int page, bool hud) {
-        rx::Observable<BVPageModel> request = error.track(loading.track(p->requests->requestPage(BVEndpoint::activityList(page)).asObservable()));
+        rx::Observable<ActivityPage> request = error.track(loading.track(requestRecordPage<BVActivityModel>(*p->requests, BVEndpoint::activityList(page)).asObservable()));
         if (hud) request = hudLoading.track(request);
-        return request.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
+        return request.catchError([](const rx::Error&) { return rx::empty<ActivityPage>(); });
     };
     endFooter.onNext(BVFooterState::Hidden);
     rx::merge(input.getData, input.reloadTrigger)
         .flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, true); })
-        .subscribe([p, endFooter](const BVPageModel& page) {
+        .subscribe([p, endFooter](const ActivityPage& page) {
             p->page = 1;
             p->total = strictInt(page.total).value_or(0);
             const QList<BVActivityModel> rows = activitiesOfPage(page);
@@ -72,14 +69,14 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
         .disposed(bag);
     if (p->loginSuccess.source())
         p->loginSuccess.flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, false); })
-            .subscribe([p](const BVPageModel& page) {
+            .subscribe([p](const ActivityPage& page) {
                 p->page = 1;
                 p->list.accept(activitiesOfPage(page));
             })
             .disposed(bag);
     refreshOutputs.headerRefreshRespond.asObservable()
         .flatMapLatest([pageOf](const rx::Unit&) { return pageOf(1, false); })
-        .subscribe([p, endHeader, endFooter](const BVPageModel& page) {
+        .subscribe([p, endHeader, endFooter](const ActivityPage& page) {
             p->page = 1;
             const QList<BVActivityModel> rows = activitiesOfPage(page);
             p->list.accept(rows);
@@ -91,11 +88,11 @@ BVActivityListViewModel::ActivityListOutput BVActivityListViewModel::transform(c
         .flatMapLatest([p, pageOf, endFooter](const rx::Unit&) {
             if (p->list.value().size() >= p->total) {
                 endFooter.onNext(BVFooterState::NoMoredData);
-                return rx::empty<BVPageModel>();
+                return rx::empty<ActivityPage>();
             }
             return pageOf(p->page + 1, false);
         })
-        .subscribe([p, endFooter](const BVPageModel& page) {
+        .subscribe([p, endFooter](const ActivityPage& page) {
             p->page += 1;
             QList<BVActivityModel> rows = p->list.value();
             const QList<BVActivityModel> more = activitiesOfPage(page);

@@ -1,6 +1,7 @@
 #include "home/calendar/BVCalendarDataModel.h"
 
 #include "network/BVJSONAble.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <algorithm>

@@ -58,11 +58,3 @@ QString noticeDetailRoute(const QString& id);
 // What a banner tap opens: the sign-in for a logged-out user when the banner asks for it, else its
 // address through the guard for server addresses ("" for none).
 QString bannerTapRoute(const BVHomeBannerModel& banner, bool loggedIn);
-
-template <class Record>
-QList<Record> recordsOf(const QList<sys::JSON>& list) {
-    QList<Record> records;
-    records.reserve(list.size());
-    for (const auto& element : list) records.append(Record(element));
-    return records;
-}

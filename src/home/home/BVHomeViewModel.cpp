@@ -5,12 +5,12 @@
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "network/keys/BVNetworkNotificationNames.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/keys/BVSharedNotificationNames.h"
-#include "sys/JSON.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
 
@@ -26,7 +26,7 @@ using Adverts = QList<BVAdvertModel>;
 
 template <class Record>
 rx::Observable<QList<Record>> homeListRequest(const std::shared_ptr<BVRequestService>& requests, const BVAPI& api) {
-    return requests->requestList(api).asObservable().map([](const QList<sys::JSON>& list) { return recordsOf<Record>(list); });
+    return requestRecords<Record>(*requests, api).asObservable();
 }
 
 } // namespace

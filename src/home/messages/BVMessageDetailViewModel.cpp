@@ -9,6 +9,7 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/messages/BVDetailDocument.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/NotificationCenter.h"
@@ -64,7 +65,7 @@ FAQDetailOutput BVMessageDetailViewModel::transform(const FAQDetailInput& input)
     // The latest load's message, and again at each theme change once there is one.
     const auto messages = rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
                               .flatMapLatest([this, services](const QString& id) {
-                                  auto request = services.requests->requestJSON(BVEndpoint::messageDetail(id)).asObservable().map([](const sys::JSON& json) { return BVSystemInfoModel(json); });
+                                  auto request = requestRecord<BVSystemInfoModel>(*services.requests, BVEndpoint::messageDetail(id)).asObservable();
                                   return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVSystemInfoModel>(); });
                               })
                               .share();

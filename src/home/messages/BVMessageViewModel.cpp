@@ -7,7 +7,7 @@
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "home/endpoints/BVHomeEndpoints.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -18,6 +18,8 @@
 #include <variant>
 
 namespace {
+
+using MessagePageAnswer = BVRecordPage<BVSystemInfoModel>;
 
 constexpr std::chrono::milliseconds kMessageToastDelay{100};
 
@@ -32,11 +34,7 @@ struct MessagePage {
     bool skipped = false;  // a load more with every message shown already: nothing was sent
 };
 
-QList<BVSystemInfoModel> messagesOf(const BVPageModel& page) {
-    QList<BVSystemInfoModel> rows;
-    for (const sys::JSON& element : page.data) rows.append(BVSystemInfoModel(element));
-    return rows;
-}
+const QList<BVSystemInfoModel>& messagesOf(const MessagePageAnswer& page) { return page.data; }
 
 struct MessageList {
     QList<BVSystemInfoModel> rows;
@@ -124,13 +122,13 @@ namespace {
 // already asks nothing.
 rx::Observable<MessagePage> loadPage(BVMessageViewModel& vm, const BVMessageServices& services, MessageLoad load, const MessageList& now) {
     const auto pageRequest = [services](int page) {
-        return services.requests->requestPage(BVEndpoint::messageCenter(QStringLiteral("user"), page)).asObservable();
+        return requestRecordPage<BVSystemInfoModel>(*services.requests, BVEndpoint::messageCenter(QStringLiteral("user"), page)).asObservable();
     };
     rx::Observable<MessagePage> answer = rx::empty<MessagePage>();
     if (load == MessageLoad::More) {
         if (now.rows.size() >= now.total) return rx::just(MessagePage{load, now.page, now.total, {}, {}, true});
         const int page = now.page + 1;
-        answer = pageRequest(page).map([page](const BVPageModel& model) {
+        answer = pageRequest(page).map([page](const MessagePageAnswer& model) {
             return MessagePage{MessageLoad::More, page, strictInteger(model.total).value_or(0), {}, messagesOf(model), false};
         });
     } else {
@@ -141,8 +139,8 @@ rx::Observable<MessagePage> loadPage(BVMessageViewModel& vm, const BVMessageServ
                                .asObservable()
                                .map([](const sys::JSON& json) { return std::optional<QString>(BVMessageCountModel(json).nums); })
                                .catchError([](const rx::Error&) { return rx::just(std::optional<QString>()); });
-        answer = rx::zip(pageRequest(1), count).map([load](const std::tuple<BVPageModel, std::optional<QString>>& both) {
-            const BVPageModel& model = std::get<0>(both);
+        answer = rx::zip(pageRequest(1), count).map([load](const std::tuple<MessagePageAnswer, std::optional<QString>>& both) {
+            const MessagePageAnswer& model = std::get<0>(both);
             return MessagePage{load, 1, strictInteger(model.total).value_or(0), std::get<1>(both), messagesOf(model), false};
         });
         if (load == MessageLoad::First) answer = vm.hudLoading.track(answer);

@@ -8,10 +8,10 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/messages/BVDetailDocument.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 struct BVNoticeDetailViewModel::Private : BVBaseViewModel::Private {
@@ -52,7 +52,7 @@ FAQDetailOutput BVNoticeDetailViewModel::transform(const FAQDetailInput& input) 
     // The latest load's announcement, and again at each theme change once there is one.
     const auto notices = loads
                              .flatMapLatest([this, services](const QString& id) {
-                                 auto request = services.requests->requestJSON(BVEndpoint::questionDetail(id)).asObservable().map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
+                                 auto request = requestRecord<BVFAQDetailModel>(*services.requests, BVEndpoint::questionDetail(id)).asObservable();
                                  return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
                              })
                              .share();

@@ -4,10 +4,10 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/device/DeviceUUID.h"
 #include "home/endpoints/BVHomeEndpoints.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
+#include "network/BVResponseRecords.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,11 +31,7 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
     refreshInputs.endFooterRefresh.onNext(BVFooterState::Hidden);
 
     const auto fetch = [services] {
-        return services.requests->requestPage(BVEndpoint::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVPageModel& page) {
-            Notices notices;
-            for (const sys::JSON& row : page.data) notices.append(BVNoticeModel(row));
-            return notices;
-        });
+        return requestRecordPage<BVNoticeModel>(*services.requests, BVEndpoint::announcementList(DeviceUUID::loadOrCreate(), 1, pageSize)).asObservable().map([](const BVRecordPage<BVNoticeModel>& page) { return page.data; });
     };
     const auto none = [](const rx::Error&) { return rx::empty<Notices>(); };
     // Loads and pulls: a newer one abandons the running one; each answer replaces the list.
@@ -56,12 +52,12 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
     // after the first answer the button reacts no more, so the chain ends there.
     const auto allRead = input.readAll
                              .flatMapFirst([this, services](const rx::Unit&) {
-                                 return readLoading.track(services.requests->requestJSON(BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
-                                     .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+                                 return readLoading.track(requestRecord<BVResponseNormalModel>(*services.requests, BVEndpoint::announcementRead(DeviceUUID::loadOrCreate(), QString())).asObservable())
+                                     .catchError([](const rx::Error&) { return rx::empty<BVResponseNormalModel>(); });
                              })
                              .take(1)
                              .share();
-    const auto everyRead = allRead.withLatestFrom(list.asObservable(), [](const sys::JSON&, Notices notices) {
+    const auto everyRead = allRead.withLatestFrom(list.asObservable(), [](const BVResponseNormalModel&, Notices notices) {
         for (BVNoticeModel& notice : notices) notice.isRead = QStringLiteral("1");
         return notices;
     });
@@ -72,6 +68,6 @@ BVNoticeViewModel::SystemInfoOutput BVNoticeViewModel::transform(const SystemInf
     bag.insert(rx::merge(loaded, pulled, opened.compactMap([](const std::optional<Notices>& notices) { return notices; }), everyRead).bind(list));
     bag.insert(pulled.subscribe([end = refreshInputs.endHeaderRefresh](const Notices&) { end.onNext(rx::Unit()); }));
     bag.insert(rx::merge(loaded, pulled).subscribe([end = refreshInputs.endFooterRefresh](const Notices&) { end.onNext(BVFooterState::Hidden); }));
-    bag.insert(allRead.map([](const sys::JSON&) { return false; }).bind(d->readSuccess));
+    bag.insert(allRead.map([](const BVResponseNormalModel&) { return false; }).bind(d->readSuccess));
     return {list.asObservable(), d->readSuccess.asObservable()};
 }

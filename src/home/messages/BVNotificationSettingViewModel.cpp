@@ -6,11 +6,11 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QDebug>
@@ -93,11 +93,7 @@ BVNotificationSettingViewModel::NotificationSettingOutput BVNotificationSettingV
 
     // A load's categories behind the channels; published only for a signed-in user.
     const auto fetch = [services] {
-        return services.requests->requestList(BVEndpoint::noticePermission(QString())).asObservable().map([](const QList<sys::JSON>& rows) {
-            Sections categories;
-            for (const sys::JSON& row : rows) categories.append(BVNotificationSettingModel(row));
-            return categories;
-        });
+        return requestRecords<BVNotificationSettingModel>(*services.requests, BVEndpoint::noticePermission(QString())).asObservable();
     };
     const auto composed = [services, authorised](const rx::Observable<Sections>& categories) {
         return categories

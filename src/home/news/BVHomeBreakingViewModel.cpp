@@ -5,7 +5,7 @@
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/news/BVNewsListPaging.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedNotificationNames.h"
@@ -46,12 +46,8 @@ BVHomeBreakingViewModel::Output BVHomeBreakingViewModel::transform(const Input& 
     const auto request = [p, errors](int page, std::vector<const ActivityIndicator*> trackers) {
         const QString filter = p->important ? QStringLiteral("1") : QStringLiteral("0");
         rx::Observable<FlashNewsRows> answer =
-            errors->track(p->requests->requestPage(BVEndpoint::breakingNewsList(filter, page, pageSize)).asObservable())
-                .map([](const BVPageModel& model) {
-                    FlashNewsRows rows;
-                    for (const sys::JSON& row : model.list) rows.append(BVHomeBreakingModel(row));
-                    return rows;
-                });
+            errors->track(requestRecordPage<BVHomeBreakingModel>(*p->requests, BVEndpoint::breakingNewsList(filter, page, pageSize)).asObservable())
+                .map([](const BVRecordPage<BVHomeBreakingModel>& model) { return model.list; });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<FlashNewsRows>(); });
     };

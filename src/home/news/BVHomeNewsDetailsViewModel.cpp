@@ -7,6 +7,7 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/keys/BVNotificationName.h"
 #include "kit/theme/Theme.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "sys/Localization.h"
@@ -106,7 +107,7 @@ BVHomeNewsDetailsViewModel::HomeNewsDetailsOutput BVHomeNewsDetailsViewModel::tr
     // The latest load's article, and again at each theme change once there is one.
     const auto articles = rx::merge(input.getData, reloadTrigger.asObservable())
                               .flatMapLatest([this, requests, id](const rx::Unit&) {
-                                  auto request = requests->requestJSON(BVEndpoint::newDetail(id)).asObservable().map([](const sys::JSON& json) { return BVHomeNewsModel(json); });
+                                  auto request = requestRecord<BVHomeNewsModel>(*requests, BVEndpoint::newDetail(id)).asObservable();
                                   return loading.track(error.track(request)).catchError([](const rx::Error&) { return rx::empty<BVHomeNewsModel>(); });
                               })
                               .share();

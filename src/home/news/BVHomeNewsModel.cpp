@@ -26,6 +26,9 @@ constexpr BreakingSummaryStyle kBreakingSummary{};
 
 } // namespace
 
+BVHomeNewsCategoryModel::BVHomeNewsCategoryModel(const sys::JSON& json)
+    : id(json["id"].stringValue()), name(json["name"].stringValue()) {}
+
 BVHomeNewsInstrumentModel::BVHomeNewsInstrumentModel(const sys::JSON& json)
     : symbol(json["symbol"].stringValue()), name(json["name"].stringValue()),
       dailyChangeInPercentage(json["dailyChangeInPercentage"].stringValue()), dailyChangeInValue(json["dailyChangeInValue"].stringValue()) {}

@@ -9,6 +9,16 @@ namespace sys {
 class JSON;
 }
 
+// One news category: the id the news list asks with, and its title.
+struct BVHomeNewsCategoryModel {
+    QString id;
+    QString name;
+
+    BVHomeNewsCategoryModel() = default;
+    BVHomeNewsCategoryModel(QString id, QString name) : id(std::move(id)), name(std::move(name)) {}
+    explicit BVHomeNewsCategoryModel(const sys::JSON& json);
+};
+
 // One instrument an article mentions; the changes stay text as the server wrote them.
 struct BVHomeNewsInstrumentModel {
     QString symbol;

@@ -5,16 +5,12 @@
 #include "base/model/ErrorTracker.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "home/news/BVNewsListPaging.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/keys/BVSharedNotificationNames.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
-
-BVHomeNewsCategoryModel::BVHomeNewsCategoryModel(const sys::JSON& json)
-    : id(json["id"].stringValue()), name(json["name"].stringValue()) {}
 
 BVHomeNewsViewModel::Services BVHomeNewsViewModel::Services::live() { return {BVRequestService::app()}; }
 
@@ -29,12 +25,12 @@ BVHomeNewsViewModel::Output BVHomeNewsViewModel::transform(const Input& input) {
     auto relay = m_list;
     disposeBag().insert(rx::merge(input.getDataTrigger, reloadTrigger.asObservable())
                             .flatMapLatest([this, requests](const rx::Unit&) {
-                                return loading.track(error.track(requests->requestList(BVEndpoint::newCategory()).asObservable()))
-                                    .catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+                                return loading.track(error.track(requestRecords<BVHomeNewsCategoryModel>(*requests, BVEndpoint::newCategory()).asObservable()))
+                                    .catchError([](const rx::Error&) { return rx::empty<QList<BVHomeNewsCategoryModel>>(); });
                             })
-                            .subscribe([relay](const QList<sys::JSON>& rows) {
+                            .subscribe([relay](const QList<BVHomeNewsCategoryModel>& rows) {
                                 QList<BVHomeNewsCategoryModel> list{{QString(), sys::localized(QStringLiteral("全部"))}};
-                                for (const sys::JSON& row : rows) list.append(BVHomeNewsCategoryModel(row));
+                                list.append(rows);
                                 relay->accept(list);
                             }));
     return {relay->asObservable().filter([](const QList<BVHomeNewsCategoryModel>& list) { return !list.isEmpty(); })};
@@ -69,12 +65,8 @@ BVHomeNewsListViewModel::Output BVHomeNewsListViewModel::transform(const Input& 
     const QString category = input.cateId;
     // One page of the category; a failure reaches the error tracker only and delivers nothing.
     const auto request = [p, errors, category](int page, std::vector<const ActivityIndicator*> trackers) {
-        rx::Observable<Rows> answer = errors->track(p->requests->requestPage(BVEndpoint::newList(category, page, pageSize)).asObservable())
-                                          .map([](const BVPageModel& model) {
-                                              Rows rows;
-                                              for (const sys::JSON& row : model.list) rows.append(BVHomeNewsModel(row));
-                                              return rows;
-                                          });
+        rx::Observable<Rows> answer = errors->track(requestRecordPage<BVHomeNewsModel>(*p->requests, BVEndpoint::newList(category, page, pageSize)).asObservable())
+                                          .map([](const BVRecordPage<BVHomeNewsModel>& model) { return model.list; });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<Rows>(); });
     };

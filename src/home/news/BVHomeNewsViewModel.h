@@ -8,20 +8,6 @@
 #include <memory>
 
 class BVRequestService;
-namespace sys {
-class JSON;
-}
-
-// One news category: the id the news list asks with, and its title.
-struct BVHomeNewsCategoryModel {
-    QString id;
-    QString name;
-
-    BVHomeNewsCategoryModel() = default;
-    BVHomeNewsCategoryModel(QString id, QString name) : id(std::move(id)), name(std::move(name)) {}
-    explicit BVHomeNewsCategoryModel(const sys::JSON& json);
-};
-
 // The news categories, with "all" (an empty id) in front; a newer load abandons a running one and
 // a failure shows nothing new.
 class BVHomeNewsViewModel : public BVBaseViewModel {

@@ -7,7 +7,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/order/BVLostAnswer.h"
-#include "sys/JSON.h"
 
 BVHomeCouponViewModel::Services BVHomeCouponViewModel::Services::live() { return {BVRequestService::app(), BVToastService::app()}; }
 

@@ -3,11 +3,11 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 
 using Vouchers = QList<BVDepositCouponsItemModel>;
 
@@ -24,11 +24,7 @@ BVGiftCouponsViewModel::GiftCouponsOutput BVGiftCouponsViewModel::transform(cons
     const std::shared_ptr<BVRequestService> requests = m_requests;
     const QString status = input.status;
     const auto request = [requests, status] {
-        return requests->requestList(BVEndpoint::userCoupon(status, QString())).asObservable().map([](const QList<sys::JSON>& rows) {
-            Vouchers out;
-            for (const sys::JSON& row : rows) out.append(BVDepositCouponsItemModel(row));
-            return out;
-        });
+        return requestRecords<BVDepositCouponsItemModel>(*requests, BVEndpoint::userCoupon(status, QString())).asObservable();
     };
     rx::merge(reloadTrigger.asObservable(), input.getData)
         .flatMapLatest([this, request](const rx::Unit&) {

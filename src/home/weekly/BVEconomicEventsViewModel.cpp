@@ -5,7 +5,7 @@
 #include "foundation/device/BVClock.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 
 #include <QDateTime>
@@ -37,8 +37,8 @@ using WeekRecords = std::shared_ptr<QList<BVCalendarDataModel>>;
 // The pages of the week from `page` on, until one brings fewer than a page's worth, after `read`.
 rx::Single<QList<BVCalendarDataModel>> nextPages(std::shared_ptr<BVRequestService> requests, qint64 start, qint64 end, int page,
                                                  WeekRecords read) {
-    return requests->requestPage(BVEndpoint::economicCalendar(start, end, page)).flatMap([requests, start, end, page, read](const BVPageModel& model) {
-        read->append(BVCalendarDataModel::list(model.list));
+    return requestRecordPage<BVCalendarDataModel>(*requests, BVEndpoint::economicCalendar(start, end, page)).flatMap([requests, start, end, page, read](const BVRecordPage<BVCalendarDataModel>& model) {
+        read->append(model.list);
         if (model.list.size() < BVEconomicEventsViewModel::pageSize)
             return rx::Single<QList<BVCalendarDataModel>>::just(std::exchange(*read, {}));
         return nextPages(requests, start, end, page + 1, read);

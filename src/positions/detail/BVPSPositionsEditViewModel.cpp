@@ -6,19 +6,17 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/NumberText.h"
-#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
+#include "positions/services/BVCloseChain.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QLocale>
@@ -58,15 +56,7 @@ void storeAcceptedStops(BVPositionsStore& store, const QString& orderId, const Q
 
 // After a lost answer the reloaded positions tell what the server kept.
 rx::Observable<rx::Unit> reloadPositionsAfterLostStops(const BVPositionsServices& services, const QString& demoMode) {
-    return rx::zip(services.requests->requestJSON(BVEndpoint::positionList(QString(), demoMode)).asObservable(),
-                   services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-        .take(1)
-        .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-            QList<BVPSPositionModel> groups;
-            for (const sys::JSON& element : std::get<0>(answers).arrayValue()) groups.append(BVPSPositionModel(element));
-            publishPositions(*services.positions, *services.funds, groups, BVBillInfo(std::get<1>(answers)));
-            return rx::Unit();
-        });
+    return reloadPositionsAndBill(services, demoMode).mapToUnit();
 }
 
 } // namespace

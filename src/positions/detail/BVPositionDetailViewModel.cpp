@@ -18,7 +18,6 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 #include "base/model/ErrorTracker.h"
 #include "chart/keys/BVChartNotificationNames.h"
@@ -57,14 +56,6 @@ BVPositionDetailViewModel::BVPositionDetailViewModel(Services services) : BVBase
 BVPositionDetailViewModel::~BVPositionDetailViewModel() { qDebug().noquote() << "BVPositionDetailViewModel deinit"; }
 
 namespace {
-
-QuoteList detailBars(const sys::JSON& json) {
-    QuoteList bars;
-    const QList<sys::JSON> lines = json.arrayValue();
-    bars.reserve(size_t(lines.size()));
-    for (const sys::JSON& line : lines) bars.push_back(KLineModelV2::fromText(line.string()));
-    return bars;
-}
 
 // What moves the detail on: an order loaded, a level saved into the order, a quote of its instrument.
 struct LevelSaved {
@@ -112,7 +103,7 @@ rx::Observable<QuoteList> BVPositionDetailViewModel::candles(const BVPSPositionI
                                                              const ActivityIndicator& progress) {
     const BVAPI api = BVEndpoint::kLineData(order.futureId, m_services.period ? m_services.period() : QStringLiteral("5m"),
                                        detailCandleSide(order.orderType), time, 1000);
-    return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map(&detailBars).catchAndReturn(QuoteList()));
+    return progress.track(m_services.requests->requestJSON(api).asObservable().take(1).map([](const sys::JSON& json) { return barsFromLines(json); }).catchAndReturn(QuoteList()));
 }
 
 void BVPositionDetailViewModel::follow(const BVPSPositionItemModel& order) {
@@ -151,11 +142,7 @@ rx::Observable<std::vector<KLineModel>> BVPositionDetailViewModel::posterBars(co
     const QString side = order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy");
     const QString time = QString::number(double(now.toMSecsSinceEpoch()) / 1000.0, 'f', 3);
     return hudLoading.track(m_services.requests->requestJSON(BVEndpoint::kLineData(order.futureId, period, side, time, 30)).asObservable().take(1))
-        .map([](const sys::JSON& json) {
-            std::vector<KLineModel> bars;
-            for (const sys::JSON& line : json.arrayValue()) bars.emplace_back(line.string());
-            return bars;
-        })
+        .map([](const sys::JSON& json) { return KLineModel::fromLines(json); })
         .catchAndReturn(std::vector<KLineModel>());
 }
 

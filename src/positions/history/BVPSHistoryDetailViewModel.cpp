@@ -15,7 +15,6 @@
 #include <QLocale>
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 namespace {
@@ -58,11 +57,6 @@ QList<BVPLExplainModel> explanationHead(const BVPSPositionItemModel& order) {
     return items;
 }
 
-QuoteList shareBars(const sys::JSON& json) {
-    QuoteList bars;
-    for (const sys::JSON& line : json.arrayValue()) bars.push_back(KLineModelV2::fromText(line.string()));
-    return bars;
-}
 
 } // namespace
 
@@ -188,7 +182,7 @@ BVPSHistoryDetailViewModel::Output BVPSHistoryDetailViewModel::transform(const I
                        const BVPSPositionItemModel& order = *p->order;
                        const BVAPI api = BVEndpoint::kLineData(order.futureId, shareCandlePeriod(order.createTime, order.endTime),
                                                           order.isBuy() ? QStringLiteral("sale") : QStringLiteral("buy"), order.endTime, 30);
-                       return hudLoading.track(services.requests->requestJSON(api).asObservable().map(shareBars))
+                       return hudLoading.track(services.requests->requestJSON(api).asObservable().map([](const sys::JSON& json) { return barsFromLines(json); }))
                            .catchError([](const rx::Error&) { return rx::just(QuoteList()); });
                    })
                    .subscribe([p](const QuoteList& bars) {

@@ -6,11 +6,10 @@
 #include "foundation/device/BVClock.h"
 #include "foundation/formatting/Rounding.h"
 #include "network/BVAPI.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <algorithm>
@@ -104,11 +103,8 @@ rx::Observable<HistoryPage> historyPage(const BVPositionsServices& services, con
     const auto [start, end] = filter.range.resolve(services.clock->now());
     const BVAPI api = BVEndpoint::positionHistory(filter.futureId, double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()),
                                              filter.order.second, filter.order.first, filter.demoMode, page, kHistoryPageSize);
-    return services.requests->requestJSON(api).asObservable().map([page](const sys::JSON& json) {
-        const BVPageModel model(json);
-        HistoryPage answer{page, strictInteger(model.total).value_or(0), {}};
-        for (const sys::JSON& element : model.data) answer.rows.append(BVPSPositionItemModel(element));
-        return answer;
+    return requestRecord<BVPSPositionItemPage>(*services.requests, api).asObservable().map([page](const BVPSPositionItemPage& answer) {
+        return HistoryPage{page, strictInteger(answer.total).value_or(0), answer.rows};
     });
 }
 

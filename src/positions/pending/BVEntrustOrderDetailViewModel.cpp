@@ -9,21 +9,21 @@
 #include "foundation/formatting/DateText.h"
 #include "foundation/formatting/NumberText.h"
 #include "foundation/keys/BVUserDefaults.h"
-#include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
+#include "positions/services/BVCloseChain.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -32,12 +32,6 @@
 #include <variant>
 
 namespace {
-
-QuoteList detailBars(const sys::JSON& json) {
-    QuoteList bars;
-    for (const sys::JSON& line : json.arrayValue()) bars.push_back(KLineModelV2::fromText(line.string()));
-    return bars;
-}
 
 QString detailTitle(const char* key) { return sys::localized(QString::fromUtf8(key)) + QLatin1Char(':'); }
 
@@ -118,38 +112,26 @@ rx::Observable<QuoteList> BVEntrustOrderDetailViewModel::candles(const BVPSPosit
     QString period = d->s.period();
     if (period.isEmpty()) period = QStringLiteral("5m");
     const BVAPI api = BVEndpoint::kLineData(order.futureId, period, order.isBuy() ? QStringLiteral("buy") : QStringLiteral("sale"), time, 1000);
-    const auto bars = progress.track(d->s.requests->requestJSON(api).asObservable().map(detailBars));
+    const auto bars = progress.track(d->s.requests->requestJSON(api).asObservable().map([](const sys::JSON& json) { return barsFromLines(json); }));
     return emptyOnFailure ? bars.catchAndReturn(QuoteList()) : bars.catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
 }
 
 rx::Observable<BVEntrustOrderDetailViewModel::EditData> BVEntrustOrderDetailViewModel::editData(const BVPSPositionItemModel& order) {
     auto* d = d_func();
     const BVPositionsServices& services = d->s;
-    auto info = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
-    auto levels = hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable());
+    using Facts = std::tuple<BVTradeInfoModel, BVTradeMarginLevelModel>;
+    auto info = hudLoading.track(requestRecord<BVTradeInfoModel>(*services.requests, BVEndpoint::tradeNeedInfo(order.futureId)).asObservable());
+    auto levels = hudLoading.track(requestRecord<BVTradeMarginLevelModel>(*services.requests, BVEndpoint::tradeMarginAlertLevel()).asObservable());
     return rx::zip(info, levels)
-        .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
-        .map([order](const std::tuple<sys::JSON, sys::JSON>& answers) {
-            return EditData{order, BVTradeInfoModel(std::get<0>(answers)), BVTradeMarginLevelModel(std::get<1>(answers))};
-        });
+        .catchError([](const rx::Error&) { return rx::empty<Facts>(); })
+        .map([order](const Facts& answers) { return EditData{order, std::get<0>(answers), std::get<1>(answers)}; });
 }
 
 rx::Observable<rx::Unit> BVEntrustOrderDetailViewModel::cancel(const BVPSPositionItemModel& order, const QString& account) {
     auto* d = d_func();
     const BVPositionsServices services = d->s;
     // The pending orders and the bill (whose margin the order held) come back together.
-    const auto reload = [services, account] {
-        return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-            .take(1)
-            .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                QList<BVPSPositionItemModel> rows;
-                for (const sys::JSON& element : std::get<0>(answers).arrayValue()) rows.append(BVPSPositionItemModel(element));
-                services.positions->entrustOrderList().accept(rows);
-                services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
-                return rx::Unit();
-            });
-    };
+    const auto reload = [services, account] { return reloadPendingOrdersAndBill(services, account); };
     return hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(order.id, account)).asObservable())
         .catchError([services, reload](const rx::Error& e) {
             // A lost answer: the notice stands until the reloaded list tells.

@@ -19,7 +19,6 @@
 #include "socket/BVQuoteFeed.h"
 #include "socket/UserEventRecords.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 
 #include <variant>
 
@@ -71,9 +70,7 @@ rx::Observable<T> editOutcomesOf(const rx::Observable<EditSaveOutcome>& outcomes
 
 rx::Observable<rx::Unit> reloadPendingOrders(const BVPositionsServices& services, const QString& demoMode) {
     return services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable().map([services](const sys::JSON& json) {
-        QList<BVPSPositionItemModel> rows;
-        for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-        services.positions->entrustOrderList().accept(rows);
+        services.positions->entrustOrderList().accept(BVPSPositionItemModel::list(json));
         return rx::Unit();
     });
 }

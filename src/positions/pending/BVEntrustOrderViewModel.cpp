@@ -4,27 +4,21 @@
 #include "base/model/ActivityIndicator.h"
 
 #include "base/alert/BVUnconfirmedNotice.h"
-#include "foundation/models/account/BVBillInfo.h"
+#include "positions/services/BVCloseChain.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 
 #include <QHash>
 #include <variant>
 
 namespace {
-
-QList<BVPSPositionItemModel> decodePendingOrders(const sys::JSON& json) {
-    QList<BVPSPositionItemModel> rows;
-    for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-    return rows;
-}
 
 // For each quote code, the indices of the rows that carry it, ascending.
 QHash<QString, QList<int>> rowsByQuoteCode(const QList<BVPSPositionItemModel>& rows) {
@@ -106,16 +100,7 @@ bool BVEntrustOrderViewModel::isCancelling() const { return d_func()->cancelling
 
 rx::Observable<rx::Unit> BVEntrustOrderViewModel::cancel(const QString& orderId, const QString& account) {
     BVPositionsServices services = m_services;
-    const auto reload = [services, account] {
-        return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable(),
-                       services.requests->requestJSON(BVEndpoint::userBill()).asObservable())
-            .take(1)
-            .map([services](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                services.positions->entrustOrderList().accept(decodePendingOrders(std::get<0>(answers)));
-                services.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
-                return rx::Unit();
-            });
-    };
+    const auto reload = [services, account] { return reloadPendingOrdersAndBill(services, account); };
     auto cancelled = hudLoading.track(services.requests->requestJSON(BVEndpoint::entrustOrderDelete(orderId, account)).asObservable())
                          .catchError([services, reload](const rx::Error& e) {
                              if (BVNetworkError::answerLost(e)) {
@@ -166,13 +151,14 @@ BVEntrustOrderViewModel::EntrustOrderOutput BVEntrustOrderViewModel::transform(c
                           .flatMapLatest([this, services, storedAt](int index) -> rx::Observable<EditData> {
                               const auto tapped = storedAt(index);
                               if (!tapped) return rx::empty<EditData>();
-                              return rx::zip(hudLoading.track(services.requests->requestJSON(BVEndpoint::tradeNeedInfo(tapped->futureId)).asObservable()),
-                                             loading.track(services.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()))
-                                  .catchError([](const rx::Error&) { return rx::empty<std::tuple<sys::JSON, sys::JSON>>(); })
-                                  .compactMap([storedAt, index](const std::tuple<sys::JSON, sys::JSON>& answers) -> std::optional<EditData> {
+                              using Facts = std::tuple<BVTradeInfoModel, BVTradeMarginLevelModel>;
+                              return rx::zip(hudLoading.track(requestRecord<BVTradeInfoModel>(*services.requests, BVEndpoint::tradeNeedInfo(tapped->futureId)).asObservable()),
+                                             loading.track(requestRecord<BVTradeMarginLevelModel>(*services.requests, BVEndpoint::tradeMarginAlertLevel()).asObservable()))
+                                  .catchError([](const rx::Error&) { return rx::empty<Facts>(); })
+                                  .compactMap([storedAt, index](const Facts& answers) -> std::optional<EditData> {
                                       const auto now = storedAt(index);
                                       if (!now) return std::nullopt;
-                                      return EditData{*now, BVTradeInfoModel(std::get<0>(answers)), BVTradeMarginLevelModel(std::get<1>(answers))};
+                                      return EditData{*now, std::get<0>(answers), std::get<1>(answers)};
                                   });
                           })
                           .takeUntil(d->ended.asObservable())

@@ -5,23 +5,19 @@
 #include "base/alert/BVUnconfirmedNotice.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/models/trade/BVPSPositionModel.h"
+#include "foundation/stores/BVFundsStore.h"
+#include "foundation/stores/BVPositionsStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 
 namespace {
 
-using CloseReloadAnswers = std::tuple<sys::JSON, sys::JSON>;
-
-QList<BVPSPositionModel> closeChainGroups(const sys::JSON& json) {
-    QList<BVPSPositionModel> groups;
-    for (const sys::JSON& element : json.arrayValue()) groups.append(BVPSPositionModel(element));
-    return groups;
-}
+using CloseReloadAnswers = std::tuple<QList<BVPSPositionModel>, BVBillInfo>;
 
 bool closeChainStillOpen(const QList<BVPSPositionModel>& groups, const QStringList& ordersns) {
     for (const BVPSPositionModel& group : groups)
@@ -34,15 +30,29 @@ bool closeChainStillOpen(const QList<BVPSPositionModel>& groups, const QStringLi
 
 rx::Observable<QList<BVPSPositionModel>> reloadPositionsAndBill(const BVPositionsServices& services, const QString& demoMode,
                                                                 const ActivityIndicator* progress, const ErrorTracker* errors) {
-    auto positions = services.requests->requestJSON(BVEndpoint::positionList(QString(), demoMode)).asObservable();
+    auto positions = services.requests->requestJSON(BVEndpoint::positionList(QString(), demoMode)).asObservable()
+                         .map([](const sys::JSON& json) { return BVPSPositionModel::groupsOf(json); });
     if (errors) positions = positions.doOnError([errors](const rx::Error& e) { errors->onError(e); });
-    auto both = rx::zip(positions, services.requests->requestJSON(BVEndpoint::userBill()).asObservable()).take(1);
+    auto bill = requestRecord<BVBillInfo>(*services.requests, BVEndpoint::userBill()).asObservable();
+    auto both = rx::zip(positions, bill).take(1);
     if (progress) both = progress->track(both);
     return both.map([services](const CloseReloadAnswers& answers) {
-        const QList<BVPSPositionModel> groups = closeChainGroups(std::get<0>(answers));
-        publishPositions(*services.positions, *services.funds, groups, BVBillInfo(std::get<1>(answers)));
+        const QList<BVPSPositionModel>& groups = std::get<0>(answers);
+        publishPositions(*services.positions, *services.funds, groups, std::get<1>(answers));
         return groups;
     });
+}
+
+rx::Observable<rx::Unit> reloadPendingOrdersAndBill(const BVPositionsServices& services, const QString& account) {
+    return rx::zip(services.requests->requestJSON(BVEndpoint::entrustOrderList(QString(), account)).asObservable()
+                       .map([](const sys::JSON& json) { return BVPSPositionItemModel::list(json); }),
+                   requestRecord<BVBillInfo>(*services.requests, BVEndpoint::userBill()).asObservable())
+        .take(1)
+        .map([services](const std::tuple<QList<BVPSPositionItemModel>, BVBillInfo>& answers) {
+            services.positions->entrustOrderList().accept(std::get<0>(answers));
+            services.funds->userBillInfo().accept(std::get<1>(answers));
+            return rx::Unit();
+        });
 }
 
 rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
@@ -54,10 +64,10 @@ rx::Observable<rx::Unit> BVCloseChain::run(const BVAPI& close) const {
     const bool post = announce;
     // The groups go on for the lost-answer check.
     auto reload = [s, hud, tracker, account]() { return reloadPositionsAndBill(s, account, hud, tracker); };
-    auto answer = s.requests->requestJSON(close).asObservable().take(1);
+    auto answer = s.requests->requestJSON(close).asObservable().take(1).map([](const sys::JSON&) { return rx::Unit(); });
     if (hud) answer = hud->track(answer);
-    return answer.materialize().take(1).flatMap([s, reload, numbers, post](const rx::Event<sys::JSON>& event) {
-        if (event.kind == rx::Event<sys::JSON>::Kind::Next) {
+    return answer.materialize().take(1).flatMap([s, reload, numbers, post](const rx::Event<rx::Unit>& event) {
+        if (event.kind == rx::Event<rx::Unit>::Kind::Next) {
             if (post && s.closeCompleted) s.closeCompleted();
             return reload().mapToUnit().catchError([](const rx::Error&) { return rx::just(rx::Unit()); }).take(1);
         }

@@ -18,6 +18,10 @@ rx::Observable<QList<BVPSPositionModel>> reloadPositionsAndBill(const BVPosition
                                                                 const ActivityIndicator* progress = nullptr,
                                                                 const ErrorTracker* errors = nullptr);
 
+// The pending orders of `account` and the bill (whose margin an order holds), loaded together and
+// published into the stores.
+rx::Observable<rx::Unit> reloadPendingOrdersAndBill(const BVPositionsServices& services, const QString& account);
+
 // One close request and the reload of positions and bill after it. The request goes out once and is
 // never sent again. The stream gives one value when the close is done: the server accepted it (also
 // when the reload then fails: the store catches up on the next event or refresh), or its answer was

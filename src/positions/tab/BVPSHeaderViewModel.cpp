@@ -9,7 +9,6 @@
 #include "rx/BehaviorRelay.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 
 BVPSHeaderViewModel::BVPSHeaderViewModel(BVPositionsServices services) : m_services(std::move(services)) {}
 
@@ -28,11 +27,7 @@ BVPSHeaderViewModel::HeaderOutput BVPSHeaderViewModel::transform(const HeaderInp
     auto adverts = triggers.flatMapLatest([requests](const rx::Unit&) {
         return requests->requestJSON(BVEndpoint::userActiveBanner(QStringLiteral("order")))
             .asObservable()
-            .map([](const sys::JSON& json) {
-                QList<BVAdvertModel> list;
-                for (const sys::JSON& element : json.arrayValue()) list.append(BVAdvertModel(element));
-                return list;
-            })
+            .map([](const sys::JSON& json) { return BVAdvertModel::list(json); })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVAdvertModel>>(); });
     });
 

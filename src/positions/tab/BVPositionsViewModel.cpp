@@ -15,7 +15,7 @@
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "positions/endpoints/BVPositionsEndpoints.h"
 #include "positions/records/BVPositionCloseAllModel.h"
@@ -23,28 +23,11 @@
 #include "positions/services/BVCloseChain.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QDebug>
 #include <QSet>
 #include <chrono>
-
-namespace {
-
-QList<BVPSPositionModel> decodeGroups(const sys::JSON& json) {
-    QList<BVPSPositionModel> groups;
-    for (const sys::JSON& element : json.arrayValue()) groups.append(BVPSPositionModel(element));
-    return groups;
-}
-
-QList<BVPSPositionItemModel> decodeItems(const QList<sys::JSON>& elements) {
-    QList<BVPSPositionItemModel> items;
-    for (const sys::JSON& element : elements) items.append(BVPSPositionItemModel(element));
-    return items;
-}
-
-} // namespace
 
 std::pair<int, int> positionOrderCounts(const QList<BVPSPositionModel>& groups, qsizetype pending) {
     int open = 0;
@@ -120,19 +103,22 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
     BVPositionsStore* store = m_services.positions;
     BVFundsStore* funds = m_services.funds;
     const QString account = state->account;
-    auto tracked = [this](const rx::Single<sys::JSON>& single) {
-        return single.asObservable().catchError([this](const rx::Error& failure) {
+    auto tracked = [this]<class T>(const rx::Observable<T>& source) {
+        return source.catchError([this](const rx::Error& failure) {
             error.onError(failure);
-            return rx::empty<sys::JSON>();
+            return rx::empty<T>();
         });
     };
+    auto bill = [&] { return tracked(request(BVEndpoint::userBill()).asObservable().map([](const sys::JSON& json) { return BVBillInfo(json); })); };
     if (state->segment == 0 || state->segment == 1) {
-        auto loads = rx::zip(tracked(request(BVEndpoint::positionList(QString(), account))),
-                             tracked(request(BVEndpoint::entrustOrderList(QString(), account))),
-                             tracked(request(BVEndpoint::userBill())));
-        return loading.track(loads.map([store, funds](const std::tuple<sys::JSON, sys::JSON, sys::JSON>& answers) {
-            publishPositions(*store, *funds, decodeGroups(std::get<0>(answers)), BVBillInfo(std::get<2>(answers)),
-                             decodeItems(std::get<1>(answers).arrayValue()));
+        auto loads = rx::zip(tracked(request(BVEndpoint::positionList(QString(), account)).asObservable()
+                                         .map([](const sys::JSON& json) { return BVPSPositionModel::groupsOf(json); })),
+                             tracked(request(BVEndpoint::entrustOrderList(QString(), account)).asObservable()
+                                         .map([](const sys::JSON& json) { return BVPSPositionItemModel::list(json); })),
+                             bill());
+        using Answers = std::tuple<QList<BVPSPositionModel>, QList<BVPSPositionItemModel>, BVBillInfo>;
+        return loading.track(loads.map([store, funds](const Answers& answers) {
+            publishPositions(*store, *funds, std::get<0>(answers), std::get<2>(answers), std::get<1>(answers));
             return rx::Unit();
         }));
     }
@@ -140,10 +126,12 @@ rx::Observable<rx::Unit> BVPositionsViewModel::loadSegment(const std::shared_ptr
     const BVAPI history = BVEndpoint::positionHistory(state->breed, double(range.first.toSecsSinceEpoch()),
                                                  double(range.second.toSecsSinceEpoch()), state->orderType,
                                                  state->status, account, 1, 20);
-    auto loads = rx::zip(tracked(request(history)), tracked(request(BVEndpoint::userBill())));
-    return loading.track(loads.map([funds, state](const std::tuple<sys::JSON, sys::JSON>& answers) {
-        state->history.onNext(decodeItems(BVPageModel(std::get<0>(answers)).data));
-        funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+    auto loads = rx::zip(tracked(requestRecord<BVPSPositionItemPage>(*requests, history).asObservable()
+                                     .map([](const BVPSPositionItemPage& page) { return page.rows; })),
+                         bill());
+    return loading.track(loads.map([funds, state](const std::tuple<QList<BVPSPositionItemModel>, BVBillInfo>& answers) {
+        state->history.onNext(std::get<0>(answers));
+        funds->userBillInfo().accept(std::get<1>(answers));
         return rx::Unit();
     }));
 }

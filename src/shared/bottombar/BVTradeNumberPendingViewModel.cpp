@@ -7,8 +7,8 @@
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
-#include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
@@ -17,7 +17,6 @@
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <variant>
@@ -91,15 +90,15 @@ PendingOrdersState pendingOrdersStep(PendingOrdersState state, const PendingOrde
 // reloaded together. A lost answer leaves it unknown: the notice stands until the list tells.
 rx::Observable<rx::Unit> cancelPendingOrder(const BVTradeNumberPendingViewModel::Services& s, const ActivityIndicator& hud,
                                             const BVPSPositionItemModel& order) {
-    using PendingAndBill = std::tuple<QList<sys::JSON>, sys::JSON>;
+    using PendingAndBill = std::tuple<QList<BVPSPositionItemModel>, BVBillInfo>;
     const QString demoMode = order.demoMode;
     const auto reload = [s, demoMode] {
-        return rx::zip(s.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
-                       s.requests->requestJSON(BVEndpoint::userBill()).asObservable())
+        return rx::zip(requestRecords<BVPSPositionItemModel>(*s.requests, BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+                       requestRecord<BVBillInfo>(*s.requests, BVEndpoint::userBill()).asObservable())
             .take(1)
             .map([s](const PendingAndBill& answers) {
-                s.positions->entrustOrderList().accept(recordList<BVPSPositionItemModel>(std::get<0>(answers)));
-                s.funds->userBillInfo().accept(BVBillInfo(std::get<1>(answers)));
+                s.positions->entrustOrderList().accept(std::get<0>(answers));
+                s.funds->userBillInfo().accept(std::get<1>(answers));
                 return rx::Unit();
             });
     };
@@ -161,16 +160,16 @@ BVTradeNumberPendingViewModel::Output BVTradeNumberPendingViewModel::transform(c
                            .flatMapLatest([this, s, orders](const std::pair<QString, std::optional<BVPSPositionItemModel>>& tap) -> rx::Observable<EditContext> {
                                if (!tap.second) return rx::empty<EditContext>();
                                const QString id = tap.first;
-                               return rx::zip(hudLoading.track(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(tap.second->futureId)).asObservable()),
-                                              loading.track(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()).asObservable()),
-                                              [](const sys::JSON& info, const sys::JSON& levels) { return std::pair(info, levels); })
+                               return rx::zip(hudLoading.track(requestRecord<BVTradeInfoModel>(*s.requests, BVEndpoint::tradeNeedInfo(tap.second->futureId)).asObservable()),
+                                              loading.track(requestRecord<BVTradeMarginLevelModel>(*s.requests, BVEndpoint::tradeMarginAlertLevel()).asObservable()),
+                                              [](const BVTradeInfoModel& info, const BVTradeMarginLevelModel& levels) { return std::pair(info, levels); })
                                    .take(1)
-                                   .withLatestFrom(orders, [id](const std::pair<sys::JSON, sys::JSON>& answers, const PendingOrdersState& state) {
+                                   .withLatestFrom(orders, [id](const std::pair<BVTradeInfoModel, BVTradeMarginLevelModel>& answers, const PendingOrdersState& state) {
                                        return std::pair{answers, state.order(id)};
                                    })
                                    .compactMap([](const auto& ready) -> std::optional<EditContext> {
                                        if (!ready.second) return std::nullopt;
-                                       return EditContext{*ready.second, BVTradeInfoModel(ready.first.first), BVTradeMarginLevelModel(ready.first.second)};
+                                       return EditContext{*ready.second, ready.first.first, ready.first.second};
                                    })
                                    .catchError([](const rx::Error&) { return rx::empty<EditContext>(); });
                            })

@@ -3,7 +3,6 @@
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVMarketSocketStateModel.h"
-#include "sys/JSON.h"
 
 void BVMarketListRows::setRows(QList<BVProductModel> rows) {
     m_rows = std::move(rows);
@@ -85,11 +84,7 @@ QSet<QString> BVMarketListRows::quoteCodes(const QList<int>& indexes) const {
     return codes;
 }
 
-QList<BVProductModel> decodeProducts(const sys::JSON& json) {
-    QList<BVProductModel> rows;
-    for (const sys::JSON& element : json.arrayValue()) rows.append(BVProductModel(element));
-    return rows;
-}
+QList<BVProductModel> decodeProducts(const sys::JSON& json) { return BVProductModel::list(json); }
 
 QSet<QString> watchlistIds(const QList<BVProductModel>& watchlist) {
     QSet<QString> ids;

@@ -54,9 +54,7 @@ rx::Observable<BVListPage> requestListPage(const BVMarketListServices& services,
     return trackActivity(services.requests->requestJSON(request).asObservable(), trackers)
         .map([](const sys::JSON& json) {
             const BVPageModel answer(json);
-            BVListPage page{pageTotal(answer.total), {}};
-            for (const sys::JSON& element : answer.data) page.rows.append(BVProductModel(element));
-            return page;
+            return BVListPage{pageTotal(answer.total), BVProductModel::list(answer.data)};
         })
         .catchError([tracker](const rx::Error& failure) {
             tracker->onError(failure);

@@ -7,12 +7,11 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
-#include "network/BVJSONAble.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/UserDefaults.h"
 
@@ -46,17 +45,16 @@ BVTradeOrderPath::BVTradeOrderPath(Services services) : m_services(std::move(ser
 bool BVTradeOrderPath::outcomeUnknown(const rx::Error& error) { return BVNetworkError::answerLost(error); }
 
 void BVTradeOrderPath::reload(const QString& demoMode, std::function<void(bool complete)> done) {
-    using Lists = std::tuple<QList<sys::JSON>, QList<sys::JSON>, sys::JSON>;
+    using Lists = std::tuple<QList<BVPSPositionModel>, QList<BVPSPositionItemModel>, BVBillInfo>;
     const auto store = m_services.store;
-    rx::zip(m_services.requests->requestList(BVEndpoint::positionList(QString(), demoMode)).asObservable(),
-            m_services.requests->requestList(BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
-            m_services.requests->requestJSON(BVEndpoint::userBill()).asObservable(),
-            [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const sys::JSON& b) { return Lists(p, e, b); })
+    rx::zip(requestRecords<BVPSPositionModel>(*m_services.requests, BVEndpoint::positionList(QString(), demoMode)).asObservable(),
+            requestRecords<BVPSPositionItemModel>(*m_services.requests, BVEndpoint::entrustOrderList(QString(), demoMode)).asObservable(),
+            requestRecord<BVBillInfo>(*m_services.requests, BVEndpoint::userBill()).asObservable(),
+            [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const BVBillInfo& b) { return Lists(p, e, b); })
         .take(1)
         .subscribe(
             [store, done](const Lists& all) {
-                store(recordList<BVPSPositionModel>(std::get<0>(all)), recordList<BVPSPositionItemModel>(std::get<1>(all)),
-                      BVBillInfo(std::get<2>(all)));
+                store(std::get<0>(all), std::get<1>(all), std::get<2>(all));
                 if (done) done(true);
             },
             [done](const rx::Error&) {
@@ -74,9 +72,8 @@ void BVTradeOrderPath::place(const BVAPI& order, const QString& demoMode, Steps 
             if (shared->finished) shared->finished(outcome, placed, reloaded);
         });
     };
-    m_services.requests->requestJSON(order).subscribe(
-        [shared, finish](const sys::JSON& answer) {
-            const BVTradeConfigModel placed(answer);
+    requestRecord<BVTradeConfigModel>(*m_services.requests, order).subscribe(
+        [shared, finish](const BVTradeConfigModel& placed) {
             if (shared->placed) shared->placed(placed);
             finish(Outcome::placed, placed);
         },

@@ -18,7 +18,6 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 
@@ -110,14 +109,10 @@ rx::Observable<rx::Unit> switchTradingAccount(std::shared_ptr<BVRequestService> 
         .flatMap([=](const sys::JSON&) {
             switchAccount(*account, *store, *funds, flag, BVBillInfo(), {}, {});
             auto positions = load(BVEndpoint::positionList(QString(), flag), [store](const sys::JSON& answer) {
-                QList<BVPSPositionModel> groups;
-                for (const sys::JSON& element : answer.arrayValue()) groups.append(BVPSPositionModel(element));
-                store->positionList().accept(groups);
+                store->positionList().accept(BVPSPositionModel::groupsOf(answer));
             });
             auto pending = load(BVEndpoint::entrustOrderList(QString(), flag), [store](const sys::JSON& answer) {
-                QList<BVPSPositionItemModel> orders;
-                for (const sys::JSON& element : answer.arrayValue()) orders.append(BVPSPositionItemModel(element));
-                store->entrustOrderList().accept(orders);
+                store->entrustOrderList().accept(BVPSPositionItemModel::list(answer));
             });
             auto bill = load(BVEndpoint::userBill(), [funds](const sys::JSON& answer) { funds->userBillInfo().accept(BVBillInfo(answer)); });
             return rx::zip(positions, pending, bill).map([closeCompleted](const std::tuple<rx::Unit, rx::Unit, rx::Unit>&) {

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "sys/JSON.h"
-
 #include <QString>
+
+namespace sys {
+class JSON;
+}
 
 // The server's deposit and withdrawal switches; "0" means switched off.
 struct BVWithdrawConfigModel {
@@ -10,9 +12,7 @@ struct BVWithdrawConfigModel {
     QString systemOpenDeposit;
 
     BVWithdrawConfigModel() = default;
-    explicit BVWithdrawConfigModel(const sys::JSON& json)
-        : systemOpenWithdraw(json["system_open_withdraw"].stringValue()),
-          systemOpenDeposit(json["system_open_deposit"].stringValue()) {}
+    explicit BVWithdrawConfigModel(const sys::JSON& json);
 
     // True when either switch is exactly "0".
     bool isAnyClosed() const {

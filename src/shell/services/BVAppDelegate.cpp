@@ -24,7 +24,6 @@
 #include "shell/routing/BVShortcutItems.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "sys/BVOutsideServices.h"
-#include "sys/JSON.h"
 #include "shell/services/BVInstrumentPositionsPiece.h"
 #include "shell/services/BVPushNotificationManager.h"
 #include "shell/services/BVThirdPartyManager.h"

@@ -11,10 +11,11 @@
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "network/BVConsole.h"
 #include "network/BVSensitiveData.h"
-#include "network/BVJSONAble.h"
+#include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shell/routing/BVRouteOpener.h"
@@ -50,6 +51,17 @@ struct Lists {
     QList<BVPSPositionItemModel> pending;
     QList<BVProductModel> products;
 };
+
+// An answer as its record, or nothing when the request fails.
+template <class Record>
+rx::Observable<Record> quietRecord(BVRequestService& requests, const BVAPI& api) {
+    return requestRecord<Record>(requests, api).asObservable().catchError([](const rx::Error&) { return rx::empty<Record>(); });
+}
+
+template <class Record>
+rx::Observable<QList<Record>> quietRecords(BVRequestService& requests, const BVAPI& api) {
+    return requestRecords<Record>(requests, api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<Record>>(); });
+}
 
 } // namespace
 
@@ -106,48 +118,42 @@ void BVFirebaseDelegateProxy::buildChain() {
     auto requests = m_requests;
     BVStartupResults* results = &m_results;
     auto signedInRelay = signedIn;
-    const auto json = [requests](const BVAPI& api) { return requests->requestJSON(api).asObservable().catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); }); };
-    const auto list = [requests](const BVAPI& api) {
-        return requests->requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
-    };
 
     // The candidate token is in the session store only while the server checks it; an answer
     // other than "1", or none at all, takes it out again. Each candidate runs the whole sign-in
     // (check, user, lists) as one chain, tracked by `loading` until it ends, however it ends.
-    const auto signIn = [requests, json, list](const QString& candidate) {
+    const auto signIn = [requests](const QString& candidate) {
         BVUserDefaults::set(candidate, BVUserDefaultsKey::token);
-        return requests->requestJSON(BVEndpoint::tokenCheck())
-            .asObservable()
-            .map([](const sys::JSON& answer) { return BVTokenStateModel(answer.value().toObject()); })
+        return requestRecord<BVTokenStateModel>(*requests, BVEndpoint::tokenCheck()).asObservable()
             .catchError([](const rx::Error&) { return rx::just(BVTokenStateModel()); })
             .concatMap([](const BVTokenStateModel& state) {
                 if (state.status == QLatin1String("1")) return rx::just(true);
                 BVUserDefaults::set(QString(""), BVUserDefaultsKey::token);
                 return rx::empty<bool>();
             })
-            .flatMap([json](bool) {
+            .flatMap([requests](bool) {
                 return rx::combineLatest(
-                           json(BVEndpoint::userInfo()).map([](const sys::JSON& j) { return BVUserModel(j); }),
-                           json(BVEndpoint::latestCoupons()),
-                           json(BVEndpoint::iPInfo()).map([](const sys::JSON& j) { return BVIpInfoModel(j); }),
-                           [](const BVUserModel& user, const sys::JSON&, const BVIpInfoModel& ip) { return Signed{user, ip}; })
+                           quietRecord<BVUserModel>(*requests, BVEndpoint::userInfo()),
+                           quietRecord<BVResponseNormalModel>(*requests, BVEndpoint::latestCoupons()),
+                           quietRecord<BVIpInfoModel>(*requests, BVEndpoint::iPInfo()),
+                           [](const BVUserModel& user, const BVResponseNormalModel&, const BVIpInfoModel& ip) { return Signed{user, ip}; })
                     .take(1);
             })
-            .flatMap([json, list](const Signed& s) {
+            .flatMap([requests](const Signed& s) {
                 storeSignedInUser(BVAppStores::session(), BVAppStores::account(), BVAppStores::funds(), s.user);
                 sys::NotificationCenter::defaultCenter().post(BVNotificationName::loginSuccess);
                 const QString demoMode = s.user.demoMode;
                 return rx::combineLatest(
-                           list(BVEndpoint::positionList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionModel>(l); }),
-                           list(BVEndpoint::entrustOrderList("", demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVPSPositionItemModel>(l); }),
-                           list(BVEndpoint::userProduct(demoMode)).map([](const QList<sys::JSON>& l) { return recordList<BVProductModel>(l); }),
-                           json(BVEndpoint::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
+                           quietRecords<BVPSPositionModel>(*requests, BVEndpoint::positionList("", demoMode)),
+                           quietRecords<BVPSPositionItemModel>(*requests, BVEndpoint::entrustOrderList("", demoMode)),
+                           quietRecords<BVProductModel>(*requests, BVEndpoint::userProduct(demoMode)),
+                           quietRecord<BVResponseNormalModel>(*requests, BVEndpoint::loginStatusRecord(sys::Device::isPad() ? "2" : "1", QSysInfo::machineHostName(),
                                                          s.ip.country, s.ip.ip, DeviceUUID::loadOrCreate())),
-                           json(BVEndpoint::addFCMToken(BVOutsideServicesStore::shared().FCMToken(),
+                           quietRecord<BVResponseNormalModel>(*requests, BVEndpoint::addFCMToken(BVOutsideServicesStore::shared().FCMToken(),
                                                    BVOutsideServices::shared().pushRegistrationID(),
                                                    BVLanguageManager::shared().currentLanguage())),
                            [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e,
-                              const QList<BVProductModel>& u, const sys::JSON&, const sys::JSON&) { return Lists{p, e, u}; })
+                              const QList<BVProductModel>& u, const BVResponseNormalModel&, const BVResponseNormalModel&) { return Lists{p, e, u}; })
                     .take(1);
             });
     };

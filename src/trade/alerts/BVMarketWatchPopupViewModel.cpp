@@ -6,7 +6,6 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
-#include "sys/JSON.h"
 #include "sys/UserDefaults.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 

@@ -13,7 +13,6 @@
 #include "network/BVAPISession.h"
 #include "rx/Rx.h"
 #include "socket/BVMarketSocketModel.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/bottombar/BVDetailBottomView.h"
 #include "trade/bottombar/BVDetailOneClickEditView.h"
@@ -73,8 +72,8 @@ void bindBar(BVDetailBottomView* bar, const BVTradeDetailPiece::Output& out, BVT
         bar->buyOneClickTrigger.asObservable(),
         bar->sellOneClickTrigger.asObservable(),
         livePrices,
-        out.tradeInfoModel.asObservable().map([](const sys::JSON& j) { return BVTradeInfoModel(j); }),
-        out.marginLevelModel.asObservable().map([](const sys::JSON& j) { return BVTradeMarginLevelModel(j); }),
+        out.tradeInfoModel.asObservable(),
+        out.marginLevelModel.asObservable(),
         bar->oneClickView()->editView()->manuaValue.asObservable(),
         bar->oneClickView()->levelButton()->selectMultis.asObservable().skip(1),
     });

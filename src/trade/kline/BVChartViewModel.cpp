@@ -10,7 +10,6 @@
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QDebug>
@@ -28,13 +27,6 @@ BVAPI BVChartViewModel::barsRequest(const QString& futureId, const QString& time
     if (period.isEmpty()) period = QStringLiteral("5m");
     const QString side = BVUserDefaults::integer(BVUserDefaultsKey::priceDisplayKey) == 0 ? QStringLiteral("buy") : QStringLiteral("sale");
     return BVEndpoint::kLineData(futureId, period, side, time, size);
-}
-
-QuoteList BVChartViewModel::barsFromLines(const QList<sys::JSON>& lines) {
-    QuoteList bars;
-    bars.reserve(size_t(lines.size()));
-    for (const sys::JSON& line : lines) bars.push_back(KLineModelV2::fromText(line.string()));
-    return bars;
 }
 
 rx::Observable<QuoteList> BVChartViewModel::load(const QString& futureId, LoadKind kind) {

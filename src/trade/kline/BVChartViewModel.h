@@ -11,7 +11,6 @@
 class BVAPI;
 class BVRequestService;
 namespace sys {
-class JSON;
 class NotificationCenter;
 }
 
@@ -49,7 +48,6 @@ public:
 
     // The request of a list: the stored period and price side, read now.
     static BVAPI barsRequest(const QString& futureId, const QString& time, int size);
-    static QuoteList barsFromLines(const QList<sys::JSON>& lines);
 
 private:
     enum class LoadKind { first, reload, refresh };

@@ -3,6 +3,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "chart/host/BVKLinePeriods.h"
 #include "chart/keys/BVChartNotificationNames.h"
+#include "chart/model/KLineModelV2.h"
 #include "kit/app/Application.h"
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
@@ -74,7 +75,7 @@ Output bind(const Input& input, rx::DisposeBag& bag) {
                    .flatMapLatest([requests, chartLoading, blocking](const CandleLoad& load) {
                        auto bars = requests->requestList(candleRequest(load.futureId, load.side, QString()))
                                        .asObservable()
-                                       .map([](const QList<sys::JSON>& lines) { return BVChartViewModel::barsFromLines(lines); })
+                                       .map([](const QList<sys::JSON>& lines) { return barsFromLines(lines); })
                                        .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
                        return (load.fromShowing ? chartLoading : blocking)->track(bars);
                    })
@@ -90,7 +91,7 @@ Output bind(const Input& input, rx::DisposeBag& bag) {
                      .flatMapFirst([requests, blocking, state, futureId](qint64 time) {
                          auto bars = requests->requestList(candleRequest(futureId(), state->side, QString::number(time)))
                                          .asObservable()
-                                         .map([](const QList<sys::JSON>& lines) { return BVChartViewModel::barsFromLines(lines); })
+                                         .map([](const QList<sys::JSON>& lines) { return barsFromLines(lines); })
                                          .catchError([](const rx::Error&) { return rx::empty<QuoteList>(); });
                          return blocking->track(bars);
                      })

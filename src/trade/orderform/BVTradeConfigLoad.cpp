@@ -1,12 +1,22 @@
 // The order confirmation page's load: seven requests, all needed, applied together.
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "trade/orderform/BVTradeConfigViewModelPrivate.h"
 
 #include "network/BVAPI.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
+
+namespace {
+
+// One answer decoded, counted by `tracker`, its failure reported to `errors`.
+template <class Record>
+rx::Observable<Record> trackedRecord(BVRequestService& requests, const BVAPI& api, const ErrorTracker* errors, const ActivityIndicator* tracker) {
+    return tracker->track(trackError(requestRecord<Record>(requests, api).asObservable(), *errors));
+}
+
+} // namespace
 
 void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& self, const rx::Observable<rx::Unit>& getData,
                                                 const rx::Observable<rx::Unit>& retry, const ErrorTracker* errors,
@@ -17,20 +27,19 @@ void BVTradeConfigViewModel::Private::bindLoads(const std::shared_ptr<Private>& 
     const auto load = [p, errors, tracker](const rx::Unit&) {
         const Services& s = p->s;
         const QString f = p->futureId;
-        const auto json = [&s, errors, tracker](const BVAPI& api) {
-            return tracker->track(trackError(s.requests->requestJSON(api).asObservable(), *errors));
-        };
-        const auto coupons = tracker->track(s.requests->requestList(BVEndpoint::userCoupon(QStringLiteral("0"), f))
-                                                .asObservable()
-                                                .catchAndReturn(QList<sys::JSON>()));
-        return rx::zip(json(BVEndpoint::protocolBasicInfo(f)), json(BVEndpoint::tradeNeedInfo(f)), json(BVEndpoint::protocolPrice(f)),
-                       json(BVEndpoint::protocolDetailInfo(f)), coupons, json(BVEndpoint::tradeMarginAlertLevel()), json(BVEndpoint::userBill()),
-                       [](const sys::JSON& b, const sys::JSON& i, const sys::JSON& pr, const sys::JSON& de, const QList<sys::JSON>& c,
-                          const sys::JSON& l, const sys::JSON& bill) {
-                           QList<BVDepositCouponsItemModel> list;
-                           for (const sys::JSON& item : c) list.append(BVDepositCouponsItemModel(item));
-                           return BVTradeConfigPageData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(i), BVTradeDetailsPanelDataModel(pr),
-                                                        BVTradeDetailInfoModel(de), list, BVTradeMarginLevelModel(l), BVBillInfo(bill)};
+        BVRequestService& r = *s.requests;
+        using Coupons = QList<BVDepositCouponsItemModel>;
+        const auto coupons = tracker->track(requestRecords<BVDepositCouponsItemModel>(r, BVEndpoint::userCoupon(QStringLiteral("0"), f)).asObservable()
+                                                .catchAndReturn(Coupons()));
+        return rx::zip(trackedRecord<BVTradeDetailsDefaultModel>(r, BVEndpoint::protocolBasicInfo(f), errors, tracker),
+                       trackedRecord<BVTradeInfoModel>(r, BVEndpoint::tradeNeedInfo(f), errors, tracker),
+                       trackedRecord<BVTradeDetailsPanelDataModel>(r, BVEndpoint::protocolPrice(f), errors, tracker),
+                       trackedRecord<BVTradeDetailInfoModel>(r, BVEndpoint::protocolDetailInfo(f), errors, tracker), coupons,
+                       trackedRecord<BVTradeMarginLevelModel>(r, BVEndpoint::tradeMarginAlertLevel(), errors, tracker),
+                       trackedRecord<BVBillInfo>(r, BVEndpoint::userBill(), errors, tracker),
+                       [](const BVTradeDetailsDefaultModel& b, const BVTradeInfoModel& i, const BVTradeDetailsPanelDataModel& pr,
+                          const BVTradeDetailInfoModel& de, const Coupons& c, const BVTradeMarginLevelModel& l, const BVBillInfo& bill) {
+                           return BVTradeConfigPageData{b, i, pr, de, c, l, bill};
                        })
             .take(1)
             .catchError([](const rx::Error&) { return rx::empty<BVTradeConfigPageData>(); });

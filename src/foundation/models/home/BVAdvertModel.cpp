@@ -1,5 +1,6 @@
 #include "foundation/models/home/BVAdvertModel.h"
 
+#include "foundation/models/JSONRecords.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -21,3 +22,5 @@ BVAdvertModel::BVAdvertModel(const sys::JSON& json)
       dimage(json["dimage"].stringValue()),
       adpic(json["adpic"].stringValue()),
       loginView(json["login_view"].stringValue()) {}
+
+QList<BVAdvertModel> BVAdvertModel::list(const sys::JSON& array) { return recordsOfElements<BVAdvertModel>(array.arrayValue()); }

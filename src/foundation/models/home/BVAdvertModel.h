@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace sys { class JSON; }
@@ -18,5 +19,7 @@ struct BVAdvertModel {
 
     BVAdvertModel() = default;
     explicit BVAdvertModel(const sys::JSON& json);
+    // One record per element of an array answer, in order; anything but an array gives none.
+    static QList<BVAdvertModel> list(const sys::JSON& array);
     friend bool operator==(const BVAdvertModel&, const BVAdvertModel&) = default;
 };

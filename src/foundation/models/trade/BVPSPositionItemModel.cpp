@@ -2,6 +2,7 @@
 
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVJSONKey.h"
+#include "foundation/models/JSONRecords.h"
 #include "foundation/models/trade/PositionProfit.h"
 #include "sys/JSON.h"
 
@@ -37,3 +38,10 @@ BVPSPositionItemModel::BVPSPositionItemModel(const sys::JSON& json)
       inHistory(json["chicang2history"].stringValue()) {
     profitLoss = roundToCents(orderProfitLoss(*this, PLFee::Excluded).value_or(0));
 }
+
+QList<BVPSPositionItemModel> BVPSPositionItemModel::list(const sys::JSON& array) { return list(array.arrayValue()); }
+
+QList<BVPSPositionItemModel> BVPSPositionItemModel::list(const QList<sys::JSON>& elements) { return recordsOfElements<BVPSPositionItemModel>(elements); }
+
+BVPSPositionItemPage::BVPSPositionItemPage(const sys::JSON& json)
+    : total(json["total"].stringValue()), rows(BVPSPositionItemModel::list(json["data"].arrayValue())) {}

@@ -2,6 +2,7 @@
 
 #include "foundation/models/trade/BVOrderTexts.h"
 
+#include <QList>
 #include <QString>
 
 namespace sys { class JSON; }
@@ -45,6 +46,18 @@ struct BVPSPositionItemModel : BVOrderTexts {
 
     BVPSPositionItemModel() = default;
     explicit BVPSPositionItemModel(const sys::JSON& json);
+    // One record per element of an array answer, in order; anything but an array gives none.
+    static QList<BVPSPositionItemModel> list(const sys::JSON& array);
+    static QList<BVPSPositionItemModel> list(const QList<sys::JSON>& elements);
 
     bool isBuy() const { return orderType == QLatin1String("1"); }
+};
+
+// One page of closed positions: the server's total as its text ("total") and the page's orders ("data").
+struct BVPSPositionItemPage {
+    QString total;
+    QList<BVPSPositionItemModel> rows;
+
+    BVPSPositionItemPage() = default;
+    explicit BVPSPositionItemPage(const sys::JSON& json);
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/formatting/DecimalNumber.h"
 #include "foundation/formatting/NumberText.h"
+#include "foundation/models/JSONRecords.h"
 #include "foundation/models/trade/PositionProfit.h"
 #include "sys/JSON.h"
 
@@ -34,3 +35,5 @@ BVPSPositionModel::BVPSPositionModel(const sys::JSON& json)
     }
     repriceGroup(*this, buyPrice, salePrice, PLRounding::Cents);
 }
+
+QList<BVPSPositionModel> BVPSPositionModel::groupsOf(const sys::JSON& array) { return recordsOfElements<BVPSPositionModel>(array.arrayValue()); }

@@ -32,6 +32,8 @@ struct BVPSPositionModel {
 
     BVPSPositionModel() = default;
     explicit BVPSPositionModel(const sys::JSON& json);
+    // One group per element of an array answer, in order; anything but an array gives none.
+    static QList<BVPSPositionModel> groupsOf(const sys::JSON& array);
 
     // Groups are the same when instrument, direction and number of orders agree.
     friend bool operator==(const BVPSPositionModel& a, const BVPSPositionModel& b) {

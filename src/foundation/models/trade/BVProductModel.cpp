@@ -4,6 +4,7 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/keys/BVJSONKey.h"
 #include "foundation/models/JSONFlag.h"
+#include "foundation/models/JSONRecords.h"
 #include "sys/JSON.h"
 
 namespace {
@@ -44,6 +45,13 @@ BVProductModel::BVProductModel(const sys::JSON& json)
     for (const sys::JSON& point : json["thread_data"].arrayValue())
         threadData.append(strictDouble(point.stringValue()).value_or(0));
 }
+
+QList<BVProductModel> BVProductModel::list(const sys::JSON& array) { return listOf<BVProductModel>(array); }
+
+QList<BVProductModel> BVProductModel::list(const QList<sys::JSON>& elements) { return recordsOfElements<BVProductModel>(elements); }
+
+BVProductSearchPage::BVProductSearchPage(const sys::JSON& json)
+    : total(strictInteger(json["total"].stringValue()).value_or(0)), rows(listOf<BVProductModel>(json["data"])) {}
 
 BVProductCategoryIndustryModel::BVProductCategoryIndustryModel(const sys::JSON& json)
     : id(json["id"].stringValue()), name(json["name"].stringValue()) {}

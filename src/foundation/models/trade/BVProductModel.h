@@ -41,6 +41,21 @@ struct BVProductModel {
 
     BVProductModel() = default;
     explicit BVProductModel(const sys::JSON& json);
+
+    // One instrument per element of an array answer; anything but an array gives none.
+    static QList<BVProductModel> list(const sys::JSON& array);
+    static QList<BVProductModel> list(const QList<sys::JSON>& elements);
+};
+
+// One page of an instrument search: how many instruments were found in all ("total", 0 unless a
+// whole number) and this page's ("data").
+struct BVProductSearchPage {
+    qsizetype total = 0;
+    QList<BVProductModel> rows;
+
+    BVProductSearchPage() = default;
+    BVProductSearchPage(qsizetype total, QList<BVProductModel> rows) : total(total), rows(std::move(rows)) {}
+    explicit BVProductSearchPage(const sys::JSON& json);
 };
 
 // An industry group of a region.

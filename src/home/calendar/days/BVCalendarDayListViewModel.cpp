@@ -7,7 +7,7 @@
 #include "home/calendar/reminders/BVCalendarManager.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 
 std::pair<qint64, qint64> calendarDayWindow(const QDateTime& date, const QTimeZone& zone) {
@@ -59,8 +59,8 @@ BVCalendarDayListViewModel::CalendarOutput BVCalendarDayListViewModel::transform
     const auto page = [p, errors](const QDateTime& day, int number, std::vector<const ActivityIndicator*> trackers) {
         const auto [start, end] = calendarDayWindow(day, p->services.timeZone);
         rx::Observable<CalendarDayPage> answer =
-            trackError(p->services.requests->requestPage(BVEndpoint::calendarList(p->config.type, start, end, number, pageSize)).asObservable(), *errors)
-                .map([](const BVPageModel& model) { return BVCalendarDataModel::list(model.list); });
+            trackError(requestRecordPage<BVCalendarDataModel>(*p->services.requests, BVEndpoint::calendarList(p->config.type, start, end, number, pageSize)).asObservable(), *errors)
+                .map([](const BVRecordPage<BVCalendarDataModel>& model) { return model.list; });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<CalendarDayPage>(); });
     };

@@ -1,6 +1,7 @@
 #include "home/calendar/featured/BVCalendarFeaturedModel.h"
 
 #include "network/BVJSONAble.h"
+#include "sys/JSON.h"
 
 BVCalendarFeaturedHotModel::BVCalendarFeaturedHotModel(const sys::JSON& json)
     : id(json["id"].stringValue()),

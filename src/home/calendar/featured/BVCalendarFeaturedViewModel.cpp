@@ -7,7 +7,7 @@
 #include "home/calendar/reminders/BVCalendarManager.h"
 #include "home/calendar/reminders/BVCalendarMarks.h"
 #include "home/endpoints/BVHomeEndpoints.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "sys/Localization.h"
 
@@ -90,8 +90,8 @@ BVCalendarEconomyViewModel::SystemInfoOutput BVCalendarEconomyViewModel::transfo
     const QString country = input.country;
     const auto page = [p, errors, country](int number, std::vector<const ActivityIndicator*> trackers) {
         rx::Observable<Page> answer =
-            trackError(p->services.requests->requestPage(BVEndpoint::calendarEconomic(country, p->start, p->end, number, pageSize)).asObservable(), *errors)
-                .map([](const BVPageModel& model) { return BVCalendarFeaturedHotModel::list(model.list); });
+            trackError(requestRecordPage<BVCalendarFeaturedHotModel>(*p->services.requests, BVEndpoint::calendarEconomic(country, p->start, p->end, number, pageSize)).asObservable(), *errors)
+                .map([](const BVRecordPage<BVCalendarFeaturedHotModel>& model) { return model.list; });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<Page>(); });
     };

@@ -3,7 +3,6 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
-#include "sys/JSON.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
 BVListRows<BVAlertsListModel> alertRows(const rx::Observable<QList<BVAlertsListModel>>& loads, const rx::Observable<int>& deletes,

@@ -4,7 +4,6 @@
 #include "base/model/ErrorTracker.h"
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 #include "trade/alerts/lists/BVAlertListRows.h"

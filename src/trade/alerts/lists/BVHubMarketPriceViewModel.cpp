@@ -5,7 +5,6 @@
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "shared/keys/BVSharedNotificationNames.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/EventPosting.h"
 #include "trade/alerts/lists/BVAlertsListViewModel.h"

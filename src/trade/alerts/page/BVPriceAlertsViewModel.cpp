@@ -5,10 +5,10 @@
 #include "foundation/models/account/BVNotificationSettingModel.h"
 #include "network/BVAPI.h"
 #include "network/BVConsole.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
@@ -37,15 +37,13 @@ std::optional<bool> groupFlag(const QList<BVNotificationSettingModel>& groups, c
 // One load of the page, under the loading cover; a failed request loads nothing.
 rx::Observable<PriceAlertsPage> pageLoad(const BVAlertServices& services, const QString& id, const ActivityIndicator& cover,
                                          const ErrorTracker& errors) {
-    const auto tracked = [&](const BVAPI& api) { return cover.track(trackError(services.requests->requestJSON(api).asObservable(), errors)); };
-    const auto groups = cover.track(trackError(services.requests->requestList(BVEndpoint::noticePermission(QStringLiteral("3,4"))).asObservable(), errors));
-    return rx::combineLatest(tracked(BVEndpoint::protocolBasicInfo(id)), tracked(BVEndpoint::protocolPrice(id)), tracked(BVEndpoint::priceWatchDetail(id)),
-                             groups,
-                             [](const sys::JSON& b, const sys::JSON& p, const sys::JSON& w, const QList<sys::JSON>& g) {
-                                 PriceAlertsPage page{BVTradeDetailsDefaultModel(b), BVTradeDetailsPanelDataModel(p), BVWatchAlertsModel(w), {}};
-                                 for (const sys::JSON& group : g) page.groups.append(BVNotificationSettingModel(group));
-                                 return page;
-                             })
+    const auto tracked = [&](const auto& answer) { return cover.track(trackError(answer.asObservable(), errors)); };
+    const auto groups = tracked(requestRecords<BVNotificationSettingModel>(*services.requests, BVEndpoint::noticePermission(QStringLiteral("3,4"))));
+    return rx::combineLatest(tracked(requestRecord<BVTradeDetailsDefaultModel>(*services.requests, BVEndpoint::protocolBasicInfo(id))),
+                             tracked(requestRecord<BVTradeDetailsPanelDataModel>(*services.requests, BVEndpoint::protocolPrice(id))),
+                             tracked(requestRecord<BVWatchAlertsModel>(*services.requests, BVEndpoint::priceWatchDetail(id))), groups,
+                             [](const BVTradeDetailsDefaultModel& b, const BVTradeDetailsPanelDataModel& p, const BVWatchAlertsModel& w,
+                                const QList<BVNotificationSettingModel>& g) { return PriceAlertsPage{b, p, w, g}; })
         .take(1)
         .catchError([](const rx::Error&) { return rx::empty<PriceAlertsPage>(); });
 }

@@ -8,7 +8,6 @@
 #include "network/BVConsole.h"
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/page/BVPriceQuoteChange.h"
 #include "trade/endpoints/BVTradeEndpoints.h"

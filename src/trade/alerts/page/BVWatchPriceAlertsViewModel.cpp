@@ -7,7 +7,6 @@
 #include "network/BVRequestService.h"
 #include "rx/SharingScheduler.h"
 #include "shared/market/BVTradeGate.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "trade/alerts/page/BVPriceQuoteChange.h"
 #include "trade/endpoints/BVTradeEndpoints.h"

@@ -2,7 +2,7 @@
 
 #include "base/model/BVRefreshViewModelPrivate.h"
 #include "foundation/stores/BVAccountStore.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -37,11 +37,9 @@ BVProductListViewModel::~BVProductListViewModel() { setDisposeBag(rx::DisposeBag
 
 namespace {
 
-QList<BVProductModel> productRowsOf(const BVPageModel& page) {
-    QList<BVProductModel> rows;
-    for (const sys::JSON& item : page.data) rows.append(BVProductModel(item));
-    return rows;
-}
+using ProductPage = BVRecordPage<BVProductModel>;
+
+const QList<BVProductModel>& productRowsOf(const ProductPage& page) { return page.data; }
 
 } // namespace
 
@@ -53,20 +51,20 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
     bag.insert(p->services.demoFlag.bind(p->demoFlag));
 
     const auto request = [p, typeId](int page) {
-        return p->services.requests->requestPage(BVEndpoint::protocolList(QStringLiteral("0"), typeId, p->country.value(), QString(), QString(),
+        return requestRecordPage<BVProductModel>(*p->services.requests, BVEndpoint::protocolList(QStringLiteral("0"), typeId, p->country.value(), QString(), QString(),
                                                           p->demoFlag.value(), page, 20))
             .asObservable();
     };
     const ErrorTracker* errors = &error;
     const auto firstPage = [p, request, errors](std::vector<const ActivityIndicator*> trackers) {
         return [p, request, errors, trackers](const rx::Unit&) {
-            rx::Observable<BVPageModel> answer = trackError(request(1), *errors);
+            rx::Observable<ProductPage> answer = trackError(request(1), *errors);
             for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
-            return answer.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
+            return answer.catchError([](const rx::Error&) { return rx::empty<ProductPage>(); });
         };
     };
     const rx::Observer<BVFooterState> footer = refreshInputs.endFooterRefresh;
-    const auto takeFirstPage = [p, footer](const BVPageModel& page) {
+    const auto takeFirstPage = [p, footer](const ProductPage& page) {
         p->pageNumber = 1;
         const QList<BVProductModel> rows = productRowsOf(page);
         p->totalCount.accept(int(strictInteger(page.total).value_or(0)));
@@ -81,9 +79,9 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
     const rx::Observer<rx::Unit> endHeader = refreshInputs.endHeaderRefresh;
     bag.insert(refreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([request, errors, this](const rx::Unit&) {
-                       return loading.track(trackError(request(1), *errors)).catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
+                       return loading.track(trackError(request(1), *errors)).catchError([](const rx::Error&) { return rx::empty<ProductPage>(); });
                    })
-                   .subscribe([p, endHeader, footer](const BVPageModel& page) {
+                   .subscribe([p, endHeader, footer](const ProductPage& page) {
                        p->pageNumber = 1;
                        const QList<BVProductModel> rows = productRowsOf(page);
                        p->rows.load(rows);
@@ -99,7 +97,7 @@ BVProductListViewModel::ProductListOutput BVProductListViewModel::transform(cons
                            return rx::just(std::pair(p->pageNumber, QList<BVProductModel>()));
                        const int next = p->pageNumber + 1;
                        return loading.track(trackError(request(next), *errors))
-                           .map([next](const BVPageModel& page) { return std::pair(next, productRowsOf(page)); })
+                           .map([next](const ProductPage& page) { return std::pair(next, productRowsOf(page)); })
                            .catchError([](const rx::Error&) { return rx::empty<std::pair<int, QList<BVProductModel>>>(); });
                    })
                    .subscribe([p, footer](const std::pair<int, QList<BVProductModel>>& page) {

@@ -5,7 +5,7 @@
 #include "foundation/formatting/Rounding.h"
 #include "foundation/stores/BVAccountStore.h"
 #include "network/BVAPI.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -14,12 +14,9 @@ namespace {
 
 using Products = QList<BVProductModel>;
 
-Products productsOfPage(const BVPageModel& page) {
-    Products items;
-    items.reserve(page.data.size());
-    for (const sys::JSON& row : page.data) items.append(BVProductModel(row));
-    return items;
-}
+using ProductPage = BVRecordPage<BVProductModel>;
+
+const Products& productsOfPage(const ProductPage& page) { return page.data; }
 
 // What a search, refresh or load-more asks for.
 struct SearchQuery {
@@ -50,9 +47,9 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
     // One page of the search; a failure reaches the error tracker and gives no value.
     const auto fetch = [this](const SearchQuery& q, bool overlay) {
         const BVAPI api = BVEndpoint::protocolList({}, {}, {}, {}, q.keyword, q.demo, q.page, pageSize);
-        rx::Observable<BVPageModel> answer = trackError(m_requests->requestPage(api).asObservable(), error);
+        rx::Observable<ProductPage> answer = trackError(requestRecordPage<BVProductModel>(*m_requests, api).asObservable(), error);
         answer = overlay ? trackActivity(answer, {&loading, &hudLoading}) : trackActivity(answer, loading);
-        return answer.catchError([](const rx::Error&) { return rx::empty<BVPageModel>(); });
+        return answer.catchError([](const rx::Error&) { return rx::empty<ProductPage>(); });
     };
     const auto query = [keyword, demo](int number) { return SearchQuery{keyword.value(), demo.value(), number}; };
 
@@ -61,10 +58,10 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
         rx::merge(input.searchText.asObservable(), input.reloadTrigger.withLatestFrom(input.searchText.asObservable()));
     texts.withLatestFrom(demo.asObservable(), [](const QString& text, const QString& flag) { return SearchQuery{text, flag, 1}; })
         .flatMapLatest([fetch](const SearchQuery& q) {
-            if (q.keyword.isEmpty()) return rx::just(BVPageModel());
+            if (q.keyword.isEmpty()) return rx::just(ProductPage());
             return fetch(q, true);
         })
-        .subscribe([this, list, total, page](const BVPageModel& answer) {
+        .subscribe([this, list, total, page](const ProductPage& answer) {
             const Products items = productsOfPage(answer);
             if (!answer.total.isNull()) total.accept(strictInteger(answer.total).value_or(0));
             // A new text starts its pages afresh, so that load-more goes on from its page 1.
@@ -76,7 +73,7 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
 
     refreshOutputs.headerRefreshRespond.asObservable()
         .flatMapLatest([fetch, query](const rx::Unit&) { return fetch(query(1), false); })
-        .subscribe([this, list, total, page](const BVPageModel& answer) {
+        .subscribe([this, list, total, page](const ProductPage& answer) {
             *page = 1;
             list.accept(productsOfPage(answer));
             refreshInputs.endHeaderRefresh.onNext(rx::Unit{});
@@ -90,7 +87,7 @@ BVTradeDetailMenuViewModel::TradeSearchOutput BVTradeDetailMenuViewModel::transf
             const int next = *page + 1;
             if (list.value().size() >= total.value())
                 return rx::just(std::pair{next, Products()});
-            return fetch(query(next), false).map([next](const BVPageModel& answer) { return std::pair{next, productsOfPage(answer)}; });
+            return fetch(query(next), false).map([next](const ProductPage& answer) { return std::pair{next, productsOfPage(answer)}; });
         })
         .subscribe([this, list, page](const std::pair<int, Products>& arrived) {
             *page = arrived.first;

@@ -8,12 +8,12 @@
 #include "foundation/stores/BVAccountStore.h"
 #include "foundation/stores/BVInstrumentStore.h"
 #include "network/BVAPISession.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
-#include "sys/JSON.h"
 
 BVTradeDetailOptionalViewModel::Services BVTradeDetailOptionalViewModel::Services::live() {
     return {
@@ -55,12 +55,7 @@ BVTradeDetailOptionalViewModel::TradeDetailOptionalOutput BVTradeDetailOptionalV
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()
                    .flatMapLatest([p, errors, this](const rx::Unit&) {
                        if (!p->services.isLoggedIn()) return rx::just(QList<BVProductModel>());
-                       return hudLoading.track(trackError(p->services.requests->requestList(BVEndpoint::userProduct(p->demoFlag.value())).asObservable(), *errors))
-                           .map([](const QList<sys::JSON>& items) {
-                               QList<BVProductModel> rows;
-                               for (const sys::JSON& item : items) rows.append(BVProductModel(item));
-                               return rows;
-                           })
+                       return hudLoading.track(trackError(requestRecords<BVProductModel>(*p->services.requests, BVEndpoint::userProduct(p->demoFlag.value())).asObservable(), *errors))
                            .catchError([](const rx::Error&) { return rx::empty<QList<BVProductModel>>(); });
                    })
                    .subscribe([p, endHeader](const QList<BVProductModel>& rows) {

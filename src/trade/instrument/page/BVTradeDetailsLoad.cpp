@@ -4,6 +4,7 @@
 #include "trade/instrument/page/BVTradeDetailsMainViewModelPrivate.h"
 
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
@@ -20,14 +21,6 @@ struct DetailLoadStart {
     QString id;
 };
 
-QList<KLineModel> candlesOf(const QList<sys::JSON>& lines) {
-    QList<KLineModel> candles;
-    candles.reserve(lines.size());
-    for (const sys::JSON& line : lines)
-        candles.append(line.isObject() ? KLineModel(line.value()) : KLineModel(line.stringValue()));
-    return candles;
-}
-
 // A request that yields its decoded answer once, or nothing when it fails; its failure goes to
 // `errors` when given, and it counts on `trackers` while it runs.
 using DetailTrackers = std::vector<const ActivityIndicator*>;
@@ -40,16 +33,17 @@ rx::Observable<T> detailTracked(rx::Observable<T> source, const ErrorTracker* er
 }
 
 template <class T>
-rx::Observable<T> detailRecord(const rx::Single<sys::JSON>& request, const ErrorTracker* errors, const DetailTrackers& trackers) {
-    return detailTracked(request.asObservable().map([](const sys::JSON& json) { return T(json); }), errors, trackers);
+rx::Observable<T> detailRecord(BVRequestService& requests, const BVAPI& api, const ErrorTracker* errors, const DetailTrackers& trackers) {
+    return detailTracked(requestRecord<T>(requests, api).asObservable(), errors, trackers);
 }
 
 // A request whose failure is silent: its answer, or none when it fails, as a value, so that its
 // failure does not end a zip with it before the others have answered (and shown theirs).
-rx::Observable<std::optional<sys::JSON>> silentRecord(const rx::Single<sys::JSON>& request, const DetailTrackers& trackers) {
-    rx::Observable<std::optional<sys::JSON>> source = request.asObservable().map([](const sys::JSON& json) { return std::optional(json); });
+template <class T>
+rx::Observable<std::optional<T>> silentRecord(BVRequestService& requests, const BVAPI& api, const DetailTrackers& trackers) {
+    rx::Observable<std::optional<T>> source = requestRecord<T>(requests, api).asObservable().map([](const T& record) { return std::optional(record); });
     for (const ActivityIndicator* tracker : trackers) source = tracker->track(source);
-    return source.catchAndReturn(std::optional<sys::JSON>());
+    return source.catchAndReturn(std::optional<T>());
 }
 
 } // namespace
@@ -79,19 +73,20 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
                                           : strategies.catchAndReturn(QList<sys::JSON>());
         // The margin levels are asked on a first load only: an answer inside, or none when not asked;
         // none outside when they failed.
-        using MarginAnswer = std::optional<std::optional<sys::JSON>>;
-        const auto margins = first ? silentRecord(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel()), {inline_})
-                                         .map([](const std::optional<sys::JSON>& json) { return json ? MarginAnswer(json) : MarginAnswer(); })
-                                   : rx::just(MarginAnswer(std::optional<sys::JSON>()));
-        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(id)), errors, baseTrack),
-                       detailRecord<BVProductTradeTimeModel>(s.requests->requestJSON(BVEndpoint::protocolTradeTime(id)), errors, baseTrack),
-                       detailRecord<BVTradeDetailsPanelDataModel>(s.requests->requestJSON(BVEndpoint::protocolPrice(id)), errors, baseTrack),
+        using Margins = std::optional<BVTradeMarginLevelModel>;
+        using MarginAnswer = std::optional<Margins>;
+        const auto margins = first ? silentRecord<BVTradeMarginLevelModel>(*s.requests, BVEndpoint::tradeMarginAlertLevel(), {inline_})
+                                         .map([](const Margins& levels) { return levels ? MarginAnswer(levels) : MarginAnswer(); })
+                                   : rx::just(MarginAnswer(Margins()));
+        return rx::concat(rx::zip(detailRecord<BVTradeDetailsDefaultModel>(*s.requests, BVEndpoint::protocolBasicInfo(id), errors, baseTrack),
+                       detailRecord<BVProductTradeTimeModel>(*s.requests, BVEndpoint::protocolTradeTime(id), errors, baseTrack),
+                       detailRecord<BVTradeDetailsPanelDataModel>(*s.requests, BVEndpoint::protocolPrice(id), errors, baseTrack),
                        strategyAnswer,
-                       silentRecord(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(id)), infoTrack),
+                       silentRecord<BVTradeInfoModel>(*s.requests, BVEndpoint::tradeNeedInfo(id), infoTrack),
                        margins,
                        [](const BVTradeDetailsDefaultModel& basics, const BVProductTradeTimeModel& hours,
                           const BVTradeDetailsPanelDataModel& prices, const std::optional<QList<sys::JSON>>& strategies,
-                          const std::optional<sys::JSON>& tradeInfo, const MarginAnswer& marginLevels) {
+                          const std::optional<BVTradeInfoModel>& tradeInfo, const MarginAnswer& marginLevels) {
                            if (!tradeInfo || !marginLevels) return std::optional<BVTradeDetailBaseAnswers>();
                            return std::optional(BVTradeDetailBaseAnswers{basics, hours, prices, strategies, *tradeInfo, *marginLevels});
                        }),
@@ -103,16 +98,16 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     const auto followUps = [p](const QString& id) {
         const Services& s = p->services;
         const auto candles = [s](const BVAPI& api) {
-            return s.requests->requestList(api).asObservable().map(candlesOf).catchAndReturn(QList<KLineModel>());
+            return s.requests->requestList(api).asObservable().map(&KLineModel::fromElements).catchAndReturn(QList<KLineModel>());
         };
         return rx::merge(
             candles(BVEndpoint::kLineData(id, QStringLiteral("1m"), detailPriceSide(), QString(), 100))
                 .doOnNext([p](const QList<KLineModel>& c) { p->buySellCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVProtocolDetailDataModel>(s.requests->requestJSON(BVEndpoint::protocolPriceRange(id, detailPriceSide())), nullptr, {})
+            detailRecord<BVProtocolDetailDataModel>(*s.requests, BVEndpoint::protocolPriceRange(id, detailPriceSide()), nullptr, {})
                 .doOnNext([p](const BVProtocolDetailDataModel& m) { p->sentiment.accept(m); }).mapToUnit(),
             candles(BVEndpoint::kLineData(id, detailIndicatorPeriod(), detailPriceSide(), QString(), 300))
                 .doOnNext([p](const QList<KLineModel>& c) { p->summaryCandles.accept(c); }).mapToUnit(),
-            detailRecord<BVTradeDetailInfoModel>(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(id)), nullptr, {})
+            detailRecord<BVTradeDetailInfoModel>(*s.requests, BVEndpoint::protocolDetailInfo(id), nullptr, {})
                 .doOnNext([p](const BVTradeDetailInfoModel& m) { p->contractDetails.accept(m); }).mapToUnit());
     };
 
@@ -152,7 +147,7 @@ void BVTradeDetailsMainViewModel::bindLoads(const TradeDetailsInput& input) {
     bag.insert(input.indexIndicatorTrigger
                    .flatMapLatest([p, hud](const rx::Unit&) {
                        const BVAPI api = BVEndpoint::kLineData(p->instrumentId.value(), detailIndicatorPeriod(), detailPriceSide(), QString(), 300);
-                       return hud->track(p->services.requests->requestList(api).asObservable().map(candlesOf)).catchAndReturn(QList<KLineModel>());
+                       return hud->track(p->services.requests->requestList(api).asObservable().map(&KLineModel::fromElements)).catchAndReturn(QList<KLineModel>());
                    })
                    .bind(p->summaryCandles));
 }

@@ -68,9 +68,10 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
     const auto quote = quoteDriver.asObservable();
     const auto contractDetails = contractDetailsDriver.asObservable();
 
+    const auto strategyCount = p->strategies.asDriver().map([](const QList<sys::JSON>& list) { return int(list.size()); });
     const auto business = mainBusinessViewModel.transform({
         input.klinkHeight, input.strategyHeight, input.detailHeight, input.titleSelectIndex, input.scrollViewOffset,
-        basics, hours, p->strategies.asDriver().map([](const QList<sys::JSON>& list) { return int(list.size()); }).asObservable(),
+        basics, hours, strategyCount.asObservable(),
     });
     const auto navigation = navigationViewModel.transform({basics, input.menuSwitchTrigger});
     const auto panel = panelDataViewModel.transform({basics, prices, quote});
@@ -117,6 +118,7 @@ BVTradeDetailsMainViewModel::TradeDetailsOutput BVTradeDetailsMainViewModel::tra
         p->chartRefresh.asObservable(),
         business.activityModel,
         p->strategies.asDriver(),
+        strategyCount,
         shownDriver(p->tradeInfo),
         shownDriver(p->marginLevels),
         contractDetailsDriver,

@@ -9,6 +9,7 @@
 #include "chart/model/KLineModel.h"
 #include "socket/BVMarketSocketModel.h"
 #include "socket/BVQuoteFeed.h"
+#include "sys/JSON.h"
 #include "trade/instrument/summary/BVProtocolDetailDataModel.h"
 
 #include <optional>
@@ -19,8 +20,8 @@ struct BVTradeDetailBaseAnswers {
     BVProductTradeTimeModel hours;
     BVTradeDetailsPanelDataModel prices;
     std::optional<QList<sys::JSON>> strategies;
-    sys::JSON tradeInfo;
-    std::optional<sys::JSON> marginLevels;
+    BVTradeInfoModel tradeInfo;
+    std::optional<BVTradeMarginLevelModel> marginLevels;
 };
 
 struct BVTradeDetailsMainViewModel::Private : BVBaseViewModel::Private {
@@ -37,8 +38,8 @@ struct BVTradeDetailsMainViewModel::Private : BVBaseViewModel::Private {
     rx::BehaviorRelay<std::optional<BVProtocolDetailDataModel>> sentiment{std::nullopt};
     rx::BehaviorRelay<QList<KLineModel>> summaryCandles{{}};
     rx::BehaviorRelay<std::optional<BVTradeDetailInfoModel>> contractDetails{std::nullopt};
-    rx::BehaviorRelay<std::optional<sys::JSON>> tradeInfo{std::nullopt};
-    rx::BehaviorRelay<std::optional<sys::JSON>> marginLevels{std::nullopt};
+    rx::BehaviorRelay<std::optional<BVTradeInfoModel>> tradeInfo{std::nullopt};
+    rx::BehaviorRelay<std::optional<BVTradeMarginLevelModel>> marginLevels{std::nullopt};
     rx::PublishSubject<QString> chartRefresh;
 
     explicit Private(Services s) : services(std::move(s)) {}

@@ -3,11 +3,11 @@
 #include "base/instrument/BVTradeDetailLayout.h"
 #include "foundation/models/trade/BVTradeDetailInfoModel.h"
 #include "foundation/models/trade/BVTradeDetailsDefaultModel.h"
+#include "foundation/models/trade/BVTradeInfoModel.h"
 #include "rx/Driver.h"
 #include "rx/Observable.h"
 #include "shared/instrument/BVTradeDetailsPanelDataModel.h"
 #include "socket/BVMarketSocketModel.h"
-#include "sys/JSON.h"
 #include "trade/instrument/page/BVTradeDetailChangeModels.h"
 #include "trade/instrument/summary/BVProtocolDetailIndicatorModel.h"
 
@@ -15,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace sys {
+class JSON;
+}
 
 // What the instrument page's view model (BVTradeDetailsMainViewModel) shows, for the page and the
 // pieces that other areas put into it.
@@ -55,8 +59,9 @@ struct BVTradeDetailsOutput {
     rx::Driver<BVTradeDetailsDefaultModel> defaultModel;
     rx::Observable<QString> chartRefreshSubject;  // the instrument id at the start of each pull-to-refresh
     rx::Driver<std::optional<BVTradeProductActivity>> activityModel;
-    rx::Driver<QList<sys::JSON>> aiStrategyModels;
-    rx::Driver<sys::JSON> tradeInfoModel;    // order-entry facts, for the bottom bar
-    rx::Driver<sys::JSON> marginLevelModel;  // margin levels, for the bottom bar
+    rx::Driver<QList<sys::JSON>> aiStrategyModels;  // the strategy section decodes them
+    rx::Driver<int> aiStrategyCount;  // how many of them there are, with each list
+    rx::Driver<BVTradeInfoModel> tradeInfoModel;    // order-entry facts, for the bottom bar
+    rx::Driver<BVTradeMarginLevelModel> marginLevelModel;  // margin levels, for the bottom bar
     rx::Driver<BVTradeDetailInfoModel> infoModel;  // the contract details, for the bottom bar
 };

@@ -536,10 +536,10 @@ void BVTradeDetailsViewController::bindViewModel() {
         p.d->heights[Slot::chart] = k;
         p.layoutPage();
     })));
-    bag.insert(out.aiStrategyModels.drive(onPage([](BVTradeDetailsViewController& p, const QList<sys::JSON>& list) {
+    bag.insert(out.aiStrategyCount.drive(onPage([](BVTradeDetailsViewController& p, int count) {
         // Without the strategy section's own piece the section stays hidden.
-        if (!p.d->pieces.at(Slot::strategy).bind && !list.isEmpty()) return;
-        if (list.isEmpty()) p.setStrategyHeight(0);
+        if (!p.d->pieces.at(Slot::strategy).bind && count > 0) return;
+        if (count == 0) p.setStrategyHeight(0);
     })));
     bag.insert(out.activityModel.drive(onPage([](BVTradeDetailsViewController& p, const std::optional<BVTradeProductActivity>& a) {
         p.d->hasActivity = a.has_value() && p.d->pieces.at(Slot::activity).bind;

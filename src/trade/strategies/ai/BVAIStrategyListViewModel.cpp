@@ -4,7 +4,7 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/NotificationCenter.h"
@@ -55,8 +55,8 @@ BVAIStrategyListViewModel::SystemInfoOutput BVAIStrategyListViewModel::transform
     // One page, tracked and with its failure reported; a failure yields nothing.
     const auto page = [p, isHot, typeId, errors](int number, std::vector<const ActivityIndicator*> trackers) {
         rx::Observable<StrategyPage> answer =
-            trackError(p->services.requests->requestPage(p->endpoint(isHot, typeId, number, pageSize)).asObservable(), *errors)
-                .map([](const BVPageModel& model) { return makeAIStrategyModels(model.list); });
+            trackError(requestRecordPage<BVAIStrategyModel>(*p->services.requests, p->endpoint(isHot, typeId, number, pageSize)).asObservable(), *errors)
+                .map([](const BVRecordPage<BVAIStrategyModel>& model) { return model.list; });
         for (const ActivityIndicator* tracker : trackers) answer = tracker->track(answer);
         return answer.catchError([](const rx::Error&) { return rx::empty<StrategyPage>(); });
     };

@@ -10,7 +10,7 @@
 #include "foundation/formatting/NumberText.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/stores/BVFundsStore.h"
-#include "network/BVJSONAble.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVNetworkError.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
@@ -192,10 +192,10 @@ rx::Observable<BVTradeConfigModel> sentStrategyOrder(const StrategyServices& s, 
         const auto refresh = s.refreshStore;
         const QString demoMode = params.demoMode;
         const rx::Disposable overlay = busy.subscribe([](const rx::Unit&) {});
-        s.requests->requestJSON(params.tradeOrder())
+        requestRecord<BVTradeConfigModel>(*s.requests, params.tradeOrder())
             .subscribe(
-                [page, refresh, demoMode, overlay](const sys::JSON& answer) {
-                    page.onNext(BVTradeConfigModel(answer));
+                [page, refresh, demoMode, overlay](const BVTradeConfigModel& placed) {
+                    page.onNext(placed);
                     page.onCompleted();
                     refresh(demoMode, [overlay] { overlay.dispose(); });
                 },
@@ -252,28 +252,27 @@ namespace {
 rx::Observable<StrategyInstrumentData> strategyLoad(const StrategyServices& s, const QString& id, const ErrorTracker* errors,
                                                     const ActivityIndicator* tracker,
                                                     const std::function<void(const BVAIStrategyModel&)>& showStrategy) {
-    const auto reported = [errors, tracker](const rx::Single<sys::JSON>& single) {
-        return tracker->track(trackError(single.asObservable(), *errors));
-    };
+    const auto reported = [errors, tracker](const auto& single) { return tracker->track(trackError(single.asObservable(), *errors)); };
     // A quiet failure is a value (none), so that it ends the load only after the reported requests
     // have answered and shown theirs.
-    const auto quiet = [tracker](const rx::Single<sys::JSON>& single) {
-        return tracker->track(single.asObservable().map([](const sys::JSON& json) { return std::optional(json); }))
-            .catchAndReturn(std::optional<sys::JSON>());
+    const auto quiet = [tracker]<class Record>(const rx::Single<Record>& single) {
+        return tracker->track(single.asObservable().map([](const Record& record) { return std::optional(record); }))
+            .catchAndReturn(std::optional<Record>());
     };
-    return reported(s.requests->requestJSON(BVEndpoint::aiStrategyNowDetail(id)))
-        .map([](const sys::JSON& json) { return BVAIStrategyModel(json); })
+    return reported(requestRecord<BVAIStrategyModel>(*s.requests, BVEndpoint::aiStrategyNowDetail(id)))
         .doOnNext(showStrategy)
         .flatMap([s, reported, quiet](const BVAIStrategyModel& strategy) {
             const QString f = strategy.futuresId;
-            return rx::zip(reported(s.requests->requestJSON(BVEndpoint::protocolBasicInfo(f))), quiet(s.requests->requestJSON(BVEndpoint::tradeNeedInfo(f))),
-                           reported(s.requests->requestJSON(BVEndpoint::protocolPrice(f))), quiet(s.requests->requestJSON(BVEndpoint::protocolDetailInfo(f))),
-                           quiet(s.requests->requestJSON(BVEndpoint::tradeMarginAlertLevel())),
-                           [](const sys::JSON& b, const std::optional<sys::JSON>& i, const sys::JSON& pr, const std::optional<sys::JSON>& de,
-                              const std::optional<sys::JSON>& l) {
+            BVRequestService& r = *s.requests;
+            return rx::zip(reported(requestRecord<BVTradeDetailsDefaultModel>(r, BVEndpoint::protocolBasicInfo(f))),
+                           quiet(requestRecord<BVTradeInfoModel>(r, BVEndpoint::tradeNeedInfo(f))),
+                           reported(requestRecord<BVTradeDetailsPanelDataModel>(r, BVEndpoint::protocolPrice(f))),
+                           quiet(requestRecord<BVTradeDetailInfoModel>(r, BVEndpoint::protocolDetailInfo(f))),
+                           quiet(requestRecord<BVTradeMarginLevelModel>(r, BVEndpoint::tradeMarginAlertLevel())),
+                           [](const BVTradeDetailsDefaultModel& b, const std::optional<BVTradeInfoModel>& i, const BVTradeDetailsPanelDataModel& pr,
+                              const std::optional<BVTradeDetailInfoModel>& de, const std::optional<BVTradeMarginLevelModel>& l) {
                                if (!i || !de || !l) return std::optional<StrategyInstrumentData>();
-                               return std::optional(StrategyInstrumentData{BVTradeDetailsDefaultModel(b), BVTradeInfoModel(*i), BVTradeDetailsPanelDataModel(pr),
-                                                                           BVTradeDetailInfoModel(*de), BVTradeMarginLevelModel(*l)});
+                               return std::optional(StrategyInstrumentData{b, *i, pr, *de, *l});
                            })
                 .take(1)
                 .compactMap([](const std::optional<StrategyInstrumentData>& data) { return data; });
