@@ -19,6 +19,7 @@
 #include "sys/BVOutsideServices.h"
 #include "sys/BVServiceLog.h"
 #include "sys/FBEventTracker.h"
+#include "sys/JSON.h"
 
 #include <QCoreApplication>
 #include <QThread>
