@@ -208,6 +208,13 @@ public:
         m_page->goBack();
         startTimeout();
     }
+    bool canGoForward() const override { return m_page && m_page->canGoForward(); }
+    void goForward() override {
+        if (!m_page || !m_page->canGoForward()) return;
+        m_timeout.dispose();
+        m_page->goForward();
+        startTimeout();
+    }
     void setScrollBarsShown(bool shown) override {
         if (m_page) m_page->setScrollBarsShown(shown);
     }
