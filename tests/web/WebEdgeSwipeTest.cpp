@@ -248,8 +248,9 @@ TEST(WebEdgeSwipe, TheActivityPageAndTheCheckoutSwipeThroughTheirHistoryAndTheCo
 
         drag(input, {4, y}, {input->width() - 60.0, y});
         if (c.history) {
-            EXPECT_TRUE(waitForPath(page, "/pages/bridge/")) << pathOf(page).toStdString();
-            EXPECT_EQ(page.navigation->topViewController(), screen);
+            ASSERT_TRUE(bvtest::waitUntil([&] { return page.navigation->topViewController() != screen || pathOf(page) == "/pages/bridge/"; }));
+            ASSERT_EQ(page.navigation->topViewController(), screen) << "popped instead of going back";
+            EXPECT_TRUE(waitForPath(page, "/pages/bridge/"));
             ASSERT_TRUE(page.waitForDrawnFrame());
             drag(input, {4, y}, {input->width() - 60.0, y});
         }
