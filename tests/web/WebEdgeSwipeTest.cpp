@@ -84,6 +84,18 @@ kit::ViewController* pushWebScreen(WebPage& page, bool historySwipes, bool right
     return screen;
 }
 
+// One of the app's web screens, to open `address`.
+template <class Screen>
+kit::ViewController* opened(Screen* screen, const QString& address) {
+    screen->webUrl = address;
+    return screen;
+}
+
+template <class Screen>
+kit::WebView* webOf(kit::ViewController* screen) {
+    return static_cast<Screen*>(screen)->webView();
+}
+
 } // namespace
 
 TEST(WebEdgeSwipe, ADragFromAnEdgeOverThePagePopsItsScreenOrWalksThePagesHistory) {
@@ -210,27 +222,10 @@ TEST(WebEdgeSwipe, TheActivityPageAndTheCheckoutSwipeThroughTheirHistoryAndTheCo
         std::function<kit::WebView*(kit::ViewController*)> web;
         bool history;
     } const cases[] = {
-        {"activity page",
-         [](const QString& address) -> kit::ViewController* {
-             auto* screen = new BVActivityWebViewController(BVAppStores::session().userModel().asObservable());
-             screen->webUrl = address;
-             return screen;
-         },
-         [](kit::ViewController* s) { return static_cast<BVActivityWebViewController*>(s)->webView(); }, true},
-        {"web checkout",
-         [](const QString& address) -> kit::ViewController* {
-             auto* screen = new BVMainDepositViewController;
-             screen->webUrl = address;
-             return screen;
-         },
-         [](kit::ViewController* s) { return static_cast<BVMainDepositViewController*>(s)->webView(); }, true},
-        {"company page",
-         [](const QString& address) -> kit::ViewController* {
-             auto* screen = new BVAboutWebViewController;
-             screen->webUrl = address;
-             return screen;
-         },
-         [](kit::ViewController* s) { return static_cast<BVAboutWebViewController*>(s)->webView(); }, false},
+        {"activity page", [](const QString& a) { return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), a); },
+         webOf<BVActivityWebViewController>, true},
+        {"web checkout", [](const QString& a) { return opened(new BVMainDepositViewController, a); }, webOf<BVMainDepositViewController>, true},
+        {"company page", [](const QString& a) { return opened(new BVAboutWebViewController, a); }, webOf<BVAboutWebViewController>, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
