@@ -45,6 +45,7 @@ void BVMainDepositViewController::viewDidLoad() {
     m_webView = new kit::WebView;
     // A payment page without a background of its own shows on a browser's white.
     m_webView->setBackgroundColor(GlobalPicker::outsidePageBackground());
+    m_webView->setAllowsBackForwardNavigationGestures(true);
     m_progress = new kit::ProgressView;
     m_progress->setTrackTintColor(kit::colors::clear());  // the bar's own blue over nothing
     m_progress->setHidden(true);

@@ -102,6 +102,7 @@ void BVActivityWebViewController::viewDidLoad() {
 
     m_webView = new kit::WebView;
     m_webView->setBackgroundColor(Qt::transparent);
+    m_webView->setAllowsBackForwardNavigationGestures(true);
     WeakScriptMessageDelegate::install(m_webView, bridge::channelName, this, this);
     QPointer<BVActivityWebViewController> weak(this);
     m_webView->decideNavigation = [weak](const QUrl& url) { return weak && weak->decide(url); };

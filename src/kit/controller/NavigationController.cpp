@@ -74,18 +74,28 @@ void NavigationController::loadView() {
     auto* host = new NavigationView(this);
     setView(host);
     auto* pan = new PanGestureRecognizer;
-    pan->shouldBegin = [this, d](GestureRecognizer* g) {
-        auto* p = static_cast<PanGestureRecognizer*>(g);
+    // Whether a swipe back may start at `start` (in the host view): a screen to go back to, no move
+    // under way, and a start in the leading strip.
+    const auto startsSwipe = [this, d](QPointF start) {
         View* v = viewIfLoaded();
         if (!v || d->move || d->stack.size() < 2) return false;
-        const bool rtl = v->isRightToLeft();
-        const QPointF start = p->location(v) - p->translation(v);
-        const double fromEdge = rtl ? v->bounds().width() - start.x() : start.x();
-        const QPointF t = p->translation(v);
-        const double forward = rtl ? -t.x() : t.x();
+        const double fromEdge = v->isRightToLeft() ? v->bounds().width() - start.x() : start.x();
         const double zone = d->coverRatio < 1 ? d->coverRatio * v->bounds().width() : edgeWidth;
-        if (fromEdge > zone || forward <= std::abs(t.y())) return false;
+        return fromEdge <= zone;
+    };
+    pan->shouldBegin = [this, d, startsSwipe](GestureRecognizer* g) {
+        auto* p = static_cast<PanGestureRecognizer*>(g);
+        View* v = viewIfLoaded();
+        if (!v || !startsSwipe(p->location(v) - p->translation(v))) return false;
+        const QPointF t = p->translation(v);
+        const double forward = v->isRightToLeft() ? -t.x() : t.x();
+        if (forward <= std::abs(t.y())) return false;
         return !d->shouldBegin || d->shouldBegin(d->stack.back());
+    };
+    // Over a web page too: the page has the touch only once it is no swipe back.
+    pan->beginsOverForeignWidget = [this, startsSwipe](QPointF rootPoint) {
+        View* v = viewIfLoaded();
+        return v && startsSwipe(rootPoint - v->convertPoint(QPointF(), nullptr));
     };
     pan->addAction([this](GestureRecognizer* g) {
         auto* p = static_cast<PanGestureRecognizer*>(g);

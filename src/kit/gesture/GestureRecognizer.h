@@ -36,6 +36,11 @@ public:
     virtual QPointF location(const View* in) const;
 
     std::function<bool(GestureRecognizer*)> shouldBegin;
+    // Whether a touch that goes down at `rootPoint` (in the root view) over a widget inside this
+    // recogniser's view that is no view of the kit's (a web page) may become this gesture. Such a
+    // touch is held back from that widget while a recogniser that answered true may still
+    // recognise it (ForeignTouch.h). Unset: the recogniser sees no touch over such a widget.
+    std::function<bool(QPointF rootPoint)> beginsOverForeignWidget;
     std::function<bool(GestureRecognizer*, GestureRecognizer* other)> shouldRecognizeSimultaneously;
 
     // Each report of the gesture: the recogniser itself, in its state.

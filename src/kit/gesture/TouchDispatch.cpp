@@ -1,5 +1,7 @@
 #include "kit/gesture/TouchDispatch.h"
 
+#include "kit/gesture/ForeignTouch.h"
+
 #include "kit/Touch.h"
 #include "kit/ViewPrivate.h"
 #include "kit/anim/Clock.h"
@@ -21,6 +23,9 @@ struct Session {
     std::vector<QPointer<GestureRecognizer>> recognizers;
     bool active = false;
     bool viewsCancelled = false;
+    // A touch over a widget of no view of the kit's (ForeignTouch.h), and what it has become.
+    bool foreign = false;
+    ForeignTouchState decided = ForeignTouchState::Undecided;
     QPointF last;
 };
 
@@ -59,6 +64,22 @@ std::vector<QPointer<GestureRecognizer>> chainOf(View* hit) {
     return list;
 }
 
+// What the recognisers of the touch have made of it so far.
+ForeignTouchState decision() {
+    bool waiting = false;
+    for (auto& r : session().recognizers) {
+        if (!r) continue;
+        switch (r->state()) {
+        case GestureRecognizer::State::Began:
+        case GestureRecognizer::State::Changed:
+        case GestureRecognizer::State::Ended: return ForeignTouchState::Recognised;
+        case GestureRecognizer::State::Possible: waiting = true; break;
+        default: break;
+        }
+    }
+    return waiting ? ForeignTouchState::Undecided : ForeignTouchState::Declined;
+}
+
 void send(Touch::Phase phase, QPointF rootPoint) {
     Session& s = session();
     Touch t;
@@ -87,8 +108,10 @@ void send(Touch::Phase phase, QPointF rootPoint) {
         case Touch::Phase::Cancelled: s.target->touchesCancelled(t); break;
         }
     }
+    s.decided = decision();
     if (phase == Touch::Phase::Ended || phase == Touch::Phase::Cancelled) {
         s.active = false;
+        s.foreign = false;
         // Recognisers that are waiting for a second tap keep their state until their timer ends.
         for (auto& r : s.recognizers)
             if (r && r->state() != GestureRecognizer::State::Possible) r->reset();
@@ -102,6 +125,7 @@ void begin(View* root, QPointF rootPoint) {
     s.target = root->hitTest(rootPoint);
     s.active = bool(s.target);
     s.viewsCancelled = false;
+    s.foreign = false;
     if (!s.active) return;
     // Recognisers of an earlier touch still waiting (a double tap) stay in; others start fresh.
     auto chain = chainOf(s.target);
@@ -112,6 +136,48 @@ void begin(View* root, QPointF rootPoint) {
 }
 
 } // namespace
+
+bool beginForeignTouch(View* host, QPointF rootPoint) {
+    Session& s = session();
+    if (s.active) send(Touch::Phase::Cancelled, s.last);
+    std::vector<QPointer<GestureRecognizer>> chain;
+    for (auto& r : chainOf(host))
+        if (r && r->beginsOverForeignWidget && r->beginsOverForeignWidget(rootPoint)) chain.push_back(r);
+    if (chain.empty()) return false;
+    s.root = host->rootView();
+    s.target = host;
+    // The widget under the finger stands for the views: none of the kit's hears the touch.
+    s.viewsCancelled = true;
+    s.active = true;
+    s.foreign = true;
+    for (auto& r : chain)
+        if (r->state() != GestureRecognizer::State::Possible) r->reset();
+    s.recognizers = chain;
+    send(Touch::Phase::Began, rootPoint);
+    return true;
+}
+
+ForeignTouchState moveForeignTouch(QPointF rootPoint) {
+    Session& s = session();
+    if (!s.active || !s.foreign) return ForeignTouchState::Declined;
+    send(Touch::Phase::Moved, rootPoint);
+    return s.decided;
+}
+
+ForeignTouchState endForeignTouch(QPointF rootPoint) {
+    Session& s = session();
+    if (!s.active || !s.foreign) return ForeignTouchState::Declined;
+    const ForeignTouchState before = s.decided;
+    send(Touch::Phase::Ended, rootPoint);
+    // A gesture that had the touch keeps it as it ends; one that recognises only now (a tap, a
+    // swipe) takes it too.
+    return before == ForeignTouchState::Recognised ? before : s.decided;
+}
+
+void cancelForeignTouch() {
+    Session& s = session();
+    if (s.active && s.foreign) send(Touch::Phase::Cancelled, s.last);
+}
 
 std::vector<GestureRecognizer*> touchParticipants() {
     std::vector<GestureRecognizer*> list;

@@ -202,12 +202,9 @@ public:
         startTimeout();
     }
     bool canGoBack() const override { return m_page && m_page->canGoBack(); }
-    void goBack() override {
-        if (!m_page || !m_page->canGoBack()) return;
-        m_timeout.dispose();
-        m_page->goBack();
-        startTimeout();
-    }
+    void goBack() override { goThroughHistory(true); }
+    bool canGoForward() const override { return m_page && m_page->canGoForward(); }
+    void goForward() override { goThroughHistory(false); }
     void setScrollBarsShown(bool shown) override {
         if (m_page) m_page->setScrollBarsShown(shown);
     }
@@ -352,6 +349,13 @@ public:
     }
 
 private:
+    // To the page before (`back`) or after, within the time of the last load.
+    void goThroughHistory(bool back) {
+        if (!(back ? canGoBack() : canGoForward())) return;
+        m_timeout.dispose();
+        back ? m_page->goBack() : m_page->goForward();
+        startTimeout();
+    }
     // A load not finished in its time is stopped and fails.
     void startTimeout() {
         const std::shared_ptr<bool> alive = m_alive;

@@ -23,7 +23,7 @@ class QWidget;
 namespace kit::webengine {
 
 // Raised whenever a class below changes; the kit refuses a module of another version.
-inline constexpr int pluginVersion = 6;
+inline constexpr int pluginVersion = 7;
 // The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
 inline constexpr const char* pluginEntry = "bvWebEngine";
 
@@ -78,6 +78,8 @@ public:
     virtual void reload() = 0;
     virtual bool canGoBack() const = 0;
     virtual void goBack() = 0;
+    virtual bool canGoForward() const = 0;
+    virtual void goForward() = 0;
     virtual QUrl url() const = 0;
     // The handler names the pages loaded from now on find under window.webkit.messageHandlers.
     virtual void setScriptMessageNames(const QStringList& names) = 0;

@@ -1,20 +1,29 @@
 #include "kit/web/WebView.h"
 
 #include "kit/ViewPrivate.h"
+#include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
+#include "kit/controller/NavigationController.h"
 #include "kit/controller/NavigationTransition.h"
+#include "kit/gesture/ForeignTouch.h"
+#include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
+#include "rx/Disposable.h"
+#include "rx/Scheduler.h"
 
+#include <QChildEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QHostAddress>
 #include <QImage>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
-#include <utility>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -122,6 +131,138 @@ QColor backdropOf(const View* view) {
     return base;
 }
 
+// How long a press at an edge of the page waits, unmoved, for an edge gesture before it is the
+// page's: a press held that long is no swipe, and the page has it in time for its own long press.
+constexpr int heldPressMs = 150;
+
+// Sits on the page's widget and its children (the engine's widgets, which take the mouse before any
+// view of the kit's could): a left press where an edge gesture of the kit's may begin
+// (beginsOverForeignWidget) is held back from the page while that gesture decides. Recognised, the
+// drag is the gesture's and the page never sees it; declined (a tap, a drag the other way, a press
+// held still), the page gets what was held, in order, and the rest of the drag as it comes.
+class PageTouchFilter : public QObject {
+public:
+    explicit PageTouchFilter(View* host) : QObject(host), m_host(host) {}
+    ~PageTouchFilter() override { m_timer.dispose(); }
+
+    void watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+            // The engine makes the widget that takes its input as the page comes.
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) watch(child);
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: break;
+        default: return false;
+        }
+        if (m_replaying || !m_host || !watched->isWidgetType()) return false;
+        return mouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(e));
+    }
+
+private:
+    enum class Phase { Idle, Held, Gesture, Page };
+
+    bool mouse(QWidget* widget, QMouseEvent* e) {
+        const QPointF root = m_host->rootView()->mapFromGlobal(e->globalPosition());
+        const bool left = e->button() == Qt::LeftButton;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (!left) return m_phase == Phase::Held || m_phase == Phase::Gesture;
+            // A press the widget under it passed on to its parent was seen there first.
+            if (widget->childAt(widget->mapFromGlobal(e->globalPosition()).toPoint())) return false;
+            m_held.clear();
+            if (!beginForeignTouch(m_host, root)) {
+                m_phase = Phase::Page;
+                return false;
+            }
+            m_phase = Phase::Held;
+            m_widget = widget;
+            hold(e);
+            waitForMove();
+            return true;
+        case QEvent::MouseButtonDblClick:
+            if (m_phase == Phase::Held) hold(e);
+            return m_phase == Phase::Held || m_phase == Phase::Gesture;
+        case QEvent::MouseMove:
+            if (!(e->buttons() & Qt::LeftButton)) return false;
+            if (m_phase == Phase::Gesture) {
+                moveForeignTouch(root);
+                return true;
+            }
+            if (m_phase != Phase::Held) return false;
+            switch (moveForeignTouch(root)) {
+            case ForeignTouchState::Recognised:
+                m_timer.dispose();
+                m_held.clear();
+                m_phase = Phase::Gesture;
+                return true;
+            case ForeignTouchState::Undecided: hold(e); return true;
+            case ForeignTouchState::Declined: release(); return false;
+            }
+            return false;
+        case QEvent::MouseButtonRelease: {
+            if (!left) return m_phase == Phase::Held || m_phase == Phase::Gesture;
+            const Phase phase = std::exchange(m_phase, Phase::Idle);
+            if (phase == Phase::Gesture) {
+                endForeignTouch(root);
+                return true;
+            }
+            if (phase != Phase::Held) return false;
+            m_timer.dispose();
+            if (endForeignTouch(root) == ForeignTouchState::Recognised) {
+                m_held.clear();
+                return true;
+            }
+            // A tap: the page has the press now and the release after it.
+            release();
+            m_phase = Phase::Idle;
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+    void hold(QMouseEvent* e) { m_held.emplace_back(e->clone()); }
+
+    void waitForMove() {
+        m_timer.dispose();
+        QPointer<PageTouchFilter> self(this);
+        m_timer = Clock::scheduler()->scheduleAfter(rx::Duration(heldPressMs), [self] {
+            if (!self || self->m_phase != Phase::Held) return;
+            cancelForeignTouch();
+            self->release();
+        });
+    }
+
+    // The touch is the page's: what was held reaches it as it came.
+    void release() {
+        m_timer.dispose();
+        m_phase = Phase::Page;
+        std::vector<std::unique_ptr<QEvent>> held = std::exchange(m_held, {});
+        if (!m_widget) return;
+        m_replaying = true;
+        for (auto& e : held)
+            if (m_widget) QCoreApplication::sendEvent(m_widget, e.get());
+        m_replaying = false;
+    }
+
+    QPointer<View> m_host;
+    QPointer<QWidget> m_widget;
+    Phase m_phase = Phase::Idle;
+    std::vector<std::unique_ptr<QEvent>> m_held;
+    rx::Disposable m_timer;
+    bool m_replaying = false;
+};
+
 bool isLoopbackHost(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
     const QHostAddress address(host);
@@ -174,6 +315,8 @@ struct WebView::Private : View::Private {
     PendingWebBackend* pending = nullptr;
     std::optional<WebView::BackendMaker> pageMaker;
     bool startQueued = false;
+    bool historySwipes = false;
+    PageTouchFilter* touchFilter = nullptr;
 };
 
 WebView::WebView(QWidget* parent) : WebView(firstBackend(false), parent) { awaitFirstFrame(); }
@@ -182,6 +325,10 @@ WebView::WebView(std::unique_ptr<WebBackend> backend, QWidget* parent) : View(st
     auto* d = d_func();
     d->backend = backend ? std::move(backend) : std::make_unique<NullWebBackend>();
     if (QWidget* w = d->backend->widget()) w->setParent(this);
+    d->touchFilter = new PageTouchFilter(this);
+    watchPageTouches();
+    addHistorySwipe(true);
+    addHistorySwipe(false);
     connectBackend();
     updateBackdrop(false);
     // A switch recolours the views behind this one through their own bindings, in any order.
@@ -224,6 +371,7 @@ void WebView::startPage() {
         w->setGeometry(bounds().toAlignedRect());
         w->show();
     }
+    watchPageTouches();
     connectBackend();
     if (pending->startTold && (pending->html || pending->url)) {
         // The view has told this navigation's start already.
@@ -359,6 +507,69 @@ bool WebView::canGoBack() const { return d_func()->backend->canGoBack(); }
 
 void WebView::goBack() {
     if (canGoBack()) d_func()->backend->goBack();
+}
+
+bool WebView::canGoForward() const { return d_func()->backend->canGoForward(); }
+
+void WebView::goForward() {
+    if (canGoForward()) d_func()->backend->goForward();
+}
+
+void WebView::setAllowsBackForwardNavigationGestures(bool allows) { d_func()->historySwipes = allows; }
+bool WebView::allowsBackForwardNavigationGestures() const { return d_func()->historySwipes; }
+
+void WebView::watchPageTouches() {
+    auto* d = d_func();
+    if (QWidget* w = d->backend->widget()) d->touchFilter->watch(w);
+}
+
+// A drag from the leading edge (`back`) or the trailing one through the page's history: the page
+// follows the finger and, let go past half the width or flung, goes back or forward. It claims a
+// start only while there is an entry to go to, so that otherwise the gestures around the view
+// (the navigation's swipe back at the leading edge) have the drag.
+void WebView::addHistorySwipe(bool back) {
+    auto* pan = new PanGestureRecognizer;
+    // How far the drag has gone towards where the swipe moves the page (positive), in points.
+    const auto along = [this, back](QPointF translation) {
+        const double towardsTrailing = isRightToLeft() ? -translation.x() : translation.x();
+        return back ? towardsTrailing : -towardsTrailing;
+    };
+    const auto startsSwipe = [this, back](QPointF start) {
+        if (!allowsBackForwardNavigationGestures() || !(back ? canGoBack() : canGoForward())) return false;
+        const double fromLeading = isRightToLeft() ? bounds().width() - start.x() : start.x();
+        const double fromEdge = back ? fromLeading : bounds().width() - fromLeading;
+        return fromEdge >= 0 && fromEdge <= NavigationController::edgeWidth;
+    };
+    pan->shouldBegin = [this, along, startsSwipe](GestureRecognizer* g) {
+        auto* p = static_cast<PanGestureRecognizer*>(g);
+        const QPointF t = p->translation(this);
+        return startsSwipe(p->location(this) - t) && along(t) > std::abs(t.y());
+    };
+    pan->beginsOverForeignWidget = [this, startsSwipe](QPointF rootPoint) { return startsSwipe(rootPoint - convertPoint(QPointF(), nullptr)); };
+    pan->addAction([this, back, along](GestureRecognizer* g) {
+        auto* p = static_cast<PanGestureRecognizer*>(g);
+        QWidget* page = backend()->widget();
+        const double w = bounds().width();
+        const double dx = std::clamp(along(p->translation(this)), 0.0, w);
+        // The page moves the way the finger does: towards the trailing side going back.
+        const double shift = (back != isRightToLeft()) ? dx : -dx;
+        switch (g->state()) {
+        case GestureRecognizer::State::Began:
+        case GestureRecognizer::State::Changed:
+            if (page) page->move(int(std::lround(shift)), 0);
+            break;
+        case GestureRecognizer::State::Ended:
+        case GestureRecognizer::State::Cancelled: {
+            if (page) page->move(0, 0);
+            // Past half way, or flung that way, as the navigation's swipe back.
+            const bool completes = g->state() == GestureRecognizer::State::Ended && (dx > w / 2 || along(p->velocity(this)) > 500);
+            if (completes) back ? goBack() : goForward();
+            break;
+        }
+        default: break;
+        }
+    });
+    addGestureRecognizer(pan);
 }
 
 void WebView::loadHTMLString(const QString& html, const QUrl& baseUrl) {

@@ -70,6 +70,8 @@ public:
     virtual void reload() {}
     virtual bool canGoBack() const { return false; }
     virtual void goBack() {}
+    virtual bool canGoForward() const { return false; }
+    virtual void goForward() {}
     // The handler names the web view has; the pages loaded from now on find these under
     // window.webkit.messageHandlers.
     virtual void setScriptMessageNames(const QStringList& names) { (void)names; }
@@ -135,6 +137,15 @@ public:
     // Whether the page has an earlier entry in its history, and going back to it.
     bool canGoBack() const;
     void goBack();
+    // Whether the page has a later entry in its history (one it went back from), and going to it.
+    bool canGoForward() const;
+    void goForward();
+    // Whether a drag from the view's leading edge goes back in the page's history while it has an
+    // earlier entry (without one, the drag is left to the gestures around the view, such as the
+    // navigation's swipe back), and one from the trailing edge forward while it has a later one.
+    // Off unless set.
+    void setAllowsBackForwardNavigationGestures(bool allows);
+    bool allowsBackForwardNavigationGestures() const;
     // Shows the document `html`; its origin is that of `baseUrl` (https or this machine's http),
     // none when empty. An address of another kind fails the navigation at once.
     void loadHTMLString(const QString& html, const QUrl& baseUrl = QUrl());
@@ -221,6 +232,9 @@ private:
     // Keeps the maker of the page when the view starts on the stand-in.
     void awaitFirstFrame();
     void connectBackend();
+    // Hands the drags that start over the page's widget at an edge to the kit's gestures first.
+    void watchPageTouches();
+    void addHistorySwipe(bool back);
     // Replaces the stand-in of a view made StartWhenDrawn by its page.
     void startPage();
     // Tells the backend the colour of the views behind this one, when it changed; `later` waits

@@ -275,6 +275,13 @@ public:
         m_page->ownPending.clear();
         m_page->triggerAction(QWebEnginePage::Back);
     }
+    bool canGoForward() const override { return m_page->history()->canGoForward(); }
+    void goForward() override {
+        // As going back: asked.
+        m_page->htmlPending = false;
+        m_page->ownPending.clear();
+        m_page->triggerAction(QWebEnginePage::Forward);
+    }
     void setScrollBarsShown(bool shown) override { m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, shown); }
     void setHtml(const QString& html, const QUrl& baseUrl) override {
         m_page->htmlPending = true;
