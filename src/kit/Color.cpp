@@ -31,7 +31,6 @@ QColor withAlpha(QColor c, double alpha) {
 namespace colors {
 QColor clear() { return QColor(Qt::transparent); }
 QColor destructiveRed() { return QColor(0xE5, 0x3E, 0x3E); }
-QColor menuText() { return QColor(0x1C, 0x1C, 0x1E); }
 QColor actionGrey() { return QColor(0x8E, 0x8E, 0x93); }
 QColor onPicture() { return QColor(Qt::white); }
 QColor shade(double alpha) { return withAlpha(QColor(Qt::black), alpha); }
@@ -41,6 +40,11 @@ const AlertLook& alertLook(bool dark) {
                                  hexColor("#8A8A8E"), hexColor("#000000"), hexColor("#FFFFFF"), hexColor("#D8D8DE")};
     static const AlertLook night{hexColor("#2C2C2E"), withAlpha(hexColor("#545458"), 0x99 / 255.0), hexColor("#0A84FF"), hexColor("#FF453A"),
                                  hexColor("#8D8D93"), hexColor("#FFFFFF"), hexColor("#1C1C1E"), hexColor("#3A3A3C")};
+    return dark ? night : light;
+}
+const MenuLook& menuLook(bool dark) {
+    static const MenuLook light{QColor(0xF2, 0xF2, 0xF2), QColor(0x1C, 0x1C, 0x1E), destructiveRed()};
+    static const MenuLook night{hexColor("#2C2C2E"), hexColor("#FFFFFF"), hexColor("#FF453A")};
     return dark ? night : light;
 }
 } // namespace colors

@@ -20,7 +20,6 @@ QColor withAlpha(QColor c, double alpha);
 namespace colors {
 QColor clear();            // fully transparent
 QColor destructiveRed();   // delete actions, badges
-QColor menuText();         // a context menu's rows
 QColor actionGrey();       // a swipe action without a colour of its own
 QColor onPicture();        // marks drawn over a photo (the picker's check)
 QColor shade(double alpha); // black at `alpha`: shadows and dimming under the kit's own marks
@@ -30,6 +29,12 @@ struct AlertLook {
     QColor box, separator, tint, destructive, secondaryText, text, field, highlighted;
 };
 const AlertLook& alertLook(bool dark);
+// A long-press menu's colours in the light or the dark look: its card, its rows' titles and
+// symbols, and a destructive action's.
+struct MenuLook {
+    QColor card, text, destructive;
+};
+const MenuLook& menuLook(bool dark);
 } // namespace colors
 
 } // namespace kit

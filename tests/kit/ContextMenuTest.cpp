@@ -12,12 +12,15 @@
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
 #include "kit/list/TableViewDataSource.h"
+#include "kit/theme/Theme.h"
 #include "rx/SharingScheduler.h"
 #include "rx/TestScheduler.h"
+#include "support/WindowTest.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -260,5 +263,101 @@ TEST(ContextMenuSymbols, ATapOnTheSymbolRunsItsAction) {
             EXPECT_EQ(ran, onSymbol ? 1 : 0) << onSymbol;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+}
+
+namespace {
+// Rows of a list in a window, each offering a menu of a plain and a destructive action.
+struct TwoActionRows : TableViewDataSource, TableViewDelegate {
+    int numberOfRows(TableView*, int) override { return 4; }
+    TableViewCell* cellForRow(TableView* t, IndexPath p) override { return t->dequeueReusableCell("row", p); }
+    std::optional<ContextMenuConfiguration> contextMenu(TableView*, IndexPath) override {
+        ContextMenuConfiguration menu;
+        menu.previewProvider = [] { return new View; };
+        menu.actions.push_back({QStringLiteral("Keep"), false, {}, QStringLiteral("plus")});
+        menu.actions.push_back({QStringLiteral("Delete"), true, {}, QStringLiteral("trash")});
+        return menu;
+    }
+};
+
+class ContextMenuLookTest : public bvtest::WindowTest {
+protected:
+    TwoActionRows rows;
+    kit::ViewController* screen = new kit::ViewController;
+
+    void SetUp() override {
+        auto* table = new TableView;
+        table->registerCell<TableViewCell>("row");
+        table->setRowHeight(60);
+        table->setTableDelegate(&rows);
+        table->setDataSource(&rows);
+        screen->view()->addSubview(table);
+        table->setFrame({0, 100, 375, 400});
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        run();
+    }
+    // A finger held on the second row until the menu opens, then lifted.
+    ContextMenuOverlay* longPressARow() {
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {150, 190});
+        run(700);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {150, 190});
+        run();
+        return ContextMenuOverlay::find(window.get());
+    }
+    static Label* titled(ContextMenuOverlay* menu, const char* title) {
+        for (Label* label : menu->findChildren<Label*>())
+            if (label->text() == QLatin1String(title)) return label;
+        return nullptr;
+    }
+};
+} // namespace
+
+// The menu takes the look of the theme in force, as the system draws its own: a dark grey card
+// with light titles and the dark look's red in the dark theme, a light card with dark titles in the
+// light one; a theme switched while it is open recolours it.
+TEST_F(ContextMenuLookTest, TheCardAndItsTitlesFollowTheTheme) {
+    struct Look {
+        int theme;
+        QColor card, title, destructive;
+    };
+    const Look looks[] = {
+        {0, QColor(0x2C, 0x2C, 0x2E), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x45, 0x3A)},
+        {1, QColor(0xF2, 0xF2, 0xF2), QColor(0x1C, 0x1C, 0x1E), QColor(0xE5, 0x3E, 0x3E)},
+    };
+    auto expectLook = [this](ContextMenuOverlay* menu, const Look& look) {
+        Label* keep = titled(menu, "Keep");
+        Label* remove = titled(menu, "Delete");
+        ASSERT_TRUE(keep && remove);
+        EXPECT_EQ(keep->textColor(), look.title);
+        EXPECT_EQ(menu->actionImageView(0)->tintColor(), look.title);
+        EXPECT_EQ(remove->textColor(), look.destructive);
+        EXPECT_EQ(menu->actionImageView(1)->tintColor(), look.destructive);
+        // The card as the user sees it: between the row's edge and its title.
+        const QRectF row = keep->convertRect(keep->bounds(), nullptr);
+        const QImage picture = window->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(QPoint(int(row.left()) - 8, int(row.center().y()))), look.card);
+        // The title as painted: its inkiest pixel, the one farthest from the card, is its colour.
+        QColor ink = look.card;
+        auto distance = [&look](QColor c) {
+            return std::abs(c.red() - look.card.red()) + std::abs(c.green() - look.card.green()) + std::abs(c.blue() - look.card.blue());
+        };
+        for (int y = int(row.top()); y < int(row.bottom()); ++y)
+            for (int x = int(row.left()); x < int(row.right()); ++x)
+                if (const QColor c = picture.pixelColor(x, y); distance(c) > distance(ink)) ink = c;
+        EXPECT_EQ(ink, look.title);
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.theme);
+        kit::Theme::setIndex(look.theme);
+        ContextMenuOverlay* menu = longPressARow();
+        ASSERT_NE(menu, nullptr);
+        expectLook(menu, look);
+        kit::Theme::setIndex(1 - look.theme);
+        run();
+        expectLook(menu, looks[1 - look.theme]);
+        menu->dismiss();
+        run();
+        flushDeletes();
     }
 }

@@ -4,6 +4,7 @@
 #include "account/settings/BVAccountSetCell.h"
 #include "account/settings/BVScreenAlwaysOnView.h"
 #include "base/display/DesignValues.h"
+#include "base/display/InterfaceStyle.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/text/AppFont.h"
 #include "base/display/RightToLeft.h"
@@ -16,7 +17,6 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
-#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
@@ -45,19 +45,12 @@ constexpr ThemeScreenStyle kTheme;
 BVThemeManagerViewController::BVThemeManagerViewController(QObject* parent) : BaseViewController(parent) {}
 
 void BVThemeManagerViewController::applyTheme(int index) {
-    if (kit::Theme::index() != index) kit::Theme::setIndex(index);
-    // Light indicators over the dark theme's pages, dark ones over the light theme's.
-    kit::ScrollView::setAppearanceIndicatorStyle(index == 0 ? kit::ScrollView::IndicatorStyle::White : kit::ScrollView::IndicatorStyle::Black);
+    showTheme(index);
     BVUserDefaults::set(qint64(index), BVUserDefaultsKey::userInterfaceKey);
 }
 
 int BVThemeManagerViewController::systemThemeIndex() {
-    switch (kit::Application::shared().systemAppearance()) {
-    case kit::Appearance::Dark: return 0;
-    case kit::Appearance::Light: return 1;
-    case kit::Appearance::Unspecified: break;
-    }
-    return kit::Theme::index() == 0 ? 0 : 1;
+    return themeIndexOfAppearance(kit::Application::shared().systemAppearance()).value_or(kit::Theme::index() == 0 ? 0 : 1);
 }
 
 void BVThemeManagerViewController::viewDidLoad() {

@@ -6,17 +6,31 @@
 #include "kit/control/SegmentedControl.h"
 #include "kit/theme/Theme.h"
 #include "kit/control/Keyboard.h"
+#include "kit/scroll/ScrollView.h"
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 
 #include <QObject>
 
+std::optional<int> themeIndexOfAppearance(kit::Appearance look) {
+    switch (look) {
+    case kit::Appearance::Dark: return 0;
+    case kit::Appearance::Light: return 1;
+    case kit::Appearance::Unspecified: break;
+    }
+    return std::nullopt;
+}
+
+void showTheme(int index) {
+    if (kit::Theme::index() != index) kit::Theme::setIndex(index);
+    kit::ScrollView::setAppearanceIndicatorStyle(index == 0 ? kit::ScrollView::IndicatorStyle::White : kit::ScrollView::IndicatorStyle::Black);
+}
+
 bool interfaceStyleIsDark(int themeIndex) {
     // While the system's look is unknown the app keeps its theme (the tab bar starts on it), so
     // the look that follows the system is the theme's too.
     if (BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem)) {
-        const kit::Appearance system = kit::Application::shared().systemAppearance();
-        if (system != kit::Appearance::Unspecified) return system == kit::Appearance::Dark;
+        if (const auto system = themeIndexOfAppearance(kit::Application::shared().systemAppearance())) return *system == 0;
     }
     return themeIndex == 0;
 }

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class QObject;
 namespace kit {
 enum class Appearance;
 class SegmentedControl;
 } // namespace kit
+
+// The theme index of a look: 0 for dark, 1 for light, none while the look is unspecified.
+std::optional<int> themeIndexOfAppearance(kit::Appearance look);
+
+// Shows theme `index` (0 dark, 1 light): the kit switches to it unless it is the one in force, and
+// every scroll view draws light indicators over the dark theme's pages and dark ones over the
+// light theme's.
+void showTheme(int index);
 
 // The look forced on a control that has a light and a dark style of its own (a segmented control):
 // with "BVFollowSystem" on, the system's look, else dark for theme 0 and light for the other.

@@ -7,6 +7,7 @@
 #include "kit/image/ImageView.h"
 #include "kit/controller/ViewController.h"
 #include "kit/list/ContextMenu.h"
+#include "kit/theme/Theme.h"
 
 #include <QPainter>
 
@@ -93,16 +94,14 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
         }
     }
     auto* list = new View;
-    list->setBackgroundColor(QColor(0xF2, 0xF2, 0xF2));
+    o->m_list = list;
     list->setCornerRadius(12);
     list->setClipsToBounds(true);
     o->addSubview(list);
     list->setFrame(QRectF(std::max(16.0, sourceRect.left() + 16), top, menuWidth, listHeight));
     for (size_t i = 0; i < menu.actions.size(); ++i) {
         const auto& a = menu.actions[i];
-        const QColor colour = a.destructive ? colors::destructiveRed() : colors::menuText();
         auto* row = new Label(a.title);
-        row->setTextColor(colour);
         list->addSubview(row);
         // The symbol stands at the trailing end: on the left in a right-to-left layout.
         const bool rightToLeft = list->layoutDirection() == Qt::RightToLeft;
@@ -112,7 +111,6 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
         ImageView* icon = nullptr;
         if (!a.image.isEmpty()) {
             icon = new ImageView(Image::named(a.image).withRenderingMode(Image::RenderingMode::Template));
-            icon->setTintColor(colour);
             icon->setContentMode(ContentMode::ScaleAspectFit);
             icon->setUserInteractionEnabled(false);
             list->addSubview(icon);
@@ -122,7 +120,19 @@ ContextMenuOverlay* ContextMenuOverlay::show(View* root, View* source, const Con
         o->m_images.push_back(icon);
         o->m_handlers.push_back(a.handler);
     }
+    // The menu is drawn in the look of the theme in force, as the system draws its own, and takes
+    // the new one when the theme switches while it is open.
+    Theme::bind(o, QStringLiteral("menuLook"), [o](int index) { o->applyLook(colors::menuLook(index == 0)); });
     return o;
+}
+
+void ContextMenuOverlay::applyLook(const colors::MenuLook& look) {
+    m_list->setBackgroundColor(look.card);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QColor colour = m_menu->actions[i].destructive ? look.destructive : look.text;
+        m_rows[i]->setTextColor(colour);
+        if (m_images[i]) m_images[i]->setTintColor(colour);
+    }
 }
 
 void ContextMenuOverlay::dismiss() {

@@ -11,7 +11,11 @@ namespace kit {
 struct ContextMenuConfiguration;
 
 class ImageView;
+class Label;
 class ViewController;
+namespace colors {
+struct MenuLook;
+}
 
 // The long-press menu of a row: the screen dims, the preview rises above the list of actions; a
 // tap on an action closes the menu and runs it, a tap on the preview closes it and commits the
@@ -40,8 +44,10 @@ public:
 
 private:
     ContextMenuOverlay();
+    void applyLook(const colors::MenuLook& look);
     std::vector<std::function<void()>> m_handlers;
-    std::vector<View*> m_rows;
+    View* m_list = nullptr;
+    std::vector<Label*> m_rows;
     std::vector<ImageView*> m_images;
     std::unique_ptr<ContextMenuConfiguration> m_menu;
     std::function<void(const ContextMenuConfiguration&)> m_onCommit;

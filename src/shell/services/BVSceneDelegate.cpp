@@ -1,14 +1,13 @@
 #include "shell/services/BVSceneDelegate.h"
 
 #include "account/keys/BVAccountUserDefaultsKeys.h"
+#include "base/display/InterfaceStyle.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/routing/BVOutsideRoutes.h"
 #include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVPendingLinksStore.h"
 #include "kit/app/Application.h"
-#include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
-#include "kit/scroll/ScrollView.h"
 #include "network/BVConsole.h"
 #include "network/BVNetworkStatusManager.h"
 #include "rx/Observable.h"
@@ -110,28 +109,14 @@ void BVSceneDelegate::followAppearance(kit::Appearance appearance) {
         BVConsole::print(QStringLiteral("当前为固定主题模式，不响应系统主题变化"));
         return;
     }
-    // Dark scroll indicators over the light theme's pages, light ones over the dark theme's.
-    struct Step {
-        kit::Appearance appearance;
-        int index;
-        kit::ScrollView::IndicatorStyle indicators;
-        const char* line;
-    };
-    static const Step steps[] = {
-        {kit::Appearance::Light, 1, kit::ScrollView::IndicatorStyle::Black, "→ 系统切到了浅色模式"},
-        {kit::Appearance::Dark, 0, kit::ScrollView::IndicatorStyle::White, "→ 系统切到了深色模式"},
-    };
-    if (appearance == kit::Appearance::Unspecified) {
+    const std::optional<int> index = themeIndexOfAppearance(appearance);
+    if (!index) {
         BVConsole::print(QStringLiteral("→ 跟随上层（可能是系统设置）"));
         return;
     }
-    for (const Step& step : steps) {
-        if (step.appearance != appearance) continue;
-        kit::Theme::setIndex(step.index);
-        BVUserDefaults::set(step.index, BVUserDefaultsKey::userInterfaceKey);
-        kit::ScrollView::setAppearanceIndicatorStyle(step.indicators);
-        BVConsole::print(QString::fromUtf8(step.line));
-    }
+    showTheme(*index);
+    BVUserDefaults::set(*index, BVUserDefaultsKey::userInterfaceKey);
+    BVConsole::print(*index == 1 ? QStringLiteral("→ 系统切到了浅色模式") : QStringLiteral("→ 系统切到了深色模式"));
 }
 
 #include "moc_BVSceneDelegate.cpp"

@@ -4,6 +4,7 @@
 #include "account/settings/BVThemeChangeView.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "base/progress/BVProgressHUD.h"
+#include "base/display/InterfaceStyle.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/model/SubscribeFor.h"
 #include "base/sheet/BVPanModal.h"
@@ -35,7 +36,6 @@
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/image/Image.h"
-#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "network/BVAPISession.h"
@@ -240,14 +240,9 @@ int BVTabBarViewController::themeIndexInForce() {
     // A theme given for this run is the system's look as the application reports it.
     const bool follow = kit::Application::shared().givenAppearance() != kit::Appearance::Unspecified ||
                         BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem);
-    if (follow) {
-        switch (kit::Application::shared().systemAppearance()) {
-        case kit::Appearance::Dark: return 0;
-        case kit::Appearance::Light: return 1;
-        case kit::Appearance::Unspecified: break;
-        }
-    }
-    return BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
+    const int stored = BVUserDefaults::integer(BVUserDefaultsKey::userInterfaceKey) == 0 ? 0 : 1;
+    if (!follow) return stored;
+    return themeIndexOfAppearance(kit::Application::shared().systemAppearance()).value_or(stored);
 }
 
 void BVTabBarViewController::applyDisplaySettings() {
@@ -257,9 +252,7 @@ void BVTabBarViewController::applyDisplaySettings() {
     if (kit::Application::shared().givenAppearance() == kit::Appearance::Unspecified &&
         BVUserDefaults::boolValue(BVUserDefaultsKey::followSystem))
         BVUserDefaults::set(qint64(theme), BVUserDefaultsKey::userInterfaceKey);
-    if (kit::Theme::index() != theme) kit::Theme::setIndex(theme);
-    // Light indicators over the dark theme's pages, dark ones over the light theme's.
-    kit::ScrollView::setAppearanceIndicatorStyle(theme == 0 ? kit::ScrollView::IndicatorStyle::White : kit::ScrollView::IndicatorStyle::Black);
+    showTheme(theme);
     kit::Application::shared().setIdleTimerDisabled(BVUserDefaults::boolValue(BVUserDefaultsKey::screenAlwaysOn));
 }
 
