@@ -57,6 +57,17 @@ struct ReminderDevice {
     }
 };
 
+// An event detail's header at the top of a screen shown in `window`.
+BVCalendarDetailHeaderView* showDetailHeader(kit::Window& window) {
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* header = new BVCalendarDetailHeaderView;
+    screen->view()->addSubview(header);
+    header->setFrame({0, 100, 375, 200});
+    return header;
+}
+
 } // namespace
 
 TEST(CalendarReminders, AddRemoveAndRestartWithTheAppCalendar) {
@@ -324,12 +335,7 @@ TEST(CalendarReminders, TheDetailsBellWritesAnEntryAnotherProgramReads) {
     for (const QString& title : titles) {
         SCOPED_TRACE(title.toStdString());
         kit::Window window;
-        auto* screen = new kit::ViewController;
-        window.setRootViewController(screen);
-        window.makeKeyAndVisible();
-        auto* header = new BVCalendarDetailHeaderView;
-        screen->view()->addSubview(header);
-        header->setFrame({0, 100, 375, 200});
+        BVCalendarDetailHeaderView* header = showDetailHeader(window);
         BVCalendarDataModel model;
         model.id = ++id;
         model.title = title;
@@ -382,12 +388,7 @@ TEST(CalendarReminders, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar)
     const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
 
     kit::Window window;
-    auto* screen = new kit::ViewController;
-    window.setRootViewController(screen);
-    window.makeKeyAndVisible();
-    auto* header = new BVCalendarDetailHeaderView;
-    screen->view()->addSubview(header);
-    header->setFrame({0, 100, 375, 200});
+    BVCalendarDetailHeaderView* header = showDetailHeader(window);
     const auto release = [&](qint64 id, const char* title) {
         BVCalendarDataModel model;
         model.id = id;

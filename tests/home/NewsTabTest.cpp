@@ -426,7 +426,9 @@ TEST(NewsTab, TheCardsCornersAndSeparatorsFollowItsRowsAndTheScreensWidth) {
             auto* cell = static_cast<BVHomeNewsCell*>(list->collectionView()->cellForItem(kit::IndexPath::forItem(i, 0)));
             ASSERT_NE(cell, nullptr);
             EXPECT_DOUBLE_EQ(cell->contentView()->cornerRadius(), expected[i].radius);
-            if (expected[i].radius > 0) EXPECT_EQ(cell->contentView()->maskedCorners(), expected[i].corners);
+            if (expected[i].radius > 0) {
+                EXPECT_EQ(cell->contentView()->maskedCorners(), expected[i].corners);
+            }
             EXPECT_EQ(!cell->lineView()->isHidden(), expected[i].separator);
         }
     };

@@ -73,7 +73,9 @@ TEST(WebEngine, StartsOnlyWithTheFirstWebViewsFrameAndAPageLoadsToFullProgress) 
     // Before any web view of this program (when this test runs first) the engine is not even mapped,
     // and the first web view starts it only once the view has been drawn.
     const bool startedBefore = kit::WebEngine::isStarted();
-    if (!startedBefore) EXPECT_FALSE(engineLibraryMapped());
+    if (!startedBefore) {
+        EXPECT_FALSE(engineLibraryMapped());
+    }
     WebPage page;
     page.listen("nativeBridge");
     if (!startedBefore) {

@@ -104,6 +104,20 @@ struct WithdrawalBroker : bvtest::SimulatorWindow {
     }
 };
 
+// A withdrawal of `cents` to the user's USDT wallet on TRC20, as the book keeps one.
+SimWithdrawBook::Order usdtWithdrawal(const QString& user, qint64 cents, const QString& rmbPrice) {
+    SimWithdrawBook::Order order;
+    order.userId = user;
+    order.cents = cents;
+    order.rmbPrice = rmbPrice;
+    order.currency = QStringLiteral("USDT");
+    order.rate = QStringLiteral("1");
+    order.walletType = QStringLiteral("usdt");
+    order.walletTypeName = QStringLiteral("USDT");
+    order.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
+    return order;
+}
+
 int shownOrders(const QList<BVWithdrawalRecordSectionModel>& days) {
     int n = 0;
     for (const auto& day : days) n += int(day.list.size());
@@ -203,15 +217,7 @@ TEST(RecordWithdrawalEndToEnd, APaidResultRepaintsOnlyItsOwnRow) {
     const qint64 now = broker.server->state().loginBook().now();
     // Three in review on top of the seeded ones, over a paid one a day for a month.
     for (int i = 0; i < 33; ++i) {
-        SimWithdrawBook::Order order;
-        order.userId = user;
-        order.cents = 2'000 + i * 100;
-        order.rmbPrice = QStringLiteral("20.00");
-        order.currency = QStringLiteral("USDT");
-        order.rate = QStringLiteral("1");
-        order.walletType = QStringLiteral("usdt");
-        order.walletTypeName = QStringLiteral("USDT");
-        order.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
+        SimWithdrawBook::Order order = usdtWithdrawal(user, 2'000 + i * 100, QStringLiteral("20.00"));
         order.state = i < 3 ? QStringLiteral("0") : QStringLiteral("1");
         order.createTime = i < 3 ? now - 60 - i : now - qint64(i - 1) * 86'400;
         broker.server->withdrawals().addPast(order);
@@ -315,16 +321,8 @@ TEST(RecordWithdrawalEndToEnd, AResultLeavesTheRowAndTotalAsAFreshPageShowsThem)
         WithdrawalBroker broker;
         SimServer& server = *broker.server;
         const QString user = *server.state().userIdForAccount(QStringLiteral("demo@brisvale.example"), QString());
-        SimWithdrawBook::Order asked;
-        asked.userId = user;
-        asked.cents = 4'000;
+        SimWithdrawBook::Order asked = usdtWithdrawal(user, 4'000, QStringLiteral("40.000000"));
         asked.feeCents = 100;
-        asked.rmbPrice = QStringLiteral("40.000000");
-        asked.currency = QStringLiteral("USDT");
-        asked.rate = QStringLiteral("1");
-        asked.walletType = QStringLiteral("usdt");
-        asked.walletTypeName = QStringLiteral("USDT");
-        asked.walletContent = QJsonObject{{"network", "TRC20"}, {"address", "T9yD14Nj9j7xAB4dbGeiX9h8unkKHxuWwb"}};
         const QString id = server.withdrawals().add(asked).id;
         (void)server.book().takeEvents();
         BVWithdrawalRecordViewController* page = broker.openPage();
@@ -345,7 +343,9 @@ TEST(RecordWithdrawalEndToEnd, AResultLeavesTheRowAndTotalAsAFreshPageShowsThem)
         ASSERT_TRUE(bvtest::waitUntil([&] { return page->list()[0].list[0].status != QLatin1String("0"); }));
         broker.time.settle(200);
         EXPECT_EQ(page->list()[0].list[0].status, paid ? "1" : "2");
-        if (!paid) EXPECT_EQ(page->allView()->valueLabel()->text(), before) << "a refusal withdraws nothing";
+        if (!paid) {
+            EXPECT_EQ(page->allView()->valueLabel()->text(), before) << "a refusal withdraws nothing";
+        }
 
         BVWithdrawalRecordViewController* fresh = broker.openPage();
         ASSERT_NE(fresh, nullptr);
