@@ -7,7 +7,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 
 BVFundsChangeDetailViewModel::BVFundsChangeDetailViewModel() : BVFundsChangeDetailViewModel(BVRequestService::app()) {}
 

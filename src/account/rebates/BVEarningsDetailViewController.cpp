@@ -36,7 +36,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QClipboard>

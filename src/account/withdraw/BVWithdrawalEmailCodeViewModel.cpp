@@ -8,7 +8,6 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 struct BVWithdrawalEmailCodeViewModel::Private : BVBaseViewModel::Private {
     Services services;

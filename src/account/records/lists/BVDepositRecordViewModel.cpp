@@ -11,7 +11,6 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
-#include "sys/JSON.h"
 
 namespace {
 

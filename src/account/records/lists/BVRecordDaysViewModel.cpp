@@ -9,7 +9,6 @@
 #include "foundation/device/BVClock.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <QSet>
 

@@ -10,7 +10,6 @@
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
-#include "sys/JSON.h"
 
 struct BVWithdrawalRecordViewModel::Private : BVRecordDaysViewModel::Private {
     QList<BVWithdrawalRecordSectionModel> shownDays;

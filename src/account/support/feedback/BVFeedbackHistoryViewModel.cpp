@@ -9,7 +9,6 @@
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 
 namespace {

@@ -10,7 +10,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QLocale>
